@@ -1,0 +1,29 @@
+set(BRINEHOLD_FLAVOUR dev CACHE STRING "dev, sanitize or release")
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+# Game arithmetic must give the same floats on every machine, so multiply and add are never fused.
+set(compile_flags -std=c++20 -ffp-contract=off -fPIE -pthread)
+set(link_flags -fuse-ld=mold -pie)
+
+if(BRINEHOLD_FLAVOUR STREQUAL release)
+    list(APPEND compile_flags -O2 -DNDEBUG)
+else()
+    set(BRINEHOLD_DEBUG_TOOLS ON)
+    list(APPEND compile_flags -O0 -gline-tables-only -fdebug-compilation-dir=. -D_GLIBCXX_ASSERTIONS
+        -DBRINEHOLD_DEBUG_TOOLS)
+endif()
+
+if(BRINEHOLD_FLAVOUR STREQUAL sanitize)
+    list(APPEND compile_flags -fsanitize=address,undefined -fno-sanitize-recover=all)
+    list(APPEND link_flags -fsanitize=address,undefined)
+endif()
+
+add_compile_options(${compile_flags} -Wall -Wextra -Wno-missing-field-initializers -Werror)
+add_link_options(${link_flags})
+
+# With these settings every checkout on a machine shares its compiled objects.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()

@@ -1,0 +1,29 @@
+# Read by CTest in the build folder. A suite of unit tests runs as one process, since starting the process costs more
+# than the tests do. Journeys are long, so each runs on its own.
+set(support ${CMAKE_CURRENT_LIST_DIR}/../tests/support)
+set(environment
+    ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-16
+    LSAN_OPTIONS=suppressions=${support}/library-leaks.txt:print_suppressions=0
+    UBSAN_OPTIONS=print_stacktrace=1)
+
+function(add_filtered_test name program filter)
+    add_test(${name} ./${program} --gtest_filter=${filter} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600 ENVIRONMENT "${environment}")
+endfunction()
+
+foreach(program game_tests platform_tests)
+    execute_process(COMMAND ./${program} --gtest_list_tests OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX REPLACE " +#[^\n]*" "" listing "${listing}")
+    string(REPLACE "\n" ";" lines "${listing}")
+    foreach(line ${lines})
+        if(line MATCHES "^([^ ]+)\\.$")
+            set(suite ${CMAKE_MATCH_1})
+            if(NOT suite MATCHES "Journey$")
+                add_filtered_test(${suite} ${program} "${suite}.*")
+            endif()
+        elseif(suite MATCHES "Journey$")
+            string(STRIP "${line}" test)
+            add_filtered_test(${suite}.${test} ${program} ${suite}.${test})
+        endif()
+    endforeach()
+endforeach()

@@ -1,0 +1,39 @@
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+enable_testing()
+
+set(whole_game test_support game backend platform)
+
+find_sources(support_sources tests/support)
+add_layer(test_support test ${support_sources})
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC game backend GTest::gmock)
+
+# The platform's tests link no game code, which proves that the platform needs none.
+find_sources(platform_support_sources tests/support/platform)
+find_sources(platform_test_sources tests/platform)
+add_program(platform_tests test tests/main.cpp ${platform_test_sources} ${platform_support_sources})
+target_include_directories(platform_tests PRIVATE tests)
+target_link_libraries(platform_tests PRIVATE backend platform GTest::gmock)
+
+find_sources(game_test_sources tests)
+list(FILTER game_test_sources EXCLUDE REGEX "^tests/(platform|support)/")
+if(NOT BRINEHOLD_DEBUG_TOOLS)
+    list(FILTER game_test_sources EXCLUDE REGEX "^tests/debug/|/DebugJourney")
+endif()
+add_program(game_tests test ${game_test_sources})
+target_link_libraries(game_tests PRIVATE ${whole_game})
+
+if(EXISTS ${PROJECT_SOURCE_DIR}/tools/driver/main.cpp)
+find_sources(driver_sources tools/driver)
+add_program(drive test ${driver_sources})
+target_link_libraries(drive PRIVATE ${whole_game})
+endif()
+
+find_sources(bench_sources bench)
+if(bench_sources)
+    add_program(benchmarks test ${bench_sources})
+    target_link_libraries(benchmarks PRIVATE ${whole_game} benchmark::benchmark_main)
+endif()
+
+set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${PROJECT_SOURCE_DIR}/cmake/ListTests.cmake)
