@@ -1,0 +1,261 @@
+#pragma once
+
+/// Ids of screens and of their parts.
+namespace brinehold::Constants {
+
+// Panels
+inline constexpr char PANEL_ID_PIRATE_LEVEL_HUD[] = "pirate_level_hud";
+inline constexpr char PANEL_ID_PIRATE_LEVEL_INFO_UI[] = "pirate_level_info_ui";
+inline constexpr char PANEL_ID_CREW_XP_TIER_INFO[] = "crew_xp_tier_info";
+inline constexpr char PANEL_ID_FIGUREHEAD_INFO_PANEL[] = "figurehead_info_panel";
+inline constexpr char PANEL_ID_LOADING[] = "loading";
+inline constexpr char PANEL_ID_LOADING_OPAQUE[] = "loading_opaque";
+inline constexpr char PANEL_ID_LOADING_CLOUD[] = "loading_cloud";
+inline constexpr char PANEL_ID_LEVEL_HUD[] = "level_hud";
+inline constexpr char PANEL_ID_CURRENCY_HUD[] = "currency_hud";
+inline constexpr char PANEL_ID_DEFERRED_PURCHASE_INFORMATION[] = "deferred_purchase_information";
+inline constexpr char PANEL_ID_PLANS_INFORMATION_PANEL[] = "plans_information_panel";
+inline constexpr char PANEL_ID_PREMIUM_PURCHASE_OVERLAY[] = "premium_purchase_overlay";
+inline constexpr char PANEL_ID_MINI_MAP[] = "mini_map";
+inline constexpr char PANEL_SKIRMISH_ENTER_PANEL[] = "skirmish_enter_panel";
+inline constexpr char PANEL_SKIRMISH_LOSE_PANEL[] = "skirmish_lose_panel";
+inline constexpr char PANEL_SKIRMISH_WIN_PANEL[] = "skirmish_win_panel";
+inline constexpr char PANEL_NAMING_PANEL[] = "naming_panel";
+inline constexpr char PANEL_PVP_PANEL[] = "pvp_panel";
+inline constexpr char PANEL_PVP_ENTER_PANEL[] = "pvp_enter_panel";
+inline constexpr char PANEL_PVP_LOSE_PANEL[] = "pvp_lose_panel";
+inline constexpr char PANEL_PVP_WIN_PANEL[] = "pvp_win_panel";
+inline constexpr char PANEL_PVP_PLAYER_INFO_PANEL[] = "pvp_player_info_panel";
+inline constexpr char PANEL_PVP_INFO_PANEL[] = "pvp_info_panel";
+inline constexpr char PANEL_PVP_LEAGUE_INFO_PANEL[] = "pvp_league_info_panel";
+inline constexpr char PANEL_PVP_RANK_UP_OVERLAY[] = "pvp_rank_up_overlay";
+inline constexpr char PANEL_PVP_RANK_DOWN_OVERLAY[] = "pvp_rank_down_overlay";
+inline constexpr char PANEL_PVP_CHEST_OVERLAY[] = "pvp_chest_overlay";
+inline constexpr char PANEL_QUEST_PANEL[] = "quest_panel";
+inline constexpr char PANEL_ID_SETTINGS_PANEL[] = "settings_panel";
+inline constexpr char PANEL_ID_CLOUD_SETTINGS_PANEL[] = "cloud_settings_panel";
+inline constexpr char PANEL_ID_CLOUD_SAVE_PANEL[] = "cloud_save_panel";
+inline constexpr char PANEL_ID_RECONNECT_PANEL[] = "reconnect_panel";
+inline constexpr char PANEL_ID_DISCONNECT_PANEL[] = "disconnect_panel";
+inline constexpr char PANEL_ID_MAILBOX_PANEL[] = "mailbox_panel";
+inline constexpr char PANEL_ID_MAILBOX_LETTER_PANEL[] = "mailbox_letter_panel";
+inline constexpr char PANEL_ID_FLEET_PANEL[] = "fleet_panel";
+inline constexpr char PANEL_ID_FLEET_CREATE_PANEL[] = "fleet_create_panel";
+inline constexpr char PANEL_ID_FLEET_FINDER_PANEL[] = "fleet_finder_panel";
+inline constexpr char PANEL_ID_FLEET_FLAG_PANEL[] = "fleet_flag_panel";
+inline constexpr char PANEL_ID_FLEET_JOIN_PANEL[] = "fleet_join_panel";
+inline constexpr char PANEL_ID_FLEET_DISBAND_PANEL[] = "fleet_disband_panel";
+inline constexpr char PANEL_ID_FLEET_KICK_PANEL[] = "fleet_kick_panel";
+inline constexpr char PANEL_ID_FLEET_SEARCH_PANEL[] = "fleet_search_panel";
+inline constexpr char PANEL_ID_FLEET_INVASION_RESULTS[] = "fleet_invasion_results";
+inline constexpr char PANEL_ID_FLEET_JOIN_OVERLAY[] = "fleet_join_overlay";
+inline constexpr char PANEL_ID_FLEET_INFO_PANEL[] = "fleet_info_panel";
+inline constexpr char PANEL_ID_STARTER_PACK_PANEL[] = "starter_pack_panel";
+inline constexpr char PANEL_ID_ISLAND_DETAILS_PANEL[] = "island_details_panel";
+inline constexpr char PANEL_ID_SHIP_PART_INFO_PANEL[] = "ship_part_info_panel";
+inline constexpr char PANEL_ID_INVENTORY_PANEL[] = "inventory_panel";
+inline constexpr char PANEL_ID_MANAGEMENT_PANEL[] = "management_panel";
+inline constexpr char PANEL_ID_LOCKED_OBJECT_PANEL[] = "locked_object_panel";
+inline constexpr char PANEL_ID_CHAPTER_SKIRMISH_VICTORY[] = "chapter_skirmish_victory";
+inline constexpr char PANEL_ID_PREMIUM_LAND_PANEL[] = "premium_land_panel";
+inline constexpr char PANEL_ID_ZONE_BOSS_VICTORY_PANEL[] = "zone_boss_victory_panel";
+inline constexpr char PANEL_ID_PIRATE_LEVEL_UP_DIALOG[] = "pirate_levelUp_dialog";
+inline constexpr char PANEL_ID_INTERACTION_BLOCKER[] = "interaction_blocker_panel";
+inline constexpr char PANEL_ID_CREW_DEPOT_SELECTION[] = "crew_depot_selection_panel";
+inline constexpr char PANEL_ID_BLACK_MARKET[] = "black_market_panel";
+inline constexpr char PANEL_ID_BLACK_INFO[] = "black_market_information_panel";
+inline constexpr char PANEL_ID_LOADING_MAP_STATE[] = "loading_state_map";
+inline constexpr char PANEL_ID_CREW_COLLECTION[] = "crew_collection_panel";
+inline constexpr char PANEL_ID_ISLAND_CLAIMED[] = "island_claimed_overlay";
+inline constexpr char PANEL_ID_ISLAND_DISCOVERY[] = "island_discovery_overlay";
+inline constexpr char PANEL_ID_UPGRADE_EQUIPMENT[] = "upgrade_equipment_panel";
+inline constexpr char PANEL_ID_CURRENCY_SHOP[] = "currency_shop_panel";
+inline constexpr char PANEL_ID_SHOP_ITEM[] = "item_shop_panel";
+inline constexpr char PANEL_ID_INFORMATION[] = "information_panel";
+inline constexpr char PANEL_ID_CONFIRMATION[] = "confirmation_panel";
+inline constexpr char PANEL_ID_REVIEW[] = "review_panel";
+inline constexpr char PANEL_ID_UPDATE_NOTIFICATION[] = "update_notification_panel";
+inline constexpr char PANEL_ID_PREMIUM_PURCHASE_COMPLETE[] = "premium_purchase_complete_panel";
+inline constexpr char PANEL_ID_PREMIUM_PURCHASE_OVERLAY_MAIL_COMPONENT[] = "mailbox_icon";
+inline constexpr char PANEL_FORT_ARENA_ENTER[] = "fort_arena_enter_panel";
+inline constexpr char PANEL_FORT_ARENA_LOSE[] = "fort_arena_lose_panel";
+inline constexpr char PANEL_FORT_ARENA_WIN[] = "fort_arena_win_panel";
+inline constexpr char PANEL_EQUIPMENT_INFO[] = "equipment_info_panel";
+inline constexpr char PANEL_SALVAGE_INFO[] = "salvage_information_panel";
+inline constexpr char PANEL_TRADE_FLEET_INFO[] = "trade_fleet_information_panel";
+inline constexpr char PANEL_ID_PLAYER_SHIP_RESPAWN[] = "player_ship_respawn_panel";
+inline constexpr char PANEL_ID_DIALOGS[] = "dialogs_panel";
+inline constexpr char PANEL_ID_ZONE_MAP[] = "zone_map_panel";
+inline constexpr char PANEL_ID_ZONE_MAP_INFO[] = "zone_map_info_panel";
+inline constexpr char PANEL_ID_TUTORIAL_INTRO[] = "intro_tutorial_panel";
+inline constexpr char PANEL_ID_CREW_FUSION[] = "crew_fusion_panel";
+inline constexpr char PANEL_ID_CREW_FUSION_INFO[] = "crew_fusion_info_panel";
+inline constexpr char PANEL_ID_CREW_FUSION_CONFIRMATION[] = "crew_fusion_confirmation_panel";
+inline constexpr char PANEL_ID_WONDER_INFO[] = "wonder_info_panel";
+inline constexpr char PANEL_ID_CREW_CARD_PANEL[] = "crew_member_card_panel";
+inline constexpr char PANEL_ID_FLEET_CREATE_CONFIRM_PANEL[] = "fleet_created_confirmation";
+inline constexpr char PANEL_ID_FLEET_INVASION_ENTER[] = "fleet_invasion_enter_panel";
+inline constexpr char PANEL_ID_FLEET_INVASION_INFO_DETAILS[] = "fleet_invasion_reward_info_panel";
+inline constexpr char PANEL_ID_OUT_OF_GOLD[] = "out_of_gold_panel";
+inline constexpr char PANEL_ID_OUT_OF_GEMS[] = "out_of_gems_panel";
+inline constexpr char PANEL_ID_TOO_MANY_BATTLE_TOKENS[] = "too_many_battle_tokens_panel";
+inline constexpr char PANEL_BAN[] = "ban_panel";
+inline constexpr char PANEL_REPORT[] = "report_panel";
+inline constexpr char PANEL_NOTIFICATION[] = "notification_panel";
+inline constexpr char PANEL_FLEET_PLAYER_INFO_PANEL[] = "";
+inline constexpr char PANEL_ID_STRONGHOLD_ENTER[] = "stronghold_enter_panel";
+inline constexpr char PANEL_ID_STRONGHOLD_DISCOVERY[] = "stronghold_discovery_panel";
+inline constexpr char PANEL_OBJECT_INFO[] = "object_info_panel";
+inline constexpr char PANEL_ID_EVOLUTION_PANEL[] = "evolve_equipment_panel";
+inline constexpr char PANEL_ID_ZONE_BOSS_VICTORY_PANEL_MAIL_COMPONENT[] = "mailbox_icon";
+inline constexpr char PANEL_VIEW_ID_TUTORIAL[] = "tutorial_panel";
+
+// Named children of a panel
+inline constexpr char PANEL_CHILD_ID_PREMIUM_PURCHASE_COMPLETE_PANEL_NAME[] = "premium_purchase_complete_panel_name";
+inline constexpr char PANEL_CHILD_ID_PREMIUM_PURCHASE_COMPLETE_PANEL_AMOUNT[] =
+    "premium_purchase_complete_panel_amount";
+inline constexpr char PANEL_CHILD_ID_PREMIUM_PURCHASE_COMPLETE_PANEL_IMAGE[] = "premium_purchase_complete_panel_image";
+inline constexpr char PANEL_CHILD_ID_PREMIUM_PURCHASE_COMPLETE_PANEL_AMOUNT_PARENT[] =
+    "premium_purchase_complete_panel_amount_parent";
+inline constexpr char PANEL_CHILD_ID_PREMIUM_PURCHASE_COMPLETE_PANEL_AMOUNT_ICON[] =
+    "premium_purchase_complete_panel_amount_icon";
+
+// Interface states, each of which opens and closes a group of panels
+inline constexpr char GUI_STATE_ID_BLACK_MARKET_PANEL[] = "black_market_panel_state";
+inline constexpr char GUI_STATE_ID_CREW_FUSION_PANEL[] = "crew_fusion_panel_state";
+inline constexpr char GUI_STATE_ID_CREW_COLLECTION[] = "crew_collection_state";
+inline constexpr char GUI_STATE_ID_LEVEL_HUD[] = "level_hud_state";
+inline constexpr char GUI_STATE_ID_ZONE_UI[] = "zone_ui_state";
+inline constexpr char GUI_STATE_ID_FORT_ARENA_UI[] = "fort_arena_ui_state";
+inline constexpr char GUI_STATE_ID_LOADING[] = "loading_state";
+inline constexpr char GUI_STATE_ID_EQUIPMENT_UPGRADE[] = "equipment_upgrade_state";
+inline constexpr char GUI_STATE_ID_MAILBOX_PANEL[] = "mailbox_state";
+inline constexpr char GUI_STATE_ID_SKIRMISH_STATE[] = "skirmish_ui_state";
+inline constexpr char GUI_STATE_ID_PVP_STATE[] = "pvp_ui_state";
+inline constexpr char GUI_STATE_ID_FLEET_INVASION_STATE[] = "fleet_invasion_ui_state";
+inline constexpr char GUI_STATE_ID_MANAGEMENT_PANEL_STATE[] = "management_panel_state";
+inline constexpr char GUI_STATE_ID_PLAYER_SHIP_RESPAWN[] = "player_ship_respawn_panel_state";
+inline constexpr char GUI_STATE_ID_SHOP_PANEL[] = "shop_item_panel_state";
+inline constexpr char GUI_STATE_ID_WORLD_PANEL[] = "world_map_state";
+inline constexpr char GUI_STATE_ID_DEPOT_CREW_PANEL[] = "depot_crew_panel_State";
+inline constexpr char GUI_STATE_ID_STARTER_PACK_PANEL[] = "starter_pack_state";
+inline constexpr char GUI_STATE_ID_PREMIUM_LAND_PANEL[] = "premium_land_state";
+inline constexpr char GUI_STATE_ID_EVOLUTION_STATE[] = "evolution_state";
+inline constexpr char GUI_STATE_ID_ZONE_BOSS_VICTORY_STATE[] = "zone_boss_victory_state";
+
+// Views inside screens that code and tutorials address by id
+inline constexpr char GUI_VIEW_ID_SHOP_ITEM_BUTTON[] = "item_shop";
+inline constexpr char GUI_VIEW_ID_GOTO_ZONE_BUTTON[] = "goto_zone";
+inline constexpr char GUI_VIEW_ID_MINI_MAP_NAVIGATORS_CONTAINER[] = "navigators_container";
+inline constexpr char GUI_VIEW_ID_OPEN_WORLD_MAP_BUTTON[] = "open_world_map";
+inline constexpr char GUI_VIEW_ID_OPEN_CHAPTER_PANEL_BUTTON[] = "open_chapter_panel";
+inline constexpr char GUI_VIEW_ID_OPEN_PVP_PANEL_BUTTON[] = "open_pvp_panel";
+inline constexpr char GUI_VIEW_ID_OPEN_INVENTORY_BUTTON[] = "inventory_button";
+inline constexpr char GUI_VIEW_ID_OPEN_CREW_SELECTION_BUTTON[] = "crew_selection";
+inline constexpr char GUI_VIEW_ID_OPEN_REPUTATION_INFO_BUTTON[] = "reputation_info";
+inline constexpr char GUI_VIEW_ID_OPEN_CAMP_ISLAND_BUTTON[] = "camp_island";
+inline constexpr char GUI_VIEW_ID_EXIT_CAMP_BUTTON[] = "exit_camp";
+inline constexpr char GUI_VIEW_ID_RESPAWN_PLAYER_AT_LAST_ISLAND[] = "respaw_island";
+inline constexpr char GUI_VIEW_ID_RESPAWN_PLAYER_SHIP_IN_ZONE[] = "respaw_here";
+inline constexpr char GUI_VIEW_ID_RESPAWN_PLAYER_COST_CONTAINER[] = "cost_container";
+inline constexpr char GUI_VIEW_ID_RESPAWN_PLAYER_FREE_CONTAINER[] = "free_container";
+inline constexpr char GUI_VIEW_ID_SHOP_PANEL_SPEED_UP_COST[] = "cost";
+inline constexpr char GUI_VIEW_ID_SHOP_PANEL_SPEED_UP_BUTTON[] = "speed_up_button";
+inline constexpr char GUI_VIEW_ID_SHOP_PANEL_BACKING[] = "item_shop_backing";
+inline constexpr char GUI_VIEW_ID_SHOP_PANEL_TABS_CONTENT[] = "item_shop_tabs_content";
+inline constexpr char GUI_VIEW_ID_SHOP_PANEL_CONTENT[] = "item_shop_content";
+inline constexpr char GUI_VIEW_ID_SHOP_PANEL_CONTENT_ANIMATOR[] = "item_shop_content_animator";
+inline constexpr char GUI_VIEW_ID_TUTORIAL_INTRO_TAP_CONTINUE[] = "tap_to_continue";
+inline constexpr char GUI_VIEW_ID_TUTORIAL_INTRO_SETTINGS_BUTTON[] = "intro_settings";
+inline constexpr char GUI_VIEW_ID_INFORMATION_UI[] = "information_ui";
+
+// Canvas layers
+inline constexpr char CANVAS_ID_CONTEXT_HUD[] = "CONTEXT_HUD";
+inline constexpr char CANVAS_ID_PANEL[] = "PANEL";
+inline constexpr char CANVAS_ID_HUD[] = "HUD";
+inline constexpr char CANVAS_ID_OVERLAY[] = "OVERLAY";
+inline constexpr char CANVAS_ID_FLOATING_UI[] = "FLOATING_UI";
+
+// HUD elements
+inline constexpr char HUD_TYPE_ORDER_COMPONENT[] = "type_order_comp_hud";
+inline constexpr char HUD_OBJECT_ORDER_COMPONENT[] = "object_order_comp_hud";
+inline constexpr char HUD_ORDER_SC_COST_COMPONENT[] = "order_cost_sc_comp_hud";
+inline constexpr char HUD_ORDER_HC_COST_COMPONENT[] = "order_cost_hc_comp_hud";
+inline constexpr char HUD_OBJECT_ORDER_DISCOVERY_COMPONENT[] = "object_order_discovery_comp_hud";
+inline constexpr char HUD_OBJECT_ORDER_SHIP_UNLOCK_COMPONENT[] = "object_order_ship_unlock_comp_hud";
+inline constexpr char HUD_OBJECT_ORDER_UNDER_COMPLETION_COMPONENT[] = "object_order_under_completion_comp_hud";
+inline constexpr char HUD_OBJECT_ORDER_COMPLETED_COMPONENT[] = "object_order_completed_comp_hud";
+inline constexpr char HUD_INVENTORY_ITEM_COMPONENT[] = "inventory_resource_item_hud";
+inline constexpr char HUD_TYPE_EXTENSION[] = "_type";
+inline constexpr char HUD_JOUSTICK[] = "joystick_hud";
+inline constexpr char HUD_FINGER_POINT[] = "finger_pointer";
+inline constexpr char HUD_FINGER_SLIDER[] = "finger_slider";
+inline constexpr char HUD_GUARANTEED_LOOT_COMP[] = "guaranteed_loot_comp_hud";
+inline constexpr char HUD_CHANCE_LOOT_COMP[] = "chance_loot_comp_hud";
+inline constexpr char HUD_ITEM_ICON_COMP_HUD[] = "item_icon_comp_hud";
+inline constexpr char HUD_ITEM_SHOP_TAB[] = "item_shop_tab_header";
+inline constexpr char HUD_ITEM_SHOP[] = "item_shop_tab";
+inline constexpr char HUD_EQUIPMENT_DROP_RATE[] = "equipment_drop_rate";
+inline constexpr char HUD_EQUIPMENT_DROP_GUARANTEED[] = "equipment_drop_guaranteed";
+inline constexpr char HUD_CREW_DROP_RATE[] = "crew_drop_rate";
+inline constexpr char HUD_CREW_DROP_GUARANTEED[] = "crew_drop_guaranteed";
+inline constexpr char HUD_PREMIUM_ITEM_SHOP[] = "premium_item_shop_tab";
+inline constexpr char HUD_TOUCH_HOLD[] = "tap_hold_hud";
+inline constexpr char HUD_MARKER_PATH_DISTANCE[] = "marker_distance_hud";
+inline constexpr char HUD_POINT_INTEREST[] = "point_of_interest_hud";
+inline constexpr char HUD_SHIP_INDICATOR[] = "ship_indicator_hud";
+inline constexpr char HUD_TRADE_FLEET_ORDER_COMPONENT[] = "trade_fleet_order_component";
+inline constexpr char HUD_TRADE_FLEET_ORDER_PREVIEW_COMPONENT[] = "trade_fleet_order_preview";
+inline constexpr char HUD_TRADE_FLEET_REWARD_ITEM[] = "trade_fleet_reward_item";
+inline constexpr char HUD_GROUP_NAVIGATION_ARROWS[] = "hud_group_navigation_arrows";
+inline constexpr char HUD_GROUP_NAVIGATION_TABS[] = "hud_group_navigation_tabs";
+inline constexpr char HUD_NAVIGATION_TAB[] = "hud_navigation_tab";
+inline constexpr char HUD_EQUIPMENT_UPGRADE_STAT[] = "template_equipment_upgrade_stat";
+
+// Views, pivots, camera settings and buttons
+inline constexpr char SEED_SELECTED_HUD[] = "seed_hud";
+inline constexpr char REWARD_TAB[] = "reward_tab";
+inline constexpr char ZONE_MAP_INVASION_PATH_COMPONENT[] = "template_zone_map_invasion_path_component";
+inline constexpr char FIGUREHEAD_DEFAULT_3D_TEMPLATE[] = "template_default_3d_figurehead";
+inline constexpr char ATLAS_EQUIPMENT[] = "atlas_equipment";
+inline constexpr char FLEET_EMPTY_EMBLEM[] = "ui_fleet_emblem_empty";
+inline constexpr char LEAGUE_UNRANKED_ICON[] = "ui_icon_league_none";
+inline constexpr char VIEW_PORT_PIVOT_KEY[] = "PortPivot";
+inline constexpr char VIEW_SMOKE_FX_PIVOT_KEY[] = "smoke_fx";
+inline constexpr char RAM_DAMAGE_PIVOT_ID[] = "ramDamagePivot";
+inline constexpr char RAM_DAMAGE_PIVOT_FX_ID[] = "ramDamageFXPivot";
+inline constexpr char FIGUREHEAD_SHIP_TRANSFORM_MAP_ID[] = "figurehead";
+inline constexpr char UPGRADE_PANEL_CAMERA_SETTINGS_ID[] = "upgrade_panel";
+inline constexpr char EVOLUTION_PANEL_CAMERA_SETTINGS_ID[] = "evolution_panel";
+inline constexpr char HC_ORDER_LIST_CURRENCY_BUTTON_ID[] = "hc_button";
+inline constexpr char SC_ORDER_LIST_CURRENCY_BUTTON_ID[] = "sc_button";
+inline constexpr char INFO_ORDER_LIST_CURRENCY_BUTTON_ID[] = "info_button";
+
+// Texts shown as they stand, and placeholders that begin with "@"
+inline constexpr char TEXT_CANCEL[] = "CANCEL";
+inline constexpr char TEXT_HIRED[] = "HIRED";
+inline constexpr char TEXT_NOT_HIRED[] = "NOT HIRED";
+inline constexpr char TEXT_WORKER_BUSY[] = "WORKERs BUSY";
+inline constexpr char TEXT_NO_WORKER[] = "NO WORKER";
+inline constexpr char TEXT_NO_SPACE_ON_SHIP[] = "NO SPACE ON SHIP";
+inline constexpr char TEXT_NOT_FOUND[] = "NOT FOUND";
+inline constexpr char TEXT_COMPLETE_ORDER[] = "COMPLETE ORDER";
+inline constexpr char TEXT_COLLECTED[] = "COLLECTED";
+inline constexpr char TEXT_SHIP_TOO_FAR[] = "TOO FAR";
+inline constexpr char TEXT_CANT_ENTER[] = "CAN'T ENTER";
+inline constexpr char TEXT_GO_TO_ISLAND[] = "GO TO ISLAND!";
+inline constexpr char TEXT_ISLAND_ENTRANCE_FEE_TITLE[] = "First entrance Fee";
+inline constexpr char TEXT_ISLAND_ENTRANCE_FEE_DESC[] = "Pay one time {0} gold to enter ?";
+inline constexpr char TEXT_CANT_SELECT[] = "Can't Select";
+inline constexpr char TEXT_ASSIGN_CREW_MEMBERS[] = "Assign crew members";
+inline constexpr char TEXT_DONE[] = "Done";
+inline constexpr char TEXT_ITEM_STOLEN[] = "ITEMS STOLEN";
+inline constexpr char TEXT_ALREADY_FULL_HP[] = "Already full HP";
+inline constexpr char TEXT_RESTORE_MAX_HP[] = "Restore max HP";
+inline constexpr char TEXT_UNIT_VALUE[] = "@unit_value";
+inline constexpr char TEXT_SOFT_CURRENCY_VALUE[] = "@soft_currency_value";
+inline constexpr char TEXT_HARD_CURRENCY_VALUE[] = "@hard_currency_value";
+inline constexpr char TEXT_LAND_HEALER_VALUE[] = "@land_healer_value";
+inline constexpr char TEXT_SHIP_REPAIR_VALUE[] = "@ship_repair_value";
+
+}  // namespace brinehold::Constants
