@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole files as strings of bytes. Failures throw `IoError` with the path and the cause. Any thread may call these.
+namespace brinehold::Files {
+
+bool Exists(const std::filesystem::path& path);
+std::string Read(const std::filesystem::path& path);
+/// Nothing when there is no such file; a file that exists but cannot be read still throws.
+std::optional<std::string> ReadIfExists(const std::filesystem::path& path);
+
+/// Replaces the file in one step, so a crash leaves the old content or the new, never a mixture.
+/// Missing folders are made, and only the owner can read the result.
+void Write(const std::filesystem::path& path, std::string_view bytes);
+/// Replaces `to` as `Write` does.
+void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
+/// Adds to the end of the file, making it (for its owner only) when it is missing.
+void Append(const std::filesystem::path& path, std::string_view bytes);
+void Move(const std::filesystem::path& from, const std::filesystem::path& to);
+/// False when there was no such file.
+bool Delete(const std::filesystem::path& path);
+void MakeFolders(const std::filesystem::path& folder);
+
+}  // namespace brinehold::Files
