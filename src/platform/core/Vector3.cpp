@@ -1,0 +1,96 @@
+#include "platform/core/Vector3.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Maths.h"
+
+namespace brinehold {
+
+namespace {
+
+constexpr float Tiny = 1e-5f;
+
+}  // namespace
+
+float Vector3::Magnitude() const {
+    return std::sqrt(SqrMagnitude());
+}
+
+Vector3 Vector3::Normalized() const {
+    const float length = Magnitude();
+    return length > Tiny ? *this / length : Zero;
+}
+
+float Vector3::Distance(Vector3 a, Vector3 b) {
+    return (a - b).Magnitude();
+}
+
+Vector3 Vector3::Lerp(Vector3 from, Vector3 to, float t) {
+    return LerpUnclamped(from, to, Maths::Clamp01(t));
+}
+
+Vector3 Vector3::LerpUnclamped(Vector3 from, Vector3 to, float t) {
+    return from + (to - from) * t;
+}
+
+Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistance) {
+    const float distance = Distance(current, target);
+    if (distance == 0 || distance <= maxDistance) {
+        return target;
+    }
+    return current + (target - current) / distance * maxDistance;
+}
+
+Vector3 Vector3::ClampMagnitude(Vector3 vector, float maxLength) {
+    return vector.SqrMagnitude() > maxLength * maxLength ? vector.Normalized() * maxLength : vector;
+}
+
+Vector3 Vector3::Min(Vector3 a, Vector3 b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+}
+
+Vector3 Vector3::Max(Vector3 a, Vector3 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+}
+
+float Vector3::Angle(Vector3 from, Vector3 to) {
+    const float lengths = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
+    if (lengths < 1e-15f) {
+        return 0;
+    }
+    return std::acos(Maths::Clamp(Dot(from, to) / lengths, -1, 1)) * Maths::Rad2Deg;
+}
+
+bool Vector3::Approximately(Vector3 a, Vector3 b) {
+    return (a - b).SqrMagnitude() < Tiny * Tiny;
+}
+
+float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
+    return Angle(from, to) * Maths::Sign(Dot(axis, Cross(from, to)));
+}
+
+Vector3 Vector3::Cross(Vector3 a, Vector3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+Vector3 Vector3::Project(Vector3 vector, Vector3 onto) {
+    const Vector3 direction = onto.Normalized();
+    return direction * Dot(vector, direction);
+}
+
+Vector3 Vector3::ProjectOnPlane(Vector3 vector, Vector3 planeNormal) {
+    return vector - Project(vector, planeNormal);
+}
+
+Vector3 Vector3::Reflect(Vector3 direction, Vector3 normal) {
+    return direction - normal * (2 * Dot(direction, normal));
+}
+
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime) {
+    return {Maths::SmoothDamp(current.x, target.x, velocity.x, smoothTime, deltaTime),
+            Maths::SmoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime),
+            Maths::SmoothDamp(current.z, target.z, velocity.z, smoothTime, deltaTime)};
+}
+
+}  // namespace brinehold
