@@ -1,0 +1,208 @@
+#include "platform/render/Display.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "platform/core/Errors.h"
+#include "platform/core/Reports.h"
+#include "platform/render/TextureCache.h"
+
+namespace brinehold {
+
+namespace {
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw IoError(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// Keeps SDL's video running. Several may exist at once.
+class VideoSystem {
+public:
+    VideoSystem() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Fail("There is no display to open a window on");
+        }
+    }
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+/// Without a desktop SDL quietly falls back to a driver that shows nothing, which would look like a hang.
+bool FellBackToInvisibleDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+SDL_BlendMode PremultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+Uint8 ToByte(float channel) {
+    return channel > 0 ? static_cast<Uint8>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
+}
+
+/// A premultiplied colour without alpha covers nothing and only adds light, so additive drawing needs no second mode.
+SDL_Color Premultiplied(Color color, bool additive) {
+    const float alpha = std::min(color.a, 1.0f);
+    return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(additive ? 0 : alpha)};
+}
+
+int ToPixel(float coordinate) {
+    return static_cast<int>(std::lround(coordinate));
+}
+
+/// Sends a draw list to the graphics card, joining neighbouring commands that share a texture and a clip.
+class Batcher {
+public:
+    Batcher(SDL_Renderer* renderer, const DrawList& list) : renderer(renderer), list(list) {}
+
+    void Add(const DrawCommand& command, const TextureCache::Region& region) {
+        if (region.texture != texture || command.clip != clip) {
+            Flush();
+            texture = region.texture;
+            clip = command.clip;
+        }
+        const Rect& area = region.area;
+        const float screenHeight = list.ScreenSize().y;
+        for (const Vertex& vertex : std::span(list.Vertices()).subspan(command.firstVertex, command.vertexCount)) {
+            vertices.push_back({{vertex.position.x, screenHeight - vertex.position.y},
+                                Premultiplied(vertex.color, command.additive),
+                                {area.x + vertex.uv.x * area.width, area.y + (1 - vertex.uv.y) * area.height}});
+        }
+    }
+
+    void Flush() {
+        if (vertices.empty()) {
+            return;
+        }
+        const SDL_Rect scissor{ToPixel(clip.x), ToPixel(list.ScreenSize().y) - ToPixel(clip.YMax()),
+                               std::max(1, ToPixel(clip.XMax()) - ToPixel(clip.x)),
+                               std::max(1, ToPixel(clip.YMax()) - ToPixel(clip.y))};
+        SDL_RenderSetClipRect(renderer, &scissor);
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, PremultipliedBlending());
+        }
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        vertices.clear();
+        ++batchCount;
+    }
+
+    int BatchCount() const { return batchCount; }
+
+private:
+    SDL_Renderer* renderer;
+    const DrawList& list;
+    SDL_Texture* texture = nullptr;
+    Rect clip;
+    std::vector<SDL_Vertex> vertices;
+    int batchCount = 0;
+};
+
+}  // namespace
+
+struct Display::Parts {
+    void Open(const std::string& title, int width, int height, Uint32 flags) {
+        window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                      flags | SDL_WINDOW_OPENGL));
+        if (!window) {
+            Fail("The window could not be opened");
+        }
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+        if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlending()) != 0) {
+            Fail("OpenGL is not available");
+        }
+        cache.emplace(renderer.get());
+    }
+
+    void Draw(const DrawList& list) {
+        cache->BeginFrame(list.ScreenSize());
+        SDL_RenderSetClipRect(renderer.get(), nullptr);
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer.get());
+        Batcher batcher(renderer.get(), list);
+        for (const DrawCommand& command : list.Commands()) {
+            std::optional<TextureCache::Region> region;
+            Guarded(
+                [&] { region = command.sprite || command.texture ? cache->Find(command) : TextureCache::Region(); });
+            if (region) {
+                batcher.Add(command, *region);
+            }
+        }
+        batcher.Flush();
+        batchCount = batcher.BatchCount();
+    }
+
+    VideoSystem video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{nullptr, SDL_DestroyRenderer};
+    std::optional<TextureCache> cache;
+    int batchCount = 0;
+};
+
+Display::Display(std::unique_ptr<Parts> parts) : parts(std::move(parts)) {}
+
+Display::~Display() = default;
+
+std::unique_ptr<Display> Display::OpenWindow(const std::string& title, int width, int height) {
+    auto parts = std::make_unique<Parts>();
+    if (FellBackToInvisibleDriver()) {
+        throw IoError("There is no display to open a window on.");
+    }
+    parts->Open(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    return std::unique_ptr<Display>(new Display(std::move(parts)));
+}
+
+std::unique_ptr<Display> Display::OpenOffscreen() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    auto parts = std::make_unique<Parts>();
+    parts->Open("", 16, 16, SDL_WINDOW_HIDDEN);
+    return std::unique_ptr<Display>(new Display(std::move(parts)));
+}
+
+SDL_Window* Display::Window() const {
+    return parts->window.get();
+}
+
+Vector2 Display::PixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(parts->renderer.get(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void Display::Present(const DrawList& list) {
+    parts->Draw(list);
+    SDL_RenderPresent(parts->renderer.get());
+}
+
+Bitmap Display::Capture(const DrawList& list) {
+    SDL_Renderer* renderer = parts->renderer.get();
+    Bitmap bitmap(ToPixel(list.ScreenSize().x), ToPixel(list.ScreenSize().y));
+    const GpuTexture target(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bitmap.width, bitmap.height),
+        SDL_DestroyTexture);
+    if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) {
+        Fail("The screenshot could not be drawn");
+    }
+    parts->Draw(list);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * 4) !=
+        0) {
+        Fail("The screenshot could not be read");
+    }
+    return bitmap;
+}
+
+int Display::BatchCount() const {
+    return parts->batchCount;
+}
+
+}  // namespace brinehold

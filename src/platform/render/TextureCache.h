@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "platform/render/Bitmap.h"
+#include "platform/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace brinehold {
+
+using GpuTexture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+
+/// Keeps on the graphics card the pixels that draw commands need. Sprites are rasterised at about the size at which
+/// they show and packed into shared pages, so that many of them go in one batch.
+class TextureCache {
+public:
+    /// Where a picture lies in a texture, in fractions from the texture's upper left.
+    struct Region {
+        SDL_Texture* texture = nullptr;
+        Rect area;
+    };
+
+    explicit TextureCache(SDL_Renderer* renderer);
+
+    /// Lets go of what is no longer drawn. Regions handed out earlier become invalid.
+    void BeginFrame(Vector2 screenSize);
+    /// None when the picture is empty or cannot be rasterised; the latter is reported once.
+    std::optional<Region> Find(const DrawCommand& command);
+
+private:
+    /// A row of a page that pictures of about one height fill from left to right.
+    struct Shelf {
+        SDL_Texture* page = nullptr;
+        int top = 0;
+        int height = 0;
+        int used = 0;
+    };
+
+    struct PackedSprite {
+        /// Keeps the address that serves as the key from being reused.
+        Ref<Sprite> sprite;
+        std::optional<Region> region;
+    };
+
+    struct UploadedTexture {
+        std::weak_ptr<Texture> source;
+        GpuTexture texture{nullptr, nullptr};
+        int revision = 0;
+    };
+
+    std::optional<Region> FindSprite(const DrawCommand& command);
+    std::optional<Region> FindTexture(const DrawCommand& command);
+    Region Pack(const Bitmap& bitmap);
+    Shelf& ShelfFor(int width, int height);
+    GpuTexture CreateTexture(int width, int height) const;
+
+    SDL_Renderer* renderer;
+    float screenScale = 1;
+    std::vector<GpuTexture> pages;
+    std::vector<Shelf> shelves;
+    std::size_t pageAllowance = 0;
+    bool justEmptied = false;
+    std::map<std::tuple<const Sprite*, PixelFilter, int>, PackedSprite> sprites;
+    std::map<std::tuple<const Texture*, PixelFilter>, UploadedTexture> textures;
+};
+
+}  // namespace brinehold

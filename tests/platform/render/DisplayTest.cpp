@@ -1,0 +1,89 @@
+#include "platform/render/Display.h"
+
+#include "platform/core/Errors.h"
+#include "platform/device/Assets.h"
+#include "platform/render/Sprites.h"
+#include "platform/render/Texture.h"
+#include "support/platform/ApplicationTest.h"
+
+namespace brinehold {
+namespace {
+
+constexpr std::uint32_t Black = 0xFF000000;
+constexpr std::uint32_t Red = 0xFFFF0000;
+constexpr std::uint32_t Blue = 0xFF0000FF;
+
+class DisplayTest : public ApplicationTest {
+protected:
+    DisplayTest() {
+        Assets::Add("art/test.svg", R"(<svg>
+            <symbol id="test_red" viewBox="0 0 10 10"><rect width="10" height="10" fill="#f00"/></symbol>
+            <symbol id="test_frame" viewBox="0 0 60 60" slice="20"><rect width="60" height="60" fill="#f00"/>
+                <rect x="10" y="10" width="40" height="40" fill="#00f"/></symbol>
+            <symbol id="test_red_over_blue" viewBox="0 0 20 20"><rect width="20" height="20" fill="#f00"/>
+                <rect y="10" width="20" height="10" fill="#00f"/></symbol></svg>)");
+    }
+
+    void Draw() { picture = display->Capture(list); }
+    std::uint32_t PixelAt(int x, int y) const { return picture.At(x, picture.height - 1 - y); }
+
+    std::unique_ptr<Display> display = Display::OpenOffscreen();
+    DrawList list{{320, 180}};
+    Bitmap picture;
+};
+
+TEST_F(DisplayTest, DrawsUprightAndClippedWithSlicesAndTiles) {
+    list.PushClip({0, 0, 10, 180});
+    list.AddSprite(Sprites::Get("test_red_over_blue"), Quad::FromRect({0, 0, 20, 20}));
+    list.PopClip();
+    list.AddSliced(Sprites::Get("test_frame"), Quad::FromRect({100, 0, 200, 100}), {200, 100});
+    list.AddTiled(Sprites::Get("test_red_over_blue"), Quad::FromRect({40, 0, 20, 40}), {1, 2}, {0, 0.5f});
+    Draw();
+
+    EXPECT_EQ(PixelAt(5, 5), Blue);
+    EXPECT_EQ(PixelAt(5, 15), Red);
+    EXPECT_EQ(PixelAt(15, 15), Black);
+    EXPECT_EQ(PixelAt(105, 50), Red);
+    EXPECT_EQ(PixelAt(115, 50), Blue);
+    EXPECT_EQ(PixelAt(50, 5), Red);
+    EXPECT_EQ(PixelAt(50, 15), Blue);
+    EXPECT_EQ(PixelAt(50, 25), Red);
+}
+
+TEST_F(DisplayTest, PaintsInOneBatchAndDropsWhatIsOffScreen) {
+    const std::pair<Paint, std::uint32_t> cases[] = {
+        {{.tint = Color::White.WithAlpha(0.2f)}, 0xFF3300CC},
+        {{.flash = 1}, 0xFFFFFFFF},
+        {{.grey = true}, 0xFF4C4C4C},
+        {{.additive = true}, 0xFFFF00FF},
+    };
+    list.AddSolid(Quad::FromRect(list.Clip()), Color::Blue);
+    for (int index = 0; index < std::ssize(cases); ++index) {
+        list.AddSprite(Sprites::Get("test_red"), Quad::FromRect({10.0f * index, 0, 10, 10}), cases[index].first);
+    }
+    const std::size_t vertexCount = list.Vertices().size();
+    list.AddSprite(Sprites::Get("test_red"), Quad::FromRect({-50, 0, 10, 10}));
+    Draw();
+
+    for (int index = 0; index < std::ssize(cases); ++index) {
+        EXPECT_EQ(PixelAt(10 * index + 5, 5), cases[index].second) << index;
+    }
+    EXPECT_EQ(list.Vertices().size(), vertexCount);
+    EXPECT_EQ(display->BatchCount(), 2);
+}
+
+TEST_F(DisplayTest, ATextureShowsItsNewPixelsAfterApplyAndSurvivesPng) {
+    const auto texture = MakeRef<Texture>(1, 1);
+    list.AddTexture(texture, Quad::FromRect({0, 0, 10, 10}));
+    Draw();
+    texture->SetPixel(0, 0, Color::Red);
+    texture->Apply();
+    Draw();
+
+    EXPECT_EQ(PixelAt(5, 5), Red);
+    EXPECT_EQ(Bitmap::FromPng(picture.ToPng()).pixels, picture.pixels);
+    EXPECT_THROW(Bitmap::FromPng("not a picture"), FormatError);
+}
+
+}  // namespace
+}  // namespace brinehold
