@@ -1,12 +1,27 @@
 #include "platform/async/Time.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 
 #include "platform/async/FrameClock.h"
 #include "platform/core/Application.h"
 #include "platform/core/Errors.h"
 
 namespace brinehold {
+namespace {
+
+std::int64_t ToTicks(double seconds) {
+    return std::llround(seconds * TimeSpan::TicksPerSecond);
+}
+
+DateTime SystemUtcNow() {
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
+    const auto sinceEpoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
+    return DateTime::UnixEpoch().AddTicks(sinceEpoch.count());
+}
+
+}  // namespace
 
 float Time::DeltaTime() {
     const FrameClock& clock = Slot<FrameClock>();
@@ -46,6 +61,24 @@ void Time::SetFixedDeltaTime(float seconds) {
         throw ArgumentError("The fixed step must be longer than zero");
     }
     Slot<FrameClock>().fixedDeltaTime = seconds;
+}
+
+DateTime Time::UtcNow() {
+    const FrameClock& clock = Slot<FrameClock>();
+    if (!clock.isWallClockSet) {
+        return SystemUtcNow();
+    }
+    return DateTime(clock.wallTicksAtStart + ToTicks(clock.realTime), DateTimeKind::Utc);
+}
+
+DateTime Time::LocalNow() {
+    return UtcNow().ToLocalTime();
+}
+
+void Time::SetWallClock(const DateTime& utcNow) {
+    FrameClock& clock = Slot<FrameClock>();
+    clock.wallTicksAtStart = utcNow.Ticks() - ToTicks(clock.realTime);
+    clock.isWallClockSet = true;
 }
 
 void Time::Skip(double seconds) {

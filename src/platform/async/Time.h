@@ -1,8 +1,8 @@
 #pragma once
 
-namespace brinehold {
+#include "platform/core/DateTime.h"
 
-class DateTime;
+namespace brinehold {
 
 /// The clocks of the running application, in seconds. Real time is the sum of the frames that were stepped. Scaled
 /// time is real time under the time scale, with overlong frames cut short. The wall clock is the system's until a
