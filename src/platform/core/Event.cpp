@@ -26,6 +26,10 @@ void EventBase::Clear() {
     listeners.clear();
 }
 
+bool EventBase::Has(const Owner& owner) const {
+    return std::ranges::any_of(listeners, [&owner](const Listener& listener) { return listener.owner == owner; });
+}
+
 std::size_t EventBase::Count() const {
     return std::ranges::count_if(listeners, [](const Listener& listener) { return listener.owner.IsAlive(); });
 }

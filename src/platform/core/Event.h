@@ -25,6 +25,7 @@ public:
     /// Removes every listener of this owner.
     void Remove(const Owner& owner);
     void Clear();
+    bool Has(const Owner& owner) const;
     /// The number of listeners whose owner is alive.
     std::size_t Count() const;
 
