@@ -75,11 +75,12 @@ struct JsonCodec<T> {
     }
 };
 
-/// Null reads as the empty text.
+/// The empty text stands for an unset one: null reads as it, and it is left out along with the other defaults.
 template <>
 struct JsonCodec<std::string> {
     static JsonValue Write(const std::string& value, const JsonWriteOptions&);
     static void Read(std::string& value, const JsonValue& json, JsonReader& reader);
+    static bool IsDefault(const std::string& value) { return value.empty(); }
 };
 
 /// Bytes are Base64 text.

@@ -44,7 +44,7 @@ JsonValue JsonFieldList::Write(const JsonWriteOptions& options) const {
     object.Members().reserve(fields.size());
     for (const Field& field : fields) {
         const bool omitsDefault = options.omitDefaults || field.Has(JsonField::OmitWhenDefault);
-        if (omitsDefault && field.isDefault(field.address)) {
+        if (omitsDefault && !field.Has(JsonField::KeepWhenDefault) && field.isDefault(field.address)) {
             continue;
         }
         JsonWriteOptions fieldOptions = options;

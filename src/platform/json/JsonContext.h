@@ -15,7 +15,7 @@
 namespace brinehold {
 
 struct JsonWriteOptions {
-    /// Leaves out fields that are null, 0, false or the zero date, whatever the record's own initial value is.
+    /// Leaves out fields that are null, 0, false, "" or the zero date, whatever the record's own initial value is.
     bool omitDefaults = false;
     bool omitNulls = false;
     bool enumsAsNames = false;

@@ -38,6 +38,8 @@ enum class JsonField : unsigned {
     OmitWhenDefault = 4,
     /// Reading fails when the member is missing or null.
     Required = 8,
+    /// Written even where defaults are left out: a text that is empty rather than unset, say.
+    KeepWhenDefault = 16,
 };
 
 constexpr JsonField operator|(JsonField left, JsonField right) {

@@ -74,7 +74,7 @@ TEST(JsonTest, OmissionComparesWithTheTypesZeroNotTheInitialValue) {
 
     const std::string text = ToJson(hold, {.omitDefaults = true});
 
-    EXPECT_EQ(text, R"({"limit":0,"cargo":[{"id":"","amount":-1},{"id":""}],"decks":[],"purse":{},)"
+    EXPECT_EQ(text, R"({"limit":0,"cargo":[{"amount":-1},{}],"decks":[],"purse":{},)"
                     R"("tolls":[{"Key":"a","Value":0}],"seal":""})");
     EXPECT_EQ(FromJson<Hold>(text).cargo.at(1)->amount, -1);
 }
