@@ -1,26 +1,62 @@
 #pragma once
 
-#include <filesystem>
+#include <future>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "backend/Backend.h"
+#include "backend/Fault.h"
+#include "backend/http/Server.h"
+#include "platform/device/DataFolder.h"
 
 namespace brinehold::backend {
 
-struct BackendOptions {
-    /// The backend's own folder. The game gives it "backend" inside its data folder.
-    std::filesystem::path dataFolder;
-    /// 0 picks a free port.
-    int port = 0;
-};
-
 /// The stand-in for every remote peer: a real server on the loopback interface, running on its own thread for as long
-/// as this object lives. It needs no `Application`.
+/// as this object lives. It needs no `Application`. Everything but `Url` is for tests.
 class LocalBackend {
 public:
-    /// Throws when the port or the folder cannot be had.
-    explicit LocalBackend(const BackendOptions&) {}
+    /// Throws when the port, the folder or the database cannot be had.
+    explicit LocalBackend(const BackendOptions& options);
+    ~LocalBackend();
 
-    // TODO(backend): serve.
-    std::string Url() const { return "http://127.0.0.1:1"; }
+    const std::string& Url() const { return backend.url; }
+
+    /// Runs `work` with the `Backend` on its own thread, waits, and hands back the result or the exception.
+    template <class Work>
+    auto Run(Work work) {
+        std::packaged_task<std::invoke_result_t<Work&, Backend&>()> task([&] { return work(backend); });
+        auto result = task.get_future();
+        RunAndWait([&] { task(); });
+        return result.get();
+    }
+
+    /// While it is down, every connection and socket is dropped.
+    void SetDown(bool down);
+    /// Of the faults that fit a request, the one injected first strikes.
+    void Inject(Fault fault);
+    void ClearFaults();
+
+    /// Keeps every request from now on.
+    void RecordRequests();
+    /// The kept requests whose path starts with `path`, oldest first.
+    std::vector<Request> Requests(std::string_view path = "");
+
+    Clock clock;
+
+private:
+    void RunAndWait(const Action<>& work);
+    Fault Arrive(const Request& request);
+    void Serve(const Request& request, const Server::Reply& reply);
+    SocketListener Accept(const Request& request, Ref<Socket> socket);
+
+    DataFolder claim;
+    Server server;
+    Backend backend;
+    std::vector<Fault> faults;
+    bool recording = false;
+    std::vector<Request> requests;
 };
 
 }  // namespace brinehold::backend

@@ -1,0 +1,75 @@
+#include "platform/net/WebSocket.h"
+
+#include "support/platform/BackendTest.h"
+
+namespace brinehold {
+namespace {
+
+using testing::ElementsAre;
+
+class WebSocketTest : public BackendTest {
+protected:
+    WebSocketTest() {
+        peers.Run([this](backend::Backend& backend) {
+            backend.router.AddSocket("/ws", [this](const backend::Request& request, Ref<backend::Socket> client) {
+                if (request.Parameter("token") != "good") {
+                    throw backend::Refusal(backend::Status::Unauthorized, "Who goes there?");
+                }
+                client->Send("welcome");
+                const auto echo = [client](const std::string& text) {
+                    text == "bye" ? client->Close() : client->Send(text);
+                };
+                return backend::SocketListener{echo, [closes = closesSeenByPeer] { ++*closes; }};
+            });
+        });
+        socket.received.Add(this, [this](const std::string& text) { received.push_back(text); });
+        socket.closed.Add(this, [this](const std::string& cause) { closes.push_back(cause); });
+    }
+
+    void Connect(const std::string& token, const std::string& scheme = "ws") {
+        Await(socket.Connect(scheme + peers.Url().substr(4) + "/ws?token=" + token, 30));
+    }
+
+    std::shared_ptr<std::atomic<int>> closesSeenByPeer = std::make_shared<std::atomic<int>>();
+    WebSocket socket;
+    std::vector<std::string> received;
+    std::vector<std::string> closes;
+};
+
+TEST_F(WebSocketTest, MessagesKeepTheirOrderAndEitherSideCanClose) {
+    Connect("good");
+    const std::string large(300000, 'x');
+    for (const std::string& text : {large, std::string("two"), std::string("bye")}) {
+        socket.Send(text);
+    }
+    StepUntil([&] { return closes.size() == 1; });
+    EXPECT_THAT(received, ElementsAre("welcome", large, "two"));
+    EXPECT_THROW(socket.Send("late"), SocketError);
+
+    Connect("good");
+    socket.Close();
+    StepUntil([&] { return closes.size() == 2 && *closesSeenByPeer == 2; });
+    EXPECT_THAT(closes, ElementsAre("", ""));
+}
+
+TEST_F(WebSocketTest, ARefusalIsToldApartFromOtherFailures) {
+    EXPECT_THAT([&] { Connect("bad"); }, testing::ThrowsMessage<SocketRefusedError>("401 Unauthorized"));
+    EXPECT_THROW(Connect("good", "wss"), SocketError);
+    EXPECT_FALSE(socket.IsConnecting());
+    EXPECT_TRUE(closes.empty());
+}
+
+TEST_F(WebSocketTest, ABackendThatGoesDownBreaksTheSocketAndCanBeRejoined) {
+    Connect("good");
+    peers.SetDown(true);
+    StepUntil([&] { return !closes.empty(); });
+    EXPECT_NE(closes.at(0), "");
+    EXPECT_THROW(Connect("good"), SocketError);
+
+    peers.SetDown(false);
+    Connect("good");
+    EXPECT_TRUE(socket.IsConnected());
+}
+
+}  // namespace
+}  // namespace brinehold
