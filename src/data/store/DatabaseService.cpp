@@ -1,0 +1,394 @@
+#include "data/store/DatabaseService.h"
+
+#include <utility>
+
+#include "analytics/AnalyticTracker.h"
+#include "analytics/errors/ErrorReporting.h"
+#include "app/base/Constants.h"
+#include "data/records/config/ApplicationConfig.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/store/DataAssets.h"
+#include "data/store/sqlite/SqliteDatabase.h"
+#include "platform/async/FrameLoop.h"
+#include "platform/async/Time.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/device/Files.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/Sqlite.h"
+#include "platform/widgets/Localization.h"
+#include "server/cloud/CloudSystem.h"
+#include "ui/gui/GUIPanelView.h"
+#include "ui/gui/GUIService.h"
+#include "ui/popups/InformationPanelViewPresenter.h"
+
+namespace brinehold {
+namespace {
+
+SqliteField KeyField(const std::string& key) {
+    return {DatabaseService::DB_PRIMARY_KEY, SqliteFieldType::String, key};
+}
+
+std::vector<SqliteRow> ToRows(const OrderedMap<std::string, std::string>& texts) {
+    std::vector<SqliteRow> rows;
+    for (const auto& [key, json] : texts) {
+        rows.push_back({KeyField(key), SqliteField(DatabaseService::DB_DATA_FIELD, SqliteFieldType::String, json)});
+    }
+    return rows;
+}
+
+}  // namespace
+
+DatabaseService::DatabaseService() = default;
+
+DatabaseService::~DatabaseService() = default;
+
+void DatabaseService::Initialize() {
+    const std::lock_guard lock(access);
+    sqlDatabase.reset();
+    database.clear();
+    stagedPersistData.clear();
+    runtimePersistData.clear();
+    databaseDisabled = false;
+    try {
+        files.MigrateDatabase();
+        ReadApplicationConfig();
+        ConnectDatabase();
+        // An empty save beside a backup was lost or cut short, and the first flush would replace that backup too.
+        if (TryLoadDatabase() == 0 && SaveFiles::HasBackup()) {
+            SaveFiles::KeepBackupAside();
+        }
+    } catch (...) {
+        databaseDisabled = true;
+        throw;
+    }
+}
+
+void DatabaseService::ReloadDatabase() {
+    const std::lock_guard lock(access);
+    database.clear();
+    try {
+        ReadApplicationConfig();
+        TryLoadDatabase();
+    } catch (...) {
+        databaseDisabled = true;
+        throw;
+    }
+}
+
+void DatabaseService::ReconnectDatabase() {
+    sqlDatabase.reset();
+    ConnectDatabase();
+}
+
+void DatabaseService::EnableDatabase() {
+    const std::lock_guard lock(access);
+    databaseDisabled = false;
+}
+
+void DatabaseService::DisableDatabase() {
+    const std::lock_guard lock(access);
+    databaseDisabled = true;
+}
+
+void DatabaseService::ReadApplicationConfig() {
+    Set(ApplicationConfigKey, DataAssets::ReadJson<Ref<ApplicationConfig>>(Constants::PATH_APP_CONFIG));
+}
+
+void DatabaseService::ConnectDatabase() {
+    SqliteTable table(DB_TABLE_NAME, DB_PRIMARY_KEY, SqliteFieldType::String);
+    table.AddField(DB_DATA_FIELD, SqliteFieldType::String, false);
+    const auto info = SqliteDatabaseInfo::FromPath(files.BuildDatabasePath(SaveFiles::DB_ID));
+    try {
+        sqlDatabase = std::make_unique<SqliteDatabase>(SqliteSchema(info, table));
+    } catch (const Sqlite::Failure& error) {
+        const std::string message = Format("Failed to open database. {0}: {1}", info.dbPath.string(), error.what());
+        Log::Error(message);
+        throw IoError(message);
+    }
+}
+
+std::size_t DatabaseService::TryLoadDatabase() {
+    stagedPersistData.clear();
+    runtimePersistData.clear();
+    const auto result = sqlDatabase ? sqlDatabase->Query(SqliteQuery(DB_TABLE_NAME)) : std::nullopt;
+    if (!result) {
+        return 0;
+    }
+    for (const SqliteQueryResultRow& row : result->rows) {
+        const std::string key = row.ValueOf(DB_PRIMARY_KEY).ToString();
+        const Ref<DBData> entry = DBData::Parse(row.ValueOf(DB_DATA_FIELD).ToString(), key);
+        database[key] = entry;
+        if (entry->runtime) {
+            runtimePersistData[key] = entry;
+        }
+    }
+    return result->rows.size();
+}
+
+void DatabaseService::Set(const std::string& key, StoredValue value, bool persist, bool flush) {
+    const std::lock_guard lock(access);
+    if (databaseDisabled) {
+        return;
+    }
+    Ref<DBData>& entry = database[key];
+    if (!entry) {
+        entry = MakeRef<DBData>();
+    }
+    entry->value = std::move(value);
+    entry->persist = persist;
+    if (persist) {
+        stagedPersistData.try_emplace(key, entry);
+    } else {
+        stagedPersistData.erase(key);
+    }
+    if (flush) {
+        Flush(false);
+    }
+}
+
+void DatabaseService::SetRuntimePersistData(const std::string& key, StoredValue value, bool flush) {
+    const std::lock_guard lock(access);
+    Set(key, std::move(value), true, false);
+    const Ref<DBData> entry = database.GetOr(key);
+    if (entry && !runtimePersistData.contains(key)) {
+        entry->persist = true;
+        entry->runtime = true;
+        runtimePersistData[key] = entry;
+    }
+    if (flush) {
+        Flush(false);
+    }
+}
+
+bool DatabaseService::HasKey(const std::string& key) const {
+    const std::lock_guard lock(access);
+    return database.contains(key);
+}
+
+std::vector<std::pair<std::string, StoredValue>> DatabaseService::ValuesStartingWith(std::string_view prefix) const {
+    const std::lock_guard lock(access);
+    std::vector<std::pair<std::string, StoredValue>> values;
+    for (const auto& [key, entry] : database) {
+        if (key.starts_with(prefix) && !entry->value.IsNull()) {
+            values.emplace_back(key, entry->value);
+        }
+    }
+    return values;
+}
+
+std::string DatabaseService::GetJsonValue(const std::string& key) const {
+    const std::lock_guard lock(access);
+    const Ref<DBData> entry = database.GetOr(key);
+    return entry ? entry->ToJson() : Constants::EMPTY_JSON_VALUE;
+}
+
+DatabaseService::Entries DatabaseService::GetAllPersistData() const {
+    const std::lock_guard lock(access);
+    Entries persisted;
+    for (const auto& [key, entry] : database) {
+        if (entry->persist) {
+            persisted[key] = entry;
+        }
+    }
+    return persisted;
+}
+
+void DatabaseService::Flush(bool saveToCloud) {
+    const std::lock_guard lock(access);
+    if (!CanFlush()) {
+        return;
+    }
+    UpdateLastTimeSaved();
+    if (saveToCloud) {
+        cloudSystem->SaveAllToCloud();
+    }
+    ReplaceRowsInTable(TextsOfWriteSet());
+    stagedPersistData.clear();
+}
+
+void DatabaseService::FlushKeys(std::vector<std::string> keys, bool saveToCloud) {
+    const std::lock_guard lock(access);
+    if (!CanFlush() || keys.empty()) {
+        return;
+    }
+    UpdateLastTimeSaved();
+    keys.emplace_back(Constants::DB_KEY_LAST_TIME_SAVED);
+    keys.emplace_back(Constants::DB_KEY_LAST_TIME_SAVED_PIRATE_POWER);
+
+    const Entries& writeSet = GetPersistData();
+    Texts texts;
+    for (const std::string& key : keys) {
+        if (const Ref<DBData> entry = writeSet.GetOr(key)) {
+            texts[key] = entry->ToJson();
+        }
+    }
+    if (saveToCloud) {
+        cloudSystem->SaveToCloud(texts);
+    }
+    ReplaceRowsInTable(texts);
+    for (const std::string& key : keys) {
+        stagedPersistData.erase(key);
+    }
+}
+
+bool DatabaseService::SetPersistData(Entries persistData) {
+    const std::lock_guard lock(access);
+    if (!CanFlush()) {
+        return false;
+    }
+    if (const auto path = files.BuildDatabasePath(SaveFiles::DB_ID); !Files::Exists(path)) {
+        ErrorReporting::RecordLog("Unable to find database at path: " + path.string());
+    }
+    ReadApplicationConfig();
+    ReconnectDatabase();
+
+    Entries oldStaged = std::exchange(stagedPersistData, std::move(persistData));
+    Entries oldRuntime = std::exchange(runtimePersistData, {});
+    const auto restoreWriteSet = [&] {
+        stagedPersistData = std::move(oldStaged);
+        runtimePersistData = std::move(oldRuntime);
+    };
+    int rowsWritten = SqliteDatabase::Failed;
+    try {
+        UpdateLastTimeSaved();
+        rowsWritten = sqlDatabase->ReplaceTableContents(DB_TABLE_NAME, ToRows(TextsOfWriteSet()));
+    } catch (...) {
+        restoreWriteSet();
+        throw;
+    }
+    stagedPersistData.clear();
+    if (rowsWritten == SqliteDatabase::Failed) {
+        // Otherwise the next flush would mix the two saves.
+        restoreWriteSet();
+    }
+    return FinishWrite(rowsWritten);
+}
+
+bool DatabaseService::CanFlush() const {
+    return !databaseDisabled && sqlDatabase;
+}
+
+// An entry once staged stays in the write set for the rest of the run, since its record is changed in place.
+const DatabaseService::Entries& DatabaseService::GetPersistData() {
+    for (const auto& [key, entry] : stagedPersistData) {
+        runtimePersistData.try_emplace(key, entry);
+    }
+    return runtimePersistData;
+}
+
+DatabaseService::Texts DatabaseService::TextsOfWriteSet() {
+    Texts texts;
+    for (const auto& [key, entry] : GetPersistData()) {
+        texts[key] = entry->ToJson();
+    }
+    return texts;
+}
+
+void DatabaseService::UpdateLastTimeSaved() {
+    const Ref<RuntimeProgressionData> progression = progressionService->GetRuntimeProgressionData();
+    Set(Constants::DB_KEY_LAST_TIME_SAVED, ToText(Time::UtcNow().ToUnixMilliseconds()), true);
+    Set(Constants::DB_KEY_LAST_TIME_SAVED_PIRATE_POWER, progression ? progression->pirateLevel : 0, true);
+    Set(Constants::DB_KEY_LAST_TIME_SAVED_TOTAL_PLAYED_TIME, progression ? progression->totalPlayedTime : 0, true);
+    Set(Constants::DB_KEY_LAST_TIME_SAVED_PIRATE_XP, progression ? progression->pirateXp : 0, true);
+}
+
+void DatabaseService::ReplaceRowsInTable(const Texts& texts) {
+    FinishWrite(sqlDatabase->ReplaceRowsInTable(DB_TABLE_NAME, ToRows(texts)));
+}
+
+bool DatabaseService::FinishWrite(int rowsWritten) {
+    if (rowsWritten == SqliteDatabase::Failed) {
+        // The write may have failed because the file is damaged, so it must not replace the backup.
+        ReportSaveFailure();
+        return false;
+    }
+    try {
+        files.BackupDatabase();
+    } catch (const IoError& error) {
+        Log::Error(error.what());
+        ReportSaveFailure();
+    }
+    return true;
+}
+
+void DatabaseService::ReportSaveFailure() {
+    AnalyticTracker::SendGenericErrorEvent("database_save_failed",
+                                           "SQLite tried to save progress to the database, but failed",
+                                           std::vector<std::string>());
+    // The first flushes of a start come before there are any panels.
+    if (const Handle<GUIPanelView> panel = guiService->OpenPanelView("information_panel", true)) {
+        panel->GetScript<InformationPanelViewPresenter>()->SetData(Localization::Translate("General/DatabaseFullError"),
+                                                                   {});
+    }
+}
+
+void DatabaseService::Clear(const std::string& key, bool saveToCloud) {
+    const std::lock_guard lock(access);
+    if (databaseDisabled) {
+        return;
+    }
+    if (saveToCloud) {
+        cloudSystem->SaveToCloud({{key, Constants::EMPTY_JSON_VALUE}});
+    }
+    Remove(key);
+}
+
+void DatabaseService::ClearKeys(const std::vector<std::string>& keys, bool saveToCloud) {
+    const std::lock_guard lock(access);
+    if (databaseDisabled) {
+        return;
+    }
+    Texts blanks;
+    for (const std::string& key : keys) {
+        blanks[key] = Constants::EMPTY_JSON_VALUE;
+        Remove(key);
+    }
+    if (saveToCloud) {
+        cloudSystem->SaveToCloud(blanks);
+    }
+}
+
+void DatabaseService::ClearAll(bool saveToCloud) {
+    const std::lock_guard lock(access);
+    Entries everything = database;
+    everything.Merge(stagedPersistData);
+    everything.Merge(runtimePersistData);
+    ClearKeys(everything.Keys(), saveToCloud);
+}
+
+void DatabaseService::ClearAllPersisted(bool saveToCloud) {
+    const std::lock_guard lock(access);
+    if (!databaseDisabled) {
+        ClearKeys(GetPersistData().Keys(), saveToCloud);
+    }
+}
+
+void DatabaseService::Remove(const std::string& key) {
+    database.erase(key);
+    stagedPersistData.erase(key);
+    runtimePersistData.erase(key);
+    if (sqlDatabase) {
+        sqlDatabase->DeleteRowInTable(DB_TABLE_NAME, KeyField(key));
+    }
+}
+
+void DatabaseService::LoadDatabaseBackup() {
+    const std::lock_guard lock(access);
+    if (!SaveFiles::HasBackup()) {
+        return;
+    }
+    // With no database, the saving that quitting sets off cannot touch the restored file.
+    sqlDatabase.reset();
+    try {
+        files.RestoreBackup();
+    } catch (const IoError&) {
+        ConnectDatabase();
+        throw;
+    }
+    Preferences::DeleteAll();
+    Slot<FrameLoop>().RequestQuit();
+}
+
+}  // namespace brinehold

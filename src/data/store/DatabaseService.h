@@ -1,0 +1,168 @@
+#pragma once
+
+#include <concepts>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "data/store/DBData.h"
+#include "data/store/SaveFiles.h"
+#include "platform/core/OrderedMap.h"
+#include "platform/core/Ref.h"
+#include "platform/inject/Injected.h"
+
+namespace brinehold {
+
+class CloudSystem;
+class GUIService;
+class RuntimeProgressionDataService;
+class SqliteDatabase;
+
+/// The game's key-value store: the player's records and flags, and the static tables. An entry lives in memory only or
+/// is persisted, and a persisted one reaches the SQLite save when the store is flushed. Records are held as `Ref`s, so
+/// every reader gets the same object and a flush writes what was changed in place.
+///
+/// It belongs to the main thread, except that the data loader's worker may `Set` without a flush.
+class DatabaseService {
+public:
+    using Entries = OrderedMap<std::string, Ref<DBData>>;
+
+    static constexpr char DB_TABLE_NAME[] = "storage";
+    static constexpr char DB_PRIMARY_KEY[] = "file";
+    static constexpr char DB_DATA_FIELD[] = "data";
+    /// The `ApplicationConfig`.
+    static constexpr char ApplicationConfigKey[] = "app_config_data";
+
+    DatabaseService();
+    ~DatabaseService();
+
+    /// Opens the save and reads it, forgetting whatever was set before. Until then the store has no file to write to.
+    /// A save that cannot be read throws and leaves the store disabled, here and in `ReloadDatabase`.
+    void Initialize();
+    void ReloadDatabase();
+    void ReconnectDatabase();
+    void EnableDatabase();
+    /// Makes every set, clear and flush do nothing.
+    void DisableDatabase();
+
+    void Set(const std::string& key, StoredValue value, bool persist = false, bool flush = false);
+    /// Persists the entry and has every later flush write it, also after a restart.
+    void SetRuntimePersistData(const std::string& key, StoredValue value, bool flush = false);
+
+    bool HasKey(const std::string& key) const;
+
+    /// The entry holds the T from now on. Throws `JsonError` when its value does not read as one.
+    template <class T>
+    T Get(const std::string& key, std::type_identity_t<T> defaultValue = T()) {
+        const std::lock_guard lock(access);
+        const Ref<DBData> entry = database.GetOr(key);
+        if (!entry) {
+            return defaultValue;
+        }
+        if (const T* typed = entry->value.TryGet<T>(); typed && !std::same_as<T, JsonValue>) {
+            return *typed;
+        }
+        T value = entry->value.IsNull() ? defaultValue : entry->value.As<T>(key);
+        entry->value = value;
+        return value;
+    }
+
+    /// The value if it already is a T, as a table's root always is. It compiles no JSON code for the type.
+    template <class T>
+    T GetTyped(const std::string& key) const {
+        const std::lock_guard lock(access);
+        const Ref<DBData> entry = database.GetOr(key);
+        const T* typed = entry ? entry->value.TryGet<T>() : nullptr;
+        return typed ? *typed : T();
+    }
+
+    /// The first value that already is a T and matches.
+    template <class T, std::predicate<const T&> Predicate>
+    T Get(Predicate predicate, std::type_identity_t<T> defaultValue = T()) const {
+        for (const auto& [key, value] : ValuesStartingWith("")) {
+            const T* typed = value.template TryGet<T>();
+            if (typed && predicate(*typed)) {
+                return *typed;
+            }
+        }
+        return defaultValue;
+    }
+
+    /// Entries that nobody has asked for by type yet come as copies, and changes to those are not saved.
+    template <class T>
+    std::vector<T> GetAll(std::string_view keyStartsWith) const {
+        std::vector<T> all;
+        for (const auto& [key, value] : ValuesStartingWith(keyStartsWith)) {
+            all.push_back(value.template As<T>(key));
+        }
+        return all;
+    }
+
+    /// The JSON of the whole entry, or "{}".
+    std::string GetJsonValue(const std::string& key) const;
+    Entries GetAllPersistData() const;
+
+    /// Writes every entry that was persisted during this run or is marked runtime, then copies the backup.
+    void Flush(bool saveToCloud = false);
+    /// The same for the listed keys only.
+    void FlushKeys(std::vector<std::string> keys, bool saveToCloud = false);
+
+    /// Clearing deletes the rows at once.
+    void Clear(const std::string& key, bool saveToCloud = false);
+    void ClearKeys(const std::vector<std::string>& keys, bool saveToCloud = false);
+    void ClearAll(bool saveToCloud = false);
+    /// Clears the entries that a full flush would write.
+    void ClearAllPersisted(bool saveToCloud = false);
+
+    /// Makes the save hold exactly these entries, in one step; the entries in memory stay until `ReloadDatabase`.
+    /// False, with the old save intact, when the store is disabled or the write fails.
+    bool SetPersistData(Entries persistData);
+
+    /// Puts the backup in place of the save, forgets the preferences and quits. Does nothing without a backup.
+    void LoadDatabaseBackup();
+
+    bool TryGetInternalStoragePath(std::filesystem::path& path) { return files.TryGetInternalStoragePath(path); }
+    std::filesystem::path GetInternalStoragePath(std::string_view name) { return files.GetInternalStoragePath(name); }
+    std::filesystem::path GetPersistentDataPath(std::string_view name) { return files.GetPersistentDataPath(name); }
+    void TrackStoragePaths() const { files.TrackStoragePaths(); }
+
+private:
+    /// Key to the JSON of its entry.
+    using Texts = OrderedMap<std::string, std::string>;
+
+    void ReadApplicationConfig();
+    void ConnectDatabase();
+    /// Returns the number of rows.
+    std::size_t TryLoadDatabase();
+    std::vector<std::pair<std::string, StoredValue>> ValuesStartingWith(std::string_view prefix) const;
+
+    bool CanFlush() const;
+    const Entries& GetPersistData();
+    Texts TextsOfWriteSet();
+    void UpdateLastTimeSaved();
+    void ReplaceRowsInTable(const Texts& texts);
+    /// Makes the backup after a write that worked, and tells the player of one that did not.
+    bool FinishWrite(int rowsWritten);
+    void ReportSaveFailure();
+    void Remove(const std::string& key);
+
+    SaveFiles files;
+    std::unique_ptr<SqliteDatabase> sqlDatabase;
+    Entries database;
+    /// Persisted since the last flush.
+    Entries stagedPersistData;
+    /// Written by every full flush.
+    Entries runtimePersistData;
+    bool databaseDisabled = false;
+    mutable std::recursive_mutex access;
+
+    Injected<CloudSystem> cloudSystem;
+    Injected<GUIService> guiService;
+    Injected<RuntimeProgressionDataService> progressionService;
+};
+
+}  // namespace brinehold

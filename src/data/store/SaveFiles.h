@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace brinehold {
+
+/// Where the save lives. The database is in the internal folder, inside the data folder; its backup, and the saves of
+/// early builds, are in the data folder itself.
+class SaveFiles {
+public:
+    static constexpr char DB_ID[] = "bh_db";
+    static constexpr char BACKUP_DB_ID[] = "bh_db_backup";
+    static constexpr char ANDROID_SAVE_FILE_MIGRATED[] = "android_save_file_migrated";
+
+    /// Gives the data folder and false when the internal folder cannot be had. Once the save has moved there that
+    /// throws instead, because going on would start an empty game.
+    bool TryGetInternalStoragePath(std::filesystem::path& path);
+    std::filesystem::path GetInternalStoragePath(std::string_view fileName);
+    static std::filesystem::path GetPersistentDataPath(std::string_view fileName);
+    std::filesystem::path BuildDatabasePath(const std::string& id);
+    void TrackStoragePaths() const;
+
+    /// Brings the files of an early build into the internal folder, unless that already has a database.
+    void MigrateDatabase();
+
+    static bool HasBackup();
+    /// Throws `IoError`, and then leaves the old backup whole.
+    void BackupDatabase();
+    /// Copies the backup to a dated name that no later backup overwrites.
+    static void KeepBackupAside();
+    /// The database must be closed.
+    void RestoreBackup();
+
+private:
+    std::filesystem::path internalStoragePath;
+};
+
+}  // namespace brinehold

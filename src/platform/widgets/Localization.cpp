@@ -1,0 +1,128 @@
+#include "platform/widgets/Localization.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "platform/core/Application.h"
+#include "platform/core/Reports.h"
+#include "platform/device/Assets.h"
+
+namespace brinehold::Localization {
+namespace {
+
+using Texts = std::map<std::string, std::string, std::less<>>;
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view Blanks = " \t\r";
+    const size_t first = text.find_first_not_of(Blanks);
+    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+std::string WithLineBreaks(std::string_view text) {
+    std::string result(text);
+    for (size_t at = result.find("\\n"); at != std::string::npos; at = result.find("\\n", at)) {
+        result.replace(at, 2, "\n");
+    }
+    return result;
+}
+
+/// Returns what is wrong with the line, or nothing.
+std::string ReadLine(std::string_view line, Texts& texts) {
+    if (line.empty() || line.starts_with('#')) {
+        return {};
+    }
+    const size_t equals = line.find('=');
+    const std::string_view term = Trimmed(line.substr(0, equals));
+    if (equals == std::string_view::npos || term.empty()) {
+        return "expected \"Category/Term = text\"";
+    }
+    const std::string text = WithLineBreaks(Trimmed(line.substr(equals + 1)));
+    if (texts.emplace(term, text).first->second != text) {
+        return fmt::format("\"{}\" already has another text", term);
+    }
+    return {};
+}
+
+Texts ReadLanguage(std::string_view language) {
+    Texts texts;
+    for (const std::string& address : Assets::List(fmt::format("text/{}", language), ".txt")) {
+        std::istringstream file(Assets::Read(address));
+        std::string line;
+        for (int number = 1; std::getline(file, line); ++number) {
+            if (const std::string fault = ReadLine(Trimmed(line), texts); !fault.empty()) {
+                Reports::File({ReportKind::Content, "Bad text file", fmt::format("{}:{}: {}", address, number, fault)});
+            }
+        }
+    }
+    return texts;
+}
+
+struct Catalogue {
+    const Texts& Current() {
+        if (!texts) {
+            texts = ReadLanguage(language);
+            if (language != English) {
+                texts->merge(ReadLanguage(English));
+            }
+        }
+        return *texts;
+    }
+
+    std::string language{English};
+    std::optional<Texts> texts;
+    std::set<std::string, std::less<>> reportedTerms;
+    Event<> languageChanged;
+};
+
+}  // namespace
+
+std::string Translate(std::string_view term) {
+    if (term.empty()) {
+        return {};
+    }
+    Catalogue& catalogue = Slot<Catalogue>();
+    const Texts& texts = catalogue.Current();
+    if (const auto found = texts.find(term); found != texts.end()) {
+        return found->second;
+    }
+    if (catalogue.reportedTerms.emplace(term).second) {
+        Reports::File({ReportKind::Content, "Missing term", fmt::format("\"{}\" has no text", term)});
+    }
+    return std::string(term);
+}
+
+bool HasTerm(std::string_view term) {
+    return Slot<Catalogue>().Current().contains(term);
+}
+
+std::vector<std::string> Terms() {
+    std::vector<std::string> terms;
+    for (const auto& [term, text] : Slot<Catalogue>().Current()) {
+        terms.push_back(term);
+    }
+    return terms;
+}
+
+const std::string& CurrentLanguage() {
+    return Slot<Catalogue>().language;
+}
+
+void SetLanguage(std::string_view language) {
+    Catalogue& catalogue = Slot<Catalogue>();
+    if (catalogue.language == language) {
+        return;
+    }
+    catalogue.language = language;
+    catalogue.texts.reset();
+    catalogue.languageChanged.Raise();
+}
+
+Event<>& LanguageChanged() {
+    return Slot<Catalogue>().languageChanged;
+}
+
+}  // namespace brinehold::Localization

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/store/DatabaseService.h"
+#include "platform/inject/Container.h"
+#include "server/cloud/CloudSystem.h"
+#include "support/platform/ApplicationTest.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+
+/// An application with an open save store on a real SQLite file. Uploads and panels are only noted down.
+class StoreTest : public ApplicationTest {
+protected:
+    using Upload = OrderedMap<std::string, std::string>;
+
+    struct FakeCloud : CloudSystem {
+        void SaveAllToCloud() override { ++fullUploads; }
+        void SaveToCloud(const Upload& keysToStore) override { uploads.push_back(keysToStore); }
+
+        int fullUploads = 0;
+        std::vector<Upload> uploads;
+    };
+
+    struct FakeGui : GUIService {
+        Handle<GUIPanelView> OpenPanelView(const std::string& panelId, bool) override {
+            opened.push_back(panelId);
+            return {};
+        }
+
+        std::vector<std::string> opened;
+    };
+
+    StoreTest() {
+        BindStore();
+        store->Initialize();
+    }
+
+    /// Starts again on the same data folder, with a store that is not open yet.
+    void RestartClosed() {
+        store = nullptr;
+        Restart();
+        BindStore();
+    }
+
+    void RestartAndOpen() {
+        RestartClosed();
+        store->Initialize();
+    }
+
+    Ref<DatabaseService> store;
+    Ref<FakeCloud> cloud;
+    Ref<FakeGui> gui;
+
+private:
+    void BindStore() {
+        store = MakeRef<DatabaseService>();
+        cloud = MakeRef<FakeCloud>();
+        gui = MakeRef<FakeGui>();
+        Container& container = Slot<Container>();
+        container.Override<DatabaseService>(store);
+        container.Override<CloudSystem>(cloud);
+        container.Override<GUIService>(gui);
+        container.BindSingle<RuntimeProgressionDataService>();
+    }
+};
+
+}  // namespace brinehold
