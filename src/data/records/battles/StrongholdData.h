@@ -14,7 +14,7 @@ struct StrongholdData {
     std::string strongholdId;
     /// Easiest first.
     std::vector<std::string> strongholdBattleIds;
-    /// Battle number to the upgrade that gives it its look.
+    /// The upgrade that gives it its look from each pirate level on.
     std::vector<std::pair<int, std::string>> buildingLevelMap;
     std::string onDiscoverTutorialTrigger;
 

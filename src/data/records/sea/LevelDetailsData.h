@@ -23,7 +23,7 @@ struct LevelDetailsData {
     bool isPvp = false;
     bool isSkirmish = false;
     bool isFleetInvasion = false;
-    /// Going there does not moor the ship.
+    /// Going there does not make it the island at which the ship is moored.
     bool ignoreIslandDocking = false;
     /// Starts afresh on every visit.
     bool dontPersistAfterVisit = false;

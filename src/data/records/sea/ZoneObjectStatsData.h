@@ -19,7 +19,7 @@ struct ZoneObjectStatsData {
     /// Seconds until it switches to nextStatDurationId.
     FloatRange statDuration;
     std::string nextStatDurationId;
-    /// The health at which it switches to nextStatHealthThresholdId.
+    /// The share of its health at which it switches to nextStatHealthThresholdId.
     FloatRange statHealthThreshold;
     std::string nextStatHealthThresholdId;
     bool showHealthIndicator = false;

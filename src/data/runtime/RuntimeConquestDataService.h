@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace brinehold {
+
+/// Knows which parts of the sea the player has conquered.
+// TODO(data): the record and every operation.
+class RuntimeConquestDataService {
+public:
+    bool IsObjectConquered(const std::string& /*objectId*/, const std::string& /*layerId*/) { return false; }
+};
+
+}  // namespace brinehold

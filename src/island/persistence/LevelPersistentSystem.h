@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "app/base/values/IntVector2.h"
+#include "platform/core/Ref.h"
+
+namespace brinehold {
+
+struct RuntimeZoneObjectData;
+
+/// Saves the running level into its record.
+// TODO(island): every operation.
+class LevelPersistentSystem {
+public:
+    virtual ~LevelPersistentSystem() = default;
+
+    virtual Ref<RuntimeZoneObjectData> CreateRuntimeZoneObjectData(
+        const std::pair<IntVector2, std::string>& /*objectData*/, const std::string& /*zoneId*/,
+        const std::string& /*zoneLayerId*/) {
+        return nullptr;
+    }
+};
+
+}  // namespace brinehold

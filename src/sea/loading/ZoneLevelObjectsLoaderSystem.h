@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Variant.h"
+#include "platform/core/Vector2.h"
+
+namespace brinehold {
+
+/// Fills a sea zone from its saved record or its map.
+// TODO(sea): every operation.
+class ZoneLevelObjectsLoaderSystem {
+public:
+    virtual ~ZoneLevelObjectsLoaderSystem() = default;
+
+    virtual void TriggerSpawnInZoneCommand(const std::string& /*objectId*/, const std::string& /*zoneLayerId*/,
+                                           Vector2 /*position*/, bool /*calculatePosition*/, VariantMap /*payload*/) {}
+};
+
+}  // namespace brinehold
