@@ -7,6 +7,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+#include "platform/device/Settings.h"
 #include "platform/vendors/ErrorMonitor.h"
 
 namespace brinehold {
@@ -44,7 +45,7 @@ bool BugsnagService::IsReady() {
 
 void BugsnagService::Initialise(const Action<bool>& callback) {
     Slot<ErrorMonitor>().Start({
-        // TODO(analytics): the API key from the settings
+        .apiKey = Settings::Get("bugsnag.apiKey"),
         .autoDetectErrors = true,
         .autoTrackSessions = true,
         .secondsPerUniqueLog = 5,
