@@ -152,6 +152,7 @@ Display::Display(std::unique_ptr<Parts> parts) : parts(std::move(parts)) {}
 Display::~Display() = default;
 
 std::unique_ptr<Display> Display::OpenWindow(const std::string& title, int width, int height) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
     auto parts = std::make_unique<Parts>();
     if (FellBackToInvisibleDriver()) {
         throw IoError("There is no display to open a window on.");
@@ -162,6 +163,7 @@ std::unique_ptr<Display> Display::OpenWindow(const std::string& title, int width
 
 std::unique_ptr<Display> Display::OpenOffscreen() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody reads this display's events, so SDL must not turn Ctrl-C into one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     auto parts = std::make_unique<Parts>();
     parts->Open("", 16, 16, SDL_WINDOW_HIDDEN);

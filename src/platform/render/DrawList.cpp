@@ -87,6 +87,13 @@ std::vector<Vertex> Weave(const Quad& quad, const std::vector<Band>& columns, co
     return triangles;
 }
 
+PixelFilter FilterFor(const Paint& paint) {
+    if (paint.silhouette) {
+        return PixelFilter::Silhouette;
+    }
+    return paint.grey ? PixelFilter::Grey : PixelFilter::None;
+}
+
 bool CanJoin(const DrawCommand& a, const DrawCommand& b) {
     return a.sprite == b.sprite && a.texture == b.texture && a.scale == b.scale && a.filter == b.filter &&
            a.additive == b.additive && a.clip == b.clip;
@@ -203,7 +210,7 @@ void DrawList::Add(DrawCommand command, std::span<const Vertex> triangles, const
     }
     command.clip = Clip();
     command.additive = paint.additive;
-    command.filter = paint.grey ? PixelFilter::Grey : PixelFilter::None;
+    command.filter = FilterFor(paint);
     Append(command, triangles, paint.tint);
     if (paint.flash > 0) {
         command.filter = PixelFilter::Silhouette;

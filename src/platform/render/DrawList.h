@@ -47,6 +47,8 @@ struct Paint {
     bool grey = false;
     /// Adds light to what is behind instead of covering it.
     bool additive = false;
+    /// Keeps only the shape, filled with the tint.
+    bool silhouette = false;
 };
 
 /// The version of a picture's pixels that a command draws.

@@ -8,7 +8,7 @@
 namespace brinehold {
 
 /// The passes of a frame, back to front.
-enum class DrawPass { World, Interface };
+enum class DrawPass { World, WorldOverlay, Interface };
 
 /// Gathers the picture of a frame. Nothing is drawn unless a window or a test asks for it, so a pass must
 /// not change the game.

@@ -1,0 +1,80 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <thread>
+#include <utility>
+
+#include <SDL.h>
+
+#include "platform/async/FrameLoop.h"
+#include "platform/async/Time.h"
+#include "platform/core/Application.h"
+#include "platform/render/Display.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/InputQueue.h"
+#include "platform/render/Screen.h"
+
+namespace brinehold {
+
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+/// Desktops misreport their true density so often that the conventional figure serves better.
+constexpr float DotsPerInchOfPoints = 96;
+
+}  // namespace
+
+Engine::Engine(const std::string& title, WindowSize size)
+    : display(Display::OpenWindow(title, size.width, size.height)) {
+    SDL_SetWindowMinimumSize(display->Window(), std::min(size.width, 480), std::min(size.height, 270));
+    MeasureScreen();
+    // Made before anything else, so that it deals each frame's input before any other listener looks.
+    Slot<InputQueue>();
+    Slot<FrameLoop>().On(FramePhase::Draw, this, [this] { display->Present(Graphics::Compose()); });
+}
+
+Engine::~Engine() = default;
+
+void Engine::Run(std::optional<double> timeLimitSeconds) {
+    FrameLoop& loop = Slot<FrameLoop>();
+    const Clock::time_point start = Clock::now();
+    Clock::time_point previous = start;
+    while (!loop.IsQuitRequested()) {
+        const Clock::time_point now = Clock::now();
+        if (timeLimitSeconds && Seconds(now - start).count() >= *timeLimitSeconds) {
+            break;
+        }
+        const double elapsed = Seconds(now - std::exchange(previous, now)).count();
+        HandleEvents();
+        if (loop.IsPaused()) {
+            Time::Skip(elapsed);
+        } else {
+            loop.Step(elapsed);
+        }
+        std::this_thread::sleep_until(now + Seconds(1.0 / std::max(1, loop.targetFrameRate)));
+    }
+    loop.NotifyQuit();
+}
+
+void Engine::HandleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        events.Handle(event);
+    }
+    MeasureScreen();
+}
+
+void Engine::MeasureScreen() {
+    const Vector2 pixels = display->PixelSize();
+    int widthInPoints = 0;
+    SDL_GetWindowSize(display->Window(), &widthInPoints, nullptr);
+    if (widthInPoints <= 0 || pixels.x <= 0) {
+        return;
+    }
+    events.pixelsPerPoint = pixels.x / static_cast<float>(widthInPoints);
+    Screen::Resize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    Screen::SetDpi(DotsPerInchOfPoints * events.pixelsPerPoint);
+}
+
+}  // namespace brinehold
