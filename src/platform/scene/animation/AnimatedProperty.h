@@ -42,7 +42,8 @@ struct AnimatedProperty {
     std::function<void(AnimatedValue)> set;
 
     /// Asks the node's scripts, the last one first, and then the node itself, which has "position", "x", "y", "z",
-    /// "worldPosition", "rotation", "worldRotation", "angle" (about z), "scale", "scaleX", "scaleY" and "active".
+    /// "worldPosition", "worldX", "worldY", "worldZ", "rotation", "worldRotation", "angle" (about z), "scale",
+    /// "scaleX", "scaleY" and "active".
     static std::optional<AnimatedProperty> Find(Node& node, std::string_view name);
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Color.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Layers.h"

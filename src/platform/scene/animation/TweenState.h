@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/scene/animation/Tween.h"
+
+namespace brinehold {
+
+/// What stands behind a `Tween`. All that it shows follows from one time, so it can be moved to any moment.
+struct TweenState {
+    struct Part {
+        float start;
+        std::shared_ptr<TweenState> state;
+    };
+
+    bool IsOver() const { return cancelled || !owner.IsAlive(); }
+    float TotalDuration() const;
+    /// `time` includes the delay. Reaching the end runs the completion.
+    void Seek(float time);
+
+    Owner owner;
+    /// Without a setter the tween only keeps time.
+    AnimatedProperty property;
+    std::optional<AnimatedValue> from;
+    AnimatedValue to;
+    bool relative = false;
+    /// Replaces the straight way: it gives the value for a start, a target and an eased progress.
+    std::function<AnimatedValue(AnimatedValue, AnimatedValue, float)> path;
+
+    float duration = 0;
+    float delay = 0;
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = Ease::Linear;
+    bool unscaled = false;
+    Action<> onUpdate;
+    Action<> onComplete;
+
+    std::vector<Part> parts;
+    float lastAppendedAt = 0;
+
+    float elapsed = 0;
+    bool paused = false;
+    bool backwards = false;
+    bool finished = false;
+    bool cancelled = false;
+    bool isPart = false;
+    bool isListed = false;
+
+private:
+    float TimeInLoop(int loop, float time) const;
+    void Show(float time, int loop);
+    void ShowParts(float time);
+
+    bool begun = false;
+    int shownLoop = 0;
+    float shownTime = -1;
+};
+
+/// Steps the application's tweens in the animation phase of every frame.
+class TweenRunner : public LifetimeOwner {
+public:
+    TweenRunner();
+
+    void Add(const std::shared_ptr<TweenState>& state);
+    /// A snapshot of those that belong to this owner.
+    std::vector<Tween> Of(const Owner& owner) const;
+
+private:
+    void Step();
+
+    std::vector<std::shared_ptr<TweenState>> running;
+};
+
+}  // namespace brinehold
