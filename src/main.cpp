@@ -7,6 +7,7 @@
 
 #include "app/composition/ComposeGame.h"
 #include "backend/LocalBackend.h"
+#include "platform/audio/Sounds.h"
 #include "platform/core/Application.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Reports.h"
@@ -33,6 +34,7 @@ void Play(const CommandLine& commandLine) {
     Reports::Listen(&application, [&faults](const Report& report) { faults += report.kind != ReportKind::Recorded; });
     CheckContent();
     Engine engine("Brinehold", commandLine.size);
+    Sounds::OpenDevice();
     ComposeGame();
     engine.Run(commandLine.quitAfterSeconds);
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Ray.h"
+#include "platform/physics/Collider.h"
+
+namespace brinehold {
+
+struct RaycastHit {
+    Handle<Collider> collider;
+    /// The collider's node.
+    Handle<Node> node;
+    Vector3 point;
+    Vector3 normal;
+    float distance = 0;
+};
+
+/// Which colliders a query sees.
+struct QueryFilter {
+    LayerMask layers = LayerMask::All();
+    bool triggers = true;
+};
+
+/// Finds colliders in all three dimensions, where they stand right now, whether or not the simulation runs.
+/// A cast does not see a collider in which it starts. Lists come nearest first; equals in the order of their enabling.
+class Physics {
+public:
+    static constexpr float Unlimited = std::numeric_limits<float>::infinity();
+
+    static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Unlimited, QueryFilter filter = {});
+    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Unlimited, QueryFilter filter = {});
+    static std::optional<RaycastHit> Linecast(Vector3 from, Vector3 to, QueryFilter filter = {});
+    static std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance = Unlimited,
+                                                QueryFilter filter = {});
+    static std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance = Unlimited,
+                                                 QueryFilter filter = {});
+    static std::vector<Handle<Collider>> OverlapSphere(Vector3 center, float radius, QueryFilter filter = {},
+                                                       std::size_t maxCount = std::numeric_limits<std::size_t>::max());
+
+    /// While it is off, bodies stand still. It starts on.
+    static bool AutoSimulation();
+    static void SetAutoSimulation(bool on);
+};
+
+}  // namespace brinehold
