@@ -62,4 +62,17 @@ private:
     const char* const* componentNames = nullptr;
 };
 
+/// The base of a context's table of matchers, so that a query reads `GameMatcher::AllOf(...)`.
+struct MatcherBuilders {
+    template <class... Components>
+    static constexpr Matcher AllOf(const Components&... components) {
+        return Matcher().AllOf(components...);
+    }
+
+    template <class... Components>
+    static constexpr Matcher AnyOf(const Components&... components) {
+        return Matcher().AnyOf(components...);
+    }
+};
+
 }  // namespace brinehold
