@@ -1,5 +1,7 @@
 #include "platform/async/FrameLoop.h"
 
+#include <fmt/format.h>
+
 #include "platform/async/Time.h"
 #include "platform/core/Errors.h"
 #include "support/platform/ApplicationTest.h"
