@@ -1,18 +1,13 @@
 #include "platform/core/Errors.h"
 
-#include <cstdlib>
-#include <memory>
 #include <typeinfo>
 
-#include <cxxabi.h>
+#include "platform/core/ReadableTypeName.h"
 
 namespace brinehold {
 
 std::string ErrorTypeName(const std::exception& error) {
-    const char* mangled = typeid(error).name();
-    const std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
-                                                               &std::free);
-    const std::string name = readable ? readable.get() : mangled;
+    const std::string name = ReadableTypeName(typeid(error));
     return name.substr(name.rfind(':', name.find('<')) + 1);
 }
 

@@ -2,24 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <memory>
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include "platform/core/Errors.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/ReadableTypeName.h"
 
 namespace brinehold {
 namespace {
-
-std::string ReadableName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                           &std::free);
-    return name ? name.get() : type.name();
-}
 
 template <class Integer>
 Integer Rounded(long double number) {
@@ -83,11 +75,11 @@ long double Variant::Number() const {
 }
 
 std::string Variant::TypeName() const {
-    return IsNull() ? "null" : ReadableName(value.type());
+    return IsNull() ? "null" : ReadableTypeName(value.type());
 }
 
 void Variant::ThrowNotA(const std::type_info& wanted) const {
-    throw InvalidCastError(fmt::format("The value is {}, not {}.", TypeName(), ReadableName(wanted)));
+    throw InvalidCastError(fmt::format("The value is {}, not {}.", TypeName(), ReadableTypeName(wanted)));
 }
 
 }  // namespace brinehold
