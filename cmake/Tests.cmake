@@ -24,11 +24,9 @@ endif()
 add_program(game_tests test ${game_test_sources})
 target_link_libraries(game_tests PRIVATE ${whole_game})
 
-if(EXISTS ${PROJECT_SOURCE_DIR}/tools/driver/main.cpp)
 find_sources(driver_sources tools/driver)
 add_program(drive test ${driver_sources})
 target_link_libraries(drive PRIVATE ${whole_game})
-endif()
 
 find_sources(bench_sources bench)
 if(bench_sources)

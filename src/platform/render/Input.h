@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/Vector2.h"
 
 namespace brinehold {
@@ -19,7 +20,7 @@ struct Touch {
     bool fromWheel = false;
 };
 
-enum class Key { Backspace, Delete, Enter, Escape, Tab, Left, Right, Up, Down, Home, End, Backquote };
+NAMED_ENUM(Key, Backspace, Delete, Enter, Escape, Tab, Left, Right, Up, Down, Home, End, Backquote);
 
 /// What the player does in the current frame. The mouse counts as a finger while its left button is held.
 /// A finger never goes down and up in one frame. Devices and tests feed this through `InputQueue`.

@@ -2,13 +2,14 @@
 
 #include <optional>
 
+#include "platform/render/world/RendererHost.h"
 #include "platform/widgets/Widget.h"
 
 namespace brinehold {
 
 /// The root of a tree of widgets. It covers the screen, and scales so that its units are pixels at 1920 x 1080; the
 /// world positions of its widgets are screen pixels. Inside another canvas it only gives its widgets their own order.
-class Canvas final : public Widget {
+class Canvas final : public Widget, public RendererHost {
 public:
     static constexpr Vector2 ReferenceSize{1920, 1080};
 

@@ -109,6 +109,15 @@ TEST_F(WorldTest, CamerasDrawInOrderOnlyWhatIsOnTheirLayersAndInView) {
     EXPECT_EQ(sightings, 1);
 }
 
+TEST_F(WorldTest, CamerasLeaveRenderersOnACanvasToIt) {
+    const auto canvas = Templates::InstantiateText("<canvas/>");
+    const auto sprite = Make<Renderer>("<sprite size='1'/>");
+    EXPECT_TRUE(sprite->IsVisible());
+
+    sprite->GetNode().SetParent(canvas);
+    EXPECT_FALSE(sprite->IsVisible());
+}
+
 TEST_F(WorldTest, ABillboardStandsOnItsPivotAndSquashesAlongTheGround) {
     const auto sprite = Make<SpriteRenderer>(R"(<sprite size="2 1" pivot=".25 0" flipX="true" scale="1.1 1 .8"/>)");
     const Rect bounds = sprite->ScreenBounds(camera->GetProjection());

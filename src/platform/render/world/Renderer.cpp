@@ -10,6 +10,7 @@
 #include "platform/core/Errors.h"
 #include "platform/render/Sprites.h"
 #include "platform/render/world/Camera.h"
+#include "platform/render/world/RendererHost.h"
 #include "platform/render/world/SortingLayers.h"
 #include "platform/render/world/WorldDrawing.h"
 #include "platform/scene/animation/AnimatedProperty.h"
@@ -23,16 +24,6 @@ namespace {
 struct SortableCounter {
     int count = 0;
 };
-
-Handle<SortingGroup> OutermostGroup(const Node& start) {
-    SortingGroup* outermost = nullptr;
-    for (const Node* node = &start; node; node = node->Parent()) {
-        if (SortingGroup* group = node->FindScript<SortingGroup>()) {
-            outermost = group;
-        }
-    }
-    return outermost;
-}
 
 }  // namespace
 
@@ -96,7 +87,7 @@ void Renderer::Configure(const TemplateReader& reader) {
 }
 
 void Renderer::OnEnable() {
-    group = OutermostGroup(GetNode());
+    ReadAncestry();
     Slot<WorldDrawing>().Add(*this);
 }
 
@@ -105,7 +96,18 @@ void Renderer::OnDisable() {
 }
 
 void Renderer::OnParentChanged() {
-    group = OutermostGroup(GetNode());
+    ReadAncestry();
+}
+
+void Renderer::ReadAncestry() {
+    group = nullptr;
+    isHosted = false;
+    for (const Node* node = &GetNode(); node; node = node->Parent()) {
+        if (SortingGroup* outer = node->FindScript<SortingGroup>()) {
+            group = outer;
+        }
+        isHosted = isHosted || node->FindScript<RendererHost>();
+    }
 }
 
 }  // namespace brinehold

@@ -65,7 +65,10 @@ protected:
 private:
     friend class WorldDrawing;
 
+    void ReadAncestry();
+
     Handle<SortingGroup> group;
+    bool isHosted = false;
     /// Its place in the list of enabled renderers.
     std::size_t listIndex = 0;
 };

@@ -43,6 +43,7 @@ void StackRenderer::Configure(const TemplateReader& reader) {
         }
         element.Read("position", slab.position);
         element.Read("height", slab.height);
+        slab.deck = element.Get("deck", slab.position.y);
         element.Read("scale", slab.footScale);
         slab.headScale = element.Get("headScale", slab.footScale);
         element.Read("color", slab.footColor);
@@ -56,7 +57,7 @@ void StackRenderer::Configure(const TemplateReader& reader) {
 std::vector<const StackRenderer::Slab*> StackRenderer::SlabsBackToFront(const Projection& projection) const {
     const Transform& world = GetNode().WorldTransform();
     const auto place = [&](const Slab* slab) {
-        return std::pair(slab->position.y, -Vector3::Dot(world.MapVector(slab->position), projection.view.forward));
+        return std::pair(slab->deck, -Vector3::Dot(world.MapVector(slab->position.WithY(0)), projection.view.forward));
     };
     std::vector<const Slab*> sorted;
     for (const Slab& slab : slabs) {

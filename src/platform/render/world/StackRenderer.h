@@ -16,6 +16,8 @@ public:
         /// Where the sprite's pivot lies at the foot, in the node's space.
         Vector3 position;
         float height = 0;
+        /// The level that it sorts on, which is its own unless it hangs on something, as a sail does on a mast.
+        float deck = 0;
         Vector2 footScale = Vector2::One;
         Vector2 headScale = Vector2::One;
         Color footColor = Color::White;

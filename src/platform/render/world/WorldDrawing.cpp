@@ -81,7 +81,7 @@ std::vector<Handle<Camera>> WorldDrawing::Cameras() const {
 }
 
 bool WorldDrawing::Sees(const Camera& camera, const Projection& projection, const Renderer& renderer) {
-    return camera.cullingMask.Contains(renderer.GetNode().Layer()) &&
+    return !renderer.isHosted && camera.cullingMask.Contains(renderer.GetNode().Layer()) &&
            renderer.ScreenBounds(projection).Overlaps(Rect::FromMinMax({}, projection.screenSize));
 }
 
