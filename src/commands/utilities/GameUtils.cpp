@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "app/base/routines/SceneAttachment.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "platform/core/Numbers.h"
@@ -30,6 +32,23 @@ int GameUtils::OrderValueToLevel(int orderValue) {
     // Rounding to single precision is what makes an exact power come out as its exponent.
     const double level = std::log(double{static_cast<float>(orderValue)}) / std::log(double{ObjectsPerMerge()});
     return Numbers::TruncateToInt(static_cast<float>(level));
+}
+
+void GameUtils::DelayedCall(Owner owner, float time, Action<> callback, bool ignoreTimeScale) {
+    const Action<> call = owner.Bind([callback = std::move(callback)] { Invoke(callback); });
+    SceneAttachment::AttachRoutine(ignoreTimeScale ? WaitForRealSeconds(time, call) : WaitForEngineSeconds(time, call));
+}
+
+Routine GameUtils::WaitForEngineSeconds(float time, Action<> callback) {
+    co_await WaitSeconds(time);
+    Invoke(callback);
+}
+
+Routine GameUtils::WaitForRealSeconds(float time, Action<> callback) {
+    if (time > 0) {
+        co_await WaitRealSeconds(time);
+    }
+    Invoke(callback);
 }
 
 }  // namespace brinehold

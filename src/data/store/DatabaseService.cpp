@@ -374,6 +374,12 @@ void DatabaseService::Remove(const std::string& key) {
     }
 }
 
+void DatabaseService::DeleteFiles() {
+    const std::lock_guard lock(access);
+    sqlDatabase.reset();
+    files.DeleteAll();
+}
+
 void DatabaseService::LoadDatabaseBackup() {
     const std::lock_guard lock(access);
     if (!SaveFiles::HasBackup()) {

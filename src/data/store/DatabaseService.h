@@ -124,6 +124,8 @@ public:
 
     /// Puts the backup in place of the save, forgets the preferences and quits. Does nothing without a backup.
     void LoadDatabaseBackup();
+    /// Closes the save and deletes it with its backups and logs. The entries in memory stay, but reach no file again.
+    void DeleteFiles();
 
     bool TryGetInternalStoragePath(std::filesystem::path& path) { return files.TryGetInternalStoragePath(path); }
     std::filesystem::path GetInternalStoragePath(std::string_view name) { return files.GetInternalStoragePath(name); }

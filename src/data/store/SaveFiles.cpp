@@ -1,5 +1,8 @@
 #include "data/store/SaveFiles.h"
 
+#include <system_error>
+#include <vector>
+
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
 #include "app/base/Constants.h"
@@ -18,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char InternalFolder[] = "internal";
+constexpr char DumpFile[] = "Dump";
 
 std::string FileNameOf(const std::string& id) {
     return id + ".db";
@@ -102,7 +106,8 @@ void SaveFiles::MigrateDatabase() {
     }
     if (!Files::Exists(folder / FileNameOf(DB_ID))) {
         // The database goes last: its presence says that the move is complete.
-        const std::string names[] = {FileNameOf(BACKUP_DB_ID), "Dump", Constants::PATH_VERSION_LOG, FileNameOf(DB_ID)};
+        const std::string names[] = {FileNameOf(BACKUP_DB_ID), DumpFile, Constants::PATH_VERSION_LOG,
+                                     FileNameOf(DB_ID)};
         for (const std::string& name : names) {
             CopyIfPresent(GetPersistentDataPath(name), folder / name);
         }
@@ -138,6 +143,22 @@ void SaveFiles::RestoreBackup() {
     CopyIfPresent(GetPersistentDataPath(Constants::PATH_VERSION_LOG),
                   GetInternalStoragePath(Constants::PATH_VERSION_LOG));
     Log::Info(Format("[sqlite-engine] Loaded backed up player data to save file: {0}", database.string()));
+}
+
+void SaveFiles::DeleteAll() {
+    fs::path internalFolder;
+    TryGetInternalStoragePath(internalFolder);
+    for (const fs::path& folder : {internalFolder, DataFolder::Path()}) {
+        std::error_code noSuchFolder;
+        const std::vector<fs::path> paths(fs::directory_iterator(folder, noSuchFolder), {});
+        for (const fs::path& path : paths) {
+            // The prefix also covers SQLite's journals and the backups that were kept aside.
+            const std::string name = path.filename().string();
+            if (name.starts_with(DB_ID) || name == DumpFile || name == Constants::PATH_VERSION_LOG) {
+                Files::Delete(path);
+            }
+        }
+    }
 }
 
 }  // namespace brinehold

@@ -32,6 +32,8 @@ public:
     static void KeepBackupAside();
     /// The database must be closed.
     void RestoreBackup();
+    /// Deletes every copy of the save, in both folders. The database must be closed.
+    void DeleteAll();
 
 private:
     std::filesystem::path internalStoragePath;

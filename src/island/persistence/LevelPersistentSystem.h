@@ -21,6 +21,9 @@ public:
         const std::string& /*zoneLayerId*/) {
         return nullptr;
     }
+
+    /// Off once the player has deleted their data, so that no level is saved any more.
+    bool enablePersistence = true;
 };
 
 }  // namespace brinehold

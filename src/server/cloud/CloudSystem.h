@@ -12,6 +12,7 @@ class CloudSystem {
 public:
     virtual ~CloudSystem() = default;
 
+    virtual bool IsCloudSaveEnabled() const { return false; }
     virtual void SaveAllToCloud() {}
     virtual void SaveToCloud(const OrderedMap<std::string, std::string>& /*keysToStore*/) {}
 };

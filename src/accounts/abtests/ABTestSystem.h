@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "accounts/abtests/IABTest.h"
+
+namespace brinehold {
+
+/// The game's A/B test, which patches the static data and the maps with the player's variant.
+// TODO(accounts): everything.
+class ABTestSystem : public IABTest {
+public:
+    std::string TestSlug() const override { return {}; }
+    void RegisterSuccessHandler(const Ref<ABTestInstanceData>& /*testInstanceData*/) override {}
+    void ExitTestHandler(const std::string& /*testKey*/, const std::string& /*testSlug*/) override {}
+};
+
+}  // namespace brinehold

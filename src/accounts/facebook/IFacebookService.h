@@ -1,0 +1,11 @@
+#pragma once
+
+#include "framework/services/IService.h"
+
+namespace brinehold {
+
+/// Logs in to Facebook and asks it for what the player allows.
+// TODO(accounts): the operations.
+class IFacebookService : public virtual IService {};
+
+}  // namespace brinehold

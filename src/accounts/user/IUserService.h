@@ -1,0 +1,11 @@
+#pragma once
+
+#include "framework/services/IService.h"
+
+namespace brinehold {
+
+/// The install's user id.
+// TODO(accounts): the operations.
+class IUserService : public virtual IService {};
+
+}  // namespace brinehold

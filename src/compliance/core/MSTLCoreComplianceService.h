@@ -1,0 +1,28 @@
+#pragma once
+
+#include "compliance/core/IMSTLCoreComplianceService.h"
+#include "framework/services/AbstractService.h"
+
+namespace brinehold {
+
+/// Is ready when its tracking and personal-data services are.
+// TODO(compliance): everything.
+class MSTLCoreComplianceService : public AbstractService, public IMSTLCoreComplianceService {
+public:
+    MSTLCoreComplianceService() : AbstractService("Orvanto.Framework.Services.MSTLCoreComplianceService") {}
+
+    void Awake() override {}
+    void Start() override { OnServiceInitialized.Raise(); }
+    void Destroy() override {}
+
+    bool IsAppleAppTrackingSupportedOnCurrentDevice() const override { return false; }
+    bool IsAppleAppTrackingEnabled() const override { return true; }
+    bool IsAppleAppTrackingTransparencyConsentAuthorized() const override { return true; }
+    bool IsAppleAppTrackingTransparencyConsentDeniedOrRestricted() const override { return false; }
+    bool IsAppleAppTrackingTransparencyOnBoardingDisplayedOnAppStartBefore() const override { return false; }
+    AppTrackingAuthorizationStatus AppleAppTrackingTransparencyUserConsentStatus() const override {
+        return AppTrackingAuthorizationStatus::NotDetermined;
+    }
+};
+
+}  // namespace brinehold
