@@ -9,6 +9,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Reports.h"
+#include "platform/core/Strings.h"
 #include "platform/device/Assets.h"
 
 namespace brinehold::Localization {
@@ -16,31 +17,17 @@ namespace {
 
 using Texts = std::map<std::string, std::string, std::less<>>;
 
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\r";
-    const size_t first = text.find_first_not_of(Blanks);
-    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
-
-std::string WithLineBreaks(std::string_view text) {
-    std::string result(text);
-    for (size_t at = result.find("\\n"); at != std::string::npos; at = result.find("\\n", at)) {
-        result.replace(at, 2, "\n");
-    }
-    return result;
-}
-
 /// Returns what is wrong with the line, or nothing.
 std::string ReadLine(std::string_view line, Texts& texts) {
     if (line.empty() || line.starts_with('#')) {
         return {};
     }
     const size_t equals = line.find('=');
-    const std::string_view term = Trimmed(line.substr(0, equals));
+    const std::string term = Strings::Trim(line.substr(0, equals));
     if (equals == std::string_view::npos || term.empty()) {
         return "expected \"Category/Term = text\"";
     }
-    const std::string text = WithLineBreaks(Trimmed(line.substr(equals + 1)));
+    const std::string text = Strings::Replace(Strings::Trim(line.substr(equals + 1)), "\\n", "\n");
     if (texts.emplace(term, text).first->second != text) {
         return fmt::format("\"{}\" already has another text", term);
     }
@@ -53,7 +40,7 @@ Texts ReadLanguage(std::string_view language) {
         std::istringstream file(Assets::Read(address));
         std::string line;
         for (int number = 1; std::getline(file, line); ++number) {
-            if (const std::string fault = ReadLine(Trimmed(line), texts); !fault.empty()) {
+            if (const std::string fault = ReadLine(Strings::Trim(line), texts); !fault.empty()) {
                 Reports::File({ReportKind::Content, "Bad text file", fmt::format("{}:{}: {}", address, number, fault)});
             }
         }

@@ -73,6 +73,10 @@ void Collect(const Node& node, ShownBox box, std::vector<ShownBox>& shown) {
 }
 
 void DrawGraphic(Graphic& graphic, const ShownBox& box, DrawList& list) {
+    constexpr float Overhang = 32;
+    if (!box.rect->WorldRect().Expanded(Overhang * box.canvasScale).Overlaps(box.clip)) {
+        return;
+    }
     const Transform& world = graphic.GetNode().WorldTransform();
     const Transform squeezed{world.origin * box.squeeze + Vector3{box.shift.x, box.shift.y, 0},
                              world.right * box.squeeze, world.up * box.squeeze, world.forward};

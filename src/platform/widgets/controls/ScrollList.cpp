@@ -46,6 +46,9 @@ void ScrollList::Configure(const TemplateReader& reader) {
 
 void ScrollList::OnLoaded() {
     GetRect().clips = true;
+    if (const Handle<Node> node = GetNode().Find("scrollThumb")) {
+        thumb = node->GetScript<Image>();
+    }
     if (!content->IsAnchored()) {
         content->SetAnchors({0, vertical ? 1.0f : 0}, {horizontal ? 0 : 1.0f, 1});
         content->SetPivot({0, 1});
@@ -177,7 +180,7 @@ void ScrollList::ShowThumb() {
     }
     const Vector2 play = Range().Size();
     const Vector2 window = GetRect().Size();
-    const bool upright = thumb->GetRect().AnchorMin().x == thumb->GetRect().AnchorMax().x;
+    const bool upright = !horizontal;
     const float hidden = upright ? play.y : play.x;
     const float shown = upright ? window.y : window.x;
     thumb->SetEnabled(hidden > 1);

@@ -54,7 +54,8 @@ private:
     void ShowThumb();
 
     Handle<RectTransform> content;
-    OptionalChild<Image> thumb{this, "scrollThumb"};
+    /// The child "scrollThumb", if there is one.
+    Handle<Image> thumb;
     /// Content that is smaller than the window sits in its middle.
     Setting<bool> centered{this, "centered"};
     /// While it is at its end it stays there as the content grows.

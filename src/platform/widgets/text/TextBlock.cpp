@@ -5,6 +5,7 @@
 
 #include <pango/pangocairo.h>
 
+#include "platform/render/BitmapCanvas.h"
 #include "platform/widgets/text/Markup.h"
 
 namespace brinehold {
@@ -33,6 +34,7 @@ float FromPango(int units) {
     return static_cast<float>(units) / PANGO_SCALE;
 }
 
+// Besides malformed bytes this replaces zero bytes, at which Pango would stop reading.
 std::string ValidUtf8(std::string_view text) {
     if (text.empty()) {
         return {};
@@ -241,22 +243,20 @@ TextPicture TextBlock::Rasterise(const TextPaint& paint, float pixelsPerUnit) co
     Bitmap bitmap(std::min(toPixels(size.x) + 2 * margin, LargestPicture),
                   std::min(toPixels(size.y) + 2 * margin, LargestPicture));
 
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
-                                            bitmap.width, bitmap.height, bitmap.width * 4));
-    const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
-    cairo_translate(cairo.get(), margin, margin);
-    cairo_scale(cairo.get(), pixelsPerUnit, pixelsPerUnit);
-    cairo_translate(cairo.get(), -left, 0);
+    const BitmapCanvas canvas(bitmap);
+    cairo_t* cairo = canvas.Context();
+    cairo_translate(cairo, margin, margin);
+    cairo_scale(cairo, pixelsPerUnit, pixelsPerUnit);
+    cairo_translate(cairo, -left, 0);
 
     if (paint.shadow > 0) {
-        PaintOutline(cairo.get(), layout->pango.get(), paint, paint.shadow);
+        PaintOutline(cairo, layout->pango.get(), paint, paint.shadow);
     }
     if (paint.outline > 0) {
-        PaintOutline(cairo.get(), layout->pango.get(), paint, 0);
+        PaintOutline(cairo, layout->pango.get(), paint, 0);
     }
-    PaintLetters(cairo.get(), layout->pango.get(), paint, size.y / static_cast<float>(LineCount()));
-    cairo_surface_flush(surface.get());
+    PaintLetters(cairo, layout->pango.get(), paint, size.y / static_cast<float>(LineCount()));
+    cairo_surface_flush(canvas.Surface());
     return {std::move(bitmap), margin};
 }
 
