@@ -19,7 +19,7 @@ void TierGates::CoreComplianceReady() {
 }
 
 void TierGates::ConsentChecksCompleted() {
-    complianceServiceCompleted = true;
+    complianceServiceCompletedEventReceived = true;
     logger->Info(
         "Game running on a non-iOS Device. Do not check if Apple AppTracking supported on current device, continue "
         "execution.");
@@ -27,7 +27,7 @@ void TierGates::ConsentChecksCompleted() {
 }
 
 void TierGates::TrackingAnswered() {
-    appleATTComplianceCompleted = true;
+    appleATTComplianceCompletedEventReceived = true;
     CheckAndContinueInitIfFlagAreOk();
 }
 
@@ -40,12 +40,13 @@ void TierGates::CheckAndContinueLoadingTier2Services() {
         return;
     }
     Invoke(std::exchange(loadTiers2And3, {}));
-    orvoAppCoreInitCompleted = true;
+    orvoAppCoreInitCompletedEventReceived = true;
     CheckAndContinueInitIfFlagAreOk();
 }
 
 void TierGates::CheckAndContinueInitIfFlagAreOk() {
-    if (complianceServiceCompleted && orvoAppCoreInitCompleted && appleATTComplianceCompleted) {
+    if (complianceServiceCompletedEventReceived && orvoAppCoreInitCompletedEventReceived &&
+        appleATTComplianceCompletedEventReceived) {
         Invoke(std::exchange(loadTier4, {}));
     }
 }

@@ -29,9 +29,9 @@ private:
     Action<> loadTier4;
     bool tier1ServiceLoadCompleted = false;
     bool coreComplianceServiceLoadCompleted = false;
-    bool orvoAppCoreInitCompleted = false;
-    bool complianceServiceCompleted = false;
-    bool appleATTComplianceCompleted = false;
+    bool orvoAppCoreInitCompletedEventReceived = false;
+    bool complianceServiceCompletedEventReceived = false;
+    bool appleATTComplianceCompletedEventReceived = false;
 };
 
 }  // namespace brinehold

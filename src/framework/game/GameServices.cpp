@@ -37,17 +37,32 @@ constexpr double CloudDeletionTimeoutSeconds = 15;
 constexpr float AnalyticsDeletionDelaySeconds = 0.1f;
 
 struct FrameworkStart {
-    void Reach(bool& milestone) {
-        milestone = true;
-        if (orvoAppInitCompleted && abTestFlowCompleted) {
-            Invoke(std::exchange(callback, {}));
-        }
-    }
-
     Action<> callback;
     bool orvoAppInitCompleted = false;
     bool abTestFlowCompleted = false;
 };
+
+void OnInitCompleted() {
+    FrameworkStart& start = Slot<FrameworkStart>();
+    if (start.orvoAppInitCompleted && start.abTestFlowCompleted) {
+        Invoke(std::exchange(start.callback, {}));
+    }
+}
+
+void InitOrvoAppCallback() {
+    Slot<FrameworkStart>().orvoAppInitCompleted = true;
+    OnInitCompleted();
+}
+
+void OnABTestBootFlowCompleted() {
+    Slot<FrameworkStart>().abTestFlowCompleted = true;
+    OnInitCompleted();
+}
+
+// The A/B test service insists on these, but the game's tests hear of their variants through `IABTest`.
+void OnABRegisterSuccess(const ABTestEventArgs&) {}
+void OnABRegisterFail(const ABTestErrorArgs&) {}
+void OnABExitTest(const ABTestEventArgs&) {}
 
 void EraseLocalData() {
     Injected<LevelPersistentSystem>()->enablePersistence = false;
@@ -63,17 +78,15 @@ void EraseLocalData() {
 }  // namespace
 
 void GameServices::Initialize(Action<> callback) {
-    FrameworkStart& start = Slot<FrameworkStart>();
-    start = {std::move(callback)};
-    OrvoApp::OnInitCompleted().Add(Owner::OfApplication(), [&start] { start.Reach(start.orvoAppInitCompleted); });
+    Slot<FrameworkStart>() = {std::move(callback)};
+    OrvoApp::OnInitCompleted().Add(Owner::OfApplication(), InitOrvoAppCallback);
     ContextInitializer::Initialize();
-    // The game's A/B tests hear of their variants through `IABTest`, so three of the callbacks have nothing to do.
     OrvoApp::Init({
         .OrvoAppId = ContextInitializer::ApplicationId,
-        .OnABTestRegisterSuccessCallback = [](const ABTestEventArgs&) {},
-        .OnABTestRegisterFailCallback = [](const ABTestErrorArgs&) {},
-        .OnABTestExitTestCallback = [](const ABTestEventArgs&) {},
-        .OnABTestBootFlowCompletedCallback = [&start] { start.Reach(start.abTestFlowCompleted); },
+        .OnABTestRegisterSuccessCallback = OnABRegisterSuccess,
+        .OnABTestRegisterFailCallback = OnABRegisterFail,
+        .OnABTestExitTestCallback = OnABExitTest,
+        .OnABTestBootFlowCompletedCallback = OnABTestBootFlowCompleted,
         .OnDeleteDataFromDeviceCallback = OnDeleteDataFromDevice,
         .SkipUsingFutureDatabaseAdapters = true,
         .ForceCultureThreadInfo = "invariant",

@@ -102,7 +102,7 @@ bool ServiceLocator::BootService(const ServiceEntry& entry) {
         logger->Info("Service '{0}' is awake!", entry.type.Name());
         decorator->Start();
         logger->Info("Service '{0}' is started!", entry.type.Name());
-        registered.push_back({entry.type, decorator});
+        serviceDict.push_back({entry.type, decorator});
         return true;
     } catch (const std::exception& error) {
         logger->Error("Unable to initialize service {0}", DescribeService(entry.service.Get()), error);
@@ -139,20 +139,21 @@ void ServiceLocator::WhenStarted(TypeId type, ServiceCallback callback) {
         callback(GetService(type));
         return;
     }
-    const auto waiting = std::ranges::find(deferredLookups, type, &DeferredLookup::type);
-    DeferredLookup& lookup =
-        waiting == deferredLookups.end() ? deferredLookups.emplace_back(DeferredLookup{type, {}}) : *waiting;
+    const auto waiting = std::ranges::find(serviceLoadActionDict, type, &DeferredLookup::type);
+    DeferredLookup& lookup = waiting == serviceLoadActionDict.end()
+                                 ? serviceLoadActionDict.emplace_back(DeferredLookup{type, {}})
+                                 : *waiting;
     lookup.callbacks.push_back(std::move(callback));
 }
 
 void ServiceLocator::RunServiceAsyncCallbacks() {
     // By position, because a callback may defer further lookups or load another batch.
-    for (std::size_t position = 0; position < deferredLookups.size(); ++position) {
-        const TypeId type = deferredLookups.at(position).type;
+    for (std::size_t position = 0; position < serviceLoadActionDict.size(); ++position) {
+        const TypeId type = serviceLoadActionDict.at(position).type;
         if (!IsServiceStarted(type)) {
             continue;
         }
-        for (const ServiceCallback& callback : std::exchange(deferredLookups.at(position).callbacks, {})) {
+        for (const ServiceCallback& callback : std::exchange(serviceLoadActionDict.at(position).callbacks, {})) {
             try {
                 callback(GetService(type));
             } catch (const std::exception& error) {
@@ -164,17 +165,17 @@ void ServiceLocator::RunServiceAsyncCallbacks() {
 }
 
 void ServiceLocator::Destroy() {
-    for (const Registration& registration : std::vector(registered)) {
+    for (const Registration& registration : std::vector(serviceDict)) {
         registration.decorator->Destroy();
     }
-    registered.clear();
+    serviceDict.clear();
     availableServices.clear();
     booted = false;
 }
 
 Ref<ServiceDecorator> ServiceLocator::Find(TypeId type) const {
-    const auto found = std::ranges::find(registered, type, &Registration::type);
-    return found == registered.end() ? nullptr : found->decorator;
+    const auto found = std::ranges::find(serviceDict, type, &Registration::type);
+    return found == serviceDict.end() ? nullptr : found->decorator;
 }
 
 }  // namespace brinehold

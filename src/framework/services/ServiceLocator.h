@@ -93,8 +93,8 @@ private:
     Ref<Logger> logger;
     bool booted = false;
     bool firstRun = true;
-    std::vector<Registration> registered;
-    std::vector<DeferredLookup> deferredLookups;
+    std::vector<Registration> serviceDict;
+    std::vector<DeferredLookup> serviceLoadActionDict;
     /// The services whose initialisation is under way; meeting one again is a cycle.
     std::vector<TypeId> wipServices;
     /// Every service that was ever offered, whether or not it booted.

@@ -11,14 +11,15 @@ namespace {
 constexpr float SpedUpScale = 50;
 
 struct GameClock {
-    float liveScale = 1;
-    float savedScale = 1;
+    float timeScale = 1;
+    /// What `Resume` restores.
+    float currentTimeScale = 1;
 };
 
 }  // namespace
 
 float GameTimeSystem::timeScale() {
-    return Slot<GameClock>().liveScale;
+    return Slot<GameClock>().timeScale;
 }
 
 void GameTimeSystem::SetTimeScale(float scale) {
@@ -26,11 +27,11 @@ void GameTimeSystem::SetTimeScale(float scale) {
 }
 
 void GameTimeSystem::Stop() {
-    Slot<GameClock>().liveScale = 0;
+    Slot<GameClock>().timeScale = 0;
 }
 
 void GameTimeSystem::Resume() {
-    SetTimeScale(Slot<GameClock>().savedScale);
+    SetTimeScale(Slot<GameClock>().currentTimeScale);
 }
 
 void GameTimeSystem::Reset() {
