@@ -14,6 +14,9 @@ public:
     void Awake() override {}
     void Start() override { OnBootFlowCompleted.Raise(); }
     void Destroy() override {}
+
+    bool IsABTestLoading() const override { return false; }
+    bool IsABTestLoaded() const override { return true; }
 };
 
 }  // namespace brinehold

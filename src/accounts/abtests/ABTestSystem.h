@@ -13,6 +13,11 @@ public:
     std::string TestSlug() const override { return {}; }
     void RegisterSuccessHandler(const Ref<ABTestInstanceData>& /*testInstanceData*/) override {}
     void ExitTestHandler(const std::string& /*testKey*/, const std::string& /*testSlug*/) override {}
+
+    // The data loader's tests override these.
+    virtual bool IsAbTestActive() { return false; }
+    virtual bool AreGameConfigVariantsApplied() { return false; }
+    virtual void ApplyGameConfigs() {}
 };
 
 }  // namespace brinehold

@@ -10,6 +10,9 @@ namespace brinehold {
 // TODO(accounts): the other operations.
 class IABTestService : public virtual IService {
 public:
+    virtual bool IsABTestLoading() const = 0;
+    virtual bool IsABTestLoaded() const = 0;
+
     Event<const ABTestEventArgs&> OnRegisterTestSuccess;
     Event<const ABTestErrorArgs&> OnRegisterTestFail;
     Event<const ABTestEventArgs&> OnExitTest;

@@ -4,8 +4,8 @@
 #include "app/base/LogWrapper.h"
 #include "app/base/constants/DataKeys.h"
 #include "app/base/constants/GeneralValues.h"
+#include "app/base/utils/AssetUtils.h"
 #include "data/records/config/ApplicationConfig.h"
-#include "data/store/DataAssets.h"
 #include "data/store/DatabaseService.h"
 #include "framework/context/Context.h"
 
@@ -42,7 +42,7 @@ void PP6DropOffABTest::ApplyConfig() {
         return;
     }
     const auto config =
-        DataAssets::ReadJson<Ref<ApplicationConfig>>(Constants::AB_TEST_KEY_PP6_DROP_OF_PATH_APP_CONFIG);
+        Utils::LoadJsonAddressableSync<Ref<ApplicationConfig>>(Constants::AB_TEST_KEY_PP6_DROP_OF_PATH_APP_CONFIG);
     database->Set(Constants::DB_KEY_APP_CONFIG, config, /*persist=*/false, /*flush=*/false);
 }
 

@@ -5,10 +5,10 @@
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
 #include "app/base/Constants.h"
+#include "app/base/utils/AssetUtils.h"
 #include "data/records/config/ApplicationConfig.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
-#include "data/store/DataAssets.h"
 #include "data/store/sqlite/SqliteDatabase.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/async/Time.h"
@@ -77,8 +77,8 @@ void DatabaseService::ReloadDatabase() {
     }
 }
 
+// The old connection closes only once the new one is open, so a failure does not end all saving.
 void DatabaseService::ReconnectDatabase() {
-    sqlDatabase.reset();
     ConnectDatabase();
 }
 
@@ -93,7 +93,7 @@ void DatabaseService::DisableDatabase() {
 }
 
 void DatabaseService::ReadApplicationConfig() {
-    Set(ApplicationConfigKey, DataAssets::ReadJson<Ref<ApplicationConfig>>(Constants::PATH_APP_CONFIG));
+    Set(ApplicationConfigKey, Utils::LoadJsonAddressableSync<Ref<ApplicationConfig>>(Constants::PATH_APP_CONFIG));
 }
 
 void DatabaseService::ConnectDatabase() {

@@ -130,6 +130,7 @@ public:
     bool TryGetInternalStoragePath(std::filesystem::path& path) { return files.TryGetInternalStoragePath(path); }
     std::filesystem::path GetInternalStoragePath(std::string_view name) { return files.GetInternalStoragePath(name); }
     std::filesystem::path GetPersistentDataPath(std::string_view name) { return files.GetPersistentDataPath(name); }
+    std::filesystem::path BuildDatabasePath(const std::string& id) { return files.BuildDatabasePath(id); }
     void TrackStoragePaths() const { files.TrackStoragePaths(); }
 
 private:
