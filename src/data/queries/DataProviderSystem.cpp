@@ -8,10 +8,13 @@
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/store/DatabaseService.h"
+#include "entities/GameMatcher.h"
 
 namespace brinehold {
 
-DataProviderSystem::DataProviderSystem() : tables(std::make_unique<StaticTables>(database)) {}
+DataProviderSystem::DataProviderSystem()
+    : offGridShipPartMatcher(GameMatcher::AllOf(GameMatcher::ObjectData, GameMatcher::OffGrid, GameMatcher::ShipPart)),
+      tables(std::make_unique<StaticTables>(database)) {}
 
 DataProviderSystem::~DataProviderSystem() = default;
 

@@ -14,6 +14,7 @@
 #include "data/records/enums/ShipStatType.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Ref.h"
+#include "platform/ecs/Matcher.h"
 #include "platform/inject/Injected.h"
 
 namespace brinehold {
@@ -319,6 +320,7 @@ private:
     Injected<DatabaseService> database;
     Ref<NamingConfig> namingConfig;
     Ref<GameConfig> gameConfig;
+    const Matcher offGridShipPartMatcher;
     std::unique_ptr<StaticTables> tables;
     std::unique_ptr<GridObjectIndex> gridObjects;
 };

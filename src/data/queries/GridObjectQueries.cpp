@@ -11,6 +11,7 @@
 #include "data/records/island/TileObjectData.h"
 #include "data/records/presentation/SceneObjectHUDData.h"
 #include "data/records/progression/HintData.h"
+#include "entities/Contexts.h"
 #include "platform/core/Lists.h"
 
 namespace brinehold {
@@ -120,7 +121,11 @@ Ref<OffGridObjectData> DataProviderSystem::GetCompletedOrderOffGridObjectDataFor
 }
 
 Ref<OffGridObjectData> DataProviderSystem::CurrentActiveOffGridDataForType(const std::string& type) {
-    static_cast<void>(type);  // TODO(data): find the part among the entities.
+    for (const Ref<GameEntity>& part : Contexts::sharedInstance().game.GetEntities(offGridShipPartMatcher)) {
+        if (part->typeId() == type) {
+            return GetCompletedOrderOffGridObjectDataForId(part->objectId());
+        }
+    }
     return nullptr;
 }
 

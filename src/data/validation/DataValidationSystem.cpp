@@ -5,6 +5,7 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "app/base/constants/GeneralValues.h"
+#include "app/base/utils/ExtensionMethods.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimeProgressionData.h"
@@ -14,7 +15,6 @@
 #include "island/maps/TILED_DataProvider.h"
 #include "island/persistence/LevelPersistentSystem.h"
 #include "platform/core/Lists.h"
-#include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"
 #include "sea/loading/ZoneLevelObjectsLoaderSystem.h"
 
@@ -65,8 +65,7 @@ std::vector<MissingZoneObject> DataValidationSystem::FindMissingZoneObjectsForZo
                 continue;
             }
             for (const auto& [tile, cell] : placements) {
-                missing.push_back(
-                    {objectId, IntVector2(Numbers::TruncateToInt(cell.x), Numbers::TruncateToInt(cell.y))});
+                missing.push_back({objectId, ExtensionMethods::ToIntVector2(cell)});
             }
         }
     }
@@ -81,8 +80,8 @@ void DataValidationSystem::PatchZoneObjectsForZoneWithoutSave(
             levelPersistentSystem->CreateRuntimeZoneObjectData({cell, objectId}, zoneId, Constants::NO_ZONE_LAYER_ID);
         if (triggerSpawnInZone) {
             zoneLevelObjectsLoader->TriggerSpawnInZoneCommand(objectId, Constants::NO_ZONE_LAYER_ID,
-                                                              Vector2(cell.x, cell.y), /*calculatePosition=*/true,
-                                                              VariantMap());
+                                                              ExtensionMethods::ToVector2(cell),
+                                                              /*calculatePosition=*/true, VariantMap());
         }
         runtimeLevelData->runtimeZoneObjects.push_back(restored);
     }

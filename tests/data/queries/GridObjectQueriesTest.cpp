@@ -1,4 +1,6 @@
 #include "data/records/AllTables.h"
+#include "entities/Contexts.h"
+#include "entities/components/ObjectComponents.h"
 #include "support/TablesTest.h"
 
 namespace brinehold {
@@ -117,6 +119,14 @@ TEST_F(GridObjectQueriesTest, AShipPartInForceIsTheLevelBelowTheOneOnOrder) {
     EXPECT_EQ(data->GetCompletedOrderOffGridObjectDataForId("sails_1")->objectId, "sails_0");
     EXPECT_FALSE(data->GetCompletedOrderOffGridObjectDataForId("sails_0"));
     EXPECT_FALSE(data->GetCompletedOrderOffGridObjectDataForId("keel"));
+
+    const Ref<GameEntity> sails = Contexts::sharedInstance().game.CreateEntity();
+    sails->AddObjectData({.objectId = "sails_1", .typeId = "sails"});
+    sails->SetIsOffGrid(true);
+    EXPECT_FALSE(data->CurrentActiveOffGridDataForType("sails"));
+    sails->SetIsShipPart(true);
+    EXPECT_EQ(data->CurrentActiveOffGridDataForType("sails")->objectId, "sails_0");
+    EXPECT_FALSE(data->CurrentActiveOffGridDataForType("bowsprit"));
 }
 
 }  // namespace
