@@ -34,6 +34,12 @@ public:
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+/// Asked before SDL is, because its search for a desktop prints complaints of its own.
+bool MayHaveDesktop() {
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") ||
+           SDL_getenv("XDG_RUNTIME_DIR");
+}
+
 /// Without a desktop SDL quietly falls back to a driver that shows nothing, which would look like a hang.
 bool FellBackToInvisibleDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -153,8 +159,8 @@ Display::~Display() = default;
 
 std::unique_ptr<Display> Display::OpenWindow(const std::string& title, int width, int height) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
-    auto parts = std::make_unique<Parts>();
-    if (FellBackToInvisibleDriver()) {
+    auto parts = MayHaveDesktop() ? std::make_unique<Parts>() : nullptr;
+    if (!parts || FellBackToInvisibleDriver()) {
         throw IoError("There is no display to open a window on.");
     }
     parts->Open(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
