@@ -9,6 +9,13 @@ namespace brinehold {
 // TODO(analytics): every event.
 class AnalyticTracker {
 public:
+    static void InitPayload() {}
+    static void RefreshReferences() {}
+    static void UpdatePingTime() {}
+    static void SendSettingsEvent() {}
+    static void SendStartEvent(const std::string& /*type*/) {}
+    static void TrackGainBattleToken(const std::string& /*type*/, int /*amount*/, const std::string& /*targetId*/) {}
+    static void TrackGainInvasionTicket(const std::string& /*type*/, int /*amount*/, const std::string& /*targetId*/) {}
     static void SendGenericErrorEvent(const std::string& /*errorId*/, const std::string& /*errorDescription*/,
                                       const std::vector<std::string>& /*payload*/) {}
     static void SendGenericErrorEvent(const std::string& /*errorId*/, const std::string& /*errorDescription*/,

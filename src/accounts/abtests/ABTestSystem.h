@@ -10,6 +10,8 @@ namespace brinehold {
 // TODO(accounts): everything.
 class ABTestSystem : public IABTest {
 public:
+    static constexpr char GAME_CONFIGS_VARIANTS_APPLIED[] = "game_configs_variants_applied";
+
     std::string TestSlug() const override { return {}; }
     void RegisterSuccessHandler(const Ref<ABTestInstanceData>& /*testInstanceData*/) override {}
     void ExitTestHandler(const std::string& /*testKey*/, const std::string& /*testSlug*/) override {}

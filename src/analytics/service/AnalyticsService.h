@@ -17,6 +17,7 @@ public:
 
     void TrackEvent(const std::string& /*eventName*/, const AnalyticsParameters& /*eventData*/) override {}
     void DestroyAnalyticsData() override {}
+    void AddConfigFromContext(const std::string& /*key*/, std::function<std::string()> /*provider*/) {}
 };
 
 }  // namespace brinehold

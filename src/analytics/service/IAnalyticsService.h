@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/services/IService.h"
+#include "platform/core/Event.h"
 #include "platform/core/OrderedMap.h"
 
 namespace brinehold {
@@ -15,6 +16,9 @@ class IAnalyticsService : public virtual IService {
 public:
     virtual void TrackEvent(const std::string& eventName, const AnalyticsParameters& eventData) = 0;
     virtual void DestroyAnalyticsData() = 0;
+
+    Event<> OnSessionCreated;
+    Event<> OnSessionEnding;
 };
 
 }  // namespace brinehold

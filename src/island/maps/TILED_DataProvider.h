@@ -19,6 +19,7 @@ public:
 
     virtual ~TILED_DataProvider() = default;
 
+    void GetMap(const std::string& /*levelId*/) {}
     virtual LayerObjects GetLayerObjects(const std::string& /*levelId*/, const std::string& /*layer*/) { return {}; }
 };
 

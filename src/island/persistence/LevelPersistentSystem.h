@@ -5,6 +5,7 @@
 
 #include "app/base/values/IntVector2.h"
 #include "platform/core/Ref.h"
+#include "platform/ecs/Systems.h"
 
 namespace brinehold {
 
@@ -12,10 +13,8 @@ struct RuntimeZoneObjectData;
 
 /// Saves the running level into its record.
 // TODO(island): every operation.
-class LevelPersistentSystem {
+class LevelPersistentSystem : public virtual ISystem {
 public:
-    virtual ~LevelPersistentSystem() = default;
-
     virtual Ref<RuntimeZoneObjectData> CreateRuntimeZoneObjectData(
         const std::pair<IntVector2, std::string>& /*objectData*/, const std::string& /*zoneId*/,
         const std::string& /*zoneLayerId*/) {

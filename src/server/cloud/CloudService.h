@@ -11,6 +11,8 @@ class CloudService : public virtual LifetimeOwner {
 public:
     /// Deletes the cloud save. The result says whether that worked; a failure is also recorded.
     virtual Task<bool> HardDelete() { co_return false; }
+    void Initialize(bool /*isReload*/, Action<> onInitialized) { onInitialized(); }
+    bool isAuthenticated() const { return true; }
 };
 
 }  // namespace brinehold

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/base/gestures/GestureHandlers.h"
+#include "platform/core/Vector3.h"
+#include "platform/ecs/Systems.h"
+
+namespace brinehold {
+
+/// Drags objects over the grid, and pans the camera.
+// TODO(island): everything.
+class DragSystem : public virtual ISystem, public ITouchHandler, public IDragHandler {
+public:
+    bool HandleTouchDown(Vector3) override { return false; }
+    bool HandleTouchUp(Vector3) override { return false; }
+    bool HandleDoubleTouch(Vector3) override { return false; }
+    bool HandleDragStart(Vector3) override { return false; }
+    bool HandleDrag(Vector3) override { return false; }
+    bool HandleDragEnd(Vector3) override { return false; }
+    bool HandleDragCancel(Vector3) override { return false; }
+};
+
+}  // namespace brinehold

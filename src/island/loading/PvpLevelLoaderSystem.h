@@ -1,0 +1,9 @@
+#pragma once
+
+namespace brinehold {
+
+/// Loads the level of a PvP battle.
+// TODO(island): everything.
+class PvpLevelLoaderSystem {};
+
+}  // namespace brinehold

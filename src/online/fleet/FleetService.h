@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/async/Task.h"
+#include "platform/core/Action.h"
+#include "platform/ecs/Systems.h"
+
+namespace brinehold {
+
+/// The player's fleet on the game server.
+// TODO(online): everything.
+class FleetService : public virtual ISystem {
+public:
+    Task<> InitializeProfile(Action<> success, Action<> /*failure*/) {
+        Invoke(success);
+        co_return;
+    }
+};
+
+}  // namespace brinehold

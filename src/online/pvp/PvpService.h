@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/async/Task.h"
+#include "platform/core/Action.h"
+#include "platform/core/DateTime.h"
+#include "platform/ecs/Systems.h"
+
+namespace brinehold {
+
+/// The player's PvP profile, opponents and battle log on the game server.
+// TODO(online): everything.
+class PvpService : public virtual ISystem {
+public:
+    Task<> InitializeProfile(Action<> success, Action<> /*failure*/) {
+        Invoke(success);
+        co_return;
+    }
+
+    Task<> GetServerTime(Action<DateTime> successAction);
+};
+
+}  // namespace brinehold

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/ecs/Systems.h"
+
+namespace brinehold {
+
+/// Referees the waves of a fleet invasion.
+// TODO(sea): everything.
+class FleetInvasionBattleSystem : public virtual ISystem {};
+
+}  // namespace brinehold

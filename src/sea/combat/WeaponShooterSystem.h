@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/ecs/Systems.h"
+
+namespace brinehold {
+
+/// Aims and fires weapons.
+// TODO(sea): everything.
+class WeaponShooterSystem : public virtual ISystem {};
+
+}  // namespace brinehold

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/base/gestures/GestureHandlers.h"
+#include "platform/core/Vector3.h"
+#include "platform/ecs/Systems.h"
+
+namespace brinehold {
+
+/// Steers the player's ship with the joystick.
+// TODO(sea): everything.
+class PlayerShipControlSystem : public virtual ISystem, public IDragHandler {
+public:
+    bool HandleDragStart(Vector3) override { return false; }
+    bool HandleDrag(Vector3) override { return false; }
+    bool HandleDragEnd(Vector3) override { return false; }
+    bool HandleDragCancel(Vector3) override { return false; }
+};
+
+}  // namespace brinehold

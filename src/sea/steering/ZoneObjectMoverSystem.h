@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/ecs/Systems.h"
+
+namespace brinehold {
+
+/// Moves everything that sails.
+// TODO(sea): everything.
+class ZoneObjectMoverSystem : public virtual ISystem {};
+
+}  // namespace brinehold

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/ecs/Systems.h"
+
+namespace brinehold {
+
+/// Lays dead land over an island and lets it be healed.
+// TODO(sea): everything.
+class DeadLandSystem : public virtual ISystem {};
+
+}  // namespace brinehold

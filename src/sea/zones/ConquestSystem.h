@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/ecs/Systems.h"
+
+namespace brinehold {
+
+/// Tracks the conquest of each part of the sea.
+// TODO(sea): everything.
+class ConquestSystem : public virtual ISystem {};
+
+}  // namespace brinehold
