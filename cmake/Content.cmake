@@ -3,13 +3,15 @@
 set(generated_content ${PROJECT_BINARY_DIR}/content)
 add_custom_target(content)
 
-function(generate_content script input_folder)
+# Further arguments are the folders of content/ that the script reads.
+function(generate_content script)
     set(generator ${PROJECT_SOURCE_DIR}/tools/generate/${script}.py)
     file(GLOB scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/generate/${script}*.py)
     if(NOT scripts) # SCAFFOLD
         return()
     endif()
-    file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/${input_folder}/*)
+    list(TRANSFORM ARGN REPLACE ".+" "${PROJECT_SOURCE_DIR}/content/\\0/*" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${patterns})
     # The list of inputs is an input too, so that removing a file is noticed.
     file(CONFIGURE OUTPUT ${script}.inputs CONTENT "${inputs}")
     add_custom_command(OUTPUT ${script}.stamp
@@ -21,5 +23,13 @@ function(generate_content script input_folder)
     add_dependencies(content content_${script})
 endfunction()
 
-generate_content(tables data)
+generate_content(tables data views sounds)
 generate_content(sounds sounds)
+
+# The headers of the term catalogue are written while configuring, so that they exist before anything compiles.
+set(term_generator ${PROJECT_SOURCE_DIR}/tools/generate/terms.py)
+set(term_catalogue ${PROJECT_SOURCE_DIR}/content/text/catalogue.txt)
+set(generated_headers ${PROJECT_BINARY_DIR}/include)
+execute_process(COMMAND ${Python3_EXECUTABLE} -B ${term_generator} ${term_catalogue} ${generated_headers}
+    COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${term_generator} ${term_catalogue})
