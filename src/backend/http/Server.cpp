@@ -101,10 +101,15 @@ private:
         }
         canWrite = true;
         WriteNext();
-        Read();
+        ReadWhenDrained();
     }
 
-    void Read() {
+    /// Reading also answers pings, so a client that gets its pong has had the replies to everything before the ping.
+    void ReadWhenDrained() {
+        if (reading || !outbox.empty()) {
+            return;
+        }
+        reading = true;
         stream.async_read(inbox,
                           [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnRead(error); });
     }
@@ -116,8 +121,9 @@ private:
         }
         const std::string message = beast::buffers_to_string(inbox.data());
         inbox.clear();
-        Read();
         Invoke(listener.received, message);
+        reading = false;
+        ReadWhenDrained();
     }
 
     void WriteNext() {
@@ -135,15 +141,22 @@ private:
     }
 
     void OnWritten(beast::error_code error) {
+        if (error || !stream.is_open()) {
+            Drop();
+            Invoke(TakeListener().closed);
+            return;
+        }
         outbox.pop_front();
-        canWrite = !error && stream.is_open();
+        canWrite = true;
         WriteNext();
+        ReadWhenDrained();
     }
 
     websocket::stream<Tcp::socket, false> stream;
     beast::flat_buffer inbox;
     std::deque<std::string> outbox;
     SocketListener listener;
+    bool reading = false;
     bool canWrite = false;
     bool closing = false;
 };

@@ -27,7 +27,9 @@ public:
     }
 
     bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& exception) override {
-        const std::string_view message = exception.what();
+        std::string_view message = exception.what();
+        // The library quotes the text at the fault, which may be a token, and errors end up in logs.
+        message = message.substr(0, message.find("; last read:"));
         error = message.substr(message.find("] ") + 2, MaxErrorLength);
         return false;
     }

@@ -33,7 +33,7 @@ Task<> WebSocket::Connect(const std::string& url, float timeoutSeconds) {
         return connecting.GetTask();
     }
 
-    // Only making the connection counts as background work: an open socket may idle for ever.
+    // The ticket ends when the socket opens, since an open socket may idle for ever.
     const auto ticket = std::make_shared<BackgroundWork::Ticket>(Slot<BackgroundWork>().Begin());
     WebSocketLink::Listener listener;
     listener.opened = [this, post, ticket] {
@@ -55,7 +55,7 @@ void WebSocket::Send(std::string text) {
     if (state != State::Connected) {
         throw SocketError("The socket is not connected");
     }
-    link->Send(std::move(text));
+    link->Send(std::move(text), Slot<BackgroundWork>().Begin());
 }
 
 void WebSocket::Close() {
@@ -63,7 +63,7 @@ void WebSocket::Close() {
         OnEnded("The socket was closed before it had connected", false);
     } else if (state == State::Connected) {
         state = State::Closing;
-        link->Close();
+        link->Close(Slot<BackgroundWork>().Begin());
     }
 }
 

@@ -25,6 +25,7 @@ using Tcp = asio::ip::tcp;
 using Tls = asio::ssl::stream<Tcp::socket>;
 
 constexpr std::size_t MaxMessageSize = 16 << 20;
+constexpr char ReceiptPing[] = "receipt";
 constexpr std::chrono::seconds ClosingLimit{5};
 /// A ping goes out after half of this, so a dead connection is noticed although nobody is talking.
 constexpr std::chrono::seconds SilenceLimit{30};
@@ -72,15 +73,17 @@ public:
         thread.join();
     }
 
-    void Send(std::string text) override {
-        asio::post(io, [this, text = std::move(text)]() mutable {
+    void Send(std::string text, BackgroundWork::Ticket ticket) override {
+        asio::post(io, [this, text = std::move(text), ticket = std::move(ticket)]() mutable {
+            unanswered.push_back(std::move(ticket));
             outbox.push_back(std::move(text));
             WriteNext();
         });
     }
 
-    void Close() override {
-        asio::post(io, [this] {
+    void Close(BackgroundWork::Ticket ticket) override {
+        asio::post(io, [this, ticket = std::move(ticket)]() mutable {
+            closeTicket = std::move(ticket);
             closing = true;
             WriteNext();
         });
@@ -124,6 +127,11 @@ private:
         deadline.cancel();
         transport.stream.read_message_max(MaxMessageSize);
         transport.stream.set_option(websocket::stream_base::timeout{ClosingLimit, SilenceLimit, true});
+        transport.stream.control_callback([this](websocket::frame_type kind, beast::string_view payload) {
+            if (kind == websocket::frame_type::pong && payload == ReceiptPing && !unanswered.empty()) {
+                unanswered.pop_front();
+            }
+        });
         listener.opened();
         Read();
     }
@@ -145,9 +153,11 @@ private:
             transport.stream.async_close(websocket::close_code::normal,
                                          [this](beast::error_code error) { End(error); });
         } else {
-            transport.stream.async_write(asio::buffer(outbox.front()), Then(&Link::Written));
+            transport.stream.async_write(asio::buffer(outbox.front()), Then(&Link::AskForReceipt));
         }
     }
+
+    void AskForReceipt() { transport.stream.async_ping(ReceiptPing, Then(&Link::Written)); }
 
     void Written() {
         writing = false;
@@ -162,6 +172,8 @@ private:
         } else {
             listener.ended(closing || error == websocket::error::closed ? "" : error.message(), false);
         }
+        unanswered.clear();
+        closeTicket.reset();
     }
 
     Url url;
@@ -169,6 +181,8 @@ private:
     websocket::response_type answer;
     beast::flat_buffer inbox;
     std::deque<std::string> outbox;
+    std::deque<BackgroundWork::Ticket> unanswered;
+    BackgroundWork::Ticket closeTicket;
     bool writing = false;
     bool closing = false;
     asio::io_context io{1};

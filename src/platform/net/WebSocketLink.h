@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/async/BackgroundWork.h"
 #include "platform/core/Action.h"
 #include "platform/net/Url.h"
 
@@ -22,9 +23,10 @@ public:
 
     virtual ~WebSocketLink() = default;
 
-    /// Both may be called only after `opened`.
-    virtual void Send(std::string text) = 0;
-    virtual void Close() = 0;
+    /// Both may be called only after `opened`. A ping follows each message, and its ticket is held until the pong, by
+    /// when a server that works in order has replied. The ticket of a close is held until the link ends.
+    virtual void Send(std::string text, BackgroundWork::Ticket ticket) = 0;
+    virtual void Close(BackgroundWork::Ticket ticket) = 0;
 };
 
 }  // namespace brinehold

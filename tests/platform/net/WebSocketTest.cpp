@@ -1,6 +1,8 @@
 #include "platform/net/WebSocket.h"
 
+#include "platform/async/BackgroundWork.h"
 #include "support/platform/BackendTest.h"
+#include "support/platform/Frames.h"
 
 namespace brinehold {
 namespace {
@@ -50,6 +52,17 @@ TEST_F(WebSocketTest, MessagesKeepTheirOrderAndEitherSideCanClose) {
     socket.Close();
     StepUntil([&] { return closes.size() == 2 && *closesSeenByPeer == 2; });
     EXPECT_THAT(closes, ElementsAre("", ""));
+}
+
+TEST_F(WebSocketTest, AMessageCountsAsBackgroundWorkUntilItsReplyIsThere) {
+    Connect("good");
+    for (int round = 0; round < 50; ++round) {
+        socket.Send("first");
+        socket.Send(std::to_string(round));
+        ASSERT_TRUE(Slot<BackgroundWork>().WaitUntilIdle(30));
+        StepFrames();
+        ASSERT_EQ(received.back(), std::to_string(round));
+    }
 }
 
 TEST_F(WebSocketTest, ARefusalIsToldApartFromOtherFailures) {

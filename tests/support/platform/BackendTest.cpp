@@ -32,7 +32,7 @@ void BackendTest::StepUntil(const std::function<bool()>& condition) {
         }
         Slot<BackgroundWork>().WaitUntilIdle(PatienceSeconds);
         Slot<FrameLoop>().Step(FrameSeconds);
-        // Socket messages are not counted as background work, so their threads need a turn.
+        // What a peer pushes unasked is not counted as background work, so the threads need a turn.
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
 }
