@@ -7,9 +7,6 @@ add_custom_target(content)
 function(generate_content script)
     set(generator ${PROJECT_SOURCE_DIR}/tools/generate/${script}.py)
     file(GLOB scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/generate/${script}*.py)
-    if(NOT scripts) # SCAFFOLD
-        return()
-    endif()
     list(TRANSFORM ARGN REPLACE ".+" "${PROJECT_SOURCE_DIR}/content/\\0/*" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${patterns})
     # The list of inputs is an input too, so that removing a file is noticed.

@@ -11,7 +11,7 @@ endif()
 
 set(standard_headers algorithm any array atomic chrono cmath coroutine cstdint deque exception filesystem functional
     limits list map memory mutex numeric optional set span stdexcept string string_view thread tuple type_traits
-    unordered_map unordered_set utility variant vector fmt/format.h tsl/ordered_map.h)
+    unordered_map unordered_set utility variant vector fmt/format.h)
 set(test_headers ${standard_headers} gmock/gmock.h gtest/gtest.h)
 
 # Sets `<name>_prelude` to the precompiled form of `<name>_headers`, making it when it is absent or out of date.
