@@ -9,6 +9,7 @@ namespace brinehold {
 // TODO(analytics): every event.
 class AnalyticTracker {
 public:
+    static void SendUiEvent(const std::string& /*type*/, const std::string& /*screen*/) {}
     static void InitPayload() {}
     static void RefreshReferences() {}
     static void UpdatePingTime() {}

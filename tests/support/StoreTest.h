@@ -26,7 +26,7 @@ protected:
     };
 
     struct FakeGui : GUIService {
-        Handle<GUIPanelView> OpenPanelView(const std::string& panelId, bool) override {
+        Handle<GUIPanelView> OpenPanelView(std::string panelId, bool) override {
             opened.push_back(panelId);
             return {};
         }

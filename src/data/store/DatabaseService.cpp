@@ -19,7 +19,6 @@
 #include "platform/device/Sqlite.h"
 #include "platform/widgets/Localization.h"
 #include "server/cloud/CloudSystem.h"
-#include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
 #include "ui/popups/InformationPanelViewPresenter.h"
 
@@ -318,9 +317,8 @@ void DatabaseService::ReportSaveFailure() {
                                            "SQLite tried to save progress to the database, but failed",
                                            std::vector<std::string>());
     // The first flushes of a start come before there are any panels.
-    if (const Handle<GUIPanelView> panel = guiService->OpenPanelView("information_panel", true)) {
-        panel->GetScript<InformationPanelViewPresenter>()->SetData(Localization::Translate("General/DatabaseFullError"),
-                                                                   {});
+    if (const auto panel = guiService->OpenPanelView<InformationPanelViewPresenter>("information_panel", true)) {
+        panel->SetData(Localization::Translate("General/DatabaseFullError"));
     }
 }
 

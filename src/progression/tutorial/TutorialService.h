@@ -13,6 +13,7 @@ class TutorialActionHandler;
 // TODO(progression): everything.
 class TutorialService : public virtual ISystem {
 public:
+    bool IsTutorialActive() const { return false; }
     void Notify(const std::string& /*trigger*/) {}
     void AddActionHandler(Ref<TutorialActionHandler> /*handler*/) {}
 };

@@ -6,14 +6,18 @@
 
 namespace brinehold {
 
-/// What the loading screen shows about the application and its start.
-// TODO(ui): the initial values.
+/// What the loading screen says about the running game. It outlasts reloads.
 class ApplicationInfoDataModel {
 public:
+    ApplicationInfoDataModel();
+
     BindableProperty<std::string> applicationVersion;
+    /// The version of the game's data.
     BindableProperty<std::string> configurationVersion;
     BindableProperty<std::string> userId;
+    /// A start-up task has failed.
     BindableProperty<bool> loadingError;
+    /// This version is older than the oldest that may still be played.
     BindableProperty<bool> forceUpdate;
 };
 

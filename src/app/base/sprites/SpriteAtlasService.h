@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/render/Sprites.h"
 
 namespace brinehold {
 
@@ -12,6 +13,7 @@ struct SpriteAtlas;
 // TODO(app): everything.
 class SpriteAtlasService {
 public:
+    Ref<Sprite> GetSprite(const std::string& spriteName) const { return Sprites::Get(spriteName); }
     void InitializeSpriteAtlases(const std::vector<Ref<SpriteAtlas>>& /*atlases*/) {}
 };
 

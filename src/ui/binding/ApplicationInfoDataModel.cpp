@@ -1,0 +1,9 @@
+#include "ui/binding/ApplicationInfoDataModel.h"
+
+#include "platform/core/BuildInfo.h"
+
+namespace brinehold {
+
+ApplicationInfoDataModel::ApplicationInfoDataModel() : applicationVersion(BuildInfo::Version()) {}
+
+}  // namespace brinehold

@@ -1,0 +1,35 @@
+#include "ui/popups/NotificationPanelViewPresenter.h"
+
+#include <utility>
+
+#include "app/base/Constants.h"
+#include "app/base/time/GameTimeSystem.h"
+#include "platform/widgets/Localization.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(NotificationPanelViewPresenter);
+
+void NotificationPanelViewPresenter::Awake() {
+    confirmationButton->onClick.Add(this, [this] { OnConfirmation(); });
+}
+
+void NotificationPanelViewPresenter::SetData(const std::string& title, const std::string& text,
+                                             const std::string& buttonText, Action<> confirmation,
+                                             bool forceContinueGameTime) {
+    titleText->SetText(title);
+    infoText->SetText(text);
+    confirmationButtonText->SetText(buttonText.empty() ? Localization::Translate("General/Ok") : buttonText);
+    confirmationAction = std::move(confirmation);
+    if (forceContinueGameTime) {
+        GameTimeSystem::Resume();
+    }
+}
+
+void NotificationPanelViewPresenter::OnConfirmation() {
+    guiService->ClosePanelView(Constants::PANEL_NOTIFICATION, true);
+    Invoke(confirmationAction);
+}
+
+}  // namespace brinehold
