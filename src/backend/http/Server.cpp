@@ -26,6 +26,7 @@ using Tcp = asio::ip::tcp;
 using WireRequest = http::request<http::string_body>;
 
 constexpr std::chrono::seconds IdleLimit{60};
+constexpr std::chrono::seconds ClosingLimit{1};
 constexpr std::chrono::milliseconds AcceptRetryDelay{100};
 
 class Connection {
@@ -62,7 +63,7 @@ Request ToRequest(const WireRequest& wire, const Tcp::socket& socket) {
 
 class SocketSession : public Socket, public Connection, public std::enable_shared_from_this<SocketSession> {
 public:
-    explicit SocketSession(const asio::any_io_executor& executor) : stream(executor) {}
+    explicit SocketSession(const asio::any_io_executor& executor) : stream(executor), closingDeadline(executor) {}
 
     void Start(Tcp::socket socket, const WireRequest& upgrade, SocketListener accepted) {
         listener = std::move(accepted);
@@ -94,9 +95,24 @@ public:
     }
 
 private:
+    /// May be called more than once.
+    void Finish() {
+        Drop();
+        closingDeadline.cancel();
+        Invoke(TakeListener().closed);
+    }
+
+    void SendClose() {
+        const auto finish = [self = shared_from_this()](beast::error_code) { self->Finish(); };
+        stream.async_close(websocket::close_code::normal, finish);
+        // Beast can leave a close and a read waiting for each other, where its own time-out wakes neither.
+        closingDeadline.expires_after(ClosingLimit);
+        closingDeadline.async_wait(finish);
+    }
+
     void OnAccepted(beast::error_code error) {
         if (error) {
-            Invoke(TakeListener().closed);
+            Finish();
             return;
         }
         canWrite = true;
@@ -106,7 +122,7 @@ private:
 
     /// Reading also answers pings, so a client that gets its pong has had the replies to everything before the ping.
     void ReadWhenDrained() {
-        if (reading || !outbox.empty()) {
+        if (reading || closing || !outbox.empty()) {
             return;
         }
         reading = true;
@@ -116,7 +132,7 @@ private:
 
     void OnRead(beast::error_code error) {
         if (error) {
-            Invoke(TakeListener().closed);
+            Finish();
             return;
         }
         const std::string message = beast::buffers_to_string(inbox.data());
@@ -132,7 +148,7 @@ private:
         }
         canWrite = false;
         if (outbox.empty()) {
-            stream.async_close(websocket::close_code::normal, [self = shared_from_this()](beast::error_code) {});
+            SendClose();
             return;
         }
         stream.async_write(
@@ -142,8 +158,7 @@ private:
 
     void OnWritten(beast::error_code error) {
         if (error || !stream.is_open()) {
-            Drop();
-            Invoke(TakeListener().closed);
+            Finish();
             return;
         }
         outbox.pop_front();
@@ -153,6 +168,7 @@ private:
     }
 
     websocket::stream<Tcp::socket, false> stream;
+    asio::steady_timer closingDeadline;
     beast::flat_buffer inbox;
     std::deque<std::string> outbox;
     SocketListener listener;

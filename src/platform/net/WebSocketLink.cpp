@@ -26,7 +26,7 @@ using Tls = asio::ssl::stream<Tcp::socket>;
 
 constexpr std::size_t MaxMessageSize = 16 << 20;
 constexpr char ReceiptPing[] = "receipt";
-constexpr std::chrono::seconds ClosingLimit{5};
+constexpr std::chrono::seconds ClosingLimit{1};
 /// A ping goes out after half of this, so a dead connection is noticed although nobody is talking.
 constexpr std::chrono::seconds SilenceLimit{30};
 
@@ -63,8 +63,7 @@ class Link : public WebSocketLink {
 public:
     Link(const Url& url, float timeoutSeconds, Listener listener)
         : url(url), listener(std::move(listener)), transport(io, url) {
-        deadline.expires_after(
-            std::chrono::ceil<std::chrono::milliseconds>(std::chrono::duration<float>(timeoutSeconds)));
+        EndAfter(std::chrono::ceil<std::chrono::milliseconds>(std::chrono::duration<float>(timeoutSeconds)));
         thread = std::thread([this] { Run(); });
     }
 
@@ -95,12 +94,16 @@ private:
         return [this, next](beast::error_code error, auto&&...) { error ? End(error) : (this->*next)(); };
     }
 
-    void Run() {
+    void EndAfter(std::chrono::milliseconds limit) {
+        deadline.expires_after(limit);
         deadline.async_wait([this](beast::error_code error) {
             if (!error) {
                 End(asio::error::timed_out);
             }
         });
+    }
+
+    void Run() {
         resolver.async_resolve(BareHost(url), std::to_string(url.port),
                                [this](beast::error_code error, const Tcp::resolver::results_type& addresses) {
                                    error ? End(error) : Connect(addresses);
@@ -126,7 +129,8 @@ private:
     void Opened() {
         deadline.cancel();
         transport.stream.read_message_max(MaxMessageSize);
-        transport.stream.set_option(websocket::stream_base::timeout{ClosingLimit, SilenceLimit, true});
+        transport.stream.set_option(
+            websocket::stream_base::timeout{websocket::stream_base::none(), SilenceLimit, true});
         transport.stream.control_callback([this](websocket::frame_type kind, beast::string_view payload) {
             if (kind == websocket::frame_type::pong && payload == ReceiptPing && !unanswered.empty()) {
                 unanswered.pop_front();
@@ -150,6 +154,8 @@ private:
         }
         writing = true;
         if (outbox.empty()) {
+            // Beast can leave a close and a read waiting for each other, where its own time-out wakes neither.
+            EndAfter(ClosingLimit);
             transport.stream.async_close(websocket::close_code::normal,
                                          [this](beast::error_code error) { End(error); });
         } else {
