@@ -3,6 +3,7 @@
 Usage: tables.py CONTENT_FOLDER OUTPUT_FOLDER. docs/data.md describes the files.
 """
 
+import inspect
 import json
 import runpy
 import sys
@@ -14,6 +15,9 @@ MANIFEST = "data_manifest_data"
 ORIGINS = "row_origins"
 # Modules that the scripts of several tables import.
 SHARED = "shared"
+# Scripts that each add rows to many tables, together with their English texts.
+FAMILIES = "families"
+FAMILY_TEXTS = "text/en/generated_families.txt"
 ASSET_FOLDER = "Data"
 
 
@@ -30,7 +34,7 @@ def read_catalogue(data_folder):
 
 def refuse_unknown_folders(data_folder, catalogue):
     for folder in sorted(data_folder.iterdir()):
-        if folder.is_dir() and folder.name not in {*catalogue, APP_CONFIG, MANIFEST, SHARED}:
+        if folder.is_dir() and folder.name not in {*catalogue, APP_CONFIG, MANIFEST, SHARED, FAMILIES}:
             raise TableError(f"{folder}: tables.txt has no table of this name")
 
 
@@ -91,20 +95,62 @@ def merge_rows(folder):
     return rows, origins
 
 
+class Families:
+    """What the `define(content)` of a family script adds to."""
+
+    def __init__(self, catalogue):
+        self.rows = {table: [] for table, single in catalogue.items() if not single}
+        self.origins = {table: [] for table in self.rows}
+        self.texts = {}
+        self.script = None
+
+    def run(self, path):
+        self.script = path
+        try:
+            runpy.run_path(str(path))["define"](self)
+        except Exception as error:
+            raise TableError(f"{path}: {type(error).__name__}: {error}") from error
+
+    def add(self, table, /, **row):
+        if table not in self.rows:
+            raise ValueError(f"tables.txt has no list named {table}")
+        json.dumps(row, allow_nan=False)
+        self.rows[table].append(row)
+        self.origins[table].append(f"{FAMILIES}/{self.script.name} line {self.current_line()}")
+
+    def text(self, term, text):
+        """Returns the term."""
+        if self.texts.setdefault(term, text) != text:
+            raise ValueError(f'"{term}" already has another text')
+        return term
+
+    def current_line(self):
+        frame = inspect.currentframe()
+        while frame.f_code.co_filename != str(self.script):
+            frame = frame.f_back
+        return frame.f_lineno
+
+
+def run_families(data_folder, catalogue):
+    families = Families(catalogue)
+    for path in sorted((data_folder / FAMILIES).glob("*.py")):
+        families.run(path)
+    return families
+
+
 def address(name):
     return f"{ASSET_FOLDER}/{name}"
 
 
-def build_assets(data_folder):
-    catalogue = read_catalogue(data_folder)
-    refuse_unknown_folders(data_folder, catalogue)
+def build_assets(data_folder, catalogue, families):
     assets = {APP_CONFIG: merge_record(data_folder / APP_CONFIG), ORIGINS: {}}
     for table, single in catalogue.items():
         if single:
             assets[table] = merge_record(data_folder / table)
         else:
-            rows, assets[ORIGINS][table] = merge_rows(data_folder / table)
-            assets[table] = {"root": rows}
+            rows, origins = merge_rows(data_folder / table)
+            assets[table] = {"root": rows + families.rows[table]}
+            assets[ORIGINS][table] = origins + families.origins[table]
     further_entries, _ = merge_rows(data_folder / MANIFEST)
     assets[MANIFEST] = {"root": [{"id": table, "path": address(table)} for table in catalogue] + further_entries}
     return assets
@@ -117,11 +163,21 @@ def write_assets(assets, output_folder):
         (output_folder / f"{address(name)}.json").write_text(text, encoding="utf-8")
 
 
+def write_texts(texts, output_folder):
+    path = output_folder / FAMILY_TEXTS
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text("".join(f"{term} = {text}\n" for term, text in texts.items()), encoding="utf-8")
+
+
 def main(content_folder, output_folder):
     data_folder = Path(content_folder) / "data"
     sys.path.insert(0, str(data_folder / SHARED))
     try:
-        write_assets(build_assets(data_folder), Path(output_folder))
+        catalogue = read_catalogue(data_folder)
+        refuse_unknown_folders(data_folder, catalogue)
+        families = run_families(data_folder, catalogue)
+        write_assets(build_assets(data_folder, catalogue, families), Path(output_folder))
+        write_texts(families.texts, Path(output_folder))
     except TableError as error:
         sys.exit(f"error: {error}")
 

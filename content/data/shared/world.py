@@ -1,0 +1,128 @@
+"""The words and shorthands that the families of content/data/families/ share."""
+
+RESOURCES = ["wood", "rope", "cloth", "iron", "wheat", "salt"]
+# In the order of their numbers in equipment ids.
+SPECIALTIES = ["pierce", "blast", "impact"]
+RARITIES = ["Common", "Uncommon", "Rare", "Epic", "Legendary"]
+
+WHEEL = "T1_resource_0"
+SAILCLOTH = "T1_resource_1"
+STEEL = "T1_resource_2"
+BISCUIT = "T2_resource_4"
+SCRAP = "salvage_type_0"
+
+LAND = ["grid", "premium_land"]
+# Where loose things can lie. The deck is among them, which is how goods travel between islands.
+ANYWHERE = [*LAND, "ship", "shop", "trade", "tavern"]
+
+TWO_BY_TWO = [[-1, 1], [1, 1]]
+
+MERGE_SOUND = "play_merge_sound"
+
+
+def pairs(mapping):
+    return [{"Key": key, "Value": value} for key, value in mapping.items()]
+
+
+def span(low, high=None):
+    return {"min": low, "max": low if high is None else high}
+
+
+def point(x, y, z):
+    return {"x": x, "y": y, "z": z}
+
+
+def name_object(content, object_id, name, description):
+    content.text(f"GridObjects/{object_id}", name)
+    content.text(f"GridObjectsDescription/{object_id}", description)
+
+
+def item(content, object_id, type_id, name, description, look=None, table="resource_grid_objects_data", **members):
+    """A grid object that can be carried about. `look` names the object whose template and icon it borrows."""
+    name_object(content, object_id, name, description)
+    row = {
+        "objectId": object_id,
+        "typeId": type_id,
+        "template": look or object_id,
+        "icon": look or object_id,
+        "positionOnTypeCells": ANYWHERE,
+        "canDrag": True,
+        "canSwap": True,
+        "persistInLevel": True,
+    }
+    content.add(table, **row | members)
+
+
+def building(content, object_id, type_id, name, description, **members):
+    """A grid object that can be moved, but only on land."""
+    item(content, object_id, type_id, name, description, **{"positionOnTypeCells": LAND, "canSwap": False} | members)
+
+
+def fixture(content, object_id, type_id, name, description, **members):
+    """A grid object that stays where it is."""
+    building(content, object_id, type_id, name, description, canDrag=False, **members)
+
+
+def timer(seconds, command_id):
+    return {"timeout": span(seconds), "onTimeoutCommand": command_id}
+
+
+def command(content, command_id, kind, output="", **members):
+    """Adds the command and returns its id."""
+    content.add("command_data", **{"id": command_id, "type": kind, "output": output, "count": 1} | members)
+    return command_id
+
+
+def replace_with(content, command_id, object_id, **members):
+    """A command that puts the object in the place of the one that runs it."""
+    return command(content, command_id, "SPAWN_ON_GRID", object_id, destroyTrigger=True, **members)
+
+
+def merge_chain(content, object_ids):
+    for lower, higher in zip(object_ids, object_ids[1:]):
+        content.add("merge_combo_data", selected=lower, target=lower, output=higher, vfx="merge_fx",
+                    mergeCompleteCommand=MERGE_SOUND, tutorialTrigger=f"merge_{higher}")
+
+
+def loot(content, loot_id, always=None, one_of=None, also=(), **members):
+    """A loot table: `always` maps objects to amounts, `one_of` tables to weights, and `also` lists more tables."""
+    content.add("loot_data", lootId=loot_id, guaranteedObjectLoot=pairs(always or {}),
+                chanceLootId=pairs(one_of or {}), guaranteedLootId=list(also), **members)
+    return loot_id
+
+
+def choice(content, loot_id, options):
+    """A loot table that gives one of the options, each an (object, amount, weight)."""
+    tables = {
+        loot(content, f"{loot_id}_{object_id}", {object_id: amount}): weight for object_id, amount, weight in options
+    }
+    return loot(content, loot_id, one_of=tables)
+
+
+def order(content, order_id, wanted, then, seconds=0, **members):
+    """An order list that asks for order values by type and runs the command `then`. Returns its id."""
+    row = {
+        "id": order_id,
+        "typeOrderList": pairs(wanted),
+        "onOrderCompleteCommand": then,
+        "completionTime": seconds,
+        "requiresCompleteConfirmation": seconds > 0,
+        "hcSpeedupCostMultiplier": 1,
+    }
+    content.add("order_list_data", **row | members)
+    return order_id
+
+
+def huds(content, key, idle="", selected="", **members):
+    """What floats over the objects of an id, a type or a template."""
+    row = {"objectId": key, "idleHUD": idle, "selectedHUD": selected, "animateSelection": True}
+    content.add("object_hud_data", **row | {"holdSelectHUD": "object_description_hud"} | members)
+
+
+def plain_huds(content, key, idle=""):
+    huds(content, key, idle, "object_description_hud")
+
+
+def order_huds(content, key, idle="timed_order_list_hud", selected="order_list_expand_hud", **members):
+    huds(content, key, idle, selected, orderListDropHUD="order_list_drop_component_hud", centerCameraOnSelect=True,
+         cameraOffset=point(0, 0, 2), **members)
