@@ -10,6 +10,8 @@ namespace brinehold {
 class AnalyticTracker {
 public:
     static void SendUiEvent(const std::string& /*type*/, const std::string& /*screen*/) {}
+    static void TrackCloudFunnel(const std::string& /*interactionType*/, const std::string& /*screen*/,
+                                 const std::string& /*errorDetails*/) {}
     static void InitPayload() {}
     static void RefreshReferences() {}
     static void UpdatePingTime() {}
