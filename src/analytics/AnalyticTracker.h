@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "data/records/enums/ShipBoostUpdateType.h"
+#include "platform/core/OrderedMap.h"
+
 namespace brinehold {
 
 /// The game's analytics events.
@@ -14,6 +17,9 @@ public:
                                  const std::string& /*errorDetails*/) {}
     static void InitPayload() {}
     static void RefreshReferences() {}
+    static void SendDeviceInfoEvent() {}
+    static void TrackShipBoosts(ShipBoostUpdateType /*type*/) {}
+    static void TrackInventory(const OrderedMap<std::string, int>& /*amountChangedByItemTypes*/, const std::string& /*type*/, const std::string& /*targetId*/) {}
     static void UpdatePingTime() {}
     static void SendSettingsEvent() {}
     static void SendStartEvent(const std::string& /*type*/) {}

@@ -77,7 +77,7 @@ Ref<CrewXpTierData> DataProviderSystem::GetCrewXpTierData(int tier) {
 Ref<CrewXpTierData> DataProviderSystem::GetCrewXpTierDataByPoints(int points) {
     const auto& tiers = tables->Rows<CrewXpTierDataRoot>(Constants::DB_KEY_CREW_XP_TIER_ROOT_DATA);
     if (tiers.empty()) {
-        throw ContentError("The table of crew tiers is empty.");
+        return nullptr;
     }
     const Ref<CrewXpTierData> unfinished = Lists::FindFirst(tiers, [&](const Ref<CrewXpTierData>& tier) {
         return tier->tierUpThreshold < 0 || tier->tierUpThreshold > points;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "data/queries/ICacheHandler.h"
 #include "platform/core/Ref.h"
 #include "platform/inject/Injected.h"
@@ -8,13 +11,21 @@ namespace brinehold {
 
 class DatabaseService;
 struct RuntimePlayerData;
+struct RuntimePlayerMessagePayloadData;
 
-/// Keeps the player record at hand. Callers change it in place.
-// TODO(data): every operation but fetching the record.
+/// Keeps the player record at hand, and the letters in it. Callers change it in place, and the next flush saves it.
 class RuntimePlayerDataService : public ICacheHandler {
 public:
     Ref<RuntimePlayerData> GetRuntimePlayerData();
     void ClearCache() override { record = nullptr; }
+
+    std::string GetCurrentZoneLevel();
+
+    void SaveMessage(const std::string& templateID, std::vector<RuntimePlayerMessagePayloadData> payloadData);
+    void DeleteMessage(const std::string& messageId);
+    bool HasUnreadMessages();
+    bool HasMessages();
+    void DebugClearMessages();
 
 private:
     Injected<DatabaseService> database;

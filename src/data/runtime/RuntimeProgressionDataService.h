@@ -10,7 +10,6 @@ class DatabaseService;
 struct RuntimeProgressionData;
 
 /// Keeps the progression record at hand. Callers change it in place.
-// TODO(data): every operation but fetching the record.
 class RuntimeProgressionDataService : public ICacheHandler {
 public:
     Ref<RuntimeProgressionData> GetRuntimeProgressionData();

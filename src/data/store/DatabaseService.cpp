@@ -108,22 +108,28 @@ void DatabaseService::ConnectDatabase() {
     }
 }
 
+DatabaseService::Texts DatabaseService::ReadRows() const {
+    Texts rows;
+    if (const auto result = sqlDatabase ? sqlDatabase->Query(SqliteQuery(DB_TABLE_NAME)) : std::nullopt) {
+        for (const SqliteQueryResultRow& row : result->rows) {
+            rows[row.ValueOf(DB_PRIMARY_KEY).ToString()] = row.ValueOf(DB_DATA_FIELD).ToString();
+        }
+    }
+    return rows;
+}
+
 std::size_t DatabaseService::TryLoadDatabase() {
     stagedPersistData.clear();
     runtimePersistData.clear();
-    const auto result = sqlDatabase ? sqlDatabase->Query(SqliteQuery(DB_TABLE_NAME)) : std::nullopt;
-    if (!result) {
-        return 0;
-    }
-    for (const SqliteQueryResultRow& row : result->rows) {
-        const std::string key = row.ValueOf(DB_PRIMARY_KEY).ToString();
-        const Ref<DBData> entry = DBData::Parse(row.ValueOf(DB_DATA_FIELD).ToString(), key);
+    const Texts rows = ReadRows();
+    for (const auto& [key, json] : rows) {
+        const Ref<DBData> entry = DBData::Parse(json, key);
         database[key] = entry;
         if (entry->runtime) {
             runtimePersistData[key] = entry;
         }
     }
-    return result->rows.size();
+    return rows.size();
 }
 
 void DatabaseService::Set(const std::string& key, StoredValue value, bool persist, bool flush) {
@@ -263,6 +269,42 @@ bool DatabaseService::SetPersistData(Entries persistData) {
         restoreWriteSet();
     }
     return FinishWrite(rowsWritten);
+}
+
+DatabaseService::Snapshot DatabaseService::TakeSnapshot() const {
+    const std::lock_guard lock(access);
+    Snapshot snapshot{.rows = ReadRows(), .stagedKeys = stagedPersistData.Keys(), .runtimeKeys = runtimePersistData.Keys()};
+    for (const auto& [key, entry] : database) {
+        DBData& copy = snapshot.entries[key];
+        copy = *entry;
+        // Saved records are changed in place, so only their JSON keeps them as they are now. Tables never change.
+        if (entry->persist) {
+            copy.value = entry->value.ToJson();
+        }
+    }
+    return snapshot;
+}
+
+void DatabaseService::RestoreSnapshot(const Snapshot& snapshot) {
+    const std::lock_guard lock(access);
+    database.clear();
+    for (const auto& [key, entry] : snapshot.entries) {
+        database[key] = MakeRef<DBData>(entry);
+    }
+    const auto entriesOf = [this](const std::vector<std::string>& keys) {
+        Entries entries;
+        for (const std::string& key : keys) {
+            if (const Ref<DBData> entry = database.GetOr(key)) {
+                entries[key] = entry;
+            }
+        }
+        return entries;
+    };
+    stagedPersistData = entriesOf(snapshot.stagedKeys);
+    runtimePersistData = entriesOf(snapshot.runtimeKeys);
+    if (sqlDatabase) {
+        FinishWrite(sqlDatabase->ReplaceTableContents(DB_TABLE_NAME, ToRows(snapshot.rows)));
+    }
 }
 
 bool DatabaseService::CanFlush() const {

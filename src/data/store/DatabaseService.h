@@ -31,6 +31,17 @@ class DatabaseService {
 public:
     using Entries = OrderedMap<std::string, Ref<DBData>>;
 
+    /// Key to the JSON of its entry.
+    using Texts = OrderedMap<std::string, std::string>;
+
+    /// The store at one moment, in the file and in memory.
+    struct Snapshot {
+        Texts rows;
+        OrderedMap<std::string, DBData> entries;
+        std::vector<std::string> stagedKeys;
+        std::vector<std::string> runtimeKeys;
+    };
+
     static constexpr char DB_TABLE_NAME[] = "storage";
     static constexpr char DB_PRIMARY_KEY[] = "file";
     static constexpr char DB_DATA_FIELD[] = "data";
@@ -122,6 +133,10 @@ public:
     /// False, with the old save intact, when the store is disabled or the write fails.
     bool SetPersistData(Entries persistData);
 
+    Snapshot TakeSnapshot() const;
+    /// Undoes everything since the snapshot. Saved records come back as new objects, so clear the caches afterwards.
+    void RestoreSnapshot(const Snapshot& snapshot);
+
     /// Puts the backup in place of the save, forgets the preferences and quits. Does nothing without a backup.
     void LoadDatabaseBackup();
     /// Closes the save and deletes it with its backups and logs. The entries in memory stay, but reach no file again.
@@ -134,11 +149,9 @@ public:
     void TrackStoragePaths() const { files.TrackStoragePaths(); }
 
 private:
-    /// Key to the JSON of its entry.
-    using Texts = OrderedMap<std::string, std::string>;
-
     void ReadApplicationConfig();
     void ConnectDatabase();
+    Texts ReadRows() const;
     /// Returns the number of rows.
     std::size_t TryLoadDatabase();
     std::vector<std::pair<std::string, StoredValue>> ValuesStartingWith(std::string_view prefix) const;

@@ -1,18 +1,41 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "platform/core/Version.h"
+#include "platform/inject/Injected.h"
 
 namespace brinehold {
 
-/// One step that brings a save forward to a newer data version.
-// TODO(data): everything.
+class DatabaseService;
+
+/// One step in bringing an older save up to date. A block changes records in place and stores them itself. If it
+/// throws, the whole migration is undone.
 class DataMigratorBlock {
 public:
     virtual ~DataMigratorBlock() = default;
 
-    DataMigratorBlock& SetVersion(const std::string& /*version*/) { return *this; }
+    /// Runs before the tables are reloaded.
     virtual void PreExecute() {}
+    /// Runs on the new tables, with every cache cleared.
     virtual void Execute() = 0;
+
+    /// The block runs whenever a save passes this version.
+    DataMigratorBlock& SetVersion(const std::string& version);
+    /// The block runs only for a save of exactly `from` that goes at least as far as `to`.
+    DataMigratorBlock& SetVersion(const std::string& from, const std::string& to);
+    std::string version() const;
+    /// Throws `FormatError` for a text that is not a version.
+    bool CanExecute(const std::string& fromVersionParam, const std::string& toVersionParam) const;
+
+protected:
+    Injected<DatabaseService> databaseService;
+
+private:
+    std::optional<Version> blockVersion;
+    std::optional<Version> fromVersion;
+    std::optional<Version> toVersion;
 };
 
 }  // namespace brinehold

@@ -21,6 +21,9 @@ public:
                                            const std::string& /*typeId*/) {
         return nullptr;
     }
+    std::vector<Ref<GameEntity>> GetAllEquippedEquipment() const { return {}; }
+    std::vector<Ref<GameEntity>> GetEquippedFigurehead() const { return {}; }
+    void DeAttach(Ref<GameEntity> /*entity*/) {}
 };
 
 }  // namespace brinehold

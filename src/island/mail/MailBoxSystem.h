@@ -1,9 +1,27 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "data/records/save/RuntimePlayerMessageData.h"
+#include "platform/inject/Injected.h"
+
 namespace brinehold {
 
-/// Delivers the player's letters.
-// TODO(island): everything.
-class MailBoxSystem {};
+class DataProviderSystem;
+class RuntimePlayerDataService;
+
+/// The player's mailbox.
+// TODO(island): everything but sending.
+class MailBoxSystem {
+public:
+    void SendMessage(const std::string& templateID, std::vector<RuntimePlayerMessagePayloadData> payloadData);
+    /// Sends nothing when there is no such template.
+    void TrySendNewVersionMessage(const std::string& templateID, std::vector<RuntimePlayerMessagePayloadData> payloadData);
+
+private:
+    Injected<DataProviderSystem> dataProviderSystem;
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
+};
 
 }  // namespace brinehold

@@ -3,16 +3,23 @@
 #include <string>
 
 #include "platform/core/Ref.h"
+#include "platform/inject/Injected.h"
 
 namespace brinehold {
 
+class DatabaseService;
 struct RuntimeLevelData;
 
-/// Finds the saved record of a level.
-// TODO(island): everything.
+/// Reads and stores the saved record of each level.
+// TODO(island): everything but reading and storing one record.
 class RuntimeLevelDataService {
 public:
-    Ref<RuntimeLevelData> GetRuntimeLevelData(const std::string& /*levelId*/) { return nullptr; }
+    /// Empty for a level that was never saved.
+    Ref<RuntimeLevelData> GetRuntimeLevelData(const std::string& levelId);
+    void SaveRuntimeLevelData(const std::string& levelId, const Ref<RuntimeLevelData>& runtimeLevelData, bool flush);
+
+private:
+    Injected<DatabaseService> database;
 };
 
 }  // namespace brinehold

@@ -16,7 +16,8 @@ public:
         co_return;
     }
 
-    Task<> GetServerTime(Action<DateTime> successAction);
+    /// Virtual for the tests of the currency service, which answer it by hand.
+    virtual Task<> GetServerTime(Action<DateTime> successAction);
 };
 
 }  // namespace brinehold

@@ -4,8 +4,13 @@
 
 namespace brinehold {
 
+struct ChapterData;
+
 /// Leads the player through the chapters and their quests.
 // TODO(progression): everything.
-class ChapterSystem : public virtual ISystem {};
+class ChapterSystem : public virtual ISystem {
+public:
+    bool CheckIfDependencyWasMet(const Ref<ChapterData>& /*chapterData*/) { return true; }
+};
 
 }  // namespace brinehold

@@ -1,5 +1,5 @@
 #include "app/composition/bindings/Bindings.h"
-#include "data/defaults/DefaultDataSetupSystem.h"
+#include "data/runtime/DefaultDataSetupSystem.h"
 #include "data/versions/DataMigratorBlock.h"
 #include "data/versions/DataVersionService.h"
 #include "migrations/DataMigratorBlock0_15_0to0_16_0.h"

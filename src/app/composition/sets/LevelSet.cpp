@@ -1,6 +1,6 @@
 #include "app/base/Installers.h"
 #include "app/composition/sets/SystemSets.h"
-#include "data/runtime/ShipHpRegenerationSystem.h"
+#include "data/ship/ShipHpRegenerationSystem.h"
 #include "entities/cameras/PinchSystem.h"
 #include "entities/presentation/Flasher2DSystem.h"
 #include "island/crew/CrewControlSystem.h"

@@ -1,0 +1,30 @@
+#include "data/versions/DataMigratorBlock.h"
+
+namespace brinehold {
+
+DataMigratorBlock& DataMigratorBlock::SetVersion(const std::string& version) {
+    blockVersion = Version::Parse(version);
+    return *this;
+}
+
+DataMigratorBlock& DataMigratorBlock::SetVersion(const std::string& from, const std::string& to) {
+    fromVersion = Version::Parse(from);
+    toVersion = Version::Parse(to);
+    return *this;
+}
+
+std::string DataMigratorBlock::version() const {
+    const std::optional<Version>& target = blockVersion ? blockVersion : toVersion;
+    return target ? target->ToString() : "";
+}
+
+bool DataMigratorBlock::CanExecute(const std::string& fromVersionParam, const std::string& toVersionParam) const {
+    const Version from = Version::Parse(fromVersionParam);
+    const Version to = Version::Parse(toVersionParam);
+    if (blockVersion && from < *blockVersion && *blockVersion <= to) {
+        return true;
+    }
+    return fromVersion == from && toVersion && *toVersion <= to;
+}
+
+}  // namespace brinehold
