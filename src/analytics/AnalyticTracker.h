@@ -19,7 +19,8 @@ public:
     static void RefreshReferences() {}
     static void SendDeviceInfoEvent() {}
     static void TrackShipBoosts(ShipBoostUpdateType /*type*/) {}
-    static void TrackInventory(const OrderedMap<std::string, int>& /*amountChangedByItemTypes*/, const std::string& /*type*/, const std::string& /*targetId*/) {}
+    static void TrackInventory(const OrderedMap<std::string, int>& /*amountChangedByItemTypes*/,
+                               const std::string& /*type*/, const std::string& /*targetId*/) {}
     static void UpdatePingTime() {}
     static void SendSettingsEvent() {}
     static void SendStartEvent(const std::string& /*type*/) {}

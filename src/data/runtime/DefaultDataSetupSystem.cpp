@@ -80,7 +80,8 @@ void DefaultDataSetupSystem::SetToDefault() {
     database->SetRuntimePersistData(Constants::DB_KEY_SHIP_DATA, NewShip(config->initalShip));
     database->SetRuntimePersistData(Constants::DB_KEY_PROGRESSION_DATA, NewProgression(*config));
     database->SetRuntimePersistData(Constants::DB_KEY_CURRENCY_DATA, NewWallet(*config));
-    database->SetRuntimePersistData(Constants::DB_KEY_CHAPTERS_PROGRESSION_DATA, MakeRef<RuntimeChaptersProgressionData>());
+    database->SetRuntimePersistData(Constants::DB_KEY_CHAPTERS_PROGRESSION_DATA,
+                                    MakeRef<RuntimeChaptersProgressionData>());
     database->SetRuntimePersistData(Constants::DB_KEY_CREW_DATA, MakeRef<RuntimeCrewData>());
     database->SetRuntimePersistData(Constants::DB_KEY_RUNTIME_CONQUEST_DATA, MakeRef<RuntimeConquestData>());
     database->Set(Constants::DB_KEY_DEFAULT_DATA, true, /*persist=*/true);

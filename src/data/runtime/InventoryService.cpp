@@ -63,11 +63,14 @@ void InventoryService::SpendItem(std::string itemType, int quantity, const std::
     }
     const int* held = Stock().TryGet(itemType);
     if (!held) {
-        ErrorReporting::RecordException(InventoryError, "Tried to remove an item (" + itemType + ") that did not exist in the inventory");
+        ErrorReporting::RecordException(
+            InventoryError, "Tried to remove an item (" + itemType + ") that did not exist in the inventory");
         return;
     }
     if (*held < quantity) {
-        ErrorReporting::RecordException(InventoryError, Format("Tried to remove {0} of item({1}) but there was only {2} in the inventory", quantity, itemType, *held));
+        ErrorReporting::RecordException(
+            InventoryError, Format("Tried to remove {0} of item({1}) but there was only {2} in the inventory", quantity,
+                                   itemType, *held));
         return;
     }
     RemoveItem(itemType, quantity);

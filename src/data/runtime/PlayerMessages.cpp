@@ -7,7 +7,8 @@
 
 namespace brinehold {
 
-Ref<RuntimePlayerMessageData> NewPlayerMessage(std::string templateId, std::vector<RuntimePlayerMessagePayloadData> payload) {
+Ref<RuntimePlayerMessageData> NewPlayerMessage(std::string templateId,
+                                               std::vector<RuntimePlayerMessagePayloadData> payload) {
     const auto message = MakeRef<RuntimePlayerMessageData>();
     message->messageId = Guid::NewGuid().ToString();
     message->templateId = std::move(templateId);

@@ -9,6 +9,7 @@
 namespace brinehold {
 
 /// An unread letter with an id of its own, dated now.
-Ref<RuntimePlayerMessageData> NewPlayerMessage(std::string templateId, std::vector<RuntimePlayerMessagePayloadData> payload = {});
+Ref<RuntimePlayerMessageData> NewPlayerMessage(std::string templateId,
+                                               std::vector<RuntimePlayerMessagePayloadData> payload = {});
 
 }  // namespace brinehold

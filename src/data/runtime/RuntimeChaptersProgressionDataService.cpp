@@ -19,7 +19,8 @@ Ref<RuntimeChaptersProgressionData> RuntimeChaptersProgressionDataService::GetRu
     return record;
 }
 
-std::optional<OrderedMap<ChapterThreadType, Ref<RuntimeChapterData>>>& RuntimeChaptersProgressionDataService::GetCurrentChapters() {
+std::optional<OrderedMap<ChapterThreadType, Ref<RuntimeChapterData>>>&
+RuntimeChaptersProgressionDataService::GetCurrentChapters() {
     return GetRuntimeChapterProgressionData()->currentChapters;
 }
 

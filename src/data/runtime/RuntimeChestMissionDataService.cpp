@@ -24,7 +24,8 @@ std::string RuntimeChestMissionDataService::AnalyticChestMissionProgress() const
     std::vector<std::string> lines;
     for (const auto& [type, slot] : record->slots) {
         if (slot->CurrentMissionState == MissionState::Active) {
-            lines.push_back(Format("{0},{1},{2}", slot->taskData->id, slot->runtimeTaskData->currentProgress, slot->taskData->amount));
+            lines.push_back(Format("{0},{1},{2}", slot->taskData->id, slot->runtimeTaskData->currentProgress,
+                                   slot->taskData->amount));
         }
     }
     return ToJson(lines);

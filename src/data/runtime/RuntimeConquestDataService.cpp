@@ -29,13 +29,17 @@ bool RuntimeConquestDataService::TryAddConqueredObject(const std::string& conque
     return true;
 }
 
-void RuntimeConquestDataService::AddUnlockedObjectsByZone(const std::string& zoneLayerId, std::vector<std::string> objects) {
+void RuntimeConquestDataService::AddUnlockedObjectsByZone(const std::string& zoneLayerId,
+                                                          std::vector<std::string> objects) {
     if (zoneLayerId.empty()) {
-        ErrorReporting::RecordException("[RuntimeConquestDataService] Empty key", "An empty zoneLayerId was sent to Unlocked Objects dictionary.");
+        ErrorReporting::RecordException("[RuntimeConquestDataService] Empty key",
+                                        "An empty zoneLayerId was sent to Unlocked Objects dictionary.");
         return;
     }
     if (IsZoneLayerConquered(zoneLayerId)) {
-        ErrorReporting::RecordException("[RuntimeConquestDataService] Duplicate key.", "The key " + zoneLayerId + " was already present in \"UnlockedObjectsByZone\".");
+        ErrorReporting::RecordException(
+            "[RuntimeConquestDataService] Duplicate key.",
+            "The key " + zoneLayerId + " was already present in \"UnlockedObjectsByZone\".");
         return;
     }
     unlockedObjectsByZone.Add(zoneLayerId, std::move(objects));
@@ -45,7 +49,8 @@ bool RuntimeConquestDataService::IsZoneLayerConquered(const std::string& zoneLay
     return unlockedObjectsByZone.contains(zoneLayerId);
 }
 
-bool RuntimeConquestDataService::IsObjectConquered(const std::string& zoneObjectId, const std::string& zoneLayerId) const {
+bool RuntimeConquestDataService::IsObjectConquered(const std::string& zoneObjectId,
+                                                   const std::string& zoneLayerId) const {
     const std::vector<std::string>* objects = unlockedObjectsByZone.TryGet(zoneLayerId);
     return objects && Lists::Contains(*objects, zoneObjectId);
 }
@@ -56,7 +61,9 @@ bool RuntimeConquestDataService::IsRuntimeZoneObjectConquered(const Ref<RuntimeZ
 
 bool RuntimeConquestDataService::IsEntityConquered(const Ref<GameEntity>& entity) const {
     if (!entity->hasBelongsToZone()) {
-        ErrorReporting::RecordException("[RuntimeConquestDataService] Entity without assigned zone.", "Entity \"" + entity->objectId() + "\" can't perform a zone check without this component.");
+        ErrorReporting::RecordException(
+            "[RuntimeConquestDataService] Entity without assigned zone.",
+            "Entity \"" + entity->objectId() + "\" can't perform a zone check without this component.");
         return false;
     }
     return IsObjectConquered(entity->objectId(), entity->belongsToZone().ZoneLayerId);

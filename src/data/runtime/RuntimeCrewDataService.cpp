@@ -26,13 +26,15 @@ RuntimeCrewDataService::SortedCrew RuntimeCrewDataService::GetSortedCrewMembers(
     return GetSortedCrewMembers(predicate, GetRuntimeCrewData()->availableCrewMembers);
 }
 
-RuntimeCrewDataService::SortedCrew RuntimeCrewDataService::GetSortedCrewMembers(const CrewFilter& predicate, const std::vector<Ref<RuntimePlayerCrewMemberData>>& playerCrewMembers) {
+RuntimeCrewDataService::SortedCrew RuntimeCrewDataService::GetSortedCrewMembers(
+    const CrewFilter& predicate, const std::vector<Ref<RuntimePlayerCrewMemberData>>& playerCrewMembers) {
     std::set<std::uint64_t> met;
     std::vector<std::pair<std::uint64_t, Ref<CrewMemberData>>> rows;
     for (const Ref<RuntimePlayerCrewMemberData>& member : Lists::Where(playerCrewMembers, predicate)) {
         if (!met.insert(member->uniqueId).second) {
             RemoveDuplicate(*member);
-        } else if (const auto row = ExpectRow(dataProviderSystem->GetCrewMemberData(member->id), "crew member", member->id)) {
+        } else if (const auto row =
+                       ExpectRow(dataProviderSystem->GetCrewMemberData(member->id), "crew member", member->id)) {
             rows.emplace_back(member->uniqueId, row);
         }
     }
@@ -42,8 +44,12 @@ RuntimeCrewDataService::SortedCrew RuntimeCrewDataService::GetSortedCrewMembers(
 }
 
 void RuntimeCrewDataService::RemoveDuplicate(const RuntimePlayerCrewMemberData& duplicate) {
-    Lists::RemoveFirstIf(GetRuntimeCrewData()->availableCrewMembers, [&](const auto& member) { return *member == duplicate; });
-    ErrorReporting::RecordException("Duplicated crew member", Format("Crew member with unique id {0} was deleted from the available crew member lists because it was duplicated.", duplicate.uniqueId));
+    Lists::RemoveFirstIf(GetRuntimeCrewData()->availableCrewMembers,
+                         [&](const auto& member) { return *member == duplicate; });
+    ErrorReporting::RecordException("Duplicated crew member",
+                                    Format("Crew member with unique id {0} was deleted from the available crew member "
+                                           "lists because it was duplicated.",
+                                           duplicate.uniqueId));
 }
 
 }  // namespace brinehold

@@ -30,7 +30,8 @@ public:
     /// The owned members that match, fewest stars first. One that is met twice is reported and loses one of its
     /// entries among the owned.
     SortedCrew GetSortedCrewMembers(const CrewFilter& predicate);
-    SortedCrew GetSortedCrewMembers(const CrewFilter& predicate, const std::vector<Ref<RuntimePlayerCrewMemberData>>& playerCrewMembers);
+    SortedCrew GetSortedCrewMembers(const CrewFilter& predicate,
+                                    const std::vector<Ref<RuntimePlayerCrewMemberData>>& playerCrewMembers);
 
 private:
     void RemoveDuplicate(const RuntimePlayerCrewMemberData& duplicate);

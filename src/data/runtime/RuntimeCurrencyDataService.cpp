@@ -30,9 +30,12 @@ struct RuntimeCurrencyDataService::Purse {
     static const Purse Plans;
 };
 
-const RuntimeCurrencyDataService::Purse RuntimeCurrencyDataService::Purse::Gold = {&RuntimeCurrencyData::softCurrency, "SC", TaskType::GainGold, TaskType::SpendGold};
-const RuntimeCurrencyDataService::Purse RuntimeCurrencyDataService::Purse::Gems = {&RuntimeCurrencyData::hardCurrency, "HC", TaskType::GainGems, TaskType::SpendGems};
-const RuntimeCurrencyDataService::Purse RuntimeCurrencyDataService::Purse::Plans = {&RuntimeCurrencyData::plansCurrency, "Plans", TaskType::GainPlans, TaskType::SpendPlans};
+const RuntimeCurrencyDataService::Purse RuntimeCurrencyDataService::Purse::Gold = {
+    &RuntimeCurrencyData::softCurrency, "SC", TaskType::GainGold, TaskType::SpendGold};
+const RuntimeCurrencyDataService::Purse RuntimeCurrencyDataService::Purse::Gems = {
+    &RuntimeCurrencyData::hardCurrency, "HC", TaskType::GainGems, TaskType::SpendGems};
+const RuntimeCurrencyDataService::Purse RuntimeCurrencyDataService::Purse::Plans = {
+    &RuntimeCurrencyData::plansCurrency, "Plans", TaskType::GainPlans, TaskType::SpendPlans};
 
 namespace {
 
@@ -117,7 +120,8 @@ bool RuntimeCurrencyDataService::HasPlans(int amount) {
 
 void RuntimeCurrencyDataService::GainBattleTokens(int amount, bool overflow) {
     int& tokens = GetRuntimeCurrencyData()->battleTokensCurrency;
-    tokens = overflow ? Numbers::SaturateToInt(std::int64_t{tokens} + amount) : Changed(tokens, amount, gameConfig()->pvpMaxBattleTokens);
+    tokens = overflow ? Numbers::SaturateToInt(std::int64_t{tokens} + amount)
+                      : Changed(tokens, amount, gameConfig()->pvpMaxBattleTokens);
     LogGain(BattleTokensName, amount, tokens);
     RequestSave();
 }
@@ -128,7 +132,8 @@ Task<> RuntimeCurrencyDataService::SpendBattleTokens(int amount, Action<> succes
         int& tokens = wallet->battleTokensCurrency;
         tokens = Reduced(tokens, amount, std::max(gameConfig()->pvpMaxBattleTokens, tokens));
         LogSpend(BattleTokensName, amount, tokens);
-        StampRecharge(wallet->battleTokensRechargeTimeLeft, wallet->battleTokensLastServerTime, gameConfig()->pvpBattleTokenGenerationDelay, serverTime);
+        StampRecharge(wallet->battleTokensRechargeTimeLeft, wallet->battleTokensLastServerTime,
+                      gameConfig()->pvpBattleTokenGenerationDelay, serverTime);
         RequestSave();
         Invoke(successAction);
     }));
@@ -155,7 +160,8 @@ Task<> RuntimeCurrencyDataService::SpendInvasionTickets(int amount, Action<> suc
         int& tickets = wallet->invasionTicketCurrency;
         tickets = Reduced(tickets, amount, gameConfig()->fleetInvasionMaxTickets);
         LogSpend(InvasionTicketsName, amount, tickets);
-        StampRecharge(wallet->invasionTicketsRechargeTimeLeft, wallet->invasionTicketsLastServerTime, gameConfig()->fleetInvasionTicketGenerationDelay, serverTime);
+        StampRecharge(wallet->invasionTicketsRechargeTimeLeft, wallet->invasionTicketsLastServerTime,
+                      gameConfig()->fleetInvasionTicketGenerationDelay, serverTime);
         RequestSave();
         Invoke(successAction);
     }));

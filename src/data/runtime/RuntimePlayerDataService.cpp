@@ -21,12 +21,14 @@ std::string RuntimePlayerDataService::GetCurrentZoneLevel() {
     return GetRuntimePlayerData()->currentZoneLevelId;
 }
 
-void RuntimePlayerDataService::SaveMessage(const std::string& templateID, std::vector<RuntimePlayerMessagePayloadData> payloadData) {
+void RuntimePlayerDataService::SaveMessage(const std::string& templateID,
+                                           std::vector<RuntimePlayerMessagePayloadData> payloadData) {
     GetRuntimePlayerData()->messages.push_back(NewPlayerMessage(templateID, std::move(payloadData)));
 }
 
 void RuntimePlayerDataService::DeleteMessage(const std::string& messageId) {
-    Lists::RemoveFirstIf(GetRuntimePlayerData()->messages, [&](const auto& message) { return message->messageId == messageId; });
+    Lists::RemoveFirstIf(GetRuntimePlayerData()->messages,
+                         [&](const auto& message) { return message->messageId == messageId; });
 }
 
 bool RuntimePlayerDataService::HasUnreadMessages() {

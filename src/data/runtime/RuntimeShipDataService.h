@@ -88,7 +88,8 @@ public:
     void AddShipWeaponBoost(EquipmentSpecialtyType specialty, float value, bool isPercentage);
     void AddShipWeaponPercentageBoost(EquipmentSpecialtyType specialty, float value);
     void AddShipWeaponFlatBoost(EquipmentSpecialtyType specialty, float value);
-    static void AddShipEquipmentBoost(OrderedMap<EquipmentSpecialtyType, float>& boosts, EquipmentSpecialtyType specialty, float value, float cap);
+    static void AddShipEquipmentBoost(OrderedMap<EquipmentSpecialtyType, float>& boosts,
+                                      EquipmentSpecialtyType specialty, float value, float cap);
 
     // What is fitted. A piece is told by its id and unique id.
 
@@ -125,7 +126,8 @@ private:
     void AddSkillBoost(const CrewSkillData& skill, const CrewFusionData& fusion, int fusionLevel);
     void AddFigureheadBoosts(const std::string& figureheadId, bool announce);
 
-    void ReportUnowned(const GameEntity& entity, const std::string& name, std::string message, const std::string& idLabel);
+    void ReportUnowned(const GameEntity& entity, const std::string& name, std::string message,
+                       const std::string& idLabel);
     void RemoveFromDeck(const std::vector<Ref<GameEntity>>& entities);
 
     Injected<RuntimePlayerDataService> runtimePlayerDataService;

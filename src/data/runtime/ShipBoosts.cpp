@@ -1,5 +1,3 @@
-#include "data/runtime/RuntimeShipDataService.h"
-
 #include <algorithm>
 #include <limits>
 
@@ -14,6 +12,7 @@
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimeCrewDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
 #include "data/runtime/TaskEvents.h"
 #include "data/ship/RuntimeShipStrengthDataService.h"
 #include "island/crew/CrewService.h"
@@ -83,8 +82,11 @@ void RuntimeShipDataService::ResetShipBoosts() {
     ship.LifeStealPercentageBoost = 0;
     ship.ReloadTimeFlatBoost = 0;
     ship.ReloadTimePercentageBoost = 0;
-    for (auto* boosts : {&ship.ArmorsTypeFlatBoost, &ship.ArmorsTypePercentageBoost, &ship.WeaponsTypeFlatBoost, &ship.WeaponsTypePercentageBoost}) {
-        *boosts = {{EquipmentSpecialtyType::Pierce, 0}, {EquipmentSpecialtyType::Blast, 0}, {EquipmentSpecialtyType::Impact, 0}};
+    for (auto* boosts : {&ship.ArmorsTypeFlatBoost, &ship.ArmorsTypePercentageBoost, &ship.WeaponsTypeFlatBoost,
+                         &ship.WeaponsTypePercentageBoost}) {
+        *boosts = {{EquipmentSpecialtyType::Pierce, 0},
+                   {EquipmentSpecialtyType::Blast, 0},
+                   {EquipmentSpecialtyType::Impact, 0}};
     }
 }
 
@@ -94,7 +96,8 @@ void RuntimeShipDataService::AddCrewMemberBoosts(const RuntimePlayerCrewMemberDa
         return;
     }
     const int stars = Numbers::RoundToInt(row->starLevel);
-    const auto fusion = ExpectRow(dataProviderSystem->GetCrewFusionDataByStarLevel(stars), "fusion for star level", ToText(stars));
+    const auto fusion =
+        ExpectRow(dataProviderSystem->GetCrewFusionDataByStarLevel(stars), "fusion for star level", ToText(stars));
     if (!fusion) {
         return;
     }
@@ -173,7 +176,8 @@ float RuntimeShipDataService::GetShipMaxBoostedTurnSpeed() {
 
 float RuntimeShipDataService::GetShipMaxBoostedTurnAcceleration() {
     const Ref<RuntimeShipData> ship = GetRuntimeShipData();
-    return BoostedFromBase(ship->MaxTurnAcceleration, ship->TurnAccelerationFlatBoost, ship->TurnAccelerationPercentageBoost);
+    return BoostedFromBase(ship->MaxTurnAcceleration, ship->TurnAccelerationFlatBoost,
+                           ship->TurnAccelerationPercentageBoost);
 }
 
 void RuntimeShipDataService::AddShipHpBoost(float value, bool isPercentage) {
@@ -310,7 +314,8 @@ void RuntimeShipDataService::AddShipWeaponFlatBoost(EquipmentSpecialtyType speci
     AddShipEquipmentBoost(GetRuntimeShipData()->WeaponsTypeFlatBoost, specialty, value, NoCap);
 }
 
-void RuntimeShipDataService::AddShipEquipmentBoost(OrderedMap<EquipmentSpecialtyType, float>& boosts, EquipmentSpecialtyType specialty, float value, float cap) {
+void RuntimeShipDataService::AddShipEquipmentBoost(OrderedMap<EquipmentSpecialtyType, float>& boosts,
+                                                   EquipmentSpecialtyType specialty, float value, float cap) {
     float& boost = boosts[specialty];
     boost = std::min(boost + value, cap);
 }

@@ -1,5 +1,3 @@
-#include "data/runtime/RuntimeShipDataService.h"
-
 #include <algorithm>
 #include <cstdint>
 
@@ -15,6 +13,7 @@
 #include "data/records/sea/LevelDetailsData.h"
 #include "data/runtime/RuntimeCrewDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
 #include "data/ship/ShipBaseStats.h"
 #include "entities/Contexts.h"
 #include "entities/components/OrderListComponent.h"
@@ -76,11 +75,13 @@ Ref<RuntimeGridObjectData> RuntimeShipDataService::GetRuntimeShipGridObjectData(
     if (!level) {
         return nullptr;
     }
-    return Lists::FindFirst(level->runtimeGridObjects, [](const auto& object) { return object->typeId == Constants::TILE_SHIP_ID; });
+    return Lists::FindFirst(level->runtimeGridObjects,
+                            [](const auto& object) { return object->typeId == Constants::TILE_SHIP_ID; });
 }
 
 RuntimeShipDataService::Fittings RuntimeShipDataService::GetShipEquipmentList() {
-    return Lists::Select(GetRuntimeShipData()->ActiveEquipments, [](const auto& item) { return std::pair(item->Id, item->Level); });
+    return Lists::Select(GetRuntimeShipData()->ActiveEquipments,
+                         [](const auto& item) { return std::pair(item->Id, item->Level); });
 }
 
 RuntimeShipDataService::Fittings RuntimeShipDataService::GetShipFigureheadList() {
@@ -128,7 +129,8 @@ void RuntimeShipDataService::RefreshActiveEquipment() {
     for (const Ref<GameEntity>& entity : gridService->GetAllEquippedEquipment()) {
         const Ref<RuntimeShipEquipmentData> owned = Lists::FindFirst(ship->AvailableEquipments, SamePiece(*entity));
         if (!owned) {
-            ReportUnowned(*entity, "Null on available equipments on RefreshActiveEquipments", "Equipped equipment on the grid, but not on available equipments. ", "EquipmentId: ");
+            ReportUnowned(*entity, "Null on available equipments on RefreshActiveEquipments",
+                          "Equipped equipment on the grid, but not on available equipments. ", "EquipmentId: ");
             unowned.push_back(entity);
             continue;
         }
@@ -146,7 +148,8 @@ void RuntimeShipDataService::RefreshActiveFigurehead(bool updateBoosts) {
     for (const Ref<GameEntity>& entity : gridService->GetEquippedFigurehead()) {
         const Ref<RuntimeShipEquipmentData> owned = Lists::FindFirst(ship->AvailableFigureheads, SamePiece(*entity));
         if (!owned) {
-            ReportUnowned(*entity, "Null on available figurehead on RefreshActiveEquipments", "Equipped figurehead on the grid, but not on available equipments. ", "FigureheadId: ");
+            ReportUnowned(*entity, "Null on available figurehead on RefreshActiveEquipments",
+                          "Equipped figurehead on the grid, but not on available equipments. ", "FigureheadId: ");
             unowned.push_back(entity);
         } else if (!ship->ActiveFigurehead) {
             owned->LevelLocatedId = runtimePlayerDataService->GetRuntimePlayerData()->currentShipLevelId;
@@ -155,11 +158,13 @@ void RuntimeShipDataService::RefreshActiveFigurehead(bool updateBoosts) {
     }
     RemoveFromDeck(unowned);
     if (updateBoosts) {
-        UpdateShipBoosts(ship->ActiveFigurehead ? ShipBoostUpdateType::FigureheadAdded : ShipBoostUpdateType::FigureheadRemoved);
+        UpdateShipBoosts(ship->ActiveFigurehead ? ShipBoostUpdateType::FigureheadAdded
+                                                : ShipBoostUpdateType::FigureheadRemoved);
     }
 }
 
-void RuntimeShipDataService::ReportUnowned(const GameEntity& entity, const std::string& name, std::string message, const std::string& idLabel) {
+void RuntimeShipDataService::ReportUnowned(const GameEntity& entity, const std::string& name, std::string message,
+                                           const std::string& idLabel) {
     if (entity.hasObjectData()) {
         message += idLabel + entity.objectId() + ". ";
     }

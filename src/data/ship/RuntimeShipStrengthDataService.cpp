@@ -40,13 +40,17 @@ ShipStrengthData RuntimeShipStrengthDataService::CalculateShipStrength(const IBa
     }
     const Ref<GameConfig> config = dataProviderSystem->GetGameConfig();
     const float lifeSteal = totals.ShipDPS * ship.LifeStealPercentageBoost + ship.LifeStealFlatBoost;
-    totals.ShipStrength = Numbers::SaturateToInt(Points(CalculateShipMaxBoostedHp(ship), config->shipStrengthHpFactor) +
-        Points(totals.ShipDPS, config->shipStrengthDPSFactor) + Points(totals.ShipResistance, config->shipStrengthResistFactor) +
-        Points(CalculateShipMaxBoostedSpeed(ship), config->shipStrengthSpeedFactor) + Points(lifeSteal, config->shipStrengthLifeStealFactor));
+    totals.ShipStrength =
+        Numbers::SaturateToInt(Points(CalculateShipMaxBoostedHp(ship), config->shipStrengthHpFactor) +
+                               Points(totals.ShipDPS, config->shipStrengthDPSFactor) +
+                               Points(totals.ShipResistance, config->shipStrengthResistFactor) +
+                               Points(CalculateShipMaxBoostedSpeed(ship), config->shipStrengthSpeedFactor) +
+                               Points(lifeSteal, config->shipStrengthLifeStealFactor));
     return totals;
 }
 
-void RuntimeShipStrengthDataService::AddEquipment(ShipStrengthData& totals, const IBattleableShip& ship, const RuntimeShipEquipmentData& item) {
+void RuntimeShipStrengthDataService::AddEquipment(ShipStrengthData& totals, const IBattleableShip& ship,
+                                                  const RuntimeShipEquipmentData& item) {
     const auto equipment = ExpectRow(dataProviderSystem->GetEquipmentData(item.Id), "equipment", item.Id);
     if (!equipment) {
         return;
@@ -63,13 +67,19 @@ void RuntimeShipStrengthDataService::AddEquipment(ShipStrengthData& totals, cons
     }
 }
 
-float RuntimeShipStrengthDataService::CalculateDamage(const IBattleableShip& ship, const WeaponData& weapon, const EquipmentData& equipment, const RuntimeShipEquipmentData& item) {
-    const float damage = Boosted(AtLevel(static_cast<float>(weapon.baseDamage), weapon.addedDamageValue, item), ship.WeaponsTypeFlatBoost.GetOr(equipment.specialty), ship.WeaponsTypePercentageBoost.GetOr(equipment.specialty));
+float RuntimeShipStrengthDataService::CalculateDamage(const IBattleableShip& ship, const WeaponData& weapon,
+                                                      const EquipmentData& equipment,
+                                                      const RuntimeShipEquipmentData& item) {
+    const float damage = Boosted(AtLevel(static_cast<float>(weapon.baseDamage), weapon.addedDamageValue, item),
+                                 ship.WeaponsTypeFlatBoost.GetOr(equipment.specialty),
+                                 ship.WeaponsTypePercentageBoost.GetOr(equipment.specialty));
     return damage + (ship.WeaponFlatBoost + damage * ship.WeaponPercentageBoost);
 }
 
-float RuntimeShipStrengthDataService::CalculateDamageByReload(const IBattleableShip& ship, const WeaponData& weapon, float damage) {
-    const float reload = weapon.reloadTime - ship.ReloadTimeFlatBoost - weapon.reloadTime * ship.ReloadTimePercentageBoost;
+float RuntimeShipStrengthDataService::CalculateDamageByReload(const IBattleableShip& ship, const WeaponData& weapon,
+                                                              float damage) {
+    const float reload =
+        weapon.reloadTime - ship.ReloadTimeFlatBoost - weapon.reloadTime * ship.ReloadTimePercentageBoost;
     if (reload == 0) {
         ErrorReporting::RecordException(InvalidData, "Reload value is 0");
         return 0;
@@ -77,12 +87,17 @@ float RuntimeShipStrengthDataService::CalculateDamageByReload(const IBattleableS
     return damage / reload;
 }
 
-float RuntimeShipStrengthDataService::CalculateResistance(const IBattleableShip& ship, const ArmorData& armor, const EquipmentData& equipment, const RuntimeShipEquipmentData& item) {
-    const float resistance = Boosted(AtLevel(static_cast<float>(armor.baseResistance), armor.addedResistanceValue, item), ship.ArmorsTypeFlatBoost.GetOr(equipment.specialty), ship.ArmorsTypePercentageBoost.GetOr(equipment.specialty));
+float RuntimeShipStrengthDataService::CalculateResistance(const IBattleableShip& ship, const ArmorData& armor,
+                                                          const EquipmentData& equipment,
+                                                          const RuntimeShipEquipmentData& item) {
+    const float resistance = Boosted(
+        AtLevel(static_cast<float>(armor.baseResistance), armor.addedResistanceValue, item),
+        ship.ArmorsTypeFlatBoost.GetOr(equipment.specialty), ship.ArmorsTypePercentageBoost.GetOr(equipment.specialty));
     return resistance + (resistance * ship.ArmorPercentageBoost + ship.ArmorFlatBoost);
 }
 
-float RuntimeShipStrengthDataService::CalculateArmorDamageByReload(const ArmorData& armor, const RuntimeShipEquipmentData& item) {
+float RuntimeShipStrengthDataService::CalculateArmorDamageByReload(const ArmorData& armor,
+                                                                   const RuntimeShipEquipmentData& item) {
     if (armor.ramBaseDamage <= 0) {
         return 0;
     }

@@ -19,10 +19,12 @@ public:
     ShipStrengthData CalculateShipStrength(const IBattleableShip& ship);
 
     /// Of one shot.
-    static float CalculateDamage(const IBattleableShip& ship, const WeaponData& weapon, const EquipmentData& equipment, const RuntimeShipEquipmentData& item);
+    static float CalculateDamage(const IBattleableShip& ship, const WeaponData& weapon, const EquipmentData& equipment,
+                                 const RuntimeShipEquipmentData& item);
     /// Damage per second. A reload time of 0 is reported and gives 0, here and for ramming.
     static float CalculateDamageByReload(const IBattleableShip& ship, const WeaponData& weapon, float damage);
-    static float CalculateResistance(const IBattleableShip& ship, const ArmorData& armor, const EquipmentData& equipment, const RuntimeShipEquipmentData& item);
+    static float CalculateResistance(const IBattleableShip& ship, const ArmorData& armor,
+                                     const EquipmentData& equipment, const RuntimeShipEquipmentData& item);
     /// Ramming damage per second, which no boost affects.
     static float CalculateArmorDamageByReload(const ArmorData& armor, const RuntimeShipEquipmentData& item);
     static float CalculateShipMaxBoostedHp(const IBattleableShip& ship);

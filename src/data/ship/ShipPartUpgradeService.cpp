@@ -23,7 +23,8 @@ std::vector<Ref<UpgradeStatInfo>> ShipPartUpgradeService::GetShipPartUpgrades(co
         lines.push_back(MakeRef<SpeedUpgradeStatInfo>(*dataProvider, *ship, typeId, level));
     }
     if (row->addedCrewSize != 0) {
-        lines.push_back(MakeRef<CrewUpgradeStatInfo>(*dataProvider, *crew, *dataProvider->GetGameConfig(), typeId, level));
+        lines.push_back(
+            MakeRef<CrewUpgradeStatInfo>(*dataProvider, *crew, *dataProvider->GetGameConfig(), typeId, level));
     }
     return lines;
 }

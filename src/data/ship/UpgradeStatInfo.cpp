@@ -49,18 +49,26 @@ std::string UpgradeStatInfo::Formatted(float value) const {
     return Format(shipStatSettings.isPercentage ? "{0}%" : "{0}", value);
 }
 
-HpUpgradeStatInfo::HpUpgradeStatInfo(DataProviderSystem& dataProvider, const RuntimeShipData& shipData, const std::string& typeId, int level)
-    : UpgradeStatInfo(dataProvider.GetShipStatSettings(ShipStatType::Hp), shipData.MaxHp, shipData.MaxHp + Step(dataProvider, typeId, level, &OffGridObjectData::addedBaseHP)) {}
+HpUpgradeStatInfo::HpUpgradeStatInfo(DataProviderSystem& dataProvider, const RuntimeShipData& shipData,
+                                     const std::string& typeId, int level)
+    : UpgradeStatInfo(dataProvider.GetShipStatSettings(ShipStatType::Hp), shipData.MaxHp,
+                      shipData.MaxHp + Step(dataProvider, typeId, level, &OffGridObjectData::addedBaseHP)) {}
 
-SpeedUpgradeStatInfo::SpeedUpgradeStatInfo(DataProviderSystem& dataProvider, const RuntimeShipData& shipData, const std::string& typeId, int level)
-    : UpgradeStatInfo(dataProvider.GetShipStatSettings(ShipStatType::Speed), shipData.MaxSpeed, shipData.MaxSpeed + Step(dataProvider, typeId, level, &OffGridObjectData::addedBaseSpeed)) {}
+SpeedUpgradeStatInfo::SpeedUpgradeStatInfo(DataProviderSystem& dataProvider, const RuntimeShipData& shipData,
+                                           const std::string& typeId, int level)
+    : UpgradeStatInfo(dataProvider.GetShipStatSettings(ShipStatType::Speed), shipData.MaxSpeed,
+                      shipData.MaxSpeed + Step(dataProvider, typeId, level, &OffGridObjectData::addedBaseSpeed)) {}
 
 std::string SpeedUpgradeStatInfo::GetFormattedAddedValue() const {
     return Format("{0:F1}", AddedValue);
 }
 
-CrewUpgradeStatInfo::CrewUpgradeStatInfo(DataProviderSystem& dataProvider, const RuntimeCrewData& crewData, const GameConfig& gameConfig, const std::string& typeId, int level)
-    : UpgradeStatInfo(dataProvider.GetShipStatSettings(ShipStatType::CrewSlot), static_cast<float>(crewData.shipCrewSize),
-        std::min(static_cast<float>(crewData.shipCrewSize) + Step(dataProvider, typeId, level, &OffGridObjectData::addedCrewSize), static_cast<float>(gameConfig.shipMaxCrewSize))) {}
+CrewUpgradeStatInfo::CrewUpgradeStatInfo(DataProviderSystem& dataProvider, const RuntimeCrewData& crewData,
+                                         const GameConfig& gameConfig, const std::string& typeId, int level)
+    : UpgradeStatInfo(dataProvider.GetShipStatSettings(ShipStatType::CrewSlot),
+                      static_cast<float>(crewData.shipCrewSize),
+                      std::min(static_cast<float>(crewData.shipCrewSize) +
+                                   Step(dataProvider, typeId, level, &OffGridObjectData::addedCrewSize),
+                               static_cast<float>(gameConfig.shipMaxCrewSize))) {}
 
 }  // namespace brinehold

@@ -39,12 +39,14 @@ private:
 /// Hit points, before boosts.
 class HpUpgradeStatInfo : public UpgradeStatInfo {
 public:
-    HpUpgradeStatInfo(DataProviderSystem& dataProvider, const RuntimeShipData& shipData, const std::string& typeId, int level);
+    HpUpgradeStatInfo(DataProviderSystem& dataProvider, const RuntimeShipData& shipData, const std::string& typeId,
+                      int level);
 };
 
 class SpeedUpgradeStatInfo : public UpgradeStatInfo {
 public:
-    SpeedUpgradeStatInfo(DataProviderSystem& dataProvider, const RuntimeShipData& shipData, const std::string& typeId, int level);
+    SpeedUpgradeStatInfo(DataProviderSystem& dataProvider, const RuntimeShipData& shipData, const std::string& typeId,
+                         int level);
 
     std::string GetFormattedAddedValue() const override;
 };
@@ -52,7 +54,8 @@ public:
 /// Berths, up to the most that any ship has.
 class CrewUpgradeStatInfo : public UpgradeStatInfo {
 public:
-    CrewUpgradeStatInfo(DataProviderSystem& dataProvider, const RuntimeCrewData& crewData, const GameConfig& gameConfig, const std::string& typeId, int level);
+    CrewUpgradeStatInfo(DataProviderSystem& dataProvider, const RuntimeCrewData& crewData, const GameConfig& gameConfig,
+                        const std::string& typeId, int level);
 };
 
 }  // namespace brinehold

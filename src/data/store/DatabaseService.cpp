@@ -273,7 +273,8 @@ bool DatabaseService::SetPersistData(Entries persistData) {
 
 DatabaseService::Snapshot DatabaseService::TakeSnapshot() const {
     const std::lock_guard lock(access);
-    Snapshot snapshot{.rows = ReadRows(), .stagedKeys = stagedPersistData.Keys(), .runtimeKeys = runtimePersistData.Keys()};
+    Snapshot snapshot{
+        .rows = ReadRows(), .stagedKeys = stagedPersistData.Keys(), .runtimeKeys = runtimePersistData.Keys()};
     for (const auto& [key, entry] : database) {
         DBData& copy = snapshot.entries[key];
         copy = *entry;

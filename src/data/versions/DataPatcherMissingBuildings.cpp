@@ -41,7 +41,10 @@ Ids ImportantObjectIds() {
     constexpr int LastRarity = 4;
     Ids ids;
     AddSeries(ids, "dock_{0}", 0, 7);
-    Lists::AddRange(ids, {ShopId, "pierce_wonder_0", "impact_wonder_0", "blast_wonder_0", "mail_building_0", "salvage_building", "crew_fusion_building_0", "camp_quest_building_0", "fisherman_skul_bone_building", "fleet_building_0", "T1_converter_1_lvl_0", "T1_converter_2_lvl_0", "T1_converter_0_lvl_0", CampChestId, "T2_converter_4_lvl_0"});
+    Lists::AddRange(ids, {ShopId, "pierce_wonder_0", "impact_wonder_0", "blast_wonder_0", "mail_building_0",
+                          "salvage_building", "crew_fusion_building_0", "camp_quest_building_0",
+                          "fisherman_skul_bone_building", "fleet_building_0", "T1_converter_1_lvl_0",
+                          "T1_converter_2_lvl_0", "T1_converter_0_lvl_0", CampChestId, "T2_converter_4_lvl_0"});
     AddSeries(ids, "dynamic_trader_{0}", 0, 2);
     for (int rarity = 0; rarity <= LastRarity; ++rarity) {
         AddSeries(ids, "resist_{0}_rarity_" + ToText(rarity), 0, 2);
@@ -52,7 +55,9 @@ Ids ImportantObjectIds() {
             AddSeries(ids, family + "_{0}_rarity_" + ToText(rarity), 0, 2);
         }
     }
-    Lists::AddRange(ids, {"locked_weapon_paoe_1_rarity_2", "locked_weapon_aoe_0_rarity_2", "locked_weapon_paoe_2_rarity_2", "locked_weapon_trail_1_rarity_3", "locked_weapon_aoe_2_rarity_3"});
+    Lists::AddRange(ids,
+                    {"locked_weapon_paoe_1_rarity_2", "locked_weapon_aoe_0_rarity_2", "locked_weapon_paoe_2_rarity_2",
+                     "locked_weapon_trail_1_rarity_3", "locked_weapon_aoe_2_rarity_3"});
     for (const std::string specialty : {"blast", "impact", "pierce"}) {
         AddSeries(ids, specialty + "_figurehead_{0}", 1, 10);
     }
@@ -80,15 +85,18 @@ bool IsCloudUnlocked(const CampBuildingsData& row, const RuntimeLevelData& camp)
 }
 
 std::vector<Ref<RuntimeGridObjectData>> ObjectsOnCellOf(const CampBuildingsData& row, const RuntimeLevelData& camp) {
-    return Lists::Where(camp.runtimeGridObjects, [&](const auto& object) { return object->x == row.positionX && object->y == row.positionY; });
+    return Lists::Where(camp.runtimeGridObjects,
+                        [&](const auto& object) { return object->x == row.positionX && object->y == row.positionY; });
 }
 
 bool IsItemInsideDeadLand(const RuntimeLevelData& camp, const CampBuildingsData& row) {
-    return Lists::Any(ObjectsOnCellOf(row, camp), [&](const auto& object) { return object->deadLandContainedGridObject == row.objectId; });
+    return Lists::Any(ObjectsOnCellOf(row, camp),
+                      [&](const auto& object) { return object->deadLandContainedGridObject == row.objectId; });
 }
 
 bool IsAnyDockInPlace(const CampBuildingsData& row, const RuntimeLevelData& camp) {
-    return Lists::Any(ObjectsOnCellOf(row, camp), [](const auto& object) { return Strings::Contains(object->id, DockMarker); });
+    return Lists::Any(ObjectsOnCellOf(row, camp),
+                      [](const auto& object) { return Strings::Contains(object->id, DockMarker); });
 }
 
 /// What the levels' crates still hold of the object.
@@ -97,7 +105,8 @@ std::vector<Loot> LootInCrates(const std::string& objectId, const Levels& levels
     for (const Ref<RuntimeLevelData>& level : levels) {
         for (const Ref<RuntimeGridObjectData>& object : level->runtimeGridObjects) {
             if (object->id == Constants::ORDER_CHANGE_CRATE_ID && object->remainingLoot) {
-                Lists::AddRange(found, Lists::Where(*object->remainingLoot, [&](const Loot& loot) { return loot.objectId == objectId; }));
+                Lists::AddRange(found, Lists::Where(*object->remainingLoot,
+                                                    [&](const Loot& loot) { return loot.objectId == objectId; }));
             }
         }
     }
@@ -116,7 +125,9 @@ bool DoesGridObjectExist(const std::string& objectId, const Levels& levels) {
 
 /// Buried objects count too. Without `matchCase` an id need only contain `objectId`.
 int GetAmountOfObjectsInGrid(const std::string& objectId, bool matchCase, const Levels& levels) {
-    const auto matches = [&](const std::string& id) { return matchCase ? id == objectId : Strings::Contains(id, objectId); };
+    const auto matches = [&](const std::string& id) {
+        return matchCase ? id == objectId : Strings::Contains(id, objectId);
+    };
     return Lists::Sum(levels, [&](const Ref<RuntimeLevelData>& level) {
         return Lists::Count(level->runtimeGridObjects, [&](const Ref<RuntimeGridObjectData>& object) {
             return matches(object->id) || matches(object->deadLandContainedGridObject);
@@ -165,12 +176,14 @@ Ids SendMissingConvertersToMailbox(const std::vector<ConverterBuildingData>& tal
 }
 
 void ReportToAnalytics(const Ids& allMissingBuildings) {
-    AnalyticTracker::SendGenericErrorEvent("BH-4088", "[Patcher][Missing Buildings] Missing important buildings", allMissingBuildings);
+    AnalyticTracker::SendGenericErrorEvent("BH-4088", "[Patcher][Missing Buildings] Missing important buildings",
+                                           allMissingBuildings);
 }
 
 }  // namespace
 
-DataPatcherMissingBuildings::DataPatcherMissingBuildings() : importantBuildingsNamesToIgnoreWhenSwapping(ImportantObjectIds()) {}
+DataPatcherMissingBuildings::DataPatcherMissingBuildings()
+    : importantBuildingsNamesToIgnoreWhenSwapping(ImportantObjectIds()) {}
 
 void DataPatcherMissingBuildings::TryToApplyPatch() {
     const Ref<RuntimeLevelData> camp = runtimeLevelDataService->GetRuntimeLevelData(Constants::CAMP_LEVEL_ID);
@@ -207,7 +220,8 @@ Ids DataPatcherMissingBuildings::ApplyPatchToConverters(const Ref<RuntimeLevelDa
 }
 
 Levels DataPatcherMissingBuildings::WithPremiumLand(const Ref<RuntimeLevelData>& camp) {
-    const Ref<RuntimeLevelData> premiumLand = runtimeLevelDataService->GetRuntimeLevelData(Constants::PREMIUM_LAND_LEVEL_ID);
+    const Ref<RuntimeLevelData> premiumLand =
+        runtimeLevelDataService->GetRuntimeLevelData(Constants::PREMIUM_LAND_LEVEL_ID);
     return premiumLand ? Levels{camp, premiumLand} : Levels{camp};
 }
 
@@ -224,10 +238,12 @@ bool DataPatcherMissingBuildings::IsItemDiscovered(const CampBuildingsData& row)
 }
 
 Ids DataPatcherMissingBuildings::DiscoveredItemsContaining(const std::string& part) {
-    return Lists::Where(runtimeProgressionDataService->GetRuntimeProgressionData()->discoveredItems, [&](const std::string& item) { return Strings::Contains(item, part); });
+    return Lists::Where(runtimeProgressionDataService->GetRuntimeProgressionData()->discoveredItems,
+                        [&](const std::string& item) { return Strings::Contains(item, part); });
 }
 
-std::optional<std::string> DataPatcherMissingBuildings::FindMissingBuilding(const CampBuildingsData& row, const Ref<RuntimeLevelData>& camp) {
+std::optional<std::string> DataPatcherMissingBuildings::FindMissingBuilding(const CampBuildingsData& row,
+                                                                            const Ref<RuntimeLevelData>& camp) {
     if (MigrationUtils::DoesObjectExistsInMailbox(row.objectId)) {
         return std::nullopt;
     }
@@ -245,7 +261,8 @@ std::optional<std::string> DataPatcherMissingBuildings::FindMissingBuilding(cons
     return IsItemAMailbox(row) || IsItemDiscovered(row) ? std::optional(row.objectId) : std::nullopt;
 }
 
-std::optional<std::string> DataPatcherMissingBuildings::FindMissingWonder(const CampBuildingsData& row, const Levels& levels) {
+std::optional<std::string> DataPatcherMissingBuildings::FindMissingWonder(const CampBuildingsData& row,
+                                                                          const Levels& levels) {
     const auto exists = [&](const std::string& id) { return DoesGridObjectExist(id, levels); };
     const std::string nextTier = GetDiscoveredWonderTierPlusOne(row);
     if (Lists::Any(GetAllDiscoveredWondersOfType(row), exists) || exists(nextTier)) {
@@ -268,20 +285,23 @@ std::string DataPatcherMissingBuildings::GetDiscoveredWonderTierPlusOne(const Ca
     return dataProviderSystem->GetGridObjectData(nextTier) ? nextTier : GetWonderPrefix(row) + ToText(discovered - 1);
 }
 
-void DataPatcherMissingBuildings::SwapOrRemoveItemAndSendItToMailbox(const CampBuildingsData& row, RuntimeLevelData& camp) {
+void DataPatcherMissingBuildings::SwapOrRemoveItemAndSendItToMailbox(const CampBuildingsData& row,
+                                                                     RuntimeLevelData& camp) {
     const Ref<GridObjectData> building = dataProviderSystem->GetGridObjectData(row.objectId);
     if (!building) {
         throw ContentError(Format("The camp building \"{0}\" is not a grid object.", row.objectId));
     }
     MigrationUtils::MailPart displaced = MigrationUtils::CreateObjectsMailMessage();
     for (const IntVector2 cell : CellsOf(row)) {
-        MigrationUtils::EmptyCellBySendingObjectsToMailBox(*dataProviderSystem, camp, cell.x, cell.y, importantBuildingsNamesToIgnoreWhenSwapping, &displaced);
+        MigrationUtils::EmptyCellBySendingObjectsToMailBox(*dataProviderSystem, camp, cell.x, cell.y,
+                                                           importantBuildingsNamesToIgnoreWhenSwapping, &displaced);
     }
     MigrationUtils::CreateBasicRuntimeObject(camp, row.positionX, row.positionY, row.objectId, building->typeId);
     MigrationUtils::SendObjectsToMail(displaced, MailTemplate);
 }
 
-std::vector<ConverterBuildingData> DataPatcherMissingBuildings::GrabConvertersUserShouldHave(const RuntimeLevelData& camp) {
+std::vector<ConverterBuildingData> DataPatcherMissingBuildings::GrabConvertersUserShouldHave(
+    const RuntimeLevelData& camp) {
     OrderedMap<std::string, ConverterBuildingData> tallies;
     for (const Ref<CampBuildingsData>& row : dataProviderSystem->GetCampBuildingConfig()) {
         if (row->isConverter && IsDue(*row, camp)) {
@@ -294,12 +314,15 @@ std::vector<ConverterBuildingData> DataPatcherMissingBuildings::GrabConvertersUs
     return tallies.Values();
 }
 
-void DataPatcherMissingBuildings::ReduceAllConvertersToTier0(std::vector<ConverterBuildingData>& tallies, const Levels& levels) {
+void DataPatcherMissingBuildings::ReduceAllConvertersToTier0(std::vector<ConverterBuildingData>& tallies,
+                                                             const Levels& levels) {
     for (ConverterBuildingData& tally : tallies) {
         const int lastTier = std::max(1, GetMaxTierOfConverterDiscovered(tally.TypeId));
         for (int tier = 0; tier <= lastTier; ++tier) {
             const std::string id = ConverterId(tally.TypeId, tier);
-            const int owned = GetAmountOfObjectsInGrid(id, true, levels) + Lists::Sum(LootInCrates(id, levels), &Loot::amount) + MigrationUtils::ObjectsInMailboxAmount(id);
+            const int owned = GetAmountOfObjectsInGrid(id, true, levels) +
+                              Lists::Sum(LootInCrates(id, levels), &Loot::amount) +
+                              MigrationUtils::ObjectsInMailboxAmount(id);
             tally.CountHowManyItHas += owned * ConverterWorth(tier);
         }
     }

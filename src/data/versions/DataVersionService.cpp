@@ -59,7 +59,8 @@ void DataVersionService::AddMigratorBlock(Ref<DataMigratorBlock> block) {
     migratorBlocks.push_back(std::move(block));
 }
 
-void DataVersionService::Initialize(Action<> completeCallback, bool isReload, bool userLoggedOut, Action<std::exception_ptr> onFailure) {
+void DataVersionService::Initialize(Action<> completeCallback, bool isReload, bool userLoggedOut,
+                                    Action<std::exception_ptr> onFailure) {
     const auto check = MakeRef<Check>();
     check->onComplete = std::move(completeCallback);
     check->onFailure = std::move(onFailure);
@@ -107,7 +108,8 @@ void DataVersionService::FinishMigration() {
     TryMigrateData();
     AddVersion(CurrentVersion());
     StoreLog();
-    mailboxSystem->TrySendNewVersionMessage(Constants::MAIL_TEMPLATE_ID_NEW_VERSION_MESSAGE_PREFIX + CurrentVersion(), {});
+    mailboxSystem->TrySendNewVersionMessage(Constants::MAIL_TEMPLATE_ID_NEW_VERSION_MESSAGE_PREFIX + CurrentVersion(),
+                                            {});
 }
 
 bool DataVersionService::Attempt(const Ref<Check>& check, const Action<>& step) {
@@ -172,14 +174,16 @@ bool DataVersionService::ReadVersionLog(bool isReload) {
 
 bool DataVersionService::ImportLegacyLog() {
     versionsPath = database->GetInternalStoragePath(Constants::PATH_VERSION_LOG);
-    const std::filesystem::path path = Files::Exists(versionsPath) ? versionsPath : database->GetPersistentDataPath(Constants::PATH_VERSION_LOG);
+    const std::filesystem::path path =
+        Files::Exists(versionsPath) ? versionsPath : database->GetPersistentDataPath(Constants::PATH_VERSION_LOG);
     if (!Files::Exists(path)) {
         return false;
     }
     try {
         appVersions = ReadLegacyLog(path);
     } catch (const std::exception& error) {
-        ErrorReporting::RecordException("[DataVersionService] Unreadable version log", Format("{0}: {1}", path.string(), error.what()));
+        ErrorReporting::RecordException("[DataVersionService] Unreadable version log",
+                                        Format("{0}: {1}", path.string(), error.what()));
         AddVersion(OldestVersion);
         return true;
     }

@@ -39,7 +39,8 @@ public:
 
     /// Ends by calling one of the two callbacks: at once, or some frames later after a migration. Without `onFailure`
     /// a failure is reported instead.
-    void Initialize(Action<> completeCallback, bool isReload, bool userLoggedOut, Action<std::exception_ptr> onFailure = {});
+    void Initialize(Action<> completeCallback, bool isReload, bool userLoggedOut,
+                    Action<std::exception_ptr> onFailure = {});
 
     /// An empty version is the current one, here and below.
     bool HasVersion(const std::string& version = {}) const;

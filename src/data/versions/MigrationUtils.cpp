@@ -44,7 +44,8 @@ std::vector<IntVector2> CellsOf(const GridObjectData& row, int x, int y) {
 
 }  // namespace
 
-Ref<RuntimeGridObjectData> CreateBasicRuntimeObject(RuntimeLevelData& runtimeLevelData, int x, int y, const std::string& id, const std::string& typeId) {
+Ref<RuntimeGridObjectData> CreateBasicRuntimeObject(RuntimeLevelData& runtimeLevelData, int x, int y,
+                                                    const std::string& id, const std::string& typeId) {
     const auto object = MakeRef<RuntimeGridObjectData>();
     object->x = x;
     object->y = y;
@@ -55,10 +56,12 @@ Ref<RuntimeGridObjectData> CreateBasicRuntimeObject(RuntimeLevelData& runtimeLev
 }
 
 bool DoesGridObjectExist(const RuntimeLevelData& runtimeLevelData, const std::string& gridObjectId) {
-    return Lists::Any(runtimeLevelData.runtimeGridObjects, [&](const auto& object) { return object->id == gridObjectId; });
+    return Lists::Any(runtimeLevelData.runtimeGridObjects,
+                      [&](const auto& object) { return object->id == gridObjectId; });
 }
 
-Ref<RuntimeGridObjectData> FindObjectOnCell(DataProviderSystem& dataProviderSystem, const RuntimeLevelData& runtimeLevelData, int x, int y) {
+Ref<RuntimeGridObjectData> FindObjectOnCell(DataProviderSystem& dataProviderSystem,
+                                            const RuntimeLevelData& runtimeLevelData, int x, int y) {
     return Lists::FindFirst(runtimeLevelData.runtimeGridObjects, [&](const Ref<RuntimeGridObjectData>& object) {
         const Ref<GridObjectData> row = dataProviderSystem.GetGridObjectData(object->id);
         if (!row) {
@@ -90,19 +93,27 @@ bool IsShopObject(const RuntimeGridObjectData& data) {
     return Lists::Contains(ShopCells, IntVector2(data.x, data.y));
 }
 
-Ref<RuntimeGridObjectData> FindSingleCellNonImportantObject(const RuntimeLevelData& runtimeLevelData, const GridObjectData& importantObjectGridObjectData, const Ids& importantObjectIds) {
+Ref<RuntimeGridObjectData> FindSingleCellNonImportantObject(const RuntimeLevelData& runtimeLevelData,
+                                                            const GridObjectData& importantObjectGridObjectData,
+                                                            const Ids& importantObjectIds) {
     if (!IsOneCellSize(importantObjectGridObjectData)) {
         return nullptr;
     }
     return Lists::FindFirst(runtimeLevelData.runtimeGridObjects, [&](const Ref<RuntimeGridObjectData>& object) {
         const bool isCloud = Strings::Contains(object->id, Constants::OBJECT_TYPE_CLOUD) || IsTypeCloud(object->typeId);
-        return !isCloud && !Lists::Contains(importantObjectIds, object->id) && !IsDeadLand(*object) && !IsShopObject(*object);
+        return !isCloud && !Lists::Contains(importantObjectIds, object->id) && !IsDeadLand(*object) &&
+               !IsShopObject(*object);
     });
 }
 
-Ref<RuntimeGridObjectData> SwitchPositionWithObjectFromLevel(DataProviderSystem& dataProviderSystem, RuntimeLevelData& runtimeLevelData, RuntimeGridObjectData& runtimeGridObjectData, const Ids& importantObjectIds, bool removeNonImportantObject) {
+Ref<RuntimeGridObjectData> SwitchPositionWithObjectFromLevel(DataProviderSystem& dataProviderSystem,
+                                                             RuntimeLevelData& runtimeLevelData,
+                                                             RuntimeGridObjectData& runtimeGridObjectData,
+                                                             const Ids& importantObjectIds,
+                                                             bool removeNonImportantObject) {
     const Ref<GridObjectData> row = dataProviderSystem.GetGridObjectData(runtimeGridObjectData.id);
-    const Ref<RuntimeGridObjectData> other = FindSingleCellNonImportantObject(runtimeLevelData, *row, importantObjectIds);
+    const Ref<RuntimeGridObjectData> other =
+        FindSingleCellNonImportantObject(runtimeLevelData, *row, importantObjectIds);
     if (!other) {
         return nullptr;
     }
@@ -117,7 +128,9 @@ Ref<RuntimeGridObjectData> SwitchPositionWithObjectFromLevel(DataProviderSystem&
     return other;
 }
 
-void EmptyCellBySendingObjectsToMailBox(DataProviderSystem& dataProviderSystem, RuntimeLevelData& runtimeLevelData, int x, int y, const Ids& importantObjectIds, MailPart* mailObjectsPart, const Ids& replaceableObjectIds) {
+void EmptyCellBySendingObjectsToMailBox(DataProviderSystem& dataProviderSystem, RuntimeLevelData& runtimeLevelData,
+                                        int x, int y, const Ids& importantObjectIds, MailPart* mailObjectsPart,
+                                        const Ids& replaceableObjectIds) {
     const Ref<RuntimeGridObjectData> object = FindObjectOnCell(dataProviderSystem, runtimeLevelData, x, y);
     if (!object) {
         return;
@@ -143,8 +156,10 @@ void EmptyCellBySendingObjectsToMailBox(DataProviderSystem& dataProviderSystem, 
     if (IsTypeCloud(object->typeId)) {
         return;
     }
-    if (Lists::Contains(importantObjectIds, object->id) && IsOneCellSize(*dataProviderSystem.GetGridObjectData(object->id))) {
-        if (const auto displaced = SwitchPositionWithObjectFromLevel(dataProviderSystem, runtimeLevelData, *object, importantObjectIds, true)) {
+    if (Lists::Contains(importantObjectIds, object->id) &&
+        IsOneCellSize(*dataProviderSystem.GetGridObjectData(object->id))) {
+        if (const auto displaced = SwitchPositionWithObjectFromLevel(dataProviderSystem, runtimeLevelData, *object,
+                                                                     importantObjectIds, true)) {
             mail(displaced->id);
             return;
         }
@@ -156,22 +171,31 @@ void EmptyCellBySendingObjectsToMailBox(DataProviderSystem& dataProviderSystem, 
     mail(object->id);
 }
 
-Ref<RuntimeGridObjectData> SpawnRuntimeObject(DataProviderSystem& dataProviderSystem, RuntimeLevelData& runtimeLevelData, const std::string& objectId, int x, int y, const Ids& importantObjectIds, MailPart* objectsSendPartEmail, const Ids& replaceableObjectIds) {
+Ref<RuntimeGridObjectData> SpawnRuntimeObject(DataProviderSystem& dataProviderSystem,
+                                              RuntimeLevelData& runtimeLevelData, const std::string& objectId, int x,
+                                              int y, const Ids& importantObjectIds, MailPart* objectsSendPartEmail,
+                                              const Ids& replaceableObjectIds) {
     const Ref<GridObjectData> row = dataProviderSystem.GetGridObjectData(objectId);
     if (!row) {
-        const ArgumentError error("[Migration Utils] - Spawn runtime object " + objectId + " failed as it doesn't exist in the data");
+        const ArgumentError error("[Migration Utils] - Spawn runtime object " + objectId +
+                                  " failed as it doesn't exist in the data");
         ErrorReporting::RecordException(error);
         throw error;
     }
     for (const IntVector2 cell : CellsOf(*row, x, y)) {
-        EmptyCellBySendingObjectsToMailBox(dataProviderSystem, runtimeLevelData, cell.x, cell.y, importantObjectIds, objectsSendPartEmail, replaceableObjectIds);
+        EmptyCellBySendingObjectsToMailBox(dataProviderSystem, runtimeLevelData, cell.x, cell.y, importantObjectIds,
+                                           objectsSendPartEmail, replaceableObjectIds);
     }
     return CreateBasicRuntimeObject(runtimeLevelData, x, y, objectId, row->typeId);
 }
 
-std::vector<Ref<RuntimeGridObjectData>> SpawnRuntimeObjects(DataProviderSystem& dataProviderSystem, RuntimeLevelData& runtimeLevelData, const std::string& objectId, const std::vector<IntVector2>& positions, const Ids& importantObjectIds, MailPart* objectsSendPartMail, const Ids& replaceableObjectIds) {
+std::vector<Ref<RuntimeGridObjectData>> SpawnRuntimeObjects(
+    DataProviderSystem& dataProviderSystem, RuntimeLevelData& runtimeLevelData, const std::string& objectId,
+    const std::vector<IntVector2>& positions, const Ids& importantObjectIds, MailPart* objectsSendPartMail,
+    const Ids& replaceableObjectIds) {
     return Lists::Select(positions, [&](IntVector2 cell) {
-        return SpawnRuntimeObject(dataProviderSystem, runtimeLevelData, objectId, cell.x, cell.y, importantObjectIds, objectsSendPartMail, replaceableObjectIds);
+        return SpawnRuntimeObject(dataProviderSystem, runtimeLevelData, objectId, cell.x, cell.y, importantObjectIds,
+                                  objectsSendPartMail, replaceableObjectIds);
     });
 }
 
@@ -181,10 +205,12 @@ void RemoveGridObjects(RuntimeLevelData& runtimeLevelData, const Ids& objectIdsT
             object->deadLandContainedGridObject.clear();
         }
     }
-    std::erase_if(runtimeLevelData.runtimeGridObjects, [&](const auto& object) { return Lists::Contains(objectIdsToRemove, object->id); });
+    std::erase_if(runtimeLevelData.runtimeGridObjects,
+                  [&](const auto& object) { return Lists::Contains(objectIdsToRemove, object->id); });
 }
 
-std::vector<IntVector2> FilterUnlockedObjectIdPositions(const CloudsByPosition& cloudsByPosition, const RuntimeLevelData& runtimeLevelData) {
+std::vector<IntVector2> FilterUnlockedObjectIdPositions(const CloudsByPosition& cloudsByPosition,
+                                                        const RuntimeLevelData& runtimeLevelData) {
     std::vector<IntVector2> cleared;
     for (const auto& [cell, cloudIds] : cloudsByPosition) {
         if (!Lists::Any(cloudIds, [&](const std::string& id) { return DoesGridObjectExist(runtimeLevelData, id); })) {
@@ -198,7 +224,8 @@ MailPart CreateObjectsMailMessage() {
     return {};
 }
 
-void AddObjectsToMailMessage(MailPart& objectsMessagePart, const std::string& gridObjectId, int quantity, const std::string& icon) {
+void AddObjectsToMailMessage(MailPart& objectsMessagePart, const std::string& gridObjectId, int quantity,
+                             const std::string& icon) {
     const auto isOfObject = [&](const auto& line) { return line.gridObjectId == gridObjectId; };
     if (RuntimePlayerMessagePayloadData* line = Lists::TryFind(objectsMessagePart, isOfObject)) {
         line->quantity += quantity;
@@ -221,7 +248,8 @@ int ObjectsInMailboxAmount(const std::string& objectId, const std::string& templ
             continue;
         }
         for (const RuntimePlayerMessagePayloadData& line : message->payload) {
-            if (line.gridObjectId == objectId || (IsWonder(objectId) && WonderTypeMatches(line.gridObjectId, objectId))) {
+            if (line.gridObjectId == objectId ||
+                (IsWonder(objectId) && WonderTypeMatches(line.gridObjectId, objectId))) {
                 amount += line.quantity;
             }
         }
@@ -248,7 +276,8 @@ void CleanFailedCloudSaveKeys(DatabaseService& databaseService) {
         return;
     }
     try {
-        const auto registry = databaseService.Get<OrderedMap<std::string, std::string>>(CLOUD_SAVE_FAILED_KEYS_REGISTRY);
+        const auto registry =
+            databaseService.Get<OrderedMap<std::string, std::string>>(CLOUD_SAVE_FAILED_KEYS_REGISTRY);
         databaseService.Set(CLOUD_SAVE_FAILED_KEYS_REGISTRY, registry.Keys(), /*persist=*/true);
     } catch (const JsonError&) {
         // It is a list already.

@@ -29,10 +29,12 @@ using MailPart = std::vector<RuntimePlayerMessagePayloadData>;
 using CloudsByPosition = OrderedMap<IntVector2, Ids>;
 
 /// Puts the object first in the level's list, whatever is on its cell.
-Ref<RuntimeGridObjectData> CreateBasicRuntimeObject(RuntimeLevelData& runtimeLevelData, int x, int y, const std::string& id, const std::string& typeId);
+Ref<RuntimeGridObjectData> CreateBasicRuntimeObject(RuntimeLevelData& runtimeLevelData, int x, int y,
+                                                    const std::string& id, const std::string& typeId);
 bool DoesGridObjectExist(const RuntimeLevelData& runtimeLevelData, const std::string& gridObjectId);
 /// The first object whose footprint covers the cell.
-Ref<RuntimeGridObjectData> FindObjectOnCell(DataProviderSystem& dataProviderSystem, const RuntimeLevelData& runtimeLevelData, int x, int y);
+Ref<RuntimeGridObjectData> FindObjectOnCell(DataProviderSystem& dataProviderSystem,
+                                            const RuntimeLevelData& runtimeLevelData, int x, int y);
 bool IsOneCellSize(const GridObjectData& gridObjectData);
 bool IsOneCellSize(const GridObjectData& gridObjectData, IntVector2& objectsSize);
 bool IsDeadLand(const RuntimeGridObjectData& data);
@@ -41,21 +43,38 @@ bool IsTypeCloud(const std::string& objectTypeId);
 bool IsShopObject(const RuntimeGridObjectData& data);
 
 /// The first object that may give up its place; none when the important object is larger than a cell.
-Ref<RuntimeGridObjectData> FindSingleCellNonImportantObject(const RuntimeLevelData& runtimeLevelData, const GridObjectData& importantObjectGridObjectData, const Ids& importantObjectIds);
+Ref<RuntimeGridObjectData> FindSingleCellNonImportantObject(const RuntimeLevelData& runtimeLevelData,
+                                                            const GridObjectData& importantObjectGridObjectData,
+                                                            const Ids& importantObjectIds);
 /// Moves the object to the place of such an object, which it returns, removed or moved to the vacated cell.
-Ref<RuntimeGridObjectData> SwitchPositionWithObjectFromLevel(DataProviderSystem& dataProviderSystem, RuntimeLevelData& runtimeLevelData, RuntimeGridObjectData& runtimeGridObjectData, const Ids& importantObjectIds, bool removeNonImportantObject);
+Ref<RuntimeGridObjectData> SwitchPositionWithObjectFromLevel(DataProviderSystem& dataProviderSystem,
+                                                             RuntimeLevelData& runtimeLevelData,
+                                                             RuntimeGridObjectData& runtimeGridObjectData,
+                                                             const Ids& importantObjectIds,
+                                                             bool removeNonImportantObject);
 /// A cloud stays. An important object with nowhere to go is mailed after all, or stays when there is no mail part.
-void EmptyCellBySendingObjectsToMailBox(DataProviderSystem& dataProviderSystem, RuntimeLevelData& runtimeLevelData, int x, int y, const Ids& importantObjectIds, MailPart* mailObjectsPart = nullptr, const Ids& replaceableObjectIds = {});
+void EmptyCellBySendingObjectsToMailBox(DataProviderSystem& dataProviderSystem, RuntimeLevelData& runtimeLevelData,
+                                        int x, int y, const Ids& importantObjectIds,
+                                        MailPart* mailObjectsPart = nullptr, const Ids& replaceableObjectIds = {});
 /// Clears the object's cells first. An id that the tables lack is reported and throws.
-Ref<RuntimeGridObjectData> SpawnRuntimeObject(DataProviderSystem& dataProviderSystem, RuntimeLevelData& runtimeLevelData, const std::string& objectId, int x, int y, const Ids& importantObjectIds, MailPart* objectsSendPartEmail = nullptr, const Ids& replaceableObjectIds = {});
-std::vector<Ref<RuntimeGridObjectData>> SpawnRuntimeObjects(DataProviderSystem& dataProviderSystem, RuntimeLevelData& runtimeLevelData, const std::string& objectId, const std::vector<IntVector2>& positions, const Ids& importantObjectIds, MailPart* objectsSendPartMail = nullptr, const Ids& replaceableObjectIds = {});
+Ref<RuntimeGridObjectData> SpawnRuntimeObject(DataProviderSystem& dataProviderSystem,
+                                              RuntimeLevelData& runtimeLevelData, const std::string& objectId, int x,
+                                              int y, const Ids& importantObjectIds,
+                                              MailPart* objectsSendPartEmail = nullptr,
+                                              const Ids& replaceableObjectIds = {});
+std::vector<Ref<RuntimeGridObjectData>> SpawnRuntimeObjects(
+    DataProviderSystem& dataProviderSystem, RuntimeLevelData& runtimeLevelData, const std::string& objectId,
+    const std::vector<IntVector2>& positions, const Ids& importantObjectIds, MailPart* objectsSendPartMail = nullptr,
+    const Ids& replaceableObjectIds = {});
 /// Also takes them out from under dead land, which stays.
 void RemoveGridObjects(RuntimeLevelData& runtimeLevelData, const Ids& objectIdsToRemove);
 /// The cells whose clouds are all gone.
-std::vector<IntVector2> FilterUnlockedObjectIdPositions(const CloudsByPosition& cloudsByPosition, const RuntimeLevelData& runtimeLevelData);
+std::vector<IntVector2> FilterUnlockedObjectIdPositions(const CloudsByPosition& cloudsByPosition,
+                                                        const RuntimeLevelData& runtimeLevelData);
 
 MailPart CreateObjectsMailMessage();
-void AddObjectsToMailMessage(MailPart& objectsMessagePart, const std::string& gridObjectId, int quantity, const std::string& icon = {});
+void AddObjectsToMailMessage(MailPart& objectsMessagePart, const std::string& gridObjectId, int quantity,
+                             const std::string& icon = {});
 /// An empty part sends nothing.
 void SendObjectsToMail(const MailPart& objectsMessagePart, const std::string& templateID);
 /// Without a template id every letter counts. A wonder counts at any of its tiers.

@@ -4,14 +4,17 @@
 
 namespace brinehold {
 
-void MigratorTiledData::AddObjectPosition(const std::string& objectId, const std::string& levelId, int x, int y, const MigrationUtils::Ids& cloudIds) {
+void MigratorTiledData::AddObjectPosition(const std::string& objectId, const std::string& levelId, int x, int y,
+                                          const MigrationUtils::Ids& cloudIds) {
     if (!PositionsByLevelIdByObjectId) {
         PositionsByLevelIdByObjectId = MakeRef<OrderedMap<std::string, PositionsByLevelId>>();
     }
     (*PositionsByLevelIdByObjectId)[objectId][levelId].Add({x, y}, cloudIds);
 }
 
-void MigratorTiledData::IterateUnlockedObjectPositions(RuntimeLevelDataService& runtimeLevelDataService, const Action<const MigratorTiledItemData&>& iterateItemCallback) const {
+void MigratorTiledData::IterateUnlockedObjectPositions(
+    RuntimeLevelDataService& runtimeLevelDataService,
+    const Action<const MigratorTiledItemData&>& iterateItemCallback) const {
     if (!PositionsByLevelIdByObjectId) {
         return;
     }

@@ -23,9 +23,11 @@ struct MigratorTiledData {
     using PositionsByLevelId = OrderedMap<std::string, MigrationUtils::CloudsByPosition>;
 
     /// Throws when the object already has that cell on that level.
-    void AddObjectPosition(const std::string& objectId, const std::string& levelId, int x, int y, const MigrationUtils::Ids& cloudIds = {});
+    void AddObjectPosition(const std::string& objectId, const std::string& levelId, int x, int y,
+                           const MigrationUtils::Ids& cloudIds = {});
     /// Calls back for each object and each saved level, even one without a cleared cell.
-    void IterateUnlockedObjectPositions(RuntimeLevelDataService& runtimeLevelDataService, const Action<const MigratorTiledItemData&>& iterateItemCallback) const;
+    void IterateUnlockedObjectPositions(RuntimeLevelDataService& runtimeLevelDataService,
+                                        const Action<const MigratorTiledItemData&>& iterateItemCallback) const;
 
     Ref<OrderedMap<std::string, PositionsByLevelId>> PositionsByLevelIdByObjectId;
 };

@@ -9,12 +9,14 @@
 
 namespace brinehold {
 
-void MailBoxSystem::SendMessage(const std::string& templateID, std::vector<RuntimePlayerMessagePayloadData> payloadData) {
+void MailBoxSystem::SendMessage(const std::string& templateID,
+                                std::vector<RuntimePlayerMessagePayloadData> payloadData) {
     runtimePlayerDataService->SaveMessage(templateID, std::move(payloadData));
     EventDispatcherService<>::Dispatch(Constants::EVENT_MAIL_UPDATE);
 }
 
-void MailBoxSystem::TrySendNewVersionMessage(const std::string& templateID, std::vector<RuntimePlayerMessagePayloadData> payloadData) {
+void MailBoxSystem::TrySendNewVersionMessage(const std::string& templateID,
+                                             std::vector<RuntimePlayerMessagePayloadData> payloadData) {
     if (dataProviderSystem->GetMailTemplateData(templateID)) {
         SendMessage(templateID, std::move(payloadData));
     }

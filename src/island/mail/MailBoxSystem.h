@@ -17,7 +17,8 @@ class MailBoxSystem {
 public:
     void SendMessage(const std::string& templateID, std::vector<RuntimePlayerMessagePayloadData> payloadData);
     /// Sends nothing when there is no such template.
-    void TrySendNewVersionMessage(const std::string& templateID, std::vector<RuntimePlayerMessagePayloadData> payloadData);
+    void TrySendNewVersionMessage(const std::string& templateID,
+                                  std::vector<RuntimePlayerMessagePayloadData> payloadData);
 
 private:
     Injected<DataProviderSystem> dataProviderSystem;

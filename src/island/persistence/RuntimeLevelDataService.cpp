@@ -9,7 +9,8 @@ Ref<RuntimeLevelData> RuntimeLevelDataService::GetRuntimeLevelData(const std::st
     return database->Get<Ref<RuntimeLevelData>>("runtime_" + levelId);
 }
 
-void RuntimeLevelDataService::SaveRuntimeLevelData(const std::string& levelId, const Ref<RuntimeLevelData>& runtimeLevelData, bool flush) {
+void RuntimeLevelDataService::SaveRuntimeLevelData(const std::string& levelId,
+                                                   const Ref<RuntimeLevelData>& runtimeLevelData, bool flush) {
     database->Set("runtime_" + levelId, runtimeLevelData, /*persist=*/true, flush);
 }
 
