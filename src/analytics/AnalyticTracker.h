@@ -22,6 +22,8 @@ public:
     static void TrackInventory(const OrderedMap<std::string, int>& /*amountChangedByItemTypes*/,
                                const std::string& /*type*/, const std::string& /*targetId*/) {}
     static void UpdatePingTime() {}
+    static void SendNotificationOpenEvent(const std::string& /*type*/, const std::string& /*category*/,
+                                          const std::string& /*notificationId*/, float /*delay*/) {}
     static void SendSettingsEvent() {}
     static void SendStartEvent(const std::string& /*type*/) {}
     static void TrackGainBattleToken(const std::string& /*type*/, int /*amount*/, const std::string& /*targetId*/) {}

@@ -1,11 +1,69 @@
 #pragma once
 
-#include "platform/ecs/Systems.h"
+#include <string>
+
+#include "app/base/loop/AwakeStateSystem.h"
+#include "entities/hud/HUD_Object.h"
+#include "platform/core/OrderedMap.h"
+#include "platform/inject/Injected.h"
 
 namespace brinehold {
 
-/// Keeps each HUD over the entity that it belongs to.
-// TODO(entities): everything.
-class HUD_Service : public virtual ISystem {};
+class CameraService;
+class DataProviderSystem;
+class GUIService;
+
+/// Gives each entity at most one HUD, and keeps that HUD over it for as long as the entity is on screen.
+class HUD_Service : public AwakeStateSystem, public IExecuteSystem {
+public:
+    /// Forgets every HUD: their views went with the pools.
+    void Initialize() override;
+    void Execute() override;
+
+    /// `hudId` is an asset id. An entity that has this HUD already keeps it as it is; any other is removed first.
+    Handle<HUD_Object> AssignHUD(const std::string& hudId, const Ref<GameEntity>& entity);
+    Handle<HUD_Object> GetHUD(const Ref<GameEntity>& entity) const { return activeHUDs.GetOr(entity); }
+
+    /// These two throw for a HUD of another class.
+    template <class T>
+    Handle<T> AssignHUD(const std::string& hudId, const Ref<GameEntity>& entity) {
+        return Cast<T>(AssignHUD(hudId, entity));
+    }
+    template <class T>
+    Handle<T> GetHUD(const Ref<GameEntity>& entity) const {
+        return Cast<T>(GetHUD(entity));
+    }
+
+    bool HasHUD(const Ref<GameEntity>& entity) const { return static_cast<bool>(GetHUD(entity)); }
+    /// Empty for an entity without a HUD.
+    std::string GetHUDID(const Ref<GameEntity>& entity) const;
+    void RemoveHUD(Ref<GameEntity> entity);
+    void RepositionHUD(const Ref<GameEntity>& entity, const Handle<HUD_Object>& hud) const;
+
+    /// Locked HUDs go on following and updating, unseen.
+    void LockHuds() { lockHuds = true; }
+    void UnlockHuds() { lockHuds = false; }
+
+private:
+    template <class T>
+    static Handle<T> Cast(const Handle<HUD_Object>& hud) {
+        const Handle<T> cast = HandleCast<T>(hud);
+        if (hud && !cast) {
+            ThrowInvalidCast(*hud, TypeId::Of<T>());
+        }
+        return cast;
+    }
+    [[noreturn]] static void ThrowInvalidCast(const HUD_Object& hud, TypeId wanted);
+
+    void Awake() override;
+    void Follow(const Ref<GameEntity>& entity, const Handle<HUD_Object>& hud) const;
+
+    Injected<DataProviderSystem> dataProviderSystem;
+    Injected<GUIService> guiService;
+    Injected<CameraService> cameraService;
+    Handle<Node> HUDParent;
+    bool lockHuds = false;
+    OrderedMap<Ref<GameEntity>, Handle<HUD_Object>> activeHUDs;
+};
 
 }  // namespace brinehold

@@ -4,8 +4,10 @@
 
 namespace brinehold {
 
-/// Fades the flash of sprites.
-// TODO(entities): everything.
-class Flasher2DSystem : public virtual ISystem {};
+/// Fades the flash on an object's sprites, and then gives them back the look that they had.
+class Flasher2DSystem : public IExecuteSystem {
+public:
+    void Execute() override;
+};
 
 }  // namespace brinehold

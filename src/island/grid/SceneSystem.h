@@ -1,9 +1,19 @@
 #pragma once
 
+#include <string>
+
+#include "platform/core/Ref.h"
+
 namespace brinehold {
+
+class GameEntity;
 
 /// Answers questions about the entities of the loaded level.
 // TODO(island): everything.
-class SceneSystem {};
+class SceneSystem {
+public:
+    Ref<GameEntity> GetPlayerShip() { return nullptr; }
+    Ref<GameEntity> GetEntityWithTypeIdOnGrid(const std::string& /*typeId*/) { return nullptr; }
+};
 
 }  // namespace brinehold

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/base/values/IntVector2.h"
 #include "island/maps/TILED_TilesetItemProperty.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Vector2.h"
@@ -19,6 +20,7 @@ public:
 
     virtual ~TILED_DataProvider() = default;
 
+    IntVector2 GetMapSize(const std::string& /*levelId*/) { return {}; }
     void GetMap(const std::string& /*levelId*/) {}
     virtual LayerObjects GetLayerObjects(const std::string& /*levelId*/, const std::string& /*layer*/) { return {}; }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/fleet/FleetData.h"
 #include "platform/async/Task.h"
 #include "platform/core/Action.h"
 #include "platform/ecs/Systems.h"
@@ -14,6 +15,8 @@ public:
         Invoke(success);
         co_return;
     }
+
+    Ref<FleetData> currentFleetData;
 };
 
 }  // namespace brinehold

@@ -1,43 +1,38 @@
 #pragma once
 
+#include "platform/core/Lifetime.h"
 #include "platform/core/Vector3.h"
 
 namespace brinehold {
 
-// A gesture is offered to each handler in turn until one returns true. Positions are screen pixels with depth 0.
+// Positions are screen pixels at depth 0. Returning true consumes the gesture: later handlers are not offered it.
 
-class ITouchHandler {
+class ITouchHandler : public virtual LifetimeOwner {
 public:
-    virtual ~ITouchHandler() = default;
-
     virtual bool HandleTouchDown(Vector3 screenPos) = 0;
     virtual bool HandleTouchUp(Vector3 screenPos) = 0;
+    /// Comes in place of the second touch up.
     virtual bool HandleDoubleTouch(Vector3 screenPos) = 0;
 };
 
-class IDragHandler {
+class IDragHandler : public virtual LifetimeOwner {
 public:
-    virtual ~IDragHandler() = default;
-
     virtual bool HandleDragStart(Vector3 screenPos) = 0;
     virtual bool HandleDrag(Vector3 screenPos) = 0;
     virtual bool HandleDragEnd(Vector3 screenPos) = 0;
+    /// A second finger has made it a pinch, or the system has taken the touch away.
     virtual bool HandleDragCancel(Vector3 screenPos) = 0;
 };
 
-class IPinchHandler {
+class IPinchHandler : public virtual LifetimeOwner {
 public:
-    virtual ~IPinchHandler() = default;
-
     virtual bool HandlePinchStart(Vector3 firstScreenPos, Vector3 secondScreenPos) = 0;
     virtual bool HandlePinch(Vector3 firstScreenPos, Vector3 secondScreenPos) = 0;
     virtual bool HandlePinchEnd() = 0;
 };
 
-class ITouchHoldHandler {
+class ITouchHoldHandler : public virtual LifetimeOwner {
 public:
-    virtual ~ITouchHoldHandler() = default;
-
     virtual bool HandleTouchHoldStart(Vector3 screenPos, float holdTime) = 0;
     virtual bool HandleTouchHold(Vector3 screenPos, float holdTime) = 0;
     virtual bool HandleTouchHoldEnd(Vector3 screenPos, float holdTime) = 0;

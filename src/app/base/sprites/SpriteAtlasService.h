@@ -1,20 +1,28 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "platform/render/Sprites.h"
 
 namespace brinehold {
 
+struct EquipmentData;
+struct Sprite;
 struct SpriteAtlas;
 
-/// Finds sprites by name in the loaded atlases.
-// TODO(app): everything.
+/// Finds the icons and pictures that data names, in the atlases that were loaded at the start.
 class SpriteAtlasService {
 public:
-    Ref<Sprite> GetSprite(const std::string& spriteName) const { return Sprites::Get(spriteName); }
-    void InitializeSpriteAtlases(const std::vector<Ref<SpriteAtlas>>& /*atlases*/) {}
+    void InitializeSpriteAtlases(const std::vector<Ref<SpriteAtlas>>& atlases) { spriteAtlases = atlases; }
+
+    /// From the first atlas that has it. A missing sprite is reported, and the caller gets none.
+    Ref<Sprite> GetSprite(std::string_view id) const;
+    /// The icon of the piece's specialty and kind, such as "ui_icon_blast_weapon".
+    Ref<Sprite> GetEquipmentRpsTypeIcon(const EquipmentData& equipmentData) const;
+
+private:
+    std::vector<Ref<SpriteAtlas>> spriteAtlases;
 };
 
 }  // namespace brinehold

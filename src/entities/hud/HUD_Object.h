@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Ref.h"
+#include "platform/scene/Script.h"
+
+namespace brinehold {
+
+class Animator;
+class GameEntity;
+
+/// The base of every view that floats over an entity: timers, orders, health bars, markers. It is the script on the
+/// root of a pooled template, and everything visible goes inside a child named "Container".
+class HUD_Object : public Script {
+public:
+    /// An override calls this first. The container stays hidden until the entity is next found on screen.
+    virtual void Setup(const std::string& hudId, const Ref<GameEntity>& owner);
+    /// Gives the view back to its pool.
+    virtual void CleanUp();
+    /// Runs each time the container is shown.
+    virtual void OnScreen();
+    /// Runs in every frame in which the entity is on screen.
+    virtual void UpdateHUD() {}
+
+    Child<Node> Container{this, "Container"};
+    std::string id;
+    Ref<GameEntity> entity;
+
+protected:
+    /// An override calls this first.
+    void Awake() override;
+
+    /// May be empty. It gets the trigger "setup" at each `Setup`.
+    Handle<Animator> animator;
+};
+
+}  // namespace brinehold

@@ -1,0 +1,114 @@
+#include "entities/hud/HUD_Service.h"
+
+#include <vector>
+
+#include "app/base/utils/ScreenUtils.h"
+#include "data/queries/DataProviderSystem.h"
+#include "entities/GameEntity.h"
+#include "entities/cameras/CameraService.h"
+#include "entities/factory/FactoryPool.h"
+#include "platform/core/Format.h"
+#include "platform/render/world/Camera.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+namespace {
+
+/// A HUD is wider than its pivot, so it shows while the pivot is this share of the screen beyond the edge.
+constexpr float ViewportMargin = 0.2f;
+
+bool HasActiveView(const GameEntity& entity) {
+    return entity.hasView() && entity.viewObject() && entity.viewObject()->ActiveSelf();
+}
+
+}  // namespace
+
+void HUD_Service::Awake() {
+    HUDParent = guiService->ContextHudLayer;
+}
+
+void HUD_Service::Initialize() {
+    AwakeStateSystem::Initialize();
+    activeHUDs.clear();
+}
+
+void HUD_Service::Execute() {
+    if (!cameraService->activeCamera()) {
+        return;
+    }
+    std::vector<Ref<GameEntity>> orphaned;
+    for (const Ref<GameEntity>& entity : activeHUDs.Keys()) {
+        if (!HasActiveView(*entity)) {
+            orphaned.push_back(entity);
+        } else if (const Handle<HUD_Object> hud = GetHUD(entity)) {
+            Follow(entity, hud);
+        }
+    }
+    for (const Ref<GameEntity>& entity : orphaned) {
+        RemoveHUD(entity);
+    }
+}
+
+void HUD_Service::Follow(const Ref<GameEntity>& entity, const Handle<HUD_Object>& hud) const {
+    const bool isVisible = Utils::IsVisible(entity->HUDPivot(), *cameraService->activeCamera(), ViewportMargin);
+    if (isVisible != hud->Container->ActiveSelf()) {
+        hud->Container->SetActive(isVisible);
+        if (isVisible) {
+            hud->OnScreen();
+        }
+    }
+    if (isVisible) {
+        RepositionHUD(entity, hud);
+        hud->UpdateHUD();
+    }
+    if (lockHuds) {
+        hud->Container->SetActive(false);
+    }
+}
+
+Handle<HUD_Object> HUD_Service::AssignHUD(const std::string& hudId, const Ref<GameEntity>& entity) {
+    if (const Handle<HUD_Object> present = GetHUD(entity); present && present->id == hudId) {
+        return present;
+    }
+    // Either argument may be a field of the HUD that is about to be cleaned up.
+    const std::string id = hudId;
+    const Ref<GameEntity> owner = entity;
+    RemoveHUD(owner);
+
+    const std::string path = dataProviderSystem->GetAssetPath(id);
+    const Handle<Node> view = FactoryPool::GetPooled(path);
+    view->SetParent(HUDParent, /*worldPositionStays=*/false);
+    const Handle<HUD_Object> hud = view->GetScript<HUD_Object>();
+    if (!hud) {
+        throw NullReferenceError(Format("Template {0} and id {1} doesn't have a HUD_Object component", path, id));
+    }
+    activeHUDs[owner] = hud;
+    hud->Setup(id, owner);
+    return hud;
+}
+
+std::string HUD_Service::GetHUDID(const Ref<GameEntity>& entity) const {
+    const Handle<HUD_Object> hud = GetHUD(entity);
+    return hud ? hud->id : std::string();
+}
+
+void HUD_Service::RemoveHUD(Ref<GameEntity> entity) {
+    const Handle<HUD_Object> hud = GetHUD(entity);
+    // Forgotten first, so that a clean-up may remove or assign HUDs itself.
+    activeHUDs.erase(entity);
+    if (hud) {
+        hud->CleanUp();
+    }
+}
+
+void HUD_Service::RepositionHUD(const Ref<GameEntity>& entity, const Handle<HUD_Object>& hud) const {
+    if (const Handle<Camera> camera = cameraService->activeCamera()) {
+        hud->GetNode().SetPosition(camera->WorldToScreenPoint(entity->HUDPivot()).WithZ(0));
+    }
+}
+
+void HUD_Service::ThrowInvalidCast(const HUD_Object& hud, TypeId wanted) {
+    throw InvalidOperationError(Format("The HUD {0} cannot be cast to {1}", hud.id, wanted.Name()));
+}
+
+}  // namespace brinehold
