@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/composition/ComposeGame.h"
+#include "data/loader/DataLoader.h"
 #include "platform/device/Files.h"
 #include "support/platform/driver/Driver.h"
 #include "support/platform/driver/DriverScript.h"
@@ -50,10 +51,15 @@ DriveRequest ParseArguments(const std::vector<std::string>& arguments) {
     return request;
 }
 
+void ComposeWithoutPauses() {
+    Slot<DataLoaderPace>().pausePerTable = {};
+    ComposeGame();
+}
+
 /// Prints everything that went wrong, and says whether all went well.
 bool Drive(const DriveRequest& request) {
     std::istringstream file(request.script == "-" ? "" : Files::Read(request.script));
-    Driver driver(request.empty ? [] {} : ComposeGame, request.options);
+    Driver driver(request.empty ? [] {} : ComposeWithoutPauses, request.options);
     std::vector<std::string> failures;
     try {
         RunDriverScript(driver, request.script == "-" ? std::cin : file, std::cout);

@@ -2,8 +2,11 @@
 
 namespace brinehold {
 
-/// Seeds the binding tree.
-// TODO(app): everything.
-class DataBindingInitializerSystem {};
+/// Puts the nodes that the HUD, the dialogs and the badges bind to into the binding tree, before any screen is made.
+/// A reload sets them all back to their first values.
+class DataBindingInitializerSystem {
+public:
+    void Initialize();
+};
 
 }  // namespace brinehold

@@ -23,6 +23,25 @@ struct SpriteLibrary {
 
 }  // namespace
 
+Ref<SpriteAtlas> SpriteAtlas::Load(const std::string& address) {
+    for (const Ref<SpriteAtlas>& atlas : Sprites::Atlases()) {
+        if (atlas->name == address) {
+            return atlas;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> SpriteAtlas::WithLabel(const std::string& label) {
+    std::vector<std::string> addresses;
+    if (label == "SpriteAtlases") {
+        for (const Ref<SpriteAtlas>& atlas : Sprites::Atlases()) {
+            addresses.push_back(atlas->name);
+        }
+    }
+    return addresses;
+}
+
 Ref<Sprite> SpriteAtlas::GetSprite(std::string_view spriteName) const {
     const auto found = sprites.find(spriteName);
     return found == sprites.end() ? nullptr : found->second;

@@ -12,6 +12,11 @@ namespace brinehold {
 
 /// The sprites of one sheet in content/art/.
 struct SpriteAtlas {
+    /// Empty when there is no sheet of that address.
+    static Ref<SpriteAtlas> Load(const std::string& address);
+    /// Every sheet has the label "SpriteAtlases", and no other.
+    static std::vector<std::string> WithLabel(const std::string& label);
+
     /// Empty when this sheet has no such sprite.
     Ref<Sprite> GetSprite(std::string_view spriteName) const;
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/DateTime.h"
+
+namespace brinehold {
+
+struct RuntimePlayerData;
+
+/// What the passing of time does to the player's state, be it one frame or a week away. Seconds may be negative, when
+/// the server's clock has gone back.
+namespace ElapsedTime {
+
+void ReduceChatPenalty(RuntimePlayerData& player, float seconds);
+void ReduceShopRefreshTimes(RuntimePlayerData& player, float seconds);
+void ReduceDynamicTradeCooldown(RuntimePlayerData& player, float seconds);
+
+// These two count the time from their last synchronisation up to `now`. At the maximum they change nothing.
+void RechargeBattleTokens(DateTime now);
+void RechargeInvasionTickets(DateTime now);
+
+void AdvanceOrderLists(float seconds);
+void AdvanceTimedCommands(float seconds);
+/// The ship is repaired on an island or on its own deck, but not at sea.
+void RegenShipHp(float seconds);
+
+}  // namespace ElapsedTime
+
+}  // namespace brinehold

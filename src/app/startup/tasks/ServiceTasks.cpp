@@ -1,0 +1,52 @@
+#include "app/startup/tasks/ServiceTasks.h"
+
+#include "accounts/user/IUserService.h"
+#include "app/startup/FunnelSteps.h"
+#include "data/versions/DataVersionService.h"
+#include "framework/game/GameServices.h"
+#include "platform/async/Promise.h"
+#include "platform/core/Application.h"
+#include "platform/inject/Injected.h"
+#include "ui/binding/ApplicationInfoDataModel.h"
+#include "ui/loading/AsyncProgress.h"
+
+namespace brinehold {
+
+namespace {
+
+/// The framework starts once in a run, so a retry waits for the start that is under way.
+struct FrameworkReadiness {
+    bool requested = false;
+    Promise ready;
+};
+
+}  // namespace
+
+void OrvantoCoreServicesInitTask::Start() {
+    AsyncProgress::SetProgressText("Loading services...");
+    FrameworkReadiness& framework = Slot<FrameworkReadiness>();
+    if (!framework.requested) {
+        GameServices::Initialize([ready = framework.ready] { ready.Resolve(); });
+        framework.requested = true;
+    }
+    framework.ready.Then(this, FinishWith(FunnelSteps::InitialLoad));
+}
+
+void LoadingScreenInfoTask::Start() {
+    const Injected<ApplicationInfoDataModel> applicationInfoDataModel;
+    applicationInfoDataModel->userId.SetValue(GameServices::User()->GetUserId());
+    applicationInfoDataModel->configurationVersion.SetValue(Injected<DataVersionService>()->ReadAppVersion());
+    Finish(FunnelSteps::LoadingScreenInfo);
+}
+
+void EssentialServicesTask::Start() {
+    GameServices::DefineEssentialServices();
+    Finish(FunnelSteps::EssentialServices);
+}
+
+void NetworkServicesTask::Start() {
+    GameServices::DefineStoreNetworkAndSocialServices();
+    Finish(FunnelSteps::NetworkServices);
+}
+
+}  // namespace brinehold

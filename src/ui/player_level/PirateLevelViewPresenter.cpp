@@ -1,0 +1,7 @@
+#include "ui/player_level/PirateLevelViewPresenter.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(PirateLevelViewPresenter);
+
+}  // namespace brinehold

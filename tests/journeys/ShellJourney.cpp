@@ -1,0 +1,176 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "accounts/experiments/VeskService.h"
+#include "analytics/funnel/FunnelAnalyticsService.h"
+#include "analytics/service/IAnalyticsService.h"
+#include "app/base/Constants.h"
+#include "app/startup/tasks/VersionCheckTask.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/store/DatabaseService.h"
+#include "framework/game/GameServices.h"
+#include "platform/async/Task.h"
+#include "platform/core/Application.h"
+#include "platform/core/BuildInfo.h"
+#include "platform/core/Ref.h"
+#include "platform/ecs/Systems.h"
+#include "platform/inject/Container.h"
+#include "platform/inject/Injected.h"
+#include "platform/json/JsonValue.h"
+#include "platform/scene/Scene.h"
+#include "support/EventRecorder.h"
+#include "support/FunnelRecorder.h"
+#include "support/GameTest.h"
+#include "support/Player.h"
+
+namespace brinehold {
+
+namespace {
+
+using testing::IsSupersetOf;
+
+/// Answers the version check as the test says.
+class ScriptedExperiments : public VeskService {
+public:
+    Task<AssignmentsResponse> FetchAssignments(std::vector<std::string> /*experiments*/) override {
+        co_await NextFrame();
+        co_return answer;
+    }
+
+    void RequireVersion(const std::string& version) {
+        auto& entry = answer.data.emplace_back();
+        entry.experiment = VersionCheckTask::VERSION_EXPERIMENT_ID;
+        entry.variables = JsonValue::Parse(R"({"minAndroidVersion": ")" + version + R"("})");
+    }
+
+    AssignmentsResponse answer;
+};
+
+/// A start-up that the test watches and steers. It outlives the application.
+struct WatchedStart {
+    PlayerOptions Options() const {
+        const auto prepare = [this] {
+            Slot<Container>().Override<FunnelAnalyticsService>(funnel);
+            Slot<Container>().Override<VeskService>(experiments);
+        };
+        return {.prepare = prepare, .waitForStart = false};
+    }
+
+    int Count(const std::string& step) const { return static_cast<int>(std::ranges::count(funnel->steps, step)); }
+
+    Ref<FunnelRecorder> funnel = MakeRef<FunnelRecorder>();
+    Ref<ScriptedExperiments> experiments = MakeRef<ScriptedExperiments>();
+};
+
+std::size_t CountNodes(const std::vector<Handle<Node>>& nodes) {
+    std::size_t count = nodes.size();
+    for (const Handle<Node>& node : nodes) {
+        count += CountNodes(node->Children());
+    }
+    return count;
+}
+
+TEST(ShellJourney, AColdStartPassesEveryStepAndHidesTheLoadingScreen) {
+    WatchedStart start;
+    start.experiments->RequireVersion(BuildInfo::Version());
+    start.experiments->RequireVersion("999.0.0");
+    Player player(start.Options());
+    EventRecorder<> completions{Constants::EVENT_START_GAME_COMPLETED};
+    player.WaitFor("progressBar");
+
+    player.WaitUntilStarted();
+
+    EXPECT_FALSE(player.Sees("progressBar"));
+    EXPECT_EQ(completions.ids.size(), 1u);
+    for (const char* step : {"start",
+                             "client_settings",
+                             "dlasync_load_complete",
+                             "load_sprite_atlases",
+                             "initial_load",
+                             "loading_sceen_info",
+                             "error_reporting",
+                             "essential_services",
+                             "version_check",
+                             "network_services",
+                             "engine_init_services",
+                             "firebase_initialized",
+                             "bugsnag_initialized",
+                             "data_loader",
+                             "orvoaccount_authenticated",
+                             "game_backend_initialised",
+                             "assets_loaded",
+                             "migrators_finished",
+                             "game_systems_initialized",
+                             "cloud_service_connected",
+                             "cloud_system_connected",
+                             "pvp_connected",
+                             "server_time_synced",
+                             "fleet_connected",
+                             "levelId",
+                             "systems_initialized",
+                             "finish"}) {
+        EXPECT_EQ(start.Count(step), 1) << step;
+    }
+}
+
+TEST(ShellJourney, AFailedStartWaitsForTheRetryButtonAndThenResumes) {
+    WatchedStart start;
+    start.experiments->answer.error = "no route";
+    Player player(start.Options());
+
+    player.WaitFor("disconnectionPanel");
+    player.Wait(1);
+    EXPECT_EQ(player.reports.Take("Error Fetching Assignment no route"), 1);
+    EXPECT_EQ(start.Count("network_services"), 0);
+
+    start.experiments->answer.error.clear();
+    player.Tap("retryButton");
+    player.WaitUntilStarted();
+    EXPECT_EQ(start.Count("initial_load"), 1);
+    EXPECT_EQ(start.Count("finish"), 1);
+}
+
+TEST(ShellJourney, ABuildThatIsTooOldGoesNoFurtherThanTheUpdateNotice) {
+    WatchedStart start;
+    start.experiments->RequireVersion("999.0.0");
+    Player player(start.Options());
+
+    player.WaitFor("forceUpdatePanel");
+    player.Wait(5);
+
+    EXPECT_FALSE(player.HasStarted());
+    EXPECT_FALSE(player.Sees("disconnectionPanel"));
+}
+
+TEST(ShellJourney, ReloadsLeaveNoDoubledListenerAndNoStaleView) {
+    WatchedStart start;
+    Player player(start.Options());
+    player.WaitUntilStarted();
+    player.Step();
+    player.Get<DatabaseService>().Flush();
+    const auto census = [&player] {
+        player.Wait(2);
+        return std::tuple(GameServices::Analytics()->OnSessionEnding.Count(),
+                          Injected<Systems>(Constants::KEY_GLOBAL_SYSTEM)->Members().size(),
+                          CountNodes(Scene::Current().Top().Children()));
+    };
+    player.Reload();
+    const auto afterFirstReload = census();
+
+    start.funnel->steps.clear();
+    player.Reload();
+
+    EXPECT_EQ(census(), afterFirstReload);
+    EXPECT_THAT(start.funnel->steps, IsSupersetOf({"reload_start", "reload_unload", "reload_services", "reload_assets",
+                                                   "reload_data_version", "reload_store", "pvp_connected", "finish"}));
+    EXPECT_EQ(start.Count("server_time_synced"), 0);
+    EXPECT_EQ(player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->totalPlayedTime, 1);
+}
+
+}  // namespace
+
+}  // namespace brinehold

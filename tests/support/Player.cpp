@@ -1,0 +1,72 @@
+#include "support/Player.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "app/base/Constants.h"
+#include "app/base/events/EventDispatcherService.h"
+#include "app/composition/ComposeGame.h"
+#include "app/startup/BootstrapService.h"
+#include "commands/dispatch/CommandSystem.h"
+#include "data/loader/DataLoader.h"
+#include "platform/core/Application.h"
+#include "support/platform/driver/DriverError.h"
+#include "ui/binding/ApplicationInfoDataModel.h"
+
+namespace brinehold {
+
+namespace {
+
+Action<> Composer(const PlayerOptions& options) {
+    return [prepare = options.prepare] {
+        Slot<DataLoaderPace>().pausePerTable = {};
+        Invoke(prepare);
+        ComposeGame();
+    };
+}
+
+}  // namespace
+
+Player::Player(const PlayerOptions& options) : Driver(Composer(options), options.installation) {
+    if (options.waitForStart) {
+        WaitUntilStarted();
+    }
+}
+
+Player::Player(Player& first, const PlayerOptions& options) : Driver(Composer(options), first, options.installation) {
+    if (options.waitForStart) {
+        WaitUntilStarted();
+    }
+}
+
+Player::~Player() {
+    if (!expectsFailedCommands && reports.Logged(CommandSystem::FailureLogPrefix)) {
+        ADD_FAILURE() << "A command failed. Its line in the log begins with " << CommandSystem::FailureLogPrefix;
+    }
+}
+
+bool Player::HasStarted() const {
+    return Get<BootstrapService>().HasFinished();
+}
+
+void Player::WaitUntilStarted() {
+    const auto failed = [this] { return Get<ApplicationInfoDataModel>().loadingError.Value(); };
+    WaitUntil("the start-up to end", [&] { return HasStarted() || failed(); });
+    if (failed()) {
+        throw DriverError(fmt::format("The start-up failed: {}", fmt::join(reports.TakeAll(), "\n")));
+    }
+    Step();
+}
+
+void Player::Restart(TimeSpan closedFor) {
+    Driver::Restart(closedFor);
+    WaitUntilStarted();
+}
+
+void Player::Reload() {
+    MakeCurrent();
+    EventDispatcherService<>::Dispatch(Constants::EVENT_RELOAD_GAME);
+    WaitUntilStarted();
+}
+
+}  // namespace brinehold
