@@ -6,7 +6,9 @@
 #include "analytics/funnel/FunnelAnalyticsService.h"
 #include "analytics/service/IAnalyticsService.h"
 #include "app/base/Constants.h"
+#include "app/base/time/TimeService.h"
 #include "app/startup/tasks/VersionCheckTask.h"
+#include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
@@ -14,6 +16,7 @@
 #include "data/store/DatabaseService.h"
 #include "framework/game/GameServices.h"
 #include "platform/async/Task.h"
+#include "platform/async/Time.h"
 #include "platform/core/Application.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Ref.h"
@@ -144,6 +147,25 @@ TEST(ShellJourney, ABuildThatIsTooOldGoesNoFurtherThanTheUpdateNotice) {
 
     EXPECT_FALSE(player.HasStarted());
     EXPECT_FALSE(player.Sees("disconnectionPanel"));
+}
+
+/// Switches cloud save off as soon as the configuration has been read.
+class OfflineFunnel : public FunnelRecorder {
+    void TrySendAnalytic(const std::string& type, const std::string& breadcrumb, int step) override {
+        FunnelRecorder::TrySendAnalytic(type, breadcrumb, step);
+        if (type == "data_loader") {
+            Injected<DataProviderSystem>()->GetGameConfig()->cloudSaveEnabled = false;
+        }
+    }
+};
+
+TEST(ShellJourney, WithCloudSaveOffTheGameStartsOnTheDevicesClock) {
+    WatchedStart start{.funnel = MakeRef<OfflineFunnel>()};
+    Player player(start.Options());
+    player.WaitUntilStarted();
+
+    EXPECT_EQ(start.Count("cloud_system_connected"), 0);
+    EXPECT_NEAR((player.Get<TimeService>().GetServerTime() - Time::UtcNow()).TotalSeconds(), 0, 1);
 }
 
 TEST(ShellJourney, ReloadsLeaveNoDoubledListenerAndNoStaleView) {

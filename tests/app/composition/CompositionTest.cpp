@@ -17,6 +17,7 @@
 #include "platform/inject/Container.h"
 #include "platform/inject/Injected.h"
 #include "support/GameTest.h"
+#include "ui/binding/DataBindingService.h"
 
 namespace brinehold {
 
@@ -50,6 +51,15 @@ TEST_F(CompositionTest, TheMergeModeChoosesTheHighlight) {
 
     EXPECT_EQ(pairs.Members().back().Get(), &Get<GridHighlightSystem>());
     EXPECT_EQ(threes.Members().back().Get(), &Get<MergeThreeHighlightSystem>());
+}
+
+TEST_F(CompositionTest, AReloadSeedsTheBindingsAgain) {
+    DataBindingService& bindings = Get<DataBindingService>();
+    bindings.AddData<std::string>("game.ui.respawn.cost", "12", false);
+
+    player.Reload();
+
+    EXPECT_EQ(bindings.GetData<std::string>("game.ui.respawn.cost")->Value(), "");
 }
 
 TEST_F(CompositionTest, InterfacesLeadToTheSharedObjects) {

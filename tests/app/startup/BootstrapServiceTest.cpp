@@ -9,6 +9,7 @@
 #include "app/base/Constants.h"
 #include "app/startup/BaseBootstrapper.h"
 #include "app/startup/BootstrapTask.h"
+#include "app/startup/tasks/ReloadTasks.h"
 #include "platform/core/Action.h"
 #include "platform/core/Application.h"
 #include "platform/core/Ref.h"
@@ -156,6 +157,11 @@ TEST_F(BootstrapServiceTest, ATimeOutFailsOnlyATaskThatIsStillRunning) {
     StepFrames(60);
 
     EXPECT_EQ(reports.Take("too slow"), 1);
+}
+
+TEST_F(BootstrapServiceTest, TheAutoReloadTaskOnlyComplainsInAnOrdinaryBuild) {
+    EXPECT_TRUE(MakeRef<AutoReloadAssetsTask>()->Run().IsResolved());
+    EXPECT_TRUE(reports.Logged("AUTO RELOAD TASK SHOULD ONLY RUN"));
 }
 
 TEST_F(BootstrapServiceTest, UnknownIdsAreReportedAndTheOtherEdgesHold) {
