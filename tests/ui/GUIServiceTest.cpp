@@ -66,8 +66,12 @@ protected:
             {"substate": "sea", "activePanels": ["helm"], "additiveStates": ["base"]}])");
 
         Slot<Container>().BindSingle<TutorialService>();
+        const Handle<Node> layers = Templates::Instantiate("gui/layers");
         Slot<Container>().BindSingle<GUIService>(
-            GUIService::Settings::FromChildrenOf(Templates::Instantiate("gui/layers")));
+            GUIService::Settings{.panelLayer = layers->Find("panelLayer"),
+                                 .hudLayer = layers->Find("hudLayer"),
+                                 .overlayLayer = layers->Find("overlayLayer"),
+                                 .floatingUiLayer = layers->Find("floatingUiLayer")});
         Start();
     }
 

@@ -14,6 +14,7 @@ class SceneSystem {
 public:
     Ref<GameEntity> GetPlayerShip() { return nullptr; }
     Ref<GameEntity> GetEntityWithTypeIdOnGrid(const std::string& /*typeId*/) { return nullptr; }
+    Ref<GameEntity> GetEntityWithObjectIdOnGrid(const std::string& /*objectId*/) { return nullptr; }
 };
 
 }  // namespace brinehold

@@ -1,12 +1,10 @@
 #include "ui/gui/GUIPanelView.h"
 
-#include "app/base/events/EventDispatcherService.h"
-#include "data/records/enums/TaskType.h"
+#include "data/runtime/TaskEvents.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Log.h"
-#include "platform/core/Variant.h"
 #include "ui/gui/GUIViews.h"
 
 namespace brinehold {
@@ -51,7 +49,7 @@ void GUIPanelView::OnRefresh() {
 
 void GUIPanelView::OnAppear(const std::string& panelId) {
     SetActive(true);
-    EventDispatcherService<Variant>::Dispatch(Format("event_{0}", EnumName(TaskType::OpenPanel)), panelId);
+    TaskEvents::Dispatch(TaskType::OpenPanel, panelId);
     TellControllers(&IGUIController::OnAppear);
 }
 

@@ -34,16 +34,6 @@ bool ShowsAnything(const Handle<Node>& layer) {
 
 }  // namespace
 
-GUIService::Settings GUIService::Settings::FromChildrenOf(const Handle<Node>& root) {
-    return {
-        .contextHudLayer = root->FindDescendant("contextHudLayer"),
-        .panelLayer = root->FindDescendant("panelLayer"),
-        .hudLayer = root->FindDescendant("hudLayer"),
-        .overlayLayer = root->FindDescendant("overlayLayer"),
-        .floatingUiLayer = root->FindDescendant("floatingUiLayer"),
-    };
-}
-
 GUIService::GUIService(Settings settings)
     : ContextHudLayer(settings.contextHudLayer),
       PanelLayer(settings.panelLayer),

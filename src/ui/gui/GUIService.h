@@ -43,9 +43,6 @@ public:
         Handle<Node> hudLayer;
         Handle<Node> overlayLayer;
         Handle<Node> floatingUiLayer;
-
-        /// The descendants of `root` that are named as the members are, as in the template "gui/layers".
-        static Settings FromChildrenOf(const Handle<Node>& root);
     };
 
     explicit GUIService(Settings settings = {});
