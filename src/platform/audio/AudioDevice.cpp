@@ -6,6 +6,8 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace brinehold {
 
@@ -89,10 +91,22 @@ private:
     std::map<std::shared_ptr<Voice>, ALuint> channels;
 };
 
+/// On a machine without a sound card the drivers print a screenful of complaints, and offer no switch against it.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int console = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(console, STDERR_FILENO);
+    close(nowhere);
+    close(console);
+    return device;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = OpenDefaultDeviceQuietly();
     if (!device) {
         return nullptr;
     }

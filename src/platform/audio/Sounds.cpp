@@ -45,7 +45,7 @@ bool Sounds::OpenDevice() {
         sounds.device = AudioDevice::Open();
     }
     if (!sounds.device) {
-        Log::Info("There is no sound device; the game will be silent.");
+        Log::Warning("There is no sound device; the game will be silent.");
     }
     return sounds.device != nullptr;
 }
