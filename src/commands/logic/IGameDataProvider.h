@@ -1,5 +1,7 @@
 #pragma once
 
+#include "commands/logic/IPirateLevelDataProvider.h"
+
 namespace brinehold {
 
 /// The read side of the game's rules and of its static data.
@@ -7,6 +9,11 @@ namespace brinehold {
 class IGameDataProvider {
 public:
     virtual ~IGameDataProvider() = default;
+
+    virtual IPirateLevelDataProvider& PirateLevelDataProvider() { return pirateLevels; }
+
+private:
+    IPirateLevelDataProvider pirateLevels;
 };
 
 }  // namespace brinehold

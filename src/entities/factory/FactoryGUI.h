@@ -1,18 +1,98 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "platform/core/Action.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector2.h"
+#include "platform/core/Vector3.h"
 #include "platform/ecs/Systems.h"
+#include "platform/inject/Injected.h"
 #include "platform/scene/Node.h"
 
 namespace brinehold {
 
-/// Makes the effects that play over the interface.
-// TODO(entities): everything.
-class FactoryGUI : public virtual ISystem {
+class AudioService;
+class CameraService;
+class DataProviderSystem;
+class FingerSlide;
+class FloatingUI;
+class GUIService;
+class GameEntity;
+class RectTransform;
+struct Sprite;
+
+/// Makes the short-lived things that float above all panels: icons that fly to a counter, texts that rise and fade,
+/// the tutorial's two fingers and the star of the fusion meter. All of them come from the view pools.
+class FactoryGUI : public IInitializeSystem {
 public:
+    /// How far a floating text rises, in screen pixels.
+    static constexpr float DEFALT_FLOATING_MOVE_AMOUNT = 100;
+
+    void Initialize() override;
+
+    /// A pooled copy of an asset under `parent`, or else in the floating layer.
     template <class T>
-    Handle<T> CreateFloatingUI(const std::string&, const Handle<Node>&) {
-        return {};
+    Handle<T> CreateFloatingUI(const std::string& id, const Handle<Node>& parent = {}) {
+        return TakeFloating(id, parent)->GetScript<T>();
     }
+    Handle<FloatingUI> CreateFloatingUI(const std::string& id);
+
+    Handle<FloatingUI> AnimateFloatingUIScreenPos(const std::string& id, Vector3 fromScreenPos,
+                                                  const std::string& panelId, const std::string& viewId,
+                                                  float duration);
+    Handle<FloatingUI> AnimateFloatingUIScreenPos(const std::string& id, Vector3 fromScreenPos,
+                                                  const Handle<RectTransform>& to, float duration);
+    Handle<FloatingUI> AnimateFloatingUIWorldPos(const std::string& id, Vector3 fromWorldPos,
+                                                 const std::string& panelId, const std::string& viewId, float duration,
+                                                 Action<> onComplete = {});
+    Handle<FloatingUI> AnimateFloatingUIWorldPos(const std::string& id, Vector3 fromWorldPos,
+                                                 const Handle<RectTransform>& to, float duration);
+    /// `to` is a point of the screen.
+    Handle<FloatingUI> AnimateFloatingUIWorldPos(const std::string& id, Vector3 fromWorldPos, Vector3 to,
+                                                 float duration);
+    Handle<FloatingUI> AnimateFloatingUIWorldPos(const std::string& id, const Ref<GameEntity>& fromEntity,
+                                                 const std::string& panelId, const std::string& viewId, float duration);
+    Handle<FloatingUI> AnimateFloatingUIWorldPos(const std::string& id, const Ref<GameEntity>& fromEntity,
+                                                 const Handle<RectTransform>& to, float duration);
+
+    // There is at most one finger of each kind. Their screen positions are on the 1920 x 1080 reference screen.
+    void EnablePointerFinger();
+    void PointFingerToUIElement(const std::string& panelId, const std::string& viewId, float angle);
+    void PointFingerToWorldPos(Vector3 worldPos, float angle);
+    void PointFingerToScreenPos(Vector2 screenPos, float angle);
+    void DisablePointerFinger();
+
+    void EnableFingerSlide();
+    void SlideFingerToWorldPos(const std::vector<Vector3>& worldPos, float angle);
+    void SlideFingerToScreenPos(std::vector<Vector2> screenPos, float angle);
+    void DisableSliderFinger();
+
+    // `templateId` names an effect record; empty for the plain text. Without a camera a world text is not shown.
+    void DisplayFloatingTextWorldPos(const std::string& message, Vector3 worldPos, const std::string& templateId = {},
+                                     const Ref<Sprite>& sprite = {});
+    void DisplayFloatingTextWorldPos(const std::string& message, Vector3 worldPos, const std::string& templateId,
+                                     float moveAmount, const Ref<Sprite>& sprite = {});
+    void DisplayFloatingTextScreenPos(const std::string& message, Vector3 screenPos, const std::string& templateId = {},
+                                      float moveAmount = DEFALT_FLOATING_MOVE_AMOUNT, const Ref<Sprite>& sprite = {});
+
+    void DisplayFusionMeterStar(const std::string& message, const Handle<Node>& parent);
+
+private:
+    Handle<Node> TakeFloating(const std::string& id, const Handle<Node>& parent = {});
+    Vector3 ToScreen(Vector3 worldPos);
+    void PlacePointer(Vector2 screenPoint, float angle);
+    void SlideAlong(std::vector<Vector2> screenPoints, float angle);
+
+    Injected<DataProviderSystem> dataProviderSystem;
+    Injected<GUIService> guiService;
+    Injected<CameraService> cameraService;
+    Injected<AudioService> audioService;
+    Handle<Node> floatingUIParent;
+    Handle<Node> fingerPointer;
+    Handle<FingerSlide> fingerSlider;
 };
 
 }  // namespace brinehold

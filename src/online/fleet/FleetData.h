@@ -9,6 +9,7 @@ namespace brinehold {
 struct FleetInvasionEntryData {
     /// When the present phase ends, in Unix seconds.
     int invasionResetTs = 0;
+    int fleetLevel = 0;
 };
 
 /// A fleet as the game knows it.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/records/sea/ZoneObjectData.h"
 #include "platform/core/Variant.h"
 #include "platform/core/Vector2.h"
 
@@ -12,6 +13,11 @@ namespace brinehold {
 class ZoneLevelObjectsLoaderSystem {
 public:
     virtual ~ZoneLevelObjectsLoaderSystem() = default;
+
+    float GetGroupSpawnTimer(const Ref<ZoneObjectData>& zoneObjectData, FloatRange& timeoutRange) {
+        timeoutRange = zoneObjectData->groupSpawnTimeout;
+        return timeoutRange.GetRange();
+    }
 
     virtual void TriggerSpawnInZoneCommand(const std::string& /*objectId*/, const std::string& /*zoneLayerId*/,
                                            Vector2 /*position*/, bool /*calculatePosition*/, VariantMap /*payload*/) {}

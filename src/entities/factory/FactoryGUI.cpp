@@ -1,0 +1,256 @@
+#include "entities/factory/FactoryGUI.h"
+
+#include <utility>
+
+#include "app/base/utils/ScreenUtils.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/presentation/VFXData.h"
+#include "entities/Contexts.h"
+#include "entities/audio/AudioService.h"
+#include "entities/cameras/CameraService.h"
+#include "entities/components/ObjectComponents.h"
+#include "entities/factory/FactoryPool.h"
+#include "entities/factory/FactorySteps.h"
+#include "entities/floating/FloatingUI.h"
+#include "entities/views/FingerSlide.h"
+#include "management_ui/crew/StarFXViewPresenter.h"
+#include "platform/render/world/Camera.h"
+#include "platform/scene/animation/Tweens.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+#include "ui/effects/FloatingTextWithIconViewPresenter.h"
+#include "ui/gui/GUIPanelView.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+namespace {
+
+constexpr char PointerFingerId[] = "finger_pointer";
+constexpr char SliderFingerId[] = "finger_slider";
+constexpr char PlainTextEffectId[] = "floating_text_fx";
+constexpr char FusionStarEffectId[] = "fusion_star_fx";
+constexpr Vector2 ReferenceScreen{1920, 1080};
+
+Vector2 FromReferenceScreen(Vector2 point) {
+    return Utils::TransformScreenPos(point, ReferenceScreen);
+}
+
+/// The entity gives the view back to its pool when the effect's time is up.
+Ref<GameEntity> CreateTimedEntity(const Handle<Node>& view, const VFXData& record) {
+    const Ref<GameEntity> entity = Contexts::sharedInstance().game.CreateEntity();
+    entity->AddAutoDestroy({.remainingTime = record.activeTime, .ignoreTimescale = record.ignoreTimescale});
+    entity->AddView(FactorySteps::PlainView(view));
+    return entity;
+}
+
+void WriteMessage(Node& label, const std::string& message, const Ref<Sprite>& sprite) {
+    if (const auto presenter = label.GetScript<FloatingTextWithIconViewPresenter>()) {
+        presenter->Setup(message, sprite);
+        return;
+    }
+    for (const Handle<Text>& text : label.GetScriptsInChildren<Text>(/*includeInactive=*/true)) {
+        text->SetText(message);
+    }
+}
+
+void RiseAndFade(const Ref<GameEntity>& timer, float moveAmount, float seconds, bool unscaled) {
+    const Handle<Node> label = timer->viewObject();
+    Tweens::Fade(label, 0, seconds).SetUnscaled(unscaled);
+    Tweens::Move(label, label->Position() + Vector3::Up * moveAmount, seconds)
+        .SetUnscaled(unscaled)
+        .OnComplete(timer.Get(), [timer, label] {
+            // The game clock may hold the entity back until another text has taken this view.
+            timer->RemoveView();
+            label->SetActive(false);
+        });
+}
+
+}  // namespace
+
+void FactoryGUI::Initialize() {
+    floatingUIParent = guiService->FloatingUiLayer;
+    floatingUIParent->GetOrAddScript<RectTransform>();
+}
+
+Handle<FloatingUI> FactoryGUI::CreateFloatingUI(const std::string& id) {
+    return CreateFloatingUI<FloatingUI>(id);
+}
+
+Handle<FloatingUI> FactoryGUI::AnimateFloatingUIScreenPos(const std::string& id, Vector3 fromScreenPos,
+                                                          const std::string& panelId, const std::string& viewId,
+                                                          float duration) {
+    const Handle<FloatingUI> flyer = CreateFloatingUI(id);
+    flyer->Move(fromScreenPos, *guiService, panelId, viewId, duration, {});
+    return flyer;
+}
+
+Handle<FloatingUI> FactoryGUI::AnimateFloatingUIScreenPos(const std::string& id, Vector3 fromScreenPos,
+                                                          const Handle<RectTransform>& to, float duration) {
+    const Handle<FloatingUI> flyer = CreateFloatingUI(id);
+    flyer->Move(fromScreenPos, to, duration, {});
+    return flyer;
+}
+
+Handle<FloatingUI> FactoryGUI::AnimateFloatingUIWorldPos(const std::string& id, Vector3 fromWorldPos,
+                                                         const std::string& panelId, const std::string& viewId,
+                                                         float duration, Action<> onComplete) {
+    const Handle<FloatingUI> flyer = CreateFloatingUI(id);
+    flyer->Move(ToScreen(fromWorldPos), *guiService, panelId, viewId, duration, std::move(onComplete));
+    return flyer;
+}
+
+Handle<FloatingUI> FactoryGUI::AnimateFloatingUIWorldPos(const std::string& id, Vector3 fromWorldPos,
+                                                         const Handle<RectTransform>& to, float duration) {
+    return AnimateFloatingUIScreenPos(id, ToScreen(fromWorldPos), to, duration);
+}
+
+Handle<FloatingUI> FactoryGUI::AnimateFloatingUIWorldPos(const std::string& id, Vector3 fromWorldPos, Vector3 to,
+                                                         float duration) {
+    const Handle<FloatingUI> flyer = CreateFloatingUI(id);
+    flyer->Move(ToScreen(fromWorldPos), to, duration);
+    return flyer;
+}
+
+Handle<FloatingUI> FactoryGUI::AnimateFloatingUIWorldPos(const std::string& id, const Ref<GameEntity>& fromEntity,
+                                                         const std::string& panelId, const std::string& viewId,
+                                                         float duration) {
+    return AnimateFloatingUIWorldPos(id, fromEntity->position(), panelId, viewId, duration);
+}
+
+Handle<FloatingUI> FactoryGUI::AnimateFloatingUIWorldPos(const std::string& id, const Ref<GameEntity>& fromEntity,
+                                                         const Handle<RectTransform>& to, float duration) {
+    return AnimateFloatingUIWorldPos(id, fromEntity->position(), to, duration);
+}
+
+void FactoryGUI::EnablePointerFinger() {
+    if (!fingerPointer) {
+        fingerPointer = TakeFloating(PointerFingerId);
+    }
+}
+
+void FactoryGUI::PointFingerToUIElement(const std::string& panelId, const std::string& viewId, float angle) {
+    const Node& element = guiService->GetPanelView(panelId)->GetView(viewId)->GetNode();
+    const float halfHeight = element.GetScript<RectTransform>()->WorldRect().height / 2;
+    PlacePointer({element.Position().x, element.Position().y + halfHeight}, angle);
+}
+
+void FactoryGUI::PointFingerToWorldPos(Vector3 worldPos, float angle) {
+    const Vector3 point = ToScreen(worldPos);
+    PlacePointer({point.x, point.y}, angle);
+}
+
+void FactoryGUI::PointFingerToScreenPos(Vector2 screenPos, float angle) {
+    PlacePointer(FromReferenceScreen(screenPos), angle);
+}
+
+void FactoryGUI::DisablePointerFinger() {
+    if (const Handle<Node> finger = std::exchange(fingerPointer, {})) {
+        finger->SetActive(false);
+    }
+}
+
+void FactoryGUI::EnableFingerSlide() {
+    if (!fingerSlider) {
+        fingerSlider = CreateFloatingUI<FingerSlide>(SliderFingerId);
+    }
+}
+
+void FactoryGUI::SlideFingerToWorldPos(const std::vector<Vector3>& worldPos, float angle) {
+    std::vector<Vector2> points;
+    for (const Vector3& position : worldPos) {
+        const Vector3 point = ToScreen(position);
+        points.push_back({point.x, point.y});
+    }
+    SlideAlong(std::move(points), angle);
+}
+
+void FactoryGUI::SlideFingerToScreenPos(std::vector<Vector2> screenPos, float angle) {
+    for (Vector2& point : screenPos) {
+        point = FromReferenceScreen(point);
+    }
+    SlideAlong(std::move(screenPos), angle);
+}
+
+void FactoryGUI::DisableSliderFinger() {
+    if (const Handle<FingerSlide> finger = std::exchange(fingerSlider, {})) {
+        finger->CancelAnimation();
+        finger->SetActive(false);
+    }
+}
+
+void FactoryGUI::DisplayFloatingTextWorldPos(const std::string& message, Vector3 worldPos,
+                                             const std::string& templateId, const Ref<Sprite>& sprite) {
+    DisplayFloatingTextWorldPos(message, worldPos, templateId, DEFALT_FLOATING_MOVE_AMOUNT, sprite);
+}
+
+void FactoryGUI::DisplayFloatingTextWorldPos(const std::string& message, Vector3 worldPos,
+                                             const std::string& templateId, float moveAmount,
+                                             const Ref<Sprite>& sprite) {
+    if (cameraService->activeCamera()) {
+        DisplayFloatingTextScreenPos(message, ToScreen(worldPos), templateId, moveAmount, sprite);
+    }
+}
+
+void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vector3 screenPos,
+                                              const std::string& templateId, float moveAmount,
+                                              const Ref<Sprite>& sprite) {
+    const std::string effectId = templateId.empty() ? PlainTextEffectId : templateId;
+    const auto record = FactorySteps::Require(dataProviderSystem->GetVFXData(effectId), "text effect", effectId);
+    const Handle<Node> label = TakeFloating(record->viewTemplate);
+    Tweens::CancelAll(label, /*complete=*/true);
+    label->GetOrAddScript<CanvasGroup>()->alpha = 1;
+    WriteMessage(*label, message, sprite);
+    label->SetPosition(screenPos);
+
+    const Ref<GameEntity> timer = CreateTimedEntity(label, *record);
+    const float halfTime = record->activeTime * 0.5f;
+    const bool unscaled = record->ignoreTimescale;
+    Tweens::Scale(label, Vector3::One, halfTime)
+        .From(Vector3::Zero)
+        .SetEase(Ease::OutBack)
+        .SetUnscaled(unscaled)
+        .OnComplete(timer.Get(), [=] { RiseAndFade(timer, moveAmount, halfTime, unscaled); });
+}
+
+void FactoryGUI::DisplayFusionMeterStar(const std::string& message, const Handle<Node>& parent) {
+    const auto record =
+        FactorySteps::Require(dataProviderSystem->GetVFXData(FusionStarEffectId), "effect", FusionStarEffectId);
+    const Handle<Node> star = TakeFloating(record->viewTemplate, parent);
+    star->GetScript<StarFXViewPresenter>()->Setup(message);
+    CreateTimedEntity(star, *record);
+    if (!record->audioId.empty()) {
+        audioService->ExecuteAudio(record->audioId);
+    }
+}
+
+Handle<Node> FactoryGUI::TakeFloating(const std::string& id, const Handle<Node>& parent) {
+    const std::string path = dataProviderSystem->GetAssetPath(id);
+    if (path.empty()) {
+        FactorySteps::ThrowMissing("view template", id);
+    }
+    const Handle<Node> instance = FactoryPool::GetPooled(path);
+    instance->SetParent(parent ? parent : floatingUIParent, /*worldPositionStays=*/false);
+    return instance;
+}
+
+Vector3 FactoryGUI::ToScreen(Vector3 worldPos) {
+    return cameraService->activeCamera()->WorldToScreenPoint(worldPos);
+}
+
+void FactoryGUI::PlacePointer(Vector2 screenPoint, float angle) {
+    EnablePointerFinger();
+    fingerPointer->SetPosition({screenPoint.x, screenPoint.y, 0});
+    fingerPointer->SetLocalEulerAngles({0, 0, angle});
+}
+
+void FactoryGUI::SlideAlong(std::vector<Vector2> screenPoints, float angle) {
+    if (screenPoints.empty()) {
+        return;
+    }
+    EnableFingerSlide();
+    fingerSlider->Slide(std::move(screenPoints));
+    fingerSlider->GetNode().SetLocalEulerAngles({0, 0, angle});
+}
+
+}  // namespace brinehold

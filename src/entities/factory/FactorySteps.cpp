@@ -1,0 +1,101 @@
+#include "entities/factory/FactorySteps.h"
+
+#include <fmt/format.h>
+
+#include "analytics/errors/ErrorReporting.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/events/EventDispatcherService.h"
+#include "data/records/sea/ZoneObjectStatsData.h"
+#include "entities/GameEntity.h"
+#include "entities/components/EffectComponents.h"
+#include "entities/components/ObjectComponents.h"
+#include "entities/components/PhysicsComponents.h"
+#include "entities/views/ViewSceneComponent.h"
+#include "platform/core/Errors.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace brinehold {
+namespace {
+
+std::string DescribeMissing(std::string_view kind, std::string_view id) {
+    return fmt::format("There is no {} \"{}\"", kind, id);
+}
+
+template <class Shape>
+void AddCollidersOfShape(GameEntity& entity) {
+    if (!entity.hasView()) {
+        return;
+    }
+    const std::vector<Handle<Shape>> shapes = entity.viewObject()->GetScripts<Shape>();
+    if (shapes.empty()) {
+        return;
+    }
+    entity.AddColliders({.colliders = {shapes.begin(), shapes.end()}, .isOn = true});
+    entity.colliders().SetActive(true);
+}
+
+}  // namespace
+
+void FactorySteps::ThrowMissing(std::string_view kind, std::string_view id) {
+    throw ContentError(DescribeMissing(kind, id));
+}
+
+void FactorySteps::ReportMissing(std::string_view kind, std::string_view id) {
+    ErrorReporting::RecordException(ContentError(DescribeMissing(kind, id)));
+}
+
+ViewComponent FactorySteps::StandardView(const Handle<Node>& instance) {
+    ViewComponent view = PlainView(instance);
+    if (view.viewSceneComponent) {
+        view.HUDPivot = view.viewSceneComponent->HUDpivot;
+    }
+    return view;
+}
+
+ViewComponent FactorySteps::PlainView(const Handle<Node>& instance) {
+    return {.view = instance, .HUDPivot = instance, .viewSceneComponent = instance->GetScript<ViewSceneComponent>()};
+}
+
+void FactorySteps::SetViewState(GameEntity& entity, std::string_view state) {
+    if (entity.hasView() && entity.view().viewSceneComponent) {
+        entity.view().viewSceneComponent->SetState(state);
+    }
+}
+
+void FactorySteps::AddRigidbody(GameEntity& entity) {
+    if (const Handle<Rigidbody> body = entity.hasView() ? entity.viewObject()->GetScript<Rigidbody>() : nullptr) {
+        entity.AddRigidbody({.value = body});
+    }
+}
+
+void FactorySteps::AddColliders(GameEntity& entity) {
+    AddCollidersOfShape<Collider>(entity);
+}
+
+void FactorySteps::AddSphereColliders(GameEntity& entity) {
+    AddCollidersOfShape<SphereCollider>(entity);
+}
+
+Handle<Node> FactorySteps::RenderRoot(const GameEntity& entity) {
+    if (!entity.hasView() || !entity.view().viewSceneComponent) {
+        return nullptr;
+    }
+    return entity.view().viewSceneComponent->renderRoot;
+}
+
+void FactorySteps::AddSmoke(GameEntity& entity) {
+    entity.AddZoneObjectStateVFX({.smokeVFX = entity.GetPivot(Constants::VIEW_SMOKE_FX_PIVOT_KEY)});
+}
+
+void FactorySteps::SetBattleFlags(GameEntity& entity, const ZoneObjectStatsData& stats) {
+    entity.SetIsDamageable(stats.isDamageable);
+    entity.SetIsTargetable(stats.isTargetable);
+    entity.SetIsActiveCollider(stats.activeCollider);
+}
+
+void FactorySteps::Announce(std::string_view eventId, const Ref<GameEntity>& entity) {
+    EventDispatcherService<Ref<GameEntity>>::Dispatch(eventId, entity);
+}
+
+}  // namespace brinehold
