@@ -8,6 +8,8 @@
 #include "support/GameTest.h"
 #include "support/platform/Frames.h"
 #include "ui/gui/GUIService.h"
+#include "ui/gui/GUIViews.h"
+#include "ui/widgets/AudioViews.h"
 #include "ui/widgets/TextTypingCarouselView.h"
 #include "ui/widgets/TutorialShipOrderHint.h"
 
@@ -25,6 +27,36 @@ TEST_F(GameWidgetsTest, EveryPanelWakesAndEveryStateNamesRealPanels) {
             EXPECT_TRUE(gui.IsValidPanel(panelId)) << panelId << " in " << state->state;
         }
     }
+}
+
+TEST_F(GameWidgetsTest, AButtonClosesItsPanelUntilItsListenersAreReset) {
+    GUIService& gui = Get<GUIService>();
+    const auto panel = Templates::InstantiateText(R"(
+        <box script="GUIPanelView">
+          <button name="leave" script="GUIButtonView CloseButtonView" panelId="loading_cloud"/>
+        </box>)")
+                           ->GetScript<GUIPanelView>();
+    const Handle<GUIButtonView> leave = panel->GetView<GUIButtonView>("leave");
+    gui.OpenPanelView("loading_cloud");
+    leave->button->Click();
+    EXPECT_FALSE(gui.IsPanelOpen("loading_cloud"));
+
+    int clicks = 0;
+    leave->AddListener(
+        this, [&] { ++clicks; }, true);
+    gui.OpenPanelView("loading_cloud");
+    leave->button->Click();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(gui.IsPanelOpen("loading_cloud"));
+}
+
+TEST_F(GameWidgetsTest, AnUnknownSoundIsReportedOnlyWhenAShownViewAsksForIt) {
+    const Handle<Node> node = Templates::InstantiateText(
+        R"(<node script="AudioOnEnableView AudioTriggerView" audioId="unheard" active="false"/>)");
+    node->GetScript<AudioTriggerView>()->TriggerAudio("unheard");
+    node->SetActive(true);
+    node->GetScript<AudioTriggerView>()->TriggerAudio("unheard");
+    reports.Take("AudioService cannot execute invalid audio.");
 }
 
 TEST_F(GameWidgetsTest, TypingShowsWholeLettersAndOnlyTheLastTextCompletes) {
