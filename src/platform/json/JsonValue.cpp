@@ -16,26 +16,41 @@ namespace {
 
 constexpr int QuotedLengthInErrors = 60;
 
-void AppendEscaped(std::string& out, std::string_view text) {
+void AppendEscape(std::string& out, char character) {
     constexpr std::string_view Special = "\"\\\b\f\n\r\t";
-    constexpr std::string_view Escapes = "\"\\bfnrt";
-    for (const char character : text) {
-        if (static_cast<unsigned char>(character) >= ' ' && character != '"' && character != '\\') {
-            out += character;
-        } else if (const std::size_t index = Special.find(character); index != std::string_view::npos) {
-            out += '\\';
-            out += Escapes.at(index);
-        } else {
-            out += fmt::format("\\u{:04x}", static_cast<int>(character));
-        }
+    constexpr const char* Escapes[] = {"\\\"", "\\\\", "\\b", "\\f", "\\n", "\\r", "\\t"};
+    if (const std::size_t index = Special.find(character); index != std::string_view::npos) {
+        out.append(Escapes[index], 2);
+    } else {
+        out += fmt::format("\\u{:04x}", static_cast<int>(character));
     }
 }
 
+// Every flush of the save writes the text of every table, so plain characters are copied in runs.
+void AppendEscaped(std::string& out, std::string_view text) {
+    const char* run = text.data();
+    for (const char& character : text) {
+        if (static_cast<unsigned char>(character) < ' ' || character == '"' || character == '\\') {
+            out.append(run, static_cast<std::size_t>(&character - run));
+            AppendEscape(out, character);
+            run = &character + 1;
+        }
+    }
+    out.append(run, static_cast<std::size_t>(text.data() + text.size() - run));
+}
+
+bool IsAscii(std::string_view text) {
+    unsigned char bits = 0;
+    for (const unsigned char byte : text) {
+        bits |= byte;
+    }
+    return bits < 0x80;
+}
+
 void AppendQuoted(std::string& out, std::string_view text) {
-    const bool isAscii = std::ranges::all_of(text, [](unsigned char byte) { return byte < 0x80; });
     out += '"';
     // One malformed byte would make the whole document unreadable.
-    AppendEscaped(out, isAscii ? text : std::string_view(Strings::ToValidUtf8(text)));
+    AppendEscaped(out, IsAscii(text) ? text : std::string_view(Strings::ToValidUtf8(text)));
     out += '"';
 }
 
