@@ -1,0 +1,90 @@
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/save/RuntimeConquestData.h"
+#include "data/records/save/RuntimeCurrencyData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeShipData.h"
+#include "data/runtime/DefaultDataSetupSystem.h"
+#include "data/runtime/InventoryService.h"
+#include "data/runtime/RuntimeConquestDataService.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
+#include "data/store/DatabaseService.h"
+#include "data/versions/DataVersionService.h"
+#include "platform/device/Sqlite.h"
+#include "support/GameTest.h"
+
+namespace brinehold {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+class SaveJourney : public GameTest {
+protected:
+    /// What the save file holds under the key, read past the game.
+    std::string OnDisk(const std::string& key) {
+        Sqlite::Connection file(Get<DatabaseService>().BuildDatabasePath("bh_db"));
+        Sqlite::Statement query = file.Prepare("SELECT data FROM storage WHERE file = ?", {key});
+        return query.Step() ? query.Text(0) : "";
+    }
+
+    Ref<RuntimeCurrencyData> Wallet() { return Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData(); }
+    Ref<RuntimePlayerData> Record() { return Get<RuntimePlayerDataService>().GetRuntimePlayerData(); }
+};
+
+TEST_F(SaveJourney, ANewPlayerHasEveryRecordOnDisk) {
+    for (const std::string key : {"player_data", "ship_data", "progression_data", "currency_data",
+                                  "chapters_progression_data", "crew_data", "runtime_conquest_data"}) {
+        EXPECT_THAT(OnDisk(key), AllOf(StartsWith(R"({"value":{)"), EndsWith(R"(},"persist":true,"runtime":true})")))
+            << key;
+    }
+    EXPECT_EQ(OnDisk("default_data"), R"({"value":true,"persist":true})");
+    EXPECT_THAT(OnDisk("app_version"), HasSubstr(R"([{"version":")" + Get<DataVersionService>().ReadAppVersion()));
+    EXPECT_THAT(OnDisk("progression_data"), Not(HasSubstr("pirateLevel")));
+
+    const Ref<GameConfig> config = Get<DataProviderSystem>().GetGameConfig();
+    EXPECT_EQ(Wallet()->softCurrency, config->initialSC);
+    EXPECT_EQ(Wallet()->hardCurrency, config->initialHC);
+    EXPECT_EQ(Wallet()->battleTokensCurrency, config->pvpMaxBattleTokens);
+    EXPECT_EQ(Record()->currentShipLevelId, config->initalShip);
+    EXPECT_EQ(Record()->messages.at(0)->templateId, "welcomeMessage");
+    const Ref<RuntimeShipData> ship = Get<RuntimeShipDataService>().GetRuntimeShipData();
+    EXPECT_GT(ship->MaxHp, 0);
+    EXPECT_EQ(ship->CurrentHp, ship->MaxHp);
+}
+
+TEST_F(SaveJourney, ProgressOutlastsAKillAfterEitherFlush) {
+    Get<RuntimeCurrencyDataService>().GainSC(250);
+    Get<InventoryService>().AddItem("rope", 3);
+    Get<RuntimeConquestDataService>().TryAddConqueredObject("first_bay");
+    const int gold = Wallet()->softCurrency;
+    Get<DatabaseService>().FlushKeys({"currency_data", "player_data"});
+    EXPECT_THAT(OnDisk("runtime_conquest_data"), Not(HasSubstr("first_bay")));
+    player.Kill();
+    player.Start();
+    player.WaitUntilStarted();
+    EXPECT_EQ(Wallet()->softCurrency, gold);
+    EXPECT_EQ(Get<InventoryService>().GetItemQuantity("rope"), 3);
+
+    EXPECT_TRUE(Get<RuntimeConquestDataService>().TryAddConqueredObject("first_bay"));
+    Get<DatabaseService>().Flush();
+    player.Kill();
+    player.Start();
+    player.WaitUntilStarted();
+    EXPECT_FALSE(Get<RuntimeConquestDataService>().TryAddConqueredObject("first_bay"));
+    EXPECT_EQ(Wallet()->softCurrency, gold);
+}
+
+TEST_F(SaveJourney, AnOlderSaveIsBroughtUpToDateAtTheNextStart) {
+    Get<DatabaseService>().Set("app_version", JsonValue::Parse(R"([{"version": "0.26.0"}])"), true, true);
+    player.Restart();
+    EXPECT_TRUE(Get<DataVersionService>().HasVersion("0.27.0"));
+    EXPECT_THAT(OnDisk("app_version"), AllOf(HasSubstr("0.26.0"), HasSubstr("0.27.0")));
+}
+
+}  // namespace
+}  // namespace brinehold
