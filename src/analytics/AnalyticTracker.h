@@ -24,6 +24,8 @@ public:
     static void UpdatePingTime() {}
     static void SendNotificationOpenEvent(const std::string& /*type*/, const std::string& /*category*/,
                                           const std::string& /*notificationId*/, float /*delay*/) {}
+    static void SendLoadFunnel(const std::string& type, const std::string& breadcrumb, int step,
+                               const std::string& deltaTime);
     static void SendSettingsEvent() {}
     static void SendStartEvent(const std::string& /*type*/) {}
     static void TrackGainBattleToken(const std::string& /*type*/, int /*amount*/, const std::string& /*targetId*/) {}

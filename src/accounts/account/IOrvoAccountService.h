@@ -10,6 +10,7 @@ namespace brinehold {
 class IOrvoAccountService : public virtual IService {
 public:
     virtual std::string GetOrvoAccountToken() = 0;
+    virtual std::string GetGameAccountId() { return {}; }
     virtual void Reload() = 0;
 
     Event<> Authenticated;

@@ -14,6 +14,7 @@ public:
     void Awake() override {}
     void Start() override {}
     void Destroy() override {}
+    std::string GetUserId() override { return "local-user"; }
 };
 
 }  // namespace brinehold

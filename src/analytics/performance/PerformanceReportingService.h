@@ -1,24 +1,38 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "platform/core/OrderedMap.h"
+#include "analytics/performance/IPerformanceReportingService.h"
+#include "analytics/performance/PerformanceReportingModules.h"
+#include "framework/services/AbstractService.h"
+#include "platform/core/Handle.h"
 
 namespace brinehold {
 
-/// Samples the frame rate and the memory.
-// TODO(analytics): everything.
-class PerformanceReportingService {
+class PerformanceReportingUpdater;
+
+/// Samples the frame rate from a hidden scene node, and reads the memory on request.
+class PerformanceReportingService : public AbstractService, public IPerformanceReportingService {
 public:
-    void Start() {}
-    std::string GetAverageFPS(int /*seconds*/) { return {}; }
-    OrderedMap<std::string, std::string> GetMemoryStats() {
-        return {{"app_memory", "0"},
-                {"free_memory", "0"},
-                {"used_system_memory", "0"},
-                {"memory_threshold", "0"},
-                {"is_memory_low", "False"}};
-    }
+    PerformanceReportingService();
+
+    void Awake() override {}
+    void Start() override;
+    void Destroy() override;
+
+    std::string GetCurrentFPS() override;
+    std::string GetAverageFPS(int seconds) override;
+    OrderedMap<std::string, std::string> GetMemoryStats() override;
+
+    void UpdateModules(float timeDelta);
+
+private:
+    Handle<PerformanceReportingUpdater> updater;
+    std::vector<Ref<APerformanceReportingModule>> updatableModules;
+    Ref<InstantFPSPerformanceReportingModule> instantFPSPerformanceReportingModule;
+    Ref<PeriodicFPSPerformanceReportingModule> periodicFPSPerformanceReportingModule;
+    Ref<MemoryPerformanceReportingModule> memoryPerformanceReportingModule;
 };
 
 }  // namespace brinehold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compliance/core/IMSTLCoreComplianceService.h"
+#include "compliance/core/IMSTLPersonalDataAccessService.h"
 #include "framework/services/AbstractService.h"
 
 namespace brinehold {
@@ -15,6 +16,8 @@ public:
     void Start() override { OnServiceInitialized.Raise(); }
     void Destroy() override {}
 
+    Ref<IMSTLPersonalDataAccessService> PersonalDataAccessService() const override { return personalData; }
+    bool IsIDFAAccessAuthorized() const override { return true; }
     bool IsAppleAppTrackingSupportedOnCurrentDevice() const override { return false; }
     bool IsAppleAppTrackingEnabled() const override { return true; }
     bool IsAppleAppTrackingTransparencyConsentAuthorized() const override { return true; }
@@ -23,6 +26,9 @@ public:
     AppTrackingAuthorizationStatus AppleAppTrackingTransparencyUserConsentStatus() const override {
         return AppTrackingAuthorizationStatus::NotDetermined;
     }
+
+private:
+    Ref<IMSTLPersonalDataAccessService> personalData = MakeRef<IMSTLPersonalDataAccessService>();
 };
 
 }  // namespace brinehold

@@ -11,7 +11,7 @@ void Forward(const VariantMap& payload, IAnalyticsService& analytics) {
     for (const auto& [key, value] : payload) {
         parameters[key] = value.Is<std::string>() ? value.As<std::string>() : "";
     }
-    const std::string eventName = parameters.GetOr(NameKey);
+    const std::string eventName = parameters.GetOr(NameKey).value_or("");
     if (!eventName.empty()) {
         analytics.TrackEvent(eventName, parameters);
     }
