@@ -63,10 +63,9 @@ TEST_F(AnalyticsClientTest, RecordsHaveTheFormThatTheBackEndReads) {
     EXPECT_EQ(sink.Payloads("post_login").at(0).Dump(),
               R"({"idfa":null,"idfv":"vendor","platform":"android","app_version":"1.2","sdk_version":"4.3.1",)"
               R"("v":"1","o":"1","t":"1000000"})");
-    EXPECT_EQ(
-        uploads.at(3).body,
-        R"({"t":1000005,"u":"anne","a":"game","e":"c","s":{"i":"1","st":"5"},"d":{"ev":"level_up","app_version":"1.2"},)"
-        R"("p":{"level":"5","none":null,"abc":"é","o":"1","t":"1000005"}})");
+    EXPECT_EQ(uploads.at(3).body, R"({"t":1000005,"u":"anne","a":"game","e":"c","s":{"i":"1","st":"5"},)"
+                                  R"("d":{"ev":"level_up","app_version":"1.2"},)"
+                                  R"("p":{"level":"5","none":null,"abc":"é","o":"1","t":"1000005"}})");
     EXPECT_THAT(uploads.at(4).body, testing::HasSubstr(R"("d":{"amount":"499","app_version":"1.2"})"));
     EXPECT_EQ(GA::CreateServerRevenueEvent(1)->e, "s");
     EXPECT_THROW(GA::TrackEvent("reserved", {{"t", "1"}}), ArgumentError);
