@@ -20,7 +20,7 @@ function(generate_content script)
     add_dependencies(content content_${script})
 endfunction()
 
-generate_content(tables data views sounds)
+generate_content(tables data maps views sounds)
 generate_content(sounds sounds)
 
 # The headers of the term catalogue are written while configuring, so that they exist before anything compiles.

@@ -1,17 +1,42 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/records/enums/ShipBoostUpdateType.h"
+#include "data/records/save/Loot.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/core/Ref.h"
 
 namespace brinehold {
+
+class GameEntity;
 
 /// The game's analytics events.
 // TODO(analytics): every event.
 class AnalyticTracker {
 public:
+    static void SendCloudEvent(const std::string& /*cloudId*/, const std::string& /*areaId*/) {}
+    static void SendLevelDetailsEvent(const std::string& /*type*/, const std::string& /*levelType*/) {}
+    static void SendLeaveZoneEvent(const std::string& /*zoneId*/, float /*shipHealth*/, float /*maxShipHealth*/) {}
+    static void TrackLoadout(bool /*loadoutUpdated*/) {}
+    static void TrackChest(const std::string& /*type*/, const std::string& /*levelId*/, const std::string& /*itemId*/,
+                           const std::vector<Loot>& /*rewardsList*/) {}
+    static void TrackWeapon(const std::string& /*type*/, const std::string& /*levelId*/, const std::string& /*itemId*/,
+                            int /*itemLevel*/, const std::string& /*source*/,
+                            const std::optional<OrderedMap<std::string, int>>& /*salvageResults*/,
+                            const std::string& /*itemRarity*/) {}
+    static void TrackDepots(const std::string& /*type*/, const std::string& /*objectId*/, int /*crewMembersInDepot*/,
+                            int /*totalCrewStars*/, const std::string& /*crewId*/,
+                            const std::string& /*taxCollected*/) {}
+    static void SetGridItemTracker(bool /*enable*/) {}
+    static void InitGridItemTrackers() {}
+    static void UpdateGridItemTrackers(const Ref<GameEntity>& /*entity*/) {}
+    static void ResetGridItemTrackers() {}
+    static void SetEmptyGridCells(int /*count*/) {}
+    static void SetOccupiedGridCells(int /*count*/) {}
+    static void TrackGridItems(const std::string& /*levelId*/, bool /*reset*/) {}
     static void SendUiEvent(const std::string& /*type*/, const std::string& /*screen*/) {}
     static void TrackCloudFunnel(const std::string& /*interactionType*/, const std::string& /*screen*/,
                                  const std::string& /*errorDetails*/) {}

@@ -10,6 +10,10 @@ namespace brinehold {
 // TODO(accounts): everything.
 class ABTestSystem : public IABTest {
 public:
+    bool NeedsToApplyMapVariant(const std::string& /*levelId*/) { return false; }
+    std::string ApplyTileMapVariant(const std::string& /*levelId*/, const std::string& localTileMap) {
+        return localTileMap;
+    }
     static constexpr char GAME_CONFIGS_VARIANTS_APPLIED[] = "game_configs_variants_applied";
 
     std::string TestSlug() const override { return {}; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/logic/IPirateLevelDataProvider.h"
+#include "commands/logic/depots/IDepotLogic.h"
 
 namespace brinehold {
 
@@ -8,6 +9,7 @@ namespace brinehold {
 // TODO(commands): everything.
 class IGameDataProvider {
 public:
+    IDepotDataProvider DepotDataProvider() { return {}; }
     virtual ~IGameDataProvider() = default;
 
     virtual IPirateLevelDataProvider& PirateLevelDataProvider() { return pirateLevels; }

@@ -19,6 +19,7 @@ struct NamingConfig;
 // TODO(commands): everything but the order values and the delays.
 class GameUtils {
 public:
+    static void UpdateGridObjectOrderListVisualDetails(const Ref<GameEntity>& /*orderEntity*/) {}
     /// What an object of that tier is worth in objects of tier 0.
     static int LevelToOrderValue(int level);
     /// The highest tier that the value pays for.

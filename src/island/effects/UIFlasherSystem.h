@@ -4,8 +4,10 @@
 
 namespace brinehold {
 
-/// Fades the flash of interface graphics.
-// TODO(island): everything.
-class UIFlasherSystem : public virtual ISystem {};
+/// Fades the flash of interface graphics, on real time.
+class UIFlasherSystem : public IExecuteSystem {
+public:
+    void Execute() override;
+};
 
 }  // namespace brinehold

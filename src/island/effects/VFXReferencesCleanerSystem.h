@@ -5,7 +5,9 @@
 namespace brinehold {
 
 /// Drops references to effects that have been destroyed.
-// TODO(island): everything.
-class VFXReferencesCleanerSystem : public virtual ISystem {};
+class VFXReferencesCleanerSystem : public IExecuteSystem {
+public:
+    void Execute() override;
+};
 
 }  // namespace brinehold

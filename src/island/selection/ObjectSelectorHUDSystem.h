@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/base/gestures/GestureHandlers.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 #include "platform/ecs/Systems.h"
 
 namespace brinehold {
+
+class GameEntity;
 
 /// Selects the touched object and shows its HUD.
 // TODO(island): everything.
@@ -13,6 +16,7 @@ class ObjectSelectorHUDSystem : public virtual ISystem,
                                 public IDragHandler,
                                 public ITouchHoldHandler {
 public:
+    void ShowSelectedHUDForEntity(const Ref<GameEntity>& /*entity*/, bool /*moveCamera*/, bool /*forceMoveCamera*/) {}
     bool HandleTouchDown(Vector3) override { return false; }
     bool HandleTouchUp(Vector3) override { return false; }
     bool HandleDoubleTouch(Vector3) override { return false; }

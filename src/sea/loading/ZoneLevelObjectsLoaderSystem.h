@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "data/records/save/RuntimeZoneObjectData.h"
 #include "data/records/sea/ZoneObjectData.h"
+#include "entities/GameEntity.h"
 #include "platform/core/Variant.h"
 #include "platform/core/Vector2.h"
 
@@ -12,6 +14,14 @@ namespace brinehold {
 // TODO(sea): every operation.
 class ZoneLevelObjectsLoaderSystem {
 public:
+    void SpawnZoneObjects(const std::string& /*levelId*/) {}
+    void SpawnSkirmishObjects(const std::string& /*levelId*/) {}
+    Ref<RuntimeZoneObjectData> BuildRuntimeZoneObjectData(const Ref<GameEntity>& zoneEntity,
+                                                          const std::string& /*levelId*/) {
+        const auto record = MakeRef<RuntimeZoneObjectData>();
+        record->id = zoneEntity->objectId();
+        return record;
+    }
     virtual ~ZoneLevelObjectsLoaderSystem() = default;
 
     float GetGroupSpawnTimer(const Ref<ZoneObjectData>& zoneObjectData, FloatRange& timeoutRange) {

@@ -93,7 +93,8 @@ TEST_F(DataLoaderTest, EveryShippedTableGetsARootThatIsNotSaved) {
     LoadBoth();
 
     const auto manifest = FromJson<AssetManifest>(Assets::Read("Data/data_manifest_data.json"));
-    EXPECT_EQ(loader->GetGameDataKeys().size(), manifest.root.size());
+    const auto isTable = [](const auto& entry) { return entry->path.starts_with("Data/"); };
+    EXPECT_EQ(std::ssize(loader->GetGameDataKeys()), std::ranges::count_if(manifest.root, isTable));
     const DatabaseService::Entries persisted = store->GetAllPersistData();
     for (const GameDataKeys& keys : loader->GetGameDataKeys()) {
         EXPECT_TRUE(store->HasKey(keys.ConfigRootKey)) << keys.ConfigKey;

@@ -25,9 +25,12 @@ struct RuntimeLevelData {
     std::optional<std::vector<std::uint8_t>> mapForeground;
     /// A land healer is waiting there.
     bool notificationActive = false;
+    /// It was made from the map for a level that has never been loaded, so its pirates and equipment are new to the
+    /// player.
+    bool isBuiltFromMap = false;
 
     JSON_RECORD(RuntimeLevelData, levelId, date, runtimeGridObjects, runtimeZoneObjects, runtimeCrewObjectData,
-                mapForeground, notificationActive);
+                mapForeground, notificationActive, isBuiltFromMap);
 };
 
 }  // namespace brinehold

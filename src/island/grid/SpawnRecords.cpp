@@ -1,0 +1,37 @@
+#include "island/grid/SpawnRecords.h"
+
+#include "app/base/Constants.h"
+#include "data/records/commands/CommandData.h"
+#include "data/records/island/GridObjectData.h"
+
+namespace brinehold::SpawnRecords {
+
+Ref<CommandData> NewObject(const std::string& objectId, int level) {
+    return MakeRef<CommandData>(
+        CommandData{.type = Constants::COMMAND_SPAWN_ON_GRID, .output = objectId, .level = level, .count = 1});
+}
+
+Ref<CommandData> LoadedObject(const std::string& objectId, int level) {
+    const Ref<CommandData> command = NewObject(objectId, level);
+    command->animate = false;
+    command->triggerSpawnCommand = false;
+    command->triggerLevelLoadCommand = true;
+    return command;
+}
+
+Ref<CommandData> LoadedDeadLand(const std::string& objectId, int level, const Ref<GridObjectData>& contained) {
+    const Ref<CommandData> command = LoadedObject(objectId, level);
+    if (contained) {
+        command->payload[Constants::COMMAND_DEAD_LAND_CONTAINED_GRID_OBJECT_KEY] = contained;
+        command->payload[Constants::COMMAND_SPAWN_ON_GRID_FOOTPRINT_PAYLOAD_KEY] = contained->footprintData;
+    }
+    return command;
+}
+
+Ref<CommandData> LoadedCrewMember(const std::string& crewId) {
+    const Ref<CommandData> command = LoadedObject(crewId);
+    command->type = Constants::COMMAND_SPAWN_CREW;
+    return command;
+}
+
+}  // namespace brinehold::SpawnRecords

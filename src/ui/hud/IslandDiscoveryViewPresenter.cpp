@@ -1,0 +1,7 @@
+#include "ui/hud/IslandDiscoveryViewPresenter.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(IslandDiscoveryViewPresenter);
+
+}  // namespace brinehold
