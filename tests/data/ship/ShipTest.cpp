@@ -21,6 +21,7 @@
 #include "entities/components/GridComponents.h"
 #include "entities/components/ObjectComponents.h"
 #include "entities/components/OrderListComponent.h"
+#include "island/grid/GridService.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Variant.h"
 #include "platform/inject/Container.h"
@@ -43,6 +44,7 @@ protected:
         container.BindSingle<RuntimeShipStrengthDataService>();
         container.BindSingle<RuntimeCrewDataService>();
         container.BindSingle<DataBindingService>();
+        container.BindSingle<GridService>();
         Store("ship_data", ship);
         Store("crew_data", crew);
         for (const CrewSkillType type : EnumValues<CrewSkillType>()) {
@@ -82,6 +84,20 @@ protected:
         return part;
     }
 
+    /// Stands a new object on a new cell of the deck.
+    Ref<GameEntity> Mount(const std::string& cellType, const std::string& id, std::uint64_t uniqueId) {
+        if (!deck->grid) {
+            deck->grid = MakeRef<GridData>();
+        }
+        const int row = static_cast<int>(deck->grid->cells.size());
+        const Ref<GameEntity> object = Object(id, "", uniqueId);
+        const Ref<GameEntity> cell = Object(cellType, cellType);
+        cell->AddCell({.row = row, .occupant = object});
+        object->AddGrid({.pivot = cell, .cells = {cell}});
+        deck->grid->cells.Add({row, 0}, cell);
+        return object;
+    }
+
     static std::string RepairText() {
         return Injected<DataBindingService>()->GetData<std::string>("game.ui.ship.hp.regen")->Value();
     }
@@ -95,6 +111,7 @@ protected:
     }
 
     Injected<RuntimeShipDataService> ships;
+    Injected<GridService> deck;
     const Ref<RuntimeShipData> ship = MakeRef<RuntimeShipData>();
     const Ref<RuntimeCrewData> crew = MakeRef<RuntimeCrewData>();
 };
@@ -226,6 +243,42 @@ TEST_F(ShipTest, ALevelUpTakesTheHullAndTheFinishedPartsAndRepairs) {
     ships->UpdateShipStats(level);
     EXPECT_EQ(ship->MaxHp, 2100);
     EXPECT_EQ(crew->shipCrewSize, 6);
+}
+
+TEST_F(ShipTest, WhatStandsOnDeckBecomesActiveIfOwnedAndIsDestroyedIfNot) {
+    GiveTable<EquipmentsDataRoot>("equipments_data_root", R"([{"id": "plate", "type": "Armor"}])");
+    GiveTable<ArmorsDataRoot>("armors_data_root", R"([{"id": "plate", "baseResistance": 8}])");
+    player->currentShipLevelId = "brig";
+    ship->AvailableEquipments = {Piece("plate", 2, 1), Piece("plate", 5, 2)};
+    Mount("extension", "plate", 2)->AddGridEquipment({});
+    const Ref<GameEntity> stray = Mount("extension", "plate", 3);
+    stray->AddGridEquipment({});
+
+    ships->RefreshActiveEquipment();
+    ships->RefreshActiveEquipment();
+    EXPECT_THAT(ships->GetShipEquipmentList(), ElementsAre(testing::Pair("plate", 5)));
+    EXPECT_EQ(ship->AvailableEquipments.at(1)->LevelLocatedId, "brig");
+    EXPECT_EQ(ship->ShipResistance, 8);
+    EXPECT_EQ(reports.Take("EquipmentId: plate. LevelId: . ShipLevelId: brig. "), 1);
+    EXPECT_FALSE(stray->hasObjectData());
+    EXPECT_FALSE(deck->IsOccupied(1, 0));
+}
+
+TEST_F(ShipTest, TheFirstOwnedFigureheadOnDeckIsTheActiveOne) {
+    GiveTable<FigureheadDataRoot>("figureheads_data_root", R"([{"id": "dragon", "bonusDamage": 50}])");
+    ship->AvailableFigureheads = {Piece("mermaid"), Piece("dragon")};
+    for (const std::string id : {"stray", "dragon", "mermaid"}) {
+        Mount("figurehead_holder", id, 1)->AddFigurehead({});
+    }
+
+    ships->RefreshActiveFigurehead(false);
+    EXPECT_THAT(ships->GetShipFigureheadList(), ElementsAre(testing::Pair("dragon", 0)));
+    EXPECT_EQ(reports.Take("FigureheadId: stray. "), 1);
+    EXPECT_TRUE(deck->IsOccupied(2, 0));
+    EXPECT_EQ(ship->WeaponsTypePercentageBoost.GetOr(Pierce), 0);
+
+    ships->RefreshActiveFigurehead(true);
+    EXPECT_EQ(ship->WeaponsTypePercentageBoost.at(Pierce), 0.5f);
 }
 
 TEST_F(ShipTest, ARemovedFigureheadIsNoLongerOwned) {
