@@ -28,6 +28,11 @@ bool IsOver(const Touch& touch) {
 
 InputQueue::InputQueue() {
     Slot<FrameLoop>().On(FramePhase::Input, this, [this] { BeginFrame(); });
+    Slot<FrameLoop>().pauseChanged.Add(this, [this](bool paused) {
+        if (paused) {
+            CancelFingers();
+        }
+    });
 }
 
 void InputQueue::FingerDown(int fingerId, Vector2 position) {
@@ -40,6 +45,13 @@ void InputQueue::FingerMove(int fingerId, Vector2 position) {
 
 void InputQueue::FingerUp(int fingerId, Vector2 position) {
     fingerEvents.push_back({fingerId, TouchPhase::Ended, position});
+}
+
+void InputQueue::CancelFingers() {
+    fingerEvents.clear();
+    for (const Touch& touch : frame.touches) {
+        fingerEvents.push_back({touch.fingerId, TouchPhase::Canceled, touch.position});
+    }
 }
 
 void InputQueue::Hover(Vector2 position) {
@@ -96,12 +108,12 @@ bool InputQueue::TryApply(const FingerEvent& event) {
         }
         return true;
     }
-    const bool lifts = event.phase == TouchPhase::Ended;
+    const bool lifts = event.phase == TouchPhase::Ended || event.phase == TouchPhase::Canceled;
     if (touch->phase == TouchPhase::Began || IsOver(*touch) || (lifts && touch->phase == TouchPhase::Moved)) {
         return false;
     }
     if (lifts || event.position != touch->position) {
-        touch->phase = lifts ? TouchPhase::Ended : TouchPhase::Moved;
+        touch->phase = lifts ? event.phase : TouchPhase::Moved;
         touch->deltaPosition += event.position - touch->position;
         touch->position = event.position;
     }

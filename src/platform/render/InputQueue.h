@@ -30,6 +30,8 @@ public:
     void FingerDown(int fingerId, Vector2 position);
     void FingerMove(int fingerId, Vector2 position);
     void FingerUp(int fingerId, Vector2 position);
+    /// Takes every finger away without a lift, as going to the background does.
+    void CancelFingers();
     /// Moves the mouse without pressing it.
     void Hover(Vector2 position);
     void TurnWheel(float notches);

@@ -142,6 +142,7 @@ std::optional<GestureEvent> GestureService::DetectEvent() const {
         return GestureEvent::DOWN;
     }
     if (enableTapUp && stats.HasTauchedUp()) {
+        // The end of a turn of the mouse wheel must not make the next click a double one.
         return !first.fromWheel && stats.HasDoubleTouched() ? GestureEvent::DOUBLE : GestureEvent::UP;
     }
     if (enableDrag && stats.IsPerformingDrag()) {

@@ -36,8 +36,7 @@ void TouchStats::ResetTouchStats() {
 }
 
 bool TouchStats::HasTouchedDown() const {
-    // The mouse wheel's make-believe fingers only pinch; they must not press what lies under them.
-    return IsInPhase(0, TouchPhase::Began) && !Input::GetTouch(0).fromWheel;
+    return IsInPhase(0, TouchPhase::Began);
 }
 
 bool TouchStats::HasTauchedUp() const {

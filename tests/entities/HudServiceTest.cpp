@@ -1,0 +1,100 @@
+#include "entities/Contexts.h"
+#include "entities/components/ObjectComponents.h"
+#include "entities/hud/HUD_Service.h"
+#include "platform/widgets/RectTransform.h"
+#include "support/StageTest.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+namespace {
+
+class CountingHUD : public HUD_Object {
+public:
+    void Setup(const std::string& hudId, const Ref<GameEntity>& owner) override {
+        HUD_Object::Setup(hudId, owner);
+        ++setups;
+    }
+    void UpdateHUD() override { ++updates; }
+
+    int setups = 0;
+    int updates = 0;
+};
+
+REGISTER_SCRIPT(CountingHUD);
+
+class HudServiceTest : public StageTest {
+protected:
+    HudServiceTest() {
+        Templates::Add("huds", R"(<templates>
+          <box name="counting" script="CountingHUD" anchor="center" pivot="bottom"><box name="Container" size="80 40"/></box>
+          <box name="plain" script="HUD_Object" anchor="center"><box name="Container"/></box>
+          <box name="scriptless"/>
+        </templates>)");
+        GiveAssets(R"([{"id": "counting", "path": "counting"}, {"id": "plain", "path": "plain"},
+                       {"id": "scriptless", "path": "scriptless"}])");
+        Slot<Container>().BindSingle<GUIService>(
+            GUIService::Settings{.contextHudLayer = Templates::InstantiateText("<canvas/>")});
+        huds = &Run<HUD_Service>();
+        entity->AddView({.view = view, .HUDPivot = view});
+        cameras->SetIsometricCamera({});
+        Wait(3);
+    }
+
+    void PlaceAtViewport(float x) { view->SetPosition(cameras->activeCamera()->ViewportToWorldPoint({x, 0.5f, 0})); }
+
+    const Ref<GameEntity> entity = Contexts::sharedInstance().game.CreateEntity();
+    const Handle<Node> view = Node::Create();
+    HUD_Service* huds = nullptr;
+};
+
+TEST_F(HudServiceTest, AHudStandsOverItsEntityUnderEitherCamera) {
+    const Handle<HUD_Object> hud = huds->AssignHUD("counting", entity);
+    view->SetPosition({2, 0, 1});
+    for (int round = 0; round < 2; ++round) {
+        Wait(4);
+        const Rect shown = hud->GetScript<RectTransform>()->WorldRect();
+        const Vector2 pivot = cameras->activeCamera()->WorldToScreenPoint(view->Position()).XY();
+        EXPECT_LT(Vector2::Distance({shown.Center().x, shown.y}, pivot), 0.5f) << round;
+        cameras->SetCartesianCamera();
+    }
+}
+
+TEST_F(HudServiceTest, AHudIsHiddenFarOffScreenAndWhileLocked) {
+    const auto hud = huds->AssignHUD<CountingHUD>("counting", entity);
+    PlaceAtViewport(1.25f);
+    StepFrames();
+    EXPECT_FALSE(hud->Container->ActiveSelf());
+    EXPECT_EQ(hud->updates, 0);
+
+    PlaceAtViewport(1.15f);
+    huds->LockHuds();
+    StepFrames();
+    EXPECT_FALSE(hud->Container->ActiveSelf());
+    EXPECT_EQ(hud->updates, 1);
+
+    huds->UnlockHuds();
+    StepFrames();
+    EXPECT_TRUE(hud->Container->ActiveSelf());
+}
+
+TEST_F(HudServiceTest, AnEntityHasOneHudWhichGoesBackToItsPool) {
+    const auto first = huds->AssignHUD<CountingHUD>("counting", entity);
+    EXPECT_EQ(huds->AssignHUD<CountingHUD>("counting", entity)->setups, 1);
+
+    const Handle<HUD_Object> second = huds->AssignHUD("plain", entity);
+    EXPECT_FALSE(first->GetNode().ActiveSelf());
+    EXPECT_THROW(huds->GetHUD<CountingHUD>(entity), InvalidOperationError);
+
+    view->SetActive(false);
+    StepFrames();
+    EXPECT_FALSE(second->GetNode().ActiveSelf());
+    EXPECT_EQ(huds->GetHUDID(entity), "");
+
+    EXPECT_THROW(huds->AssignHUD("scriptless", entity), NullReferenceError);
+    EXPECT_FALSE(huds->HasHUD(entity));
+    EXPECT_EQ(huds->AssignHUD<CountingHUD>("counting", entity), first);
+}
+
+}  // namespace
+
+}  // namespace brinehold
