@@ -24,7 +24,7 @@ FLYING = {
     "floating_xp_text_ship_fx": (1.7, "pirate_level_hud.xp_icon", "pop"),
     "floating_crew_member_fx": (0.9, "level_hud.crew_selection", "pop"),
     "inventory_fx": (0.7, "level_hud.inventory_button", "pop"),
-    "floating_reputation_fx": (0.7, "battle_result_panel.reputation_icon", "pop"),
+    "floating_reputation_fx": (0.7, "skirmish_win_panel.reputation_icon", "pop"),
     "floating_mail_fx": (0.9, "premium_purchase_overlay.mailbox_icon", "pop"),
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/queries/MissingRows.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/island/ObjectData.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -34,7 +35,7 @@ void EntityFactory::CreateEntityView(const Ref<GameEntity>& entity, const std::s
 std::string EntityFactory::TemplatePath(const std::string& templateId) {
     std::string path = dataProvider->GetAssetPath(templateId);
     if (path.empty()) {
-        FactorySteps::ReportMissing("view template", templateId);
+        ReportMissingRow("view template", templateId);
         return StandInTemplatePath;
     }
     return path;

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "analytics/errors/ErrorReporting.h"
 #include "app/base/constants/ScreenIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/records/sea/ZoneObjectStatsData.h"
@@ -17,10 +16,6 @@
 
 namespace brinehold {
 namespace {
-
-std::string DescribeMissing(std::string_view kind, std::string_view id) {
-    return fmt::format("There is no {} \"{}\"", kind, id);
-}
 
 template <class Shape>
 void AddCollidersOfShape(GameEntity& entity) {
@@ -38,11 +33,7 @@ void AddCollidersOfShape(GameEntity& entity) {
 }  // namespace
 
 void FactorySteps::ThrowMissing(std::string_view kind, std::string_view id) {
-    throw ContentError(DescribeMissing(kind, id));
-}
-
-void FactorySteps::ReportMissing(std::string_view kind, std::string_view id) {
-    ErrorReporting::RecordException(ContentError(DescribeMissing(kind, id)));
+    throw ContentError(fmt::format("There is no {} \"{}\".", kind, id));
 }
 
 ViewComponent FactorySteps::StandardView(const Handle<Node>& instance) {

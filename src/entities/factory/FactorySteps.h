@@ -16,7 +16,6 @@ struct ZoneObjectStatsData;
 namespace FactorySteps {
 
 [[noreturn]] void ThrowMissing(std::string_view kind, std::string_view id);
-void ReportMissing(std::string_view kind, std::string_view id);
 
 /// The record, or a `ContentError` that says which one is missing.
 template <class Record>

@@ -8,6 +8,7 @@
 #include "app/session/GameBackgroundCalculator.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/queries/MissingRows.h"
 #include "data/records/economy/ListOfTypeOrderListData.h"
 #include "data/records/economy/OrderListData.h"
 #include "data/records/equipment/EquipmentData.h"
@@ -228,7 +229,7 @@ Ref<OrderListData> EntityFactory::FindOrderList(const std::string& orderListId) 
     }
     const Ref<OrderListData> data = dataProvider->GetOrderListData(orderListId);
     if (!data) {
-        FactorySteps::ReportMissing("order list", orderListId);
+        ReportMissingRow("order list", orderListId);
     }
     return data;
 }

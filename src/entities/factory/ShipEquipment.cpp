@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/queries/DataProviderSystem.h"
+#include "data/queries/MissingRows.h"
 #include "data/records/combat/ArmorData.h"
 #include "data/records/combat/WeaponData.h"
 #include "data/records/equipment/EquipmentData.h"
@@ -56,7 +57,7 @@ void EntityFactory::AttachEquipments(const Ref<GameEntity>& entity, const Equipm
             fitted.maxRange = std::max(fitted.maxRange, weapon->WeaponData->MaxRange);
             fitted.Weapons.push_back(weapon);
         } else {
-            FactorySteps::ReportMissing("weapon or armour", id);
+            ReportMissingRow("weapon or armour", id);
         }
     }
     // A volley that has begun is fired to its end.

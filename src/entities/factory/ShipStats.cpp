@@ -6,6 +6,7 @@
 #include "commands/logic/IPirateLevelDataProvider.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/queries/MissingRows.h"
 #include "data/records/battles/FleetInvasionData.h"
 #include "data/records/battles/FortArenaData.h"
 #include "data/records/battles/SkirmishData.h"
@@ -118,7 +119,7 @@ EntityFactory::Difficulty EntityFactory::LevelDifficulty(const LevelDetailsData&
     Difficulty difficulty;
     const auto multiplyBy = [&](const auto& battle) {
         if (!battle) {
-            FactorySteps::ReportMissing("difficulty for the battle in", level.id);
+            ReportMissingRow("difficulty for the battle in", level.id);
             return;
         }
         difficulty.weapons *= battle->weaponsDifficultyMultiplier;

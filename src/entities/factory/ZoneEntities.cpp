@@ -7,6 +7,7 @@
 #include "app/base/utils/Utils.h"
 #include "app/session/GameBackgroundCalculator.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/queries/MissingRows.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/equipment/FigureheadData.h"
 #include "data/records/sea/ZoneBossData.h"
@@ -61,7 +62,7 @@ void AddTypeComponents(GameEntity& entity, const std::string& typeId) {
 
 void AddZoneBoss(GameEntity& entity, const Ref<ZoneBossData>& boss) {
     if (!boss) {
-        FactorySteps::ReportMissing("zone boss for the object", entity.objectId());
+        ReportMissingRow("zone boss for the object", entity.objectId());
         return;
     }
     entity.AddPlayerActivatedZone({.DiscoveryPlayerDistance = boss->discoverProximity,
@@ -191,7 +192,7 @@ Ref<GameEntity> EntityFactory::CreateShipFigurehead(const Ref<GameEntity>& ship,
 
     const Ref<FigureheadData> figurehead = dataProvider->GetFigureheadData(figureheadId);
     if (!figurehead && !figureheadId.empty()) {
-        FactorySteps::ReportMissing("figurehead", figureheadId);
+        ReportMissingRow("figurehead", figureheadId);
     }
     FactoryPool::GetPooled(TemplatePath(figurehead ? figurehead->shipModel : DefaultFigureheadModel))
         ->SetParent(bow, /*worldPositionStays=*/false);

@@ -1,0 +1,108 @@
+#include "data/records/presentation/VFXData.h"
+#include "entities/cameras/CameraService.h"
+#include "entities/components/ObjectComponents.h"
+#include "entities/factory/FactoryGUI.h"
+#include "platform/render/Screen.h"
+#include "support/FactoryTest.h"
+#include "support/platform/Frames.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+namespace {
+
+class EffectsTest : public FactoryTest {
+protected:
+    EffectsTest() { Get<CameraService>().SetIsometricCamera({}); }
+
+    Handle<Node> Floating(const std::string& name) { return Get<GUIService>().FloatingUiLayer->Find(name); }
+    static void Pass(float seconds) { StepFrames(static_cast<int>(seconds * FramesPerSecond)); }
+
+    FactoryGUI& gui = Get<FactoryGUI>();
+};
+
+TEST_F(EffectsTest, EveryEffectOfTheTableCanBeShown) {
+    for (const Ref<VFXData>& effect : Get<DatabaseService>().GetTyped<Ref<VFXDataRoot>>("vfx_data_root")->root) {
+        EXPECT_TRUE(factory.CreateVFX(effect->id, {})) << effect->id;
+    }
+    EXPECT_FALSE(factory.CreateVFX("unknown", {}));
+    Pass(2);
+    for (const Handle<Node>& floating : Get<GUIService>().FloatingUiLayer->Children()) {
+        EXPECT_FALSE(floating->ActiveSelf()) << floating->name;
+    }
+}
+
+TEST_F(EffectsTest, AFollowingEffectKeepsItsPlaceAndALaterUserOfItsViewIsFree) {
+    AddRows<VFXDataRoot>("vfx_data", R"([{"id": "halo", "template": "sparkle_fx", "followsTrigger": true}])");
+    const Ref<GameEntity> carrier = factory.CreateHighlight("template_tile_drag_highlight");
+    carrier->SetPosition({3, 0, 0});
+    const Ref<GameEntity> halo = factory.CreateVFX("halo", {4, 0, 0}, carrier);
+    carrier->SetPosition({5, 0, 0});
+    EXPECT_EQ(halo->position(), Vector3(6, 0, 0));
+    EXPECT_FALSE(halo->hasAutoDestroy());
+
+    halo->Destroy();
+    carrier->Destroy();
+    EXPECT_TRUE(factory.CreateVFX("halo", {})->viewObject()->ActiveInHierarchy());
+}
+
+TEST_F(EffectsTest, AFlyingEffectCompletesOnceAndAMalformedTargetShowsNothing) {
+    int arrivals = 0;
+    factory.CreateVFX("floating_coin_fx", {}, {}, [&] { ++arrivals; });
+    Pass(2);
+    EXPECT_EQ(arrivals, 1);
+
+    AddRows<VFXDataRoot>("vfx_data", R"([{"id": "odd", "template": "floating_gem_fx", "isGUI": true,
+        "moveToPanel": "nowhere", "dynamicIconView": "icon", "dynamicIconSprite": "icon_gem"}])");
+    EXPECT_FALSE(factory.CreateVFX("odd", {})->hasView());
+    EXPECT_EQ(reports.Take("invalid dynamicIconView given (icon) for vfx (odd)"), 1);
+}
+
+TEST_F(EffectsTest, ATextGrowsThenRisesAndItsLateEntityLeavesTheNextTextAlone) {
+    data.GetVFXData("floating_text_fx")->activeTime = 2;
+    gui.DisplayFloatingTextScreenPos("Ahoy", {300, 300, 0});
+    const Handle<Node> text = Floating("floating_text_fx");
+    const Ref<GameEntity> timer = Newest(GameMatcher::AutoDestroy);
+    timer->autoDestroy().remainingTime = 99;
+    Pass(1);
+    EXPECT_NEAR(text->LocalScale().x, 1, 0.05);
+    EXPECT_NEAR(text->Position().y, 300, 5);
+    Pass(1.2f);
+    EXPECT_NEAR(text->Position().y, 400, 1);
+    EXPECT_FALSE(text->ActiveSelf());
+
+    gui.DisplayFloatingTextScreenPos("Avast", {300, 300, 0});
+    timer->Destroy();
+    player.WaitFor(Target::Text("Avast"), 1);
+}
+
+TEST_F(EffectsTest, ThereIsOnePointerAndItIsPlacedOnTheReferenceScreen) {
+    gui.PointFingerToWorldPos({}, 0);
+    gui.PointFingerToScreenPos({960, 540}, 90);
+    StepFrames();
+    const Handle<Node> finger = Floating("finger_pointer");
+    EXPECT_NEAR(finger->Position().x, Screen::Width() / 2.0, 1);
+    EXPECT_NEAR(finger->Position().y, Screen::Height() / 2.0, 1);
+    gui.DisablePointerFinger();
+    EXPECT_FALSE(finger->ActiveSelf());
+}
+
+TEST_F(EffectsTest, TheSlidingFingerLoopsAndHidesFromATouch) {
+    gui.SlideFingerToScreenPos({}, 0);
+    EXPECT_FALSE(Floating("finger_slider"));
+
+    gui.SlideFingerToScreenPos({{400, 500}, {1400, 500}}, 0);
+    const Handle<Node> finger = Floating("finger_slider");
+    const float start = finger->Position().x;
+    player.WaitUntil("the finger slides", [&] { return finger->Position().x > start * 3; });
+    player.WaitUntil("it starts again", [&] { return finger->Position().x < start + 1; });
+
+    player.TouchDown(Vector2{5, 500});
+    Pass(1);
+    EXPECT_FALSE(finger->Find("container")->ActiveSelf());
+    player.Release();
+    StepFrames(2);
+    EXPECT_TRUE(finger->Find("container")->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace brinehold
