@@ -19,14 +19,15 @@ namespace {
 using EntityRef = Ref<GameEntity>;
 using Entities = SceneSystem::Entities;
 
-constexpr Matcher ViewObjects = GameMatcher::AllOf(GameMatcher::View, GameMatcher::ObjectData);
-constexpr Matcher GridObjects = GameMatcher::AllOf(GameMatcher::View, GameMatcher::ObjectData, GameMatcher::Grid);
-constexpr Matcher Crew = GameMatcher::AllOf(GameMatcher::View, GameMatcher::ObjectData, GameMatcher::CrewMember);
-constexpr Matcher ZoneClouds = GameMatcher::AllOf(GameMatcher::ZoneCloud, GameMatcher::View);
-constexpr Matcher Enemies = GameMatcher::AllOf(GameMatcher::ZoneObject, GameMatcher::ZoneObjectStats)
-                                .AnyOf(GameMatcher::AIFlee, GameMatcher::AIFighter, GameMatcher::AIAOE,
-                                       GameMatcher::AITrail, GameMatcher::AIHealer, GameMatcher::AIRamming)
-                                .NoneOf(GameMatcher::DestroyZoneEntity);
+constexpr Matcher viewObjectEntityMatcher = GameMatcher::AllOf(GameMatcher::View, GameMatcher::ObjectData);
+constexpr Matcher gridEntityObjectMatcher =
+    GameMatcher::AllOf(GameMatcher::View, GameMatcher::ObjectData, GameMatcher::Grid);
+constexpr Matcher crewMatcher = GameMatcher::AllOf(GameMatcher::View, GameMatcher::ObjectData, GameMatcher::CrewMember);
+constexpr Matcher zoneCloudMatcher = GameMatcher::AllOf(GameMatcher::ZoneCloud, GameMatcher::View);
+constexpr Matcher enemyEntityMatcher = GameMatcher::AllOf(GameMatcher::ZoneObject, GameMatcher::ZoneObjectStats)
+                                           .AnyOf(GameMatcher::AIFlee, GameMatcher::AIFighter, GameMatcher::AIAOE,
+                                                  GameMatcher::AITrail, GameMatcher::AIHealer, GameMatcher::AIRamming)
+                                           .NoneOf(GameMatcher::DestroyZoneEntity);
 
 template <class Predicate>
 EntityRef First(const Matcher& matcher, Predicate matches) {
@@ -62,56 +63,56 @@ EntityRef SceneSystem::GetEntityWithView(const Handle<Node>& viewObject) const {
 }
 
 EntityRef SceneSystem::GetEntityWithObjectId(const std::string& objectId, const Entities& ignore) const {
-    return First(ViewObjects,
+    return First(viewObjectEntityMatcher,
                  [&](const EntityRef& entity) { return HasId(entity, objectId) && !Lists::Contains(ignore, entity); });
 }
 
 EntityRef SceneSystem::GetEntityWithObjectId(const Ids& objectIds, const Entities& ignore) const {
-    return First(ViewObjects, [&](const EntityRef& entity) {
+    return First(viewObjectEntityMatcher, [&](const EntityRef& entity) {
         return HasAnyId(entity, objectIds) && !Lists::Contains(ignore, entity);
     });
 }
 
 EntityRef SceneSystem::GetEntityWithObjectIdOnGrid(const std::string& objectId, const Entities& ignore) const {
-    return First(GridObjects, [&](const EntityRef& entity) {
+    return First(gridEntityObjectMatcher, [&](const EntityRef& entity) {
         return HasId(entity, objectId) && IsPlaced(entity) && !Lists::Contains(ignore, entity);
     });
 }
 
 EntityRef SceneSystem::GetEntityWithObjectIdOnGrid(const std::string& objectId, const std::string& cellTypeId,
                                                    const Entities& ignore) const {
-    return First(GridObjects, [&](const EntityRef& entity) {
+    return First(gridEntityObjectMatcher, [&](const EntityRef& entity) {
         return HasId(entity, objectId) && IsPlaced(entity) && entity->grid().pivot->typeId() == cellTypeId &&
                !Lists::Contains(ignore, entity);
     });
 }
 
 EntityRef SceneSystem::GetEntityWithObjectIdOnGrid(const Ids& objectIds, const Entities& ignore) const {
-    return First(GridObjects, [&](const EntityRef& entity) {
+    return First(gridEntityObjectMatcher, [&](const EntityRef& entity) {
         return HasAnyId(entity, objectIds) && IsPlaced(entity) && !Lists::Contains(ignore, entity);
     });
 }
 
 EntityRef SceneSystem::GetEntityWithTypeId(const std::string& typeId) const {
-    return First(ViewObjects, [&](const EntityRef& entity) { return HasType(entity, typeId); });
+    return First(viewObjectEntityMatcher, [&](const EntityRef& entity) { return HasType(entity, typeId); });
 }
 
 EntityRef SceneSystem::GetEntityWithTypeIdOnGrid(const std::string& typeId) const {
-    return First(GridObjects, [&](const EntityRef& entity) { return HasType(entity, typeId); });
+    return First(gridEntityObjectMatcher, [&](const EntityRef& entity) { return HasType(entity, typeId); });
 }
 
 EntityRef SceneSystem::GetEntityWithTypeAndLevel(const std::string& typeId, int level) const {
-    return First(ViewObjects, [&](const EntityRef& entity) {
+    return First(viewObjectEntityMatcher, [&](const EntityRef& entity) {
         return HasType(entity, typeId) && dataProvider->GetGridObjectData(entity->objectId())->level == level;
     });
 }
 
 EntityRef SceneSystem::GetEntityWithUniqueId(std::uint64_t uniqueId) const {
-    return First(ViewObjects, [&](const EntityRef& entity) { return entity->uniqueId() == uniqueId; });
+    return First(viewObjectEntityMatcher, [&](const EntityRef& entity) { return entity->uniqueId() == uniqueId; });
 }
 
 EntityRef SceneSystem::GetCrewMemberWithUniqueId(std::uint64_t uniqueId) const {
-    return First(Crew, [&](const EntityRef& entity) { return entity->uniqueId() == uniqueId; });
+    return First(crewMatcher, [&](const EntityRef& entity) { return entity->uniqueId() == uniqueId; });
 }
 
 EntityRef SceneSystem::GetEntityThatRepresentsLevel(const std::string& levelId) const {
@@ -123,27 +124,30 @@ EntityRef SceneSystem::GetPlayerShip() const {
 }
 
 EntityRef SceneSystem::GetCloudEntityWithView(const Handle<Node>& view) const {
-    return First(ZoneClouds, [&](const EntityRef& entity) { return entity->view().view == view; });
+    return First(zoneCloudMatcher, [&](const EntityRef& entity) { return entity->view().view == view; });
 }
 
 Entities SceneSystem::GetAllEntitiesWithType(const std::string& typeId) const {
-    return All(ViewObjects, [&](const EntityRef& entity) { return HasType(entity, typeId); });
+    return All(viewObjectEntityMatcher, [&](const EntityRef& entity) { return HasType(entity, typeId); });
 }
 
 Entities SceneSystem::GetAllEntitiesWithTypeOnGrid(const std::string& typeId) const {
-    return All(GridObjects, [&](const EntityRef& entity) { return HasType(entity, typeId) && IsPlaced(entity); });
+    return All(gridEntityObjectMatcher,
+               [&](const EntityRef& entity) { return HasType(entity, typeId) && IsPlaced(entity); });
 }
 
 Entities SceneSystem::GetAllEntitiesWithObjectIdsOnGrid(const Ids& objectIds) const {
-    return All(GridObjects, [&](const EntityRef& entity) { return HasAnyId(entity, objectIds) && IsPlaced(entity); });
+    return All(gridEntityObjectMatcher,
+               [&](const EntityRef& entity) { return HasAnyId(entity, objectIds) && IsPlaced(entity); });
 }
 
 Entities SceneSystem::GetAllEntitiesWithObjectIdOnGrid(const std::string& objectId) const {
-    return All(GridObjects, [&](const EntityRef& entity) { return HasId(entity, objectId) && IsPlaced(entity); });
+    return All(gridEntityObjectMatcher,
+               [&](const EntityRef& entity) { return HasId(entity, objectId) && IsPlaced(entity); });
 }
 
 Entities SceneSystem::GetAllEntitiesWithObjectId(const std::string& objectId) const {
-    return All(ViewObjects, [&](const EntityRef& entity) { return HasId(entity, objectId); });
+    return All(viewObjectEntityMatcher, [&](const EntityRef& entity) { return HasId(entity, objectId); });
 }
 
 Entities SceneSystem::GetAllEntitiesThatRepresentsLevel(const std::string& levelId) const {
@@ -156,7 +160,7 @@ Entities SceneSystem::GetAllEntitiesInZone(const std::string& zoneLayerId) const
 }
 
 bool SceneSystem::IsPlayerShipUnderAttack() const {
-    return Lists::Any(Contexts::sharedInstance().game.GetEntities(Enemies), [](const EntityRef& enemy) {
+    return Lists::Any(Contexts::sharedInstance().game.GetEntities(enemyEntityMatcher), [](const EntityRef& enemy) {
         const EntityRef& target = GameUtils::GetAiShipComponent(enemy)->fightTarget;
         return target && target->hasZoneObjectStats() && target->isPlayer();
     });
