@@ -46,6 +46,22 @@ public:
     static void TrackShipBoosts(ShipBoostUpdateType /*type*/) {}
     static void TrackInventory(const OrderedMap<std::string, int>& /*amountChangedByItemTypes*/,
                                const std::string& /*type*/, const std::string& /*targetId*/) {}
+    static void TrackGainSC(const std::string& /*type*/, int /*amount*/, const std::string& /*targetId*/) {}
+    static void TrackGainHC(const std::string& /*type*/, int /*amount*/, const std::string& /*targetId*/) {}
+    static void TrackSpendSC(const std::string& /*type*/, int /*amount*/, const std::string& /*item*/,
+                             const std::string& /*targetId*/) {}
+    static void TrackSpendHC(const std::string& /*type*/, int /*amount*/, const std::string& /*item*/,
+                             const std::string& /*targetId*/) {}
+    static void TrackSpendPlans(const std::string& /*type*/, int /*amount*/, const std::string& /*item*/,
+                                const std::string& /*targetId*/) {}
+    static void TrackCrew(const std::string& /*type*/, const std::string& /*crewId*/, const std::string& /*source*/,
+                          const std::string& /*levelId*/) {}
+    static void TrackCrew(const std::string& /*type*/, const std::string& /*crewId*/, int /*availableCrewCount*/,
+                          const std::string& /*source*/, const std::string& /*levelId*/) {}
+    static void CompleteOrder(const std::string& /*targetId*/) {}
+    static void SendXPEarnedEvent(int /*amount*/, const std::string& /*target*/) {}
+    static void SendLevelUpEvent() {}
+    static void TrackBossEncounter(const std::string& /*zoneObjectId*/, const std::string& /*type*/) {}
     static void UpdatePingTime() {}
     static void SendNotificationOpenEvent(const std::string& /*type*/, const std::string& /*category*/,
                                           const std::string& /*notificationId*/, float /*delay*/) {}

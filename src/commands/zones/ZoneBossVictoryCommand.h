@@ -1,14 +1,27 @@
 #pragma once
 
 #include "commands/dispatch/BaseCommand.h"
+#include "platform/inject/Injected.h"
 
 namespace brinehold {
 
-/// Carries out the commands of type "ZONE_BOSS_VICTORY".
-// TODO(commands): everything.
+class GUIService;
+class MailBoxSystem;
+struct ZoneBossData;
+
+/// "ZONE_BOSS_VICTORY": mails the reward for the boss that is its trigger and shows the victory screen. The game
+/// clock stands still until that is closed.
 class ZoneBossVictoryCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+protected:
+    void ExecuteBodyCommand(const CommandArguments& run) override;
+
+private:
+    void Celebrate(const GameEntity& defeated);
+    void MailReward(const ZoneBossData& boss);
+    void ReturnToSea();
+
+    Injected<GUIService> guiService;
+    Injected<MailBoxSystem> mailBoxSystem;
 };
 
 }  // namespace brinehold

@@ -3,7 +3,7 @@
 #include "app/base/constants/WorldIds.h"
 #include "app/base/utils/ExtensionMethods.h"
 #include "commands/logic/IGameDataProvider.h"
-#include "commands/logic/IPirateLevelDataProvider.h"
+#include "commands/logic/pirate_level/IPirateLevelLogic.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/queries/MissingRows.h"

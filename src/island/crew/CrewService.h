@@ -7,11 +7,13 @@
 namespace brinehold {
 
 struct CrewMemberData;
+struct RuntimePlayerCrewMemberData;
 
 /// The rules of the player's crew.
 // TODO(island): everything but the fusion formula.
 class CrewService {
 public:
+    Ref<RuntimePlayerCrewMemberData> CreateRuntimeCrewMember(const Ref<CrewMemberData>& /*crewObject*/) { return {}; }
     void ApplyCharacterFusionLevelBuff(const Ref<CrewMemberData>& /*crewMemberData*/, int /*fusionLevel*/) {}
     std::string GenerateCrewName() { return {}; }
 

@@ -11,6 +11,8 @@ namespace brinehold {
 // TODO(online): everything.
 class PvpService : public virtual ISystem {
 public:
+    void FetchOpponents(Action<> /*failureAction*/) {}
+
     Task<> InitializeProfile(Action<> success, Action<> /*failure*/) {
         Invoke(success);
         co_return;

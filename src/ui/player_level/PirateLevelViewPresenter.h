@@ -8,6 +8,7 @@ namespace brinehold {
 // TODO(ui): everything.
 class PirateLevelViewPresenter : public Script {
 public:
+    void SetData(int /*newLevel*/, int /*newXp*/) {}
     void Setup() {}
 };
 

@@ -1,0 +1,143 @@
+#include "analytics/errors/ErrorReporting.h"
+#include "app/base/Constants.h"
+#include "commands/utilities/GameUtils.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/commands/CommandData.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/equipment/EquipmentData.h"
+#include "data/records/island/GridObjectData.h"
+#include "entities/GameEntity.h"
+#include "entities/components/ObjectComponents.h"
+#include "entities/components/OrderListComponent.h"
+#include "entities/components/PhysicsComponents.h"
+#include "entities/factory/FactoryPool.h"
+#include "entities/views/ViewSceneComponent.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Strings.h"
+#include "platform/inject/Injected.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/animation/Tweens.h"
+
+namespace brinehold {
+
+namespace {
+
+constexpr std::string_view OrderProgressPrefix = "order_list_";
+constexpr char ShipRepairPlaceholder[] = "@ship_repair_value";
+
+const char* TimedChestState(const GameEntity& chest) {
+    if (!chest.hasTimedCommand()) {
+        return "ready";
+    }
+    return chest.timedCommand().enabled ? "inProgress" : "idle";
+}
+
+void FillIn(std::string& text, std::string_view placeholder, int value) {
+    text = Strings::Replace(text, placeholder, std::to_string(value));
+}
+
+void FillInShipRepair(std::string& text, const GridObjectData& object) {
+    if (const Ref<CommandData> repair = Injected<DataProviderSystem>()->GetCommandData(object.onTapCommand)) {
+        FillIn(text, ShipRepairPlaceholder, repair->count);
+        return;
+    }
+    ErrorReporting::RecordException("[Utils] String replacement error.",
+                                    "Object ID: " + object.objectId +
+                                        " has an escape value but no command data to match (" + object.onTapCommand +
+                                        ")");
+}
+
+void Regrow(const Handle<CapsuleCollider>& capsule, void (CapsuleCollider::*set)(float), float size, float duration) {
+    const auto apply = [capsule, set](float value) { (*capsule.*set)(value); };
+    Tweens::Value(capsule.GetOwner(), 0, size, duration, apply).SetUnscaled();
+    apply(0);
+}
+
+}  // namespace
+
+void GameUtils::SetChestState(const Ref<GridObjectData>& objectDataA, const Ref<GameEntity>& entity) {
+    if (!entity->hasView()) {
+        return;
+    }
+    const std::string& typeId = objectDataA->typeId;
+    if (typeId == Constants::GRID_OBJECT_CHEST_TYPE_ID) {
+        entity->view().viewSceneComponent->SetState(TimedChestState(*entity));
+    } else if (typeId == Constants::GRID_OBJECT_PREMIUM_CHEST_TYPE_ID ||
+               typeId == Constants::GRID_OBJECT_PREMIUM_CHEST_ISLAND_TYPE_ID) {
+        entity->view().viewSceneComponent->SetState(objectDataA->onPremiumUnlockCommand.empty() ? "ready" : "idle");
+    }
+}
+
+void GameUtils::UpdateGridObjectOrderListVisualDetails(const Ref<GameEntity>& orderEntity) {
+    const float percentFull = orderEntity->orderList().GetFillPercentage() * 100;
+    for (const auto& entry : orderEntity->view().viewSceneComponent->trMap) {
+        if (entry->id->starts_with(OrderProgressPrefix)) {
+            const int threshold =
+                Numbers::ParseInt(Strings::Split(entry->id->substr(OrderProgressPrefix.size()), '_').at(0));
+            entry->pivot->SetActive(percentFull >= static_cast<float>(threshold));
+        }
+    }
+}
+
+std::string GameUtils::UpdateGridObjectDescriptionText(const Ref<GridObjectData>& gridObjectData,
+                                                       std::string descriptionString) {
+    if (descriptionString.empty()) {
+        ErrorReporting::RecordLog("Null or empty description for " + gridObjectData->objectId);
+        return descriptionString;
+    }
+    FillIn(descriptionString, "@unit_value", LevelToOrderValue(gridObjectData->level));
+    FillIn(descriptionString, "@hard_currency_value", gridObjectData->hardCurrencyPrice);
+    FillIn(descriptionString, "@soft_currency_value", gridObjectData->softCurrencyPrice);
+    FillIn(descriptionString, "@land_healer_value", gridObjectData->containerStorage);
+    if (Strings::Contains(descriptionString, ShipRepairPlaceholder)) {
+        FillInShipRepair(descriptionString, *gridObjectData);
+    }
+    return descriptionString;
+}
+
+Color GameUtils::GetColourForRarity(const Ref<GameConfig>& gameConfig, RarityType rarity) {
+    for (const auto& [colouredRarity, colour] : gameConfig->rarityColor) {
+        if (colouredRarity == rarity) {
+            return Color::TryParse(colour).value_or(Color::White);
+        }
+    }
+    return Color::White;
+}
+
+std::string GameUtils::GetFloatingTextTemplateId(const Ref<EquipmentData>& equipmentData) {
+    switch (equipmentData->specialty) {
+        case EquipmentSpecialtyType::Pierce:
+            return "hit_floating_text_pierce_fx";
+        case EquipmentSpecialtyType::Blast:
+            return "hit_floating_text_blast_fx";
+        case EquipmentSpecialtyType::Impact:
+            return "hit_floating_text_impact_fx";
+        default:
+            throw ArgumentError("The specialty of " + equipmentData->id + " has no hit text");
+    }
+}
+
+void GameUtils::IncreaseCapsuleColliderSize(const Ref<GameEntity>& entity, float duration) {
+    for (const Handle<Collider>& collider : entity->colliders().colliders) {
+        if (const Handle<CapsuleCollider> capsule = HandleCast<CapsuleCollider>(collider)) {
+            const float height = capsule->Height();
+            Regrow(capsule, &CapsuleCollider::SetRadius, capsule->Radius(), duration);
+            Regrow(capsule, &CapsuleCollider::SetHeight, height, duration);
+        }
+    }
+}
+
+Handle<Node> GameUtils::CreateComponent(DataProviderSystem& dataProviderSystem, const std::string& componentId,
+                                        const Handle<Node>& parent) {
+    const Handle<Node> component = FactoryPool::GetPooled(dataProviderSystem.GetAssetPath(componentId));
+    if (parent) {
+        component->SetParent(parent);
+    }
+    component->SetLocalPosition(Vector3::Zero);
+    component->SetLocalScale(Vector3::One);
+    component->SetAsLastSibling();
+    return component;
+}
+
+}  // namespace brinehold

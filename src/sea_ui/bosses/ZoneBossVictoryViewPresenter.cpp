@@ -1,0 +1,7 @@
+#include "sea_ui/bosses/ZoneBossVictoryViewPresenter.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(ZoneBossVictoryViewPresenter);
+
+}  // namespace brinehold
