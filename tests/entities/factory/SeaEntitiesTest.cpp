@@ -87,6 +87,29 @@ TEST_F(SeaEntitiesTest, AShipIsPlacedOnTheWaterInsideTheMapAndAnnounced) {
     EXPECT_TRUE(ship->zoneObjectStateVFX().smokeVFX);
 }
 
+TEST_F(SeaEntitiesTest, EachKindOfBattleSetsItsOwnDifficulty) {
+    AddRows<SkirmishesDataRoot>("skirmishes_data", R"([{"id": "s", "hpDifficultyMultiplier": 2}])");
+    AddRows<FortArenasDataRoot>("fort_arenas_data", R"([{"id": "a", "hpDifficultyMultiplier": 3, "fortHp": 55}])");
+    AddRows<FleetInvasionDataRoot>("fleet_invasion_data",
+                                   R"([{"totalPirateLevel": 9999, "hpDifficultyMultiplier": 7}])");
+    data.GetPirateLevelData(0)->enemyHPScale = 5;
+    data.GetZoneObjectData("raider")->appliesDifficultyScaling = true;
+    save->currentSkirmishLevelId = "s";
+    save->currentIslandLevelId = "a";
+    const Ref<FleetData> fleet = MakeRef<FleetData>();
+    fleet->invasionData = MakeRef<FleetInvasionEntryData>();
+    fleet->invasionData->fleetLevel = 9999;
+    Get<FleetService>().currentFleetData = fleet;
+
+    const std::pair<const char*, float> cases[] = {{"sea", 500}, {"fight", 1000}, {"siege", 300}, {"raid", 1400}};
+    for (const auto& [level, hp] : cases) {
+        save->currentLevelId = level;
+        EXPECT_EQ(Make("raider")->zoneObjectStats().MaxHp, hp) << level;
+    }
+    RaiderStats()->groupId = {"fort"};
+    EXPECT_EQ(Make("raider")->zoneObjectStats().Hp, 55);
+}
+
 TEST_F(SeaEntitiesTest, ThePlayerIsOnNeitherSideAndHazardsAreNobodysEnemy) {
     RaiderStats()->groupId = {"player"};
     EXPECT_TRUE(Make("raider")->isAlly());
@@ -123,6 +146,25 @@ TEST_F(SeaEntitiesTest, EquipmentRoundsHalvesToEvenAndOnlyThePlayerReloadsFaster
     EXPECT_FLOAT_EQ(ship->shipEquipment().Weapons.at(0)->AoeIndicatorTime, 2.65f);
     EXPECT_EQ(ship->shipEquipment().Weapons.at(0)->CurrentAoeIndicatorTime, 0);
     EXPECT_THAT(ship->shipEquipment().ActiveWeapon, testing::ElementsAre(gun));
+}
+
+TEST_F(SeaEntitiesTest, NewStatsChangeTheBehaviourButNotTheGrudge) {
+    const Ref<GameEntity> ship = Make("raider");
+    const Ref<GameEntity> foe = Make("raider");
+    ship->aIFighter().currentState = AIShipState::FIGHT;
+    ship->aIFighter().lastHitter = foe;
+    ship->aIFighter().fightTarget = foe;
+    RaiderStats()->movementType = "AiAOE";
+    factory.ReplaceAIComponent(ship, RaiderStats());
+    EXPECT_EQ(reports.Take("The AI Ship raider is configured as AiAOE"), 1);
+
+    RaiderStats()->equipmentList = {{"mortar", 0}, {"pot", 0}, {"gun", 0}};
+    factory.SetZoneObjectStatData(ship, RaiderStats(), false);
+    EXPECT_FALSE(ship->hasAIFighter() || ship->aIAOE().fightTarget);
+    EXPECT_EQ(ship->aIAOE().currentState, AIShipState::ROAMING);
+    EXPECT_EQ(ship->aIAOE().lastHitter, foe);
+    EXPECT_EQ(ship->aIAOE().minRange, 2);
+    EXPECT_EQ(ship->aIAOE().maxRange, 6);
 }
 
 TEST_F(SeaEntitiesTest, AnOpponentFightsInTheWayThatSuitsItsEquipment) {
