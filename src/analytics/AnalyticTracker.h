@@ -37,6 +37,7 @@ public:
     static void SetEmptyGridCells(int /*count*/) {}
     static void SetOccupiedGridCells(int /*count*/) {}
     static void TrackGridItems(const std::string& /*levelId*/, bool /*reset*/) {}
+    static void TrackTutorial(const std::string& /*id*/, int /*stepIndex*/) {}
     static void SendUiEvent(const std::string& /*type*/, const std::string& /*screen*/) {}
     static void TrackCloudFunnel(const std::string& /*interactionType*/, const std::string& /*screen*/,
                                  const std::string& /*errorDetails*/) {}

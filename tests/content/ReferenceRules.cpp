@@ -155,7 +155,8 @@ const std::map<std::string, std::vector<ReferenceRule>>& ReferenceRules() {
             {"template", "template"}, {"audioId destroyAudioId", "sound"}, {"dynamicIconSprite", "sprite"}}},
         {"audio_data", {{"assetId", "clip"}, {"template", "template"}}},
         {"mailbox_template_data", {
-            {"titleKey bodyKey", "term"}, {"iconKey", "sprite"}, {"rewardId", "object"}, {"command", "command"}}},
+            {"titleKey bodyKey", "term", "Mailbox/{}"},
+            {"iconKey", "sprite"}, {"rewardId", "object"}, {"command", "command"}}},
         {"notification_template_data", {{"titleKey bodyKey", "term"}}},
         {"naming_config_data", {{"crewMembersDescriptions", "term", "Crew/{}"}}},
         {"game_config_data", {

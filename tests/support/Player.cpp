@@ -12,6 +12,7 @@
 #include "platform/core/Application.h"
 #include "support/platform/driver/DriverError.h"
 #include "ui/binding/ApplicationInfoDataModel.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
 
@@ -27,13 +28,15 @@ Action<> Composer(const PlayerOptions& options) {
 
 }  // namespace
 
-Player::Player(const PlayerOptions& options) : Driver(Composer(options), options.installation) {
+Player::Player(const PlayerOptions& options)
+    : Driver(Composer(options), options.installation), watchesIntro(options.watchesIntro) {
     if (options.waitForStart) {
         WaitUntilStarted();
     }
 }
 
-Player::Player(Player& first, const PlayerOptions& options) : Driver(Composer(options), first, options.installation) {
+Player::Player(Player& first, const PlayerOptions& options)
+    : Driver(Composer(options), first, options.installation), watchesIntro(options.watchesIntro) {
     if (options.waitForStart) {
         WaitUntilStarted();
     }
@@ -54,6 +57,9 @@ void Player::WaitUntilStarted() {
     WaitUntil("the start-up to end", [&] { return HasStarted() || failed(); });
     if (failed()) {
         throw DriverError(fmt::format("The start-up failed: {}", fmt::join(reports.TakeAll(), "\n")));
+    }
+    if (!watchesIntro) {
+        Get<GUIService>().ClosePanelView(Constants::PANEL_ID_TUTORIAL_INTRO);
     }
     Step();
 }

@@ -13,6 +13,8 @@ struct PlayerOptions {
     Action<> prepare;
     /// Off for a test of the start-up itself. The constructor then returns before the first frame.
     bool waitForStart = true;
+    /// Otherwise the opening story is put away at each start, without setting the tutorial off.
+    bool watchesIntro = false;
     InstallationOptions installation;
 };
 
@@ -41,6 +43,9 @@ public:
     void Reload();
 
     bool expectsFailedCommands = false;
+
+private:
+    bool watchesIntro;
 };
 
 }  // namespace brinehold

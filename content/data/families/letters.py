@@ -64,5 +64,6 @@ def define(content):
 
 def define_letter(content, template_id, title_term, body_term):
     reward, icon = ENCLOSURES.get(template_id, ("", "icon_mail"))
-    content.add("mailbox_template_data", objectId=template_id, titleKey=title_term, bodyKey=body_term, iconKey=icon,
+    content.add("mailbox_template_data", objectId=template_id, titleKey=title_term.removeprefix("Mailbox/"),
+                bodyKey=body_term.removeprefix("Mailbox/"), iconKey=icon,
                 rewardId=reward, rewardQuantity=1 if reward else 0)

@@ -6,7 +6,7 @@ from world import command, huds, point
 ISLANDS = {
     "island_level_0": ("Castaway Cay", "island_0", (7, 6), "Wood"),
     "island_level_tut_rev_3": ("Gull Rock", "island_tut_rev_3", (8, 7), "Rope"),
-    "camp_island_level": ("Brinehold", "island_camp", (25, 25), "Camp"),
+    "camp_island_level": ("Brinehold", "camp", (25, 25), "Camp"),
     "island_level_rev_0": ("Hemp Hollow", "island_rev_0", (15, 15), "Rope"),
     "island_level_rev_1": ("Windpost Field", "island_rev_1", (15, 15), "Wheat"),
     "island_level_rev_2": ("Saltguard Mountain", "island_rev_2", (15, 15), "Salt"),
@@ -63,8 +63,8 @@ def define_island(content, level_id, name, object_id, size, kind):
                 zoneObjectId=object_id, gridType="Iso", islandType=kind, cameraPosition=camera,
                 freeQuickTravel=is_camp, backgroundTemplate="open_sea", backgroundAudioId="music_island")
     content.add("zone_objects_data", objectId=object_id, typeId="island_camp" if is_camp else "island",
-                template=object_id, persistInZone=True, showOnMap=True, ignoreZoneCompletion=True,
-                mapUIIcon="ui_map_camp" if is_camp else "ui_map_island")
+                template="island_camp" if is_camp else object_id, persistInZone=True, showOnMap=True,
+                ignoreZoneCompletion=True, mapUIIcon="ui_map_camp" if is_camp else "ui_map_island")
     content.text(f"Islands/{level_id}", name)
 
 

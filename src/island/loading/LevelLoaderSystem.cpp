@@ -41,7 +41,7 @@
 #include "progression/tutorial/TutorialService.h"
 #include "sea/loading/ZoneLevelObjectsLoaderSystem.h"
 #include "ui/gui/GUIService.h"
-#include "ui/hud/IslandDiscoveryViewPresenter.h"
+#include "ui/overlays/IslandDiscoveryViewPresenter.h"
 
 namespace brinehold {
 

@@ -5,6 +5,7 @@
 #include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/records/save/RuntimePlayerData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 
 namespace brinehold {
@@ -20,6 +21,15 @@ void MailBoxSystem::TrySendNewVersionMessage(const std::string& templateID,
     if (dataProviderSystem->GetMailTemplateData(templateID)) {
         SendMessage(templateID, std::move(payloadData));
     }
+}
+
+const std::vector<Ref<RuntimePlayerMessageData>>& MailBoxSystem::GetMessageData() {
+    return runtimePlayerDataService->GetRuntimePlayerData()->messages;
+}
+
+void MailBoxSystem::DeleteMessage(std::string messageId) {
+    runtimePlayerDataService->DeleteMessage(messageId);
+    EventDispatcherService<>::Dispatch(Constants::EVENT_MAIL_UPDATE);
 }
 
 }  // namespace brinehold

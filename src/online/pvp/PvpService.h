@@ -20,6 +20,8 @@ public:
 
     /// Virtual for the tests of the currency service, which answer it by hand.
     virtual Task<> GetServerTime(Action<DateTime> successAction);
+
+    std::string currentBattleLogCacheableCursor;
 };
 
 }  // namespace brinehold

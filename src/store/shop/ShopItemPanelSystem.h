@@ -1,11 +1,23 @@
 #pragma once
 
+#include <string>
+
+#include "platform/core/Ref.h"
 #include "platform/ecs/Systems.h"
 
 namespace brinehold {
 
+struct ItemShopTabData;
+
 /// Runs the item shop.
 // TODO(store): everything.
-class ShopItemPanelSystem : public virtual ISystem {};
+class ShopItemPanelSystem : public virtual ISystem {
+public:
+    void ShowItemPanel(const std::string& /*focusItemId*/ = {}) {}
+    void ShowSCPanel(const std::string& /*originScreen*/, const std::string& /*originObject*/) {}
+    void ShowHCPanel(const std::string& /*originScreen*/, const std::string& /*originObject*/) {}
+    bool CanShowTab(const Ref<ItemShopTabData>& /*tab*/) { return false; }
+    bool CanShowHCTab() { return false; }
+};
 
 }  // namespace brinehold

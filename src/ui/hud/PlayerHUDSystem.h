@@ -1,11 +1,115 @@
 #pragma once
 
+#include <string>
+
+#include "app/base/events/IEventListener.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Variant.h"
 #include "platform/ecs/Systems.h"
+#include "platform/inject/Injected.h"
+#include "ui/hud/HudFigures.h"
 
 namespace brinehold {
 
-/// Keeps the player's HUD in step with the level.
-// TODO(ui): everything.
-class PlayerHUDSystem : public virtual ISystem {};
+class DataBindingService;
+class DataProviderSystem;
+class GUIButtonView;
+class GUIPanelView;
+class GUIService;
+class GameEntity;
+class GridEntityInfoViewPresenter;
+class GridLevelObjectsLoaderSystem;
+class HUD_Service;
+class IGameDataProvider;
+class IGameServices;
+class LevelLoaderSystem;
+class MailBoxSystem;
+class PvpButtonViewPresenter;
+class PvpService;
+class RuntimePlayerDataService;
+class RuntimeProgressionDataService;
+class SceneSystem;
+class ShopItemPanelSystem;
+class SpriteAtlasService;
+class TutorialService;
+struct LevelDetailsData;
+struct StrongholdEnterEvent;
+struct StrongholdUnlockedEvent;
+struct ZoneAreaUnlockedEvent;
+
+/// Runs the HUD of islands and decks: its buttons, its figures and dots, and the card of the tapped object. It also
+/// chooses the state of the interface for each level that loads, and opens the screens of a stronghold.
+class PlayerHUDSystem : public IInitializeSystem,
+                        public IExecuteSystem,
+                        public ITearDownSystem,
+                        public IEventListener<int>,
+                        public IEventListener<Variant>,
+                        public IEventListener<Ref<GameEntity>>,
+                        public IEventListener<std::string> {
+public:
+    void Initialize() override;
+    void Execute() override;
+    void TearDown() override;
+
+    /// Puts a dot on the map button while the map has news.
+    void MapIconNotificationCheck();
+
+    void Receive(const std::string& eventId, const int& pirateLevel) override;
+    void Receive(const std::string& eventId, const Variant& nothing) override;
+    void Receive(const std::string& eventId, const Ref<GameEntity>& entity) override;
+    void Receive(const std::string& eventId, const std::string& levelId) override;
+
+private:
+    void WireButtons(const GUIPanelView& hud);
+    void Subscribe();
+
+    void SetupLevel(const LevelDetailsData& level);
+    void SetupCampButtons(const LevelDetailsData& level);
+    bool HasUnseenBattleLogs();
+    bool CameFromShip();
+    bool CanReturnToIsland(const std::string& fromLevelId);
+
+    void SetSail();
+    void GoToCamp();
+    void ExitCamp();
+    void OpenWorldMap();
+    void OnOpenPvpPanel();
+    void OpenInventory();
+    void OpenCrewSelectionPanel();
+
+    void ShowInformationCard(const GameEntity& entity);
+    void CheckDepotButtonTutorial();
+
+    void OnZoneAreaUnlocked(const ZoneAreaUnlockedEvent& message);
+    void OnStrongholdUnlocked(const StrongholdUnlockedEvent& message);
+    void OnDiscoveryClosed(const StrongholdUnlockedEvent& message);
+    void OnStrongholdEnter(const StrongholdEnterEvent& message);
+
+    Injected<GUIService> guiService;
+    Injected<DataBindingService> dataBinding;
+    Injected<DataProviderSystem> dataProvider;
+    Injected<IGameDataProvider> gameDataProvider;
+    Injected<IGameServices> gameServices;
+    Injected<RuntimePlayerDataService> playerService;
+    Injected<RuntimeProgressionDataService> progressionService;
+    Injected<TutorialService> tutorialService;
+    Injected<ShopItemPanelSystem> shop;
+    Injected<LevelLoaderSystem> levelLoader;
+    Injected<SceneSystem> sceneSystem;
+    Injected<GridLevelObjectsLoaderSystem> gridLevelObjectsLoader;
+    Injected<MailBoxSystem> mailBoxSystem;
+    Injected<HUD_Service> hudService;
+    Injected<PvpService> pvpService;
+    Injected<SpriteAtlasService> spriteAtlasService;
+
+    HudFigures figures;
+    Handle<GUIButtonView> campButton;
+    Handle<GUIButtonView> exitButton;
+    Handle<PvpButtonViewPresenter> pvpButtonViewPresenter;
+    Handle<GridEntityInfoViewPresenter> gridEntityInfoView;
+    /// Of the wait for one discovery popup, so that the next does not open this stronghold again.
+    Lifetime discovery;
+};
 
 }  // namespace brinehold

@@ -1,7 +1,137 @@
 #include "ui/player_level/PirateLevelViewPresenter.h"
 
+#include <string>
+
+#include "app/base/Constants.h"
+#include "app/base/routines/SceneAttachment.h"
+#include "app/base/time/GameTimeSystem.h"
+#include "commands/utilities/GameUtils.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/progression/PirateLevelData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "platform/async/Time.h"
+#include "platform/async/Waits.h"
+#include "platform/core/Format.h"
+#include "platform/core/Numbers.h"
+#include "platform/scene/templates/ScriptRegistry.h"
+#include "progression/tutorial/TutorialService.h"
+#include "ui/gui/GUIService.h"
+#include "ui/player_level/PirateLevelUpViewPresenter.h"
+#include "ui/terms/General.h"
+
 namespace brinehold {
 
+namespace {
+
+constexpr char NoName[] = "-";
+constexpr char LevelUpTrigger[] = "levelUp";
+constexpr float FlashLength = 1;
+
+}  // namespace
+
 REGISTER_SCRIPT(PirateLevelViewPresenter);
+
+void PirateLevelViewPresenter::Setup() {
+    const Ref<RuntimeProgressionData> progression = progressionService->GetRuntimeProgressionData();
+    if (IsMaxLevel(progression->pirateLevel)) {
+        ShowName();
+        SetMaxLevelInfo();
+        return;
+    }
+    ShowProgress(progression->pirateLevel, progression->pirateXp, LevelUpXp(progression->pirateLevel));
+}
+
+void PirateLevelViewPresenter::SetData(int newLevel, int newXp) {
+    SceneAttachment::EndRoutine(levelRoutine);
+    levelRoutine = SceneAttachment::AttachRoutine(OnLevelUpdate(newLevel, newXp));
+    GameUtils::FlashUI(icon, FlashLength);
+}
+
+void PirateLevelViewPresenter::SetInfo(int currentLevel, int currentXp, int nextLevelXp, float barFilled) {
+    ShowName();
+    levelText->SetText(std::to_string(currentLevel));
+    xpText->SetText(Format("{0} / {1}", currentXp, nextLevelXp));
+    xpBar->SetLocalScale({barFilled, 1, 1});
+    viewLevel = currentLevel;
+    viewXp = currentXp;
+}
+
+void PirateLevelViewPresenter::SetMaxLevelInfo() {
+    viewLevel = dataProvider->GetMaxPirateLevel();
+    viewXp = progressionService->GetRuntimeProgressionData()->pirateXp;
+    levelText->SetText(std::to_string(viewLevel));
+    xpText->SetText(ScriptLocalization::General::MaxLevel());
+    xpBar->SetLocalScale(Vector3::One);
+}
+
+void PirateLevelViewPresenter::OnAppear() {
+    if (IsMaxLevel(progressionService->GetRuntimeProgressionData()->pirateLevel)) {
+        SetMaxLevelInfo();
+    }
+}
+
+void PirateLevelViewPresenter::Awake() {
+    barButton->onClick.Add(this, [this] { OpenInformation(); });
+}
+
+void PirateLevelViewPresenter::OpenInformation() {
+    if (tutorialService->IsTutorialActive()) {
+        return;
+    }
+    guiService->OpenPanelView(Constants::PANEL_ID_PIRATE_LEVEL_INFO_UI);
+    GameTimeSystem::Stop();
+}
+
+void PirateLevelViewPresenter::ShowName() {
+    const std::string& name = playerService->GetRuntimePlayerData()->playerName;
+    if (!name.empty() && name != NoName) {
+        pirateNameText->SetText(name);
+    }
+}
+
+void PirateLevelViewPresenter::ShowProgress(int level, int xp, int nextLevelXp) {
+    SetInfo(level, xp, nextLevelXp, static_cast<float>(xp) / static_cast<float>(nextLevelXp));
+}
+
+int PirateLevelViewPresenter::LevelUpXp(int level) {
+    return dataProvider->GetPirateLevelData(level)->levelUpXp;
+}
+
+bool PirateLevelViewPresenter::IsMaxLevel(int level) {
+    return level >= dataProvider->GetMaxPirateLevel();
+}
+
+Routine PirateLevelViewPresenter::OnLevelUpdate(int newLevel, int newXp) {
+    for (int level = viewLevel; level < newLevel; ++level) {
+        co_await OnXpUpdate(level, LevelUpXp(level), LevelUpXp(level));
+        animator->SetTrigger(LevelUpTrigger);
+        viewXp = 0;
+    }
+    if (IsMaxLevel(newLevel)) {
+        SetMaxLevelInfo();
+    } else {
+        co_await OnXpUpdate(newLevel, newXp, LevelUpXp(newLevel));
+    }
+}
+
+Routine PirateLevelViewPresenter::OnXpUpdate(int currentLevel, int endXp, int nextLevelXp) {
+    const auto wholeBar = static_cast<float>(nextLevelXp);
+    const float endTime = barFillTime * static_cast<float>(endXp) / wholeBar;
+    float time = barFillTime * static_cast<float>(viewXp) / wholeBar;
+    while (time < endTime) {
+        SetInfo(currentLevel, Numbers::FloorToInt(time * wholeBar / barFillTime), nextLevelXp, time / barFillTime);
+        co_await NextFrame();
+        time += Time::UnscaledDeltaTime();
+    }
+    ShowProgress(currentLevel, endXp, nextLevelXp);
+
+    if (endXp >= nextLevelXp && !IsMaxLevel(currentLevel + 1)) {
+        guiService->OpenPanelView<PirateLevelUpViewPresenter>(Constants::PANEL_ID_PIRATE_LEVEL_UP_DIALOG)
+            ->SetData(currentLevel + 1);
+    }
+}
 
 }  // namespace brinehold

@@ -1,0 +1,45 @@
+#include "progression/quests/QuestRewardViewPresenter.h"
+
+#include "app/base/Constants.h"
+#include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/controls/Button.h"
+#include "ui/gui/GUIService.h"
+#include "ui/popups/ObjectInfoViewPresenter.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(QuestRewardViewPresenter);
+
+void QuestRewardViewPresenter::Setup(const Ref<Sprite>& icon, int amount) {
+    showInfoOnTap = false;
+    rewardImage->SetSprite(icon);
+    amountText->SetActive(amount > 0);
+    amountText->SetText(std::to_string(amount));
+}
+
+void QuestRewardViewPresenter::SetupWithInfoPanel(const Ref<Sprite>& icon, const std::string& name,
+                                                  const std::string& description, const std::string& type,
+                                                  const std::string& id) {
+    showInfoOnTap = true;
+    itemIcon = icon;
+    itemName = name;
+    itemDescription = description;
+    itemType = type;
+    objectId = id;
+    rewardImage->SetSprite(icon);
+}
+
+void QuestRewardViewPresenter::Awake() {
+    if (const Handle<Button> button = GetScript<Button>()) {
+        button->onClick.Add(this, [this] { ShowInfo(); });
+    }
+}
+
+void QuestRewardViewPresenter::ShowInfo() {
+    if (showInfoOnTap) {
+        guiService->OpenPanelView<ObjectInfoViewPresenter>(Constants::PANEL_OBJECT_INFO)
+            ->Setup(itemName, itemDescription, itemIcon);
+    }
+}
+
+}  // namespace brinehold

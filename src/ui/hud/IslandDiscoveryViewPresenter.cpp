@@ -1,7 +1,0 @@
-#include "ui/hud/IslandDiscoveryViewPresenter.h"
-
-namespace brinehold {
-
-REGISTER_SCRIPT(IslandDiscoveryViewPresenter);
-
-}  // namespace brinehold

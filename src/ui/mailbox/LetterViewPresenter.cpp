@@ -1,0 +1,113 @@
+#include "ui/mailbox/LetterViewPresenter.h"
+
+#include "analytics/AnalyticTracker.h"
+#include "app/base/Constants.h"
+#include "app/base/sprites/SpriteAtlasService.h"
+#include "commands/dispatch/CommandSystem.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/island/GridObjectData.h"
+#include "data/records/presentation/MailTemplateData.h"
+#include "data/records/save/RuntimePlayerMessageData.h"
+#include "entities/GameEntity.h"
+#include "island/mail/MailBoxSystem.h"
+#include "platform/scene/templates/ScriptRegistry.h"
+#include "progression/quests/QuestRewardViewPresenter.h"
+#include "ui/gui/GUIService.h"
+#include "ui/mailbox/MailTexts.h"
+#include "ui/mailbox/MailboxViewPresenter.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(LetterViewPresenter);
+
+void LetterViewPresenter::Setup(const Ref<RuntimePlayerMessageData>& messageData) {
+    message = messageData;
+    letter = dataProvider->GetMailTemplateData(message->templateId);
+    titleText->SetText(MailTexts::Title(*letter));
+    dateText->SetText(MailTexts::Date(*message));
+
+    const bool hasRewards = !message->payload.empty() || !letter->rewardId.empty();
+    const bool hasCommand = !hasRewards && !letter->command.empty();
+    rewardPart->SetActive(hasRewards);
+    commandPart->SetActive(hasCommand);
+    textPart->SetActive(!hasRewards && !hasCommand);
+    if (hasRewards) {
+        ShowRewards();
+    } else if (hasCommand) {
+        commandDescription->SetText(MailTexts::Body(*letter));
+    } else {
+        message->isReadyForDeletion = true;
+        textDescription->SetText(MailTexts::Body(*letter));
+    }
+
+    AnalyticTracker::SendUiEvent("read_letter", Constants::PANEL_ID_MAILBOX_PANEL);
+    message->isRead = true;
+}
+
+void LetterViewPresenter::OnDisappear() {
+    if (message && message->isReadyForDeletion) {
+        mailBoxSystem->DeleteMessage(message->messageId);
+    }
+    message = nullptr;
+    letter = nullptr;
+    rewardViews.Clear();
+}
+
+void LetterViewPresenter::Awake() {
+    closeButton->onClick.Add(this, [this] { CloseButtonHandler(); });
+    collectButton->onClick.Add(this, [this] { CollectButtonHandler(); });
+    commandButton->onClick.Add(this, [this] { CommandButtonHandler(); });
+}
+
+void LetterViewPresenter::ShowRewards() {
+    rewardDescription->SetText(MailTexts::Body(*letter));
+    ShowCollected(message->isReadyForDeletion);
+
+    rewardViews.Clear();
+    if (!letter->rewardId.empty()) {
+        AddReward(letter->iconKey, letter->rewardQuantity);
+    }
+    for (RuntimePlayerMessagePayloadData& line : message->payload) {
+        if (line.icon.empty()) {
+            line.icon = dataProvider->GetGridObjectData(line.gridObjectId)->icon;
+        }
+        AddReward(line.icon, line.quantity);
+    }
+}
+
+void LetterViewPresenter::AddReward(const std::string& icon, int quantity) {
+    rewardViews.Add<QuestRewardViewPresenter>(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, rewardParent)
+        ->Setup(spriteAtlasService->GetSprite(icon), quantity > 1 ? quantity : 0);
+}
+
+void LetterViewPresenter::ShowCollected(bool collected) {
+    collectButton->SetActive(!collected);
+    collectedMarker->SetActive(collected);
+}
+
+void LetterViewPresenter::CloseButtonHandler() {
+    guiService->ClosePanelView(Constants::PANEL_ID_MAILBOX_LETTER_PANEL);
+}
+
+void LetterViewPresenter::CollectButtonHandler() {
+    // A copy, since closing forgets the message while the mailbox system is still at work on it.
+    mailBoxSystem->TrySpawnMessagePayload(Ref<RuntimePlayerMessageData>(message), [this] {
+        ShowCollected(true);
+        CloseWithMailbox();
+    });
+}
+
+void LetterViewPresenter::CommandButtonHandler() {
+    message->isReadyForDeletion = true;
+    const std::string command = letter->command;
+    CloseWithMailbox();
+    AnalyticTracker::SendUiEvent("open", Constants::PANEL_ID_MAILBOX_PANEL);
+    commandSystem->Execute({}, command, nullptr);
+}
+
+void LetterViewPresenter::CloseWithMailbox() {
+    CloseButtonHandler();
+    guiService->GetPanelView<MailboxViewPresenter>(Constants::PANEL_ID_MAILBOX_PANEL)->OnCloseButton();
+}
+
+}  // namespace brinehold

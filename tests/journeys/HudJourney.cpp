@@ -1,0 +1,139 @@
+#include <set>
+
+#include "app/base/Constants.h"
+#include "app/base/time/GameTimeSystem.h"
+#include "commands/dispatch/CommandRecords.h"
+#include "commands/dispatch/CommandSystem.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/InventoryService.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "entities/GameEntity.h"
+#include "support/Player.h"
+#include "ui/gui/GUIService.h"
+#include "ui/hud/CurrencyPanelSystem.h"
+#include "ui/player_level/PirateLevelViewPresenter.h"
+
+namespace brinehold {
+
+namespace {
+
+void GainXp(Player& player, int amount) {
+    player.Get<CommandSystem>().Execute({}, CommandRecords::AddXp(amount, "test"), Vector3::Zero, nullptr, nullptr);
+}
+
+TEST(HudJourney, AFreshInstallLeadsThroughTheStoryToTheHud) {
+    Player player({.waitForStart = false, .watchesIntro = true});
+    player.WaitFor("progressBar");
+    player.WaitUntilStarted();
+    player.WaitUntilGone("progressBar");
+
+    player.WaitFor("tapToContinue");
+    player.Tap("tap_to_continue");
+    player.Tap("tap_to_continue");
+    EXPECT_TRUE(player.Sees("story/witch")) << "a tap before the hint must not skip a scene";
+    for (const std::string scene : {"witch", "storm", "castaway"}) {
+        player.WaitFor("tapToContinue");
+        EXPECT_TRUE(player.Sees("story/" + scene));
+        player.Tap("tap_to_continue");
+    }
+
+    player.WaitUntilGone("intro_tutorial_panel");
+    EXPECT_EQ(player.TextOf("sc_container"), "100");
+    EXPECT_EQ(player.TextOf("hc_container"), "25");
+    EXPECT_EQ(player.TextOf("xpText"), "0 / 20");
+    EXPECT_EQ(player.TextOf("island_details"), "Castaway Cay");
+}
+
+TEST(HudJourney, GoldCountsUpAsItArrivesAndThenShowsTheRemainder) {
+    Player player;
+    player.WaitUntilGone("progressBar");
+    player.Get<CurrencyPanelSystem>().AnimateCoinsToHUD(Vector3::Zero, 2303, 1000);
+    player.Get<RuntimeCurrencyDataService>().GainSC(2303);
+    player.WaitFor("floating_coin_fx");
+
+    std::set<std::string> shown;
+    player.WaitUntil("the whole amount", [&] {
+        shown.insert(player.TextOf("sc_container"));
+        return shown.contains("2 403");
+    });
+    EXPECT_EQ(shown, (std::set<std::string>{"100", "1 251", "2 402", "2 403"}));
+}
+
+TEST(HudJourney, EachLevelIsAnnouncedOnceTheOpenPanelHasClosed) {
+    Player player;
+    player.Tap("barButton");
+    EXPECT_TRUE(GameTimeSystem::TimeStopped());
+    GainXp(player, 20 + 30 + 7);
+    player.Wait(4);
+    EXPECT_EQ(player.TextOf("xpText"), "0 / 20");
+
+    player.Tap("okButton");
+    EXPECT_FALSE(GameTimeSystem::TimeStopped());
+    player.WaitFor("floating_xp_text_fx");
+    player.WaitFor("pirate_levelUp_dialog");
+    EXPECT_EQ(player.TextOf("pirate_levelUp_dialog/levelText"), "1");
+    player.WaitUntil("the bar to rest", [&] { return player.TextOf("xpText") == "7 / 60"; });
+    EXPECT_EQ(player.TextOf("pirate_levelUp_dialog/levelText"), "2");
+    player.Tap("pirate_levelUp_dialog/closeButton");
+    EXPECT_EQ(player.TextOf("xp_icon"), "2");
+}
+
+TEST(HudJourney, TheEndOfTheLastBarOpensNoPopup) {
+    Player player;
+    const auto progression = player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData();
+    const auto hud =
+        player.Get<GUIService>().GetPanelView<PirateLevelViewPresenter>(Constants::PANEL_ID_PIRATE_LEVEL_HUD);
+    progression->pirateLevel = 15;
+    hud->Setup();
+    hud->SetData(16, 0);
+    player.WaitFor(Target::Text("Top level"));
+    EXPECT_FALSE(player.Sees("pirate_levelUp_dialog"));
+
+    // The table has no row for this level.
+    progression->pirateLevel = 16;
+    hud->Setup();
+    EXPECT_EQ(player.TextOf("xp_icon"), "16");
+}
+
+TEST(HudJourney, TheWelcomeLetterIsReadAndKeptUntilItIsCollected) {
+    Player player;
+    player.Get<GUIService>().ChangeState(Constants::GUI_STATE_ID_MAILBOX_PANEL);
+    player.WaitFor("notificationObject");
+    player.Tap(Target::Text("Welcome to Brinehold"));
+    player.WaitFor("collectButton");
+    EXPECT_EQ(player.TextOf("mailbox_letter_panel/dateText"), "2/6/25");
+    EXPECT_EQ(player.TextOf("rewardParent"), "") << "a single reward has no number";
+
+    player.Tap("mailbox_letter_panel/closeButton");
+    EXPECT_TRUE(player.Sees("readStateObject"));
+    EXPECT_FALSE(player.Sees("notificationObject"));
+    player.Tap("mailbox_panel/closeButton");
+    player.WaitFor("goto_zone");
+}
+
+TEST(HudJourney, TheInventoryListsEachItemOnceAndExplainsIt) {
+    Player player;
+    player.Tap("inventory_button");
+    EXPECT_TRUE(player.Sees("emptyInfo"));
+    player.Tap("closeButton");
+
+    player.Get<InventoryService>().AddItem("T1_resource_0", 12);
+    player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->inventoryItemQuantitiesByItemType["mermaid"] = 1;
+    player.Get<InventoryService>().AddItem("gunpowder_blast", 3);
+    for (int opening = 0; opening < 2; ++opening) {
+        player.Tap("inventory_button");
+        player.reports.Take("No GridObjectData for type mermaid");
+        EXPECT_EQ(player.TextOf("itemsParent"), "x12 x3");
+        player.Tap(Target::Text("x12"));
+        EXPECT_EQ(player.TextOf("object_info_panel/nameText"), "Wheel");
+        player.Tap("object_info_panel/closeButton");
+        player.Tap("inventory_panel/closeButton");
+    }
+}
+
+}  // namespace
+
+}  // namespace brinehold

@@ -1,0 +1,56 @@
+#include "app/base/Constants.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/presentation/MailTemplateData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "island/mail/MailBoxSystem.h"
+#include "support/GameTest.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+
+namespace {
+
+class MailboxTest : public GameTest {
+protected:
+    void Read(std::vector<RuntimePlayerMessagePayloadData> payload = {}) {
+        record->messages.clear();
+        Get<MailBoxSystem>().SendMessage(letter->objectId, std::move(payload));
+        gui.ChangeState(Constants::GUI_STATE_ID_MAILBOX_PANEL, true);
+        player.Tap("template_mailbox_mail_component");
+    }
+
+    GUIService& gui = Get<GUIService>();
+    Ref<RuntimePlayerData> record = Get<RuntimePlayerDataService>().GetRuntimePlayerData();
+    Ref<MailTemplateData> letter = Get<DataProviderSystem>().GetMailTemplateData("fleetKickMessage");
+};
+
+TEST_F(MailboxTest, APlainLetterIsThrownAwayOnceRead) {
+    Read();
+    EXPECT_TRUE(player.Sees("textPart"));
+    player.Tap("mailbox_letter_panel/closeButton");
+    EXPECT_TRUE(record->messages.empty());
+    EXPECT_TRUE(player.Sees("emptyInfo"));
+}
+
+TEST_F(MailboxTest, EnclosuresComeBeforeACommandAndGetTheirIcons) {
+    letter->command = "vibrate";
+    Read({{.gridObjectId = "wood_2", .quantity = 5}, {.gridObjectId = "rope_0", .icon = "rope_1", .quantity = 1}});
+    EXPECT_FALSE(player.Sees("commandPart"));
+    EXPECT_EQ(player.TextOf("rewardParent"), "5");
+    EXPECT_EQ(record->messages.at(0)->payload.at(0).icon, "wood_2");
+    EXPECT_EQ(record->messages.at(0)->payload.at(1).icon, "rope_1");
+}
+
+TEST_F(MailboxTest, ACommandLetterClosesBothPanelsAndIsUsedUp) {
+    letter->command = "vibrate";
+    Read();
+    player.Tap("commandButton");
+    EXPECT_EQ(gui.CurrentStateId(), Constants::GUI_STATE_ID_LEVEL_HUD);
+    EXPECT_FALSE(player.Sees("mailbox_letter_panel"));
+    EXPECT_TRUE(record->messages.empty());
+}
+
+}  // namespace
+
+}  // namespace brinehold

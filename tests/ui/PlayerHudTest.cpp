@@ -1,0 +1,195 @@
+#include <vector>
+
+#include "app/base/Constants.h"
+#include "app/base/events/EventDispatcherService.h"
+#include "app/base/messages/GameMessages.h"
+#include "app/base/messages/IMessageBrokerService.h"
+#include "app/base/time/GameTimeSystem.h"
+#include "commands/logic/IGameServices.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/battles/StrongholdData.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/save/RuntimeCrewData.h"
+#include "data/records/save/RuntimeCurrencyData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/save/RuntimeShipData.h"
+#include "data/runtime/RuntimeCrewDataService.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
+#include "data/store/DatabaseService.h"
+#include "entities/GameEntity.h"
+#include "entities/components/ObjectComponents.h"
+#include "entities/factory/EntityFactory.h"
+#include "platform/core/Variant.h"
+#include "platform/widgets/Localization.h"
+#include "support/GameTest.h"
+#include "ui/binding/DataBindingService.h"
+#include "ui/gui/GUIService.h"
+#include "ui/hud/CurrencyPanelSystem.h"
+#include "ui/minimap/MiniMapHUDSystem.h"
+#include "ui/story/ProgressResetPanelSystem.h"
+
+namespace brinehold {
+
+namespace {
+
+class PlayerHudTest : public GameTest {
+protected:
+    template <class T = std::string>
+    T Bound(const char* path) {
+        player.Step();
+        return Get<DataBindingService>().GetData<T>(path)->Value();
+    }
+
+    void Announce(const std::string& levelId) {
+        EventDispatcherService<std::string>::Dispatch(Constants::EVENT_LOAD_LEVEL, levelId);
+        player.Step(2);
+    }
+
+    Ref<GameEntity> Object(const std::string& objectId) {
+        return Get<EntityFactory>().CreateGridObject(objectId, true);
+    }
+
+    GUIService& gui = Get<GUIService>();
+    Ref<RuntimePlayerData> record = Get<RuntimePlayerDataService>().GetRuntimePlayerData();
+};
+
+TEST_F(PlayerHudTest, FiguresFollowAChangeOfTheirLimitAlone) {
+    Get<RuntimeCrewDataService>().GetRuntimeCrewData()->shipCrewSize = 7;
+    EXPECT_EQ(Bound(Constants::DATABINDING_CREW_SIZE), "0/7");
+
+    const Ref<RuntimeShipData> ship = Get<RuntimeShipDataService>().GetRuntimeShipData();
+    ASSERT_EQ(Bound(Constants::DATABINDING_SHIP_HP_CURRENT), "100/100");
+    ship->HpFlatBoost = 100;
+    EXPECT_EQ(Bound(Constants::DATABINDING_SHIP_HP_CURRENT), "100/200");
+    EXPECT_NEAR(Bound<float>(Constants::DATABINDING_SHIP_HP_PERCENTAGE), 0.5f, 0.01f);
+}
+
+TEST_F(PlayerHudTest, TheWayBackFromCampShowsOnlyWhereThereIsSomewhereToGo) {
+    const std::string island = "island_level_rev_0";
+    Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->visitedIslands.push_back(island);
+    record->previousIslandLevelId = island;
+    const auto exitShows = [&](const std::string& previousLevel) {
+        record->previousLevelId = previousLevel;
+        Announce(Constants::CAMP_LEVEL_ID);
+        return player.Sees("exit_camp");
+    };
+    EXPECT_FALSE(exitShows("ship_level_0"));
+
+    record->enabledUI.push_back("level_hud.camp_island");
+    Announce(island);
+    EXPECT_TRUE(player.Sees("camp_island"));
+    EXPECT_TRUE(exitShows(island));
+    EXPECT_FALSE(player.Sees("camp_island"));
+
+    record->tribesInvadedIslands[island] = {"tribe", "fort"};
+    EXPECT_FALSE(exitShows(island));
+    EXPECT_TRUE(exitShows("ship_level_0"));
+}
+
+TEST_F(PlayerHudTest, TheCardStaysUntilItsObjectGoesOrNothingIsTapped) {
+    using Entities = EventDispatcherService<Ref<GameEntity>>;
+    const Ref<GameEntity> log = Object("wood_0");
+    Entities::Dispatch(Constants::EVENT_ENTITY_TAP_DOWN, log);
+    Entities::Dispatch(Constants::EVENT_ENTITY_DESTRUCTION, Object("rope_0"));
+    player.WaitFor("information_ui");
+    EXPECT_EQ(player.TextOf("information_ui/nameText"), Localization::Translate("GridObjects/wood_0"));
+
+    EventDispatcherService<Variant>::Dispatch(Constants::EVENT_ENTITY_TAP_NOTHING, {});
+    EXPECT_FALSE(player.Sees("information_ui"));
+    Entities::Dispatch(Constants::EVENT_ENTITY_TAP_DOWN, log);
+    Entities::Dispatch(Constants::EVENT_ENTITY_DESTRUCTION, log);
+    EXPECT_FALSE(player.Sees("information_ui"));
+}
+
+TEST_F(PlayerHudTest, TheMapButtonLeadsToTheMap) {
+    player.Tap("open_world_map");
+    player.WaitUntil("the map", [&] { return gui.CurrentStateId() == Constants::GUI_STATE_ID_WORLD_PANEL; });
+}
+
+TEST_F(PlayerHudTest, TheTokenTimerRunsOnlyWhileTokensAreMissing) {
+    const Ref<RuntimeCurrencyData> purse = Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData();
+    const int most = Get<DataProviderSystem>().GetGameConfig()->pvpMaxBattleTokens;
+    for (const auto& [tokens, timer] : {std::pair(most - 1, "02m"), std::pair(most, "")}) {
+        purse->battleTokensCurrency = tokens;
+        purse->battleTokensRechargeTimeLeft = 150;
+        Get<CurrencyPanelSystem>().UpdateCurrencyHUD(false);
+        EXPECT_EQ(player.TextOf("battle_tokens/amount"), fmt::format("{}/{}", tokens, most));
+        EXPECT_EQ(Get<DataBindingService>().GetData<std::string>(Constants::DATABINDING_BATTLE_TOKENS_TIMER)->Value(),
+                  timer);
+    }
+}
+
+TEST_F(PlayerHudTest, AResetIsCompensatedWhenItsNoticeOpens) {
+    EXPECT_FALSE(player.Sees("progress_reset_panel"));
+    Get<DatabaseService>().Set(Constants::DB_KEY_RESET_PROGRESS, true, false, false);
+    Get<ProgressResetPanelSystem>().Initialize();
+    player.WaitFor("progress_reset_panel");
+    player.Tap("confirm");
+    EXPECT_EQ(player.TextOf("sc_container"), "10 100");
+    EXPECT_EQ(player.TextOf("hc_container"), "325");
+    EXPECT_FALSE(Get<DatabaseService>().Get<bool>(Constants::DB_KEY_RESET_PROGRESS, true));
+}
+
+class StrongholdWatcher : public LifetimeOwner {
+public:
+    void OnEnter(const StrongholdEnterEvent& message) { entered.push_back(message.StrongHoldUniqueId); }
+
+    std::vector<std::uint64_t> entered;
+};
+
+TEST_F(PlayerHudTest, EachDiscoveryLeadsToItsOwnStrongholdOnce) {
+    IMessageBrokerService& broker = Get<IGameServices>().MessageBrokerService();
+    StrongholdWatcher watcher;
+    broker.Subscribe(&watcher, &StrongholdWatcher::OnEnter);
+    for (const std::uint64_t id : {1, 2}) {
+        broker.Publish(StrongholdUnlockedEvent{.StrongHoldData = MakeRef<StrongholdData>(), .StrongHoldUniqueId = id});
+        EXPECT_TRUE(GameTimeSystem::TimeStopped());
+        player.WaitUntil("the entry screen", [&] { return gui.IsPanelOpen(Constants::PANEL_ID_STRONGHOLD_ENTER); });
+        EXPECT_FALSE(gui.IsPanelOpen(Constants::PANEL_ID_INTERACTION_BLOCKER));
+        gui.ClosePanelView(Constants::PANEL_ID_STRONGHOLD_ENTER);
+    }
+    EXPECT_EQ(watcher.entered, (std::vector<std::uint64_t>{1, 2}));
+}
+
+TEST_F(PlayerHudTest, TheMinimapShowsWhatIsStrictlyWithinItsRadius) {
+    const auto place = [&](const std::string& typeId, Vector3 position) {
+        const Ref<GameEntity> entity = Object("wood_0");
+        entity->SetTypeId(typeId);
+        entity->SetIsMinimapNavigator(true);
+        entity->SetPosition(position);
+        return entity;
+    };
+    MiniMapHUDSystem& minimap = Get<MiniMapHUDSystem>();
+    const auto sees = [&](const char* icon) {
+        minimap.Execute();
+        player.Step();
+        return player.Sees(icon);
+    };
+    minimap.Initialize();
+    gui.OpenPanelView(Constants::PANEL_ID_MINI_MAP);
+    const Ref<GameConfig> config = Get<DataProviderSystem>().GetGameConfig();
+    const Ref<GameEntity> boss = place("zone_boss", {10 + config->miniMapCoverageRadius, 0, 0});
+    place("ship_3d", {10, 0, 0})->SetIsPlayer(true);
+    EXPECT_FALSE(sees("minimap_boss"));
+
+    boss->SetPosition({20, 0, -4});
+    ASSERT_TRUE(sees("minimap_boss"));
+    const Vector2 offset = player.RectOf("minimap_boss").Center() - player.RectOf("minimap_player").Center();
+    EXPECT_NEAR(offset.x, 10 * config->miniMapScaleValue, 1);
+    EXPECT_NEAR(offset.y, -4 * config->miniMapScaleValue, 1);
+
+    gui.ClosePanelView(Constants::PANEL_ID_MINI_MAP);
+    gui.OpenPanelView(Constants::PANEL_ID_MINI_MAP);
+    EXPECT_FALSE(player.Sees("minimap_boss"));
+    EXPECT_TRUE(sees("minimap_boss"));
+    boss->Destroy();
+    EXPECT_FALSE(player.Sees("minimap_boss"));
+}
+
+}  // namespace
+
+}  // namespace brinehold
