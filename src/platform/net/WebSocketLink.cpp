@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <deque>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -73,22 +74,36 @@ public:
     }
 
     void Send(std::string text, BackgroundWork::Ticket ticket) override {
-        asio::post(io, [this, text = std::move(text), ticket = std::move(ticket)]() mutable {
-            unanswered.push_back(std::move(ticket));
+        UnlessEnded([&] { unanswered.push_back(std::move(ticket)); });
+        asio::post(io, [this, text = std::move(text)]() mutable {
             outbox.push_back(std::move(text));
             WriteNext();
         });
     }
 
     void Close(BackgroundWork::Ticket ticket) override {
-        asio::post(io, [this, ticket = std::move(ticket)]() mutable {
-            closeTicket = std::move(ticket);
+        UnlessEnded([&] { closeTicket = std::move(ticket); });
+        asio::post(io, [this] {
             closing = true;
             WriteNext();
         });
     }
 
 private:
+    /// Guards the tickets. One that came after the end would never be given back, since nothing runs here any more.
+    void UnlessEnded(const Action<>& useTickets) {
+        const std::lock_guard guard(ticketLock);
+        if (!ended) {
+            useTickets();
+        }
+    }
+
+    void OnReceipt() {
+        if (!unanswered.empty()) {
+            unanswered.pop_front();
+        }
+    }
+
     /// A completion handler that goes on to `next`, or ends the link when the step failed.
     auto Then(void (Link::*next)()) {
         return [this, next](beast::error_code error, auto&&...) { error ? End(error) : (this->*next)(); };
@@ -132,8 +147,8 @@ private:
         transport.stream.set_option(
             websocket::stream_base::timeout{websocket::stream_base::none(), SilenceLimit, true});
         transport.stream.control_callback([this](websocket::frame_type kind, beast::string_view payload) {
-            if (kind == websocket::frame_type::pong && payload == ReceiptPing && !unanswered.empty()) {
-                unanswered.pop_front();
+            if (kind == websocket::frame_type::pong && payload == ReceiptPing) {
+                UnlessEnded([this] { OnReceipt(); });
             }
         });
         listener.opened();
@@ -178,6 +193,8 @@ private:
         } else {
             listener.ended(closing || error == websocket::error::closed ? "" : error.message(), false);
         }
+        const std::lock_guard guard(ticketLock);
+        ended = true;
         unanswered.clear();
         closeTicket.reset();
     }
@@ -187,6 +204,8 @@ private:
     websocket::response_type answer;
     beast::flat_buffer inbox;
     std::deque<std::string> outbox;
+    std::mutex ticketLock;
+    bool ended = false;
     std::deque<BackgroundWork::Ticket> unanswered;
     BackgroundWork::Ticket closeTicket;
     bool writing = false;
