@@ -5,6 +5,7 @@ MOVED = "The builders needed the room, so here is what stood in their way."
 LETTERS = {
     "welcomeMessage": ("Welcome", "Welcome to Brinehold", "It is not much, but it is ours. Mind the rot.\\n- Marlow"),
     "updateShipReward": ("ShipUpgrades", "From the Shipwright", "These would not fit on the quay.\\n- Wren"),
+    "noRoom": ("NoRoom", "Kept Dry for You", "There was no room for this, so Pip sat on it."),
     "skirmishReward": ("Skirmish", "Spoils of Battle", "Fished out of the sea after your victory."),
     "zoneBossVictoryMail": ("ZoneBossVictoryMail", "A Monster's Hoard", "It will not be needing this any more."),
     "pvpReward": ("Pvp", "League Prize", "The other captains send this, through gritted teeth."),

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "commands/dispatch/BaseCommand.h"
+#include "commands/collecting/CollectCurrencyCommand.h"
 
 namespace brinehold {
 
-/// Carries out the commands of type "COLLECT_HC".
-// TODO(commands): everything.
-class CollectHCCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+struct GridObjectData;
+
+/// "COLLECT_HC": collects gems.
+class CollectHCCommand : public CollectCurrencyCommand {
+private:
+    int PriceOf(const GridObjectData& object) const override;
+    void Gain(const CommandArguments& run, int amount) override;
 };
 
 }  // namespace brinehold

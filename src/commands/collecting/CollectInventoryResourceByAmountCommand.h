@@ -1,14 +1,13 @@
 #pragma once
 
-#include "commands/dispatch/BaseCommand.h"
+#include "commands/collecting/CollectInventoryResourceCommand.h"
 
 namespace brinehold {
 
-/// Carries out the commands of type "COLLECT_INVENTORY_RESOURCE_BY_AMOUNT".
-// TODO(commands): everything.
-class CollectInventoryResourceByAmountCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+/// "COLLECT_INVENTORY_RESOURCE_BY_AMOUNT": puts an object into the inventory as the amount that it stores.
+class CollectInventoryResourceByAmountCommand : public CollectInventoryResourceCommand {
+private:
+    bool UsesContainerStorageAsAmount() const override { return true; }
 };
 
 }  // namespace brinehold

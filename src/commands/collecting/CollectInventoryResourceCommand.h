@@ -4,11 +4,18 @@
 
 namespace brinehold {
 
-/// Carries out the commands of type "COLLECT_INVENTORY_RESOURCE".
-// TODO(commands): everything.
+class ItemTypeViewHelper;
+
+/// "COLLECT_INVENTORY_RESOURCE": puts an object into the inventory, at the worth of its tier.
 class CollectInventoryResourceCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+protected:
+    virtual bool UsesContainerStorageAsAmount() const { return false; }
+
+private:
+    void ExecuteHeadCommand(const CommandArguments& /*run*/) override {}
+    void ExecuteBodyCommand(const CommandArguments& run) override;
+
+    Injected<ItemTypeViewHelper> itemTypeViewHelper;
 };
 
 }  // namespace brinehold

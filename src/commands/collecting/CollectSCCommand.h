@@ -1,14 +1,24 @@
 #pragma once
 
-#include "commands/dispatch/BaseCommand.h"
+#include "commands/collecting/CollectCurrencyCommand.h"
 
 namespace brinehold {
 
-/// Carries out the commands of type "COLLECT_SC".
-// TODO(commands): everything.
-class CollectSCCommand : public BaseCommand {
+class CurrencyPanelSystem;
+struct GridObjectData;
+
+/// "COLLECT_SC": collects gold. Coins fly to the counter in place of the record's effect.
+class CollectSCCommand : public CollectCurrencyCommand {
 public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+    /// The gold that one flying coin stands for.
+    static int DividerForAmount(int amount);
+
+private:
+    int PriceOf(const GridObjectData& object) const override;
+    void Gain(const CommandArguments& run, int amount) override;
+    void ExecuteTailCommand(const CommandArguments& run) override;
+
+    Injected<CurrencyPanelSystem> currencyPanelSystem;
 };
 
 }  // namespace brinehold

@@ -4,11 +4,16 @@
 
 namespace brinehold {
 
-/// Carries out the commands of type "REWARD_PLANS".
-// TODO(commands): everything.
+class CurrencyPanelSystem;
+class RuntimeCurrencyDataService;
+
+/// "REWARD_PLANS": grants the plans with which depots are rebuilt.
 class RewardPlansCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+private:
+    void ExecuteBodyCommand(const CommandArguments& run) override;
+
+    Injected<CurrencyPanelSystem> currencyPanelSystem;
+    Injected<RuntimeCurrencyDataService> runtimeCurrencyDataService;
 };
 
 }  // namespace brinehold

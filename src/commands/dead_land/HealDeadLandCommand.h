@@ -1,14 +1,24 @@
 #pragma once
 
+#include <vector>
+
 #include "commands/dispatch/BaseCommand.h"
 
 namespace brinehold {
 
-/// Carries out the commands of type "HEAL_DEAD_LAND".
-// TODO(commands): everything.
+class FactoryGUI;
+class OrderListSystem;
+
+/// "HEAL_DEAD_LAND": sends a land healer to the nearest dead land that borders on living land and will take it.
 class HealDeadLandCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+private:
+    void ExecuteBodyCommand(const CommandArguments& run) override;
+
+    std::vector<Ref<GameEntity>> HealableNearestFirst(Vector3 from);
+    void UseUp(const CommandArguments& run);
+
+    Injected<OrderListSystem> orderListSystem;
+    Injected<FactoryGUI> factoryGUI;
 };
 
 }  // namespace brinehold

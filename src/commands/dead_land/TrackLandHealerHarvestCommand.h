@@ -4,11 +4,14 @@
 
 namespace brinehold {
 
-/// Carries out the commands of type "TRACK_LAND_HEALER_HARVEST".
-// TODO(commands): everything.
+class RuntimePlayerDataService;
+
+/// "TRACK_LAND_HEALER_HARVEST": a dig site or a shipwreck has been emptied, so fewer land healers lie about.
 class TrackLandHealerHarvestCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+private:
+    void ExecuteBodyCommand(const CommandArguments& run) override;
+
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
 };
 
 }  // namespace brinehold

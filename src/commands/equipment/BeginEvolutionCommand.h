@@ -4,11 +4,10 @@
 
 namespace brinehold {
 
-/// Carries out the commands of type "BEGIN_EVOLUTION".
-// TODO(commands): everything.
+/// "BEGIN_EVOLUTION": levels a piece of equipment up or, at its highest level, has it ask for its evolution.
 class BeginEvolutionCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+private:
+    void ExecuteBodyCommand(const CommandArguments& run) override;
 };
 
 }  // namespace brinehold

@@ -4,11 +4,18 @@
 
 namespace brinehold {
 
-/// Carries out the commands of type "ASSIGN_LOOT".
-// TODO(commands): everything.
+class RewardService;
+
+/// "ASSIGN_LOOT": rolls a loot table and leaves the loot with the trigger, to be taken out later.
 class AssignLootCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+private:
+    void ExecuteHeadCommand(const CommandArguments& /*run*/) override {}
+    void ExecuteBodyCommand(const CommandArguments& run) override;
+    void ExecuteTailCommand(const CommandArguments& run) override;
+
+    static void ReportMisuse(const CommandArguments& run);
+
+    Injected<RewardService> rewardService;
 };
 
 }  // namespace brinehold

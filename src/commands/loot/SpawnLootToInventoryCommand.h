@@ -1,14 +1,24 @@
 #pragma once
 
-#include "commands/dispatch/BaseCommand.h"
+#include <vector>
+
+#include "commands/loot/LootCommand.h"
+#include "data/records/save/Loot.h"
 
 namespace brinehold {
 
-/// Carries out the commands of type "SPAWN_LOOT_TO_INVENTORY".
-// TODO(commands): everything.
-class SpawnLootToInventoryCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+class MailBoxSystem;
+
+/// "SPAWN_LOOT_TO_INVENTORY": rolls a loot table into the inventory. What belongs on a grid comes in a crate, or by
+/// mail when there is no room for one.
+class SpawnLootToInventoryCommand : public LootCommand {
+private:
+    void ExecuteBodyCommand(const CommandArguments& run) override;
+
+    bool TrySpawnCrate(Vector3 position, const std::vector<Loot>& contents);
+    void Mail(const std::vector<Loot>& contents);
+
+    Injected<MailBoxSystem> mailBoxSystem;
 };
 
 }  // namespace brinehold

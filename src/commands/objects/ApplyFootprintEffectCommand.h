@@ -4,11 +4,13 @@
 
 namespace brinehold {
 
-/// Carries out the commands of type "APPLY_FOOTPRINT_EFFECT".
-// TODO(commands): everything.
+/// "APPLY_FOOTPRINT_EFFECT": lays the special tiles of an object's footprint, such as the mat before a stall.
 class ApplyFootprintEffectCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+private:
+    void ExecuteBodyCommand(const CommandArguments& run) override;
+
+    /// Only a plain cell is replaced.
+    void LayTile(int footprintId, int row, int column);
 };
 
 }  // namespace brinehold

@@ -4,11 +4,18 @@
 
 namespace brinehold {
 
-/// Carries out the commands of type "DONT_PERSIST".
-// TODO(commands): everything.
+class RuntimePlayerDataService;
+class SceneSystem;
+
+/// "DONT_PERSIST": leaves every object with the output's id, or else the trigger, out of later saves.
 class DontPersistObjectCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+private:
+    void ExecuteBodyCommand(const CommandArguments& run) override;
+
+    void Forget(const CommandArguments& run, const Ref<GameEntity>& entity);
+
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
+    Injected<SceneSystem> sceneSystem;
 };
 
 }  // namespace brinehold

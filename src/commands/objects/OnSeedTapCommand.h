@@ -4,11 +4,17 @@
 
 namespace brinehold {
 
-/// Carries out the commands of type "ON_SEED_TAP".
-// TODO(commands): everything.
+class IGameServices;
+class TutorialService;
+
+/// "ON_SEED_TAP": plants a seed, which gives way to what grows from it.
 class OnSeedTapCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+private:
+    void ExecuteBodyCommand(const CommandArguments& run) override;
+    void ExecuteTailCommand(const CommandArguments& run) override { ChainAndNotify(run); }
+
+    Injected<TutorialService> tutorialService;
+    Injected<IGameServices> services;
 };
 
 }  // namespace brinehold

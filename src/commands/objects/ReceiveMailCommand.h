@@ -4,11 +4,10 @@
 
 namespace brinehold {
 
-/// Carries out the commands of type "RECEIVE_MAIL_COMMAND".
-// TODO(commands): everything.
+/// "RECEIVE_MAIL_COMMAND": tells the mailbox to look at its letters again.
 class ReceiveMailCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+private:
+    void ExecuteBodyCommand(const CommandArguments& run) override;
 };
 
 }  // namespace brinehold

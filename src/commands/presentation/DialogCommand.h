@@ -4,11 +4,14 @@
 
 namespace brinehold {
 
-/// Carries out the commands of type "START_DIALOG".
-// TODO(commands): everything.
+class DialogSystem;
+
+/// "START_DIALOG": starts a conversation.
 class DialogCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+private:
+    void ExecuteBodyCommand(const CommandArguments& run) override;
+
+    Injected<DialogSystem> dialogSystem;
 };
 
 }  // namespace brinehold

@@ -4,10 +4,9 @@
 
 namespace brinehold {
 
-/// Carries out the commands of type "EMPTY".
-// TODO(commands): everything.
+/// "EMPTY": only the head and the tail, as for removing the trigger or chaining another command.
 class EmptyCommand : public BaseCommand {
-public:
+private:
     void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
 };
 

@@ -4,11 +4,16 @@
 
 namespace brinehold {
 
-/// Carries out the commands of type "ENABLE_UI".
-// TODO(commands): everything.
+class GUIService;
+class RuntimePlayerDataService;
+
+/// "ENABLE_UI": switches the view "panel.view" on for good.
 class EnableUICommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+private:
+    void ExecuteBodyCommand(const CommandArguments& run) override;
+
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
+    Injected<GUIService> guiService;
 };
 
 }  // namespace brinehold

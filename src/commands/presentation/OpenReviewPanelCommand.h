@@ -4,11 +4,14 @@
 
 namespace brinehold {
 
-/// Carries out the commands of type "OPEN_REVIEW_PANEL".
-// TODO(commands): everything.
+class GUIService;
+
+/// "OPEN_REVIEW_PANEL": asks for a review, unless the player has given one.
 class OpenReviewPanelCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+private:
+    void ExecuteBodyCommand(const CommandArguments& run) override;
+
+    Injected<GUIService> guiService;
 };
 
 }  // namespace brinehold

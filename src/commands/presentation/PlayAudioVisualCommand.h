@@ -4,10 +4,9 @@
 
 namespace brinehold {
 
-/// Carries out the commands of type "PLAY_AUDIO_VISUAL".
-// TODO(commands): everything.
+/// "PLAY_AUDIO_VISUAL": only the effect and the sound, which the tail plays.
 class PlayAudioVisualCommand : public BaseCommand {
-public:
+private:
     void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
 };
 

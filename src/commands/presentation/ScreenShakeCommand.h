@@ -4,11 +4,14 @@
 
 namespace brinehold {
 
-/// Carries out the commands of type "SCREEN_SHAKE".
-// TODO(commands): everything.
+class CameraService;
+
+/// "SCREEN_SHAKE": shakes the camera. The output is "Small", "Medium" or "Large".
 class ScreenShakeCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+private:
+    void ExecuteBodyCommand(const CommandArguments& run) override;
+
+    Injected<CameraService> cameraService;
 };
 
 }  // namespace brinehold

@@ -4,11 +4,10 @@
 
 namespace brinehold {
 
-/// Carries out the commands of type "VIBRATION".
-// TODO(commands): everything.
+/// "VIBRATION": vibrates the device, if the player wants that.
 class VibrationCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+private:
+    void ExecuteBodyCommand(const CommandArguments& run) override;
 };
 
 }  // namespace brinehold

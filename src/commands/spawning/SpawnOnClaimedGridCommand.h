@@ -4,11 +4,14 @@
 
 namespace brinehold {
 
-/// Carries out the commands of type "SPAWN_ON_CLAIMED_GRID".
-// TODO(commands): everything.
+class SceneSystem;
+
+/// "SPAWN_ON_CLAIMED_GRID": spawns the first of two objects on an island with a depot, and else the second.
 class SpawnOnClaimedGridCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+private:
+    void ExecuteBodyCommand(const CommandArguments& run) override;
+
+    Injected<SceneSystem> sceneSystem;
 };
 
 }  // namespace brinehold

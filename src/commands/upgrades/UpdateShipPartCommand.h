@@ -4,11 +4,25 @@
 
 namespace brinehold {
 
-/// Carries out the commands of type "UPDATE_SHIP_PART".
-// TODO(commands): everything.
+class RuntimePlayerDataService;
+class RuntimeShipDataService;
+class SceneSystem;
+class ShipPartObjectLoader;
+class ShipPartUpgradeService;
+
+/// "UPDATE_SHIP_PART": fits the next level of the sails, the bow or the cabin, and shows what the ship gains.
 class UpdateShipPartCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+private:
+    void ExecuteHeadCommand(const CommandArguments& run) override;
+    void ExecuteBodyCommand(const CommandArguments& run) override;
+
+    static constexpr float SHIP_PART_SCREEN_PADDING_FACTOR = 1.35f;
+
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
+    Injected<RuntimeShipDataService> runtimeShipDataService;
+    Injected<ShipPartUpgradeService> shipPartUpgradeService;
+    Injected<ShipPartObjectLoader> shipPartObjectLoader;
+    Injected<SceneSystem> sceneSystem;
 };
 
 }  // namespace brinehold

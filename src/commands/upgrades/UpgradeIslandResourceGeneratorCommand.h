@@ -1,14 +1,23 @@
 #pragma once
 
-#include "commands/dispatch/BaseCommand.h"
+#include "commands/upgrades/UpgradeBuildingCommand.h"
 
 namespace brinehold {
 
-/// Carries out the commands of type "UPGRADE_ISLAND_RESOURCE_GENERATOR".
-// TODO(commands): everything.
-class UpgradeIslandResourceGeneratorCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+class Node;
+class UpgradeViewPresenter;
+
+/// "UPGRADE_ISLAND_RESOURCE_GENERATOR": raises a windmill or the like to its next level. It keeps its stock.
+class UpgradeIslandResourceGeneratorCommand : public UpgradeBuildingCommand {
+private:
+    static constexpr float SCREEN_ORTHO_PADDING_FACTOR = 0.9f;
+    static constexpr char EMPTY_STATE[] = "empty";
+    static constexpr char SOME_CHARGES_STATE[] = "someCharges";
+
+    float ScreenPadding() const override { return SCREEN_ORTHO_PADDING_FACTOR; }
+    void TakeOverStock(GameEntity& successor, int amount) const override;
+    void PrepareView(Node& view) const override;
+    void FillPanel(UpgradeViewPresenter& panel, const Result& result) const override;
 };
 
 }  // namespace brinehold

@@ -1,14 +1,18 @@
 #pragma once
 
-#include "commands/dispatch/BaseCommand.h"
+#include "commands/upgrades/UpgradeBuildingCommand.h"
 
 namespace brinehold {
 
-/// Carries out the commands of type "UPGRADE_WONDER".
-// TODO(commands): everything.
-class UpgradeWonderCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+class UpgradeViewPresenter;
+
+/// "UPGRADE_WONDER": raises a shrine to its next level.
+class UpgradeWonderCommand : public UpgradeBuildingCommand {
+private:
+    static constexpr float WONDER_SCREEN_ORTHO_PADDING_FACTOR = 1.15f;
+
+    float ScreenPadding() const override { return WONDER_SCREEN_ORTHO_PADDING_FACTOR; }
+    void FillPanel(UpgradeViewPresenter& panel, const Result& result) const override;
 };
 
 }  // namespace brinehold

@@ -4,11 +4,14 @@
 
 namespace brinehold {
 
-/// Carries out the commands of type "COMPLETE_ZONE".
-// TODO(commands): everything.
+class RuntimeProgressionDataService;
+
+/// "COMPLETE_ZONE": marks a zone as completed.
 class CompleteZoneCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+private:
+    void ExecuteBodyCommand(const CommandArguments& run) override;
+
+    Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
 };
 
 }  // namespace brinehold

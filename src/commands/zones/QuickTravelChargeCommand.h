@@ -4,11 +4,14 @@
 
 namespace brinehold {
 
-/// Carries out the commands of type "QUICK_TRAVEL_CHARGE".
-// TODO(commands): everything.
+class FactoryGUI;
+
+/// "QUICK_TRAVEL_CHARGE": announces a gain of quick travels. Nothing keeps count of them.
 class QuickTravelChargeCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+private:
+    void ExecuteBodyCommand(const CommandArguments& run) override;
+
+    Injected<FactoryGUI> factoryGUI;
 };
 
 }  // namespace brinehold

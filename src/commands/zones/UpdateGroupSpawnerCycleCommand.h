@@ -4,11 +4,11 @@
 
 namespace brinehold {
 
-/// Carries out the commands of type "UPDATE_GROUP_SPAWNER_CYCLE".
-// TODO(commands): everything.
+/// "UPDATE_GROUP_SPAWNER_CYCLE": moves a spawner on in its list and spawns that member. The timer then rests until a
+/// member leaves the group.
 class UpdateGroupSpawnerCycleCommand : public BaseCommand {
-public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+private:
+    void ExecuteBodyCommand(const CommandArguments& run) override;
 };
 
 }  // namespace brinehold

@@ -16,6 +16,7 @@ class ObjectSelectorHUDSystem : public virtual ISystem,
                                 public IDragHandler,
                                 public ITouchHoldHandler {
 public:
+    void ResetHUDForAllEntities(bool /*includeTouched*/) {}
     void ShowIdleHUDForEntity(const Ref<GameEntity>& /*entity*/) {}
     void ShowSelectedHUDForEntity(const Ref<GameEntity>& /*entity*/, bool /*moveCamera*/, bool /*forceMoveCamera*/) {}
     bool HandleTouchDown(Vector3) override { return false; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Ref.h"
 
 namespace brinehold {
@@ -10,6 +12,7 @@ struct FleetInvasionEntryData {
     /// When the present phase ends, in Unix seconds.
     int invasionResetTs = 0;
     int fleetLevel = 0;
+    std::string invasionId;
 };
 
 /// A fleet as the game knows it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "platform/async/Task.h"
 #include "platform/core/Action.h"
 #include "platform/core/DateTime.h"
@@ -7,10 +8,14 @@
 
 namespace brinehold {
 
+struct RuntimeProfileData;
+
 /// The player's PvP profile, opponents and battle log on the game server.
 // TODO(online): everything.
 class PvpService : public virtual ISystem {
 public:
+    Ref<RuntimeProfileData> currentOpponentProfileData;
+
     void FetchOpponents(Action<> /*failureAction*/) {}
 
     Task<> InitializeProfile(Action<> success, Action<> /*failure*/) {

@@ -83,7 +83,6 @@ protected:
 
 class LevelObjectsTest : public LevelsTest {
     // TODO(commands): run these once SPAWN_ON_GRID, SPAWN_CREW and TRIGGER_CLOUD_SAVE do their work.
-    void SetUp() override { GTEST_SKIP() << "Nothing can be spawned yet."; }
 };
 
 TEST_F(LevelObjectsTest, TheGameStartsOnTheFirstIslandWithTheRaftMoored) {

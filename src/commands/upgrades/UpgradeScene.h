@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Action.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Rect.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector3.h"
+#include "platform/inject/Injected.h"
+
+namespace brinehold {
+
+class CameraService;
+class DataProviderSystem;
+class GUIService;
+class GameEntity;
+class GridService;
+class HUD_Service;
+class LevelGestureService;
+class Node;
+class ObjectSelectorHUDSystem;
+class UpgradeViewPresenter;
+struct HighlightCameraSettingsData;
+
+/// The show that is made of one upgrade: touch goes off, the highlight camera closes in on the object, a panel tells
+/// what has changed, and its button brings the island back. The steps that are yet to come keep it alive.
+class UpgradeScene {
+public:
+    /// Turns touch off, and notes where the camera is to return.
+    UpgradeScene();
+
+    /// Takes away every object's HUD and every panel.
+    void CloseGUI();
+    /// Points the highlight camera at a view, with `padding` times its size in the picture.
+    void Frame(const Handle<Node>& view, float padding, const std::string& settingsId);
+    /// Moves the framed view aside by `shift` times the picture's width, were that picture as high as the view.
+    void MakeRoomForPanel(float shift);
+    /// Brings out an object that was hidden while its predecessor was shown.
+    void Reveal(const Ref<GameEntity>& entity);
+    Handle<UpgradeViewPresenter> OpenPanel(const std::string& stateId, const std::string& panelId, bool force = false);
+    Handle<UpgradeViewPresenter> OpenUpgradePanel(bool force = false);
+    /// Back to the island. The caller takes what it has highlighted off the highlight layer.
+    void End();
+
+    /// Counts game time.
+    void After(float seconds, Action<> step, bool ignoreTimeScale = false);
+    /// These two pass over an entity that has gone.
+    static void Highlight(const Ref<GameEntity>& entity);
+    static void Unhighlight(const Ref<GameEntity>& entity);
+    /// The cells of the deck, then the gun slots, then the figurehead's.
+    std::vector<Ref<GameEntity>> ShipCells();
+    /// The ship's view and those of all its cells.
+    void ChangeShipLayers(const Ref<GameEntity>& ship, std::string_view layerName);
+
+    Injected<ObjectSelectorHUDSystem> objectSelectorHUDSystem;
+    Injected<CameraService> cameraService;
+    Injected<HUD_Service> hudService;
+    Injected<GUIService> guiService;
+    Vector3 cameraOrigin;
+    /// Those given to `Frame`.
+    Ref<HighlightCameraSettingsData> settings;
+
+private:
+    Injected<LevelGestureService> gestureService;
+    Injected<DataProviderSystem> dataProvider;
+    Injected<GridService> gridService;
+    Rect framed;
+};
+
+}  // namespace brinehold

@@ -1,0 +1,99 @@
+#include "commands/zones/CollectFromZoneCommand.h"
+
+#include "analytics/AnalyticTracker.h"
+#include "app/base/Constants.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/commands/CommandData.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/enums/TaskType.h"
+#include "data/records/island/GridObjectData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeShipData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
+#include "data/runtime/TaskEvents.h"
+#include "entities/GameEntity.h"
+#include "entities/components/PhysicsComponents.h"
+#include "entities/factory/EntityFactory.h"
+#include "entities/factory/FactoryGUI.h"
+#include "entities/hud/HUD_Service.h"
+#include "island/grid/SceneSystem.h"
+#include "platform/scene/animation/Ease.h"
+#include "ui/binding/DataBindingService.h"
+
+namespace brinehold {
+
+void CollectFromZoneCommand::ExecuteBodyCommand(const CommandArguments& run) {
+    const Ref<GameEntity> ship = sceneSystem->GetPlayerShip();
+    if (!run.trigger || !run.trigger->hasZoneObject() || !ship) {
+        return;
+    }
+    const float reach = dataProviderSystem->GetGameConfig()->minShipTapCollectDistance;
+    if ((ship->position() - run.trigger->position()).SqrMagnitude() > reach * reach) {
+        factoryGUI->DisplayFloatingTextWorldPos("TOO FAR", run.executePos);
+        return;
+    }
+    if (runtimeShipDataService->GetRuntimeShipData()->AvailableCellsCount < run.commandData->count) {
+        factoryGUI->DisplayFloatingTextWorldPos("NO SPACE ON SHIP", run.executePos);
+        return;
+    }
+    dataBinding->AddData(Constants::DATABINDING_NEW_COLLECTED_ITEMS, true);
+    Stow(run.commandData->output, run.commandData->count);
+    UpdateQuests(*run.trigger);
+    TakeOutOfZone(run);
+    if (run.trigger->hasView()) {
+        HaulAboard(run.trigger, ship->position());
+    }
+    ExecuteCustomTailCommand(run);
+}
+
+void CollectFromZoneCommand::Stow(const std::string& objectId, int count) {
+    const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
+    for (int stowed = 0; stowed < count; ++stowed) {
+        ship->CollectedObjectsFromZone.push_back(objectId);
+        ++AnalyticTracker::LootBoxesCollectedFromZoneCount();
+        ++AnalyticTracker::LootboxesCollectedFromZone()[objectId];
+    }
+    ship->AvailableCellsCount -= count;
+
+    const Ref<GridObjectData> cargo = dataProviderSystem->GetGridObjectData(objectId);
+    const auto isKind = [&](const char* kind) { return cargo && cargo->typeId.find(kind) != std::string::npos; };
+    if (isKind(Constants::GRID_OBJECT_CHEST_TYPE_ID) || isKind(Constants::OBJECT_TYPE_WORKER_CAGE)) {
+        AnalyticTracker::TrackChest("get", runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId, objectId, {});
+    }
+    if (isKind(Constants::OBJECT_TYPE_LAND_HEALER)) {
+        ++AnalyticTracker::ShipwrecksHarvested();
+    }
+}
+
+void CollectFromZoneCommand::UpdateQuests(const GameEntity& collected) {
+    TaskEvents::Dispatch(TaskType::CollectInZoneType, collected.typeId());
+    TaskEvents::Dispatch(TaskType::CollectInZoneObject, collected.objectId());
+}
+
+void CollectFromZoneCommand::TakeOutOfZone(const CommandArguments& run) {
+    run.trigger->SetIsPersistZoneObject(false);
+    run.trigger->RemoveZoneObject();
+    entityFactory->TryRemoveFromGroupSpawner(run.trigger, runtimePlayerDataService->GetRuntimePlayerData()->currentZoneLevelId);
+    hudService->RemoveHUD(run.trigger);
+    TryExecuteDestroyCommand(run);
+}
+
+void CollectFromZoneCommand::HaulAboard(const Ref<GameEntity>& collected, Vector3 shipPosition) {
+    if (collected->hasColliders()) {
+        collected->colliders().SetActive(false);
+    }
+    collected->TweenToPosition(shipPosition, 0.4f, Ease::InBack, [collected] {
+        if (collected->hasView()) {
+            collected->SetIsDestroyZoneEntity(true);
+            collected->Destroy();
+        }
+    });
+}
+
+void CollectFromZoneCommand::ExecuteCustomTailCommand(const CommandArguments& run) {
+    PlayEffectAndSound(run);
+    ChainAndNotify(run);
+}
+
+}  // namespace brinehold

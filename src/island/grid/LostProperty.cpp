@@ -1,0 +1,46 @@
+#include "island/grid/LostProperty.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/island/GridObjectData.h"
+#include "data/records/save/RuntimePlayerMessageData.h"
+#include "data/runtime/RuntimeShipDataService.h"
+#include "entities/GameEntity.h"
+#include "island/grid/GridService.h"
+#include "island/mail/MailBoxSystem.h"
+
+namespace brinehold {
+
+namespace {
+
+constexpr char NoRoomLetter[] = "noRoom";
+
+}  // namespace
+
+void LostProperty::PutBack(const Ref<GameEntity>& entity, const Ref<GameEntity>& cell) const {
+    const bool fitsThere = cell && gridService->DoesFit(entity, cell);
+    if (const Ref<GameEntity> place = fitsThere ? cell : gridService->GetClosestFitPivotCell(entity, cell)) {
+        gridService->SetEntityOn(entity, place, /*tweenToCell=*/true);
+        return;
+    }
+    Mail({entity->objectId()});
+    runtimeShipDataService->CleanUpRemovedFigurehead(entity);
+    entity->Destroy();
+}
+
+void LostProperty::Mail(const std::vector<std::string>& objectIds) const {
+    std::vector<RuntimePlayerMessagePayloadData> contents;
+    for (const std::string& objectId : objectIds) {
+        if (const Ref<GridObjectData> record = dataProvider->GetGridObjectData(objectId)) {
+            contents.push_back({.gridObjectId = objectId, .icon = record->icon, .quantity = 1});
+        }
+    }
+    if (!contents.empty()) {
+        mailBoxSystem->SendMessage(NoRoomLetter, std::move(contents));
+    }
+}
+
+}  // namespace brinehold

@@ -1,0 +1,137 @@
+#include "app/base/gestures/LevelGestureService.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/equipment/EquipmentData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/sea/LevelDetailsData.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "platform/scene/Node.h"
+#include "support/CommandTest.h"
+
+namespace brinehold {
+namespace {
+
+constexpr char Gun[] = "weapon_0_rarity_0";
+
+class UpgradeCommandsTest : public CommandTest {
+protected:
+    bool TouchIsOn() { return Get<LevelGestureService>().enableDrag; }
+
+    void SitThroughTheShow() {
+        EXPECT_FALSE(TouchIsOn());
+        player.WaitFor("continueButton");
+        player.Wait(0.5);
+        player.Tap("continueButton");
+        EXPECT_TRUE(TouchIsOn());
+    }
+
+    void BuildShip(int level) {
+        Execute("build_ship_" + std::to_string(level), Find("ship_" + std::to_string(level - 1)));
+    }
+
+    Ref<GameEntity> OwnedGun(int level) {
+        const Ref<GameEntity> gun = Spawn(Gun, level);
+        Grid().UpdateComponents({true, gun});
+        return gun;
+    }
+
+    void MoveTo(const Ref<GameEntity>& object, const std::string& cellType) {
+        Grid().DeAttach(object);
+        Grid().SetEntityOn(object, Grid().GetAllCellsWithTypeId(cellType).at(0), /*tweenToCell=*/false);
+    }
+};
+
+TEST_F(UpgradeCommandsTest, TheShipGrowsWithItsCargoAndGunsAboard) {
+    const Ref<GameEntity> cargo = Find("wood_0");
+    MoveTo(cargo, "ship");
+    BuildShip(1);
+    EXPECT_TRUE(TouchIsOn());
+    EXPECT_EQ(Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->shipLevel, 1);
+
+    const Ref<GameEntity> gun = OwnedGun(0);
+    MoveTo(gun, "extension");
+    BuildShip(2);
+    SitThroughTheShow();
+    EXPECT_EQ(PlayerData()->currentShipLevelId, "ship_level_2");
+    EXPECT_EQ(ShipData()->MaxHp, 240);
+    EXPECT_EQ(ShipData()->ActiveEquipments.at(0)->LevelLocatedId, "ship_level_2");
+    EXPECT_EQ(gun->grid().pivot->typeId(), "extension");
+    EXPECT_TRUE(cargo->grid().pivot);
+    EXPECT_TRUE(Find("ship_2")->viewObject()->ActiveSelf());
+    EXPECT_EQ(Find("ship_2")->viewObject()->Layer(), Layers::Default);
+
+    player.Restart();
+    EXPECT_EQ(CountOf("ship_2"), 1);
+    EXPECT_EQ(CountOf(Gun), 1);
+}
+
+TEST_F(UpgradeCommandsTest, GiftsThatFindNoRoomAreMailed) {
+    Tables().GetGameConfig()->minShipLevelShowUpgradePanel = 9;
+    Tables().GetLevelDetailsData("ship_level_1")->upgradeLoot = "crate_0";
+    FillGrid();
+    BuildShip(1);
+    const auto letter = PlayerData()->messages.back();
+    EXPECT_EQ(letter->templateId, "updateShipReward");
+    EXPECT_EQ(CountOf("wood_1") + CountOf("wood_2") + static_cast<int>(letter->payload.size()), 3);
+}
+
+TEST_F(UpgradeCommandsTest, AGeneratorKeepsItsStockAndItsTimer) {
+    const Ref<GameEntity> old = Spawn("rope_island_resource_generator_1");
+    old->objectContainer().currentAmount = 2;
+    old->timedCommand().remainingTime = 17;
+    const Ref<GameEntity> cell = old->grid().pivot;
+    Execute("upgrade_rope_island_resource_generator_1", old);
+
+    const Ref<GameEntity> upgraded = cell->cell().occupant;
+    EXPECT_EQ(upgraded->objectId(), "rope_island_resource_generator_2");
+    EXPECT_EQ(upgraded->objectContainer().currentAmount, 2);
+    EXPECT_EQ(upgraded->timedCommand().remainingTime, 17);
+    SitThroughTheShow();
+}
+
+TEST_F(UpgradeCommandsTest, AWonderComesBackWhenItsSuccessorCannotBeSpawned) {
+    const Ref<GameEntity> wonder = Spawn("pierce_wonder_1");
+    wonder->ReplaceLootHolder({.triggerLootId = "crate_0", .remainingLoot = {{.objectId = "sc", .amount = 7}}});
+    wonder->orderList().currentState = OrderListState::Completed;
+    Execute({.type = "UPGRADE_WONDER", .destroyTrigger = true, .output = "no_such_thing"}, wonder);
+
+    EXPECT_EQ(reports.Take("no_such_thing"), 2);
+    EXPECT_TRUE(TouchIsOn());
+    EXPECT_EQ(Find("pierce_wonder_1")->lootHolder().remainingLoot.at(0).amount, 7);
+    EXPECT_EQ(Find("pierce_wonder_1")->orderList().currentState, OrderListState::CompleteReady);
+}
+
+TEST_F(UpgradeCommandsTest, AGunLevelsUpToItsLimitAndThenEvolves) {
+    const Ref<GameEntity> gun = OwnedGun(3);
+    Execute("begin_evolution", gun);
+    SitThroughTheShow();
+    EXPECT_EQ(ShipData()->AvailableEquipments.at(0)->Level, 4);
+    EXPECT_TRUE(gun->gridEquipment().IsEvolving);
+    EXPECT_EQ(gun->orderList().currentState, OrderListState::Evolution);
+
+    Execute("evolve_equipment", gun);
+    SitThroughTheShow();
+    ASSERT_EQ(ShipData()->AvailableEquipments.size(), 1u);
+    EXPECT_EQ(ShipData()->AvailableEquipments.front()->UniqueId, Find("weapon_0_rarity_1")->uniqueId());
+    EXPECT_EQ(Find("weapon_0_rarity_1")->gridEquipment().Level, 4);
+}
+
+TEST_F(UpgradeCommandsTest, AFailedEvolutionCostsThePlayerNothing) {
+    const Ref<GameEntity> gun = OwnedGun(4);
+    const std::uint64_t uniqueId = gun->uniqueId();
+    Tables().GetEquipmentData(Gun)->evolutionOutput = "";
+    Execute("evolve_equipment", gun);
+    EXPECT_EQ(reports.Take("no evolution output"), 1);
+    ASSERT_TRUE(gun->isEnabled());
+
+    Tables().GetEquipmentData(Gun)->evolutionOutput = "iron_3";
+    Execute("evolve_equipment", gun);
+    EXPECT_EQ(reports.Take("did NOT have grid equipment"), 1);
+    EXPECT_TRUE(TouchIsOn());
+    EXPECT_EQ(CountOf("iron_3"), 0);
+    EXPECT_EQ(Find(Gun)->uniqueId(), uniqueId);
+    EXPECT_EQ(Find(Gun)->gridEquipment().Level, 4);
+    EXPECT_EQ(ShipData()->AvailableEquipments.size(), 1u);
+}
+
+}  // namespace
+}  // namespace brinehold
