@@ -17,7 +17,8 @@ class GameEntity;
 // TODO(analytics): every event.
 class AnalyticTracker {
 public:
-    static void TrackResourceGenerator(const std::string& /*type*/, int /*level*/, int /*production*/, int /*capacity*/, int /*collected*/) {}
+    static void TrackResourceGenerator(const std::string& /*type*/, int /*level*/, int /*production*/, int /*capacity*/,
+                                       int /*collected*/) {}
     static int& WoodHarvested();
     static int& RopeHarvested();
     static int& ClothHarvested();
@@ -28,7 +29,8 @@ public:
     static int& LootBoxesCollectedFromZoneCount();
     static OrderedMap<std::string, int>& LootboxesCollectedFromZone();
     static void TrackGainPlans(const std::string& /*type*/, int /*amount*/, const std::string& /*targetId*/) {}
-    static void TrackUse(const std::string& /*itemId*/, const std::string& /*levelId*/, const std::optional<OrderedMap<std::string, int>>& /*rewards*/) {}
+    static void TrackUse(const std::string& /*itemId*/, const std::string& /*levelId*/,
+                         const std::optional<OrderedMap<std::string, int>>& /*rewards*/) {}
     static void SendCloudEvent(const std::string& /*cloudId*/, const std::string& /*areaId*/) {}
     static void SendLevelDetailsEvent(const std::string& /*type*/, const std::string& /*levelType*/) {}
     static void SendLeaveZoneEvent(const std::string& /*zoneId*/, float /*shipHealth*/, float /*maxShipHealth*/) {}

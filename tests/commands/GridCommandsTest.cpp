@@ -17,7 +17,9 @@ using testing::ElementsAre;
 
 class GridCommandsTest : public CommandTest {
 protected:
-    static std::vector<bool> Outcomes(const Reports& results) { return Lists::Select(results, &CommandCallback::completed); }
+    static std::vector<bool> Outcomes(const Reports& results) {
+        return Lists::Select(results, &CommandCallback::completed);
+    }
     Ref<RuntimeProgressionData> Progress() { return Get<RuntimeProgressionDataService>().GetRuntimeProgressionData(); }
     bool HasGold(int amount) { return Get<RuntimeCurrencyDataService>().HasSC(amount); }
 };
@@ -25,7 +27,8 @@ protected:
 TEST_F(GridCommandsTest, TheTriggerGoesFirstAndTheChainedCommandReportsToTheSameCaller) {
     const Ref<GameEntity> palm = Spawn("wood_raw_0");
     const Ref<GameEntity> cell = palm->grid().pivot;
-    const Reports results = Execute({.type = "EMPTY", .destroyTrigger = true, .chainedCommand = "bring_daily_chest"}, palm);
+    const Reports results =
+        Execute({.type = "EMPTY", .destroyTrigger = true, .chainedCommand = "bring_daily_chest"}, palm);
 
     EXPECT_FALSE(palm->isEnabled());
     ASSERT_EQ(results.size(), 2u);
@@ -40,7 +43,8 @@ TEST_F(GridCommandsTest, SpawningReportsEachObjectAndStopsAtTheFirstFailure) {
     EXPECT_EQ(Execute({.type = "SPAWN_ON_GRID", .output = "any_seed", .count = 5}).size(), 1u);
 
     FillGrid(2);
-    EXPECT_THAT(Outcomes(Execute({.type = "SPAWN_ON_GRID", .output = "iron_0", .count = 4})), ElementsAre(true, true, false));
+    EXPECT_THAT(Outcomes(Execute({.type = "SPAWN_ON_GRID", .output = "iron_0", .count = 4})),
+                ElementsAre(true, true, false));
     EXPECT_EQ(CountOf("iron_0"), 2);
     EXPECT_THAT(Outcomes(Execute({.type = "SPAWN_IN_ISLAND", .output = "iron_0"})), ElementsAre(false, false));
 }
@@ -58,7 +62,8 @@ TEST_F(GridCommandsTest, LooseThingsAreMovedAsideForALargeBuilding) {
 }
 
 TEST_F(GridCommandsTest, ADepotClaimsTheIslandOnceAndWakesItsStumps) {
-    const CommandData either{.type = "SPAWN_ON_CLAIMED_GRID", .output = "iron_1,wood_raw_harvested_disabled_1", .count = 1};
+    const CommandData either{
+        .type = "SPAWN_ON_CLAIMED_GRID", .output = "iron_1,wood_raw_harvested_disabled_1", .count = 1};
     Execute(either);
     ASSERT_EQ(CountOf("wood_raw_harvested_disabled_1"), 1);
 
@@ -90,7 +95,8 @@ TEST_F(GridCommandsTest, AContainerKeepsWhatFindsNoRoomAndRestsWhileFull) {
 
 TEST_F(GridCommandsTest, AChestGivesOneThingATapAndGoesWhenEmpty) {
     const Ref<GameEntity> locked = Spawn("locked_chest_wooden");
-    locked->lootHolder().remainingLoot = {{.objectId = "sc", .amount = 50}, {.objectId = "weapon_0_rarity_0", .amount = 1}};
+    locked->lootHolder().remainingLoot = {{.objectId = "sc", .amount = 50},
+                                          {.objectId = "weapon_0_rarity_0", .amount = 1}};
     Execute("unlock_chest_wooden", locked);
     const Ref<GameEntity> chest = Find("unlocked_chest_wooden");
     FillGrid();
@@ -125,7 +131,8 @@ TEST_F(GridCommandsTest, LootThatTheInventoryRefusesComesInACrateOrElseByMail) {
 TEST_F(GridCommandsTest, UnlockingSaysWhetherAnythingCameOut) {
     const Ref<GameEntity> cage = Spawn("worker_cage_0");
     EXPECT_THAT(Outcomes(Execute({.type = "SPAWN_UNLOCKED_OBJECT", .output = "nothing"}, cage)), ElementsAre(false));
-    EXPECT_THAT(Outcomes(Execute({.type = "SPAWN_UNLOCKED_OBJECT", .output = "blast_figurehead_1"}, cage)), ElementsAre(true));
+    EXPECT_THAT(Outcomes(Execute({.type = "SPAWN_UNLOCKED_OBJECT", .output = "blast_figurehead_1"}, cage)),
+                ElementsAre(true));
     EXPECT_FALSE(cage->isEnabled());
     EXPECT_EQ(ShipData()->AvailableFigureheads.size(), 1u);
 }
@@ -141,9 +148,11 @@ TEST_F(GridCommandsTest, TimeAwayBecomesPendingTimeouts) {
     };
     constexpr int NoContainer = -1;
     const Ref<GameEntity> mine = Spawn("iron_resource_node_0");
-    for (const Case& test : {Case{4, false, 1000, 7, 40, true}, Case{10, false, 5, 0, 15, false},
-                             Case{NoContainer, false, 10000, 101, 40, true}, Case{NoContainer, true, 100, 1, 20, false}}) {
-        mine->ReplaceTimedCommand({.enabled = true, .remainingTime = 20, .maxTime = 60, .disableOnTimeout = test.oneShot});
+    for (const Case& test :
+         {Case{4, false, 1000, 7, 40, true}, Case{10, false, 5, 0, 15, false},
+          Case{NoContainer, false, 10000, 101, 40, true}, Case{NoContainer, true, 100, 1, 20, false}}) {
+        mine->ReplaceTimedCommand(
+            {.enabled = true, .remainingTime = 20, .maxTime = 60, .disableOnTimeout = test.oneShot});
         mine->ReplaceObjectContainer({.currentAmount = test.stock, .containerStorage = 10});
         if (test.stock == NoContainer) {
             mine->RemoveObjectContainer();
@@ -168,7 +177,8 @@ TEST_F(GridCommandsTest, HealedLandGivesBackTheObjectOfTheMap) {
     const Ref<GameEntity> log = Find("wood_0");
     const Ref<GameEntity> cell = log->grid().pivot;
     Execute("remove_object", log);
-    Get<CommandSystem>().Execute({}, SpawnRecords::LoadedDeadLand("dead_land_object_0", 0, Tables().GetGridObjectData("wood_0")), cell, nullptr);
+    Get<CommandSystem>().Execute(
+        {}, SpawnRecords::LoadedDeadLand("dead_land_object_0", 0, Tables().GetGridObjectData("wood_0")), cell, nullptr);
     const Ref<GameEntity> rot = cell->cell().occupant;
     EXPECT_EQ(rot->deadLand().containedGridObjectId, "wood_0");
 
@@ -187,7 +197,8 @@ TEST_F(GridCommandsTest, CollectingPaysThePriceWithoutACount) {
     Execute({.type = "COLLECT_SC", .destroyTrigger = true}, Spawn("treasury_1"));
     EXPECT_TRUE(HasGold(125) && !HasGold(126));
     EXPECT_EQ(CountOf("treasury_1"), 0);
-    EXPECT_THAT(Lists::Select(std::vector{10, 11, 250, 1000, 1001}, CollectSCCommand::DividerForAmount), ElementsAre(1, 10, 25, 100, 500));
+    EXPECT_THAT(Lists::Select(std::vector{10, 11, 250, 1000, 1001}, CollectSCCommand::DividerForAmount),
+                ElementsAre(1, 10, 25, 100, 500));
 }
 
 TEST_F(GridCommandsTest, ARepairKitIsKeptWhileTheShipIsWhole) {

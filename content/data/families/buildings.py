@@ -57,7 +57,8 @@ def define_services(content):
              onSpawnCommand=lay_tile, onLevelLoadCommand=lay_tile)
     merchant("salvage_building", "salvager", "Scrapyard", "Put equipment on the mat to break it up.", "salvage_hud")
 
-    building(content, "mail_building_0", "mailbox", "Mailbox", "Letters and parcels, by gull.")
+    building(content, "mail_building_0", "mailbox", "Mailbox", "Letters and parcels, by gull.",
+             onDiscoverCommand=command(content, "look_for_mail", "RECEIVE_MAIL_COMMAND"))
     huds(content, "mailbox", "mailbox_idle_hud", "mailbox_hud")
     building(content, "crew_fusion_building_0", "crew_fusion", "Training Hall",
              "Spare hands retire here and pass on what they know.", footprintData=TWO_BY_TWO)
@@ -77,7 +78,7 @@ def define_docks(content):
     for level, (name, wanted, chest) in enumerate(DOCKS):
         object_id, repair = f"dock_{level}", ""
         if wanted:
-            pay = command(content, f"pay_for_{object_id}", "SPAWN_ON_GRID", f"unlocked_chest_{chest}")
+            pay = command(content, f"pay_for_{object_id}", "SPAWN_IN_ISLAND", f"unlocked_chest_{chest}")
             then = replace_with(content, f"repair_{object_id}", f"dock_{level + 1}", chainedCommand=pay,
                                 vfx="build_fx", audioId="level_up")
             repair = order(content, f"order_{object_id}", wanted, then, seconds=10 + 25 * level,

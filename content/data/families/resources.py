@@ -62,7 +62,8 @@ def define_tiers(content, resource):
     for tier, name in enumerate(names):
         advice = "Merge two for something better." if tier + 1 < len(names) else "It gets no better than this."
         item(content, f"{resource}_{tier}", resource, name, f"Worth @unit_value {resource}. {advice}", level=tier,
-             softCurrencyPrice=GOLD_PER_UNIT[resource] * 2**tier + tier)
+             softCurrencyPrice=GOLD_PER_UNIT[resource] * 2**tier + tier,
+             onDiscoverCommand="ask_for_review" if name == "Carved Keel" else "")
     merge_chain(content, [f"{resource}_{tier}" for tier in range(len(names))])
     content.add("item_types_data", itemType=resource, iconAsset=f"{resource}_type")
     content.add("hints_data", ItemId=resource, HintImage=f"{resource}_raw_1")
@@ -156,11 +157,13 @@ def stored_good(content, type_id, object_id, name, description, hoard_id=""):
               "onTapCommand": "collect_into_inventory"}
     item(content, object_id, type_id, name, description, **shared)
     if hoard_id:
-        item(content, hoard_id, type_id, f"{name} Hoard", description, level=6, **shared)
+        item(content, hoard_id, type_id, f"{name} Hoard", description, level=6, containerStorage=64,
+             **shared | {"onTapCommand": "collect_hoard"})
 
 
 def define_inventory_goods(content):
     command(content, "collect_into_inventory", "COLLECT_INVENTORY_RESOURCE", destroyTrigger=True, audioId="pop")
+    command(content, "collect_hoard", "COLLECT_INVENTORY_RESOURCE_BY_AMOUNT", destroyTrigger=True, audioId="pop")
     for type_id, (name, description) in PRODUCTS.items():
         stored_good(content, type_id, f"{type_id}_lvl_0", name, description)
     stored_good(content, SCRAP, f"{SCRAP}_0", "Scrap", "Bits of old guns, good for evolving new ones.", f"{SCRAP}_6")

@@ -49,7 +49,8 @@ def upgrade_order(content, level):
         return ""
     ship = SHIPS[level + 1]
     then = command(content, f"build_ship_{level + 1}", "UPDATE_SHIP", f"ship_level_{level + 1}", destroyTrigger=True,
-                   vfx="build_fx", audioId="level_up", tutorialTrigger=f"built_ship_{level + 1}")
+                   vfx="build_fx", audioId="level_up", chainedCommand="save_game",
+                   tutorialTrigger=f"built_ship_{level + 1}")
     return order(content, f"order_ship_{level}", ship.wanted, then, ship.seconds, scCost=ship.gold, rewardXp=ship.xp,
                  minShipLevel=ship.level, canForceFill=level > 1, hcCost=sum(ship.wanted.values()) // 2)
 

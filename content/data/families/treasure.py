@@ -90,7 +90,7 @@ def define_cages(content):
 def define_finds(content):
     dig_out = command(content, "dig_out", "OBJ_CONTAINER", count=-1, destroyTrigger=True, audioId="pop")
     fixture(content, "rock_obstacle_0", "obstacle", "Boulder", "A worker can break it up.", containObject="iron_0",
-            containerStorage=3, onHarvestCommand=dig_out)
+            containerStorage=3, onHarvestCommand=dig_out, onDestroyCommand="shake_screen")
     huds(content, "obstacle", selected="resources_hud")
 
     buried = choice(content, "buried_things", [("land_healer_0", 2, 5), ("treasury_1", 1, 3), ("gem_0", 1, 1)])

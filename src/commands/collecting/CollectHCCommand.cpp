@@ -16,7 +16,8 @@ int CollectHCCommand::PriceOf(const GridObjectData& object) const {
 void CollectHCCommand::Gain(const CommandArguments& run, int amount) {
     runtimeCurrencyDataService->GainHC(amount);
     AnalyticTracker::TrackGainHC("collect_hc_command", amount, run.TriggerObjectId());
-    factoryGui->DisplayFloatingTextWorldPos(Format("+{0}", amount), run.executePos, Constants::DB_KEY_HC_FLOATING_TEXT_VFX);
+    factoryGui->DisplayFloatingTextWorldPos(Format("+{0}", amount), run.executePos,
+                                            Constants::DB_KEY_HC_FLOATING_TEXT_VFX);
 }
 
 }  // namespace brinehold

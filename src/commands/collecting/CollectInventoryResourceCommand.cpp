@@ -7,7 +7,8 @@ namespace brinehold {
 
 void CollectInventoryResourceCommand::ExecuteBodyCommand(const CommandArguments& run) {
     if (run.trigger && run.trigger->hasObjectData()) {
-        itemTypeViewHelper->TryAddItemToInventory(run.trigger->objectId(), run.executePos, /*delay=*/0, UsesContainerStorageAsAmount());
+        itemTypeViewHelper->TryAddItemToInventory(run.trigger->objectId(), run.executePos, /*delay=*/0,
+                                                  UsesContainerStorageAsAmount());
         TryExecuteDestroyCommand(run);
     }
 }

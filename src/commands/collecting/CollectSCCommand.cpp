@@ -30,7 +30,8 @@ int CollectSCCommand::PriceOf(const GridObjectData& object) const {
 void CollectSCCommand::Gain(const CommandArguments& run, int amount) {
     runtimeCurrencyDataService->GainSC(amount);
     AnalyticTracker::TrackGainSC("collect_sc_command", amount, run.TriggerObjectId());
-    factoryGui->DisplayFloatingTextWorldPos(Format("+{0}", amount), run.executePos, Constants::DB_KEY_SC_FLOATING_TEXT_VFX);
+    factoryGui->DisplayFloatingTextWorldPos(Format("+{0}", amount), run.executePos,
+                                            Constants::DB_KEY_SC_FLOATING_TEXT_VFX);
 }
 
 void CollectSCCommand::ExecuteTailCommand(const CommandArguments& run) {

@@ -15,7 +15,8 @@ void DeadLandHUD::UpdateHUD() {
         return;
     }
     const OrderListComponent::Order& healing = *entity->orderList().orderList.front();
-    healthImage->SetValue(healing.target > 0 ? static_cast<float>(healing.amount) / static_cast<float>(healing.target) : 1);
+    healthImage->SetValue(healing.target > 0 ? static_cast<float>(healing.amount) / static_cast<float>(healing.target)
+                                             : 1);
     amountText->SetText(Format("{0}/{1}", healing.amount, healing.target));
 }
 

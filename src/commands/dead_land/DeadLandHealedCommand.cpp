@@ -22,7 +22,8 @@ namespace brinehold {
 
 void DeadLandHealedCommand::ExecuteBodyCommand(const CommandArguments& run) {
     if (!run.trigger) {
-        ErrorReporting::RecordException("[HealDeadLandCommand] Command trigger is null", "The command trigger is null.");
+        ErrorReporting::RecordException("[HealDeadLandCommand] Command trigger is null",
+                                        "The command trigger is null.");
         return;
     }
     if (run.trigger->hasDeadLand()) {
@@ -37,10 +38,13 @@ void DeadLandHealedCommand::ExecuteBodyCommand(const CommandArguments& run) {
 }
 
 void DeadLandHealedCommand::SpawnObjectOfMap(const Ref<GameEntity>& cell) {
-    const Ref<TiledLevelData> map = tiledDataProvider->GetGridObjects(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId);
-    const TILED_TilesetItemProperty* object = map ? map->objectDictionary.TryGet({cell->row(), cell->column()}) : nullptr;
+    const Ref<TiledLevelData> map =
+        tiledDataProvider->GetGridObjects(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId);
+    const TILED_TilesetItemProperty* object =
+        map ? map->objectDictionary.TryGet({cell->row(), cell->column()}) : nullptr;
     if (object && dataProviderSystem->GetGridObjectData(object->objectId)) {
-        commandSystem->Execute([this](const CommandCallback& report) { SpawnOnGridCommandCallback(report); }, SpawnRecords::NewObject(object->objectId, object->level), cell, nullptr);
+        commandSystem->Execute([this](const CommandCallback& report) { SpawnOnGridCommandCallback(report); },
+                               SpawnRecords::NewObject(object->objectId, object->level), cell, nullptr);
     }
 }
 

@@ -25,7 +25,8 @@ namespace brinehold {
 
 void HealDeadLandCommand::ExecuteBodyCommand(const CommandArguments& run) {
     const Ref<GameEntity>& healer = run.trigger;
-    if (!healer || !healer->hasObjectData() || healer->typeId() != Constants::OBJECT_TYPE_LAND_HEALER || !healer->hasObjectContainer()) {
+    if (!healer || !healer->hasObjectData() || healer->typeId() != Constants::OBJECT_TYPE_LAND_HEALER ||
+        !healer->hasObjectContainer()) {
         return;
     }
     const float flightSeconds = dataProviderSystem->GetGameConfig()->landHealingFlyingAnimationLength;
@@ -47,8 +48,11 @@ std::vector<Ref<GameEntity>> HealDeadLandCommand::HealableNearestFirst(Vector3 f
     const auto isHealable = [&](const Ref<GameEntity>& deadLand) {
         return deadLand->grid().pivot && gridService->IsBorderCell(deadLand->grid().pivot);
     };
-    const auto distance = [&](const Ref<GameEntity>& deadLand) { return (deadLand->grid().pivot->position() - from).SqrMagnitude(); };
-    return Lists::OrderBy(Lists::Where(Contexts::sharedInstance().game.GetEntities(DeadLandEntities), isHealable), distance);
+    const auto distance = [&](const Ref<GameEntity>& deadLand) {
+        return (deadLand->grid().pivot->position() - from).SqrMagnitude();
+    };
+    return Lists::OrderBy(Lists::Where(Contexts::sharedInstance().game.GetEntities(DeadLandEntities), isHealable),
+                          distance);
 }
 
 void HealDeadLandCommand::UseUp(const CommandArguments& run) {

@@ -12,7 +12,8 @@ namespace brinehold {
 void ConfirmEquipmentUpgradeCommand::Execute(IGameLogic& gameLogic) const {
     IEquipmentLogic& logic = gameLogic.EquipmentLogic();
     logic.ConfirmUpgrade(WeaponEntity, UseHc);
-    const auto timing = gameLogic.DataProviderSystem().GetHighlightCameraSettingsForId(Constants::UPGRADE_PANEL_CAMERA_SETTINGS_ID);
+    const auto timing =
+        gameLogic.DataProviderSystem().GetHighlightCameraSettingsForId(Constants::UPGRADE_PANEL_CAMERA_SETTINGS_ID);
     const auto scene = MakeRef<LevelUpScene>(WeaponEntity);
     scene->Play(*timing, [scene] { scene->Finish(); });
 }

@@ -12,7 +12,8 @@ class IGameLogic;
 
 /// Confirms an upgrade through the equipment logic, and presents it like a level-up.
 struct ConfirmEquipmentUpgradeCommand : IGameCommand {
-    ConfirmEquipmentUpgradeCommand(Ref<GameEntity> weaponEntity, bool useHc) : WeaponEntity(std::move(weaponEntity)), UseHc(useHc) {}
+    ConfirmEquipmentUpgradeCommand(Ref<GameEntity> weaponEntity, bool useHc)
+        : WeaponEntity(std::move(weaponEntity)), UseHc(useHc) {}
 
     void Execute(IGameLogic& gameLogic) const override;
 

@@ -55,8 +55,10 @@ void EvolutionCommand::ExecuteHeadCommand(const CommandArguments& run) {
     if (!record) {
         return;
     }
-    const auto evolution = MakeRef<Evolution>(Evolution{.old = ReplacedObject(run.trigger), .level = run.trigger->gridEquipment().Level, .oldRecord = record});
-    evolution->wasMounted = Lists::Any(runtimeShipDataService->GetRuntimeShipData()->ActiveEquipments, IsRecordOf(evolution->old));
+    const auto evolution = MakeRef<Evolution>(Evolution{
+        .old = ReplacedObject(run.trigger), .level = run.trigger->gridEquipment().Level, .oldRecord = record});
+    evolution->wasMounted =
+        Lists::Any(runtimeShipDataService->GetRuntimeShipData()->ActiveEquipments, IsRecordOf(evolution->old));
     run.remembered = evolution;
     TryExecuteDestroyCommand(run);
 }
@@ -92,7 +94,10 @@ Ref<EquipmentData> EvolutionCommand::FindEvolvingRecord(const Ref<GameEntity>& t
     if (record && !record->evolutionOutput.empty()) {
         return record;
     }
-    ErrorReporting::RecordException("[Evolution Command]", Format("Evolution for object: {0} has null equipment data: {1} or no evolution output: {2}", id, !record, true));
+    ErrorReporting::RecordException(
+        "[Evolution Command]",
+        Format("Evolution for object: {0} has null equipment data: {1} or no evolution output: {2}", id, !record,
+               true));
     return nullptr;
 }
 
@@ -113,7 +118,8 @@ bool EvolutionCommand::TrySpawnEvolved(const CommandArguments& run, Evolution& e
     evolution.evolved = spawned;
     evolution.newRecord = dataProviderSystem->GetEquipmentData(output);
     ExchangeShipRecords(evolution);
-    AnalyticTracker::TrackWeapon("evolution", runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId, output, evolution.level, "", {}, EnumName(evolution.newRecord->rarity));
+    AnalyticTracker::TrackWeapon("evolution", runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId, output,
+                                 evolution.level, "", {}, EnumName(evolution.newRecord->rarity));
     return true;
 }
 
@@ -140,8 +146,10 @@ void EvolutionCommand::ShowPanel(const Ref<UpgradeScene>& scene, Evolution& evol
     }
     scene->Reveal(evolution.evolved);
     scene->MakeRoomForPanel(0.5f);
-    const Handle<UpgradeViewPresenter> panel = scene->OpenPanel(Constants::GUI_STATE_ID_EVOLUTION_STATE, Constants::PANEL_ID_EVOLUTION_PANEL);
-    panel->SetupEquipment(Localization::Translate("Equipment/" + evolution.newRecord->id), evolution.oldRecord, evolution.newRecord, evolution.level, complete);
+    const Handle<UpgradeViewPresenter> panel =
+        scene->OpenPanel(Constants::GUI_STATE_ID_EVOLUTION_STATE, Constants::PANEL_ID_EVOLUTION_PANEL);
+    panel->SetupEquipment(Localization::Translate("Equipment/" + evolution.newRecord->id), evolution.oldRecord,
+                          evolution.newRecord, evolution.level, complete);
 }
 
 }  // namespace brinehold

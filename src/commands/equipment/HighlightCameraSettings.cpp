@@ -7,7 +7,12 @@ namespace brinehold {
 REGISTER_SCRIPT(HighlightCameraSettings);
 
 HighlightCameraSettingsData HighlightCameraSettings::Values() const {
-    return {.zoomTime = *zoomTime, .positionTime = *positionTime, .panelShowDelay = *panelShowDelay, .backgroundFadeDelay = *backgroundFadeDelay, .equipmentPositionOffset = *equipmentPositionOffset, .equipmentPadding = *equipmentPadding};
+    return {.zoomTime = *zoomTime,
+            .positionTime = *positionTime,
+            .panelShowDelay = *panelShowDelay,
+            .backgroundFadeDelay = *backgroundFadeDelay,
+            .equipmentPositionOffset = *equipmentPositionOffset,
+            .equipmentPadding = *equipmentPadding};
 }
 
 }  // namespace brinehold

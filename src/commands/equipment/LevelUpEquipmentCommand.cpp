@@ -47,7 +47,8 @@ void LevelUpEquipmentCommand::ExecuteBodyCommand(const CommandArguments& run) {
         const CameraService& cameras = *scene->cameraService;
         scene->Play(cameras.HighlightCamera->GetNode().GetScript<HighlightCameraSettings>()->Values(), complete);
     } catch (const std::exception& error) {
-        ErrorReporting::RecordException("[LevelUpEquipmentCommand]", Format("Exception in command body: {0}", error.what()));
+        ErrorReporting::RecordException("[LevelUpEquipmentCommand]",
+                                        Format("Exception in command body: {0}", error.what()));
         complete();
     }
 }
@@ -62,7 +63,8 @@ void LevelUpEquipmentCommand::RaiseLevel(GameEntity& equipment, const EquipmentD
         equipment.RemoveOrderList();
     }
     UpdateShipRecords(equipment);
-    AnalyticTracker::TrackWeapon("level_up", runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId, record.id, level, "", {}, "");
+    AnalyticTracker::TrackWeapon("level_up", runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId,
+                                 record.id, level, "", {}, "");
 }
 
 void LevelUpEquipmentCommand::UpdateShipRecords(const GameEntity& equipment) {

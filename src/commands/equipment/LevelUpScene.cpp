@@ -9,9 +9,9 @@
 #include "data/records/enums/EquipmentType.h"
 #include "data/records/equipment/EquipmentData.h"
 #include "data/records/presentation/HighlightCameraSettingsData.h"
+#include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/GridComponents.h"
-#include "entities/GameEntity.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
 #include "island_hud/upgrade/UpgradeViewPresenter.h"
@@ -30,7 +30,8 @@ void LevelUpScene::Play(const HighlightCameraSettingsData& timing, const Action<
     const float size = OrthographicSize(timing.equipmentPadding);
     ChangeShipLayers(nullptr, Constants::SORTING_LAYER_DEFAULT);
     Highlight(equipment);
-    cameraService->SetHighlightCamera({cameraOrigin.x, 0, cameraOrigin.z}, size, Constants::UPGRADE_PANEL_CAMERA_SETTINGS_ID);
+    cameraService->SetHighlightCamera({cameraOrigin.x, 0, cameraOrigin.z}, size,
+                                      Constants::UPGRADE_PANEL_CAMERA_SETTINGS_ID);
     FocusOnEquipment(timing.zoomTime);
 
     objectSelectorHUDSystem->ResetHUDForAllEntities(/*includeTouched=*/false);
@@ -82,9 +83,11 @@ void LevelUpScene::ShowPanel(const Action<>& completion) {
     const std::string name = Localization::Translate("Equipment/" + record->id);
     const Handle<UpgradeViewPresenter> panel = OpenUpgradePanel(/*force=*/true);
     if (record->type == EquipmentType::Weapon) {
-        panel->SetupWeapon(name, dataProviderSystem->GetWeaponData(record->id), piece.Level - 1, piece.Level, completion);
+        panel->SetupWeapon(name, dataProviderSystem->GetWeaponData(record->id), piece.Level - 1, piece.Level,
+                           completion);
     } else {
-        panel->SetupArmour(name, dataProviderSystem->GetArmorData(record->id), piece.Level - 1, piece.Level, completion);
+        panel->SetupArmour(name, dataProviderSystem->GetArmorData(record->id), piece.Level - 1, piece.Level,
+                           completion);
     }
 }
 

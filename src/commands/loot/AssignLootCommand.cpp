@@ -16,12 +16,14 @@ namespace brinehold {
 
 void AssignLootCommand::ExecuteBodyCommand(const CommandArguments& run) {
     const Ref<GameEntity>& trigger = run.trigger;
-    if (!trigger || run.commandData->output.empty() || !trigger->hasView() || !trigger->hasGrid() || trigger->hasLootHolder()) {
+    if (!trigger || run.commandData->output.empty() || !trigger->hasView() || !trigger->hasGrid() ||
+        trigger->hasLootHolder()) {
         ReportMisuse(run);
         return;
     }
     if (const Ref<LootData> table = dataProviderSystem->GetLootData(run.commandData->output)) {
-        trigger->AddLootHolder({.triggerLootId = table->lootId, .remainingLoot = rewardService->BuildLootFromData(table)});
+        trigger->AddLootHolder(
+            {.triggerLootId = table->lootId, .remainingLoot = rewardService->BuildLootFromData(table)});
     }
 }
 
@@ -32,7 +34,8 @@ void AssignLootCommand::ExecuteTailCommand(const CommandArguments& run) {
 
 void AssignLootCommand::ReportMisuse(const CommandArguments& run) {
     const std::string& output = run.commandData->output;
-    ErrorReporting::Keys keys = {{"!string.IsNullOrEmpty(commandData.output)", ToText(!output.empty()) + " - " + output}};
+    ErrorReporting::Keys keys = {
+        {"!string.IsNullOrEmpty(commandData.output)", ToText(!output.empty()) + " - " + output}};
     if (run.trigger) {
         keys["trigger.hasView"] = ToText(run.trigger->hasView());
         keys["trigger.hasGrid"] = ToText(run.trigger->hasGrid());

@@ -28,7 +28,8 @@ void LootCommand::ExecuteFX(const CommandArguments& run) {
     PlayEffectAndSound(run);
 }
 
-bool LootCommand::TryRewardCurrency(const CommandArguments& run, const std::string& id, int amount, const std::string& source) {
+bool LootCommand::TryRewardCurrency(const CommandArguments& run, const std::string& id, int amount,
+                                    const std::string& source) {
     if (id == Constants::LOOT_TYPE_EXPERIENCE) {
         rewardService->RewardExperience(amount, run.trigger);
     } else if (id == Constants::TYPE_SC) {
@@ -51,7 +52,8 @@ void LootCommand::BookEquipment(const Ref<GameEntity>& spawned, const std::strin
         return;
     }
     AnalyticTracker::TrackWeapon("get", CurrentLevelId(), spawned->objectId(), 1, source, {}, "");
-    const auto piece = GridService::CreateEquipmentData(spawned, spawned->gridEquipment().Level, gridService->LevelIdOf(spawned));
+    const auto piece =
+        GridService::CreateEquipmentData(spawned, spawned->gridEquipment().Level, gridService->LevelIdOf(spawned));
     const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
     ship->AvailableEquipments.push_back(piece);
     ship->NewEquipments.push_back(piece);

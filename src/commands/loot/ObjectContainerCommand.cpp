@@ -70,13 +70,16 @@ void ObjectContainerCommand::ReleaseContainedObject(const CommandArguments& run,
     }
 }
 
-std::optional<std::vector<Loot>> ObjectContainerCommand::LootToRelease(const CommandArguments& run, const std::string& lootId, int amount) {
+std::optional<std::vector<Loot>> ObjectContainerCommand::LootToRelease(const CommandArguments& run,
+                                                                       const std::string& lootId, int amount) {
     if (const Variant* rolled = run.commandData->payload.TryGet(Constants::COMMAND_OBJECT_CONTAINER)) {
         return rolled->As<std::vector<Loot>>();
     }
     const Ref<LootData> table = dataProviderSystem->GetLootData(lootId);
     if (!table) {
-        ErrorReporting::RecordException("InvalidObjectIdException", "The object id " + lootId + " does not correspond to a grid object or a loot table id.");
+        ErrorReporting::RecordException(
+            "InvalidObjectIdException",
+            "The object id " + lootId + " does not correspond to a grid object or a loot table id.");
         return std::nullopt;
     }
     std::vector<Loot> loot = rewardService->BuildLootFromData(table);
@@ -98,7 +101,12 @@ int ObjectContainerCommand::SpawnObject(const CommandArguments& run, const std::
             run.Report(report.completed, report.spawned);
             ExecuteFX(run);
         };
-        RunNested({.type = Constants::COMMAND_SPAWN_ON_GRID, .output = objectId, .count = amount, .vfx = run.commandData->vfx, .audioId = run.commandData->audioId}, run.With(passOn));
+        RunNested({.type = Constants::COMMAND_SPAWN_ON_GRID,
+                   .output = objectId,
+                   .count = amount,
+                   .vfx = run.commandData->vfx,
+                   .audioId = run.commandData->audioId},
+                  run.With(passOn));
     }
     const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(objectId);
     if (object && !GameUtils::IsTypeSeed(object->typeId)) {
@@ -107,7 +115,8 @@ int ObjectContainerCommand::SpawnObject(const CommandArguments& run, const std::
     return released;
 }
 
-void ObjectContainerCommand::SpawnLoot(const CommandArguments& run, const std::vector<Loot>& lootItems, int amount, Rewards& rewards) {
+void ObjectContainerCommand::SpawnLoot(const CommandArguments& run, const std::vector<Loot>& lootItems, int amount,
+                                       Rewards& rewards) {
     for (const Loot& item : lootItems) {
         const int total = item.amount * amount;
         if (TryRewardCurrency(run, item.objectId, total, "spawn_contained_object")) {
@@ -146,8 +155,10 @@ void ObjectContainerCommand::FinishRelease(const CommandArguments& run, int amou
 void ObjectContainerCommand::TrackGenerator(const GameEntity& generator, int collected) {
     const ObjectContainerComponent& container = generator.objectContainer();
     const Ref<GridObjectData> product = dataProviderSystem->GetGridObjectData(container.containObject);
-    const Ref<CommandData> refill = generator.hasCommand() ? dataProviderSystem->GetCommandData(generator.command().onTimeoutCommand) : nullptr;
-    AnalyticTracker::TrackResourceGenerator(product ? product->typeId : "", generator.objectData().level, refill ? refill->count : 0, container.containerStorage, collected);
+    const Ref<CommandData> refill =
+        generator.hasCommand() ? dataProviderSystem->GetCommandData(generator.command().onTimeoutCommand) : nullptr;
+    AnalyticTracker::TrackResourceGenerator(product ? product->typeId : "", generator.objectData().level,
+                                            refill ? refill->count : 0, container.containerStorage, collected);
 }
 
 void ObjectContainerCommand::UpdateHarvestedTypeAnalytics(const std::string& objectTypeId, int amount) {

@@ -70,14 +70,17 @@ void SpawnLootCommand::HandOut(const CommandArguments& run, const Loot& item) {
         holder.ConsumeObject(id, item.amount);
         ExecuteFX(run);
     } else if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(id)) {
-        rewardService->RewardGridObject(object, run.executePos, run.cell, run.trigger, [&](const CommandCallback& report) {
-            if (report.spawned) {
-                holder.ConsumeObject(id);
-                SpawnGridObjectCallback(run, report.spawned);
-            }
-        });
+        rewardService->RewardGridObject(object, run.executePos, run.cell, run.trigger,
+                                        [&](const CommandCallback& report) {
+                                            if (report.spawned) {
+                                                holder.ConsumeObject(id);
+                                                SpawnGridObjectCallback(run, report.spawned);
+                                            }
+                                        });
     } else {
-        ErrorReporting::RecordException("Attempting to spawn Null lootObject", run.TriggerObjectId() + " attempted to spawn a null lootObject with id \"" + id + "\".");
+        ErrorReporting::RecordException(
+            "Attempting to spawn Null lootObject",
+            run.TriggerObjectId() + " attempted to spawn a null lootObject with id \"" + id + "\".");
         holder.remainingLoot.erase(holder.remainingLoot.begin());
     }
 }
@@ -95,7 +98,8 @@ void SpawnLootCommand::BookFigurehead(const Ref<GameEntity>& spawned) {
     if (!spawned->hasFigurehead()) {
         return;
     }
-    const auto piece = GridService::CreateEquipmentData(spawned, spawned->figurehead().level, gridService->LevelIdOf(spawned));
+    const auto piece =
+        GridService::CreateEquipmentData(spawned, spawned->figurehead().level, gridService->LevelIdOf(spawned));
     const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
     ship->AvailableFigureheads.push_back(piece);
     ship->NewFigureheads.push_back(piece);

@@ -56,7 +56,8 @@ bool SpawnLootToInventoryCommand::TrySpawnCrate(Vector3 position, const std::vec
 void SpawnLootToInventoryCommand::Mail(const std::vector<Loot>& contents) {
     const auto enclose = [&](const Loot& item) {
         const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(item.objectId);
-        return RuntimePlayerMessagePayloadData{.gridObjectId = item.objectId, .icon = object ? object->icon : "", .quantity = item.amount};
+        return RuntimePlayerMessagePayloadData{
+            .gridObjectId = item.objectId, .icon = object ? object->icon : "", .quantity = item.amount};
     };
     mailBoxSystem->SendMessage("noRoom", Lists::Select(contents, enclose));
 }

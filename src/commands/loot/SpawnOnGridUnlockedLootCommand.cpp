@@ -16,7 +16,13 @@ void SpawnOnGridUnlockedLootCommand::ExecuteBodyCommand(const CommandArguments& 
     const CommandData& record = *run.commandData;
     const LootHolderComponent loot = run.trigger->lootHolder();
     TrackChestUnlock(record.output, loot.remainingLoot);
-    RunNested({.type = Constants::COMMAND_SPAWN_ON_GRID, .destroyTrigger = record.destroyTrigger, .output = record.output, .count = record.count, .animate = record.animate, .triggerSpawnCommand = record.triggerSpawnCommand, .triggerLevelLoadCommand = record.triggerLevelLoadCommand},
+    RunNested({.type = Constants::COMMAND_SPAWN_ON_GRID,
+               .destroyTrigger = record.destroyTrigger,
+               .output = record.output,
+               .count = record.count,
+               .animate = record.animate,
+               .triggerSpawnCommand = record.triggerSpawnCommand,
+               .triggerLevelLoadCommand = record.triggerLevelLoadCommand},
               run.With([&](const CommandCallback& report) { SetLootData(report, loot); }));
 }
 

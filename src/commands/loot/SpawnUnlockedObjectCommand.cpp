@@ -13,7 +13,8 @@ namespace brinehold {
 
 void SpawnUnlockedObjectCommand::ExecuteBodyCommand(const CommandArguments& run) {
     if (!run.trigger) {
-        ErrorReporting::RecordException(NullReferenceError("Trigger cannot be null when trying to unlock locked objects."));
+        ErrorReporting::RecordException(
+            NullReferenceError("Trigger cannot be null when trying to unlock locked objects."));
         return;
     }
     if (const Ref<CrewMemberData> pirate = FindCrewReward(run.commandData->output)) {
@@ -40,7 +41,13 @@ bool SpawnUnlockedObjectCommand::SpawnGridObject(const CommandArguments& run) {
         completed = report.completed;
         SpawnGridObjectCallback(report.spawned, triggerId);
     };
-    RunNested({.type = Constants::COMMAND_SPAWN_ON_GRID, .destroyTrigger = true, .output = record.output, .count = 1, .vfx = record.vfx, .audioId = record.audioId}, run.With(book));
+    RunNested({.type = Constants::COMMAND_SPAWN_ON_GRID,
+               .destroyTrigger = true,
+               .output = record.output,
+               .count = 1,
+               .vfx = record.vfx,
+               .audioId = record.audioId},
+              run.With(book));
     return completed;
 }
 

@@ -38,7 +38,8 @@ void ApplyFootprintEffectCommand::LayTile(int footprintId, int row, int column) 
     const Ref<TileObjectData> tile = dataProviderSystem->GetTileObjectDataByFootprintId(footprintId);
     const Ref<GameEntity> cell = gridService->GetCell(row, column);
     if (tile && cell && cell->typeId() == Constants::TILE_GRID_ID) {
-        gridService->ReplaceCellInPosition(row, column, entityFactory->CreateCell(row, column, tile->objectId, nullptr));
+        gridService->ReplaceCellInPosition(row, column,
+                                           entityFactory->CreateCell(row, column, tile->objectId, nullptr));
     }
 }
 

@@ -23,7 +23,8 @@ void DontPersistObjectCommand::Forget(const CommandArguments& run, const Ref<Gam
     if (entity->isEnabled()) {
         entity->SetIsPersistZoneObject(false);
         entity->SetIsPersistLevelObject(false);
-        entityFactory->TryRemoveFromGroupSpawner(entity, runtimePlayerDataService->GetRuntimePlayerData()->currentZoneLevelId);
+        entityFactory->TryRemoveFromGroupSpawner(entity,
+                                                 runtimePlayerDataService->GetRuntimePlayerData()->currentZoneLevelId);
     }
     run.Report(true, entity);
 }

@@ -18,7 +18,11 @@ void OnSeedTapCommand::ExecuteBodyCommand(const CommandArguments& run) {
     services->MessageBrokerService().Publish(SeedTapEvent());
     tutorialService->Notify("plant_" + run.TriggerObjectId());
     PlayEffectAndSound(run);
-    RunNested({.type = Constants::COMMAND_SPAWN_ON_GRID, .destroyTrigger = true, .output = run.commandData->output, .count = run.commandData->count}, run);
+    RunNested({.type = Constants::COMMAND_SPAWN_ON_GRID,
+               .destroyTrigger = true,
+               .output = run.commandData->output,
+               .count = run.commandData->count},
+              run);
 }
 
 }  // namespace brinehold

@@ -25,10 +25,16 @@ std::vector<std::string> TriggerCloudSaveCommand::KeysToSave() {
     const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
     std::vector<std::string> keys = {
         RuntimeLevelDataService::KeyOf(player->currentShipLevelId),
-        Constants::DB_KEY_PLAYER_DATA, Constants::DB_KEY_PROGRESSION_DATA, Constants::DB_KEY_CREW_DATA,
-        Constants::DB_KEY_TRADE_FLEET_DATA, Constants::DB_KEY_CHAPTERS_PROGRESSION_DATA,
-        Constants::DB_KEY_CHEST_MISSIONS_DATA, Constants::DB_KEY_CURRENCY_DATA, Constants::DB_KEY_SHIP_DATA,
-        Constants::DB_KEY_PREMIUM_LAND_DATA, Constants::DB_KEY_DYNAMIC_TRADE_INDEX,
+        Constants::DB_KEY_PLAYER_DATA,
+        Constants::DB_KEY_PROGRESSION_DATA,
+        Constants::DB_KEY_CREW_DATA,
+        Constants::DB_KEY_TRADE_FLEET_DATA,
+        Constants::DB_KEY_CHAPTERS_PROGRESSION_DATA,
+        Constants::DB_KEY_CHEST_MISSIONS_DATA,
+        Constants::DB_KEY_CURRENCY_DATA,
+        Constants::DB_KEY_SHIP_DATA,
+        Constants::DB_KEY_PREMIUM_LAND_DATA,
+        Constants::DB_KEY_DYNAMIC_TRADE_INDEX,
         Constants::DB_KEY_RUNTIME_CONQUEST_DATA,
     };
     if (levelPersistentSystem->CanSaveLevel(player->currentLevelId)) {

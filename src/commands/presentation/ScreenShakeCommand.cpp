@@ -18,7 +18,8 @@ void ScreenShakeCommand::ExecuteBodyCommand(const CommandArguments& run) {
     if (const std::optional<CameraShakeType> shake = TryParseEnum<CameraShakeType>(output)) {
         cameraService->ScreenShake(*shake);
     } else {
-        ErrorReporting::RecordLog("[Screen Shake] Unable to parse CameraShakeType from command data output: " + output + ". Ensure you have command data correct");
+        ErrorReporting::RecordLog("[Screen Shake] Unable to parse CameraShakeType from command data output: " + output +
+                                  ". Ensure you have command data correct");
     }
 }
 

@@ -91,7 +91,9 @@ void SpawnOnGridCommand::ExecuteBodyCommand(const CommandArguments& run) {
 }
 
 std::pair<std::string, int> SpawnOnGridCommand::GetObjectIdAndCount(const CommandData& commandData) {
-    if (const Ref<LootData> table = dataProviderSystem->GetLootData(commandData.output)) {
+    // A chest shares its id with its loot table, and then it is the chest that is meant.
+    const bool namesObject = static_cast<bool>(dataProviderSystem->GetGridObjectData(commandData.output));
+    if (const Ref<LootData> table = namesObject ? nullptr : dataProviderSystem->GetLootData(commandData.output)) {
         if (const std::vector<Loot> loot = rewardService->BuildLootFromData(table); !loot.empty()) {
             return {loot.front().objectId, 1};
         }
@@ -101,12 +103,15 @@ std::pair<std::string, int> SpawnOnGridCommand::GetObjectIdAndCount(const Comman
 
 Ref<GameEntity> SpawnOnGridCommand::CreateAndPlace(const CommandArguments& run, const std::string& objectId) {
     std::optional<EntityFactory::FootprintRows> footprint;
-    if (const Variant* given = run.commandData->payload.TryGet(Constants::COMMAND_SPAWN_ON_GRID_FOOTPRINT_PAYLOAD_KEY)) {
+    if (const Variant* given =
+            run.commandData->payload.TryGet(Constants::COMMAND_SPAWN_ON_GRID_FOOTPRINT_PAYLOAD_KEY)) {
         footprint = given->As<EntityFactory::FootprintRows>();
     }
-    const Ref<GameEntity> entity = entityFactory->CreateGridObject(objectId, run.commandData->level, /*includeView=*/true, footprint);
+    const Ref<GameEntity> entity =
+        entityFactory->CreateGridObject(objectId, run.commandData->level, /*includeView=*/true, footprint);
     if (!entity) {
-        ErrorReporting::RecordException("EntityNullException", "Could not create game entity for object id " + objectId + ".");
+        ErrorReporting::RecordException("EntityNullException",
+                                        "Could not create game entity for object id " + objectId + ".");
         return nullptr;
     }
     entityFactory->CreateGridObjectExtension(entity, objectId);
@@ -227,7 +232,8 @@ void SpawnOnGridCommand::ExecuteDepotSpecificLogic(const GameEntity& depot) {
     if (!Lists::Contains(progression->claimedIslands, player->currentLevelId)) {
         ClaimIsland(depot, player->currentLevelId);
     }
-    if (!depot.hasDepot() || progression->pirateLevel < dataProviderSystem->GetGameConfig()->pirateLevelDepotButtonUnlock) {
+    if (!depot.hasDepot() ||
+        progression->pirateLevel < dataProviderSystem->GetGameConfig()->pirateLevelDepotButtonUnlock) {
         return;
     }
     const Ref<DepotData> tier = dataProviderSystem->GetDepotData(depot.objectData().level);
@@ -237,9 +243,8 @@ void SpawnOnGridCommand::ExecuteDepotSpecificLogic(const GameEntity& depot) {
 }
 
 void SpawnOnGridCommand::ClaimIsland(const GameEntity& depot, const std::string& levelId) {
-    if (const auto overlay = guiService->OpenPanelView<ClaimOverlayViewPresenter>(Constants::PANEL_ID_ISLAND_CLAIMED, /*isGlobal=*/true)) {
-        overlay->Setup(levelId);
-    }
+    guiService->OpenPanelView<ClaimOverlayViewPresenter>(Constants::PANEL_ID_ISLAND_CLAIMED, /*isGlobal=*/true)
+        ->Setup(levelId);
     runtimeProgressionDataService->GetRuntimeProgressionData()->claimedIslands.push_back(levelId);
     EnableRawResources();
     TaskEvents::Dispatch(TaskType::Claim, levelId);
@@ -249,7 +254,8 @@ void SpawnOnGridCommand::ClaimIsland(const GameEntity& depot, const std::string&
         const Ref<CrewMemberData> kind = dataProviderSystem->GetCrewMemberData(member->id);
         return kind->starLevel;
     });
-    AnalyticTracker::TrackDepots("claim", depot.objectId(), static_cast<int>(crew.size()), Numbers::TruncateToInt(stars), "", "");
+    AnalyticTracker::TrackDepots("claim", depot.objectId(), static_cast<int>(crew.size()),
+                                 Numbers::TruncateToInt(stars), "", "");
 }
 
 void SpawnOnGridCommand::EnableRawResources() {

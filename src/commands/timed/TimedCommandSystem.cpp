@@ -76,7 +76,8 @@ void TimedCommandSystem::ExecuteTimeoutCommand(const Ref<GameEntity>& entity) {
         return;
     }
     const TimedCommandComponent timer = entity->timedCommand();
-    const float leftOver = std::abs(timer.remainingTime - timer.maxTime - timer.maxTime * static_cast<float>(timer.repeatCommand));
+    const float leftOver =
+        std::abs(timer.remainingTime - timer.maxTime - timer.maxTime * static_cast<float>(timer.repeatCommand));
     CommandAction forward;
     if (timer.forwardTimeOnTimeout) {
         forward = [leftOver](const CommandCallback& report) { TimeoutCallback(report, leftOver); };
@@ -124,7 +125,8 @@ void TimedCommandSystem::Rearm(const GameEntity& entity) {
     TimedCommandComponent& timer = entity.timedCommand();
     const Ref<ZoneObjectData> zoneObject = dataProvider->GetZoneObjectData(entity.objectId());
     ++timer.repeatCommand;
-    timer.maxTime = zoneObject ? zoneLevelObjectsLoaderSystem->GetGroupSpawnTimer(zoneObject, timer.timeout) : timer.timeout.GetRange();
+    timer.maxTime = zoneObject ? zoneLevelObjectsLoaderSystem->GetGroupSpawnTimer(zoneObject, timer.timeout)
+                               : timer.timeout.GetRange();
     timer.remainingTime = timer.maxTime;
     timer.enabled = !timer.disableOnTimeout;
 }

@@ -13,14 +13,19 @@
 namespace brinehold {
 
 ReplacedObject::ReplacedObject(const Ref<GameEntity>& original)
-    : objectId(original->objectId()), uniqueId(original->uniqueId()), standIn(*original), entity(original), cell(original->grid().pivot),
+    : objectId(original->objectId()),
+      uniqueId(original->uniqueId()),
+      standIn(*original),
+      entity(original),
+      cell(original->grid().pivot),
       record(cell ? objectsLoader->BuildRuntimeGridObjectData(original) : nullptr) {}
 
 Ref<GameEntity> ReplacedObject::SpawnSuccessor(const CommandArguments& run, const std::string& successorId, int level) {
     const Ref<CommandData> spawn = SpawnRecords::NewObject(successorId, level);
     spawn->animate = false;
     Ref<GameEntity> successor;
-    commandSystem->Execute([&](const CommandCallback& report) { successor = report.spawned; }, spawn, run.executePos, run.cell, nullptr);
+    commandSystem->Execute([&](const CommandCallback& report) { successor = report.spawned; }, spawn, run.executePos,
+                           run.cell, nullptr);
     return successor && successor->isEnabled() ? successor : nullptr;
 }
 

@@ -34,7 +34,9 @@
 
 namespace brinehold {
 
-ShipRefit::ShipRefit(std::string newShipLevelId) : oldLevelId(runtimePlayerDataService->GetRuntimePlayerData()->currentShipLevelId), newLevelId(std::move(newShipLevelId)) {}
+ShipRefit::ShipRefit(std::string newShipLevelId)
+    : oldLevelId(runtimePlayerDataService->GetRuntimePlayerData()->currentShipLevelId),
+      newLevelId(std::move(newShipLevelId)) {}
 
 void ShipRefit::ClearDeck(bool withFigureheadHolder) {
     gridService->DestroyCells(gridService->GetAllCellsWithTypeId(Constants::TILE_EMPTY_ID), /*destroyOccupant=*/true);
@@ -108,16 +110,20 @@ void ShipRefit::UpdateStats() {
 
 std::vector<std::string> ShipRefit::GrantPremiumChests() {
     std::vector<std::string> chests = RollPremiumChests();
-    int freeCells = gridService->GetFreeSpacesCount({Constants::TILE_GRID_ID, Constants::TILE_SHIP_ID, Constants::TILE_SHOP_ID, Constants::TILE_TRADE_ID, Constants::TILE_PREMIUM_LAND});
+    int freeCells =
+        gridService->GetFreeSpacesCount({Constants::TILE_GRID_ID, Constants::TILE_SHIP_ID, Constants::TILE_SHOP_ID,
+                                         Constants::TILE_TRADE_ID, Constants::TILE_PREMIUM_LAND});
     std::vector<RuntimePlayerMessagePayloadData> mailed;
     for (const std::string& chestId : chests) {
         bool isPlaced = false;
         if (freeCells-- > 0) {
             const Vector3 position = sceneSystem->GetEntityWithTypeId(Constants::OBJECT_TYPE_SHIP)->position();
-            commandSystem->Execute([&](const CommandCallback& report) { isPlaced = report.completed; }, CommandRecords::SpawnOnGrid(chestId), position, nullptr);
+            commandSystem->Execute([&](const CommandCallback& report) { isPlaced = report.completed; },
+                                   CommandRecords::SpawnOnGrid(chestId), position, nullptr);
         }
         if (isPlaced) {
-            AnalyticTracker::TrackChest("get", runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId, chestId, {});
+            AnalyticTracker::TrackChest("get", runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId,
+                                        chestId, {});
         } else if (const Ref<GridObjectData> chest = dataProvider->GetGridObjectData(chestId)) {
             mailed.push_back({.gridObjectId = chestId, .icon = chest->icon, .quantity = 1});
         }
@@ -147,7 +153,8 @@ int ShipRefit::CountCells(const std::string& shipLevelId, const std::string& typ
 }
 
 bool ShipRefit::IsAboardShipLevel() {
-    const Ref<LevelDetailsData> level = dataProvider->GetLevelDetailsData(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId);
+    const Ref<LevelDetailsData> level =
+        dataProvider->GetLevelDetailsData(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId);
     return level->isShip;
 }
 

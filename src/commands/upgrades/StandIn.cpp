@@ -10,7 +10,8 @@
 
 namespace brinehold {
 
-StandIn::StandIn(const GameEntity& entity) : templatePath(entity.resourcePath()), position(entity.position()), ownView(entity.viewObject()) {}
+StandIn::StandIn(const GameEntity& entity)
+    : templatePath(entity.resourcePath()), position(entity.position()), ownView(entity.viewObject()) {}
 
 Handle<Node> StandIn::Show() {
     // The pool would hand out its oldest free view, whereas the entity's own still has the right icon and state.

@@ -87,7 +87,8 @@ std::string UpdateShipCommand::UpgradeShipStat::GetUpgradeStatText() const {
 void UpdateShipCommand::ExecuteHeadCommand(const CommandArguments& run) {
     OldShip old;
     const bool triggerIsShown = run.trigger && run.trigger->hasView();
-    if (const Ref<GameEntity> ship = triggerIsShown ? run.trigger : sceneSystem->GetEntityWithTypeIdOnGrid(Constants::OBJECT_TYPE_SHIP)) {
+    if (const Ref<GameEntity> ship =
+            triggerIsShown ? run.trigger : sceneSystem->GetEntityWithTypeIdOnGrid(Constants::OBJECT_TYPE_SHIP)) {
         old = {.level = ship->objectData().level, .hudPivot = ship->HUDPivot(), .standIn = StandIn(*ship)};
     }
     if (run.trigger && run.trigger->hasOrderList()) {
@@ -138,7 +139,9 @@ void UpdateShipCommand::LogUpgradeStats(ShipRefit& refit, const OldShip& old, Ve
     }
     for (const UpgradeShipStat& stat : BasicStats(refit)) {
         GameUtils::DelayedCall(this, delay, [this, stat, executePos] {
-            factoryGUI->DisplayFloatingTextWorldPos(stat.GetUpgradeStatText(), executePos, Constants::DB_KEY_FLOATING_TEXT_WITH_ICON_VFX, spriteAtlasService->GetSprite(stat.IconSpriteId()));
+            factoryGUI->DisplayFloatingTextWorldPos(stat.GetUpgradeStatText(), executePos,
+                                                    Constants::DB_KEY_FLOATING_TEXT_WITH_ICON_VFX,
+                                                    spriteAtlasService->GetSprite(stat.IconSpriteId()));
         });
         delay += config->delayBetweenUpgradeStats;
     }
@@ -148,7 +151,8 @@ std::vector<UpdateShipCommand::UpgradeShipStat> UpdateShipCommand::BasicStats(Sh
     std::vector<UpgradeShipStat> stats;
     const auto compare = [&](ShipStatType type, auto before, auto after) {
         if (before != after) {
-            stats.emplace_back(dataProviderSystem->GetShipStatSettings(type), static_cast<float>(before), static_cast<float>(after));
+            stats.emplace_back(dataProviderSystem->GetShipStatSettings(type), static_cast<float>(before),
+                               static_cast<float>(after));
         }
     };
     const Ref<LevelDetailsData> details = dataProviderSystem->GetLevelDetailsData(refit.newLevelId);
@@ -157,8 +161,10 @@ std::vector<UpdateShipCommand::UpgradeShipStat> UpdateShipCommand::BasicStats(Sh
         compare(ShipStatType::Hp, ship->MaxHp, hull->hp);
         compare(ShipStatType::Speed, ship->MaxSpeed, hull->maxSpeed);
     }
-    compare(ShipStatType::Slot, tiledDataProvider->AvailableTiles(refit.oldLevelId), tiledDataProvider->AvailableTiles(refit.newLevelId));
-    compare(ShipStatType::EquipmentSlot, refit.CountCells(refit.oldLevelId, Constants::TILE_EXTENSION_ID), refit.CountCells(refit.newLevelId, Constants::TILE_EXTENSION_ID));
+    compare(ShipStatType::Slot, tiledDataProvider->AvailableTiles(refit.oldLevelId),
+            tiledDataProvider->AvailableTiles(refit.newLevelId));
+    compare(ShipStatType::EquipmentSlot, refit.CountCells(refit.oldLevelId, Constants::TILE_EXTENSION_ID),
+            refit.CountCells(refit.newLevelId, Constants::TILE_EXTENSION_ID));
     return stats;
 }
 
@@ -243,7 +249,9 @@ void UpdateShipCommand::ShowPanel(const Ref<Launch>& launch) {
     }
     scene.ChangeShipLayers(ship, Constants::SORTING_LAYER_HIGHLIGHT_LAYER);
     scene.MakeRoomForPanel(0.25f);
-    scene.OpenUpgradePanel()->SetupShipUpgrade(Localization::Translate("GridObjects/" + ship->objectId()), ToText(launch->old.level), ToText(ship->objectData().level), launch->stats, launch->chests, [this, launch] { Continue(*launch); });
+    scene.OpenUpgradePanel()->SetupShipUpgrade(Localization::Translate("GridObjects/" + ship->objectId()),
+                                               ToText(launch->old.level), ToText(ship->objectData().level),
+                                               launch->stats, launch->chests, [this, launch] { Continue(*launch); });
     if (launch->old.rewardedXp > 0) {
         RewardXp(launch->old, launch->newLevelId);
     }
@@ -263,7 +271,8 @@ void UpdateShipCommand::RewardXp(const OldShip& old, const std::string& newLevel
 }
 
 bool UpdateShipCommand::ShowsStats() {
-    return runtimeProgressionDataService->GetRuntimeProgressionData()->shipLevel >= dataProviderSystem->GetGameConfig()->minShipLevelShowUpgradeStats;
+    return runtimeProgressionDataService->GetRuntimeProgressionData()->shipLevel >=
+           dataProviderSystem->GetGameConfig()->minShipLevelShowUpgradeStats;
 }
 
 }  // namespace brinehold

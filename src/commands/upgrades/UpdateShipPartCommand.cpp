@@ -31,8 +31,10 @@ namespace brinehold {
 
 namespace {
 
-void ShowPanel(const Ref<UpgradeScene>& scene, const Ref<GameEntity>& ship, const ObjectDataComponent& oldPart, const std::vector<Ref<UpgradeStatInfo>>& gains) {
-    constexpr Matcher ShipParts = GameMatcher::AllOf(GameMatcher::ObjectData, GameMatcher::OffGrid, GameMatcher::ShipPart);
+void ShowPanel(const Ref<UpgradeScene>& scene, const Ref<GameEntity>& ship, const ObjectDataComponent& oldPart,
+               const std::vector<Ref<UpgradeStatInfo>>& gains) {
+    constexpr Matcher ShipParts =
+        GameMatcher::AllOf(GameMatcher::ObjectData, GameMatcher::OffGrid, GameMatcher::ShipPart);
     const auto parts = Contexts::sharedInstance().game.GetEntities(ShipParts);
     for (const Ref<GameEntity>& part : parts) {
         scene->hudService->RemoveHUD(part);
@@ -47,7 +49,8 @@ void ShowPanel(const Ref<UpgradeScene>& scene, const Ref<GameEntity>& ship, cons
             scene->objectSelectorHUDSystem->ShowIdleHUDForEntity(part);
         }
     };
-    scene->OpenUpgradePanel()->SetupShipPart(Localization::Translate("GridObjects/" + oldPart.objectId), oldPart.level, oldPart.level + 1, gains, complete);
+    scene->OpenUpgradePanel()->SetupShipPart(Localization::Translate("GridObjects/" + oldPart.objectId), oldPart.level,
+                                             oldPart.level + 1, gains, complete);
 }
 
 }  // namespace
@@ -68,18 +71,22 @@ void UpdateShipPartCommand::ExecuteBodyCommand(const CommandArguments& run) {
     const auto scene = MakeRef<UpgradeScene>();
     scene->Frame(ship->viewObject(), SHIP_PART_SCREEN_PADDING_FACTOR, Constants::UPGRADE_PANEL_CAMERA_SETTINGS_ID);
 
-    const std::vector<Ref<UpgradeStatInfo>> gains = shipPartUpgradeService->GetShipPartUpgrades(oldPart.typeId, oldPart.level);
+    const std::vector<Ref<UpgradeStatInfo>> gains =
+        shipPartUpgradeService->GetShipPartUpgrades(oldPart.typeId, oldPart.level);
     const Handle<Node> mount = ship->viewObject()->FindDescendant(oldPart.typeId);
-    const Ref<GameEntity> newPart = shipPartObjectLoader->SpawnShipPart(oldPart.typeId, oldPart.level + 1, mount ? mount->Position() : ship->position());
+    const Ref<GameEntity> newPart = shipPartObjectLoader->SpawnShipPart(oldPart.typeId, oldPart.level + 1,
+                                                                        mount ? mount->Position() : ship->position());
     scene->CloseGUI();
-    runtimeShipDataService->UpdateShipStats(dataProviderSystem->GetLevelDetailsData(runtimePlayerDataService->GetRuntimePlayerData()->currentShipLevelId));
+    runtimeShipDataService->UpdateShipStats(
+        dataProviderSystem->GetLevelDetailsData(runtimePlayerDataService->GetRuntimePlayerData()->currentShipLevelId));
 
     scene->ChangeShipLayers(ship, Constants::SORTING_LAYER_HIGHLIGHT_LAYER);
     UpgradeScene::Highlight(newPart);
     scene->MakeRoomForPanel(SHIP_PART_SCREEN_PADDING_FACTOR * 0.25f);
     scene->OpenUpgradePanel();
     shipPartObjectLoader->RefreshShipParts(ship);
-    scene->After(scene->settings->backgroundFadeDelay, [scene, ship, oldPart, gains] { ShowPanel(scene, ship, oldPart, gains); });
+    scene->After(scene->settings->backgroundFadeDelay,
+                 [scene, ship, oldPart, gains] { ShowPanel(scene, ship, oldPart, gains); });
 }
 
 }  // namespace brinehold

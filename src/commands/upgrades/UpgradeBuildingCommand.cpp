@@ -32,7 +32,8 @@ void UpgradeBuildingCommand::ExecuteHeadCommand(const CommandArguments& run) {
             .object = ReplacedObject(trigger),
             .timer = trigger->hasTimedCommand() ? std::optional(trigger->timedCommand()) : std::nullopt,
             .loot = trigger->hasLootHolder() ? std::optional(trigger->lootHolder()) : std::nullopt,
-            .stock = trigger->hasObjectContainer() ? std::optional(trigger->objectContainer().currentAmount) : std::nullopt,
+            .stock =
+                trigger->hasObjectContainer() ? std::optional(trigger->objectContainer().currentAmount) : std::nullopt,
         });
     }
     BaseCommand::ExecuteHeadCommand(run);
@@ -74,7 +75,8 @@ void UpgradeBuildingCommand::HandOver(const OldBuilding& old, GameEntity& succes
     }
 }
 
-void UpgradeBuildingCommand::ShowPanel(const Ref<UpgradeScene>& scene, const std::string& oldObjectId, const Ref<GameEntity>& successor) {
+void UpgradeBuildingCommand::ShowPanel(const Ref<UpgradeScene>& scene, const std::string& oldObjectId,
+                                       const Ref<GameEntity>& successor) {
     const auto complete = [scene, successor] {
         UpgradeScene::Unhighlight(successor);
         scene->End();

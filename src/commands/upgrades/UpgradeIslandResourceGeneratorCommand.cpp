@@ -26,7 +26,8 @@ void UpgradeIslandResourceGeneratorCommand::PrepareView(Node& view) const {
 void UpgradeIslandResourceGeneratorCommand::FillPanel(UpgradeViewPresenter& panel, const Result& result) const {
     const GridObjectData& before = *result.oldData;
     const GridObjectData& after = *result.newData;
-    panel.SetupIslandResourceGenerator(result.name, before.level + 1, after.level + 1, result.oldData, result.newData, result.completion);
+    panel.SetupIslandResourceGenerator(result.name, before.level + 1, after.level + 1, result.oldData, result.newData,
+                                       result.completion);
 }
 
 }  // namespace brinehold

@@ -51,7 +51,8 @@ void UpgradeScene::Reveal(const Ref<GameEntity>& entity) {
     Highlight(entity);
 }
 
-Handle<UpgradeViewPresenter> UpgradeScene::OpenPanel(const std::string& stateId, const std::string& panelId, bool force) {
+Handle<UpgradeViewPresenter> UpgradeScene::OpenPanel(const std::string& stateId, const std::string& panelId,
+                                                     bool force) {
     guiService->ChangeState(stateId, force);
     return guiService->GetPanelView<UpgradeViewPresenter>(panelId);
 }

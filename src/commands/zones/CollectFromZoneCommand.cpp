@@ -59,7 +59,8 @@ void CollectFromZoneCommand::Stow(const std::string& objectId, int count) {
     const Ref<GridObjectData> cargo = dataProviderSystem->GetGridObjectData(objectId);
     const auto isKind = [&](const char* kind) { return cargo && cargo->typeId.find(kind) != std::string::npos; };
     if (isKind(Constants::GRID_OBJECT_CHEST_TYPE_ID) || isKind(Constants::OBJECT_TYPE_WORKER_CAGE)) {
-        AnalyticTracker::TrackChest("get", runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId, objectId, {});
+        AnalyticTracker::TrackChest("get", runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId, objectId,
+                                    {});
     }
     if (isKind(Constants::OBJECT_TYPE_LAND_HEALER)) {
         ++AnalyticTracker::ShipwrecksHarvested();
@@ -74,7 +75,8 @@ void CollectFromZoneCommand::UpdateQuests(const GameEntity& collected) {
 void CollectFromZoneCommand::TakeOutOfZone(const CommandArguments& run) {
     run.trigger->SetIsPersistZoneObject(false);
     run.trigger->RemoveZoneObject();
-    entityFactory->TryRemoveFromGroupSpawner(run.trigger, runtimePlayerDataService->GetRuntimePlayerData()->currentZoneLevelId);
+    entityFactory->TryRemoveFromGroupSpawner(run.trigger,
+                                             runtimePlayerDataService->GetRuntimePlayerData()->currentZoneLevelId);
     hudService->RemoveHUD(run.trigger);
     TryExecuteDestroyCommand(run);
 }

@@ -12,7 +12,8 @@ namespace brinehold {
 
 void CompleteZoneCommand::ExecuteBodyCommand(const CommandArguments& run) {
     const std::string& zoneId = run.commandData->output;
-    std::vector<std::string>& completed = runtimeProgressionDataService->GetRuntimeProgressionData()->completedZoneLevels;
+    std::vector<std::string>& completed =
+        runtimeProgressionDataService->GetRuntimeProgressionData()->completedZoneLevels;
     if (!zoneId.empty() && !Lists::Contains(completed, zoneId)) {
         completed.push_back(zoneId);
     }

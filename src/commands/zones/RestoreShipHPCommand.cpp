@@ -19,7 +19,8 @@
 namespace brinehold {
 
 void RestoreShipHPCommand::ExecuteBodyCommand(const CommandArguments& run) {
-    const Ref<LevelDetailsData> level = dataProviderSystem->GetLevelDetailsData(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId);
+    const Ref<LevelDetailsData> level =
+        dataProviderSystem->GetLevelDetailsData(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId);
     if (run.commandData->count < 1 || !level) {
         return;
     }
@@ -38,7 +39,8 @@ bool RestoreShipHPCommand::RepairAshore(const CommandArguments& run) {
     }
     Repair(run.commandData->count, maxHp, run.executePos);
     if (run.trigger && run.commandData->destroyTrigger) {
-        AnalyticTracker::TrackUse(run.TriggerObjectId(), runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId, {});
+        AnalyticTracker::TrackUse(run.TriggerObjectId(),
+                                  runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId, {});
         DestroyTrigger(run);
     }
     return true;

@@ -47,7 +47,8 @@ bool IsOpponent(const ZoneObjectData& object) {
 }
 
 bool NamesBoss(const CommandData& record, const ZoneObjectData& object) {
-    const bool isBoss = object.typeId == Constants::OBJECT_TYPE_ZONE_BOSS_SPAWN_POINT || object.typeId == Constants::OBJECT_TYPE_ZONE_BOSS;
+    const bool isBoss = object.typeId == Constants::OBJECT_TYPE_ZONE_BOSS_SPAWN_POINT ||
+                        object.typeId == Constants::OBJECT_TYPE_ZONE_BOSS;
     return isBoss && record.payload.contains(Constants::COMMAND_ZONE_BOSS_ID_PAYLOAD_KEY);
 }
 
@@ -83,7 +84,8 @@ void SpawnInZoneCommand::ExecuteBodyCommand(const CommandArguments& run) {
     }
     const std::string layer = ZoneLayerOf(run);
     const Ref<ZoneObjectData> object = dataProviderSystem->GetZoneObjectData(output);
-    const Ref<LevelDetailsData> level = dataProviderSystem->GetLevelDetailsData(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId);
+    const Ref<LevelDetailsData> level =
+        dataProviderSystem->GetLevelDetailsData(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId);
     if (!object || !level) {
         return;
     }
@@ -106,7 +108,8 @@ void SpawnInZoneCommand::SpawnTriggersLoot(const CommandArguments& run) {
     }
     const Ref<LootData> table = dataProviderSystem->GetLootData(source->singleGroupObjectId);
     if (!table) {
-        ErrorReporting::RecordException("[LootData]", "Couldn't retrieve LootData using singleGroupObjectId for " + triggerId);
+        ErrorReporting::RecordException("[LootData]",
+                                        "Couldn't retrieve LootData using singleGroupObjectId for " + triggerId);
         return;
     }
     SpawnRolledMembers(run, table, source->groupInitSize);
@@ -116,15 +119,19 @@ std::string SpawnInZoneCommand::ZoneLayerOf(const CommandArguments& run) {
     const Variant* given = run.commandData->payload.TryGet(Constants::COMMAND_ZONE_LAYER_PAYLOAD_KEY);
     std::string layer = given ? given->ToString() : std::any_cast<std::string>(run.remembered);
     if (layer.empty()) {
-        ErrorReporting::RecordException("Empty zoneLayerId for object.", "Call for \"" + run.commandData->output + "\" command provided no zoneLayerId info.");
+        ErrorReporting::RecordException(
+            "Empty zoneLayerId for object.",
+            "Call for \"" + run.commandData->output + "\" command provided no zoneLayerId info.");
     }
     return layer;
 }
 
-void SpawnInZoneCommand::AddToSavedZone(const CommandArguments& run, const ZoneObjectData& object, const std::string& layer) {
+void SpawnInZoneCommand::AddToSavedZone(const CommandArguments& run, const ZoneObjectData& object,
+                                        const std::string& layer) {
     const CommandData& record = *run.commandData;
     const Variant* location = record.payload.TryGet(Constants::COMMAND_ZONE_LOCATION_PAYLOAD_KEY);
-    const std::string zoneId = location ? location->ToString() : runtimePlayerDataService->GetRuntimePlayerData()->currentZoneLevelId;
+    const std::string zoneId =
+        location ? location->ToString() : runtimePlayerDataService->GetRuntimePlayerData()->currentZoneLevelId;
     for (int added = 0; added < record.count; ++added) {
         AddOneToSavedZone(run, object, zoneId, layer);
         PlayEffectAndSound(run);
@@ -141,21 +148,26 @@ void SpawnInZoneCommand::AddToSavedZone(const CommandArguments& run, const ZoneO
     }
 }
 
-void SpawnInZoneCommand::AddOneToSavedZone(const CommandArguments& run, const ZoneObjectData& object, const std::string& zoneId, const std::string& layer) {
+void SpawnInZoneCommand::AddOneToSavedZone(const CommandArguments& run, const ZoneObjectData& object,
+                                           const std::string& zoneId, const std::string& layer) {
     const CommandData& record = *run.commandData;
     if (object.typeId == Constants::OBJECT_TYPE_INVASION_ENTRY) {
-        zoneLevelObjectsLoader->AddFleetInvasionInZone(record.output, zoneId, layer, run.executePos, InvasionIdOf(record));
+        zoneLevelObjectsLoader->AddFleetInvasionInZone(record.output, zoneId, layer, run.executePos,
+                                                       InvasionIdOf(record));
     } else if (IsOpponent(object)) {
         zoneLevelObjectsLoader->AddOpponentInZone(record.output, zoneId, layer, run.executePos, OpponentOf(record));
     } else if (NamesBoss(record, object) || record.payload.contains(Constants::COMMAND_SPAWN_IN_ZONE_IN_POSITION)) {
         zoneLevelObjectsLoader->AddObjectInZone(ObjectIdToSpawn(record, object), zoneId, layer, run.executePos);
     } else {
-        const Ref<LevelDetailsData> island = dataProviderSystem->GetLevelDetailsData(runtimePlayerDataService->GetRuntimePlayerData()->currentIslandLevelId);
-        zoneLevelObjectsLoader->AddObjectInZone(record.output, zoneId, layer, island ? island->zoneObjectId : "", DistanceFromIsland);
+        const Ref<LevelDetailsData> island = dataProviderSystem->GetLevelDetailsData(
+            runtimePlayerDataService->GetRuntimePlayerData()->currentIslandLevelId);
+        zoneLevelObjectsLoader->AddObjectInZone(record.output, zoneId, layer, island ? island->zoneObjectId : "",
+                                                DistanceFromIsland);
     }
 }
 
-void SpawnInZoneCommand::SpawnLive(const CommandArguments& run, const ZoneObjectData& object, const std::string& layer) {
+void SpawnInZoneCommand::SpawnLive(const CommandArguments& run, const ZoneObjectData& object,
+                                   const std::string& layer) {
     for (int made = 0; made < run.commandData->count && !RestIfFull(run.trigger); ++made) {
         const Vector3 position = ScatterAroundTrigger(run);
         const Ref<GameEntity> entity = CreateLive(*run.commandData, object, layer, position);
@@ -194,12 +206,15 @@ Vector3 SpawnInZoneCommand::ScatterAroundTrigger(const CommandArguments& run) {
     return position;
 }
 
-Ref<GameEntity> SpawnInZoneCommand::CreateLive(const CommandData& record, const ZoneObjectData& object, const std::string& layer, Vector3 position) {
+Ref<GameEntity> SpawnInZoneCommand::CreateLive(const CommandData& record, const ZoneObjectData& object,
+                                               const std::string& layer, Vector3 position) {
     const std::string levelId = runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId;
     if (!IsOpponent(object)) {
-        return entityFactory->CreateZoneObject(ObjectIdToSpawn(record, object), levelId, layer, position, /*includeView=*/true);
+        return entityFactory->CreateZoneObject(ObjectIdToSpawn(record, object), levelId, layer, position,
+                                               /*includeView=*/true);
     }
-    const Ref<GameEntity> opponent = entityFactory->CreateOpponentZoneObject(record.output, levelId, layer, OpponentOf(record), position);
+    const Ref<GameEntity> opponent =
+        entityFactory->CreateOpponentZoneObject(record.output, levelId, layer, OpponentOf(record), position);
     const Ref<RuntimeZoneObjectData> saved = zoneLevelObjectsLoader->BuildRuntimeZoneObjectData(opponent, levelId);
     saved->worldPos = position;
     saved->AISpawnPos = position;
@@ -214,7 +229,8 @@ void SpawnInZoneCommand::RunOwnCommands(const CommandArguments& run, const Ref<G
         commandSystem->Execute(run.callback, entity->command().onSpawnCommand, entity->position(), run.cell, entity);
     }
     if (run.commandData->triggerLevelLoadCommand && entity->hasCommand()) {
-        commandSystem->Execute(run.callback, entity->command().onLevelLoadCommand, entity->position(), run.cell, entity);
+        commandSystem->Execute(run.callback, entity->command().onLevelLoadCommand, entity->position(), run.cell,
+                               entity);
     }
 }
 
@@ -237,7 +253,8 @@ void SpawnInZoneCommand::SpawnGroup(const CommandArguments& spawner, const ZoneO
             if (const Ref<LootData> table = dataProviderSystem->GetLootData(group.containedObjectId)) {
                 SpawnRolledMembers(spawner, table, object.groupInitSize);
             } else {
-                ErrorReporting::RecordException("[LootData]", "lootData is empty, it should NOT be empty for " + object.singleGroupObjectId);
+                ErrorReporting::RecordException(
+                    "[LootData]", "lootData is empty, it should NOT be empty for " + object.singleGroupObjectId);
             }
             break;
         case GroupSpawnerType::None:
@@ -257,14 +274,20 @@ void SpawnInZoneCommand::SpawnRolledMembers(const CommandArguments& run, const R
 }
 
 void SpawnInZoneCommand::SpawnMembers(const CommandArguments& run, const std::string& objectId, int count) {
-    RunNested({.type = Constants::COMMAND_SPAWN_IN_ZONE, .output = objectId, .count = count, .animate = false, .triggerSpawnCommand = false}, run);
+    RunNested({.type = Constants::COMMAND_SPAWN_IN_ZONE,
+               .output = objectId,
+               .count = count,
+               .animate = false,
+               .triggerSpawnCommand = false},
+              run);
 }
 
 std::string SpawnInZoneCommand::ObjectIdToSpawn(const CommandData& record, const ZoneObjectData& object) {
     if (!NamesBoss(record, object)) {
         return record.output;
     }
-    const Ref<ZoneBossData> boss = dataProviderSystem->GetZoneBossData(record.payload.at(Constants::COMMAND_ZONE_BOSS_ID_PAYLOAD_KEY).ToString());
+    const Ref<ZoneBossData> boss =
+        dataProviderSystem->GetZoneBossData(record.payload.at(Constants::COMMAND_ZONE_BOSS_ID_PAYLOAD_KEY).ToString());
     return boss->zoneObjectId;
 }
 

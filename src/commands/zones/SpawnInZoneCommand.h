@@ -26,10 +26,12 @@ private:
     void SpawnTriggersLoot(const CommandArguments& run);
     std::string ZoneLayerOf(const CommandArguments& run);
     void AddToSavedZone(const CommandArguments& run, const ZoneObjectData& object, const std::string& layer);
-    void AddOneToSavedZone(const CommandArguments& run, const ZoneObjectData& object, const std::string& zoneId, const std::string& layer);
+    void AddOneToSavedZone(const CommandArguments& run, const ZoneObjectData& object, const std::string& zoneId,
+                           const std::string& layer);
     void SpawnLive(const CommandArguments& run, const ZoneObjectData& object, const std::string& layer);
     Vector3 ScatterAroundTrigger(const CommandArguments& run);
-    Ref<GameEntity> CreateLive(const CommandData& record, const ZoneObjectData& object, const std::string& layer, Vector3 position);
+    Ref<GameEntity> CreateLive(const CommandData& record, const ZoneObjectData& object, const std::string& layer,
+                               Vector3 position);
     void RunOwnCommands(const CommandArguments& run, const Ref<GameEntity>& entity);
     /// The trigger of `spawner` is the new group spawner.
     void SpawnGroup(const CommandArguments& spawner, const ZoneObjectData& object);

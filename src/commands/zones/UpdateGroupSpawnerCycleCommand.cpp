@@ -31,7 +31,10 @@ void UpdateGroupSpawnerCycleCommand::ExecuteBodyCommand(const CommandArguments& 
     timer.remainingTime = timer.maxTime;
     timer.enabled = false;
     if (group.cycleIndex >= 0 && group.cycleIndex < length) {
-        RunNested({.type = Constants::COMMAND_SPAWN_IN_ZONE, .output = group.containedArrayObjectIds.at(group.cycleIndex), .count = 1}, run);
+        RunNested({.type = Constants::COMMAND_SPAWN_IN_ZONE,
+                   .output = group.containedArrayObjectIds.at(group.cycleIndex),
+                   .count = 1},
+                  run);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Ref.h"
 #include "app/base/gestures/GestureHandlers.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 #include "platform/ecs/Systems.h"
 
@@ -13,7 +13,9 @@ class GameEntity;
 // TODO(island): everything.
 class OrderListSystem : public virtual ISystem, public IDragHandler {
 public:
-    bool AddDeadLandOrder(const Ref<GameEntity>&, const Ref<GameEntity>&, const Ref<GameEntity>&, float) { return false; }
+    bool AddDeadLandOrder(const Ref<GameEntity>&, const Ref<GameEntity>&, const Ref<GameEntity>&, float) {
+        return false;
+    }
     bool HandleDragStart(Vector3) override { return false; }
     bool HandleDrag(Vector3) override { return false; }
     bool HandleDragEnd(Vector3) override { return false; }

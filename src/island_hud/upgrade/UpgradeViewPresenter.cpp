@@ -1,6 +1,5 @@
 #include "island_hud/upgrade/UpgradeViewPresenter.h"
 
-
 namespace brinehold {
 
 REGISTER_SCRIPT(UpgradeViewPresenter);

@@ -24,11 +24,16 @@ public:
     using Stats = const std::vector<Ref<UpgradeStatInfo>>&;
     using Building = const Ref<GridObjectData>&;
 
-    void SetupShipUpgrade(Name, Name /*oldLevel*/, Name /*newLevel*/, Stats, const std::vector<std::string>& /*bonusList*/, Action<> done) { completionHandler = done; }
+    void SetupShipUpgrade(Name, Name /*oldLevel*/, Name /*newLevel*/, Stats,
+                          const std::vector<std::string>& /*bonusList*/, Action<> done) {
+        completionHandler = done;
+    }
     void SetupShipPart(Name, int, int, Stats, Action<> done) { completionHandler = done; }
     void SetupWeapon(Name, const Ref<WeaponData>&, int, int, Action<> done) { completionHandler = done; }
     void SetupArmour(Name, const Ref<ArmorData>&, int, int, Action<> done) { completionHandler = done; }
-    void SetupEquipment(Name, const Ref<EquipmentData>&, const Ref<EquipmentData>&, int, Action<> done) { completionHandler = done; }
+    void SetupEquipment(Name, const Ref<EquipmentData>&, const Ref<EquipmentData>&, int, Action<> done) {
+        completionHandler = done;
+    }
     void SetupWonder(Name, int, int, Building, Building, Action<> done) { completionHandler = done; }
     void SetupIslandResourceGenerator(Name, int, int, Building, Building, Action<> done) { completionHandler = done; }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/core/Ref.h"
 #include "platform/async/Task.h"
 #include "platform/core/Action.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Ref.h"
 #include "platform/ecs/Systems.h"
 
 namespace brinehold {

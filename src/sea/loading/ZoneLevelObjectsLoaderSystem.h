@@ -16,11 +16,18 @@ struct RuntimeProfileData;
 // TODO(sea): every operation.
 class ZoneLevelObjectsLoaderSystem {
 public:
-    void AddObjectInZone(const std::string& /*objectId*/, const std::string& /*levelId*/, const std::string& /*zoneLayerId*/, Vector3 /*position*/) {}
-    void AddObjectInZone(const std::string& /*objectId*/, const std::string& /*levelId*/, const std::string& /*zoneLayerId*/, const std::string& /*nearbyObject*/, float /*offset*/) {}
-    void AddOpponentInZone(const std::string& /*objectId*/, const std::string& /*levelId*/, const std::string& /*zoneLayerId*/, Vector3 /*position*/, const Ref<RuntimeProfileData>& /*opponentData*/) {}
-    void AddFleetInvasionInZone(const std::string& /*objectId*/, const std::string& /*levelId*/, const std::string& /*zoneLayerId*/, Vector3 /*position*/, const std::string& /*invasionId*/) {}
-    void RemoveZoneObject(const std::string& /*levelId*/, const std::function<bool(const Ref<RuntimeZoneObjectData>&)>& /*predicate*/) {}
+    void AddObjectInZone(const std::string& /*objectId*/, const std::string& /*levelId*/,
+                         const std::string& /*zoneLayerId*/, Vector3 /*position*/) {}
+    void AddObjectInZone(const std::string& /*objectId*/, const std::string& /*levelId*/,
+                         const std::string& /*zoneLayerId*/, const std::string& /*nearbyObject*/, float /*offset*/) {}
+    void AddOpponentInZone(const std::string& /*objectId*/, const std::string& /*levelId*/,
+                           const std::string& /*zoneLayerId*/, Vector3 /*position*/,
+                           const Ref<RuntimeProfileData>& /*opponentData*/) {}
+    void AddFleetInvasionInZone(const std::string& /*objectId*/, const std::string& /*levelId*/,
+                                const std::string& /*zoneLayerId*/, Vector3 /*position*/,
+                                const std::string& /*invasionId*/) {}
+    void RemoveZoneObject(const std::string& /*levelId*/,
+                          const std::function<bool(const Ref<RuntimeZoneObjectData>&)>& /*predicate*/) {}
     void SpawnZoneObjects(const std::string& /*levelId*/) {}
     void SpawnSkirmishObjects(const std::string& /*levelId*/) {}
     Ref<RuntimeZoneObjectData> BuildRuntimeZoneObjectData(const Ref<GameEntity>& zoneEntity,
