@@ -93,7 +93,9 @@ TEST_F(NotificationSystemTest, TheSavedShipGivesItsUpgradeTimeAndItsOwnRateOfRep
     Get<RuntimeLevelDataService>().SaveRuntimeLevelData(PlayerData().currentShipLevelId, deck, false);
     EXPECT_THAT(DueAfterLeaving(NotificationSystem::CHANNEL_SHIP_UPGRADE_ID), ElementsAre(90));
 
-    // Ending the session saves the level that the player is on, so this comes last.
+    // Ending the session has saved the raft that is really moored there.
+    deck->runtimeGridObjects = {ship};
+    Get<RuntimeLevelDataService>().SaveRuntimeLevelData(PlayerData().currentShipLevelId, deck, false);
     PlayerData().currentLevelId = PlayerData().currentShipLevelId;
     Get<DataProviderSystem>().GetGridObjectData("ship_1")->hpPerSecond = 2;
     Damage(60);
