@@ -64,7 +64,7 @@ TEST_F(PlayerHudTest, FiguresFollowAChangeOfTheirLimitAlone) {
 
     const Ref<RuntimeShipData> ship = Get<RuntimeShipDataService>().GetRuntimeShipData();
     ASSERT_EQ(Bound(Constants::DATABINDING_SHIP_HP_CURRENT), "100/100");
-    Get<SceneSystem>().GetEntityWithTypeId("ship")->RemoveHpRegeneration();
+    Get<SceneSystem>().GetEntityWithTypeIdOnGrid("ship")->RemoveHpRegeneration();
     ship->HpFlatBoost = 100;
     EXPECT_EQ(Bound(Constants::DATABINDING_SHIP_HP_CURRENT), "100/200");
     EXPECT_NEAR(Bound<float>(Constants::DATABINDING_SHIP_HP_PERCENTAGE), 0.5f, 0.01f);
