@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/enums/CurrencyType.h"
 #include "data/records/enums/ShipBoostUpdateType.h"
 #include "data/records/save/Loot.h"
 #include "platform/core/OrderedMap.h"
@@ -12,6 +13,7 @@
 namespace brinehold {
 
 class GameEntity;
+struct RuntimePlayerCrewMemberData;
 
 /// The game's analytics events.
 // TODO(analytics): every event.
@@ -77,6 +79,14 @@ public:
     static void SendXPEarnedEvent(int /*amount*/, const std::string& /*target*/) {}
     static void SendLevelUpEvent() {}
     static void TrackBossEncounter(const std::string& /*zoneObjectId*/, const std::string& /*type*/) {}
+    static void FillOrder(const std::string& /*itemType*/, int /*amount*/, const std::string& /*targetId*/) {}
+    static void TrackSpendCurrency(CurrencyType /*currencyType*/, const std::string& /*type*/, int /*amount*/,
+                                   const std::string& /*item*/, const std::string& /*targetId*/) {}
+    static void TrackCrewFuseConfirmed(const std::string& /*targetCrewId*/, const std::string& /*fusionLevel*/,
+                                       const std::string& /*requiredStars*/,
+                                       const std::vector<Ref<RuntimePlayerCrewMemberData>>& /*crewUsed*/,
+                                       const std::vector<Ref<RuntimePlayerCrewMemberData>>& /*shipCrew*/,
+                                       const std::vector<Ref<RuntimePlayerCrewMemberData>>& /*nonShipCrew*/) {}
     static void UpdatePingTime() {}
     static void SendNotificationOpenEvent(const std::string& /*type*/, const std::string& /*category*/,
                                           const std::string& /*notificationId*/, float /*delay*/) {}

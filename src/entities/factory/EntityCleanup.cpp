@@ -40,6 +40,10 @@ void ReturnView(GameEntity& entity) {
             child->SetActive(false);
         }
     }
+    // A mounted figurehead and its holder have theirs switched off.
+    if (const Handle<SpriteRenderer> picture = FactorySteps::Picture(entity)) {
+        picture->SetEnabled(true);
+    }
     entity.viewObject()->SetActive(false);
 }
 

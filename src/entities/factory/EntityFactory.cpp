@@ -66,8 +66,7 @@ void EntityFactory::AddObjectHUD(GameEntity& entity, const ObjectData& record) {
 }
 
 void EntityFactory::ShowIcon(GameEntity& entity, const std::string& icon) {
-    const Handle<Node> renderRoot = FactorySteps::RenderRoot(entity);
-    if (const Handle<SpriteRenderer> picture = renderRoot ? renderRoot->GetScript<SpriteRenderer>() : nullptr) {
+    if (const Handle<SpriteRenderer> picture = FactorySteps::Picture(entity)) {
         picture->sprite = atlasService->GetSprite(icon);
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/core/Errors.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/world/SpriteRenderer.h"
 
 namespace brinehold {
 namespace {
@@ -66,6 +67,11 @@ void FactorySteps::AddColliders(GameEntity& entity) {
 
 void FactorySteps::AddSphereColliders(GameEntity& entity) {
     AddCollidersOfShape<SphereCollider>(entity);
+}
+
+Handle<SpriteRenderer> FactorySteps::Picture(const GameEntity& entity) {
+    const Handle<Node> root = entity.hasView() ? RenderRoot(entity) : nullptr;
+    return root ? root->GetScript<SpriteRenderer>() : nullptr;
 }
 
 Handle<Node> FactorySteps::RenderRoot(const GameEntity& entity) {

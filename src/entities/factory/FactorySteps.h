@@ -9,6 +9,7 @@ namespace brinehold {
 
 class GameEntity;
 class Node;
+class SpriteRenderer;
 struct ViewComponent;
 struct ZoneObjectStatsData;
 
@@ -37,6 +38,8 @@ void AddRigidbody(GameEntity& entity);
 void AddColliders(GameEntity& entity);
 void AddSphereColliders(GameEntity& entity);
 Handle<Node> RenderRoot(const GameEntity& entity);
+/// The sprite on the render root, or none.
+Handle<SpriteRenderer> Picture(const GameEntity& entity);
 
 /// The smoke of a damaged ship, at the view's pivot for it.
 void AddSmoke(GameEntity& entity);

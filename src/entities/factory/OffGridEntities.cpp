@@ -59,7 +59,8 @@ Ref<GameEntity> EntityFactory::CreateCrewMember(const std::string& objectId, std
     const Ref<GameEntity> pirate = CreateObject(*record, uniqueId, 0);
     CreateEntityView(pirate, TemplatePath(record->viewTemplate));
     ShowIcon(*pirate, record->icon);
-    pirate->AddCrewMember(DescribeCrewMember(record, uniqueId));
+    // Pirates of one kind differ in their fusion buffs, so each has a copy of the row.
+    pirate->AddCrewMember(DescribeCrewMember(MakeRef<CrewMemberData>(*record), uniqueId));
     FactorySteps::AddSphereColliders(*pirate);
 
     const Ref<IFSM> state = crewFsmProvider->GetState(static_cast<int>(record->startState));

@@ -2,28 +2,20 @@
 
 #include <vector>
 
+#include "island/fsm/FSMProvider.h"
 #include "island/fsm/FSMTransition.h"
-#include "island/fsm/IFSM.h"
+#include "platform/core/Ref.h"
 
 namespace brinehold {
 
-/// Makes the states of the crew's state machine.
-// TODO(island): everything.
-class CrewFSMProvider {
+/// The crew's state machine: its table, and a new object for each stay in a `CrewState`.
+class CrewFSMProvider : public FSMProvider {
 public:
-    Ref<IFSM> GetState(int id) {
-        const Ref<IFSM> state = MakeRef<StandingStill>();
-        state->id = id;
-        return state;
-    }
-    static Ref<std::vector<FSMTransition>> CrewFSMTransitions() { return MakeRef<std::vector<FSMTransition>>(); }
+    /// The one list that every pirate shares.
+    static Ref<std::vector<FSMTransition>> CrewFSMTransitions();
 
 private:
-    struct StandingStill : IFSM {
-        void OnEnter(const Ref<IFSM>& /*previousState*/) override {}
-        void Update() override {}
-        void OnExit(const Ref<IFSM>& /*nextState*/) override {}
-    };
+    Ref<IFSM> CreateState(int id) override;
 };
 
 }  // namespace brinehold

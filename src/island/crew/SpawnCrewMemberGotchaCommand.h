@@ -4,11 +4,10 @@
 
 namespace brinehold {
 
-/// Carries out the commands of type "SPAWN_CREW_GOTCHA".
-// TODO(island): everything.
+/// "SPAWN_CREW_GOTCHA": spawns new pirates, each drawn by lot among those with the tag `output`.
 class SpawnCrewMemberGotchaCommand : public BaseCommand {
 public:
-    void ExecuteBodyCommand(const CommandArguments& /*run*/) override {}
+    void ExecuteBodyCommand(const CommandArguments& run) override;
 };
 
 }  // namespace brinehold

@@ -15,6 +15,7 @@
 #include "data/runtime/RuntimeCrewDataService.h"
 #include "entities/Contexts.h"
 #include "entities/components/CrewComponents.h"
+#include "island/crew/CrewControlSystem.h"
 #include "island/crew/CrewService.h"
 #include "island/grid/GridLayout.h"
 #include "island/grid/SceneSystem.h"
@@ -114,7 +115,7 @@ void CrewObjectLoaderSystem::RemoveCrewMembersFromLevel(const Members& crewMembe
 
 void CrewObjectLoaderSystem::RemoveCrewMemberFromLevel(const Ref<RuntimePlayerCrewMemberData>& playerCrewMember) {
     if (const Ref<GameEntity> pirate = sceneSystem->GetCrewMemberWithUniqueId(playerCrewMember->uniqueId)) {
-        pirate->Destroy();
+        crewControlSystem->Dismiss(pirate);
     }
 }
 

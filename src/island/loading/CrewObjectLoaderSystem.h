@@ -11,6 +11,7 @@
 namespace brinehold {
 
 class CommandSystem;
+class CrewControlSystem;
 class CrewService;
 class DataProviderSystem;
 class DatabaseService;
@@ -56,6 +57,7 @@ private:
     Injected<CommandSystem> commandSystem;
     Injected<DatabaseService> database;
     Injected<SceneSystem> sceneSystem;
+    Injected<CrewControlSystem> crewControlSystem;
     Injected<CrewService> crewService;
 };
 

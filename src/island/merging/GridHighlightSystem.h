@@ -1,19 +1,20 @@
 #pragma once
 
-#include "app/base/gestures/GestureHandlers.h"
-#include "platform/core/Vector3.h"
-#include "platform/ecs/Systems.h"
+#include "island/merging/DragHighlightSystem.h"
+#include "platform/core/Ref.h"
+#include "platform/inject/Injected.h"
 
 namespace brinehold {
 
-/// Highlights what a dragged object can merge with.
-// TODO(island): everything.
-class GridHighlightSystem : public virtual ISystem, public IDragHandler {
-public:
-    bool HandleDragStart(Vector3) override { return false; }
-    bool HandleDrag(Vector3) override { return false; }
-    bool HandleDragEnd(Vector3) override { return false; }
-    bool HandleDragCancel(Vector3) override { return false; }
+class DataProviderSystem;
+class GameEntity;
+
+/// The markers of merging in pairs, which also point out every partner of the carried object.
+class GridHighlightSystem : public DragHighlightSystem {
+private:
+    void ShowMergesFor(const Ref<GameEntity>& entity) override;
+
+    Injected<DataProviderSystem> dataProvider;
 };
 
 }  // namespace brinehold

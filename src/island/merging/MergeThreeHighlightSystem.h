@@ -1,19 +1,16 @@
 #pragma once
 
-#include "app/base/gestures/GestureHandlers.h"
-#include "platform/core/Vector3.h"
-#include "platform/ecs/Systems.h"
+#include "island/merging/DragHighlightSystem.h"
+#include "platform/core/Ref.h"
 
 namespace brinehold {
 
-/// Highlights the group that a dragged object would join.
-// TODO(island): everything.
-class MergeThreeHighlightSystem : public virtual ISystem, public IDragHandler {
-public:
-    bool HandleDragStart(Vector3) override { return false; }
-    bool HandleDrag(Vector3) override { return false; }
-    bool HandleDragEnd(Vector3) override { return false; }
-    bool HandleDragCancel(Vector3) override { return false; }
+class GameEntity;
+
+/// The markers of merging in clusters. It shows no partners, since `MergeThreeSystem` marks those under the finger.
+class MergeThreeHighlightSystem : public DragHighlightSystem {
+private:
+    void ShowMergesFor(const Ref<GameEntity>&) override {}
 };
 
 }  // namespace brinehold

@@ -1,34 +1,86 @@
 #pragma once
 
+#include <string>
+
+#include "app/base/events/EventDispatcherService.h"
 #include "app/base/gestures/GestureHandlers.h"
+#include "island/grid/GridPicker.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 #include "platform/ecs/Systems.h"
+#include "platform/inject/Injected.h"
 
 namespace brinehold {
 
+class CameraService;
+class DataProviderSystem;
 class GameEntity;
+class GridService;
+class HUD_Service;
+class OrderListSystem;
+class RuntimeProgressionDataService;
+class TutorialService;
 
-/// Selects the touched object and shows its HUD.
-// TODO(island): everything.
-class ObjectSelectorHUDSystem : public virtual ISystem,
+/// Decides which of its HUDs each object shows: the idle one, the selected one after a tap, the drop or deny one while
+/// something is carried, or the one for a long press. It serves islands and the sea, and consumes no gesture.
+class ObjectSelectorHUDSystem : public IInitializeSystem,
+                                public ITearDownSystem,
                                 public ITouchHandler,
                                 public IDragHandler,
-                                public ITouchHoldHandler {
+                                public ITouchHoldHandler,
+                                public IEventListener<Ref<GameEntity>> {
 public:
-    void ResetHUDForAllEntities(bool /*includeTouched*/) {}
-    void ShowIdleHUDForEntity(const Ref<GameEntity>& /*entity*/) {}
-    void ShowSelectedHUDForEntity(const Ref<GameEntity>& /*entity*/, bool /*moveCamera*/, bool /*forceMoveCamera*/) {}
-    bool HandleTouchDown(Vector3) override { return false; }
-    bool HandleTouchUp(Vector3) override { return false; }
-    bool HandleDoubleTouch(Vector3) override { return false; }
+    void Initialize() override;
+    void TearDown() override;
+    void Receive(const std::string& eventId, const Ref<GameEntity>& entity) override;
+
+    bool HandleTouchDown(Vector3 screenPos) override;
+    bool HandleTouchUp(Vector3 screenPos) override;
+    bool HandleDoubleTouch(Vector3 screenPos) override { return HandleTouchUp(screenPos); }
     bool HandleDragStart(Vector3) override { return false; }
     bool HandleDrag(Vector3) override { return false; }
     bool HandleDragEnd(Vector3) override { return false; }
-    bool HandleDragCancel(Vector3) override { return false; }
-    bool HandleTouchHoldStart(Vector3, float) override { return false; }
-    bool HandleTouchHold(Vector3, float) override { return false; }
-    bool HandleTouchHoldEnd(Vector3, float) override { return false; }
+    bool HandleDragCancel(Vector3 screenPos) override;
+    bool HandleTouchHoldStart(Vector3 screenPos, float holdTime) override;
+    bool HandleTouchHold(Vector3 screenPos, float holdTime) override;
+    bool HandleTouchHoldEnd(Vector3 screenPos, float holdTime) override;
+
+    // Entities are taken by value, as a HUD may pass its own and is then removed.
+    void ShowIdleHUDForEntity(Ref<GameEntity> entity);
+    /// `moveCamera` counts only for objects whose HUD data asks to be centred.
+    void ShowSelectedHUDForEntity(Ref<GameEntity> entity, bool moveCamera = true, bool forceMoveCamera = false);
+    /// Back to the idle HUDs, except for the object under a long press and perhaps the one that was tapped last.
+    void ResetHUDForAllEntities(bool includeTouched = false);
+    /// `order` is the carried object.
+    void ShowDropHUDForOrderList(const Ref<GameEntity>& order);
+
+    /// With the offset of the object's HUD data. `delay` is how long the camera takes; the flash follows that.
+    void FocusOnObject(const Ref<GameEntity>& entity, bool moveCamera, bool flash, float delay);
+    void FocusOnObject(const Ref<GameEntity>& entity, Vector3 cameraOffset, bool moveCamera, bool flash, float delay);
+    void MoveCamera(const Ref<GameEntity>& entity, Vector3 cameraOffset, bool moveCamera, bool flash, float delay);
+
+    void DeleteSelectedEntity(Ref<GameEntity> entity);
+
+private:
+    void Deselect();
+    void ShowInFront(const std::string& hudId, const Ref<GameEntity>& entity);
+    bool IsHoldAllowed() const;
+    void CompleteHold();
+
+    Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
+    Injected<DataProviderSystem> dataProvider;
+    Injected<TutorialService> tutorialService;
+    Injected<OrderListSystem> orderListSystem;
+    Injected<CameraService> cameraService;
+    Injected<GridService> gridService;
+    Injected<HUD_Service> hudService;
+    GridPicker picker;
+
+    bool isOnUI = false;
+    /// What was tapped last, or is being pressed.
+    Ref<GameEntity> touchedSelected;
+    /// What has been pressed for long enough.
+    Ref<GameEntity> holdSelected;
 };
 
 }  // namespace brinehold

@@ -201,7 +201,7 @@ TEST_F(LevelObjectsTest, AWeaponThatThePlayerDoesNotOwnIsDestroyedByTheSave) {
 }
 
 // TODO(island): enable once SPAWN_CREW does its work.
-TEST_F(LevelObjectsTest, DISABLED_AnIslandThatWasSentSomethingBeforeTheFirstVisitLacksNothing) {
+TEST_F(LevelObjectsTest, AnIslandThatWasSentSomethingBeforeTheFirstVisitLacksNothing) {
     constexpr char Island[] = "island_level_rev_10";
     ASSERT_TRUE(Objects().AddObjectInIsland(Gun, 1, Island, "depot_0"));
 

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "island/fsm/IFSM.h"
+#include "island/crew/states/CrewStateBase.h"
 #include "platform/core/Ref.h"
 
 namespace brinehold {
 
-/// A crew member that stands still.
-// TODO(island): everything.
-class CrewFreeze : public IFSM {
+/// A worker whom the tutorial holds still.
+class CrewFreeze : public CrewStateBase {
 public:
-    void OnEnter(const Ref<IFSM>& /*previousState*/) override {}
-    void Update() override {}
-    void OnExit(const Ref<IFSM>& /*nextState*/) override {}
+    void OnEnter(const Ref<IFSM>&) override { StandStill(); }
 };
 
 }  // namespace brinehold

@@ -1,17 +1,21 @@
 #pragma once
 
-#include "island/fsm/IFSM.h"
+#include "island/crew/states/CrewStateBase.h"
 #include "platform/core/Ref.h"
 
 namespace brinehold {
 
-/// A crew member that walks to the object that it will work at.
-// TODO(island): everything.
-class CrewGotoHarvest : public IFSM {
+class GameEntity;
+
+/// A worker on the way to a harvest.
+class CrewGotoHarvest : public CrewStateBase {
 public:
-    void OnEnter(const Ref<IFSM>& /*previousState*/) override {}
-    void Update() override {}
-    void OnExit(const Ref<IFSM>& /*nextState*/) override {}
+    void OnEnter(const Ref<IFSM>& previousState) override;
+    void Update() override;
+    void OnExit(const Ref<IFSM>& nextState) override;
+
+private:
+    Ref<GameEntity> harvestTargetVFX;
 };
 
 }  // namespace brinehold

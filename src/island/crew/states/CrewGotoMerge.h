@@ -1,17 +1,34 @@
 #pragma once
 
-#include "island/fsm/IFSM.h"
+#include "island/crew/states/CrewStateBase.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Vector3.h"
+#include "platform/inject/Injected.h"
 
 namespace brinehold {
 
-/// A crew member that walks to the object that it will merge.
-// TODO(island): everything.
-class CrewGotoMerge : public IFSM {
+class DragSystem;
+class GameEntity;
+class LevelPersistentSystem;
+
+/// A worker on the way to fetch one of two twins.
+class CrewGotoMerge : public CrewStateBase {
 public:
-    void OnEnter(const Ref<IFSM>& /*previousState*/) override {}
-    void Update() override {}
-    void OnExit(const Ref<IFSM>& /*nextState*/) override {}
+    void OnEnter(const Ref<IFSM>& previousState) override;
+    void Update() override;
+    void OnExit(const Ref<IFSM>& nextState) override;
+
+private:
+    bool IsPairValid() const;
+    void MarkPair();
+    void PickUp(const Ref<GameEntity>& load);
+
+    Injected<LevelPersistentSystem> levelPersistentSystem;
+    Injected<DragSystem> dragSystem;
+
+    Vector3 initFromMergePos;
+    Ref<GameEntity> fromMergeFX;
+    Ref<GameEntity> toMergeFX;
 };
 
 }  // namespace brinehold

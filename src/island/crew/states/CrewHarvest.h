@@ -1,17 +1,42 @@
 #pragma once
 
-#include "island/fsm/IFSM.h"
+#include "island/crew/states/CrewStateBase.h"
 #include "platform/core/Ref.h"
+#include "platform/inject/Injected.h"
 
 namespace brinehold {
 
-/// A crew member that works at an object.
-// TODO(island): everything.
-class CrewHarvest : public IFSM {
+class CommandSystem;
+class FactoryGUI;
+class GameEntity;
+class RewardService;
+struct CommandData;
+struct GridObjectData;
+struct LootData;
+
+/// A worker who harvests an object, round after round, until it is used up or the grid is full.
+class CrewHarvest : public CrewStateBase {
 public:
-    void OnEnter(const Ref<IFSM>& /*previousState*/) override {}
-    void Update() override {}
-    void OnExit(const Ref<IFSM>& /*nextState*/) override {}
+    void OnEnter(const Ref<IFSM>& previousState) override;
+    void Update() override;
+    void OnExit(const Ref<IFSM>& nextState) override;
+
+private:
+    /// Both return false, and take nothing, when there is no room.
+    bool HarvestObject(const Ref<GameEntity>& target);
+    bool HarvestLoot(const Ref<GameEntity>& target);
+    void GiveUp();
+
+    Injected<RewardService> rewardService;
+    Injected<CommandSystem> commandSystem;
+    Injected<FactoryGUI> factoryGUI;
+
+    float currHarvestTime = 0;
+    Ref<GameEntity> harvestVFX;
+    /// What the target holds: an object, or else a loot table.
+    Ref<GridObjectData> harvestResult;
+    Ref<LootData> harvestLootResult;
+    Ref<CommandData> lootCommandData;
 };
 
 }  // namespace brinehold

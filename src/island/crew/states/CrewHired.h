@@ -1,17 +1,32 @@
 #pragma once
 
-#include "island/fsm/IFSM.h"
+#include <optional>
+
+#include "island/crew/states/CrewStrolling.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Vector3.h"
+#include "platform/inject/Injected.h"
 
 namespace brinehold {
 
-/// A crew member that is hired and has nothing to do.
-// TODO(island): everything.
-class CrewHired : public IFSM {
+class CrewControlSystem;
+
+/// A worker at rest, who looks once for something to merge and then paces the edge of the deck.
+class CrewHired : public CrewStrolling {
 public:
-    void OnEnter(const Ref<IFSM>& /*previousState*/) override {}
-    void Update() override {}
-    void OnExit(const Ref<IFSM>& /*nextState*/) override {}
+    void OnEnter(const Ref<IFSM>& previousState) override;
+    void Update() override;
+
+private:
+    std::optional<Vector3> ChooseSpot() const override;
+    float ArrivalRange() const override;
+
+    Injected<CrewControlSystem> crewControlSystem;
+
+    /// The two sides of the deck that are paced: its smallest map column and its largest map row.
+    int maxColumn = 0;
+    int minRow = 0;
+    bool executeAutoMerge = false;
 };
 
 }  // namespace brinehold

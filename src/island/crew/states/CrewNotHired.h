@@ -1,17 +1,21 @@
 #pragma once
 
-#include "island/fsm/IFSM.h"
+#include <optional>
+
+#include "island/crew/states/CrewStrolling.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Vector3.h"
 
 namespace brinehold {
 
-/// A crew member that waits to be hired.
-// TODO(island): everything.
-class CrewNotHired : public IFSM {
+/// A pirate who waits to be hired, and wanders over the free ground.
+class CrewNotHired : public CrewStrolling {
 public:
-    void OnEnter(const Ref<IFSM>& /*previousState*/) override {}
-    void Update() override {}
-    void OnExit(const Ref<IFSM>& /*nextState*/) override {}
+    void OnEnter(const Ref<IFSM>& previousState) override;
+
+private:
+    std::optional<Vector3> ChooseSpot() const override;
+    float ArrivalRange() const override { return 0.1f; }
 };
 
 }  // namespace brinehold

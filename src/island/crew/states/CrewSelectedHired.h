@@ -1,17 +1,14 @@
 #pragma once
 
-#include "island/fsm/IFSM.h"
+#include "island/crew/states/CrewStateBase.h"
 #include "platform/core/Ref.h"
 
 namespace brinehold {
 
-/// A crew member that is hired and selected.
-// TODO(island): everything.
-class CrewSelectedHired : public IFSM {
+/// A worker whom the player has tapped, and who forgets any merge.
+class CrewSelectedHired : public CrewStateBase {
 public:
-    void OnEnter(const Ref<IFSM>& /*previousState*/) override {}
-    void Update() override {}
-    void OnExit(const Ref<IFSM>& /*nextState*/) override {}
+    void OnEnter(const Ref<IFSM>& previousState) override;
 };
 
 }  // namespace brinehold

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "island/fsm/IFSM.h"
+#include "island/crew/states/CrewStateBase.h"
 #include "platform/core/Ref.h"
 
 namespace brinehold {
 
-/// A crew member that is selected and not hired yet.
-// TODO(island): everything.
-class CrewSelectedNotHired : public IFSM {
+/// A pirate for hire who stands still while the player looks them over.
+class CrewSelectedNotHired : public CrewStateBase {
 public:
-    void OnEnter(const Ref<IFSM>& /*previousState*/) override {}
-    void Update() override {}
-    void OnExit(const Ref<IFSM>& /*nextState*/) override {}
+    void OnEnter(const Ref<IFSM>&) override { StandStill(); }
 };
 
 }  // namespace brinehold

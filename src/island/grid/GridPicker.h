@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+#include "platform/core/Vector3.h"
+#include "platform/inject/Injected.h"
+
+namespace brinehold {
+
+class CameraService;
+class GameEntity;
+class GridService;
+class SceneSystem;
+
+/// Finds what lies under a finger, as the active camera sees it.
+class GridPicker {
+public:
+    Vector3 GroundAt(Vector3 screenPos) const;
+    Ref<GameEntity> CellAt(Vector3 screenPos) const;
+    /// Only what the finger's ray hits.
+    Ref<GameEntity> HitAt(Vector3 screenPos) const;
+    /// That, or else what stands on the cell there. `forceOnGrid` looks past whatever is no grid object.
+    Ref<GameEntity> EntityAt(Vector3 screenPos, bool forceOnGrid = false) const;
+
+private:
+    Injected<CameraService> cameraService;
+    Injected<GridService> gridService;
+    Injected<SceneSystem> sceneSystem;
+};
+
+}  // namespace brinehold

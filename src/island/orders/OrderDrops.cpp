@@ -1,0 +1,240 @@
+#include <algorithm>
+#include <string>
+
+#include "analytics/AnalyticTracker.h"
+#include "app/base/Constants.h"
+#include "app/base/events/EventDispatcherService.h"
+#include "app/base/routines/SceneAttachment.h"
+#include "commands/dispatch/CommandSystem.h"
+#include "commands/utilities/GameUtils.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/commands/CommandData.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/economy/OrderListData.h"
+#include "data/records/enums/TaskType.h"
+#include "data/records/island/GridObjectData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/runtime/TaskEvents.h"
+#include "entities/GameEntity.h"
+#include "entities/audio/AudioService.h"
+#include "entities/components/GridComponents.h"
+#include "entities/components/ObjectComponents.h"
+#include "entities/components/ObjectContainerComponent.h"
+#include "entities/components/OrderListComponent.h"
+#include "entities/components/PhysicsComponents.h"
+#include "island/grid/GridService.h"
+#include "island/grid/Occupants.h"
+#include "island/orders/OrderListSystem.h"
+#include "island/persistence/LevelPersistentSystem.h"
+#include "island/selection/ObjectSelectorHUDSystem.h"
+#include "platform/async/Waits.h"
+#include "platform/core/Lists.h"
+#include "platform/scene/animation/TweenAnimation.h"
+
+namespace brinehold {
+
+namespace {
+
+using Order = OrderListComponent::Order;
+
+constexpr float IngredientFlightSeconds = 0.3f;
+constexpr float FlashSeconds = 0.5f;
+
+/// Hides an entity from the finger's ray for as long as it lives.
+class SeeThrough {
+public:
+    explicit SeeThrough(GameEntity& entity) : entity(entity), wasOn(entity.hasColliders() && entity.colliders().isOn) {
+        if (wasOn) {
+            entity.colliders().SetActive(false);
+        }
+    }
+
+    ~SeeThrough() {
+        if (wasOn) {
+            entity.colliders().SetActive(true);
+        }
+    }
+
+private:
+    GameEntity& entity;
+    bool wasOn;
+};
+
+Ref<Order> OpenLine(const GameEntity& entity, const std::string& id) {
+    return entity.hasOrderList() && entity.orderList().CanAddOrder(id) ? entity.orderList().GetOrder(id) : nullptr;
+}
+
+bool IsHealer(const GameEntity& entity) {
+    return entity.hasObjectContainer() && entity.typeId() == Constants::OBJECT_TYPE_LAND_HEALER;
+}
+
+}  // namespace
+
+bool OrderListSystem::HandleDragEnd(Vector3 screenPos) {
+    if (!dragged || !Occupants::IsPlaced(*dragged)) {
+        return false;
+    }
+    const bool isTaken = TryDrop(screenPos);
+    if (!isTaken) {
+        dragged = nullptr;
+    }
+    return isTaken;
+}
+
+bool OrderListSystem::TryDrop(Vector3 screenPos) {
+    const auto [target, cell] = FindDropTarget(screenPos);
+    if (!target || target == dragged || (cell && cell->cell().lockCell)) {
+        return false;
+    }
+    if (!target->hasDeadLand()) {
+        return TryDeliver(target);
+    }
+    return cell && IsHealer(*dragged) && gridService->IsBorderCell(cell) &&
+           AddDeadLandOrder(target, dragged, cell, dataProvider->GetGameConfig()->landHealingFlyingAnimationLength);
+}
+
+OrderListSystem::DropTarget OrderListSystem::FindDropTarget(Vector3 screenPos) const {
+    const SeeThrough carried(*dragged);
+    const Ref<GameEntity> target = picker.EntityAt(screenPos);
+    if (target && Occupants::IsPlaced(*target)) {
+        return {target, target->grid().pivot};
+    }
+    return {picker.HitAt(screenPos), nullptr};
+}
+
+bool OrderListSystem::TryDeliver(const Ref<GameEntity>& orderEntity) {
+    if (!orderEntity->hasOrderList() || !orderEntity->hasObjectData()) {
+        return false;
+    }
+    const OrderListComponent& list = orderEntity->orderList();
+    if (!IsOpenTo(*list.data, *dragged)) {
+        return false;
+    }
+    const ObjectDataComponent& ingredient = dragged->objectData();
+    const Ref<Order> line = list.GetOrder([&](const Order& each) {
+        return (each.id == ingredient.objectId || each.id == ingredient.typeId) && list.CanAddOrder(each.id);
+    });
+    if (!line) {
+        return false;
+    }
+    AddOrder(line->id, ingredient.level, orderEntity, dragged);
+    audioService->ExecuteAudio(dataProvider->GetGameConfig()->fillOrderDropAudioId);
+    SceneAttachment::AttachRoutine(TryCompleteOrderAfterAnimation(dragged, orderEntity, IngredientFlightSeconds));
+    return true;
+}
+
+bool OrderListSystem::IsOpenTo(const OrderListData& data, const GameEntity& ingredient) const {
+    if (!data.prerequisiteDiscovery.empty() && !dataProvider->HasDiscovered(data.prerequisiteDiscovery)) {
+        return false;
+    }
+    return Lists::Contains(data.ignoreOrderShipLevel, ingredient.objectId()) ||
+           Lists::Contains(data.ignoreOrderShipLevel, ingredient.typeId()) ||
+           runtimeProgressionDataService->GetRuntimeProgressionData()->pirateLevel >= data.minShipLevel;
+}
+
+void OrderListSystem::AddOrder(const std::string& orderId, int level, const Ref<GameEntity>& orderEntity,
+                               const Ref<GameEntity>& draggedEntity) {
+    const Ref<GridObjectData> record = dataProvider->GetGridObjectData(draggedEntity->objectId());
+    const int capacity = record ? record->containerStorage : 0;
+    AddItemAmountToOrder(orderId, capacity >= 1 ? capacity : GameUtils::LevelToOrderValue(level), orderEntity);
+}
+
+void OrderListSystem::AddItemAmountToOrder(const std::string& orderId, int amount, const Ref<GameEntity>& orderEntity) {
+    if (orderEntity->orderList().AddOrder(orderId, amount)) {
+        AnalyticTracker::FillOrder(orderId, amount, orderEntity->objectId());
+    }
+    GameUtils::UpdateGridObjectOrderListVisualDetails(orderEntity);
+}
+
+Routine OrderListSystem::TryCompleteOrderAfterAnimation(Ref<GameEntity> ingredient, Ref<GameEntity> orderEntity,
+                                                        float delay) {
+    gridService->DeAttach(ingredient);
+    GameUtils::Flash2D(ingredient, FlashSeconds);
+    ingredient->TweenToPosition(orderEntity->HUDPivot(), delay, Ease::InBack);
+    co_await WaitSeconds(delay);
+
+    GameUtils::DelayedCall(this, 0, [this, ingredient, orderEntity] { UseUp(ingredient, orderEntity); });
+    TryCompleteOrder(orderEntity);
+    EventDispatcherService<Ref<GameEntity>>::Dispatch(Constants::EVENT_ENTITY_ORDER_USE, dragged);
+}
+
+void OrderListSystem::UseUp(const Ref<GameEntity>& ingredient, const Ref<GameEntity>& cell) {
+    if (ingredient->hasCommand()) {
+        const std::string commandId = ingredient->command().onDestroyCommand;
+        commandSystem->Execute({}, commandId, cell->isEnabled() ? cell : nullptr, ingredient);
+    }
+    // The view goes back to its pool, on the layer that its next user expects.
+    Occupants::Lower(ingredient);
+    ingredient->Destroy();
+}
+
+bool OrderListSystem::AddDeadLandOrder(const Ref<GameEntity>& deadLandEntity, const Ref<GameEntity>& healingEntity,
+                                       const Ref<GameEntity>& cell, float animationLength) {
+    if (!OpenLine(*deadLandEntity, healingEntity->typeId())) {
+        return false;
+    }
+    completeDeadLandOrderRoutine =
+        SceneAttachment::AttachRoutine(Heal(deadLandEntity, healingEntity, cell, animationLength));
+    return true;
+}
+
+Routine OrderListSystem::Heal(Ref<GameEntity> deadLand, Ref<GameEntity> healer, Ref<GameEntity> cell,
+                              float animationLength) {
+    if (const Ref<GameEntity> leftCell = healer->grid().pivot) {
+        gridService->DeAttach(healer);
+        levelPersistentSystem->KeepWhileDetached(healer, leftCell);
+    }
+    GameUtils::Flash2D(healer, FlashSeconds);
+    if (const Handle<TweenAnimation> animation = healer->viewObject()->GetScriptInChildren<TweenAnimation>()) {
+        animation->Restart();
+    }
+    Occupants::Raise(healer);
+    healer->TweenToPosition(deadLand->HUDPivot(), animationLength, Ease::InOutExpo);
+    co_await WaitSeconds(animationLength);
+
+    if (!healer->isEnabled()) {
+        co_return;
+    }
+    const bool hadProgress = SpendCharges(deadLand, *healer);
+    SendHealerOn(healer, cell);
+    if (deadLand->hasOrderList()) {
+        TryCompleteOrder(deadLand);
+        EventDispatcherService<Ref<GameEntity>>::Dispatch(Constants::EVENT_ENTITY_ORDER_USE, dragged);
+    }
+    if (hadProgress && deadLand->hasObjectData() && deadLand->typeId() == Constants::OBJECT_TYPE_DEAD_LAND) {
+        objectSelectorHUDSystem->ResetHUDForAllEntities(/*includeTouched=*/false);
+        objectSelectorHUDSystem->ShowSelectedHUDForEntity(deadLand, /*moveCamera=*/true, /*forceMoveCamera=*/false);
+    }
+}
+
+bool OrderListSystem::SpendCharges(const Ref<GameEntity>& deadLand, const GameEntity& healer) {
+    const Ref<Order> line = OpenLine(*deadLand, healer.typeId());
+    if (!line) {
+        return false;
+    }
+    const bool hadProgress = line->amount > 0;
+    const int spent = std::min(line->target - line->amount, healer.objectContainer().currentAmount);
+    line->amount += spent;
+    healer.objectContainer().currentAmount -= spent;
+
+    AnalyticTracker::FillOrder(healer.objectId(), spent, deadLand->objectId());
+    audioService->ExecuteAudio(dataProvider->GetGameConfig()->fillOrderDropAudioId);
+    TaskEvents::Dispatch(TaskType::HealLand, deadLand->objectId());
+    const Ref<OrderListData> data = deadLand->orderList().data;
+    commandSystem->Execute({}, data->onOrderUpdateCommand, deadLand->position(), deadLand);
+    return hadProgress;
+}
+
+void OrderListSystem::SendHealerOn(const Ref<GameEntity>& healer, const Ref<GameEntity>& cell) {
+    if (!healer->hasObjectContainer() || healer->objectContainer().currentAmount <= 0) {
+        UseUp(healer, cell);
+        return;
+    }
+    // The command finds the next dead land, or else destroys the healer.
+    Occupants::Lower(healer);
+    const auto command = MakeRef<CommandData>(CommandData{.type = Constants::COMMAND_HEAL_DEAD_LAND_COMMAND});
+    commandSystem->Execute({}, command, cell->position(), cell, healer);
+}
+
+}  // namespace brinehold
