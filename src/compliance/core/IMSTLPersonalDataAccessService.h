@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "compliance/core/DataAccessLinks.h"
+#include "compliance/core/IPersonalDataAccessProvider.h"
+#include "platform/core/Ref.h"
 
 namespace brinehold {
 
@@ -9,6 +13,7 @@ namespace brinehold {
 class IMSTLPersonalDataAccessService {
 public:
     const DataAccessLinks& DataLinks() const { return dataLinks; }
+    Ref<IPersonalDataAccessProvider> GetDataAccessProvider(const std::string& /*key*/) const { return nullptr; }
 
 private:
     DataAccessLinks dataLinks;

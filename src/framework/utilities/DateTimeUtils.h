@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "platform/async/Time.h"
@@ -12,6 +13,11 @@ namespace DateTimeExtensions {
 /// Rounds down, and takes the clock reading as UTC whatever its kind.
 inline std::int64_t ToEpochSeconds(DateTime datetime) {
     return datetime.WithKind(DateTimeKind::Utc).ToUnixSeconds();
+}
+
+/// Converts to UTC first, and rounds to the nearest second, a half to the even one.
+inline std::int64_t ToUnixTime(DateTime date) {
+    return std::llrint((date.ToUniversalTime() - DateTime::UnixEpoch()).TotalSeconds());
 }
 
 }  // namespace DateTimeExtensions

@@ -26,6 +26,9 @@ struct FakeABTestService : AbstractService, IABTestService {
     void Awake() override {}
     void Start() override {}
     void Destroy() override {}
+    Ref<ABTestInstanceData> GetRegisteredTest() const override { return nullptr; }
+    bool IsInABTest() const override { return false; }
+    bool ForceToExitCurrentTest() override { return true; }
     bool IsABTestLoading() const override { return loading; }
     bool IsABTestLoaded() const override { return !loading; }
 

@@ -21,8 +21,8 @@ void AuthenticationTask::BootstrapFinished() {
 }
 
 void AuthenticationTask::Subscribe(IOrvoAccountService& account) {
-    account.Authenticated.Add(subscriptions, Callback([this] { OnAuthenticated(); }));
-    account.AuthenticationFailed.Add(subscriptions, Callback([this] { OnAuthenticationFailed(); }));
+    account.Authenticated.Add(subscriptions, Callback([this](const auto&) { OnAuthenticated(); }));
+    account.AuthenticationFailed.Add(subscriptions, Callback([this](const auto&) { OnAuthenticationFailed(); }));
 }
 
 void AuthenticationTask::OnAuthenticated() {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "backend/Peer.h"
+#include "backend/rest/RestService.h"
+
+namespace brinehold::backend {
+
+/// Issues accounts and their tokens, and links identities to them. An account keeps its first token for good: the
+/// game has no other way back into it, and the game server knows the player by that text.
+///
+/// A social token is the identity's id, and after a dot anything else. It is taken on trust, since the stand-in
+/// log-in lets a player be anyone.
+class AccountPeer : public Peer {
+public:
+    explicit AccountPeer(Backend& backend);
+
+    /// The game account id in a token that this peer has signed.
+    std::optional<std::string> AccountOf(std::string_view token) const;
+
+private:
+    std::string TokenOf(const std::string& account) const;
+    std::string IssueToken(const std::string& account) const;
+    std::string Sign(const std::string& headerAndClaims) const;
+    std::string RequireAccount(const RestCall& call) const;
+    Response Answer(const RestCall& call, const std::string& account) const;
+    Response LinkLocal(const RestCall& call, const std::string& account);
+    Response LinkGlobal(const RestCall& call);
+
+    Backend& backend;
+};
+
+}  // namespace brinehold::backend
