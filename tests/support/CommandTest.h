@@ -24,6 +24,8 @@ class CommandTest : public GameTest {
 protected:
     using Reports = std::vector<CommandCallback>;
 
+    explicit CommandTest(const PlayerOptions& options = {}) : GameTest(options) {}
+
     /// A record, or the id of one. It acts where the trigger stands.
     Reports Execute(CommandData record, const Ref<GameEntity>& trigger = {}) {
         Reports results;

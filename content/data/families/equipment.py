@@ -6,6 +6,8 @@ from world import (ANYWHERE, RARITIES, SCRAP, SPECIALTIES, command, item, merge_
                    plain_huds, span)
 
 TABLE = "equipment_grid_objects_data"
+# Only a piece with such a command counts for the tasks that ask for something to be equipped.
+EQUIP = "equip_piece"
 LEVELS_PER_RARITY = 5
 TOP_LEVEL = LEVELS_PER_RARITY * len(RARITIES) - 1
 RARITY_TITLES = ["", "Fine ", "Captain's ", "Admiral's ", "Fabled "]
@@ -42,6 +44,7 @@ LEVEL_UP = "LEVEL_UP_EQUIPMENT_COMMAND"
 
 
 def define(content):
+    command(content, EQUIP, "PLAY_AUDIO_VISUAL", audioId="hit", tutorialTrigger="equip")
     command(content, LEVEL_UP, LEVEL_UP, audioId="level_up")
     command(content, "begin_evolution", "BEGIN_EVOLUTION")
     command(content, "evolve_equipment", "TRIGGER_EVOLUTION", destroyTrigger=True, audioId="level_up")
@@ -81,7 +84,8 @@ def define_piece(content, object_id, stem, kind, name, description, number, rari
         evolution = {"evolutionOutput": f"{stem}_{number}_rarity_{rarity + 1}",
                      "evolutionTypeOrder": f"equipment_evolution_order_level_{rarity}_{specialty}"}
     content.add("equipments_data", id=object_id, featureImage=icon, type=kind, specialty=specialty.title(),
-                rarity=RARITIES[rarity], maxLevel=LEVELS_PER_RARITY * (rarity + 1) - 1, **evolution)
+                rarity=RARITIES[rarity], maxLevel=LEVELS_PER_RARITY * (rarity + 1) - 1, onEquipCommand=EQUIP,
+                **evolution)
     content.text(f"Equipment/{object_id}", name)
     content.text(f"EquipmentDescriptions/{object_id}", description)
 

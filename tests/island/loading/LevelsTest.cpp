@@ -200,7 +200,6 @@ TEST_F(LevelObjectsTest, AWeaponThatThePlayerDoesNotOwnIsDestroyedByTheSave) {
     EXPECT_FALSE(On(3, 3));
 }
 
-// TODO(island): enable once SPAWN_CREW does its work.
 TEST_F(LevelObjectsTest, AnIslandThatWasSentSomethingBeforeTheFirstVisitLacksNothing) {
     constexpr char Island[] = "island_level_rev_10";
     ASSERT_TRUE(Objects().AddObjectInIsland(Gun, 1, Island, "depot_0"));

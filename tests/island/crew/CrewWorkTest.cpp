@@ -1,0 +1,143 @@
+#include "data/records/crew/CrewMemberData.h"
+#include "entities/Contexts.h"
+#include "island/crew/CrewControlSystem.h"
+#include "island/crew/CrewFSMProvider.h"
+#include "island/fsm/FSMSystem.h"
+#include "support/IslandTest.h"
+
+namespace brinehold {
+namespace {
+
+class CrewWorkTest : public IslandTest {
+protected:
+    CrewWorkTest() { ClearGrid(); }
+
+    bool SendToAll(const char* worldEvent, bool toAll = true) {
+        return Get<FSMSystem>().SendEvent(worldEvent, Get<CrewFSMProvider>(), toAll);
+    }
+
+    Ref<GameEntity> WorkerWithALoad() {
+        Put("wood_0", 1, 1);
+        Put("wood_0", 5, 4);
+        const Ref<GameEntity> worker = AddWorker("crew_member_carpenter_2");
+        WaitForState(worker, CrewState::CarryMerge);
+        return worker;
+    }
+};
+
+TEST_F(CrewWorkTest, EventsMoveOnlyThoseWhoseStateHasARowForThem) {
+    const Ref<GameEntity> first = AddWorker("crew_member_harvester_r_1");
+    const Ref<GameEntity> second = AddWorker("crew_member_gunner_2");
+    const Ref<IFSM> idle = second->fSM().currenState;
+
+    EXPECT_FALSE(SendToAll("unfreeze"));
+    EXPECT_FALSE(Get<FSMSystem>().SetState(second, 9, Get<CrewFSMProvider>()));
+    EXPECT_TRUE(SendToAll("select", /*toAll=*/false));
+    EXPECT_EQ(second->fSM().currenState, idle);
+    EXPECT_TRUE(SendToAll("freeze"));
+
+    EXPECT_EQ(StateOf(first), CrewState::SelectedHired);
+    EXPECT_EQ(StateOf(second), CrewState::Freeze);
+}
+
+TEST_F(CrewWorkTest, AHarvestOrderNeedsAnIdleWorkerAndASecondOneRecallsThem) {
+    const Ref<GameEntity> palm = Put("wood_raw_0", 5, 4);
+    const auto order = [&](const Ref<GameEntity>& target, const char* answer) {
+        Get<CrewControlSystem>().SendToHarvest(target);
+        player.WaitFor(Target::Text(answer), 0.5);
+    };
+    order(palm, "NO WORKER");
+
+    const Ref<GameEntity> worker = AddWorker("crew_member_harvester_r_1");
+    Get<CrewControlSystem>().SendToHarvest(palm);
+    order(Put("wood_raw_0", 1, 1), "WORKERs BUSY");
+    order(palm, "CANCEL");
+
+    EXPECT_EQ(StateOf(worker), CrewState::IdleHired);
+}
+
+TEST_F(CrewWorkTest, DugUpLootIsNotLeftInTheSharedCommand) {
+    const Ref<GameEntity> site = Put("grid_dig_loot_0", 2, 2);
+    AddWorker("crew_member_harvester_r_1");
+
+    Tap(site);
+    player.WaitUntil("the digging to end", [&] { return !site->isEnabled(); });
+
+    EXPECT_GE(CountOf("land_healer_0") + CountOf("treasury_1") + CountOf("gem_0"), 2);
+    EXPECT_TRUE(Tables().GetCommandData("dig_out")->payload.empty());
+}
+
+TEST_F(CrewWorkTest, TwoWorkersNeverShareAnObject) {
+    for (int row = 1; row <= 3; ++row) {
+        Put("wood_0", row, 2);
+    }
+    const Ref<GameEntity> first = AddWorker("crew_member_carpenter_2");
+    const Ref<GameEntity> second = AddWorker("crew_member_carpenter_2");
+    player.Step(2);
+    EXPECT_EQ(StateOf(first), CrewState::GoToMerge);
+    EXPECT_EQ(StateOf(second), CrewState::IdleHired);
+
+    Put("wood_0", 4, 2);
+    EXPECT_EQ(StateOf(second), CrewState::GoToMerge);
+    player.WaitUntil("all four to be one", [&] { return CountOf("wood_2") == 1; });
+}
+
+TEST_F(CrewWorkTest, ALoadIsPutDownWhenItsTwinIsGoneOrItsCarrierLeaves) {
+    const Ref<GameEntity> worker = WorkerWithALoad();
+    const Ref<GameEntity> load = worker->crewMember().fromMerge;
+    ClearGrid();
+    WaitForState(worker, CrewState::IdleHired);
+    EXPECT_TRUE(load->grid().pivot);
+    EXPECT_TRUE(load->colliders().isOn);
+
+    Put("wood_0", 5, 4);
+    WaitForState(worker, CrewState::CarryMerge);
+    Get<CrewControlSystem>().Dismiss(worker);
+    EXPECT_EQ(CountOf("wood_0"), 2);
+}
+
+TEST_F(CrewWorkTest, ALoadThatFitsNowhereIsMailed) {
+    WorkerWithALoad();
+    FillGrid();
+
+    SendToAll("freeze");
+
+    EXPECT_EQ(PlayerData()->messages.back()->payload.at(0).gridObjectId, "wood_0");
+    EXPECT_EQ(Get<SceneSystem>().GetAllEntitiesWithObjectId("wood_0").size(), 1u);
+}
+
+TEST_F(CrewWorkTest, AWorkerWaitsForWhatThePlayerIsHolding) {
+    const Ref<GameEntity> log = Put("wood_0", 1, 1);
+    Put("wood_0", 5, 4);
+    Carry(log, Cell(2, 3));
+    const Ref<GameEntity> worker = AddWorker("crew_member_carpenter_2");
+    player.Wait(5);
+    EXPECT_EQ(StateOf(worker), CrewState::GoToMerge);
+
+    player.Release();
+    player.WaitUntil("the merge", [&] { return CountOf("wood_1") == 1; });
+}
+
+TEST_F(CrewWorkTest, ADrawnPirateWandersAndStopsForATapButNotAtTheCamp) {
+    const CommandData draw{.type = "SPAWN_CREW_GOTCHA", .output = "castaway", .count = 3};
+    EXPECT_EQ(Execute(draw).size(), 3u);
+    EXPECT_EQ(Crew()->discoveredCrewMembers.size(), 3u);
+    EXPECT_TRUE(Crew()->availableCrewMembers.empty());
+
+    const Ref<GameEntity> pirate =
+        Execute({.type = "SPAWN_CREW", .output = "crew_member_first_mate_5", .count = 1, .createNew = true})
+            .at(0)
+            .spawned;
+    const Vector3 start = pirate->position();
+    player.WaitUntil("a stroll", [&] {
+        return pirate->position() != start && pirate->crewMember().movePosition == pirate->position();
+    });
+    Tap(pirate);
+    EXPECT_EQ(StateOf(pirate), CrewState::SelectedNotHired);
+
+    GoTo("camp_island_level");
+    EXPECT_FALSE(Execute(draw).at(0).spawned);
+}
+
+}  // namespace
+}  // namespace brinehold

@@ -1,0 +1,108 @@
+#include "island/dragging/DragSystem.h"
+
+#include "commands/utilities/GameUtils.h"
+#include "entities/cameras/CameraService.h"
+#include "support/EventRecorder.h"
+#include "support/IslandTest.h"
+
+namespace brinehold {
+namespace {
+
+using testing::ElementsAre;
+
+class DragSystemTest : public IslandTest {
+protected:
+    DragSystemTest() { ClearGrid(); }
+
+    void BuildShips(int upToLevel) {
+        for (int level = 1; level <= upToLevel; ++level) {
+            Execute("build_ship_" + std::to_string(level), Find("ship_" + std::to_string(level - 1)));
+            if (level > 1) {
+                player.WaitFor("continueButton");
+                player.Wait(0.5);
+                player.Tap("continueButton");
+            }
+        }
+        player.Wait(2);
+        ClearGrid();
+        LookAt(Cell(3, 0));
+    }
+};
+
+TEST_F(DragSystemTest, AnObjectOnALockedCellStaysAndTheCameraPansAndGlides) {
+    const Ref<GameEntity> log = Put("wood_0", 2, 2);
+    Cell(2, 2)->cell().lockCell = true;
+    const Vector3 start = Get<CameraService>().position();
+
+    player.Drag(PointOn(log), Cell(4, 2)->position());
+    const Vector3 released = Get<CameraService>().position();
+    player.Wait(1);
+    const Vector3 rested = Get<CameraService>().position();
+    player.Wait(0.2);
+
+    EXPECT_EQ(On(2, 2), log);
+    EXPECT_LT(released.x, start.x - 0.5f);
+    EXPECT_LE(rested.x, released.x);
+    EXPECT_EQ(Get<CameraService>().position(), rested);
+}
+
+TEST_F(DragSystemTest, ADropOnTheWrongGroundLandsBesideTheOldPlace) {
+    const Ref<GameEntity> palm = Put("wood_raw_0", 2, 2);
+    const EventRecorder<std::string> drops({"entity_drop_to_cell"});
+
+    Drag(palm, Grid().GetAllCellsWithTypeId("ship").back());
+
+    const Ref<GameEntity> cell = palm->grid().pivot;
+    EXPECT_EQ(std::abs(cell->row() - 2) + std::abs(cell->column() - 2), 1);
+    EXPECT_THAT(drops.values, ElementsAre("grid"));
+}
+
+TEST_F(DragSystemTest, ACancelledDragGoesBackToItsCell) {
+    const Ref<GameEntity> log = Put("wood_0", 1, 1);
+    const EventRecorder<Ref<GameEntity>> events({"start_drag", "cancel_drag", "end_drag"});
+    Carry(log, Cell(4, 4));
+
+    player.Away(TimeSpan::FromSeconds(1));
+    player.Wait(1);
+
+    EXPECT_THAT(events.ids, ElementsAre("start_drag", "cancel_drag"));
+    EXPECT_LT(Vector3::Distance(log->position(), Cell(1, 1)->position()), 0.01f);
+}
+
+TEST_F(DragSystemTest, AGunOnItsSlotIsEquippedAndCannotBeDraggedOff) {
+    BuildShips(1);
+    const Ref<GameEntity> gun = Put("weapon_1_rarity_0_tutorial", 2, 2);
+    const Ref<GameEntity> slot = Grid().GetAllCellsWithTypeId("extension").at(0);
+    const EventRecorder<Variant> tasks({"event_HaveEquipped", "event_HaveEquippedArmor", "event_HaveEquippedWeapon",
+                                        "event_HaveEquippedBlastEquipment", "event_HaveEquippedBlastWeapon"});
+
+    Drag(gun, slot);
+    EXPECT_THAT(tasks.ids, ElementsAre("event_HaveEquipped", "event_HaveEquippedWeapon",
+                                       "event_HaveEquippedBlastEquipment", "event_HaveEquippedBlastWeapon"));
+
+    Drag(gun, Cell(2, 2));
+    EXPECT_EQ(gun->grid().pivot, slot);
+}
+
+TEST_F(DragSystemTest, AFigureheadIsActiveOnItsHolderWhichRefusesItsTwin) {
+    BuildShips(3);
+    const Ref<GameEntity> holder = Grid().GetAllCellsWithTypeId("figurehead_holder").at(0);
+    const Ref<GameEntity> first = Put("blast_figurehead_1", 1, 2);
+    const Ref<GameEntity> twin = Put("blast_figurehead_1", 4, 2);
+
+    Drag(first, holder);
+    ASSERT_TRUE(ShipData()->ActiveFigurehead);
+    EXPECT_EQ(ShipData()->ActiveFigurehead->LevelLocatedId, PlayerData()->currentShipLevelId);
+    EXPECT_TRUE(player.Sees(Target::Text("+8% blast damage")));
+    player.WaitFor(Target::Text("+8% blast resistance"));
+
+    Drag(twin, holder);
+    EXPECT_EQ(On(4, 2), twin);
+    EXPECT_EQ(ShipData()->ActiveFigurehead->UniqueId, first->uniqueId());
+
+    Drag(first, Cell(1, 2));
+    EXPECT_FALSE(ShipData()->ActiveFigurehead);
+}
+
+}  // namespace
+}  // namespace brinehold

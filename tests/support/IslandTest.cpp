@@ -1,0 +1,134 @@
+#include "support/IslandTest.h"
+
+#include "data/runtime/RuntimeCrewDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "entities/cameras/CameraService.h"
+#include "entities/hud/HUD_Service.h"
+#include "island/crew/CrewService.h"
+#include "island/fsm/IFSM.h"
+#include "island/grid/GridPicker.h"
+#include "island/loading/CrewObjectLoaderSystem.h"
+#include "island/loading/LevelLoaderSystem.h"
+#include "island/maps/TILED_TilesetItemProperty.h"
+#include "platform/core/Strings.h"
+#include "platform/device/Assets.h"
+#include "platform/render/world/Camera.h"
+#include "support/platform/driver/DriverError.h"
+
+namespace brinehold {
+
+namespace {
+
+/// How long the camera takes to settle after an arrival.
+constexpr double OpeningSeconds = 1.5;
+
+}  // namespace
+
+IslandTest::IslandTest(const PlayerOptions& options) : CommandTest(options) {
+    player.Wait(OpeningSeconds);
+}
+
+PlayerOptions IslandTest::WithMergeThree() {
+    return {.prepare = [] {
+        const std::string address = "Data/game_config_data.json";
+        Assets::Add(address, Strings::Replace(Assets::Read(address), R"("mergeThreeEnabled":false)",
+                                              R"("mergeThreeEnabled":true)"));
+    }};
+}
+
+void IslandTest::Tap(const Ref<GameEntity>& spot) {
+    player.Tap(PointOn(spot));
+}
+
+void IslandTest::Drag(const Ref<GameEntity>& object, const Ref<GameEntity>& spot) {
+    Carry(object, spot);
+    player.Release();
+    WaitUntilAtRest(object);
+}
+
+void IslandTest::Carry(const Ref<GameEntity>& object, const Ref<GameEntity>& spot) {
+    WaitUntilAtRest(spot);
+    const Vector3 start = PointOn(object);
+    player.TouchDown(start);
+    // A move to the next cell is too short to be sure of counting as a drag.
+    player.MoveTo(start + Vector3::Up);
+    player.MoveTo(spot->position());
+}
+
+Vector3 IslandTest::PointOn(const Ref<GameEntity>& entity) {
+    WaitUntilAtRest(entity);
+    if (entity->hasCell()) {
+        return entity->position();
+    }
+    for (float height = 0; height < 3; height += 0.25f) {
+        const Vector3 point = entity->position() + Vector3::Up * height;
+        if (GridPicker().EntityAt(Get<CameraService>().activeCamera()->WorldToScreenPoint(point)) == entity) {
+            return point;
+        }
+    }
+    throw DriverError("No finger can reach " + entity->objectId() + ".");
+}
+
+void IslandTest::LookAt(const Ref<GameEntity>& spot) {
+    player.WaitUntil("the camera to be free", [&] { return !Get<CameraService>().isTweening; });
+    Get<CameraService>().SetPosition(spot->position().WithY(0));
+    player.Step();
+}
+
+void IslandTest::WaitUntilAtRest(const Ref<GameEntity>& entity) {
+    player.WaitUntil("things to come to rest", [&] {
+        const bool isInFlight = entity->hasGrid() && !entity->grid().pivot;
+        return !entity->IsTweening && !isInFlight && !Get<CameraService>().isTweening;
+    });
+}
+
+void IslandTest::GoTo(const std::string& levelId) {
+    bool arrived = false;
+    Get<LevelLoaderSystem>().LoadLevelWithLoadingScreen(levelId, true, [&] { arrived = true; });
+    player.WaitUntil("the arrival", [&] { return arrived; });
+    player.Wait(OpeningSeconds);
+}
+
+void IslandTest::ClearGrid() {
+    for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
+        if (const Ref<GameEntity> object = cell->cell().occupant; object && !object->isShip()) {
+            Grid().DeAttach(object);
+            object->Destroy();
+        }
+    }
+}
+
+Ref<GameEntity> IslandTest::Put(const std::string& objectId, int row, int column) {
+    Grid().SpawnOnGrid({.objectId = objectId}, {row, column});
+    return On(row, column);
+}
+
+Ref<GameEntity> IslandTest::AddWorker(const std::string& crewId) {
+    const Ref<RuntimePlayerCrewMemberData> member = Get<CrewService>().CreateRuntimeCrewMember(crewId);
+    Crew()->activeCrewMembers.push_back(member);
+    Get<CrewObjectLoaderSystem>().SpawnCrewMemberOnShip(member);
+    return Get<SceneSystem>().GetCrewMemberWithUniqueId(member->uniqueId);
+}
+
+std::string IslandTest::HudOf(const Ref<GameEntity>& entity) {
+    return Get<HUD_Service>().GetHUDID(entity);
+}
+
+CrewState IslandTest::StateOf(const Ref<GameEntity>& pirate) {
+    return static_cast<CrewState>(pirate->fSM().currenState->id);
+}
+
+void IslandTest::WaitForState(const Ref<GameEntity>& pirate, CrewState state) {
+    player.WaitUntil("the pirate to be in state " + std::string(EnumName(state)),
+                     [&] { return StateOf(pirate) == state; });
+}
+
+Ref<RuntimeProgressionData> IslandTest::Progress() {
+    return Get<RuntimeProgressionDataService>().GetRuntimeProgressionData();
+}
+
+Ref<RuntimeCrewData> IslandTest::Crew() {
+    return Get<RuntimeCrewDataService>().GetRuntimeCrewData();
+}
+
+}  // namespace brinehold

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "data/records/config/GameConfig.h"
+#include "data/records/enums/CrewState.h"
+#include "data/records/save/RuntimeCrewData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "support/CommandTest.h"
+
+namespace brinehold {
+
+/// Plays on an island by touches. A `spot` is a cell or anything with a view. The first island has room for a
+/// scene on rows 1 to 5 and columns 1 to 4.
+class IslandTest : public CommandTest {
+protected:
+    explicit IslandTest(const PlayerOptions& options = {});
+
+    /// A game whose merge mode is clusters of three.
+    static PlayerOptions WithMergeThree();
+
+    // Touches. Each waits for an object that is still on its way to its cell.
+    void Tap(const Ref<GameEntity>& spot);
+    /// Returns when the finger has lifted and the dropped object has come to rest or is gone.
+    void Drag(const Ref<GameEntity>& object, const Ref<GameEntity>& spot);
+    /// The same without lifting the finger; `player.Release()` drops the object.
+    void Carry(const Ref<GameEntity>& object, const Ref<GameEntity>& spot);
+    /// A point of the world at which a finger finds the entity, and not what stands before it.
+    Vector3 PointOn(const Ref<GameEntity>& entity);
+    void LookAt(const Ref<GameEntity>& spot);
+
+    // Setting the scene.
+    void GoTo(const std::string& levelId);
+    /// Removes every object but the ship.
+    void ClearGrid();
+    /// As a map would bring it, so that equipment is the player's.
+    Ref<GameEntity> Put(const std::string& objectId, int row, int column);
+    /// Takes a new pirate on board, and returns their figure.
+    Ref<GameEntity> AddWorker(const std::string& crewId);
+
+    Ref<GameEntity> Cell(int row, int column) { return Grid().GetCell(row, column); }
+    Ref<GameEntity> On(int row, int column) { return Cell(row, column)->cell().occupant; }
+    /// Empty for a free cell.
+    std::string IdOn(int row, int column) { return On(row, column) ? On(row, column)->objectId() : ""; }
+    std::string HudOf(const Ref<GameEntity>& entity);
+    static CrewState StateOf(const Ref<GameEntity>& pirate);
+    void WaitForState(const Ref<GameEntity>& pirate, CrewState state);
+
+    Ref<GameConfig> Config() { return Tables().GetGameConfig(); }
+    Ref<RuntimeProgressionData> Progress();
+    Ref<RuntimeCrewData> Crew();
+
+private:
+    void WaitUntilAtRest(const Ref<GameEntity>& entity);
+};
+
+}  // namespace brinehold
