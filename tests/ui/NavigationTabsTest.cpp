@@ -16,8 +16,7 @@ namespace {
 
 class NavigationTabsTest : public GameTest {};
 
-// TODO(island): enable once NavigationHUDSystem finds entities.
-TEST_F(NavigationTabsTest, DISABLED_OnlyBuildingsWithAnOrderGetATab) {
+TEST_F(NavigationTabsTest, OnlyBuildingsWithAnOrderGetATab) {
     const Ref<GameEntity> dock = Get<EntityFactory>().CreateGridObject("dock_0", true);
     const Ref<GameEntity> wonder = Get<EntityFactory>().CreateGridObject("pierce_wonder_0", true);
     const Ref<GameEntity> log = Get<EntityFactory>().CreateGridObject("wood_0", true);

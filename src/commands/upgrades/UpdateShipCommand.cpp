@@ -77,7 +77,7 @@ float UpdateShipCommand::UpgradeShipStat::CalculateValue(float oldValue, float n
 }
 
 std::string UpdateShipCommand::UpgradeShipStat::GetFormattedValue() const {
-    return Format(shipStatSettings.isPercentage ? "+{0}%" : "+{0}", value);
+    return Format(shipStatSettings.isPercentage ? "+{0:0.##}%" : "+{0:0.##}", value);
 }
 
 std::string UpdateShipCommand::UpgradeShipStat::GetUpgradeStatText() const {
