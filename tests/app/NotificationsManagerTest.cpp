@@ -7,6 +7,7 @@
 #include "platform/notifications/NotificationCenter.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Text.h"
+#include "support/NotedAnalytics.h"
 #include "support/platform/ApplicationTest.h"
 #include "support/platform/Frames.h"
 
@@ -20,6 +21,7 @@ using testing::Pair;
 class NotificationsManagerTest : public ApplicationTest {
 protected:
     NotificationsManagerTest() {
+        NotedAnalytics::Install();
         Time::SetWallClock(DateTime(2025, 6, 2, 12, 0, 0, DateTimeKind::Utc));
         manager.Initialize({{"general", "General", "Everything"}});
     }

@@ -7,6 +7,7 @@
 #include "data/store/DatabaseService.h"
 #include "platform/inject/Container.h"
 #include "server/cloud/CloudSystem.h"
+#include "support/NotedAnalytics.h"
 #include "support/platform/ApplicationTest.h"
 #include "ui/gui/GUIService.h"
 
@@ -54,12 +55,14 @@ protected:
     Ref<DatabaseService> store;
     Ref<FakeCloud> cloud;
     Ref<FakeGui> gui;
+    Ref<NotedAnalytics> analytics;
 
 private:
     void BindStore() {
         store = MakeRef<DatabaseService>();
         cloud = MakeRef<FakeCloud>();
         gui = MakeRef<FakeGui>();
+        analytics = NotedAnalytics::Install();
         Container& container = Slot<Container>();
         container.Override<DatabaseService>(store);
         container.Override<CloudSystem>(cloud);

@@ -8,6 +8,7 @@
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/store/DatabaseService.h"
 #include "platform/json/Json.h"
+#include "support/NotedAnalytics.h"
 #include "support/platform/ApplicationTest.h"
 
 namespace brinehold {
@@ -32,6 +33,7 @@ protected:
         database->Set(key, record, /*persist=*/false, /*flush=*/false);
     }
 
+    const Ref<NotedAnalytics> analytics = NotedAnalytics::Install();
     Injected<DatabaseService> database;
     Injected<DataProviderSystem> data;
     const Ref<GameConfig> config = MakeRef<GameConfig>();

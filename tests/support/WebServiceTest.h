@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "accounts/user/UserService.h"
-#include "analytics/service/AnalyticsService.h"
 #include "compliance/core/MSTLCoreComplianceService.h"
 #include "framework/context/ContextBuilder.h"
 #include "framework/context/CoreConsts.h"
@@ -17,6 +16,7 @@
 #include "platform/async/BackgroundWork.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/json/JsonValue.h"
+#include "support/NotedAnalytics.h"
 #include "support/platform/BackendTest.h"
 #include "support/platform/Frames.h"
 
@@ -25,17 +25,6 @@ namespace brinehold {
 /// The fixture of the web services' clients: the framework's first services on a backend, with analytics only noted.
 class WebServiceTest : public BackendTest {
 protected:
-    struct NotedAnalytics : AnalyticsService {
-        void Awake() override {}
-        void Start() override {}
-        void Destroy() override {}
-        void TrackEvent(const std::string& name, const AnalyticsParameters& data) override {
-            events[name].push_back(data);
-        }
-
-        OrderedMap<std::string, std::vector<AnalyticsParameters>> events;
-    };
-
     WebServiceTest() { LoadCoreServices(); }
 
     /// Starts again on the same data folder, with only the fixture's own services.
@@ -96,7 +85,7 @@ private:
         user = Load<IUserService, UserService>();
         Load<IMSTLCoreComplianceService, MSTLCoreComplianceService>();
         Load<ITaskSchedulerService, TaskSchedulerService>();
-        analytics = Load<IAnalyticsService, NotedAnalytics>();
+        analytics = NotedAnalytics::Install();
     }
 };
 

@@ -163,17 +163,17 @@ void ObjectContainerCommand::TrackGenerator(const GameEntity& generator, int col
 
 void ObjectContainerCommand::UpdateHarvestedTypeAnalytics(const std::string& objectTypeId, int amount) {
     if (objectTypeId == Constants::WOOD_RESOURCE_TYPE_ID) {
-        AnalyticTracker::WoodHarvested() += amount;
+        AnalyticTracker::Counters().harvest.WoodHarvested += amount;
     } else if (objectTypeId == Constants::ROPE_RESOURCE_TYPE_ID) {
-        AnalyticTracker::RopeHarvested() += amount;
+        AnalyticTracker::Counters().harvest.RopeHarvested += amount;
     } else if (objectTypeId == Constants::CLOTH_RESOURCE_TYPE_ID) {
-        AnalyticTracker::ClothHarvested() += amount;
+        AnalyticTracker::Counters().harvest.ClothHarvested += amount;
     } else if (objectTypeId == Constants::IRON_RESOURCE_TYPE_ID) {
-        AnalyticTracker::IronHarvested() += amount;
+        AnalyticTracker::Counters().harvest.IronHarvested += amount;
     } else if (objectTypeId == Constants::SALT_RESOURCE_TYPE_ID) {
-        AnalyticTracker::SaltHarvested() += amount;
+        AnalyticTracker::Counters().harvest.SaltHarvested += amount;
     } else if (objectTypeId == Constants::WHEAT_RESOURCE_TYPE_ID) {
-        AnalyticTracker::WheatHarvested() += amount;
+        AnalyticTracker::Counters().harvest.WheatHarvested += amount;
     }
 }
 

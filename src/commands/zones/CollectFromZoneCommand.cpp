@@ -51,8 +51,8 @@ void CollectFromZoneCommand::Stow(const std::string& objectId, int count) {
     const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
     for (int stowed = 0; stowed < count; ++stowed) {
         ship->CollectedObjectsFromZone.push_back(objectId);
-        ++AnalyticTracker::LootBoxesCollectedFromZoneCount();
-        ++AnalyticTracker::LootboxesCollectedFromZone()[objectId];
+        ++AnalyticTracker::Counters().zone.LootBoxesCollectedFromZoneCount;
+        ++AnalyticTracker::Counters().zone.lootboxesCollectedFromZone[objectId];
     }
     ship->AvailableCellsCount -= count;
 
@@ -63,7 +63,7 @@ void CollectFromZoneCommand::Stow(const std::string& objectId, int count) {
                                     {});
     }
     if (isKind(Constants::OBJECT_TYPE_LAND_HEALER)) {
-        ++AnalyticTracker::ShipwrecksHarvested();
+        ++AnalyticTracker::Counters().zone.ShipwrecksHarvested;
     }
 }
 

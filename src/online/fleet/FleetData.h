@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/core/Lists.h"
+#include "platform/core/OrderedMap.h"
 #include "platform/core/Ref.h"
 
 namespace brinehold {
@@ -13,11 +15,22 @@ struct FleetInvasionEntryData {
     int invasionResetTs = 0;
     int fleetLevel = 0;
     std::string invasionId;
+    int invasionType = 0;
+    OrderedMap<std::string, int> invasionScores;
 };
 
 /// A fleet as the game knows it.
 // TODO(online): every other field.
 struct FleetData {
+    int FleetScore() const {
+        return invasionData ? Lists::Sum(invasionData->invasionScores, [](const auto& entry) { return entry.second; })
+                            : 0;
+    }
+
+    std::string fleetId;
+    std::string fleetName;
+    std::string fleetDescription;
+    std::string avatarUrl;
     Ref<FleetInvasionEntryData> invasionData;
 };
 

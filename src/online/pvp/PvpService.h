@@ -16,6 +16,7 @@ class PvpService : public virtual ISystem {
 public:
     Ref<RuntimeProfileData> currentOpponentProfileData;
 
+    std::string GetUserIdFromSession() const { return {}; }
     void FetchOpponents(Action<> /*failureAction*/) {}
 
     Task<> InitializeProfile(Action<> success, Action<> /*failure*/) {

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include "platform/core/Application.h"
@@ -87,6 +88,11 @@ MemoryFigures Memory() {
             .available = SizeField("/proc/meminfo", "MemAvailable"),
             .total = total,
             .lowThreshold = total > 0 ? LowMemoryThreshold : 0};
+}
+
+HeapFigures Heap() {
+    const struct mallinfo2 heap = mallinfo2();
+    return {.used = heap.uordblks + heap.hblkhd, .reserved = heap.arena + heap.hblkhd};
 }
 
 float BatteryLevel() {

@@ -30,12 +30,19 @@ struct MemoryFigures {
     std::int64_t lowThreshold = 0;
 };
 
+/// The memory that the program has asked for, and what the allocator holds for it, in bytes.
+struct HeapFigures {
+    std::size_t used = 0;
+    std::size_t reserved = 0;
+};
+
 /// The machine that the game runs on. A figure that the system does not give is 0 or empty.
 namespace Device {
 
 /// Read once for each application. A test may change them to play on another device.
 DeviceFacts& Facts();
 MemoryFigures Memory();
+HeapFigures Heap();
 /// From 0 to 1, or -1 without a battery.
 float BatteryLevel();
 

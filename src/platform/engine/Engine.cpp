@@ -31,7 +31,11 @@ Engine::Engine(const std::string& title, WindowSize size)
     MeasureScreen();
     // Made before anything else, so that it deals each frame's input before any other listener looks.
     Slot<InputQueue>();
-    Slot<FrameLoop>().On(FramePhase::Draw, this, [this] { display->Present(Graphics::Compose()); });
+    Slot<GraphicsFacts>() = display->Describe();
+    Slot<FrameLoop>().On(FramePhase::Draw, this, [this] {
+        display->Present(Graphics::Compose());
+        Slot<GraphicsFacts>().textureBytes = display->TextureBytes();
+    });
 }
 
 Engine::~Engine() = default;

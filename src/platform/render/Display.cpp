@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <fmt/format.h>
 
 #include "platform/core/Errors.h"
@@ -185,6 +186,21 @@ Vector2 Display::PixelSize() const {
     int height = 0;
     SDL_GetRendererOutputSize(parts->renderer.get(), &width, &height);
     return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+std::size_t Display::TextureBytes() const {
+    return parts->cache->Bytes();
+}
+
+GraphicsFacts Display::Describe() const {
+    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto ask = [getString](GLenum name) {
+        const GLubyte* text = getString ? getString(name) : nullptr;
+        return std::string(text ? reinterpret_cast<const char*>(text) : "");
+    };
+    SDL_RendererInfo info{.name = ""};
+    SDL_GetRendererInfo(parts->renderer.get(), &info);
+    return {.api = info.name, .deviceName = ask(GL_RENDERER), .vendor = ask(GL_VENDOR), .version = ask(GL_VERSION)};
 }
 
 void Display::Present(const DrawList& list) {

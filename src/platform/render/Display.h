@@ -5,6 +5,7 @@
 
 #include "platform/render/Bitmap.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/GraphicsFacts.h"
 
 struct SDL_Window;
 
@@ -28,6 +29,8 @@ public:
 
     /// How many calls the last picture took on the graphics card.
     int BatchCount() const;
+    std::size_t TextureBytes() const;
+    GraphicsFacts Describe() const;
 
 private:
     struct Parts;

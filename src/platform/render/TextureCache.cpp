@@ -64,6 +64,18 @@ void Upload(SDL_Texture* texture, int x, int y, const Bitmap& bitmap) {
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer(renderer), pageAllowance(LeastPageAllowance) {}
 
+std::size_t TextureCache::Bytes() const {
+    constexpr std::size_t BytesPerPixel = 4;
+    std::size_t pixels = pages.size() * PageSide * PageSide;
+    for (const auto& [key, uploaded] : textures) {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(uploaded.texture.get(), nullptr, nullptr, &width, &height);
+        pixels += static_cast<std::size_t>(width) * height;
+    }
+    return pixels * BytesPerPixel;
+}
+
 void TextureCache::BeginFrame(Vector2 screenSize) {
     std::erase_if(textures, [](const auto& entry) { return entry.second.source.expired(); });
     if (justEmptied) {

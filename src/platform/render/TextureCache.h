@@ -32,6 +32,7 @@ public:
     void BeginFrame(Vector2 screenSize);
     /// None when the picture is empty or cannot be rasterised; the latter is reported once.
     std::optional<Region> Find(const DrawCommand& command);
+    std::size_t Bytes() const;
 
 private:
     /// A row of a page that pictures of about one height fill from left to right.

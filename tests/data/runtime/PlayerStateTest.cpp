@@ -1,3 +1,4 @@
+#include "analytics/AnalyticTracker.h"
 #include "data/records/progression/ChapterData.h"
 #include "data/records/progression/TaskData.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
@@ -9,7 +10,10 @@
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "data/runtime/RuntimeChestMissionDataService.h"
 #include "data/runtime/RuntimeConquestDataService.h"
+#include "data/runtime/RuntimeCrewDataService.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
 #include "entities/Contexts.h"
 #include "entities/components/ObjectComponents.h"
 #include "entities/components/ZoneComponents.h"
@@ -41,6 +45,12 @@ TEST_F(PlayerStateTest, LettersComeAndGoByTheirOwnIds) {
 }
 
 TEST_F(PlayerStateTest, TheInventorySpendsAllOrNothingButRemovesWhatThereIs) {
+    Container& container = Slot<Container>();
+    container.BindSingle<InventoryService>();
+    container.BindSingle<RuntimeCurrencyDataService>();
+    container.BindSingle<RuntimeCrewDataService>();
+    container.BindSingle<RuntimeShipDataService>();
+    AnalyticTracker::RefreshReferences();
     InventoryService inventory;
     EventRecorder<std::string> updates({"inventory_update"});
     inventory.AddItem("rope", 0);
@@ -58,6 +68,7 @@ TEST_F(PlayerStateTest, TheInventorySpendsAllOrNothingButRemovesWhatThereIs) {
     EXPECT_EQ(inventory.RemoveItem("tar", 1), 0);
     EXPECT_TRUE(inventory.GetAllItemQuantities().empty());
     EXPECT_THAT(updates.values, ElementsAre("rope", "rope", "tar", "tar", "tar"));
+    EXPECT_EQ(analytics->events.at("inventory").front().at("payload_wallet"), R"({"rope":3})");
 }
 
 TEST_F(PlayerStateTest, ChapterQueriesLookAtTheRunningChapters) {

@@ -1,3 +1,4 @@
+#include "analytics/AnalyticTracker.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "data/records/combat/ArmorData.h"
 #include "data/records/combat/WeaponData.h"
@@ -12,6 +13,7 @@
 #include "data/records/sea/LevelDetailsData.h"
 #include "data/records/sea/ZoneObjectStatsData.h"
 #include "data/runtime/RuntimeCrewDataService.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "data/ship/RuntimeShipStrengthDataService.h"
 #include "data/ship/ShipHpRegenerationSystem.h"
@@ -43,10 +45,12 @@ protected:
         container.BindSingle<RuntimeShipDataService>();
         container.BindSingle<RuntimeShipStrengthDataService>();
         container.BindSingle<RuntimeCrewDataService>();
+        container.BindSingle<RuntimeCurrencyDataService>();
         container.BindSingle<DataBindingService>();
         container.BindSingle<GridService>();
         Store("ship_data", ship);
         Store("crew_data", crew);
+        AnalyticTracker::RefreshReferences();
         for (const CrewSkillType type : EnumValues<CrewSkillType>()) {
             config->crewSkillSettings.push_back({.type = type, .percentageCap = 0.5f});
         }
