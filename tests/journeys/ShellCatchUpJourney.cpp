@@ -11,6 +11,7 @@
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/components/GridComponents.h"
+#include "entities/components/ObjectComponents.h"
 #include "entities/components/OrderListComponent.h"
 #include "online/pvp/PvpService.h"
 #include "platform/async/Task.h"
@@ -58,6 +59,8 @@ TEST_F(ShellJourneyCatchUp, AnHourInTheBackgroundIsCaughtUpOnce) {
     workshop->AddOrderList({});
     workshop->orderList().currentState = OrderListComponent::States::UnderCompletion;
     workshop->orderList().completionTime = 4 * Hour;
+    const Ref<GameEntity> well = Contexts::sharedInstance().game.CreateEntity();
+    well->AddTimedCommand({.enabled = true, .remainingTime = 5 * Hour, .maxTime = 6 * Hour});
 
     player.Away(TimeSpan::FromHours(1));
     AskServerForTime();
@@ -69,6 +72,7 @@ TEST_F(ShellJourneyCatchUp, AnHourInTheBackgroundIsCaughtUpOnce) {
     EXPECT_NEAR(Record()->chatSpammingPenaltyTime, Hour, 5);
     EXPECT_NEAR(Record()->shopTabsRefreshRemainingTimes["daily"], 2 * Hour, 5);
     EXPECT_NEAR(workshop->orderList().completionTime, 3 * Hour, 5);
+    EXPECT_NEAR(well->timedCommand().remainingTime, 4 * Hour, 5);
 }
 
 TEST_F(ShellJourneyCatchUp, TimeThatWasPlayedIsNotCountedAgain) {

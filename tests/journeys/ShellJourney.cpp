@@ -15,6 +15,7 @@
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/store/DatabaseService.h"
 #include "framework/game/GameServices.h"
+#include "online/pvp/PvpService.h"
 #include "platform/async/Task.h"
 #include "platform/async/Time.h"
 #include "platform/core/Application.h"
@@ -135,6 +136,31 @@ TEST(ShellJourney, AFailedStartWaitsForTheRetryButtonAndThenResumes) {
     player.WaitUntilStarted();
     EXPECT_EQ(start.Count("initial_load"), 1);
     EXPECT_EQ(start.Count("finish"), 1);
+}
+
+/// The first request for the time ends without an answer.
+class ForgetfulServer : public PvpService {
+public:
+    Task<> GetServerTime(Action<DateTime> successAction) override {
+        if (++requests > 1) {
+            co_await PvpService::GetServerTime(successAction);
+        }
+    }
+
+private:
+    int requests = 0;
+};
+
+TEST(ShellJourney, AStartThatGetsNoServerTimeOffersARetryInsteadOfHanging) {
+    const auto prepare = [] { Slot<Container>().Override<PvpService>(MakeRef<ForgetfulServer>()); };
+    Player player({.prepare = prepare, .waitForStart = false});
+
+    player.WaitFor("disconnectionPanel");
+    EXPECT_EQ(player.reports.Take("failed to get the server time"), 1);
+
+    player.Tap("retryButton");
+    player.WaitUntilStarted();
+    EXPECT_NEAR((player.Get<TimeService>().GetServerTime() - Time::UtcNow()).TotalSeconds(), 0, 1);
 }
 
 TEST(ShellJourney, ABuildThatIsTooOldGoesNoFurtherThanTheUpdateNotice) {

@@ -27,6 +27,8 @@ FLYING = {
     "floating_reputation_fx": (0.7, "skirmish_win_panel.reputation_icon", "pop"),
     "floating_mail_fx": (0.9, "premium_purchase_overlay.mailbox_icon", "pop"),
 }
+# Those whose counter lights up as they arrive.
+FLASHING = {"floating_coin_fx", "floating_gem_fx", "floating_xp_text_fx"}
 
 
 def effect(name, seconds, **members):
@@ -41,5 +43,6 @@ def rows():
     for name in BATTLE_TEXTS:
         yield effect(name, 0.8, isGUI=True, ignoreTimescale=True)
     for name, (seconds, target, sound) in FLYING.items():
-        yield effect(name, seconds, isGUI=True, ignoreTimescale=True, moveToPanel=target, destroyAudioId=sound)
+        yield effect(name, seconds, isGUI=True, ignoreTimescale=True, moveToPanel=target, destroyAudioId=sound,
+                     flashPanel=target if name in FLASHING else "")
     yield effect("fusion_star_fx", 0.8, isGUI=True, ignoreTimescale=True, audioId="pop")

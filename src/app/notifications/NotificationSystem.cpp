@@ -5,28 +5,21 @@
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/TimeService.h"
 #include "app/notifications/GameNotificationsManager.h"
+#include "app/session/ShipRepair.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
-#include "data/records/island/GridObjectData.h"
 #include "data/records/presentation/NotificationTemplateData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
-#include "data/records/save/RuntimeLevelData.h"
-#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeGridObjectData.h"
 #include "data/records/save/RuntimeShipData.h"
-#include "data/records/sea/LevelDetailsData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
-#include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
-#include "entities/Contexts.h"
-#include "entities/GameMatcher.h"
-#include "entities/components/GridComponents.h"
+#include "entities/GameEntity.h"
 #include "entities/components/OrderListComponent.h"
 #include "framework/game/GameServices.h"
 #include "island/grid/SceneSystem.h"
-#include "island/persistence/RuntimeLevelDataService.h"
 #include "online/fleet/FleetService.h"
 #include "platform/async/Time.h"
-#include "platform/core/Lists.h"
 #include "platform/widgets/Localization.h"
 #include "sea/battles/FleetInvasionSystem.h"
 
@@ -190,23 +183,8 @@ void NotificationSystem::ScheduleFleetInvasion() {
 }
 
 float NotificationSystem::GetShipHpRegenSeconds(float missing) const {
-    const float hpPerSecond = ShipHpPerSecond();
+    const float hpPerSecond = ShipRepair::HpPerSecond();
     return hpPerSecond > 0 ? missing / hpPerSecond : 0;
-}
-
-float NotificationSystem::ShipHpPerSecond() const {
-    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
-    const Ref<LevelDetailsData> level = player ? dataProvider->GetLevelDetailsData(player->currentLevelId) : nullptr;
-    if (!level) {
-        return 0;
-    }
-    if (level->isIsland) {
-        return Lists::Sum(Contexts::sharedInstance().game.GetEntities(GameMatcher::HpRegeneration),
-                          [](const Ref<GameEntity>& healer) { return healer->hpRegeneration().hpPerSecond; });
-    }
-    const Ref<RuntimeGridObjectData> saved = level->isShip ? SavedShipObject() : nullptr;
-    const Ref<GridObjectData> ship = saved ? dataProvider->GetGridObjectData(saved->id) : nullptr;
-    return ship ? ship->hpPerSecond : 0;
 }
 
 float NotificationSystem::GetShipUpgradeTime() const {
@@ -217,20 +195,8 @@ float NotificationSystem::GetShipUpgradeTime() const {
             return order.completionTime;
         }
     }
-    const Ref<RuntimeGridObjectData> saved = SavedShipObject();
+    const Ref<RuntimeGridObjectData> saved = ShipRepair::SavedShipObject();
     return saved && saved->currentOrderState == OrderListState::UnderCompletion ? saved->completionTime : 0;
-}
-
-Ref<RuntimeGridObjectData> NotificationSystem::SavedShipObject() const {
-    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
-    const Ref<RuntimeLevelData> deck =
-        player ? runtimeLevelDataService->GetRuntimeLevelData(player->currentShipLevelId) : nullptr;
-    if (!deck) {
-        return nullptr;
-    }
-    return Lists::FindFirst(deck->runtimeGridObjects, [](const Ref<RuntimeGridObjectData>& object) {
-        return object->typeId == Constants::OBJECT_TYPE_SHIP;
-    });
 }
 
 }  // namespace brinehold

@@ -16,11 +16,8 @@ class FleetInvasionSystem;
 class FleetService;
 class GameNotificationsManager;
 class RuntimeCurrencyDataService;
-class RuntimeLevelDataService;
-class RuntimePlayerDataService;
 class RuntimeShipDataService;
 class SceneSystem;
-struct RuntimeGridObjectData;
 
 /// Each time the player leaves, schedules a notice for the moment when each thing that they wait for will be ready: the
 /// ship's repair and upgrade, the battle tokens and the fleet's invasion. It adds reminders to come back.
@@ -61,14 +58,10 @@ private:
 
     /// 0 where the ship does not mend.
     float GetShipHpRegenSeconds(float missing) const;
-    float ShipHpPerSecond() const;
     float GetShipUpgradeTime() const;
-    Ref<RuntimeGridObjectData> SavedShipObject() const;
 
     Injected<RuntimeShipDataService> runtimeShipDataService;
-    Injected<RuntimePlayerDataService> runtimePlayerDataService;
     Injected<RuntimeCurrencyDataService> runtimeCurrencyDataService;
-    Injected<RuntimeLevelDataService> runtimeLevelDataService;
     Injected<DataProviderSystem> dataProvider;
     Injected<SceneSystem> sceneSystem;
     Injected<FleetInvasionSystem> fleetInvasionSystem;

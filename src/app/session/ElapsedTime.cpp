@@ -5,14 +5,11 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/session/ShipRepair.h"
 #include "commands/timed/TimedCommandSystem.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
-#include "data/records/island/GridObjectData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
-#include "data/records/save/RuntimeGridObjectData.h"
-#include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/records/sea/LevelDetailsData.h"
@@ -22,9 +19,7 @@
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/GameMatcher.h"
-#include "entities/components/GridComponents.h"
 #include "entities/components/OrderListComponent.h"
-#include "island/persistence/RuntimeLevelDataService.h"
 #include "platform/core/Action.h"
 #include "platform/core/Maths.h"
 #include "platform/core/Ref.h"
@@ -57,28 +52,6 @@ void RechargeUntil(DateTime now, const Recharge& recharge, const Action<>& gainO
         }
         recharge.timeLeft += static_cast<float>(recharge.secondsPerUnit);
     }
-}
-
-float IslandRepair(float seconds) {
-    float repair = 0;
-    for (const Ref<GameEntity>& building : Contexts::sharedInstance().game.GetEntities(GameMatcher::HpRegeneration)) {
-        repair += building->hpRegeneration().hpPerSecond * seconds;
-    }
-    return repair;
-}
-
-float OnBoardRepair(const std::string& shipLevelId, float seconds) {
-    const Ref<RuntimeLevelData> deck = Injected<RuntimeLevelDataService>()->GetRuntimeLevelData(shipLevelId);
-    if (!deck) {
-        return 0;
-    }
-    for (const Ref<RuntimeGridObjectData>& object : deck->runtimeGridObjects) {
-        if (object->typeId == Constants::OBJECT_TYPE_SHIP) {
-            const Ref<GridObjectData> ship = Injected<DataProviderSystem>()->GetGridObjectData(object->id);
-            return ship ? ship->hpPerSecond * seconds : 0;
-        }
-    }
-    return 0;
 }
 
 }  // namespace
@@ -156,12 +129,7 @@ void ElapsedTime::RegenShipHp(float seconds) {
         return;
     }
 
-    float repair = 0;
-    if (level->isIsland) {
-        repair = IslandRepair(seconds);
-    } else if (level->isShip) {
-        repair = OnBoardRepair(player->currentShipLevelId, seconds);
-    }
+    const float repair = ShipRepair::HpPerSecond() * seconds;
     ship->CurrentHp = Maths::Clamp(ship->CurrentHp + repair, 0.0f, shipService->GetShipMaxBoostedHp());
 }
 

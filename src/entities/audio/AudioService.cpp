@@ -29,6 +29,8 @@ AudioService::AudioService() : audioListenerSceneObject(Node::Create("AudioServi
 void AudioService::Initialize() {
     AwakeStateSystem::Initialize();
     ListenForLevels();
+    // A reload may have brought another save, with other settings.
+    Control::SetClicksMuted(!IsSwitchedOn(Constants::DB_KEY_SOUND_SETTING));
 }
 
 void AudioService::Init() {

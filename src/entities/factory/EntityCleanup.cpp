@@ -103,7 +103,7 @@ void EntityFactory::CleanupEntity(const Ref<GameEntity>& entity) {
         entity->zoneObjectStateVFX().Cleanup();
     }
     if (entity->hasObjectOnDestroyAudio()) {
-        audioService->ExecuteAudio(dataProvider->GetAudioData(entity->objectOnDestroyAudio().destroyAudioId));
+        audioService->ExecuteAudio(entity->objectOnDestroyAudio().destroyAudioId);
     }
 }
 

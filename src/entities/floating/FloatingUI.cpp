@@ -32,6 +32,8 @@ void FloatingUI::Move(Vector3 fromPos, GUIService& guiService, const std::string
 
 void FloatingUI::MoveAfter(float delay, Vector3 fromPos, GUIService& guiService, const std::string& panelId,
                            const std::string& viewID, float duration, Action<> onComplete) {
+    // A view can be back in its pool before its flight has ended, and that end would hide the new flight.
+    ClearAnimations();
     GetNode().SetPosition(fromPos.WithZ(0));
     const auto fly = [=, this, gui = Handle(&guiService)] {
         if (const Handle<RectTransform> target = FindTarget(*gui, panelId, viewID)) {

@@ -5,6 +5,7 @@
 #include "platform/render/Screen.h"
 #include "support/FactoryTest.h"
 #include "support/platform/Frames.h"
+#include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {
@@ -55,6 +56,32 @@ TEST_F(EffectsTest, AFlyingEffectCompletesOnceAndAMalformedTargetShowsNothing) {
         "moveToPanel": "nowhere", "dynamicIconView": "icon", "dynamicIconSprite": "icon_gem"}])");
     EXPECT_FALSE(factory.CreateVFX("odd", {})->hasView());
     EXPECT_EQ(reports.Take("invalid dynamicIconView given (icon) for vfx (odd)"), 1);
+}
+
+TEST_F(EffectsTest, ACoinFliesToItsCounterAndFlashesIt) {
+    const Handle<Node> coin = factory.CreateVFX("floating_coin_fx", {})->viewObject();
+    Pass(0.9f);
+
+    const Node& counter = Get<GUIService>().GetPanelView("currency_hud")->GetView("sc_icon")->GetNode();
+    EXPECT_NEAR(coin->Position().x, counter.Position().x, 100);
+    EXPECT_EQ(Contexts::sharedInstance().game.GetEntities(GameMatcher::UIFlasher).size(), 1u);
+}
+
+TEST_F(EffectsTest, AFlightThatWasCutShortDoesNotHideTheNextUserOfItsView) {
+    const Ref<GameEntity> first = factory.CreateVFX("floating_xp_text_ship_fx", {});
+    const Handle<Node> flyer = first->viewObject();
+    Pass(1.5f);
+    first->Destroy();
+
+    ASSERT_EQ(factory.CreateVFX("floating_xp_text_ship_fx", {})->viewObject(), flyer);
+    Pass(0.5f);
+    EXPECT_TRUE(flyer->ActiveSelf());
+}
+
+TEST_F(EffectsTest, AnUnknownFarewellSoundIsReportedByName) {
+    AddRows<VFXDataRoot>("vfx_data", R"([{"id": "odd", "template": "sparkle_fx", "destroyAudioId": "lost"}])");
+    factory.CreateVFX("odd", {})->Destroy();
+    EXPECT_EQ(reports.Take("could not execute the audio with id lost"), 1);
 }
 
 TEST_F(EffectsTest, ATextGrowsThenRisesAndItsLateEntityLeavesTheNextTextAlone) {
