@@ -135,7 +135,7 @@ def define_figureheads(content, specialty):
              f"On the bow, it strengthens {specialty} weapons and armour.", table=TABLE, level=level,
              positionOnTypeCells=[*ANYWHERE, "figurehead_holder"], softCurrencyPrice=25 * 2**level)
         content.add("figureheads_data", id=object_id, specialty=specialty.title(), level=level,
-                    bonusDamage=round(0.08 * level, 2), bonusResistance=round(0.08 * level, 2), shipSprite=object_id,
+                    bonusDamage=8 * level, bonusResistance=8 * level, shipSprite=object_id,
                     shipModel=f"zone_figurehead_{specialty}")
     merge_chain(content, object_ids)
 

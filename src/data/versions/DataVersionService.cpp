@@ -127,6 +127,7 @@ void DataVersionService::Fail(const Check& check, std::exception_ptr error) {
         database->RestoreSnapshot(*check.saveBeforeMigration);
         appVersions = check.logBeforeMigration;
         ClearAllCaches();
+        AnalyticTracker::RefreshReferences();
     }
     if (check.onFailure) {
         check.onFailure(error);

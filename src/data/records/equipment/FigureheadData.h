@@ -13,6 +13,7 @@ struct FigureheadData {
     std::string id;
     EquipmentSpecialtyType specialty = EquipmentSpecialtyType::Pierce;
     int level = 0;
+    /// In per cent, like the next.
     float bonusDamage = 0;
     float bonusResistance = 0;
     std::string shipSprite;
