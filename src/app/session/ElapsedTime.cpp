@@ -72,6 +72,15 @@ void ElapsedTime::ReduceDynamicTradeCooldown(RuntimePlayerData& player, float se
     }
 }
 
+void ElapsedTime::ReduceTradeTimers(RuntimePlayerData& player, float seconds) {
+    if (player.blackMarketRemainingTime > 0) {
+        player.blackMarketRemainingTime -= seconds;
+    }
+    if (player.tradeFleetRemainingTime > 0) {
+        player.tradeFleetRemainingTime -= seconds;
+    }
+}
+
 void ElapsedTime::RechargeBattleTokens(DateTime now) {
     const Injected<RuntimeCurrencyDataService> currencies;
     const Ref<RuntimeCurrencyData> record = currencies->GetRuntimeCurrencyData();

@@ -118,6 +118,7 @@ void GameBackgroundCalculator::AdvanceFrame(float seconds) {
     player->lastGameServerTime = timeService->GetServerTime();
     ElapsedTime::ReduceChatPenalty(*player, seconds);
     ElapsedTime::ReduceShopRefreshTimes(*player, seconds);
+    ElapsedTime::ReduceTradeTimers(*player, seconds);
 
     // Time that is counted here must not be counted again at the next synchronisation.
     const TimeSpan played = TimeSpan::FromTicks(std::llround(double{seconds} * TimeSpan::TicksPerSecond));
@@ -138,6 +139,7 @@ void GameBackgroundCalculator::CatchUpAtStart() {
     ElapsedTime::RegenShipHp(*elapsed);
     ElapsedTime::AdvanceOrderLists(*elapsed);
     ElapsedTime::ReduceShopRefreshTimes(*player, *elapsed);
+    ElapsedTime::ReduceTradeTimers(*player, *elapsed);
     ElapsedTime::ReduceDynamicTradeCooldown(*player, *elapsed);
 }
 
@@ -150,8 +152,13 @@ void GameBackgroundCalculator::CatchUpOnResume(DateTime serverTime) {
     ElapsedTime::ReduceChatPenalty(*player, *elapsed);
     ElapsedTime::AdvanceTimedCommands(*elapsed);
     RepairShipWhenPossible(*elapsed);
+    if (firstTick) {
+        // The start-up's own request for the time has used up the absence, and leaves none for `CatchUpAtStart`.
+        ElapsedTime::ReduceDynamicTradeCooldown(*player, *elapsed);
+    }
     ElapsedTime::AdvanceOrderLists(*elapsed);
     ElapsedTime::ReduceShopRefreshTimes(*player, *elapsed);
+    ElapsedTime::ReduceTradeTimers(*player, *elapsed);
 }
 
 std::optional<float> GameBackgroundCalculator::Synchronise(DateTime serverTime) {

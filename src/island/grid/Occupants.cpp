@@ -7,6 +7,7 @@
 #include "entities/GameEntity.h"
 #include "entities/components/GridComponents.h"
 #include "platform/core/Lists.h"
+#include "platform/scene/Node.h"
 
 namespace brinehold {
 
@@ -58,5 +59,11 @@ void Lower(const Ref<GameEntity>& entity) {
 }
 
 }  // namespace Occupants
+
+void Occupants::ShowChild(const GameEntity& entity, std::string_view id, bool shown) {
+    if (const Handle<Node> child = entity.GetPivot(id)) {
+        child->SetActive(shown);
+    }
+}
 
 }  // namespace brinehold

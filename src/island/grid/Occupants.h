@@ -23,6 +23,8 @@ Ref<GameEntity> CellOfType(const GameEntity& entity, std::string_view cellType);
 /// Draws a carried object above the island, and among its neighbours again.
 void Raise(const Ref<GameEntity>& entity);
 void Lower(const Ref<GameEntity>& entity);
+/// Shows or hides a named part of its view, if it has one.
+void ShowChild(const GameEntity& entity, std::string_view id, bool shown);
 
 }  // namespace Occupants
 

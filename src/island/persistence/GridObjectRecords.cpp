@@ -15,45 +15,13 @@
 #include "entities/components/ObjectContainerComponent.h"
 #include "entities/components/OrderListComponent.h"
 #include "entities/views/ViewSceneComponent.h"
+#include "island/grid/Occupants.h"
+#include "island/trade/TradeRecords.h"
 #include "platform/core/Lists.h"
 
 namespace brinehold::GridObjectRecords {
 
 namespace {
-
-using OrderSlot = TradeFleetComponent::OrderSlot;
-using MarketItem = BlackMarketComponent::BlackMarketItem;
-
-/// A trade fleet's order slot and its record have the same members.
-template <class To, class From>
-To CopySlot(const From& slot) {
-    return {.id = slot.id,
-            .amount = slot.amount,
-            .target = slot.target,
-            .scRewardPerAmount = slot.scRewardPerAmount,
-            .orderSlotType = slot.orderSlotType,
-            .rewarded = slot.rewarded};
-}
-
-/// So have a black market's item and its record, but for the name of the slot.
-template <class To, class From>
-To CopyItem(const From& item) {
-    return {.objectId = item.objectId,
-            .requiredReputation = item.requiredReputation,
-            .amountLeft = item.amountLeft,
-            .cost = item.cost,
-            .currencyType = item.currencyType,
-            .image = item.image,
-            .rewardValue = item.rewardValue,
-            .rarity = item.rarity,
-            .infoRequired = item.infoRequired};
-}
-
-void ShowChild(const GameEntity& object, std::string_view id, bool shown) {
-    if (const Handle<Node> child = object.GetPivot(id)) {
-        child->SetActive(shown);
-    }
-}
 
 void WriteOrderList(const OrderListComponent& list, RuntimeGridObjectData& record) {
     record.orderList = Lists::Select(list.orderList, [](const Ref<OrderListComponent::Order>& order) {
@@ -104,7 +72,7 @@ void ShowOrderLook(const GameEntity& object, const std::vector<RuntimeOrderData>
     }
     const std::string_view look = OrderLook(object.orderList(), savedOrders);
     for (const std::string_view id : {"idle", "order", "inProgress", "ready"}) {
-        ShowChild(object, id, id == look);
+        Occupants::ShowChild(object, id, id == look);
     }
 }
 
@@ -123,45 +91,6 @@ void RestoreOrderList(const RuntimeGridObjectData& record, const Ref<GameEntity>
     }
     ShowOrderLook(*object, *record.orderList);
     GameUtils::UpdateGridObjectOrderListVisualDetails(object);
-}
-
-void WriteTradeFleet(const TradeFleetComponent& fleet, RuntimeGridObjectData& record) {
-    record.currentTradeFleetLoot = fleet.loot;
-    record.currentTradeFleetOrderSlotList = Lists::Select(
-        fleet.orderSlots, [](const Ref<OrderSlot>& slot) { return CopySlot<RuntimeOrderSlotData>(*slot); });
-    record.currentTradeFleetState = fleet.state;
-}
-
-void RestoreTradeFleet(const RuntimeGridObjectData& record, TradeFleetComponent& fleet) {
-    fleet.loot = record.currentTradeFleetLoot.value_or(std::vector<Loot>());
-    fleet.orderSlots =
-        Lists::Select(record.currentTradeFleetOrderSlotList.value_or(std::vector<RuntimeOrderSlotData>()),
-                      [](const RuntimeOrderSlotData& slot) { return MakeRef<OrderSlot>(CopySlot<OrderSlot>(slot)); });
-    fleet.state = record.currentTradeFleetState;
-}
-
-void WriteBlackMarket(const BlackMarketComponent& market, RuntimeGridObjectData& record) {
-    record.currentBlackMarketItemList = Lists::Select(market.items, [](const Ref<MarketItem>& item) {
-        auto saved = CopyItem<RuntimeActiveBlackMarketItemData>(*item);
-        saved.index = item->slotIndex;
-        return saved;
-    });
-    record.currentBlackMarketState = market.state;
-}
-
-void RestoreBlackMarket(const RuntimeGridObjectData& record, const GameEntity& object) {
-    BlackMarketComponent& market = object.blackMarket();
-    market.items =
-        Lists::Select(record.currentBlackMarketItemList.value_or(std::vector<RuntimeActiveBlackMarketItemData>()),
-                      [](const RuntimeActiveBlackMarketItemData& saved) {
-                          const auto item = MakeRef<MarketItem>(CopyItem<MarketItem>(saved));
-                          item->slotIndex = saved.index;
-                          return item;
-                      });
-    market.state = record.currentBlackMarketState;
-    ShowChild(object, "Locked", market.state == BlackMarketState::Locked);
-    ShowChild(object, "Idle", market.state == BlackMarketState::Idle);
-    ShowChild(object, "Ready", market.state == BlackMarketState::NewItemReady);
 }
 
 void WriteDepot(const DepotComponent& depot, RuntimeGridObjectData& record) {
@@ -222,10 +151,10 @@ Ref<RuntimeGridObjectData> Write(const GameEntity& object, bool ignoreFortTimer)
         WriteOrderList(object.orderList(), *record);
     }
     if (object.hasTradeFleet()) {
-        WriteTradeFleet(object.tradeFleet(), *record);
+        TradeRecords::WriteTradeFleet(object.tradeFleet(), *record);
     }
     if (object.hasBlackMarket()) {
-        WriteBlackMarket(object.blackMarket(), *record);
+        TradeRecords::WriteBlackMarket(object.blackMarket(), *record);
     }
     if (object.hasObjectContainer()) {
         record->containedAmount = object.objectContainer().currentAmount;
@@ -258,10 +187,11 @@ Ref<RuntimeGridObjectData> Write(const GameEntity& object, bool ignoreFortTimer)
 void Restore(const RuntimeGridObjectData& record, const Ref<GameEntity>& object, double elapsed) {
     object->SetUniqueId(record.uniqueId);
     if (object->hasTradeFleet()) {
-        RestoreTradeFleet(record, object->tradeFleet());
+        object->tradeFleet() = TradeRecords::ReadTradeFleet(record);
     }
     if (object->hasBlackMarket()) {
-        RestoreBlackMarket(record, *object);
+        object->blackMarket() = TradeRecords::ReadBlackMarket(record);
+        TradeRecords::ShowMarketState(*object);
     }
     if (object->hasDepot()) {
         RestoreDepot(record, object->depot());
