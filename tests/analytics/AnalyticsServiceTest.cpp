@@ -42,6 +42,7 @@ protected:
     static ContextDataBuilder Configure() { return ContextBuilder::Create().BeginContext("AnalyticsService"); }
 
     void Prepare() {
+        ContextBuilder::Create().BeginContext(MSTLCoreComplianceService::ContextName);
         compliance = MakeRef<AskingCompliance>();
         db = MakeRef<PersistencyService>(std::vector<Ref<IDataStoreAdapter>>{MakeRef<PreferencesAdapter>()});
         ServiceLocator::Instance().LoadServices({

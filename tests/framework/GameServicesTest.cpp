@@ -2,6 +2,7 @@
 
 #include "accounts/abtests/ABTestSystem.h"
 #include "analytics/service/AnalyticsService.h"
+#include "compliance/dialogs/ComplianceDialogController.h"
 #include "data/store/DatabaseService.h"
 #include "framework/app/OrvoApp.h"
 #include "framework/errors/OrvoException.h"
@@ -14,6 +15,7 @@
 #include "platform/device/Files.h"
 #include "platform/device/Preferences.h"
 #include "platform/inject/Container.h"
+#include "platform/scene/Scene.h"
 #include "server/cloud/CloudService.h"
 #include "server/cloud/CloudSystem.h"
 #include "support/platform/BackendTest.h"
@@ -52,6 +54,8 @@ protected:
 
     void StartFramework() {
         GameServices::Initialize([this] { ++starts; });
+        StepUntil([] { return static_cast<bool>(Scene::Find("noticeDialog")); });
+        Scene::FindScript<ComplianceDialogController>()->HideDialogWithTermsOfServiceResult(true);
         StepUntil([this] { return starts > 0; });
     }
 

@@ -29,6 +29,7 @@
 #include "support/EventRecorder.h"
 #include "support/FunnelRecorder.h"
 #include "support/GameTest.h"
+#include "support/LegalNotice.h"
 #include "support/Player.h"
 
 namespace brinehold {
@@ -125,6 +126,7 @@ TEST(ShellJourney, AFailedStartWaitsForTheRetryButtonAndThenResumes) {
     WatchedStart start;
     start.experiments->answer.error = "no route";
     Player player(start.Options());
+    PassLegalNotice(player);
 
     player.WaitFor("disconnectionPanel");
     player.Wait(1);
@@ -154,6 +156,7 @@ private:
 TEST(ShellJourney, AStartThatGetsNoServerTimeOffersARetryInsteadOfHanging) {
     const auto prepare = [] { Slot<Container>().Override<PvpService>(MakeRef<ForgetfulServer>()); };
     Player player({.prepare = prepare, .waitForStart = false});
+    PassLegalNotice(player);
 
     player.WaitFor("disconnectionPanel");
     EXPECT_EQ(player.reports.Take("failed to get the server time"), 1);
@@ -167,6 +170,7 @@ TEST(ShellJourney, ABuildThatIsTooOldGoesNoFurtherThanTheUpdateNotice) {
     WatchedStart start;
     start.experiments->RequireVersion("999.0.0");
     Player player(start.Options());
+    PassLegalNotice(player);
 
     player.WaitFor("forceUpdatePanel");
     player.Wait(5);

@@ -10,6 +10,7 @@
 #include "commands/dispatch/CommandSystem.h"
 #include "data/loader/DataLoader.h"
 #include "platform/core/Application.h"
+#include "support/LegalNotice.h"
 #include "support/platform/driver/DriverError.h"
 #include "ui/binding/ApplicationInfoDataModel.h"
 #include "ui/gui/GUIService.h"
@@ -54,7 +55,12 @@ bool Player::HasStarted() const {
 
 void Player::WaitUntilStarted() {
     const auto failed = [this] { return Get<ApplicationInfoDataModel>().loadingError.Value(); };
-    WaitUntil("the start-up to end", [&] { return HasStarted() || failed(); });
+    const auto hasEnded = [&] { return HasStarted() || failed(); };
+    WaitUntil("the start-up to end or ask", [&] { return hasEnded() || Sees(LegalNoticeButton); });
+    if (!hasEnded()) {
+        Tap(LegalNoticeButton);
+        WaitUntil("the start-up to end", hasEnded);
+    }
     if (failed()) {
         throw DriverError(fmt::format("The start-up failed: {}", fmt::join(reports.TakeAll(), "\n")));
     }

@@ -37,6 +37,7 @@ public:
 
     bool HasStarted() const;
     /// Waits until the start-up has finished and the systems have run once. Throws, with the reason, if it fails.
+    /// A legal notice on the way is accepted with a tap.
     void WaitUntilStarted();
     /// Both wait for the game to be running again. `Driver::Restart` does not.
     void Restart(TimeSpan closedFor = {});

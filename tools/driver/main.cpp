@@ -8,6 +8,7 @@
 #include "app/composition/ComposeGame.h"
 #include "data/loader/DataLoader.h"
 #include "platform/device/Files.h"
+#include "support/LegalNotice.h"
 #include "support/platform/driver/Driver.h"
 #include "support/platform/driver/DriverScript.h"
 
@@ -15,16 +16,18 @@ namespace brinehold {
 
 namespace {
 
-constexpr std::string_view Usage = R"(Usage: tools/drive [--data-dir DIR] [--size WxH] [--empty] SCRIPT
+constexpr std::string_view Usage = R"(Usage: tools/drive [--data-dir DIR] [--size WxH] [--empty] [--notice] SCRIPT
 
 Plays the game without a display. SCRIPT is a file, or - for standard input. With --empty the scene starts empty
-instead of holding the game.
+instead of holding the game. The legal notice is accepted before the script begins, unless --notice leaves it to the
+script.
 
 )";
 
 struct DriveRequest {
     InstallationOptions options;
     bool empty = false;
+    bool keepsNotice = false;
     std::string script;
 };
 
@@ -42,6 +45,8 @@ DriveRequest ParseArguments(const std::vector<std::string>& arguments) {
             request.options.screen = WindowSize::Parse(arguments.at(++index));
         } else if (word == "--empty") {
             request.empty = true;
+        } else if (word == "--notice") {
+            request.keepsNotice = true;
         } else if (request.script.empty() && !word.starts_with("--")) {
             request.script = word;
         } else {
@@ -62,6 +67,9 @@ bool Drive(const DriveRequest& request) {
     Driver driver(request.empty ? [] {} : ComposeWithoutPauses, request.options);
     std::vector<std::string> failures;
     try {
+        if (!request.empty && !request.keepsNotice) {
+            PassLegalNotice(driver);
+        }
         RunDriverScript(driver, request.script == "-" ? std::cin : file, std::cout);
     } catch (const DriverError& error) {
         failures.emplace_back(error.what());

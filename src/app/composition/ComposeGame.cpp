@@ -1,6 +1,8 @@
 #include "app/composition/ComposeGame.h"
 
 #include "app/base/Installers.h"
+#include "compliance/core/DataAccessProviders.h"
+#include "compliance/core/EngineComplianceListenerService.h"
 #include "platform/core/Application.h"
 #include "platform/inject/Container.h"
 #include "platform/scene/Node.h"
@@ -9,6 +11,9 @@
 namespace brinehold {
 
 void ComposeGame() {
+    EngineComplianceListenerService::HoldBackEngineAnalytics();
+    PlatformVendorIdAccessProvider::PreloadAppSetID();
+
     // The scene's scripts use services as they wake, so it sleeps until they are all registered.
     const Handle<Node> scene = Templates::InstantiateAt("game", {.active = false});
     Container& container = Slot<Container>();

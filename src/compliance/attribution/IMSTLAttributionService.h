@@ -7,7 +7,6 @@
 namespace brinehold {
 
 /// Remembers when the game was first installed.
-// TODO(compliance): the other operations.
 class IMSTLAttributionService : public virtual IService {
 public:
     virtual bool IsFirstInstallSession() const = 0;

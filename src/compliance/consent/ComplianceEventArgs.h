@@ -1,9 +1,16 @@
 #pragma once
 
+#include <string>
+
+#include "compliance/consent/ComplianceServiceConsts.h"
+#include "compliance/consent/ConsentStatus.h"
+
 namespace brinehold {
 
 /// What the events of the consent service carry.
-// TODO(compliance): the consent status and the SDK version.
-struct ComplianceEventArgs {};
+struct ComplianceEventArgs {
+    brinehold::ConsentStatus ConsentStatus = brinehold::ConsentStatus::NoResponse;
+    std::string SdkVersion = ComplianceServiceConsts::SdkVersion;
+};
 
 }  // namespace brinehold

@@ -6,29 +6,44 @@
 
 namespace brinehold {
 
-/// Is ready when its tracking and personal-data services are.
-// TODO(compliance): everything.
+class IMSTLAppleAppTrackingComplianceService;
+class IPersistencyService;
+
+/// Loads the tracking and personal-data services, and is ready when both are.
 class MSTLCoreComplianceService : public AbstractService, public IMSTLCoreComplianceService {
 public:
+    static constexpr char ContextName[] = "MSTLCoreComplianceService";
+
     MSTLCoreComplianceService() : AbstractService("Orvanto.Framework.Services.MSTLCoreComplianceService") {}
 
     void Awake() override {}
-    void Start() override { OnServiceInitialized.Raise(); }
+    void Start() override;
     void Destroy() override {}
 
-    Ref<IMSTLPersonalDataAccessService> PersonalDataAccessService() const override { return personalData; }
-    bool IsIDFAAccessAuthorized() const override { return true; }
-    bool IsAppleAppTrackingSupportedOnCurrentDevice() const override { return false; }
-    bool IsAppleAppTrackingEnabled() const override { return true; }
-    bool IsAppleAppTrackingTransparencyConsentAuthorized() const override { return true; }
-    bool IsAppleAppTrackingTransparencyConsentDeniedOrRestricted() const override { return false; }
-    bool IsAppleAppTrackingTransparencyOnBoardingDisplayedOnAppStartBefore() const override { return false; }
-    AppTrackingAuthorizationStatus AppleAppTrackingTransparencyUserConsentStatus() const override {
-        return AppTrackingAuthorizationStatus::NotDetermined;
+    Ref<IMSTLPersonalDataAccessService> PersonalDataAccessService() const override {
+        return personalDataAccessServiceInstance;
     }
+    bool Initialized() const override { return initialized; }
+    bool IsIDFAAccessAuthorized() const override;
+    bool IsAnalyticsMMPSDKLoadAuthorized() const override { return IsAppleAppTrackingTransparencyConsentAuthorized(); }
+
+    bool IsAppleAppTrackingSupportedOnCurrentDevice() const override;
+    bool IsAppleAppTrackingEnabled() const override;
+    bool IsAppleAppTrackingTransparencyConsentAuthorized() const override;
+    bool IsAppleAppTrackingTransparencyConsentDeniedOrRestricted() const override;
+    /// The game has no screen that explains tracking.
+    bool IsAppleAppTrackingTransparencyOnBoardingDisplayedOnAppStartBefore() const override { return false; }
+    AppTrackingAuthorizationStatus AppleAppTrackingTransparencyUserConsentStatus() const override;
 
 private:
-    Ref<IMSTLPersonalDataAccessService> personalData = MakeRef<IMSTLPersonalDataAccessService>();
+    void CheckReadiness();
+
+    ServiceDependency<IPersistencyService> persistencyService{this};
+    Ref<IMSTLAppleAppTrackingComplianceService> appleAppTrackingServiceInstance;
+    Ref<IMSTLPersonalDataAccessService> personalDataAccessServiceInstance;
+    bool isAppleTrackingServiceInitialized = false;
+    bool isPersonalDataAccessServiceInitialized = false;
+    bool initialized = false;
 };
 
 }  // namespace brinehold

@@ -18,8 +18,8 @@ float Canvas::ScaleFactor() const {
         return GetNode().Parent()->GetScriptInParent<Canvas>()->ScaleFactor();
     }
     const Vector2 screen = Vector2::Max(Screen::Size(), Vector2::One);
-    const float byWidth = screen.x / ReferenceSize.x;
-    const float byHeight = screen.y / ReferenceSize.y;
+    const float byWidth = screen.x / referenceSize.x;
+    const float byHeight = screen.y / referenceSize.y;
     if (!match->has_value()) {
         return std::min(byWidth, byHeight);
     }
@@ -28,6 +28,11 @@ float Canvas::ScaleFactor() const {
 
 void Canvas::SetMatchWidthOrHeight(float value) {
     match = value;
+    FitScreen();
+}
+
+void Canvas::SetReferenceSize(Vector2 value) {
+    referenceSize = value;
     FitScreen();
 }
 

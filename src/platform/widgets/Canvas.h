@@ -17,6 +17,8 @@ public:
     float ScaleFactor() const;
     /// 0 keeps the reference width and 1 the reference height. Until this is set, all of the reference size fits.
     void SetMatchWidthOrHeight(float value);
+    /// For a canvas that was designed for another size than `ReferenceSize`.
+    void SetReferenceSize(Vector2 value);
     bool IsOutermost() const;
 
     /// Higher orders are drawn later and touched first.
@@ -32,6 +34,7 @@ private:
     void FillParent();
 
     Setting<std::optional<float>> match{this, "match"};
+    Vector2 referenceSize = ReferenceSize;
     bool fitsScreen = false;
 };
 
