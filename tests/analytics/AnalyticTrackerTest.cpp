@@ -9,6 +9,7 @@
 #include "online/fleet/FleetData.h"
 #include "online/fleet/FleetService.h"
 #include "online/pvp/PvpService.h"
+#include "platform/async/FrameLoop.h"
 #include "sea/battles/SkirmishSystem.h"
 #include "support/AnalyticsSinkReader.h"
 #include "support/GameTest.h"
@@ -47,6 +48,27 @@ TEST_F(AnalyticTrackerTest, EventsCarryASnapshotOfThePlayerAlsoAfterAReload) {
     EXPECT_EQ(reloads.front(), "False");
     EXPECT_EQ(reloads.back(), "True");
     EXPECT_THAT(Sent("load_funnel", "history").front(), testing::StartsWith(R"([{"step_name":"start",)"));
+}
+
+TEST_F(AnalyticTrackerTest, PingsTellThePlayTimeAndOnlyFreshStartsCountAsGames) {
+    player.Wait(42);
+    Slot<FrameLoop>().NotifyPause(true);
+    Slot<FrameLoop>().NotifyPause(false);
+
+    EXPECT_THAT(Sent("ping", "duration"), ElementsAre("20", "40"));
+    EXPECT_THAT(Sent("start", "type"), ElementsAre("newg", "midg"));
+    EXPECT_THAT(Sent("start", "game_index"), ElementsAre("1", "1"));
+}
+
+TEST_F(AnalyticTrackerTest, ChatIsCountedInCharactersUntilItIsReset) {
+    AnalyticTracker::TrackPvpMessageSent("ahoy", false);
+    AnalyticTracker::TrackPvpMessageSent("ça va", true);
+    AnalyticTracker::SendPvpChatStatisticsEvent();
+    AnalyticTracker::ResetMessageStats();
+    AnalyticTracker::SendPvpChatStatisticsEvent();
+
+    EXPECT_THAT(Sent("chat_statistic", "length"), ElementsAre("9", "0"));
+    EXPECT_THAT(Sent("chat_statistic", "rejected"), ElementsAre("1", "0"));
 }
 
 TEST_F(AnalyticTrackerTest, RewardsOfOneObjectAreAddedUp) {
