@@ -26,6 +26,9 @@ public:
         player.Wait(5);
     }
 
+    /// Reported with the times, to show that all of them found room.
+    int Objects() { return CountOf("wood_0") + Workers; }
+
     void Step() { player.Step(); }
 
     void PickUpALog() {
@@ -52,6 +55,7 @@ private:
 
 void CampFrame(benchmark::State& state) {
     BusyCamp camp(static_cast<int>(state.range(0)));
+    state.counters["objects"] = camp.Objects();
     for (auto _ : state) {
         camp.Step();
     }
@@ -59,6 +63,7 @@ void CampFrame(benchmark::State& state) {
 
 void CampFrameDuringADrag(benchmark::State& state) {
     BusyCamp camp(static_cast<int>(state.range(0)));
+    state.counters["objects"] = camp.Objects();
     camp.PickUpALog();
     for (auto _ : state) {
         camp.Wave();
