@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeConquestData.h"
@@ -12,7 +14,9 @@
 #include "data/runtime/RuntimeShipDataService.h"
 #include "data/store/DatabaseService.h"
 #include "data/versions/DataVersionService.h"
+#include "platform/device/Files.h"
 #include "platform/device/Sqlite.h"
+#include "support/AnalyticsSinkReader.h"
 #include "support/GameTest.h"
 
 namespace brinehold {
@@ -27,10 +31,13 @@ class SaveJourney : public GameTest {
 protected:
     /// What the save file holds under the key, read past the game.
     std::string OnDisk(const std::string& key) {
-        Sqlite::Connection file(Get<DatabaseService>().BuildDatabasePath("bh_db"));
+        Sqlite::Connection file(SaveFile());
         Sqlite::Statement query = file.Prepare("SELECT data FROM storage WHERE file = ?", {key});
         return query.Step() ? query.Text(0) : "";
     }
+
+    std::filesystem::path SaveFile() { return Get<DatabaseService>().BuildDatabasePath("bh_db"); }
+    std::filesystem::path BackupFile() { return Get<DatabaseService>().GetPersistentDataPath("bh_db_backup.db"); }
 
     Ref<RuntimeCurrencyData> Wallet() { return Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData(); }
     Ref<RuntimePlayerData> Record() { return Get<RuntimePlayerDataService>().GetRuntimePlayerData(); }
@@ -84,6 +91,57 @@ TEST_F(SaveJourney, AnOlderSaveIsBroughtUpToDateAtTheNextStart) {
     player.Restart();
     EXPECT_TRUE(Get<DataVersionService>().HasVersion("0.27.0"));
     EXPECT_THAT(OnDisk("app_version"), AllOf(HasSubstr("0.26.0"), HasSubstr("0.27.0")));
+}
+
+TEST_F(SaveJourney, AFullDiskIsAnnouncedAndProgressIsSavedOnceThereIsRoom) {
+    Get<DatabaseService>().Flush();
+    const std::string walletOnDisk = OnDisk("currency_data");
+    const std::string backup = Files::Read(BackupFile());
+    Sqlite::Connection(SaveFile())
+        .Run("CREATE TRIGGER no_room BEFORE INSERT ON storage BEGIN SELECT RAISE(ABORT, 'disk is full'); END;");
+
+    Get<RuntimeCurrencyDataService>().GainSC(250);
+    const int gold = Wallet()->softCurrency;
+
+    player.WaitFor("information_panel");
+    EXPECT_THAT(player.TextOf("information_panel"), HasSubstr("Your progress could not be saved."));
+    EXPECT_EQ(OnDisk("currency_data"), walletOnDisk);
+    EXPECT_TRUE(Files::Read(BackupFile()) == backup);
+    player.WaitUntil(
+        "the failure to reach analytics",
+        [&] {
+            return std::ranges::any_of(
+                AnalyticsSinkReader(player.Backend()).Payloads("generic_error"),
+                [](const JsonValue& error) { return error["id"].ToString() == "database_save_failed"; });
+        },
+        120);
+
+    Sqlite::Connection(SaveFile()).Run("DROP TRIGGER no_room");
+    player.Restart();
+    EXPECT_EQ(Wallet()->softCurrency, gold);
+}
+
+TEST_F(SaveJourney, ADamagedSaveStopsTheStartAndLeavesBothFilesAlone) {
+    Get<RuntimeCurrencyDataService>().GainSC(250);
+    const int gold = Wallet()->softCurrency;
+    const std::filesystem::path saveFile = SaveFile();
+    const std::filesystem::path backupFile = BackupFile();
+    player.Quit();
+    const std::string backup = Files::Read(backupFile);
+    const std::string damaged(4096, 'x');
+    Files::Write(saveFile, damaged);
+
+    player.Start();
+    EXPECT_THAT([&] { player.WaitUntilStarted(); },
+                testing::ThrowsMessage<DriverError>(HasSubstr("Failed to open database.")));
+    player.Quit();
+    EXPECT_TRUE(Files::Read(saveFile) == damaged);
+    EXPECT_TRUE(Files::Read(backupFile) == backup);
+
+    Files::Write(saveFile, backup);
+    player.Start();
+    player.WaitUntilStarted();
+    EXPECT_EQ(Wallet()->softCurrency, gold);
 }
 
 }  // namespace

@@ -182,6 +182,7 @@ TEST_F(ShipTest, AFigureheadBoostsPastTheCapAndIsAnnouncedOnlyWhenAdded) {
     EXPECT_EQ(ship->ArmorsTypePercentageBoost.at(Blast), 0.25f);
     EXPECT_THAT(tasks.ids, ElementsAre("event_HaveEquippedFigurehead", "event_HaveEquippedBlastFigurehead"));
     EXPECT_EQ(tasks.values.at(1).As<std::string>(), "dragon");
+    EXPECT_EQ(analytics->events.at("ship").back().at("type"), "FigureheadAdded");
 }
 
 TEST_F(ShipTest, StrengthSumsSeparatelyRoundedTermsAndSurvivesBadRows) {

@@ -86,6 +86,11 @@ TEST_F(DataValidationSystemTest, RestoresAndSpawnsEveryPlacementOfALostObject) {
     EXPECT_THAT(SavedIds(), ElementsAre("isle", "isle"));
     EXPECT_EQ(zone->runtimeZoneObjects.at(0)->zoneLayerId, "NO_ZONE_LAYER_ID");
     EXPECT_THAT(loader->spawned, ElementsAre("isle at 1,2", "isle at 3,4"));
+    ASSERT_EQ(analytics->events.at("generic_error").size(), 1u);
+    const AnalyticsParameters& error = analytics->events.at("generic_error").front();
+    EXPECT_EQ(error.at("id"), "BH-1350");
+    EXPECT_EQ(error.at("description"), "(Save) Missing Zone Object Data for Zone ID sea");
+    EXPECT_EQ(error.at("payload"), R"(["isle","isle"])");
 }
 
 TEST_F(DataValidationSystemTest, RestoresOnlyLastingObjectsOfOpenAreas) {

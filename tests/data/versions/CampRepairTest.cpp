@@ -188,6 +188,9 @@ TEST_F(CampRepairTest, ARestoredBuildingMovesWeaponsAsideAndMailsTheRest) {
     EXPECT_THAT(Layout(), ElementsAre("shop_0 3,3", "weapon_trail_2_rarity_4 9,9"));
     EXPECT_EQ(player->messages.at(0)->templateId, "missingCampBuildingsPatcher");
     EXPECT_THAT(Lines(player->messages.at(0)->payload), ElementsAre("1 rock", "1 wood"));
+    const AnalyticsParameters& error = analytics->events.at("generic_error").front();
+    EXPECT_EQ(error.at("id"), "BH-4088");
+    EXPECT_EQ(error.at("payload"), R"(["shop_0"])");
 }
 
 TEST_F(CampRepairTest, ConvertersCountByTierWhereverTheyAre) {

@@ -34,7 +34,7 @@ struct RuntimeShipData : IBattleableShip {
     float MaxTurnAcceleration = 0;
     float TurnAccelerationFlatBoost = 0;
     float TurnAccelerationPercentageBoost = 0;
-    /// Owned but not mounted.
+    /// Everything owned, mounted or not.
     std::vector<Ref<RuntimeShipEquipmentData>> AvailableEquipments;
     /// Not yet looked at.
     std::vector<Ref<RuntimeShipEquipmentData>> NewEquipments;
