@@ -108,6 +108,7 @@ def order(content, order_id, wanted, then, seconds=0, **members):
         "completionTime": seconds,
         "requiresCompleteConfirmation": seconds > 0,
         "hcSpeedupCostMultiplier": 1,
+        "hintMapping": pairs({type_id: f"hint_{type_id}" for type_id in wanted if type_id in RESOURCES}),
     }
     content.add("order_list_data", **row | members)
     return order_id

@@ -120,8 +120,13 @@ bool OrderListSystem::TryDeliver(const Ref<GameEntity>& orderEntity) {
     }
     AddOrder(line->id, ingredient.level, orderEntity, dragged);
     audioService->ExecuteAudio(dataProvider->GetGameConfig()->fillOrderDropAudioId);
-    SceneAttachment::AttachRoutine(TryCompleteOrderAfterAnimation(dragged, orderEntity, IngredientFlightSeconds));
+    TryCompleteOrder(dragged, orderEntity, IngredientFlightSeconds);
     return true;
+}
+
+void OrderListSystem::TryCompleteOrder(const Ref<GameEntity>& ingredient, const Ref<GameEntity>& orderEntity,
+                                       float duration) {
+    SceneAttachment::AttachRoutine(TryCompleteOrderAfterAnimation(ingredient, orderEntity, duration));
 }
 
 bool OrderListSystem::IsOpenTo(const OrderListData& data, const GameEntity& ingredient) const {

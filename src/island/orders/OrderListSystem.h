@@ -63,6 +63,8 @@ public:
 
     /// Gives change, and takes the list one step on if it is ready for that.
     void TryCompleteOrder(Ref<GameEntity> orderEntity);
+    /// The same once a booked ingredient has left its cell and flown to the object, which uses it up.
+    void TryCompleteOrder(const Ref<GameEntity>& ingredient, const Ref<GameEntity>& orderEntity, float duration);
     void TryCompleteInventoryOrder(const Ref<GameEntity>& orderEntity) { TryCompleteOrder(orderEntity); }
     /// Announces an `OrderListStateChange`.
     void SetOrderListState(const Ref<GameEntity>& orderEntity, OrderListState newState);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "entities/hud/HUD_Object.h"
+
+namespace brinehold {
+
+class Image;
+
+/// The gauge over an object that wants what the player is carrying.
+class OrderListDropComponentHUD : public HUD_Object {
+public:
+    void UpdateHUD() override;
+
+private:
+    Child<Image> fillImage{this, "fillImage"};
+};
+
+}  // namespace brinehold

@@ -1,0 +1,99 @@
+#include "island_hud/orders/TimedOrderListHUD.h"
+
+#include <algorithm>
+#include <string>
+
+#include "analytics/errors/ErrorReporting.h"
+#include "app/base/Constants.h"
+#include "app/base/time/TimeService.h"
+#include "commands/utilities/GameUtils.h"
+#include "data/records/economy/OrderListData.h"
+#include "entities/GameEntity.h"
+#include "entities/components/OrderListComponent.h"
+#include "island/orders/OrderListSystem.h"
+#include "platform/core/Format.h"
+#include "platform/scene/animation/Animator.h"
+#include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(TimedOrderListHUD);
+
+namespace {
+
+/// An object's destruction is announced while it can still be found.
+constexpr float ViewRefreshDelay = 0.02f;
+
+}  // namespace
+
+void TimedOrderListHUD::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
+    BaseOrderListIdleHUD::Setup(hudId, owner);
+    ShipAnimator->SetEnabled(IsShip());
+}
+
+bool TimedOrderListHUD::IsShip() const {
+    return entity && entity->hasObjectData() && entity->typeId() == Constants::OBJECT_TYPE_SHIP;
+}
+
+void TimedOrderListHUD::UpdateHUD() {
+    if (!entity || !entity->hasOrderList()) {
+        return;
+    }
+    const OrderListComponent& list = entity->orderList();
+    const OrderListState state = list.currentState;
+    const bool isLocked = supply.IsLockedByLevel(*list.data);
+    const bool isOpen = state == OrderListState::Order && !isLocked;
+    const bool invites = IsShip() || entity->isShipPart() || CanFillOrder();
+
+    IdleObjectContainer->SetActive(isOpen && !invites);
+    OrderObjectContainer->SetActive(isOpen && invites);
+    UnderCompletionObjectContainer->SetActive(state == OrderListState::UnderCompletion);
+    CompletedObjectContainer->SetActive(state == OrderListState::CompleteReady);
+    if (ArenaObjectContainer) {
+        ArenaObjectContainer->SetActive(state == OrderListState::RequiresArenaCompletion);
+    }
+    LockedContainer->SetActive(isLocked);
+    fillImage->SetFillAmount(list.GetFillPercentage());
+    if (state == OrderListState::UnderCompletion) {
+        TimeText->SetText(TimeService::GetFormattedTime(list.completionTime, /*showSeconds=*/false));
+    }
+}
+
+void TimedOrderListHUD::Receive(const std::string& eventId, const Ref<GameEntity>& value) {
+    BaseOrderListIdleHUD::Receive(eventId, value);
+    if (!value || !entity) {
+        return;
+    }
+    if (eventId == Constants::EVENT_ENTITY_DESTRUCTION) {
+        if (!value->isHighlight()) {
+            GameUtils::DelayedCall(this, ViewRefreshDelay,
+                                   [this, owner = entity] { orderListSystem->SetOrderViewState(owner); });
+        }
+    } else if (HasActiveOrderList(entity) && Wants(*value)) {
+        ShowOrderLook();
+    }
+}
+
+bool TimedOrderListHUD::Wants(const GameEntity& placed) const {
+    return placed.hasObjectData() && std::ranges::any_of(entity->orderList().orderList, [&](const auto& order) {
+               return (order->id == placed.objectId() || order->id == placed.typeId()) && order->amount < order->target;
+           });
+}
+
+void TimedOrderListHUD::ShowOrderLook() {
+    const Handle<Node> idle = entity->GetPivot(IDLE);
+    const Handle<Node> order = entity->GetPivot(ORDER);
+    if (!idle || !order) {
+        ErrorReporting::RecordException("Invalid ViewSceneComponent Structure",
+                                        Format("TimedOrderList is expected to have both idle and order transforms. "
+                                               "Missing Idle {0}.  Missing Order {1}",
+                                               !idle, !order));
+        return;
+    }
+    idle->SetActive(false);
+    order->SetActive(true);
+}
+
+}  // namespace brinehold

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "island_hud/orders/BaseOrderListIdleHUD.h"
+
+namespace brinehold {
+
+class Image;
+class OrderListSystem;
+class Text;
+
+/// The badge that shows how an object's order stands: locked, open, fillable, being worked on, or ready.
+class TimedOrderListHUD : public BaseOrderListIdleHUD {
+public:
+    static constexpr char IDLE[] = "idle";
+    static constexpr char ORDER[] = "order";
+
+    using BaseOrderListIdleHUD::Receive;
+
+    void Setup(const std::string& hudId, const Ref<GameEntity>& owner) override;
+    void UpdateHUD() override;
+    void Receive(const std::string& eventId, const Ref<GameEntity>& value) override;
+
+protected:
+    Child<Image> fillImage{this, "fillImage"};
+    Child<Node> IdleObjectContainer{this, "IdleObjectContainer"};
+    Child<Node> OrderObjectContainer{this, "OrderObjectContainer"};
+    Child<Node> UnderCompletionObjectContainer{this, "UnderCompletionObjectContainer"};
+    Child<Node> CompletedObjectContainer{this, "CompletedObjectContainer"};
+    OptionalChild<Node> ArenaObjectContainer{this, "ArenaObjectContainer"};
+    Child<Node> LockedContainer{this, "LockedContainer"};
+    Child<Text> TimeText{this, "TimeText"};
+    Child<Animator> ShipAnimator{this, "ShipAnimator"};
+    Injected<OrderListSystem> orderListSystem;
+
+private:
+    bool IsShip() const;
+    bool Wants(const GameEntity& placed) const;
+    void ShowOrderLook();
+};
+
+}  // namespace brinehold

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "data/records/config/GameConfig.h"
+#include "data/records/economy/OrderListData.h"
+#include "data/records/island/GridObjectData.h"
+#include "data/records/save/RuntimeCurrencyData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/InventoryService.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
+#include "entities/hud/HUD_Service.h"
+#include "island/orders/OrderListSystem.h"
+#include "island/selection/ObjectSelectorHUDSystem.h"
+#include "island_hud/orders/OrderListComponentHUD.h"
+#include "island_hud/orders/OrderListExpandHUD.h"
+#include "island_hud/orders/OrderListParts.h"
+#include "island_hud/speed_up/SpeedUpTypeDetails.h"
+#include "island_hud/speed_up/SpeedUpTypeDetailsFactory.h"
+#include "island_hud/speed_up/SpeedUpTypeHelper.h"
+#include "support/IslandTest.h"
+
+namespace brinehold {
+namespace {
+
+class OrderHudTest : public IslandTest {
+protected:
+    void SetUp() override { ClearGrid(); }
+
+    /// A dock with a list of the test's own.
+    Ref<GameEntity> PutOrder(OrderListData data) {
+        const Ref<GameEntity> dock = Put("dock_0", 3, 3);
+        OrderListComponent& list = dock->orderList();
+        list.orderList.clear();
+        for (const auto& lines : {data.objectOrderList, data.typeOrderList}) {
+            for (const auto& [id, target] : lines) {
+                list.orderList.push_back(MakeRef<OrderListComponent::Order>(id, 0, target));
+            }
+        }
+        list.hasPurchased = data.scCost == 0;
+        list.completionTime = data.completionTime;
+        list.data = MakeRef<OrderListData>(std::move(data));
+        return dock;
+    }
+
+    template <class Part>
+    std::size_t CountParts(const Ref<GameEntity>& entity) {
+        return Get<HUD_Service>().GetHUD(entity)->GetNode().GetScriptsInChildren<Part>().size();
+    }
+
+    Ref<RuntimeCurrencyData> Purse() { return Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData(); }
+};
+
+TEST_F(OrderHudTest, AnOrderIsFilledPaidHurriedAndCollected) {
+    const auto dock = PutOrder({.typeOrderList = {{"wood", 3}},
+                                .completionTime = 600,
+                                .requiresCompleteConfirmation = true,
+                                .scCost = 30,
+                                .hcSpeedupCostMultiplier = 1,
+                                .hintMapping = {{"wood", "hint_wood"}},
+                                .resetWhenCompleted = true});
+    Purse()->softCurrency = 30;
+    Purse()->hardCurrency = 500;
+    Tap(dock);
+    player.Tap("cannotCollect");
+    player.WaitFor("hint_wood");
+
+    for (const char* log : {"wood_0", "wood_1", "wood_3"}) {
+        Spawn(log);
+    }
+    player.Tap("collect");
+    EXPECT_EQ(CountOf("wood_1"), 0);
+    EXPECT_EQ(player.TextOf("orderProgressText"), "2/3");
+    player.Tap("collect");
+    EXPECT_EQ(CountOf("wood_3"), 1);
+
+    player.Tap("payButton");
+    EXPECT_EQ(Purse()->softCurrency, 0);
+    player.WaitFor("speedUpButton");
+    player.Tap("speedUpButton");
+    EXPECT_LT(Purse()->hardCurrency, 500);
+    player.Tap("complete");
+    EXPECT_EQ(dock->orderList().currentState, OrderListState::Order);
+    EXPECT_EQ(HudOf(dock), "timed_order_list_hud");
+}
+
+TEST_F(OrderHudTest, GemsFillAnOrderAndItsButtonsReturnWithIt) {
+    const auto dock = PutOrder(
+        {.typeOrderList = {{"wood", 4}}, .completionTime = 60, .scCost = 40, .hcCost = 10, .canForceFill = true});
+    Purse()->hardCurrency = 12;
+    Tap(dock);
+    player.Tap("order_cost_hc_comp_hud/payButton");
+    player.Tap("confirmationButton");
+    EXPECT_EQ(Purse()->hardCurrency, 0);
+    EXPECT_EQ(dock->orderList().currentState, OrderListState::UnderCompletion);
+
+    Get<OrderListSystem>().SetOrderListState(dock, OrderListState::Order);
+    EXPECT_EQ(CountParts<OrderCostComponentHUD>(dock), 2);
+}
+
+TEST_F(OrderHudTest, ALockedListRefreshesItsRowsAndFindsStockedObjectsByType) {
+    const std::string wheel = "T1_resource_0_lvl_0";
+    const auto dock = PutOrder({.objectOrderList = {{wheel, 5}},
+                                .typeOrderList = {{"wood", 4}},
+                                .minShipLevel = 9,
+                                .ignoreOrderShipLevel = {wheel}});
+    Tap(dock);
+    player.WaitFor("cannotCollect");
+    Get<InventoryService>().AddItem("T1_resource_0", 2);
+    player.Tap("collect");
+    EXPECT_EQ(player.TextOf("orderProgressText"), "2/5");
+    EXPECT_EQ(CountParts<OrderListComponentHUD>(dock), 1);
+    EXPECT_EQ(CountParts<OrderListShipUnlockComponentHUD>(dock), 1);
+}
+
+TEST_F(OrderHudTest, TheBadgeLightsUpWhenSomethingWantedAppears) {
+    PutOrder({.typeOrderList = {{"wood", 4}}});
+    player.WaitFor("IdleObjectContainer");
+    Spawn("wood_0");
+    player.WaitUntilGone("IdleObjectContainer");
+}
+
+TEST_F(OrderHudTest, TheRaftIsUpgradedFromItsCard) {
+    Spawn("wood_2");
+    Tap(Find("ship_0"));
+    player.WaitFor("collect");
+    player.Tap("collect");
+    player.WaitUntil("the dinghy is built", [&] { return static_cast<bool>(Find("ship_1")); });
+}
+
+TEST_F(OrderHudTest, SpeedUpsChargeOnlyForWhatTheyDo) {
+    struct Case {
+        const char* what;
+        SpeedUpType type;
+        bool running;
+        float before;
+        int gems;
+        float after;
+        int paid;
+    };
+    Config()->timeGemConvertion = 2;
+    Config()->timerSpeedUpGobalHC = 5;
+    const auto log = Put("wood_0", 2, 2);
+    log->AddTimedCommand({});
+    for (const Case& each : std::vector<Case>{
+             {"whole minutes", SpeedUpType::ForceComplete, true, 659, 20, -1, 20},
+             {"at least one gem", static_cast<SpeedUpType>(7), true, 59, 20, -1, 1},
+             {"halved", SpeedUpType::HalveTime, true, 62, 20, 31, 5},
+             {"halved away", SpeedUpType::HalveTime, true, 61.9f, 20, -1, 5},
+             {"not started", SpeedUpType::ForceComplete, false, 100, 20, 100, 0},
+             {"nothing to unlock", SpeedUpType::HCForceComplete, true, 100, 20, 100, 0},
+             {"too poor", SpeedUpType::ForceComplete, true, 659, 19, 659, 0},
+         }) {
+        SCOPED_TRACE(each.what);
+        log->timedCommand() = {.enabled = each.running, .remainingTime = each.before};
+        Purse()->hardCurrency = each.gems;
+        int paid = 0;
+        const auto details = Get<SpeedUpTypeDetailsFactory>().Create(
+            each.type, MakeRef<GridObjectData>(GridObjectData{.hardCurrencyPrice = 3}));
+        Get<SpeedUpTypeHelper>().SpeedUp(log, details, Node::Create(), "test", [&](int cost) { paid = cost; });
+        EXPECT_EQ(log->timedCommand().remainingTime, each.after);
+        EXPECT_EQ(paid, each.paid);
+        EXPECT_EQ(Purse()->hardCurrency, each.gems - each.paid);
+    }
+    EXPECT_TRUE(reports.Take("no premium unlock command"));
+}
+
+}  // namespace
+}  // namespace brinehold
