@@ -11,6 +11,7 @@
 #include "commands/logic/IGameServices.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/progression/HintData.h"
+#include "data/records/save/OrderData.h"
 #include "entities/GameEntity.h"
 #include "entities/components/ObjectComponents.h"
 #include "entities/factory/FactoryGUI.h"

@@ -19,13 +19,8 @@ class Image;
 class SceneSystem;
 class SpriteAtlasService;
 class Text;
+struct OrderItemData;
 struct ToggleOrderHudFillButtonsTutorialEvent;
-
-struct OrderItemData {
-    std::string ItemGameId;
-    int RequiredAmount = 0;
-    int FilledAmount = 0;
-};
 
 /// A pooled row that names an item which a depot needs, and tells where to find it. It delivers nothing.
 class OrderRequirementHudPresenter : public Script,
