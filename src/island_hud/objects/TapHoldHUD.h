@@ -4,11 +4,15 @@
 
 namespace brinehold {
 
+class Image;
+
 /// The ring that fills while the player presses an object.
-// TODO(island_hud): everything.
 class TapHoldHUD : public HUD_Object {
 public:
-    void SetFillPercentage(float /*percentage*/) {}
+    void SetFillPercentage(float percentage);
+
+private:
+    Child<Image> fillImage{this, "fillImage"};
 };
 
 }  // namespace brinehold
