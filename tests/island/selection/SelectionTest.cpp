@@ -63,7 +63,11 @@ TEST_F(SelectionTest, ALongPressDescribesAnObjectFromItsLevelOn) {
 TEST_F(SelectionTest, NavigationWrapsPastMembersWithoutAnOrder) {
     const Ref<GameEntity> dock = Put("dock_0", 4, 3);
     Put("rope_0", 1, 1);
-    Tables().GetSceneObjectHUDData("dock")->navigationGroup = {"ship", "rope", "dock", "sails"};
+    // The ship's card sets the navigation up anew, from the ship's own row.
+    for (const char* member : {"dock", "ship"}) {
+        Tables().GetSceneObjectHUDData(member)->navigationGroup = {"ship", "rope", "dock", "sails"};
+        Tables().GetSceneObjectHUDData(member)->navigationIcon = "icon_anchor";
+    }
     NavigationHUDSystem& navigation = Get<NavigationHUDSystem>();
     navigation.Setup("dock");
 
