@@ -114,8 +114,8 @@ TEST_F(GridCommandsTest, AChestGivesOneThingATapAndGoesWhenEmpty) {
 
 TEST_F(GridCommandsTest, LootThatTheInventoryRefusesComesInACrateOrElseByMail) {
     const Ref<GameEntity> source = Find("wood_0");
-    const CommandData collect{.type = "SPAWN_LOOT_TO_INVENTORY", .output = "crate_0"};
-    Execute({.type = "SPAWN_LOOT_TO_INVENTORY", .output = "salvage_crate"}, source);
+    const CommandData collect{.type = "SPAWN_LOOT_TO_INVENTORY", .output = "crate_0_loot"};
+    Execute({.type = "SPAWN_LOOT_TO_INVENTORY", .output = "salvage_crate_loot"}, source);
     EXPECT_EQ(CountOf("order_change_crate"), 0);
     Execute(collect, source);
     EXPECT_EQ(Find("order_change_crate")->lootHolder().remainingLoot.size(), 2u);

@@ -66,7 +66,7 @@ TEST_F(UpgradeCommandsTest, TheShipGrowsWithItsCargoAndGunsAboard) {
 
 TEST_F(UpgradeCommandsTest, GiftsThatFindNoRoomAreMailed) {
     Tables().GetGameConfig()->minShipLevelShowUpgradePanel = 9;
-    Tables().GetLevelDetailsData("ship_level_1")->upgradeLoot = "crate_0";
+    Tables().GetLevelDetailsData("ship_level_1")->upgradeLoot = "crate_0_loot";
     FillGrid();
     BuildShip(1);
     const auto letter = PlayerData()->messages.back();

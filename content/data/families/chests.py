@@ -1,4 +1,6 @@
-"""Chests and crates, and the loot in them. A container's loot table has the id of the open container."""
+"""Chests and crates, and the loot in them. A container's loot table is the open container's id with "_loot" after it.
+
+The two ids must differ: a spawn whose output names a loot table spawns what the table gives, not the chest."""
 
 from world import RARITIES, RESOURCES, SCRAP, SPECIALTIES, choice, command, huds, item, loot, timer
 
@@ -32,7 +34,7 @@ def filled_from(content, loot_id):
 
 def open_chest(content, object_id, name, look, contents, type_id="chest", **members):
     """`contents` are the arguments of its loot table. Returns the members that fill a twin with the same loot."""
-    filling = filled_from(content, loot(content, object_id, **contents))
+    filling = filled_from(content, loot(content, f"{object_id}_loot", **contents))
     item(content, object_id, type_id, name, OPEN_TEXT, look=look, table=TABLE, onTapCommand=TAKE_OUT, **filling,
          **members)
     return filling

@@ -91,9 +91,7 @@ void SpawnOnGridCommand::ExecuteBodyCommand(const CommandArguments& run) {
 }
 
 std::pair<std::string, int> SpawnOnGridCommand::GetObjectIdAndCount(const CommandData& commandData) {
-    // A chest shares its id with its loot table, and then it is the chest that is meant.
-    const bool namesObject = static_cast<bool>(dataProviderSystem->GetGridObjectData(commandData.output));
-    if (const Ref<LootData> table = namesObject ? nullptr : dataProviderSystem->GetLootData(commandData.output)) {
+    if (const Ref<LootData> table = dataProviderSystem->GetLootData(commandData.output)) {
         if (const std::vector<Loot> loot = rewardService->BuildLootFromData(table); !loot.empty()) {
             return {loot.front().objectId, 1};
         }

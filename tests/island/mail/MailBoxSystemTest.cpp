@@ -93,8 +93,8 @@ TEST_F(MailBoxSystemTest, ALetterThatCannotBeCollectedIsKept) {
 }
 
 TEST_F(MailBoxSystemTest, APayloadKeepsOnlyTheGridObjectsOfALootTable) {
-    Tables().GetLootData("crate_0")->guaranteedObjectLoot = {{"sc", 5}, {"wood_2", 4}};
-    const auto payload = mail.CreatePayloadDataForLootId("crate_0");
+    Tables().GetLootData("crate_0_loot")->guaranteedObjectLoot = {{"sc", 5}, {"wood_2", 4}};
+    const auto payload = mail.CreatePayloadDataForLootId("crate_0_loot");
     ASSERT_EQ(payload.size(), 1u);
     EXPECT_EQ(payload.at(0).icon, "wood_2");
     EXPECT_EQ(payload.at(0).quantity, 4);
