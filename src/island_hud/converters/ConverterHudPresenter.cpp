@@ -1,0 +1,82 @@
+#include "island_hud/converters/ConverterHudPresenter.h"
+
+#include <string>
+
+#include "analytics/AnalyticTracker.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/economy/OrderListData.h"
+#include "data/records/island/GridObjectData.h"
+#include "entities/GameEntity.h"
+#include "entities/components/OrderListComponent.h"
+#include "island_hud/converters/ConverterHudPresenterHelper.h"
+#include "platform/core/Format.h"
+#include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "ui/gui/GUIService.h"
+#include "platform/widgets/Localization.h"
+#include "ui/popups/ObjectInfoViewPresenter.h"
+#include "platform/scene/animation/Animator.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/controls/Button.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(ConverterHudPresenter);
+
+void ConverterHudPresenter::Awake() {
+    OrderListExpandHUD::Awake();
+    SetCurrencyButtonsAlignmentAsHorizontal();
+}
+
+void ConverterHudPresenter::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
+    resourceObjectId.clear();
+    resourceAmount = 0;
+    OrderListExpandHUD::Setup(hudId, owner);
+    const Ref<GridObjectData> data = dataProvider->GetGridObjectData(entity->objectId());
+    if (!data) {
+        return;
+    }
+    currentLevelText->SetText(Format(Localization::Translate("General/Level"), data->level + 1));
+    std::tie(resourceObjectId, resourceAmount) = converterHudPresenterHelper->GetResource(*data);
+    lootIconImage->SetSprite(resourceObjectId.empty() ? nullptr
+                                                      : converterHudPresenterHelper->GetResourceIcon(resourceObjectId));
+    lootAmountText->SetText(Format("x{0}", resourceAmount));
+    AnalyticTracker::SendUiEvent("open_" + entity->objectId(), entity->objectId() + "_hud");
+}
+
+void ConverterHudPresenter::HandleOrderState(const Ref<OrderListData>& orderListData) {
+    OrderListExpandHUD::HandleOrderState(orderListData);
+    if (!bottomComponentsParent) {
+        return;
+    }
+    const OrderListState state = entity->orderList().currentState;
+    bottomComponentsParent->SetActive(state != OrderListState::UnderCompletion &&
+                                      state != OrderListState::CompleteReady);
+}
+
+void ConverterHudPresenter::InfoButtonHandler() {
+    if (!entity || !entity->hasOrderList() || resourceObjectId.empty()) {
+        return;
+    }
+    const Ref<GridObjectData> resource = dataProvider->GetGridObjectData(resourceObjectId);
+    if (!resource) {
+        return;
+    }
+    const auto info = guiService->OpenPanelView<ObjectInfoViewPresenter>(entity->orderList().data->infoPanelID);
+    if (info) {
+        info->Setup(Localization::Translate("GridObjects/" + resourceObjectId), GetDescription(*resource),
+                    converterHudPresenterHelper->GetResourceIcon(resourceObjectId));
+    }
+}
+
+std::string ConverterHudPresenter::GetDescription(const GridObjectData& resourceGridObjectData) const {
+    std::string text = Localization::Translate("GridObjectsDescription/" + resourceGridObjectData.objectId);
+    const std::size_t marker = text.find(UNIT_VALUE_MARKER);
+    if (marker != std::string::npos) {
+        text.replace(marker, std::char_traits<char>::length(UNIT_VALUE_MARKER), std::to_string(resourceAmount));
+    }
+    return text;
+}
+
+}  // namespace brinehold

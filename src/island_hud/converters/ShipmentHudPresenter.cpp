@@ -1,0 +1,44 @@
+#include "island_hud/converters/ShipmentHudPresenter.h"
+
+#include "app/base/Constants.h"
+#include "app/base/gestures/GestureService.h"
+#include "commands/dispatch/CommandService.h"
+#include "commands/logic/GameCommands.h"
+#include "commands/logic/IGameServices.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/island/GridObjectData.h"
+#include "entities/GameEntity.h"
+#include "entities/factory/FactoryGUI.h"
+#include "island/grid/GridService.h"
+#include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/Localization.h"
+#include "platform/widgets/controls/Button.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(ShipmentHudPresenter);
+
+void ShipmentHudPresenter::Awake() {
+    HUD_Object::Awake();
+    collectButton->onClick.Add(this, [this] { OnCollectShipment(); });
+}
+
+void ShipmentHudPresenter::OnCollectShipment() {
+    if (!entity) {
+        return;
+    }
+    const Ref<GridObjectData> crate = dataProviderSystem->GetGridObjectData(Constants::DEPOT_CRATE_OBJECT_ID);
+    if (crate && !gridService->HasFreeSpace(crate->positionOnTypeCells, crate->footprintData)) {
+        const Vector2 finger = GestureService::GetTouchPos();
+        factoryGUI->DisplayFloatingTextScreenPos(Localization::Translate("General/NoSpace"),
+                                                 Vector3(finger.x, finger.y, 0));
+        return;
+    }
+    const Ref<GameEntity> shipment = entity;
+    services->CommandService().ExecuteCommand(CollectShipmentCommand());
+    if (shipment->isEnabled()) {
+        shipment->Destroy();
+    }
+}
+
+}  // namespace brinehold
