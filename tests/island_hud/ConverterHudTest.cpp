@@ -60,8 +60,8 @@ TEST_F(ConverterHudTest, AGeneratorCardComparesThisLevelWithTheNext) {
         const auto generator = PutEmptyGenerator(c.number);
         Tap(generator);
         player.WaitFor(std::string("island_resource_generator_hud/") + c.view);
-        const auto rows = Get<HUD_Service>().GetHUD(generator)->GetNode().GetScriptsInChildren<
-            EquipmentUpgradeStatViewPresenter>();
+        const auto rows =
+            Get<HUD_Service>().GetHUD(generator)->GetNode().GetScriptsInChildren<EquipmentUpgradeStatViewPresenter>();
         ASSERT_EQ(rows.size(), 2U);
         std::vector<std::string> values;
         for (const auto& row : rows) {

@@ -10,15 +10,15 @@
 #include "entities/components/OrderListComponent.h"
 #include "island_hud/converters/ConverterHudPresenterHelper.h"
 #include "platform/core/Format.h"
+#include "platform/scene/animation/Animator.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Image.h"
-#include "platform/widgets/Text.h"
-#include "ui/gui/GUIService.h"
 #include "platform/widgets/Localization.h"
-#include "ui/popups/ObjectInfoViewPresenter.h"
-#include "platform/scene/animation/Animator.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
+#include "ui/gui/GUIService.h"
+#include "ui/popups/ObjectInfoViewPresenter.h"
 
 namespace brinehold {
 

@@ -12,12 +12,12 @@
 #include "island_hud/converters/IslandResourceGeneratorHudHelper.h"
 #include "island_hud/equipment/EquipmentUpgradeStatViewPresenter.h"
 #include "platform/core/Format.h"
+#include "platform/scene/animation/Animator.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
-#include "platform/scene/animation/Animator.h"
 #include "platform/widgets/controls/Button.h"
 
 namespace brinehold {
@@ -106,8 +106,8 @@ void IslandResourceGeneratorHudPresenter::SetupLevelUpView(const GridObjectData&
     if (const Ref<GridObjectData> contained = dataProvider->GetGridObjectData(gridObjectData.containObject)) {
         containedType = contained->typeId;
     }
-    const Ref<GridObjectData> next =
-        dataProvider->GetGridObjectDataWithContainTypeId(gridObjectData.typeId, containedType, gridObjectData.level + 1);
+    const Ref<GridObjectData> next = dataProvider->GetGridObjectDataWithContainTypeId(
+        gridObjectData.typeId, containedType, gridObjectData.level + 1);
     nextLevelText->GetNode().SetActive(next != nullptr);
     nextGeneratorImage->GetNode().SetActive(next != nullptr);
     if (next) {
