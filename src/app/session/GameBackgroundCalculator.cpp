@@ -57,7 +57,7 @@ void GameBackgroundCalculator::Execute() {
 }
 
 void GameBackgroundCalculator::Receive(const std::string& eventId) {
-    if (eventId != Constants::EVENT_ON_CLOUD_SAVE_LOADED || !cloudService->isAuthenticated()) {
+    if (eventId != Constants::EVENT_ON_CLOUD_SAVE_LOADED || !cloudService->IsAuthenticated()) {
         return;
     }
     const auto onTime = Owner(this).Bind([this](DateTime serverTime) { CatchUpOnResume(serverTime); });
@@ -90,7 +90,7 @@ void GameBackgroundCalculator::OnSessionCreated() {
 void GameBackgroundCalculator::StartSession() {
     SessionIndex = GameServices::DB()->GetInt("game_index", 0) + 1;
     AnalyticTracker::SendStartEvent("newg");
-    if (cloudService->isAuthenticated()) {
+    if (cloudService->IsAuthenticated()) {
         CatchUpAtStart();
     }
     UpdateShipStats();
