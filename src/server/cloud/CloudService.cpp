@@ -65,7 +65,8 @@ std::string ErrorText(int errorId) {
 }
 
 bool IsAccepted(int errorId) {
-    return errorId == NkError::ErrorOk.Id || errorId == NkError::ErrorNoSaves.Id || errorId == NkError::ErrorGetQuery.Id;
+    return errorId == NkError::ErrorOk.Id || errorId == NkError::ErrorNoSaves.Id ||
+           errorId == NkError::ErrorGetQuery.Id;
 }
 
 bool WasCancelled(const StorageResult& result, const CancellationTokenSource& source) {
@@ -132,8 +133,8 @@ void CloudService::InitializeStorage() {
         Owner(this).Bind([this](const std::string& title, const NkStorageMessage& message, DateTime utcNow) {
             OnActiveDeviceNotification(title, message, utcNow);
         }));
-    cloudStorageInstance->SetConnectStatusNotification(Owner(this).Bind(
-        [this](const NkStorageConnectionStatus& status) { OnConnectionStatusNotification(status); }));
+    cloudStorageInstance->SetConnectStatusNotification(
+        Owner(this).Bind([this](const NkStorageConnectionStatus& status) { OnConnectionStatusNotification(status); }));
     Dispatch(Constants::EVENT_ON_CLOUD_INITIALIZED);
 }
 
@@ -292,7 +293,8 @@ Task<> CloudService::AsyncLoadCloudSave() {
                 ReportFailure({"[Cloud save] Failed to download cloud save.",
                                Format("Failed to download cloud save with error {0} and catalog {1}.",
                                       ErrorText(result.errorId), JsonOfValues(result.values)),
-                               "retrieve_fail", CODE_DOWNLOAD_FAILED, Constants::EVENT_ON_CLOUD_SAVE_FAILED_DOWNLOADING});
+                               "retrieve_fail", CODE_DOWNLOAD_FAILED,
+                               Constants::EVENT_ON_CLOUD_SAVE_FAILED_DOWNLOADING});
             }
         }
     } catch (...) {
@@ -333,16 +335,17 @@ Task<> CloudService::AsyncLoadCatalogFromCloud() {
             co_await cloudStorageInstance->GetStorageCatalog(std::nullopt, OptionsOf(source));
         const Cancellation cancellation = CheckCancellation(
             result, source, "[Cloud save] Cloud failed to check for cloud data - TIMEOUT",
-            "[Cloud save] Cloud failed to check for cloud data. Request Cancelled.  Cancellation requested: {0}", false);
+            "[Cloud save] Cloud failed to check for cloud data. Request Cancelled.  Cancellation requested: {0}",
+            false);
         if (cancellation != Cancellation::Silent) {
             if (result.Success() && cancellation == Cancellation::None) {
                 Dispatch(result.hashes.empty() ? Constants::EVENT_ON_CLOUD_CREATE_NEW_SAVE
                                                : Constants::EVENT_ON_CLOUD_SAVE_FOUND);
             } else {
-                ReportFailure({"[Cloud save] Cloud failed to check for cloud data.",
-                               Format("The cloud failed to check for cloud data with error {0}.",
-                                      ErrorText(result.errorId)),
-                               "", CODE_CATALOG_FAILED, Constants::EVENT_ON_CLOUD_FAILED_TO_CHECK_CLOUD_DATA});
+                ReportFailure(
+                    {"[Cloud save] Cloud failed to check for cloud data.",
+                     Format("The cloud failed to check for cloud data with error {0}.", ErrorText(result.errorId)), "",
+                     CODE_CATALOG_FAILED, Constants::EVENT_ON_CLOUD_FAILED_TO_CHECK_CLOUD_DATA});
                 ClearSyncFlag();
             }
         }
@@ -350,7 +353,8 @@ Task<> CloudService::AsyncLoadCatalogFromCloud() {
         failure = std::current_exception();
     }
     if (failure) {
-        ReportException(failure, {"", "", "", CODE_CATALOG_EXCEPTION, Constants::EVENT_ON_CLOUD_FAILED_TO_CHECK_CLOUD_DATA});
+        ReportException(failure,
+                        {"", "", "", CODE_CATALOG_EXCEPTION, Constants::EVENT_ON_CLOUD_FAILED_TO_CHECK_CLOUD_DATA});
         ClearSyncFlag();
     }
     Release(source);
@@ -379,10 +383,10 @@ Task<> CloudService::AsyncLoadLastTimeSaveFromCloud() {
                 EventDispatcherService<CloudSaveMarkers>::Dispatch(Constants::EVENT_ON_CLOUD_LOAD_LAST_TIME_SAVED_FOUND,
                                                                    markers);
             } else {
-                ReportFailure({"[Cloud save] Cloud failed to load last time save time.",
-                               Format("The cloud failed to load last time save time with error {0}.",
-                                      ErrorText(result.errorId)),
-                               "", CODE_MARKERS_FAILED, Constants::EVENT_ON_CLOUD_FAILED_TO_LOAD_LAST_TIME_SAVED});
+                ReportFailure(
+                    {"[Cloud save] Cloud failed to load last time save time.",
+                     Format("The cloud failed to load last time save time with error {0}.", ErrorText(result.errorId)),
+                     "", CODE_MARKERS_FAILED, Constants::EVENT_ON_CLOUD_FAILED_TO_LOAD_LAST_TIME_SAVED});
                 ClearSyncFlag();
             }
         }
@@ -429,14 +433,15 @@ Task<> CloudService::AsyncLoadCloudOwner() {
         const StorageSetResult result =
             co_await cloudStorageInstance->GetStorageSet(std::vector<std::string>{MarkerKeys[0]}, OptionsOf(source));
         if (WasCancelled(result, source)) {
-            LogWrapper::Log("[Cloud save] Cloud failed to load cloud owner. Request Cancelled. Cancellation requested: {0}",
-                            source.IsCancellationRequested());
+            LogWrapper::Log(
+                "[Cloud save] Cloud failed to load cloud owner. Request Cancelled. Cancellation requested: {0}",
+                source.IsCancellationRequested());
         } else if (IsAccepted(result.errorId)) {
             Dispatch(Constants::EVENT_ON_CLOUD_LOAD_CLOUD_OWNER_SUCCESS);
         } else {
             ReportFailure({"[Cloud save] Cloud failed to load cloud owner.",
-                           Format("The cloud failed to load cloud owner with error {0}.", ErrorText(result.errorId)), "",
-                           CODE_OWNER_FAILED, Constants::EVENT_ON_CLOUD_LOAD_CLOUD_OWNER_FAIL});
+                           Format("The cloud failed to load cloud owner with error {0}.", ErrorText(result.errorId)),
+                           "", CODE_OWNER_FAILED, Constants::EVENT_ON_CLOUD_LOAD_CLOUD_OWNER_FAIL});
             ClearSyncFlag();
         }
     } catch (...) {
@@ -507,7 +512,8 @@ Task<> CloudService::AsyncAttachOrvoId(std::string token, Action<> onSuccess, Ac
         failure = std::current_exception();
     }
     if (failure) {
-        ReportException(failure, {"", "", "cloud_fail", CODE_ATTACH_EXCEPTION, Constants::EVENT_ON_CLOUD_ATTACH_ORVOID_FAIL});
+        ReportException(failure,
+                        {"", "", "cloud_fail", CODE_ATTACH_EXCEPTION, Constants::EVENT_ON_CLOUD_ATTACH_ORVOID_FAIL});
         Invoke(onFailure, NkError::ErrorUnknown.Id);
     }
     Release(source);
@@ -521,8 +527,9 @@ Task<int> CloudService::AsyncAttachNewDevice(std::string token) {
     try {
         const StorageResult link = co_await cloudStorageInstance->Link(token, true, OptionsOf(source));
         if (WasCancelled(link, source)) {
-            LogWrapper::Log("[Cloud save] Cloud failed to link new device. Request Cancelled. Cancellation requested: {0}",
-                            source.IsCancellationRequested());
+            LogWrapper::Log(
+                "[Cloud save] Cloud failed to link new device. Request Cancelled. Cancellation requested: {0}",
+                source.IsCancellationRequested());
             outcome = NkError::ErrorCancelRequested.Id;
         } else if (!link.Success()) {
             ReportFailure({"[Cloud save] Cloud failed to link new device.",
@@ -533,9 +540,10 @@ Task<int> CloudService::AsyncAttachNewDevice(std::string token) {
         } else {
             const StorageResult ownership = co_await cloudStorageInstance->SetOwnership(OptionsOf(source));
             if (WasCancelled(ownership, source)) {
-                LogWrapper::Log("[Cloud save] Cloud failed to set owner after link new device. Request Cancelled. "
-                                "Cancellation requested: {0}",
-                                source.IsCancellationRequested());
+                LogWrapper::Log(
+                    "[Cloud save] Cloud failed to set owner after link new device. Request Cancelled. "
+                    "Cancellation requested: {0}",
+                    source.IsCancellationRequested());
                 outcome = NkError::ErrorCancelRequested.Id;
             } else if (ownership.Success()) {
                 isAuthenticated = true;
@@ -553,7 +561,8 @@ Task<int> CloudService::AsyncAttachNewDevice(std::string token) {
         failure = std::current_exception();
     }
     if (failure) {
-        ReportException(failure, {"", "", "", CODE_NEW_DEVICE_EXCEPTION, Constants::EVENT_ON_CLOUD_LINK_NEW_DEVICE_FAIL});
+        ReportException(failure,
+                        {"", "", "", CODE_NEW_DEVICE_EXCEPTION, Constants::EVENT_ON_CLOUD_LINK_NEW_DEVICE_FAIL});
         outcome = NkError::ErrorUnknown.Id;
     }
     Release(source);
@@ -602,8 +611,9 @@ Task<bool> CloudService::HardDelete() {
             Format("The cloud refused to delete the save with error {0}.", ErrorText(result.errorId)));
         co_return false;
     } catch (const std::exception& error) {
-        ErrorReporting::RecordException("[Cloud save] Hard Delete Exception",
-                                        std::string("Exception caught while attempting a hard delete: ") + error.what());
+        ErrorReporting::RecordException(
+            "[Cloud save] Hard Delete Exception",
+            std::string("Exception caught while attempting a hard delete: ") + error.what());
     }
     co_return false;
 }
@@ -724,9 +734,10 @@ Task<> CloudService::RunKeyedUpload(OrderedMap<std::string, std::string> keysToS
                                "requested {2}",
                                duration, batchCancelled, saveCancelled));
                 } else {
-                    LogWrapper::Log("[Cloud save] Failed to save to the cloud - Request Cancelled. This CTS requested "
-                                    "{0} parent CTS requested {1}",
-                                    batchCancelled, saveCancelled);
+                    LogWrapper::Log(
+                        "[Cloud save] Failed to save to the cloud - Request Cancelled. This CTS requested "
+                        "{0} parent CTS requested {1}",
+                        batchCancelled, saveCancelled);
                     ended = true;
                     break;
                 }
@@ -735,8 +746,8 @@ Task<> CloudService::RunKeyedUpload(OrderedMap<std::string, std::string> keysToS
                 for (const std::string& key : batch.Keys()) {
                     failedKeys.push_back(key);
                 }
-                failedResults.Add(JsonValue::Object({{"error", result.errorId},
-                                                     {"startTime", result.startTime.ToUnixMilliseconds()}}));
+                failedResults.Add(JsonValue::Object(
+                    {{"error", result.errorId}, {"startTime", result.startTime.ToUnixMilliseconds()}}));
             }
             if (count == 0) {
                 ErrorReporting::RecordException("[Cloud save] Registry does not fit batch.",
@@ -754,8 +765,9 @@ Task<> CloudService::RunKeyedUpload(OrderedMap<std::string, std::string> keysToS
             if (!failedKeys.empty()) {
                 CutOffPendingCalls();
                 AddToFailedKeysRegistry(failedKeys);
-                ErrorReporting::RecordException("[Cloud save] Failed to save to the cloud.",
-                                                "Failed to save to the cloud with errors " + failedResults.Dump() + ".");
+                ErrorReporting::RecordException(
+                    "[Cloud save] Failed to save to the cloud.",
+                    "Failed to save to the cloud with errors " + failedResults.Dump() + ".");
                 DispatchCode(Constants::EVENT_ON_CLOUD_SAVE_FAIL, CODE_BATCHES_FAILED);
             } else {
                 Dispatch(Constants::EVENT_ON_CLOUD_SAVE_SUCCESS);

@@ -64,7 +64,9 @@ public:
     Task<> AsyncSaveAllToCloud();
     /// Adds the keys of earlier failed uploads to the map, and takes the registry's own key out of it, before it waits.
     Task<> AsyncSaveToCloud(OrderedMap<std::string, std::string>& keysToStore);
-    Task<> AsyncSaveToCloud(OrderedMap<std::string, std::string>&& keysToStore) { return AsyncSaveToCloud(keysToStore); }
+    Task<> AsyncSaveToCloud(OrderedMap<std::string, std::string>&& keysToStore) {
+        return AsyncSaveToCloud(keysToStore);
+    }
 
     Task<> AsyncLoadCloudSave();
     Task<std::optional<CloudValues>> AsyncLoadCloudSaveLite();

@@ -65,8 +65,8 @@ TaskExtensions::ErrorCallback RecordAs(std::string name) {
 }  // namespace
 
 const std::vector<std::string>& CloudSystem::CriticalKeys() {
-    static const std::vector<std::string> keys{"player_data",      "currency_data", "progression_data",
-                                               "chapters_progression_data", "ship_data", "crew_data"};
+    static const std::vector<std::string> keys{
+        "player_data", "currency_data", "progression_data", "chapters_progression_data", "ship_data", "crew_data"};
     return keys;
 }
 
@@ -89,12 +89,12 @@ void CloudSystem::Awake() {
         return;
     }
     currentInternetConnectionCheckInterval = 0;
-    for (const char* eventId : {Constants::EVENT_ON_CLOUD_ATTACHED_ORVOID_SUCCESS, Constants::EVENT_ON_CLOUD_SAVE_FOUND,
-                                Constants::EVENT_ON_CLOUD_CREATE_NEW_SAVE, Constants::EVENT_ON_CLOUD_LINK_NEW_DEVICE_SUCCESS,
-                                Constants::EVENT_ON_CLOUD_SAVE_SUCCESS, Constants::EVENT_ON_CLOUD_SAVE_CORRUPTED,
-                                Constants::EVENT_ON_CLOUD_SWITCHED_TO_OTHER_DEVICE,
-                                Constants::EVENT_ON_CLOUD_CHECK_CLOUD_DATA_SUCCESFULL,
-                                Constants::EVENT_ON_CLOUD_LOAD_CLOUD_OWNER_SUCCESS}) {
+    for (const char* eventId :
+         {Constants::EVENT_ON_CLOUD_ATTACHED_ORVOID_SUCCESS, Constants::EVENT_ON_CLOUD_SAVE_FOUND,
+          Constants::EVENT_ON_CLOUD_CREATE_NEW_SAVE, Constants::EVENT_ON_CLOUD_LINK_NEW_DEVICE_SUCCESS,
+          Constants::EVENT_ON_CLOUD_SAVE_SUCCESS, Constants::EVENT_ON_CLOUD_SAVE_CORRUPTED,
+          Constants::EVENT_ON_CLOUD_SWITCHED_TO_OTHER_DEVICE, Constants::EVENT_ON_CLOUD_CHECK_CLOUD_DATA_SUCCESFULL,
+          Constants::EVENT_ON_CLOUD_LOAD_CLOUD_OWNER_SUCCESS}) {
         EventDispatcherService<>::Subscribe(this, eventId);
     }
     EventDispatcherService<CloudSaveMarkers>::Subscribe(this, Constants::EVENT_ON_CLOUD_LOAD_LAST_TIME_SAVED_FOUND);
@@ -264,7 +264,8 @@ void CloudSystem::SaveToCloud(const OrderedMap<std::string, std::string>& keysTo
         LoadLastTimeSaveFromCloud();
         return;
     }
-    Start("[Cloud save] SaveToCloud", cloudService->AsyncSaveToCloud(OrderedMap<std::string, std::string>(keysToStore)));
+    Start("[Cloud save] SaveToCloud",
+          cloudService->AsyncSaveToCloud(OrderedMap<std::string, std::string>(keysToStore)));
 }
 
 // A held upload is sent as a full one, which finds by the hashes whatever changed meanwhile.
@@ -479,7 +480,8 @@ Task<> CloudSystem::RunLogout(std::string reloadEvent) {
         cancelFailure = error.what();
     }
     if (!cancelFailure.empty()) {
-        ErrorReporting::RecordException("[Cloud save] Logout", "Exception caught while cancelling tokens: " + cancelFailure);
+        ErrorReporting::RecordException("[Cloud save] Logout",
+                                        "Exception caught while cancelling tokens: " + cancelFailure);
         co_return;
     }
     Preferences::DeleteKey(NkStorageSession::PrefKeyName);
@@ -551,19 +553,22 @@ void CloudSystem::CompareSaves() {
     if (cloudPlayedTime >= 1) {
         const int localPlayedTime = ReadNumber<int>(GetLastTimeLocalSaveTotalPlayedTime());
         if (cloudPlayedTime < localPlayedTime) {
-            LogWrapper::Log("[SAVE FILE SELECTION] Local was selected because cloud play time {0} is lower than local "
-                            "play time {1}.",
-                            cloudPlayedTime, localPlayedTime);
+            LogWrapper::Log(
+                "[SAVE FILE SELECTION] Local was selected because cloud play time {0} is lower than local "
+                "play time {1}.",
+                cloudPlayedTime, localPlayedTime);
             OverrideCloudSave();
         } else if (cloudPlayedTime == localPlayedTime) {
-            LogWrapper::Log("[SAVE FILE SELECTION] None was selected because cloud play time {0} is equal local play "
-                            "time {1}.",
-                            cloudPlayedTime, localPlayedTime);
+            LogWrapper::Log(
+                "[SAVE FILE SELECTION] None was selected because cloud play time {0} is equal local play "
+                "time {1}.",
+                cloudPlayedTime, localPlayedTime);
             ReleaseUploads(true);
         } else {
-            LogWrapper::Log("[SAVE FILE SELECTION] Cloud was selected because cloud play time {0} is higher than local "
-                            "play time {1}.",
-                            cloudPlayedTime, localPlayedTime);
+            LogWrapper::Log(
+                "[SAVE FILE SELECTION] Cloud was selected because cloud play time {0} is higher than local "
+                "play time {1}.",
+                cloudPlayedTime, localPlayedTime);
             LoadCloudThroughPanel();
         }
         return;
@@ -571,9 +576,10 @@ void CloudSystem::CompareSaves() {
     if (cloudPirateXp >= 1) {
         const int localPirateXp = ReadNumber<int>(GetLastTimeLocalSavePirateXp());
         if (cloudPirateXp < localPirateXp) {
-            LogWrapper::Log("[SAVE FILE SELECTION] Local was selected because cloud pirate xp {0} is lower than local "
-                            "pirate xp {1}.",
-                            cloudPirateXp, localPirateXp);
+            LogWrapper::Log(
+                "[SAVE FILE SELECTION] Local was selected because cloud pirate xp {0} is lower than local "
+                "pirate xp {1}.",
+                cloudPirateXp, localPirateXp);
             OverrideCloudSave();
         } else if (cloudPirateXp == localPirateXp) {
             ReleaseUploads(true);
@@ -585,7 +591,8 @@ void CloudSystem::CompareSaves() {
     const std::string localText = GetLastTimeLocalSaveTime();
     const std::optional<std::int64_t> localTime = Numbers::TryParseInt64(localText);
     if (!localTime) {
-        ErrorReporting::RecordException("[Cloud save] [SAVE FILE SELECTION]", "Error parsing lastTimeLocalSave " + localText);
+        ErrorReporting::RecordException("[Cloud save] [SAVE FILE SELECTION]",
+                                        "Error parsing lastTimeLocalSave " + localText);
     }
     const std::optional<std::int64_t> cloudTime = Numbers::TryParseInt64(lastTimeCloudSave);
     if (!cloudTime) {
@@ -593,14 +600,16 @@ void CloudSystem::CompareSaves() {
                                         "Error parsing lastTimeCloudSave " + lastTimeCloudSave);
     }
     if (cloudTime.value_or(0) < localTime.value_or(0)) {
-        LogWrapper::Log("[SAVE FILE SELECTION] Local was selected because cloud last time save time {0} is lower than "
-                        "local last time save time {1}.",
-                        cloudTime.value_or(0), localTime.value_or(0));
+        LogWrapper::Log(
+            "[SAVE FILE SELECTION] Local was selected because cloud last time save time {0} is lower than "
+            "local last time save time {1}.",
+            cloudTime.value_or(0), localTime.value_or(0));
         OverrideCloudSave();
     } else {
-        LogWrapper::Log("[SAVE FILE SELECTION] Cloud was selected because cloud last time save time {0} is higher than "
-                        "local last time save time {1}.",
-                        cloudTime.value_or(0), localTime.value_or(0));
+        LogWrapper::Log(
+            "[SAVE FILE SELECTION] Cloud was selected because cloud last time save time {0} is higher than "
+            "local last time save time {1}.",
+            cloudTime.value_or(0), localTime.value_or(0));
         LoadCloudThroughPanel();
     }
 }
