@@ -106,6 +106,9 @@ void CameraService::SetZoom(float value) {
 }
 
 void CameraService::LerpZoom(float value, float duration) {
+    if (lockCamera) {
+        return;
+    }
     zoomAnim.Cancel();
     zoomAnim = Tweens::Value(this, zoom, value, duration, [this](float step) { PublishZoom(step); })
                    .SetEase(Ease::OutExpo)
@@ -136,7 +139,7 @@ void CameraService::SetPosition(Vector3 value) {
 }
 
 void CameraService::LerpPosition(Vector3 value, float duration) {
-    if (isTweening) {
+    if (isTweening || lockCamera) {
         return;
     }
     posAnim.Cancel();

@@ -70,6 +70,8 @@ public:
     /// Set by whoever moves the camera by other means; `SetPosition` and `LerpPosition` do nothing meanwhile.
     bool isTweening = false;
     bool ignoreBoundaries = false;
+    /// Set by the tutorial while it shows something: tweens of the position and the zoom are refused meanwhile.
+    bool lockCamera = false;
 
 private:
     void Switch(const char* cameraPath, bool on);

@@ -88,6 +88,9 @@ void CrewControlSystem::Receive(const std::string& eventId, const Ref<GameEntity
 }
 
 bool CrewControlSystem::HandleTouchUp(Vector3 /*screenPos*/) {
+    if (lockCrewSelection) {
+        return false;
+    }
     if (!GestureService::IsOnUI()) {
         for (const Ref<GameEntity>& pirate : Pirates()) {
             Send(pirate, Constants::STATE_EVENT_CREW_UNSELECT);
@@ -101,6 +104,9 @@ bool CrewControlSystem::Send(const Ref<GameEntity>& pirate, std::string_view wor
 }
 
 void CrewControlSystem::OnTapped(const Ref<GameEntity>& entity) {
+    if (lockCrewSelection) {
+        return;
+    }
     if (IsTargetValid(entity)) {
         SendToHarvest(entity);
         GameUtils::Flash2D(entity, FlashSeconds);

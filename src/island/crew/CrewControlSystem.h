@@ -51,6 +51,8 @@ public:
 
     /// Sends the first idle worker, or calls back the one who is on this job already.
     void SendToHarvest(const Ref<GameEntity>& target);
+    /// Set by the tutorial: the crew is neither selected nor sent anywhere by touch meanwhile.
+    bool lockCrewSelection = false;
     static bool IsTargetValid(const Ref<GameEntity>& target);
 
     void ExecuteCrewAutoMerge();

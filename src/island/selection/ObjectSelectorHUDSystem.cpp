@@ -105,7 +105,7 @@ bool ObjectSelectorHUDSystem::HandleTouchDown(Vector3 /*screenPos*/) {
 }
 
 bool ObjectSelectorHUDSystem::HandleTouchUp(Vector3 screenPos) {
-    if (std::exchange(isOnUI, false)) {
+    if (std::exchange(isOnUI, false) || lockSelection) {
         return false;
     }
     const Ref<GameEntity> entity = picker.EntityAt(screenPos);
@@ -164,7 +164,8 @@ bool ObjectSelectorHUDSystem::HandleTouchHoldEnd(Vector3 /*screenPos*/, float /*
 
 bool ObjectSelectorHUDSystem::IsHoldAllowed() const {
     const int level = runtimeProgressionDataService->GetRuntimeProgressionData()->pirateLevel;
-    return !isOnUI && static_cast<float>(level) >= dataProvider->GetGameConfig()->holdSelectUnlockLevel;
+    return !isOnUI && !lockSelection &&
+           static_cast<float>(level) >= dataProvider->GetGameConfig()->holdSelectUnlockLevel;
 }
 
 void ObjectSelectorHUDSystem::CompleteHold() {

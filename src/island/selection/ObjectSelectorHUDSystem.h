@@ -45,6 +45,9 @@ public:
     bool HandleTouchHold(Vector3 screenPos, float holdTime) override;
     bool HandleTouchHoldEnd(Vector3 screenPos, float holdTime) override;
 
+    /// Set by the tutorial: taps and holds leave the selection as it is.
+    bool lockSelection = false;
+
     // Entities are taken by value, as a HUD may pass its own and is then removed.
     void ShowIdleHUDForEntity(Ref<GameEntity> entity);
     /// `moveCamera` counts only for objects whose HUD data asks to be centred.

@@ -149,6 +149,10 @@ void WindowEvents::HandleKey(const SDL_Event& event) {
     if (pressed.sym == SDLK_F11 && event.key.repeat == 0) {
         ToggleFullScreen(SDL_GetWindowFromID(event.key.windowID));
     }
+    // Alt+Tab switches windows; the game must not take it for the Tab key.
+    if (pressed.sym == SDLK_TAB && (pressed.mod & KMOD_ALT) != 0) {
+        return;
+    }
     for (const auto& [code, key] : KnownKeys) {
         if (code == pressed.sym) {
             Slot<InputQueue>().PressKey(key);

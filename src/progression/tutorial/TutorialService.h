@@ -1,21 +1,72 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "app/base/events/IEventListener.h"
 #include "platform/core/Ref.h"
 #include "platform/ecs/Systems.h"
+#include "platform/inject/Injected.h"
 
 namespace brinehold {
 
+class ActiveTutorial;
+class DataBindingService;
+class DataProviderSystem;
+class GUIService;
 class TutorialActionHandler;
+struct TutorialStep;
 
-/// Runs one tutorial at a time, led by the triggers that the whole game sends.
-// TODO(progression): everything.
-class TutorialService : public virtual ISystem {
+/// Runs one tutorial at a time, led by the triggers that the whole game sends. A trigger either ends the step that
+/// waits for it or, while nothing runs, starts the first tutorial that it sets off and that may run. Finished
+/// tutorials are remembered in the save under "complete_" and their id; nothing else of a tutorial is saved.
+class TutorialService : public IInitializeSystem,
+                        public IExecuteSystem,
+                        public ITearDownSystem,
+                        public IEventListener<> {
 public:
-    bool IsTutorialActive() const { return false; }
-    void Notify(const std::string& /*trigger*/) {}
-    void AddActionHandler(Ref<TutorialActionHandler> /*handler*/) {}
+    static constexpr float POST_GAME_LOAD_TUTORIAL_DELAY_SECONDS = 1.0f;
+
+    void Initialize() override;
+    void Execute() override;
+    void TearDown() override;
+    void Receive(const std::string& eventId) override;
+
+    void Notify(const std::string& trigger);
+    /// True when a tutorial started. A running one is marked complete first, whether or not another replaces it.
+    bool TryLoadTutorial(const std::string& trigger);
+    bool CanTutorialBeLoaded(const ActiveTutorial& tutorial, const std::string& trigger) const;
+    /// Of the first tutorial that this trigger starts; false when none does.
+    bool IsTutorialComplete(const std::string& trigger) const;
+    bool IsTutorialActive() const;
+
+    void CompleteTutorial(const std::string& id, bool flush);
+    void CompleteCurrentTutorial();
+    void CompleteAllTutorials();
+    /// Only writes the record; whatever runs goes on.
+    void ForceCompleteTutorial(const std::string& id, bool flush);
+
+    void AddActionHandler(Ref<TutorialActionHandler> handler);
+
+    /// From the start of the game until a second after it has finished loading.
+    bool IsGameInitialising() const { return isGameInitialising; }
+    void GameInitialisationFinished() { isGameInitialising = false; }
+
+    std::vector<Ref<TutorialActionHandler>> actionHandlers;
+    std::vector<Ref<TutorialStep>> allTutSteps;
+    std::vector<Ref<ActiveTutorial>> availableTutorials;
+    Ref<ActiveTutorial> activeTut;
+    bool isGameInitialising = true;
+
+private:
+    void LoadTables();
+    /// Forgets the running tutorial without its exit, giving back the game's time if one of its steps had stopped it.
+    void DropActiveTutorial();
+    std::vector<Ref<TutorialStep>> StepsOf(const std::string& tutorialId) const;
+
+    Injected<DataProviderSystem> dataProvider;
+    Injected<GUIService> guiService;
+    Injected<DataBindingService> dataBinding;
 };
 
 }  // namespace brinehold

@@ -1,0 +1,199 @@
+#include "progression/tutorial/TutorialService.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "analytics/errors/ErrorReporting.h"
+#include "app/base/Constants.h"
+#include "app/base/events/EventDispatcherService.h"
+#include "app/base/utils/AssetUtils.h"
+#include "commands/utilities/GameUtils.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/progression/TutorialData.h"
+#include "data/records/progression/TutorialStep.h"
+#include "platform/core/Lists.h"
+#include "platform/render/Input.h"
+#include "progression/tutorial/ActiveTutorial.h"
+#include "progression/tutorial/TutorialActionHandler.h"
+#include "ui/binding/DataBindingService.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+
+namespace {
+
+constexpr char DataErrorName[] = "[TUTORIAL] Tutorial data error";
+
+template <class Root>
+std::optional<typename Root::Rows> LoadFromAsset(DataProviderSystem& dataProvider, const char* dataId) {
+    try {
+        return Utils::LoadJsonAddressableSync<Ref<Root>>(dataProvider.GetDataPath(dataId))->root;
+    } catch (const std::exception& error) {
+        ErrorReporting::RecordException(DataErrorName, std::string("The table ") + dataId +
+                                                           " could not be read, so no tutorial runs: " + error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void TutorialService::Initialize() {
+    isGameInitialising = true;
+    LoadTables();
+    activeTut = nullptr;
+    EventDispatcherService<>::Subscribe(this, Constants::EVENT_START_GAME_COMPLETED);
+}
+
+void TutorialService::LoadTables() {
+    auto tutorials = dataProvider->GetAvailableTutorials();
+    if (!tutorials) {
+        tutorials = LoadFromAsset<AvailableTutorialsRoot>(*dataProvider, Constants::DB_KEY_TUTORIALS_DATA);
+    }
+    auto steps = dataProvider->GetAllTutorialsSteps();
+    if (!steps) {
+        steps = LoadFromAsset<AvailableTutorialStepsRoot>(*dataProvider, Constants::DB_KEY_TUTORIAL_STEPS_DATA);
+    }
+    allTutSteps.clear();
+    for (const Ref<TutorialStep>& step : steps.value_or(std::vector<Ref<TutorialStep>>())) {
+        // A step that nothing can end would hold the player for good.
+        if (step->successTrigger.empty()) {
+            ErrorReporting::RecordException(DataErrorName, "Step " + std::to_string(step->index) + " of tutorial " +
+                                                               step->id + " has no success trigger and is left out.");
+            continue;
+        }
+        allTutSteps.push_back(step);
+    }
+    availableTutorials.clear();
+    for (const Ref<TutorialData>& tutorial : tutorials.value_or(std::vector<Ref<TutorialData>>())) {
+        if (StepsOf(tutorial->id).empty()) {
+            ErrorReporting::RecordException(DataErrorName, "Tutorial " + tutorial->id + " has no steps and is left out.");
+            continue;
+        }
+        availableTutorials.push_back(MakeRef<ActiveTutorial>(tutorial));
+    }
+}
+
+void TutorialService::Receive(const std::string& eventId) {
+    if (eventId != Constants::EVENT_START_GAME_COMPLETED) {
+        return;
+    }
+    GameUtils::DelayedCall(this, POST_GAME_LOAD_TUTORIAL_DELAY_SECONDS, [this] { GameInitialisationFinished(); });
+}
+
+void TutorialService::Execute() {
+    if (activeTut) {
+        activeTut->Update();
+    }
+    if (Input::KeyWentDown(Key::Tab)) {
+        CompleteCurrentTutorial();
+    }
+}
+
+void TutorialService::TearDown() {
+    DropActiveTutorial();
+    isGameInitialising = true;
+    actionHandlers.clear();
+    EventDispatcherService<>::Unsubscribe(this);
+}
+
+void TutorialService::Notify(const std::string& trigger) {
+    if (!activeTut) {
+        TryLoadTutorial(trigger);
+        return;
+    }
+    activeTut->Notify(trigger);
+}
+
+bool TutorialService::TryLoadTutorial(const std::string& trigger) {
+    if (activeTut) {
+        ForceCompleteTutorial(activeTut->Id(), /*flush=*/false);
+    }
+    const std::vector<Ref<ActiveTutorial>> tutorials = availableTutorials;
+    for (const Ref<ActiveTutorial>& tutorial : tutorials) {
+        if (!CanTutorialBeLoaded(*tutorial, trigger)) {
+            continue;
+        }
+        DropActiveTutorial();
+        activeTut = tutorial;
+        tutorial->Init(StepsOf(tutorial->Id()), *guiService, *dataBinding);
+        return true;
+    }
+    return false;
+}
+
+bool TutorialService::CanTutorialBeLoaded(const ActiveTutorial& tutorial, const std::string& trigger) const {
+    const TutorialData& record = *tutorial.Record();
+    if (record.trigger != trigger || dataProvider->IsTutorialComplete(record.id)) {
+        return false;
+    }
+    return record.prerequisite.empty() || dataProvider->IsTutorialComplete(record.prerequisite);
+}
+
+bool TutorialService::IsTutorialComplete(const std::string& trigger) const {
+    const Ref<ActiveTutorial> tutorial =
+        Lists::FindFirst(availableTutorials, [&](const auto& each) { return each->Record()->trigger == trigger; });
+    return tutorial && dataProvider->IsTutorialComplete(tutorial->Id());
+}
+
+bool TutorialService::IsTutorialActive() const {
+    return activeTut && !activeTut->HasComplete();
+}
+
+void TutorialService::CompleteTutorial(const std::string& id, bool flush) {
+    if (id.empty() || !activeTut || activeTut->Id() != id) {
+        return;
+    }
+    const Ref<ActiveTutorial> tutorial = activeTut;
+    if (!tutorial->HasComplete()) {
+        tutorial->ForceComplete();
+    }
+    if (tutorial->Record()->persist) {
+        ForceCompleteTutorial(id, flush);
+    }
+    if (activeTut == tutorial) {
+        activeTut = nullptr;
+    }
+}
+
+void TutorialService::CompleteCurrentTutorial() {
+    if (activeTut) {
+        CompleteTutorial(activeTut->Id(), /*flush=*/false);
+    }
+}
+
+void TutorialService::CompleteAllTutorials() {
+    CompleteCurrentTutorial();
+    for (const Ref<ActiveTutorial>& tutorial : availableTutorials) {
+        ForceCompleteTutorial(tutorial->Id(), /*flush=*/false);
+    }
+}
+
+void TutorialService::ForceCompleteTutorial(const std::string& id, bool flush) {
+    if (id.empty()) {
+        return;
+    }
+    ErrorReporting::RecordKey("last_completed_tutorial", id);
+    dataProvider->CompleteTutorial(id, flush);
+}
+
+void TutorialService::AddActionHandler(Ref<TutorialActionHandler> handler) {
+    if (!Lists::Contains(actionHandlers, handler)) {
+        actionHandlers.push_back(std::move(handler));
+    }
+}
+
+void TutorialService::DropActiveTutorial() {
+    if (activeTut) {
+        activeTut->TearDown();
+    }
+    activeTut = nullptr;
+}
+
+std::vector<Ref<TutorialStep>> TutorialService::StepsOf(const std::string& tutorialId) const {
+    std::vector<Ref<TutorialStep>> steps =
+        Lists::Where(allTutSteps, [&](const Ref<TutorialStep>& step) { return step->id == tutorialId; });
+    std::ranges::stable_sort(steps, {}, [](const Ref<TutorialStep>& step) { return step->index; });
+    return steps;
+}
+
+}  // namespace brinehold

@@ -1,0 +1,182 @@
+#include <string>
+#include <vector>
+
+#include "data/queries/DataProviderSystem.h"
+#include "platform/async/Time.h"
+#include "platform/json/Json.h"
+#include "progression/tutorial/ActiveTutorial.h"
+#include "progression/tutorial/TutorialActionHandler.h"
+#include "progression/tutorial/TutorialService.h"
+#include "support/GameTest.h"
+
+namespace brinehold {
+
+namespace {
+
+/// Notes every list of actions that it is handed, tagged with the stage.
+class NotingHandler : public TutorialActionHandler {
+public:
+    void HandleAwakeActions(const Actions& actions) override { Note("awake", actions); }
+    void HandleStartActions(const Actions& actions) override { Note("start", actions); }
+    void HandleExitActions(const Actions& actions) override { Note("exit", actions); }
+
+    std::vector<std::string> noted;
+
+private:
+    void Note(const std::string& stage, const Actions& actions) {
+        for (const std::string& action : actions) {
+            noted.push_back(stage + ":" + action);
+        }
+    }
+};
+
+class TutorialServiceTest : public GameTest {
+protected:
+    TutorialServiceTest() {
+        tutorials.availableTutorials.clear();
+        tutorials.allTutSteps.clear();
+        tutorials.AddActionHandler(handler);
+    }
+
+    void GiveTutorial(const std::string& json) {
+        tutorials.availableTutorials.push_back(MakeRef<ActiveTutorial>(FromJson<Ref<TutorialData>>(json, "test")));
+    }
+
+    /// A step whose four lists name the step's index, so that the order of stages shows.
+    void GiveStep(const std::string& id, int index, const std::string& trigger, const std::string& extra = "") {
+        const std::string mark = id + std::to_string(index);
+        tutorials.allTutSteps.push_back(FromJson<Ref<TutorialStep>>(
+            R"({"id":")" + id + R"(","index":)" + std::to_string(index) + R"(,"successTrigger":")" + trigger +
+                R"(","awakeActions":["a)" + mark + R"("],"startActions":["s)" + mark + R"("],"preExitActions":["p)" +
+                mark + R"("],"exitActions":["e)" + mark + R"("])" + extra + "}",
+            "test"));
+    }
+
+    bool IsRecorded(const std::string& id) { return Get<DataProviderSystem>().IsTutorialComplete(id); }
+
+    TutorialService& tutorials = Get<TutorialService>();
+    const Ref<NotingHandler> handler = MakeRef<NotingHandler>();
+};
+
+TEST_F(TutorialServiceTest, StepsRunInIndexOrderAndAPersistentTutorialIsRecordedAtItsEnd) {
+    GiveTutorial(R"({"id":"sail","trigger":"go","persist":true})");
+    GiveStep("sail", 2, "second", R"(,"stepDelay":0.5)");
+    GiveStep("sail", 1, "first", R"(,"entryAnimLength":0.3,"exitAnimationLength":0.2)");
+
+    tutorials.Notify("go");
+    player.Step();
+    EXPECT_THAT(handler->noted, testing::ElementsAre("awake:asail1"));
+    tutorials.Notify("first");  // still fading in: lost
+    player.Wait(0.5);
+    tutorials.Notify("second");  // not this step's
+    tutorials.Notify("first");
+    EXPECT_THAT(handler->noted, testing::ElementsAre("awake:asail1", "start:ssail1", "awake:psail1"));
+    player.Wait(0.3);
+    EXPECT_EQ(tutorials.activeTut->StepIndex(), 1);
+    EXPECT_EQ(handler->noted.at(3), "exit:esail1");
+    EXPECT_EQ(handler->noted.size(), 4u) << "the second step waits for its delay";
+    player.Wait(0.7);
+    tutorials.Notify("second");
+    player.Step(2);
+
+    EXPECT_THAT(handler->noted, testing::ElementsAre("awake:asail1", "start:ssail1", "awake:psail1", "exit:esail1",
+                                                     "awake:asail2", "start:ssail2", "awake:psail2", "exit:esail2"));
+    EXPECT_FALSE(tutorials.IsTutorialActive());
+    EXPECT_TRUE(IsRecorded("sail"));
+    tutorials.Notify("go");
+    EXPECT_FALSE(tutorials.IsTutorialActive()) << "a recorded tutorial never starts again";
+}
+
+TEST_F(TutorialServiceTest, TheFirstTutorialThatMayRunStartsAndNothingElseStartsWhileItRuns) {
+    GiveTutorial(R"({"id":"locked","trigger":"go","prerequisite":"intro"})");
+    GiveTutorial(R"({"id":"again","trigger":"go"})");
+    GiveTutorial(R"({"id":"other","trigger":"elsewhere"})");
+    GiveStep("locked", 0, "done");
+    GiveStep("again", 0, "done");
+    GiveStep("other", 0, "done");
+
+    tutorials.Notify("go");
+    ASSERT_TRUE(tutorials.activeTut);
+    EXPECT_EQ(tutorials.activeTut->Id(), "again");
+    tutorials.Notify("elsewhere");
+    EXPECT_EQ(tutorials.activeTut->Id(), "again");
+
+    player.Step(2);
+    tutorials.Notify("done");
+    player.Step(2);
+    EXPECT_FALSE(tutorials.IsTutorialActive());
+    EXPECT_FALSE(IsRecorded("again")) << "it does not persist";
+    tutorials.Notify("go");
+    EXPECT_TRUE(tutorials.IsTutorialActive()) << "and so it runs again";
+
+    EXPECT_FALSE(tutorials.IsTutorialComplete("again")) << "the argument is a trigger, not an id";
+    Get<DataProviderSystem>().CompleteTutorial("intro", false);
+    tutorials.CompleteCurrentTutorial();
+    tutorials.Notify("go");
+    EXPECT_EQ(tutorials.activeTut->Id(), "locked");
+}
+
+TEST_F(TutorialServiceTest, TabEndsTheTutorialWithEveryExitAndGivesTheGameItsTimeBack) {
+    GiveTutorial(R"({"id":"pause","trigger":"go","persist":true})");
+    GiveStep("pause", 0, "never", R"(,"pause":true)");
+    GiveStep("pause", 1, "never");
+
+    tutorials.Notify("go");
+    player.Step();
+    EXPECT_EQ(Time::TimeScale(), 0);
+    player.Press(Key::Tab);
+    player.Step();
+
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_FALSE(tutorials.IsTutorialActive());
+    EXPECT_TRUE(IsRecorded("pause"));
+    EXPECT_THAT(handler->noted, testing::ElementsAre("awake:apause0", "start:spause0", "awake:ppause0", "exit:epause0",
+                                                     "awake:ppause0", "exit:epause1"));
+}
+
+TEST_F(TutorialServiceTest, ATutorialDroppedWhileItsStepHoldsTheGameStillGivesTheTimeBack) {
+    GiveTutorial(R"({"id":"pause","trigger":"go"})");
+    GiveTutorial(R"({"id":"next","trigger":"start_next"})");
+    GiveStep("pause", 0, "never", R"(,"pause":true)");
+    GiveStep("next", 0, "never");
+
+    tutorials.Notify("go");
+    player.Step();
+    ASSERT_EQ(Time::TimeScale(), 0);
+    EXPECT_TRUE(tutorials.TryLoadTutorial("start_next"));
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_TRUE(IsRecorded("pause")) << "replacing a tutorial marks it complete";
+
+    tutorials.Notify("never");
+    EXPECT_FALSE(tutorials.TryLoadTutorial("start_next"));
+    EXPECT_TRUE(IsRecorded("next")) << "even when nothing replaces it";
+
+    GiveTutorial(R"({"id":"pause2","trigger":"go2"})");
+    GiveStep("pause2", 0, "never", R"(,"pause":true)");
+    tutorials.CompleteCurrentTutorial();
+    tutorials.Notify("go2");
+    player.Step();
+    ASSERT_EQ(Time::TimeScale(), 0);
+    tutorials.TearDown();
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_FALSE(IsRecorded("pause2"));
+    EXPECT_TRUE(tutorials.IsGameInitialising());
+}
+
+TEST_F(TutorialServiceTest, AnInteractiveDialogEndsOnAnyPressOnceItWaits) {
+    GiveTutorial(R"({"id":"talk","trigger":"go"})");
+    GiveStep("talk", 0, "tapped", R"(,"dialogType":"TUT_INTERACTIVE_DIALOG")");
+
+    tutorials.Notify("go");
+    player.Step(2);
+    player.Tap(Vector2(50, 50));
+    player.Step(2);
+
+    EXPECT_FALSE(tutorials.IsTutorialActive());
+    EXPECT_THAT(handler->noted, testing::Contains("exit:etalk0"));
+    reports.Take("Tutorial/talk0");
+}
+
+}  // namespace
+
+}  // namespace brinehold
