@@ -62,14 +62,13 @@ bool TaskValidator::TakeAnalyticsStep() {
 }
 
 void TaskValidator::DispatchTaskUpdatedEvent() {
-    EventDispatcherService<TaskUpdatedEventData>::Dispatch(
-        Constants::EVENT_TASK_UPDATED,
-        {.questId = questId,
-         .taskId = taskData->id,
-         .currentProgress = runtimeTaskData->currentProgress,
-         .completed = runtimeTaskData->completed,
-         .animates = taskData->animateOnUpdate,
-         .rewarded = false});
+    EventDispatcherService<TaskUpdatedEventData>::Dispatch(Constants::EVENT_TASK_UPDATED,
+                                                           {.questId = questId,
+                                                            .taskId = taskData->id,
+                                                            .currentProgress = runtimeTaskData->currentProgress,
+                                                            .completed = runtimeTaskData->completed,
+                                                            .animates = taskData->animateOnUpdate,
+                                                            .rewarded = false});
 }
 
 void TaskValidator::CleanUp() {
@@ -84,11 +83,11 @@ void TaskValidator::SkipTask() {
     runtimeTaskData->completed = true;
     runtimeTaskData->currentProgress = static_cast<float>(taskData->amount);
     // Chapter tasks report without a quest id, whoever asked.
-    EventDispatcherService<TaskUpdatedEventData>::Dispatch(
-        Constants::EVENT_TASK_UPDATED, {.taskId = taskData->id,
-                                        .currentProgress = runtimeTaskData->currentProgress,
-                                        .completed = true,
-                                        .animates = taskData->animateOnUpdate});
+    EventDispatcherService<TaskUpdatedEventData>::Dispatch(Constants::EVENT_TASK_UPDATED,
+                                                           {.taskId = taskData->id,
+                                                            .currentProgress = runtimeTaskData->currentProgress,
+                                                            .completed = true,
+                                                            .animates = taskData->animateOnUpdate});
     CleanUp();
 }
 
@@ -100,11 +99,11 @@ void TaskValidator::IncreaseProgress(int addedProgress) {
     runtimeTaskData->currentProgress =
         std::clamp(runtimeTaskData->currentProgress + static_cast<float>(addedProgress), 0.0f, std::max(0.0f, amount));
     runtimeTaskData->completed = ApproximatelyEqual(amount, runtimeTaskData->currentProgress);
-    EventDispatcherService<TaskUpdatedEventData>::Dispatch(
-        Constants::EVENT_TASK_UPDATED, {.taskId = taskData->id,
-                                        .currentProgress = runtimeTaskData->currentProgress,
-                                        .completed = runtimeTaskData->completed,
-                                        .animates = taskData->animateOnUpdate});
+    EventDispatcherService<TaskUpdatedEventData>::Dispatch(Constants::EVENT_TASK_UPDATED,
+                                                           {.taskId = taskData->id,
+                                                            .currentProgress = runtimeTaskData->currentProgress,
+                                                            .completed = runtimeTaskData->completed,
+                                                            .animates = taskData->animateOnUpdate});
     if (runtimeTaskData && runtimeTaskData->completed) {
         CleanUp();
     }

@@ -169,13 +169,15 @@ Ref<GenericValidator> HaveItemValidator(const Base& base) {
             return static_cast<int>(Lists::Count(Contexts::sharedInstance().game.GetEntities(Items),
                                                  [&](const auto& item) { return item->objectId() == task.target; }));
         }
-        const auto& inventory = Injected<RuntimePlayerDataService>()->GetRuntimePlayerData()->inventoryItemQuantitiesByItemType;
+        const auto& inventory =
+            Injected<RuntimePlayerDataService>()->GetRuntimePlayerData()->inventoryItemQuantitiesByItemType;
         return inventory.contains(task.target) ? inventory.at(task.target) : 0;
     };
     return StateCheck(base, [held](const TaskData& task, const RuntimeTaskData&,
                                    const Variant&) { return held(task) >= task.amount; })
-        .WithProgressHandler(
-            [held](const TaskData& task, const RuntimeTaskData&, const Variant&) { return static_cast<float>(held(task)); })
+        .WithProgressHandler([held](const TaskData& task, const RuntimeTaskData&, const Variant&) {
+            return static_cast<float>(held(task));
+        })
         .Build();
 }
 

@@ -188,9 +188,9 @@ void ActiveTutorial::EnableTutorialUI() {
     databinding->AddData(Constants::DATABINDING_TUTORIAL_DIALOG_PATH, step->dialogType);
     // A step without a speech bubble has no words to look up.
     const bool speaks = step->dialogType != TutorialDialogType::None;
-    databinding->AddData(Constants::DATABINDING_TUTORIAL_DIALOG_TEXT_PATH,
-                         speaks ? Localization::Translate("Tutorial/" + step->id + std::to_string(step->index))
-                                : std::string());
+    databinding->AddData(
+        Constants::DATABINDING_TUTORIAL_DIALOG_TEXT_PATH,
+        speaks ? Localization::Translate("Tutorial/" + step->id + std::to_string(step->index)) : std::string());
     databinding->AddData(Constants::DATABINDING_TUTORIAL_DIALOG_SIZE_PATH,
                          std::optional<Services::Rect>(step->dialogSize));
     databinding->AddData(Constants::DATABINDING_TUTORIAL_DIALOG_CUSTOM_IMAGE_PATH, step->dialogCustomImage);

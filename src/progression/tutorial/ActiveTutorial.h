@@ -6,10 +6,10 @@
 
 #include "data/records/progression/TutorialData.h"
 #include "data/records/progression/TutorialStep.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "platform/inject/Injected.h"
-#include "platform/core/Handle.h"
 #include "platform/scene/animation/Tween.h"
 
 namespace brinehold {

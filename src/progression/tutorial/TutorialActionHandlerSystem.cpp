@@ -17,8 +17,8 @@
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "entities/Contexts.h"
 #include "entities/audio/AudioService.h"
-#include "entities/components/GridComponents.h"
 #include "entities/cameras/CameraService.h"
+#include "entities/components/GridComponents.h"
 #include "entities/factory/FactoryGUI.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/crew/CrewControlSystem.h"
@@ -409,8 +409,7 @@ void TutorialActionHandlerSystem::LookAt(const std::string& argument) {
     }
     if (IsSeaLevel() && entity->hasView()) {
         cameraService->lockCamera = false;
-        cameraService->LerpPosition(entity->position() + Vector3(gameConfig()->cartCameraPosOffset),
-                                    CameraMoveSeconds);
+        cameraService->LerpPosition(entity->position() + Vector3(gameConfig()->cartCameraPosOffset), CameraMoveSeconds);
     }
 }
 
@@ -423,8 +422,7 @@ void TutorialActionHandlerSystem::LookAtType(const std::string& argument) {
     const Ref<LevelDetailsData> level = dataProvider->GetLevelDetailsData(runtimePlayerData()->currentLevelId);
     if (level && (level->isZone || level->isArena || level->isSkirmish)) {
         cameraService->lockCamera = false;
-        cameraService->LerpPosition(entity->position() + Vector3(gameConfig()->cartCameraPosOffset),
-                                    CameraMoveSeconds);
+        cameraService->LerpPosition(entity->position() + Vector3(gameConfig()->cartCameraPosOffset), CameraMoveSeconds);
     }
 }
 
@@ -446,7 +444,8 @@ void TutorialActionHandlerSystem::LookAtPos(const std::string& argument) {
     cameraService->LerpPosition({x, cameraService->position().y, z}, CameraMoveSeconds);
 }
 
-void TutorialActionHandlerSystem::LookAtTypeWithHudId(const std::string& argument, const std::vector<std::string>& parts) {
+void TutorialActionHandlerSystem::LookAtTypeWithHudId(const std::string& argument,
+                                                      const std::vector<std::string>& parts) {
     const std::string& hudId = parts.at(2);
     for (const Ref<GameEntity>& entity : sceneSystem->GetAllEntitiesWithTypeOnGrid(argument)) {
         if (hudService->GetHUDID(entity) == hudId) {

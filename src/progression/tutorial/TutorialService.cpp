@@ -66,7 +66,8 @@ void TutorialService::LoadTables() {
     availableTutorials.clear();
     for (const Ref<TutorialData>& tutorial : tutorials.value_or(std::vector<Ref<TutorialData>>())) {
         if (StepsOf(tutorial->id).empty()) {
-            ErrorReporting::RecordException(DataErrorName, "Tutorial " + tutorial->id + " has no steps and is left out.");
+            ErrorReporting::RecordException(DataErrorName,
+                                            "Tutorial " + tutorial->id + " has no steps and is left out.");
             continue;
         }
         availableTutorials.push_back(MakeRef<ActiveTutorial>(tutorial));

@@ -1,3 +1,5 @@
+#include "progression/tutorial/TutorialService.h"
+
 #include <string>
 #include <vector>
 
@@ -6,7 +8,6 @@
 #include "platform/json/Json.h"
 #include "progression/tutorial/ActiveTutorial.h"
 #include "progression/tutorial/TutorialActionHandler.h"
-#include "progression/tutorial/TutorialService.h"
 #include "support/GameTest.h"
 
 namespace brinehold {
