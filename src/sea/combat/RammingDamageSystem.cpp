@@ -1,0 +1,294 @@
+#include "sea/combat/RammingDamageSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analytics/AnalyticTracker.h"
+#include "app/base/time/GameTimeSystem.h"
+#include "commands/utilities/GameUtils.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/combat/ArmorData.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/equipment/EquipmentData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeShipData.h"
+#include "data/records/sea/LevelDetailsData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
+#include "data/runtime/TaskEvents.h"
+#include "entities/Contexts.h"
+#include "entities/cameras/CameraService.h"
+#include "entities/components/AllComponents.h"
+#include "entities/factory/EntityFactory.h"
+#include "entities/factory/FactoryGUI.h"
+#include "entities/views/HitFlasher.h"
+#include "island/grid/SceneSystem.h"
+#include "platform/core/Format.h"
+#include "platform/core/Numbers.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Node.h"
+#include "progression/tutorial/TutorialService.h"
+#include "sea/combat/CombatRules.h"
+#include "sea/combat/Equipment.h"
+#include "ui/terms/General.h"
+
+namespace brinehold {
+namespace {
+
+using namespace CombatRules;
+
+constexpr Matcher Rammers = GameMatcher::AllOf(GameMatcher::ShipEquipment, GameMatcher::ZoneObjectStats,
+                                               GameMatcher::View, GameMatcher::Rigidbody)
+                                .NoneOf(GameMatcher::DestroyZoneEntity);
+constexpr Vector3 Left{-TextOffset, 0, 0};
+
+ZoneCounters& Tally() {
+    return AnalyticTracker::Counters().zone;
+}
+
+bool Rams(const Armor& armor) {
+    return armor.BaseDamage > 0;
+}
+
+float SpeedOf(const GameEntity& ship) {
+    const Handle<Rigidbody> body = ship.rigidbody().value;
+    return body ? body->velocity.SqrMagnitude() : 0;
+}
+
+bool IsZoneBoss(const Ref<GameEntity>& entity) {
+    return entity && entity->hasZoneBoss();
+}
+
+}  // namespace
+
+void RammingDamageSystem::Initialize() {
+    levelDetails = dataProvider->GetLevelDetailsData(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId);
+    cameraOffset = dataProvider->GetGameConfig()->cartCameraPosOffset;
+}
+
+void RammingDamageSystem::Execute() {
+    if (GameTimeSystem::TimeStopped()) {
+        return;
+    }
+    const Vector3 focus = cameraService->position() - cameraOffset;
+    for (const Ref<GameEntity>& ship : Contexts::sharedInstance().game.GetEntities(Rammers)) {
+        if (!ship->hasShipEquipment() || ship->isDestroyZoneEntity() || !MayRam(*ship, focus)) {
+            continue;
+        }
+        for (const Ref<Armor>& armor : ship->shipEquipment().Armors) {
+            if (Rams(*armor) && armor->CurrentReloadTime < armor->ReloadTime) {
+                armor->CurrentReloadTime += GameTimeSystem::deltaTime();
+            }
+        }
+        Ram(ship);
+    }
+}
+
+bool RammingDamageSystem::MayRam(const GameEntity& ship, Vector3 focus) const {
+    const ShipEquipmentComponent& equipment = ship.shipEquipment();
+    if (std::ranges::none_of(equipment.Armors, [](const Ref<Armor>& armor) { return Rams(*armor); })) {
+        return false;
+    }
+    if (ship.isPersistentAreaOfEffect() || !levelDetails || !levelDetails->isZone) {
+        return true;
+    }
+    return (ship.position() - focus).SqrMagnitude() < equipment.maxRange * equipment.maxRange;
+}
+
+void RammingDamageSystem::Ram(const Ref<GameEntity>& attacker) {
+    const Handle<Node> pivot = attacker->GetPivot("ramDamagePivot");
+    const Handle<SphereCollider> sphere = pivot ? pivot->GetScript<SphereCollider>() : nullptr;
+    if (!sphere) {
+        return;
+    }
+    const Vector3 bow = pivot->Position();
+    const float radius = sphere->WorldExtents().x;
+    const std::vector<Ref<Armor>> armors = attacker->shipEquipment().Armors;
+    for (const Ref<Armor>& armor : armors) {
+        const float threshold = attacker->zoneObjectStats().MaxSpeed * armor->MinRammingSpeed;
+        if (!Rams(*armor) || armor->CurrentReloadTime < armor->ReloadTime || SpeedOf(*attacker) < threshold * threshold) {
+            continue;
+        }
+        for (const Handle<Collider>& collider : Physics::OverlapSphere(bow, radius, {}, MAX_AOE_HIT_ALLOCATION)) {
+            const Handle<Node> node = &collider->GetNode();
+            if (!attacker->hasView() || node == attacker->viewObject()) {
+                continue;
+            }
+            const Ref<GameEntity> defender = sceneSystem->GetEntityWithView(node);
+            if (!defender || !defender->hasZoneObject() || !defender->hasZoneObjectStats() ||
+                !AreFoes(*defender, *attacker)) {
+                continue;
+            }
+            Strike(attacker, *armor, defender, collider, bow);
+        }
+    }
+}
+
+void RammingDamageSystem::Strike(const Ref<GameEntity>& attacker, Armor& armor, const Ref<GameEntity>& defender,
+                                 const Handle<Collider>& collider, Vector3 bow) {
+    const Vector3 at = collider->GetNode().Position();
+    if (!defender->isActiveCollider()) {
+        factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Miss(), at + Left, "miss_floating_text_fx");
+        return;
+    }
+    if (AIShipComponent* mind = GameUtils::GetAiShipComponent(defender)) {
+        mind->lastHitter = attacker;
+        mind->ChangeState(AIShipState::FIGHT);
+    }
+    if (AIShipComponent* mind = GameUtils::GetAiShipComponent(attacker); mind && mind->currentState != AIShipState::FIGHT) {
+        mind->lastHitter = defender;
+        mind->ChangeState(AIShipState::ROAMING);
+    }
+    const EquipmentSpecialtyType specialty = armor.EquipmentData->specialty;
+    const float resistance = ResistanceSum(*defender, specialty, *runtimeShipDataService->GetRuntimeShipData());
+    const float damage = Numbers::Round(std::max(0.0f, armor.BaseDamage * armor.WeaponDifficultyMultiplier - resistance));
+    const bool survives = defender->zoneObjectStats().Hp - damage > 0 || tutorialService->IsTutorialActive();
+    const std::string textTemplate = GameUtils::GetFloatingTextTemplateId(armor.EquipmentData);
+    if (survives && defender->hasShipEquipment()) {
+        ShowResistanceEffects(defender, specialty, attacker->position(), *entityFactory, *dataProvider);
+    }
+    if (!armor.ArmorData->ramHitVFX.empty()) {
+        entityFactory->CreateVFX(armor.ArmorData->ramHitVFX, bow);
+    }
+    if (defender->isDamageable()) {
+        if (damage > 0 && survives) {
+            factoryGUI->DisplayFloatingTextWorldPos(LossText(damage), at, textTemplate);
+            if (defender->hasView() && defender->viewObject()) {
+                if (const Handle<HitFlasher> flasher = defender->viewObject()->GetScript<HitFlasher>()) {
+                    flasher->StartFlash();
+                }
+            }
+        }
+        Reflect(attacker, defender, damage, textTemplate);
+        ReduceHp(attacker, defender, armor, damage, resistance);
+    } else {
+        factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Immune(), at + Left,
+                                                "immune_floating_text_fx");
+    }
+    armor.CurrentReloadTime = 0;
+}
+
+void RammingDamageSystem::Reflect(const Ref<GameEntity>& attacker, const Ref<GameEntity>& defender, float damage,
+                                  const std::string& textTemplate) {
+    const float reflect = ReflectShare(*defender) * damage;
+    if (reflect > 0) {
+        ZoneObjectStatsComponent& stats = attacker->zoneObjectStats();
+        stats.Hp = std::max(0.0f, WholeHp(stats.Hp) - reflect);
+        if (attacker->isPlayer()) {
+            runtimeShipDataService->GetRuntimeShipData()->CurrentHp = stats.Hp;
+            SendHpChanged(true, reflect, stats.Hp);
+        } else if (attacker->hasOpponent()) {
+            attacker->opponent().currentHp = stats.Hp;
+            SendHpChanged(false, reflect, attacker->opponent().currentHp);
+        } else {
+            SendHpChanged(false, reflect, stats.Hp);
+        }
+        const Vector3 at = attacker->position() + Left;
+        factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Reflect(), at, "reflect_floating_text_fx");
+        factoryGUI->DisplayFloatingTextWorldPos(LossText(reflect), at, textTemplate);
+    }
+    if (defender->isPlayer()) {
+        Tally().DamageDealt += reflect;
+        if (IsZoneBoss(attacker)) {
+            Tally().DamageDealtToBoss += reflect;
+        }
+    } else {
+        Tally().DamageTaken += reflect;
+        if (IsZoneBoss(defender)) {
+            Tally().DamageTakenFromBoss += reflect;
+        }
+    }
+}
+
+void RammingDamageSystem::ReduceHp(const Ref<GameEntity>& attacker, const Ref<GameEntity>& defender,
+                                   const Armor& armor, float damage, float resisted) {
+    const EquipmentSpecialtyType specialty = armor.EquipmentData->specialty;
+    ZoneObjectStatsComponent& stats = defender->zoneObjectStats();
+    const float oldHp = WholeHp(stats.Hp);
+    float left = oldHp - damage;
+    const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
+
+    if (defender->isPlayer()) {
+        TaskEvents::Dispatch(TaskFor(SpecialtyTask::ResistDamage, specialty), resisted);
+        if (left < 1 && tutorialService->IsTutorialActive()) {
+            damage = oldHp - 2;
+            left = 2;
+        }
+        stats.Hp = std::max(0.0f, left);
+        ship->CurrentHp = stats.Hp;
+        SendHpChanged(true, damage, ship->CurrentHp);
+        Tally().DamageTaken += damage;
+        const bool byBoss = IsZoneBoss(attacker);
+        if (byBoss) {
+            Tally().DamageTakenFromBoss += damage;
+        }
+        if (ship->CurrentHp <= 0) {
+            Tally().PlayerKilledCount += 1;
+            if (byBoss) {
+                Tally().PlayerKilledByBossCount += 1;
+            }
+            AnalyticTracker::SendPlayerDestroyedEvent(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId,
+                                                      attacker->objectId(), byBoss);
+        }
+        if (!attacker->hasOpponent()) {
+            return;
+        }
+        OpponentComponent& figures = attacker->opponent();
+        if (figures.LifeStealPercentageBoost <= 0 && figures.LifeStealFlatBoost <= 0) {
+            return;
+        }
+        ZoneObjectStatsComponent& own = attacker->zoneObjectStats();
+        const float healed = std::min(figures.GetShipMaxBoostedHp(), figures.currentHp +
+                                                                       figures.LifeStealPercentageBoost * damage +
+                                                                       figures.LifeStealFlatBoost);
+        const float gain = std::trunc(healed - own.Hp);
+        if (gain > 0) {
+            entityFactory->CreateVFX("heal_vfx", attacker->position());
+            factoryGUI->DisplayFloatingTextWorldPos("+" + FormatNumber(gain, "F0"), attacker->position(),
+                                                    "floating_text_heal_fx");
+        }
+        own.Hp = healed;
+        figures.currentHp = own.Hp;
+        SendHpChanged(false, gain, figures.currentHp);
+        Tally().DamageDealt += gain;
+        return;
+    }
+
+    if (defender->hasOpponent()) {
+        stats.Hp = std::max(0.0f, left);
+        defender->opponent().currentHp = stats.Hp;
+        SendHpChanged(false, damage, defender->opponent().currentHp);
+        Tally().DamageDealt += damage;
+        if (IsZoneBoss(defender)) {
+            Tally().DamageDealtToBoss += damage;
+        }
+        return;
+    }
+
+    stats.Hp = std::max(0.0f, left);
+    if (attacker->isPlayer()) {
+        TaskEvents::Dispatch(TaskFor(SpecialtyTask::DoDamage, specialty), Numbers::RoundToInt(damage));
+        if (ship->LifeStealPercentageBoost > 0 || ship->LifeStealFlatBoost > 0) {
+            ZoneObjectStatsComponent& own = attacker->zoneObjectStats();
+            const float hp = std::min(runtimeShipDataService->GetShipMaxBoostedHp(),
+                                      ship->CurrentHp + ship->LifeStealPercentageBoost * damage +
+                                          ship->LifeStealFlatBoost);
+            const float whole = std::trunc(hp - own.Hp);
+            if (whole > 0) {
+                entityFactory->CreateVFX("heal_vfx", attacker->position());
+                factoryGUI->DisplayFloatingTextWorldPos("+" + FormatNumber(whole, "F0"), attacker->position(),
+                                                        "floating_text_heal_fx");
+            }
+            own.Hp = hp;
+            ship->CurrentHp = own.Hp;
+            SendHpChanged(true, whole, ship->CurrentHp);
+        }
+    }
+    // Every change is told, the player's rams included, so that scores count ram damage too.
+    SendHpChanged(false, left < 1 ? oldHp : damage, stats.Hp);
+    Tally().DamageDealt += damage;
+}
+
+}  // namespace brinehold
