@@ -4,7 +4,8 @@
 
 namespace brinehold {
 
-/// Another player's ship with area weapons in a PvP battle: it attacks like the gun ship, from beyond the shortest range of its weapons.
+/// Another player's ship with area weapons in a PvP battle: it attacks like the gun ship, from beyond the shortest
+/// range of its weapons.
 class AIShipAOEOpponentThinker : public AIShipFighterOpponentThinker {
 protected:
     Matcher GetMatcher() const override;

@@ -4,7 +4,6 @@
 #include "entities/Contexts.h"
 #include "entities/components/AllComponents.h"
 
-
 namespace brinehold {
 
 Matcher AIShipRammingOpponentThinker::GetMatcher() const {

@@ -117,8 +117,8 @@ bool BulletHitSystem::HitArea(const Ref<GameEntity>& shot) {
             continue;
         }
         const bool isDamaging = bullet.baseDamage > 0;
-        const bool qualifies = !shooterHasStats || (isDamaging ? !SharesGroup(*target, *shooter)
-                                                              : SharesGroup(*target, *shooter));
+        const bool qualifies =
+            !shooterHasStats || (isDamaging ? !SharesGroup(*target, *shooter) : SharesGroup(*target, *shooter));
         if (!qualifies) {
             continue;
         }
@@ -136,7 +136,8 @@ bool BulletHitSystem::Damage(const Ref<GameEntity>& shot, const Ref<GameEntity>&
     const Ref<GameEntity>& shooter = bullet.shooter;
     const Vector3 at = PositionOf(collider);
     if (!target->isActiveCollider()) {
-        factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Miss(), at + Left, "miss_floating_text_fx");
+        factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Miss(), at + Left,
+                                                "miss_floating_text_fx");
         return false;
     }
     if (!shooter || !shooter->isPersistentAreaOfEffect()) {
@@ -274,9 +275,9 @@ void BulletHitSystem::StealLifeForOpponent(const Ref<GameEntity>& opponent, floa
         return;
     }
     ZoneObjectStatsComponent& stats = opponent->zoneObjectStats();
-    const float healed = std::min(figures.GetShipMaxBoostedHp(), figures.currentHp +
-                                                                   figures.LifeStealPercentageBoost * damage +
-                                                                   figures.LifeStealFlatBoost);
+    const float healed =
+        std::min(figures.GetShipMaxBoostedHp(),
+                 figures.currentHp + figures.LifeStealPercentageBoost * damage + figures.LifeStealFlatBoost);
     const float gain = std::trunc(healed - stats.Hp);
     if (gain > 0 && opponent->hasView()) {
         entityFactory->CreateVFX("heal_vfx", opponent->position());
@@ -387,9 +388,8 @@ void BulletHitSystem::OnDestroyCommandSpawned(const Ref<GameEntity>& shot, const
         spawned->SetLocalScale(spawned->localScale() * equipment.Weapons.front()->WeaponData->aoeDamageRange);
     }
     // The shot's component may be gone by now: the command ran while the shot was still whole.
-    const Ref<GameEntity> shooter = spawned->hasShipEquipment() && shot->hasWeaponBullet()
-                                        ? shot->weaponBullet().shooter
-                                        : nullptr;
+    const Ref<GameEntity> shooter =
+        spawned->hasShipEquipment() && shot->hasWeaponBullet() ? shot->weaponBullet().shooter : nullptr;
     if (!shooter || !(shooter->isPlayer() || shooter->hasOpponent())) {
         return;
     }
@@ -401,15 +401,16 @@ void BulletHitSystem::OnDestroyCommandSpawned(const Ref<GameEntity>& shot, const
         const ArmorData& data = *armor->ArmorData;
         armor->Level = level;
         armor->ArmorDifficultyMultiplier = 1;
-        armor->BaseResistance = Numbers::Round(data.addedResistanceValue * level + static_cast<float>(data.baseResistance));
+        armor->BaseResistance =
+            Numbers::Round(data.addedResistanceValue * level + static_cast<float>(data.baseResistance));
         armor->BaseDamage = Numbers::Round(data.ramBaseDamage + data.addedRamDamageValue * level);
     }
     for (const auto* list : {&equipment.Weapons, &equipment.ActiveWeapon}) {
         for (const Ref<Weapon>& weapon : *list) {
             weapon->Level = level;
             weapon->DifficultyMultiplier = 1;
-            weapon->BaseDamage =
-                Numbers::Round(weapon->WeaponData->addedDamageValue * level + static_cast<float>(weapon->WeaponData->baseDamage));
+            weapon->BaseDamage = Numbers::Round(weapon->WeaponData->addedDamageValue * level +
+                                                static_cast<float>(weapon->WeaponData->baseDamage));
         }
     }
 }

@@ -39,7 +39,8 @@ void BulletMoveSystem::Execute() {
             bullet.currentLerpPos = 1;
         } else {
             bullet.currentLerpPos += deltaTime * bullet.weaponData->bulletSpeed / length;
-            position.y += std::sin(bullet.currentLerpPos * Maths::Pi) * length * bullet.weaponData->bulletHeightScale / 6;
+            position.y +=
+                std::sin(bullet.currentLerpPos * Maths::Pi) * length * bullet.weaponData->bulletHeightScale / 6;
         }
         shot->SetPosition(position);
         Orient(*shot);
@@ -52,7 +53,8 @@ void BulletMoveSystem::Orient(GameEntity& shot) {
     const Handle<Camera> camera = cameraService->activeCamera();
     float angle = 180;
     if (camera) {
-        const Vector3 step = camera->WorldToScreenPoint(shot.position()) - camera->WorldToScreenPoint(bullet.previousPos);
+        const Vector3 step =
+            camera->WorldToScreenPoint(shot.position()) - camera->WorldToScreenPoint(bullet.previousPos);
         angle += std::atan2(step.y, step.x) * Maths::Rad2Deg;
     }
     if (bullet.BulletTransform && data.bulletPointsTarget) {

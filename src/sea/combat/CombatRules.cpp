@@ -139,8 +139,8 @@ void ShowResistanceEffects(const Ref<GameEntity>& defender, EquipmentSpecialtyTy
             defender->AddVFXReferences({});
         }
         auto& references = defender->vFXReferences().vfxReferences;
-        if (const auto old = references.find(record->id); old != references.end() && old->second &&
-                                                          old->second->isEnabled()) {
+        if (const auto old = references.find(record->id);
+            old != references.end() && old->second && old->second->isEnabled()) {
             old->second->Destroy();
         }
         const Ref<GameEntity> effect = factory.CreateVFX(record, defender->position(), defender);
@@ -167,16 +167,16 @@ TaskType TaskFor(SpecialtyTask task, EquipmentSpecialtyType specialty) {
     using enum TaskType;
     const int index = static_cast<int>(specialty);
     switch (task) {
-    case SpecialtyTask::DoDamage:
-        return std::array{DoDamageWithPierce, DoDamageWithBlast, DoDamageWithImpact}.at(index);
-    case SpecialtyTask::DoPvpDamage:
-        return std::array{DoPvpDamageWithPierce, DoPvpDamageWithBlast, DoPvpDamageWithImpact}.at(index);
-    case SpecialtyTask::ResistDamage:
-        return std::array{ResistDamageWithPierce, ResistDamageWithBlast, ResistDamageWithImpact}.at(index);
-    case SpecialtyTask::DestroyShips:
-        return std::array{DestroyShipsPierce, DestroyShipsBlast, DestroyShipsImpact}.at(index);
-    case SpecialtyTask::DefeatFort:
-        return std::array{DefeatFortPierce, DefeatFortBlast, DefeatFortImpact}.at(index);
+        case SpecialtyTask::DoDamage:
+            return std::array{DoDamageWithPierce, DoDamageWithBlast, DoDamageWithImpact}.at(index);
+        case SpecialtyTask::DoPvpDamage:
+            return std::array{DoPvpDamageWithPierce, DoPvpDamageWithBlast, DoPvpDamageWithImpact}.at(index);
+        case SpecialtyTask::ResistDamage:
+            return std::array{ResistDamageWithPierce, ResistDamageWithBlast, ResistDamageWithImpact}.at(index);
+        case SpecialtyTask::DestroyShips:
+            return std::array{DestroyShipsPierce, DestroyShipsBlast, DestroyShipsImpact}.at(index);
+        case SpecialtyTask::DefeatFort:
+            return std::array{DefeatFortPierce, DefeatFortBlast, DefeatFortImpact}.at(index);
     }
     return DoDamageWithPierce;
 }

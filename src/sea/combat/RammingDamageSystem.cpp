@@ -108,7 +108,8 @@ void RammingDamageSystem::Ram(const Ref<GameEntity>& attacker) {
     const std::vector<Ref<Armor>> armors = attacker->shipEquipment().Armors;
     for (const Ref<Armor>& armor : armors) {
         const float threshold = attacker->zoneObjectStats().MaxSpeed * armor->MinRammingSpeed;
-        if (!Rams(*armor) || armor->CurrentReloadTime < armor->ReloadTime || SpeedOf(*attacker) < threshold * threshold) {
+        if (!Rams(*armor) || armor->CurrentReloadTime < armor->ReloadTime ||
+            SpeedOf(*attacker) < threshold * threshold) {
             continue;
         }
         for (const Handle<Collider>& collider : Physics::OverlapSphere(bow, radius, {}, MAX_AOE_HIT_ALLOCATION)) {
@@ -130,20 +131,23 @@ void RammingDamageSystem::Strike(const Ref<GameEntity>& attacker, Armor& armor, 
                                  const Handle<Collider>& collider, Vector3 bow) {
     const Vector3 at = collider->GetNode().Position();
     if (!defender->isActiveCollider()) {
-        factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Miss(), at + Left, "miss_floating_text_fx");
+        factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Miss(), at + Left,
+                                                "miss_floating_text_fx");
         return;
     }
     if (AIShipComponent* mind = GameUtils::GetAiShipComponent(defender)) {
         mind->lastHitter = attacker;
         mind->ChangeState(AIShipState::FIGHT);
     }
-    if (AIShipComponent* mind = GameUtils::GetAiShipComponent(attacker); mind && mind->currentState != AIShipState::FIGHT) {
+    if (AIShipComponent* mind = GameUtils::GetAiShipComponent(attacker);
+        mind && mind->currentState != AIShipState::FIGHT) {
         mind->lastHitter = defender;
         mind->ChangeState(AIShipState::ROAMING);
     }
     const EquipmentSpecialtyType specialty = armor.EquipmentData->specialty;
     const float resistance = ResistanceSum(*defender, specialty, *runtimeShipDataService->GetRuntimeShipData());
-    const float damage = Numbers::Round(std::max(0.0f, armor.BaseDamage * armor.WeaponDifficultyMultiplier - resistance));
+    const float damage =
+        Numbers::Round(std::max(0.0f, armor.BaseDamage * armor.WeaponDifficultyMultiplier - resistance));
     const bool survives = defender->zoneObjectStats().Hp - damage > 0 || tutorialService->IsTutorialActive();
     const std::string textTemplate = GameUtils::GetFloatingTextTemplateId(armor.EquipmentData);
     if (survives && defender->hasShipEquipment()) {
@@ -202,8 +206,8 @@ void RammingDamageSystem::Reflect(const Ref<GameEntity>& attacker, const Ref<Gam
     }
 }
 
-void RammingDamageSystem::ReduceHp(const Ref<GameEntity>& attacker, const Ref<GameEntity>& defender,
-                                   const Armor& armor, float damage, float resisted) {
+void RammingDamageSystem::ReduceHp(const Ref<GameEntity>& attacker, const Ref<GameEntity>& defender, const Armor& armor,
+                                   float damage, float resisted) {
     const EquipmentSpecialtyType specialty = armor.EquipmentData->specialty;
     ZoneObjectStatsComponent& stats = defender->zoneObjectStats();
     const float oldHp = WholeHp(stats.Hp);
@@ -240,9 +244,9 @@ void RammingDamageSystem::ReduceHp(const Ref<GameEntity>& attacker, const Ref<Ga
             return;
         }
         ZoneObjectStatsComponent& own = attacker->zoneObjectStats();
-        const float healed = std::min(figures.GetShipMaxBoostedHp(), figures.currentHp +
-                                                                       figures.LifeStealPercentageBoost * damage +
-                                                                       figures.LifeStealFlatBoost);
+        const float healed =
+            std::min(figures.GetShipMaxBoostedHp(),
+                     figures.currentHp + figures.LifeStealPercentageBoost * damage + figures.LifeStealFlatBoost);
         const float gain = std::trunc(healed - own.Hp);
         if (gain > 0) {
             entityFactory->CreateVFX("heal_vfx", attacker->position());
@@ -272,9 +276,9 @@ void RammingDamageSystem::ReduceHp(const Ref<GameEntity>& attacker, const Ref<Ga
         TaskEvents::Dispatch(TaskFor(SpecialtyTask::DoDamage, specialty), Numbers::RoundToInt(damage));
         if (ship->LifeStealPercentageBoost > 0 || ship->LifeStealFlatBoost > 0) {
             ZoneObjectStatsComponent& own = attacker->zoneObjectStats();
-            const float hp = std::min(runtimeShipDataService->GetShipMaxBoostedHp(),
-                                      ship->CurrentHp + ship->LifeStealPercentageBoost * damage +
-                                          ship->LifeStealFlatBoost);
+            const float hp =
+                std::min(runtimeShipDataService->GetShipMaxBoostedHp(),
+                         ship->CurrentHp + ship->LifeStealPercentageBoost * damage + ship->LifeStealFlatBoost);
             const float whole = std::trunc(hp - own.Hp);
             if (whole > 0) {
                 entityFactory->CreateVFX("heal_vfx", attacker->position());

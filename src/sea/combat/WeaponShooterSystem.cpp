@@ -17,12 +17,12 @@
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "entities/Contexts.h"
+#include "entities/cameras/CameraService.h"
 #include "entities/components/AIComponents.h"
 #include "entities/components/AllComponents.h"
 #include "entities/factory/EntityFactory.h"
 #include "entities/views/ViewSceneComponent.h"
 #include "island/grid/SceneSystem.h"
-#include "entities/cameras/CameraService.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Physics.h"
@@ -151,7 +151,8 @@ void WeaponShooterSystem::PlaceMarker(const Ref<GameEntity>& shooter, Weapon& we
     const WeaponData& data = *weapon.WeaponData;
     const int count = volley.CurrentAOEIndicatorCount;
     if (data.AoeIndicatorTemplate.empty() || volley.CurrentAOEIndicatorDelay > 0 ||
-        count >= volley.ShootingPatternData->amountShoots || count >= static_cast<int>(volley.ShootingPositions.size())) {
+        count >= volley.ShootingPatternData->amountShoots ||
+        count >= static_cast<int>(volley.ShootingPositions.size())) {
         return;
     }
     const Vector3 position = volley.ShootingPositions.at(count);
@@ -165,10 +166,9 @@ void WeaponShooterSystem::PlaceMarker(const Ref<GameEntity>& shooter, Weapon& we
 }
 
 bool WeaponShooterSystem::Fire(const Ref<GameEntity>& shooter, Weapon& weapon, int weaponIndex) {
-    const float damage =
-        CombatRules::BoostedDamage(weapon.BaseDamage, weapon.EquipmentData->specialty,
-                                   CombatRules::BoostsOf(*shooter, *shipData)) *
-        weapon.DifficultyMultiplier;
+    const float damage = CombatRules::BoostedDamage(weapon.BaseDamage, weapon.EquipmentData->specialty,
+                                                    CombatRules::BoostsOf(*shooter, *shipData)) *
+                         weapon.DifficultyMultiplier;
     ActiveShootingPattern& volley = *weapon.ActiveShootingPattern;
     volley.CurrentShootDelay -= GameTimeSystem::deltaTime();
     const int shots = volley.ShootingPatternData->amountShoots;
@@ -304,40 +304,40 @@ std::vector<Vector3> WeaponShooterSystem::LayOutVolley(const GameEntity& shooter
     const Vector3 left = -shooter.viewObject()->Right();
     std::vector<Vector3> positions;
     switch (pattern.shootPattern) {
-    case WeaponShootPatternType::Dot:
-        positions.push_back(aimPoint);
-        break;
-    case WeaponShootPatternType::Line: {
-        const Vector3 along = pattern.targetsSelf ? left : (aimPoint - origin).Normalized();
-        const Vector3 starboard = Yawed(along, 90);
-        const Vector3 port = Yawed(along, -90);
-        for (int row = 1; row <= pattern.amountShoots; ++row) {
-            const Vector3 point = aimPoint + along * pattern.distanceBetweenShoots * static_cast<float>(row - 1);
-            if (pattern.amountColumns == 0 || pattern.amountColumns % 2 == 1) {
-                positions.push_back(point);
-            }
-            for (int column = 0; column < pattern.amountColumns / 2; ++column) {
-                const float width = static_cast<float>(pattern.distanceBetweenColumns * column);
-                positions.push_back(point + starboard * width);
-                positions.push_back(point + port * width);
-            }
-        }
-        break;
-    }
-    case WeaponShootPatternType::Circle: {
-        const float yaw = Random::Range(0.0f, 360.0f);
-        Vector3 spoke = Yawed(pattern.targetsSelf ? left : aimPoint - origin, yaw);
-        int ring = pattern.amountShoots;
-        if (pattern.includeCenter) {
+        case WeaponShootPatternType::Dot:
             positions.push_back(aimPoint);
-            ring -= 1;
+            break;
+        case WeaponShootPatternType::Line: {
+            const Vector3 along = pattern.targetsSelf ? left : (aimPoint - origin).Normalized();
+            const Vector3 starboard = Yawed(along, 90);
+            const Vector3 port = Yawed(along, -90);
+            for (int row = 1; row <= pattern.amountShoots; ++row) {
+                const Vector3 point = aimPoint + along * pattern.distanceBetweenShoots * static_cast<float>(row - 1);
+                if (pattern.amountColumns == 0 || pattern.amountColumns % 2 == 1) {
+                    positions.push_back(point);
+                }
+                for (int column = 0; column < pattern.amountColumns / 2; ++column) {
+                    const float width = static_cast<float>(pattern.distanceBetweenColumns * column);
+                    positions.push_back(point + starboard * width);
+                    positions.push_back(point + port * width);
+                }
+            }
+            break;
         }
-        for (int shot = 0; shot < ring; ++shot) {
-            spoke = Yawed(spoke, pattern.angleBetweenShoots);
-            positions.push_back(aimPoint + spoke.Normalized() * pattern.shootingCircleRadius);
+        case WeaponShootPatternType::Circle: {
+            const float yaw = Random::Range(0.0f, 360.0f);
+            Vector3 spoke = Yawed(pattern.targetsSelf ? left : aimPoint - origin, yaw);
+            int ring = pattern.amountShoots;
+            if (pattern.includeCenter) {
+                positions.push_back(aimPoint);
+                ring -= 1;
+            }
+            for (int shot = 0; shot < ring; ++shot) {
+                spoke = Yawed(spoke, pattern.angleBetweenShoots);
+                positions.push_back(aimPoint + spoke.Normalized() * pattern.shootingCircleRadius);
+            }
+            break;
         }
-        break;
-    }
     }
     return positions;
 }

@@ -42,8 +42,8 @@ void FortArenaHPDestructionSystem::CheckWin() {
     }
     isOver = true;
     const std::string arenaId = player->currentIslandLevelId;
-    for (const TaskType task : {TaskType::DefeatFort, TaskType::DefeatFortBlast, TaskType::DefeatFortImpact,
-                                TaskType::DefeatFortPierce}) {
+    for (const TaskType task :
+         {TaskType::DefeatFort, TaskType::DefeatFortBlast, TaskType::DefeatFortImpact, TaskType::DefeatFortPierce}) {
         TaskEvents::Dispatch(task, arenaId);
     }
     tutorialService->Notify(ArenaEnded);

@@ -24,8 +24,8 @@
 namespace brinehold {
 namespace {
 
-constexpr Matcher Afloat = GameMatcher::AllOf(GameMatcher::ZoneObject, GameMatcher::ZoneObjectStats)
-                               .NoneOf(GameMatcher::DestroyZoneEntity);
+constexpr Matcher Afloat =
+    GameMatcher::AllOf(GameMatcher::ZoneObject, GameMatcher::ZoneObjectStats).NoneOf(GameMatcher::DestroyZoneEntity);
 
 }  // namespace
 
@@ -122,7 +122,8 @@ ObjectHPDestructionSystem::MissionEvents ObjectHPDestructionSystem::GetMissionEv
     MissionEvents events{{isStronghold ? TaskType::DefeatFort : TaskType::DestroyShipsAny, id}};
     const ShipEquipmentComponent& equipment = entity->shipEquipment();
     const auto has = [&](EquipmentSpecialtyType specialty) {
-        const bool weapon = !equipment.Weapons.empty() && equipment.Weapons.front()->EquipmentData->specialty == specialty;
+        const bool weapon =
+            !equipment.Weapons.empty() && equipment.Weapons.front()->EquipmentData->specialty == specialty;
         const bool armor = !equipment.Armors.empty() && equipment.Armors.front()->EquipmentData->specialty == specialty;
         return weapon || armor;
     };

@@ -28,8 +28,9 @@ void PlayerShipControlSystem::Awake() {
 void PlayerShipControlSystem::Initialize() {
     AwakeStateSystem::Initialize();
     const Handle<Node> view = FactoryPool::GetPooled(dataProvider->GetAssetPath(Constants::HUD_JOUSTICK));
-    joystickRadius = gameConfig->joystickLimitsRatio * ((gameConfig->joystickRadius - gameConfig->joystickFingerRadius) *
-                                                        0.5f / ReferenceWidth * static_cast<float>(Screen::Width()));
+    joystickRadius =
+        gameConfig->joystickLimitsRatio * ((gameConfig->joystickRadius - gameConfig->joystickFingerRadius) * 0.5f /
+                                           ReferenceWidth * static_cast<float>(Screen::Width()));
     joystickHud = view ? view->GetScript<JoystickHUD>() : nullptr;
     if (!joystickHud) {
         return;

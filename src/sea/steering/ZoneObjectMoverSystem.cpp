@@ -25,9 +25,9 @@ namespace brinehold {
 namespace {
 
 constexpr Matcher Bodies = GameMatcher::AllOf(GameMatcher::Rigidbody);
-constexpr Matcher Sailing = GameMatcher::AllOf(GameMatcher::ZoneObject, GameMatcher::ZoneObjectStats,
-                                               GameMatcher::Rigidbody, GameMatcher::View)
-                                .NoneOf(GameMatcher::DestroyZoneEntity);
+constexpr Matcher Sailing =
+    GameMatcher::AllOf(GameMatcher::ZoneObject, GameMatcher::ZoneObjectStats, GameMatcher::Rigidbody, GameMatcher::View)
+        .NoneOf(GameMatcher::DestroyZoneEntity);
 /// Turning stops once the bow is this close to the wanted heading.
 constexpr float CloseEnoughDegrees = 175;
 
@@ -74,10 +74,10 @@ void ZoneObjectMoverSystem::MoveShip(const Ref<GameEntity>& entity) {
     ZoneObjectStatsComponent& stats = entity->zoneObjectStats();
     const float drive = stats.Accelerate ? 1.0f : -1.0f;
     const float deltaTime = GameTimeSystem::deltaTime();
-    stats.CurrentVelocity = Maths::Clamp(stats.CurrentVelocity + drive * stats.Acceleration * deltaTime, 0,
-                                         std::max(0.0f, stats.MaxSpeed));
-    stats.CurrentTurnVelocity = Maths::Clamp(stats.CurrentTurnVelocity + drive * stats.TurnAcceleration * deltaTime,
-                                             0, std::max(0.0f, stats.MaxTurnSpeed));
+    stats.CurrentVelocity =
+        Maths::Clamp(stats.CurrentVelocity + drive * stats.Acceleration * deltaTime, 0, std::max(0.0f, stats.MaxSpeed));
+    stats.CurrentTurnVelocity = Maths::Clamp(stats.CurrentTurnVelocity + drive * stats.TurnAcceleration * deltaTime, 0,
+                                             std::max(0.0f, stats.MaxTurnSpeed));
     if (entity->isPlayer() && currentLevelDetails && currentLevelDetails->isZone) {
         TaskEvents::Dispatch(TaskType::SailDistance, stats.CurrentVelocity * deltaTime / gameConfig->sailDistanceScale);
     }
