@@ -1,0 +1,177 @@
+#include <string>
+
+#include "app/base/Constants.h"
+#include "app/base/events/EventDispatcherService.h"
+#include "commands/dispatch/CommandSystem.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/commands/CommandData.h"
+#include "data/records/progression/ChapterData.h"
+#include "data/records/progression/TaskData.h"
+#include "data/records/save/RuntimeChaptersProgressionData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/RuntimeChaptersProgressionDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/runtime/TaskEvents.h"
+#include "data/store/DatabaseService.h"
+#include "entities/GameEntity.h"
+#include "platform/json/Json.h"
+#include "progression/chapters/ChapterSystem.h"
+#include "progression/chapters/TaskUpdatedEventData.h"
+#include "progression/chapters/TaskValidator.h"
+#include "support/EventRecorder.h"
+#include "support/GameTest.h"
+
+namespace brinehold {
+
+namespace {
+
+class ChapterSystemTest : public GameTest {
+protected:
+    ChapterSystemTest() {
+        AddTask(R"({"id":"merge_logs","taskType":"MergeObject","amount":2,"target":"wood_1"})");
+        AddTask(R"({"id":"earn","taskType":"GainGold","amount":1000})");
+        AddTask(R"({"id":"sail","taskType":"SailDistance","amount":10})");
+        AddTask(R"({"id":"level","taskType":"ReachPL","amount":10})");
+        AddTask(R"({"id":"chests","taskType":"OpenChestObject","amount":3})");
+        AddTask(R"({"id":"clear","taskType":"HaveUnlockFogArea","amount":1,"target":"camp_cloud_9,premium_land_level_0"})");
+        AddChapter(R"({"id":"A","tasks":["merge_logs"],"nextChapterIds":["B"],"experience":5})");
+        AddChapter(R"({"id":"B","tasks":["earn"],"levelUnlock":3})");
+        AddChapter(R"({"id":"C","tasks":["sail"],"threadType":"Two","requiredChapters":["A"]})");
+        AddChapter(R"({"id":"empty","tasks":[],"threadType":"Three"})");
+    }
+
+    void AddTask(const std::string& json) {
+        Get<DatabaseService>().GetTyped<Ref<TasksDataRoot>>("tasks_data_root")->root.push_back(
+            FromJson<Ref<TaskData>>(json, "test"));
+    }
+    void AddChapter(const std::string& json) {
+        Get<DatabaseService>().GetTyped<Ref<ChaptersDataRoot>>("chapters_data_root")->root.push_back(
+            FromJson<Ref<ChapterData>>(json, "test"));
+    }
+
+    void Start(const std::string& output) {
+        const Ref<CommandData> command = MakeRef<CommandData>();
+        command->type = Constants::COMMAND_INITIALISE_CHAPTER;
+        command->output = output;
+        Get<CommandSystem>().Execute(nullptr, command, Ref<GameEntity>());
+    }
+
+    Ref<RuntimeChaptersProgressionData> Record() {
+        return Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData();
+    }
+    Ref<RuntimeChapterData> Running(ChapterThreadType thread) {
+        const auto& chapters = Record()->currentChapters;
+        return chapters && chapters->contains(thread) ? chapters->at(thread) : nullptr;
+    }
+    void Collect(ChapterThreadType thread) {
+        const std::string id = Running(thread)->chapterId;
+        chapters.MarkTaskRewardedAndRemoveValidator(thread, [&, id] {
+            ++handled;
+            EventDispatcherService<std::string>::Dispatch(Constants::EVENT_CHAPTER_COMPLETED, id);
+        });
+    }
+    void LevelUp(int level) {
+        Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = level;
+        EventDispatcherService<int>::Dispatch(Constants::EVENT_PIRATE_LEVEL_UP, level);
+    }
+
+    ChapterSystem& chapters = Get<ChapterSystem>();
+    int handled = 0;
+};
+
+TEST_F(ChapterSystemTest, AChapterRunsOnItsFirstTaskAndIsCollectedOnce) {
+    EventRecorder<TaskUpdatedEventData> updates({Constants::EVENT_TASK_UPDATED});
+    EventRecorder<std::string> threads({Constants::EVENT_CHAPTER_THREAD_COMPLETED});
+    ASSERT_FALSE(Record()->currentChapters) << "no chapter has started yet";
+    Start("A");
+    ASSERT_TRUE(Running(ChapterThreadType::Main));
+    ASSERT_EQ(updates.values.size(), 1u) << "setting the task up reports it";
+
+    TaskEvents::Dispatch(TaskType::MergeObject, std::string("wood_2"));
+    TaskEvents::Dispatch(TaskType::MergeObject, std::string("wood_1"));
+    EXPECT_FALSE(Running(ChapterThreadType::Main)->completed);
+    TaskEvents::Dispatch(TaskType::MergeObject, std::string("wood_1"));
+    EXPECT_TRUE(Running(ChapterThreadType::Main)->completed);
+    EXPECT_EQ(updates.values.back().currentProgress, 2);
+
+    Collect(ChapterThreadType::Main);
+    Collect(ChapterThreadType::Main);
+    EXPECT_EQ(handled, 1);
+    EXPECT_THAT(Record()->completedChapters, testing::ElementsAre("A"));
+    EXPECT_THAT(Record()->chaptersWaitingToStart, testing::ElementsAre("B")) << "B needs level 3";
+    EXPECT_EQ(Running(ChapterThreadType::Main)->chapterId, "A") << "A holds its thread while B waits";
+    EXPECT_TRUE(threads.values.empty());
+
+    LevelUp(2);
+    EXPECT_EQ(Running(ChapterThreadType::Main)->chapterId, "A");
+    LevelUp(3);
+    ASSERT_EQ(Running(ChapterThreadType::Main)->chapterId, "B") << "a collected chapter frees its thread";
+    EXPECT_TRUE(Record()->chaptersWaitingToStart.empty());
+
+    TaskEvents::Dispatch(TaskType::GainGold, 1200);
+    EXPECT_TRUE(Running(ChapterThreadType::Main)->completed);
+    EXPECT_EQ(Running(ChapterThreadType::Main)->runtimeTaskData.front()->currentProgress, 1200);
+    Collect(ChapterThreadType::Main);
+    EXPECT_FALSE(Running(ChapterThreadType::Main));
+    EXPECT_THAT(threads.values, testing::ElementsAre("Main"));
+}
+
+TEST_F(ChapterSystemTest, StartsThatCannotRunAreRefusedOrWaitOnce) {
+    Start("");
+    EXPECT_FALSE(Record()->currentChapters);
+    Start("B,Main");
+    ASSERT_TRUE(Running(ChapterThreadType::Main)) << "the very first chapter starts whatever the level";
+    Start("A,Main");
+    EXPECT_EQ(Running(ChapterThreadType::Main)->chapterId, "B") << "a running chapter keeps its thread";
+    EXPECT_TRUE(Record()->chaptersWaitingToStart.empty());
+
+    Start("C");
+    ASSERT_TRUE(Running(ChapterThreadType::Two));
+    EXPECT_TRUE(chapters.CheckIfDependencyWasMet(Get<DataProviderSystem>().GetChapterData("A")));
+    EXPECT_FALSE(chapters.CheckIfDependencyWasMet(Get<DataProviderSystem>().GetChapterData("C")));
+    TaskEvents::Dispatch(TaskType::SailDistance, 5.0f);
+    EXPECT_EQ(Running(ChapterThreadType::Two)->runtimeTaskData.front()->currentProgress, 0)
+        << "a chapter whose forerunners are missing gets no validator";
+
+    Start("empty");
+    EXPECT_EQ(reports.Take("does not have tasks assigned"), 1);
+}
+
+TEST_F(ChapterSystemTest, ValidatorsCountTheWayTheirTaskTypeDemands) {
+    const auto make = [&](const std::string& taskId) {
+        const Ref<TaskData> task = Get<DataProviderSystem>().GetTaskData(taskId);
+        const Ref<RuntimeTaskData> record = MakeRef<RuntimeTaskData>();
+        record->taskId = taskId;
+        return std::pair(chapters.GetTaskValidator(task->taskType, "x", "", task, record), record);
+    };
+
+    auto [sail, sailed] = make("sail");
+    TaskEvents::Dispatch(TaskType::SailDistance, 2.5f);
+    TaskEvents::Dispatch(TaskType::SailDistance, std::string("far"));
+    EXPECT_EQ(sailed->currentProgress, 2.5f);
+    sail->IncreaseProgress(-5);
+    EXPECT_EQ(sailed->currentProgress, 0);
+    sail->IncreaseProgress(100);
+    EXPECT_EQ(sailed->currentProgress, 10);
+    EXPECT_TRUE(sailed->completed);
+    EXPECT_TRUE(sail->IsCleanedUp());
+    sail->SkipTask();
+
+    Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 12;
+    auto [level, reached] = make("level");
+    EXPECT_TRUE(reached->completed) << "settled when it was made";
+    EXPECT_EQ(reached->currentProgress, 10);
+
+    auto [chests, opened] = make("chests");
+    for (const std::uint64_t chest : {7u, 7u, 7u, 8u}) {
+        TaskEvents::Dispatch(TaskType::OpenChestObject, chest);
+    }
+    EXPECT_EQ(opened->currentProgress, 2) << "the same chest counts once";
+
+    auto [clear, cleared] = make("clear");
+    EXPECT_FALSE(cleared->completed) << "the clouds of a level that is not loaded prove nothing";
+}
+
+}  // namespace
+
+}  // namespace brinehold
