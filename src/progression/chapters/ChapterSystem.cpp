@@ -48,9 +48,9 @@ void ChapterSystem::Initialize() {
     }
     chapterSystemInitialized = false;
     EventDispatcherService<TaskUpdatedEventData>::Subscribe(this, Constants::EVENT_TASK_UPDATED);
-    for (const char* eventId : {Constants::EVENT_CHAPTER_COMPLETED, Constants::EVENT_CHAPTER_STARTED,
-                                Constants::EVENT_CHAPTER_SKIPPED, Constants::EVENT_TUTORIAL_MESSAGE,
-                                Constants::EVENT_QUEST_SKIPPED}) {
+    for (const char* eventId :
+         {Constants::EVENT_CHAPTER_COMPLETED, Constants::EVENT_CHAPTER_STARTED, Constants::EVENT_CHAPTER_SKIPPED,
+          Constants::EVENT_TUTORIAL_MESSAGE, Constants::EVENT_QUEST_SKIPPED}) {
         EventDispatcherService<std::string>::Subscribe(this, eventId);
     }
     EventDispatcherService<QuestUpdatedEventData>::Subscribe(this, Constants::EVENT_QUEST_UPDATED);
@@ -159,8 +159,8 @@ void ChapterSystem::TrySetupTask(const Ref<RuntimeTaskData>& taskRecord, const R
     }
     const Ref<TaskData> taskData = dataProviderSystem->GetTaskData(taskRecord->taskId);
     if (!taskData) {
-        ErrorReporting::RecordException("[Quests V2]", "Chapter: " + chapter->chapterId + " names the unknown task " +
-                                                           taskRecord->taskId);
+        ErrorReporting::RecordException(
+            "[Quests V2]", "Chapter: " + chapter->chapterId + " names the unknown task " + taskRecord->taskId);
         return;
     }
     const bool blocked = Lists::Any(chapter->runtimeTaskData, [&](const Ref<RuntimeTaskData>& other) {
@@ -198,15 +198,15 @@ void ChapterSystem::CheckHistoric(const Ref<TaskValidator>& validator, const Tas
             reached = !target.empty() && Lists::Contains(progression->claimedIslands, target);
             break;
         case TaskType::CompleteOrderObject:
-            reached = target == "ship" && progression->shipLevel + 1 >= dataProviderSystem->GetGameConfig()->maxShipLevel;
+            reached =
+                target == "ship" && progression->shipLevel + 1 >= dataProviderSystem->GetGameConfig()->maxShipLevel;
             break;
         case TaskType::DefeatFort:
             reached = !target.empty() && Lists::Contains(progression->visitedIslands, target);
             break;
         case TaskType::OpenZoneCloudPatch:
-            reached = !target.empty() && Lists::Any(progression->zoneAreasUnlocked.Values(), [&](const auto& areas) {
-                return Lists::Contains(areas, target);
-            });
+            reached = !target.empty() && Lists::Any(progression->zoneAreasUnlocked.Values(),
+                                                    [&](const auto& areas) { return Lists::Contains(areas, target); });
             break;
         case TaskType::CompleteQuest:
             reached = !target.empty() &&
@@ -283,8 +283,8 @@ void ChapterSystem::PrepareNextBatchOfChapters(const std::string& chapterId) {
             }
         }
     }
-    for (const std::string& id : runtimeChaptersProgressionDataService->GetRuntimeChapterProgressionData()
-                                     ->chaptersWaitingToStart) {
+    for (const std::string& id :
+         runtimeChaptersProgressionDataService->GetRuntimeChapterProgressionData()->chaptersWaitingToStart) {
         if (qualifies(id)) {
             upcomingChapters.push_back(id);
         }
@@ -329,7 +329,8 @@ void ChapterSystem::CheckChaptersWaitingToStart() {
 
 void ChapterSystem::CreateNewRuntimeChapterData(const Ref<ChapterData>& chapterData, const std::vector<Loot>& rewards) {
     if (chapterData->tasks.empty()) {
-        ErrorReporting::RecordException("[Quests V2]", "Chapter: " + chapterData->id + " does not have tasks assigned!");
+        ErrorReporting::RecordException("[Quests V2]",
+                                        "Chapter: " + chapterData->id + " does not have tasks assigned!");
         return;
     }
     const Ref<RuntimeChapterData> chapter = MakeRef<RuntimeChapterData>();

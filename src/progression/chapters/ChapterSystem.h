@@ -8,11 +8,11 @@
 #include "data/records/enums/ChapterThreadType.h"
 #include "data/records/enums/CharacterPortraitType.h"
 #include "data/records/enums/TaskType.h"
+#include "data/records/save/Loot.h"
 #include "platform/core/Action.h"
 #include "platform/core/Ref.h"
 #include "platform/ecs/Systems.h"
 #include "platform/inject/Injected.h"
-#include "data/records/save/Loot.h"
 #include "progression/chapters/TaskUpdatedEventData.h"
 
 namespace brinehold {

@@ -27,8 +27,11 @@ void InitialiseChapterCommand::ExecuteBodyCommand(const CommandArguments& run) {
         ErrorReporting::RecordException("[Quests V2]", "There is no chapter " + chapterId + " to start.");
         return;
     }
-    const Ref<LootData> loot = chapterData->lootId.empty() ? nullptr : dataProviderSystem->GetLootData(chapterData->lootId);
-    const auto create = [&] { chapterSystem->CreateNewRuntimeChapterData(chapterData, rewardService->BuildLootFromData(loot, 1)); };
+    const Ref<LootData> loot =
+        chapterData->lootId.empty() ? nullptr : dataProviderSystem->GetLootData(chapterData->lootId);
+    const auto create = [&] {
+        chapterSystem->CreateNewRuntimeChapterData(chapterData, rewardService->BuildLootFromData(loot, 1));
+    };
 
     const Ref<RuntimeChaptersProgressionData> record =
         runtimeChaptersProgressionDataService->GetRuntimeChapterProgressionData();

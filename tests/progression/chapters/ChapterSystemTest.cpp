@@ -1,3 +1,5 @@
+#include "progression/chapters/ChapterSystem.h"
+
 #include <string>
 
 #include "app/base/Constants.h"
@@ -15,7 +17,6 @@
 #include "data/store/DatabaseService.h"
 #include "entities/GameEntity.h"
 #include "platform/json/Json.h"
-#include "progression/chapters/ChapterSystem.h"
 #include "progression/chapters/TaskUpdatedEventData.h"
 #include "progression/chapters/TaskValidator.h"
 #include "support/EventRecorder.h"
@@ -33,7 +34,8 @@ protected:
         AddTask(R"({"id":"sail","taskType":"SailDistance","amount":10})");
         AddTask(R"({"id":"level","taskType":"ReachPL","amount":10})");
         AddTask(R"({"id":"chests","taskType":"OpenChestObject","amount":3})");
-        AddTask(R"({"id":"clear","taskType":"HaveUnlockFogArea","amount":1,"target":"camp_cloud_9,premium_land_level_0"})");
+        AddTask(
+            R"({"id":"clear","taskType":"HaveUnlockFogArea","amount":1,"target":"camp_cloud_9,premium_land_level_0"})");
         AddChapter(R"({"id":"A","tasks":["merge_logs"],"nextChapterIds":["B"],"experience":5})");
         AddChapter(R"({"id":"B","tasks":["earn"],"levelUnlock":3})");
         AddChapter(R"({"id":"C","tasks":["sail"],"threadType":"Two","requiredChapters":["A"]})");
@@ -41,12 +43,14 @@ protected:
     }
 
     void AddTask(const std::string& json) {
-        Get<DatabaseService>().GetTyped<Ref<TasksDataRoot>>("tasks_data_root")->root.push_back(
-            FromJson<Ref<TaskData>>(json, "test"));
+        Get<DatabaseService>()
+            .GetTyped<Ref<TasksDataRoot>>("tasks_data_root")
+            ->root.push_back(FromJson<Ref<TaskData>>(json, "test"));
     }
     void AddChapter(const std::string& json) {
-        Get<DatabaseService>().GetTyped<Ref<ChaptersDataRoot>>("chapters_data_root")->root.push_back(
-            FromJson<Ref<ChapterData>>(json, "test"));
+        Get<DatabaseService>()
+            .GetTyped<Ref<ChaptersDataRoot>>("chapters_data_root")
+            ->root.push_back(FromJson<Ref<ChapterData>>(json, "test"));
     }
 
     void Start(const std::string& output) {
