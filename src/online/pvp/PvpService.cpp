@@ -1,16 +1,867 @@
 #include "online/pvp/PvpService.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "analytics/AnalyticTracker.h"
+#include "analytics/errors/ErrorReporting.h"
+#include "analytics/service/IAnalyticsService.h"
 #include "app/base/Constants.h"
+#include "app/base/LogWrapper.h"
 #include "app/base/events/EventDispatcherService.h"
+#include "app/base/time/GameTimeSystem.h"
+#include "app/base/utils/Utils.h"
+#include "commands/utilities/GameUtils.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/save/RuntimeCrewData.h"
+#include "data/records/save/RuntimeCurrencyData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProfileData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/save/RuntimeShipData.h"
+#include "data/records/battles/SkirmishData.h"
+#include "data/runtime/RuntimeCrewDataService.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
+#include "framework/game/GameServices.h"
+#include "island/loading/LevelLoaderSystem.h"
+#include "online_ui/reconnect/ReconnectPanelViewPresenter.h"
+#include "online/pvp/PvpBattleLogEntryData.h"
+#include "online/pvp/PvpLeaderboardRecordData.h"
+#include "online/pvp/PvpWireRecords.h"
+#include "platform/async/AsyncErrors.h"
 #include "platform/async/Time.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Format.h"
+#include "platform/core/Strings.h"
+#include "platform/json/Json.h"
+#include "platform/net/game_server/GameServerClient.h"
+#include "platform/net/game_server/GameServerSession.h"
+#include "server/cloud/CloudService.h"
+#include "server/session/NkStorageSession.h"
+#include "server/storage/INkStorageService.h"
+#include "server/storage/NkStorageInstance.h"
+#include "server/tasks/CancellationTokenService.h"
+#include "server/tasks/TaskExtensions.h"
+#include "ui/binding/ApplicationInfoDataModel.h"
+#include "ui/binding/DataBindingService.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
+namespace {
+
+constexpr char EmptyJson[] = "Empty Json returned from Nakama. Error code: {0}";
+
+std::string TrueOrFalse(bool flag) {
+    return flag ? "True" : "False";
+}
+
+}  // namespace
+
+// Lifecycle and events.
+
+void PvpService::Initialize() {
+    sessionEndingCalled = false;
+    EventDispatcherService<>::Subscribe(this, Constants::EVENT_ON_CLOUD_SAVE_SUCCESS);
+    EventDispatcherService<int>::Subscribe(this, Constants::EVENT_PIRATE_LEVEL_UP);
+    sessionSubscriptions.Renew();
+    if (const Ref<IAnalyticsService> analytics = GameServices::Analytics()) {
+        analytics->OnSessionCreated.Add(sessionSubscriptions, [this] { OnSessionCreated(); });
+        analytics->OnSessionEnding.Add(sessionSubscriptions, [this] { OnSessionEnding(); });
+    }
+    IsReloadingBattleFromPause = false;
+}
+
+void PvpService::TearDown() {
+    currentProfileData = nullptr;
+    currentOpponentProfileData = nullptr;
+    Unsubscribe();
+    sessionSubscriptions.Renew();
+    sessionEndingCalled = false;
+}
+
+void PvpService::Unsubscribe() {
+    EventDispatcherService<>::Unsubscribe(this);
+    EventDispatcherService<int>::Unsubscribe(this);
+}
+
+void PvpService::Receive(const std::string& eventId) {
+    if (eventId != Constants::EVENT_ON_CLOUD_SAVE_SUCCESS) {
+        return;
+    }
+    TaskExtensions::Await(this, UpdateServerProfile(), {}, [](const std::exception& exception) {
+        ErrorReporting::RecordException("[PvP] UpdateServerProfile Exception - EVENT_ON_CLOUD_SAVE_SUCCESS",
+                                        std::string("Exception: ") + exception.what());
+    });
+}
+
+// The level that was reached is not needed: the refill tops the tokens up to the maximum.
+void PvpService::Receive(const std::string& eventId, const int& /*level*/) {
+    if (eventId != Constants::EVENT_PIRATE_LEVEL_UP) {
+        return;
+    }
+    const int maximum = gameConfig()->pvpMaxBattleTokens;
+    const int amount = maximum - runtimeCurrencyData()->battleTokensCurrency;
+    if (amount < 1) {
+        return;
+    }
+    runtimeCurrencyDataService->GainBattleTokens(amount, false);
+    AnalyticTracker::TrackGainBattleToken("level_up", amount, "");
+    if (runtimeCurrencyData()->battleTokensCurrency >= maximum) {
+        runtimeCurrencyData()->battleTokensRechargeTimeLeft = 0;
+    }
+}
+
+void PvpService::OnSessionEnding() {
+    sessionEndingCalled = true;
+    try {
+        NkStorageInstance::Invalidate();
+        AnalyticTracker::SendPvpChatStatisticsEvent();
+    } catch (const std::exception&) {
+        // Going to the background must not fail for the sake of a session that is dropped anyway.
+    }
+}
+
+void PvpService::OnSessionCreated() {
+    if (sessionEndingCalled && cloudService->isAuthenticated() && IsGameServerConfigured()) {
+        TaskExtensions::Await(this, GetServerTime({}), {}, [](const std::exception& exception) {
+            ErrorReporting::RecordException("[PvP] GetServerTime Exception",
+                                            std::string("OnSessionCreated Exception: ") + exception.what());
+        });
+    }
+    AnalyticTracker::ResetMessageStats();
+}
+
+// The session.
+
+Handle<NkStorageSession> PvpService::RequireSession() {
+    const Ref<INkStorageService> service = NkStorageInstance::ApiInstance();
+    if (!service) {
+        throw InvalidOperationError("There is no game-server storage service");
+    }
+    const Handle<NkStorageSession> session = service->GetSession();
+    if (!session) {
+        throw InvalidOperationError("There is no game-server session");
+    }
+    return session;
+}
+
+bool PvpService::IsGameServerConfigured() {
+    const Handle<NkStorageSession> session = NkStorageInstance::CurrentSession();
+    return session && session->NakamaClientInstance;
+}
+
+std::string PvpService::GetUserIdFromSession() const {
+    const Handle<NkStorageSession> session = NkStorageInstance::CurrentSession();
+    if (!session || !session->NakamaSessionInstance) {
+        return "";
+    }
+    return session->NakamaSessionInstance->UserId();
+}
+
+PvpService::Outcome PvpService::Classify(const NkResp& response, const CancellationTokenSource& source) {
+    if (response.Error == NkError::ErrorCancelRequested || source.IsCancellationRequested()) {
+        return Outcome::Canceled;
+    }
+    if (response.Error == NkError::ErrorOk) {
+        return Strings::IsBlank(response.RpcJson) ? Outcome::Empty : Outcome::Success;
+    }
+    return response.Error == NkError::ErrorNakamaRpcApiException ? Outcome::Refused : Outcome::ServerError;
+}
+
+bool PvpService::IsRefusedWith(const NkResp& response, std::initializer_list<int> statusCodes) {
+    return response.Error == NkError::ErrorNakamaRpcApiException &&
+           std::ranges::find(statusCodes, response.Error.NakamaStatusCode) != statusCodes.end();
+}
+
+// The answer maps profile ids to profiles; a value may also be a JSON text that holds one.
+PvpService::ProfileList PvpService::ParseProfiles(const std::string& json) {
+    const JsonValue answer = JsonValue::Parse(json, "profiles");
+    ProfileList profiles;
+    for (const JsonMember& member : answer.Members()) {
+        const JsonValue profile =
+            member.value.IsString() ? JsonValue::Parse(member.value.AsString(), "profile") : member.value;
+        profiles.push_back(MakeRef<RuntimeProfileData>(FromJsonValue<RuntimeProfileData>(profile, "profile")));
+    }
+    return profiles;
+}
+
+void PvpService::TriggerDisconnectException(const std::string& exception, const std::string& message) {
+    GameTimeSystem::Stop();
+    guiService->ClosePanelView(Constants::PANEL_ID_LOADING_CLOUD, true);
+    guiService->OpenDisconnectPanelView();
+    ErrorReporting::RecordException(exception, message);
+}
+
+// The profile.
+
+Ref<RuntimeProfileData> PvpService::GetCurrentRuntimeProfile() {
+    const auto profile = MakeRef<RuntimeProfileData>();
+    const Ref<RuntimePlayerData> player = runtimePlayerData();
+    const Ref<RuntimeProgressionData> progression = runtimeProgressionData();
+    const Ref<RuntimeShipData> ship = runtimeShipData();
+    const Ref<RuntimeCrewData> crew = runtimeCrewData();
+    profile->id = GetUserIdFromSession();
+    profile->playerName = player->playerName.empty() ? DEFAULT_PLAYER_NAME : player->playerName;
+    profile->pirateLevel = progression->pirateLevel;
+    profile->shipLevel = progression->shipLevel;
+    profile->shipStrength = ship->ShipStrength;
+    profile->shipLevelId = player->currentShipLevelId;
+    profile->equipments = ship->ActiveEquipments;
+    profile->shipSailsId = runtimeShipDataService->ShipPartObjectIdForType("sails");
+    profile->shipBowspritId = runtimeShipDataService->ShipPartObjectIdForType("bowsprit");
+    profile->crewMembers = crew->activeCrewMembers;
+    profile->shipFigurehead = ship->ActiveFigurehead;
+    profile->clientVersion = applicationInfoDataModel->configurationVersion.Value();
+    return profile;
+}
+
+Task<> PvpService::SetProfile(Action<> success, Action<> failure) {
+    constexpr char Label[] = "[PvP] SetProfile Failed.";
+    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    try {
+        const Handle<NkStorageSession> session = RequireSession();
+        const std::string json = ToJson(*GetCurrentRuntimeProfile());
+        const NkResp response = co_await session->RpcCallEx(RPC_SET_PROFILE, json, {.canceller = source.Token()});
+        const int code = response.Error.Id;
+        switch (Classify(response, source)) {
+            case Outcome::Canceled:
+                LogWrapper::Log("[PvP] SetProfile Error. Request cancelled. Cancellation Requested: {0}",
+                                TrueOrFalse(source.IsCancellationRequested()));
+                break;
+            case Outcome::Empty:
+                TriggerDisconnectException(Label, Format(EmptyJson, code));
+                Invoke(failure);
+                break;
+            case Outcome::Refused:
+            case Outcome::ServerError:
+                if (IsRefusedWith(response, {400})) {
+                    TriggerDisconnectException(
+                        Label,
+                        Format("Server error while setting player profile with missing required field. Error code: {0}",
+                               code));
+                } else {
+                    TriggerDisconnectException(Label,
+                                               Format("Server error while setting player profile. Error code: {0}", code));
+                }
+                Invoke(failure);
+                break;
+            case Outcome::Success: {
+                const auto profile = MakeRef<RuntimeProfileData>(FromJson<RuntimeProfileData>(response.RpcJson, "profile"));
+                currentProfileData = profile;
+                const Ref<RuntimePlayerData> player = runtimePlayerData();
+                player->playerName = profile->playerName;
+                player->pvpTrophieCount = profile->trophyCount;
+                player->currentFleetId = profile->fleetId;
+                Invoke(success);
+                EventDispatcherService<>::Dispatch(Constants::EVENT_ON_SERVER_PROFILE_UPDATED);
+                break;
+            }
+        }
+    } catch (const std::exception& exception) {
+        ErrorReporting::RecordException("[PvP] SetProfile Error.", std::string("Caught exception: ") + exception.what());
+        Invoke(failure);
+    }
+    cancellationTokenService->DestroyCancellationTokenSource(source);
+}
+
+Task<> PvpService::UpdateServerProfile() {
+    if (runtimeProgressionData()->pirateLevel < gameConfig()->pvpPirateLevelUnlock) {
+        co_return;
+    }
+    const Ref<RuntimeProfileData> profile = GetCurrentRuntimeProfile();
+    if (currentProfileData && profile->Equals(*currentProfileData)) {
+        co_return;
+    }
+    co_await SetProfile({}, {});
+}
+
+void PvpService::InitializeProfile(Action<> success, Action<> failure) {
+    RunInitializeProfile(std::move(success), std::move(failure));
+}
+
+Task<> PvpService::RunInitializeProfile(Action<> success, Action<> failure) {
+    // TODO(server): once the cloud service configures the session at every start, this path is only for a build
+    // whose game server is switched off.
+    if (!IsGameServerConfigured()) {
+        LogWrapper::Log("[PvP] No game server is configured; PvP stays offline.");
+        Invoke(success);
+        co_return;
+    }
+    bool uploaded = false;
+    co_await SetProfile([&uploaded] { uploaded = true; }, failure);
+    if (!uploaded) {
+        co_return;
+    }
+    Invoke(success);
+    co_await OnInitializeSetProfileSuccess(failure);
+}
+
+Task<> PvpService::OnInitializeSetProfileSuccess(Action<> failure) {
+    const Ref<RuntimePlayerData> player = runtimePlayerData();
+    const bool interrupted = currentProfileData && currentProfileData->inBattle && player->pvpLastMatchId &&
+                             !player->pvpLastMatchId->empty();
+    // An interrupted match is joined again once the game has started, by the battle service.
+    if (!interrupted) {
+        ContinuePvpInitialisation({});
+    }
+    co_await GetBattleLogs(player->pvpBattleLogsCacheableCursor, {}, failure);
+}
+
+void PvpService::ContinuePvpInitialisation(Action<> failure) {
+    runtimePlayerData()->SetDefaultPvpValues();
+    FetchOpponents(std::move(failure));
+}
+
+Task<> PvpService::GetProfiles(std::vector<std::string> ids, Action<ProfileList> success, Action<> failure) {
+    constexpr char Label[] = "[PvP] GetProfile Failed.";
+    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    try {
+        const Handle<NkStorageSession> session = RequireSession();
+        const std::string json = ToJson(PlayerProfilesRequest{.ids = std::move(ids)});
+        const NkResp response = co_await session->RpcCallEx(RPC_GET_PROFILES, json, {.canceller = source.Token()});
+        const int code = response.Error.Id;
+        switch (Classify(response, source)) {
+            case Outcome::Canceled:
+                LogWrapper::Log("[PvP] GetProfile Cancelled. Request cancelled.  Cancellation requested: {0}",
+                                TrueOrFalse(source.IsCancellationRequested()));
+                break;
+            case Outcome::Empty:
+                ErrorReporting::RecordException(Label, Format(EmptyJson, code));
+                Invoke(failure);
+                break;
+            case Outcome::Refused:
+            case Outcome::ServerError:
+                ErrorReporting::RecordException(
+                    Label, IsRefusedWith(response, {400})
+                               ? Format("One or more profiles were not found. Error code: {0}", code)
+                               : Format("Server error while getting player profile. Error code: {0}", code));
+                Invoke(failure);
+                break;
+            case Outcome::Success:
+                Invoke(success, ParseProfiles(response.RpcJson));
+                break;
+        }
+    } catch (const std::exception& exception) {
+        ErrorReporting::RecordException("[PvP] GetProfile Error.", std::string("Caught exception: ") + exception.what());
+        Invoke(failure);
+    }
+    cancellationTokenService->DestroyCancellationTokenSource(source);
+}
+
+Task<std::optional<PvpService::ProfileList>> PvpService::GetProfilesAsync(std::vector<std::string> ids) {
+    constexpr char Label[] = "[PvP] GetProfilesAsync Failed.";
+    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    std::optional<ProfileList> result;
+    try {
+        const Handle<NkStorageSession> session = RequireSession();
+        const std::string json = ToJson(PlayerProfilesRequest{.ids = std::move(ids)});
+        const NkResp response = co_await session->RpcCallEx(RPC_GET_PROFILES, json, {.canceller = source.Token()});
+        const int code = response.Error.Id;
+        switch (Classify(response, source)) {
+            case Outcome::Canceled:
+                LogWrapper::Log("[PvP] GetProfilesAsync Cancelled. Request cancelled.  Cancellation requested: {0}",
+                                TrueOrFalse(source.IsCancellationRequested()));
+                break;
+            case Outcome::Empty:
+                ErrorReporting::RecordException(Label, Format(EmptyJson, code));
+                break;
+            case Outcome::Refused:
+            case Outcome::ServerError:
+                ErrorReporting::RecordException(
+                    Label, IsRefusedWith(response, {400})
+                               ? Format("One or more profiles were not found. Error code: {0}", code)
+                               : Format("Server error while getting player profile. Error code: {0}", code));
+                break;
+            case Outcome::Success:
+                result = ParseProfiles(response.RpcJson);
+                break;
+        }
+    } catch (const std::exception& exception) {
+        ErrorReporting::RecordException("[PvP] GetProfilesAsync Error.",
+                                        std::string("Caught exception: ") + exception.what());
+        result.reset();
+    }
+    cancellationTokenService->DestroyCancellationTokenSource(source);
+    co_return result;
+}
+
+Task<> PvpService::GetProfile(std::string id, Action<Ref<RuntimeProfileData>> success, Action<> failure) {
+    const auto onProfiles = [id, success, failure](const ProfileList& profiles) {
+        const auto found = std::ranges::find_if(profiles, [&id](const auto& profile) { return profile->id == id; });
+        if (found == profiles.end()) {
+            Invoke(failure);
+        } else {
+            Invoke(success, *found);
+        }
+    };
+    co_await GetProfiles({id}, onProfiles, failure);
+}
+
+Task<Ref<RuntimeProfileData>> PvpService::GetProfileAsync(std::string id) {
+    const std::optional<ProfileList> profiles = co_await GetProfilesAsync({id});
+    if (!profiles) {
+        throw InvalidOperationError("The profile " + id + " could not be read");
+    }
+    const auto found = std::ranges::find_if(*profiles, [&id](const auto& profile) { return profile->id == id; });
+    co_return found == profiles->end() ? nullptr : *found;
+}
+
+Task<> PvpService::GetLocalProfile(Action<Ref<RuntimeProfileData>> success, Action<> failure) {
+    const auto onProfiles = [this, success, failure](const ProfileList& profiles) {
+        if (profiles.empty()) {
+            Invoke(failure);
+            return;
+        }
+        currentProfileData = profiles.front();
+        runtimePlayerData()->playerName = currentProfileData->playerName;
+        runtimePlayerData()->pvpTrophieCount = currentProfileData->trophyCount;
+        Invoke(success, currentProfileData);
+    };
+    co_await GetProfiles({GetUserIdFromSession()}, onProfiles, failure);
+}
+
+// Opponents.
+
+Task<> PvpService::PopulateMatchmakingOpponents(int minimumNumberOfOpponents, Action<ProfileList> success,
+                                                Action<> failure, bool forceRefresh, float inputOverride) {
+    constexpr char Label[] = "[PvP] Matchmaking Failed.";
+    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    try {
+        const Handle<NkStorageSession> session = RequireSession();
+        const std::string json = ToJson(MatchmakerRequest{
+            .minOpponents = minimumNumberOfOpponents, .refresh = forceRefresh, .inputOverride = inputOverride});
+        const NkResp response = co_await session->RpcCallEx(RPC_FIND_OPPONENTS, json, {.canceller = source.Token()});
+        const int code = response.Error.Id;
+        switch (Classify(response, source)) {
+            case Outcome::Canceled:
+                LogWrapper::Log("[PvP] Matchmaking Cancelled. Request cancelled.");
+                break;
+            case Outcome::Empty:
+                ErrorReporting::RecordException(Label, Format(EmptyJson, code));
+                Invoke(failure);
+                break;
+            case Outcome::Refused:
+                if (IsRefusedWith(response, {400})) {
+                    ErrorReporting::RecordException(
+                        Label, Format("Opponent was not found or was never set. Error code: {0} Request: {1}", code, json));
+                } else if (IsRefusedWith(response, {404})) {
+                    ErrorReporting::RecordException(
+                        Label,
+                        Format("Cannot find requested number of opponents. Error code: {0} Request: {1}", code, json));
+                } else {
+                    ErrorReporting::RecordException(
+                        Label,
+                        Format("Server nakama rpc api error while trying to matchmake. Error code: {0} Request: {1}",
+                               code, json));
+                }
+                Invoke(failure);
+                break;
+            case Outcome::ServerError:
+                TriggerDisconnectException(
+                    Label, Format("Server error while trying to matchmake. Error code: {0} Request: {1}", code, json));
+                break;
+            case Outcome::Success: {
+                const auto answer = FromJson<MatchmakerResponse>(response.RpcJson, "opponents");
+                currentMatchmakingOpponents.clear();
+                for (const Ref<RuntimeProfileData>& opponent : answer.opponents) {
+                    currentMatchmakingOpponents.push_back(opponent);
+                }
+                Invoke(success, currentMatchmakingOpponents);
+                break;
+            }
+        }
+    } catch (const std::exception& exception) {
+        ErrorReporting::RecordException("[PvP] Matchmaking Error.", std::string("Caught Exception: ") + exception.what());
+    }
+    cancellationTokenService->DestroyCancellationTokenSource(source);
+}
+
+void PvpService::FetchOpponents(Action<> failure) {
+    RunFetchOpponents(std::move(failure));
+}
+
+Task<> PvpService::RunFetchOpponents(Action<> failure) {
+    const int pirateLevel = runtimeProgressionData()->pirateLevel;
+    const Ref<GameConfig> config = gameConfig();
+    if (pirateLevel < config->pvpPirateLevelUnlock || !IsGameServerConfigured()) {
+        co_return;
+    }
+    const int minimum = Utils::FindValueInKeyRange(config->pvpOpponentsPerPirateLevel, pirateLevel, 0);
+    if (minimum > 0) {
+        co_await PopulateMatchmakingOpponents(minimum, {}, failure, false, -1.0F);
+    }
+}
+
+Ref<RuntimeProfileData> PvpService::GetMatchmakingOpponent(const std::string& id) const {
+    const auto found =
+        std::ranges::find_if(currentMatchmakingOpponents, [&id](const auto& opponent) { return opponent->id == id; });
+    return found == currentMatchmakingOpponents.end() ? nullptr : *found;
+}
+
+void PvpService::RemoveMatchmakingOpponent(const Ref<RuntimeProfileData>& profile) {
+    if (!profile) {
+        return;
+    }
+    const auto found = std::ranges::find_if(currentMatchmakingOpponents,
+                                            [&profile](const auto& opponent) { return opponent->Equals(*profile); });
+    if (found != currentMatchmakingOpponents.end()) {
+        currentMatchmakingOpponents.erase(found);
+    }
+}
+
+int PvpService::GetRerollCost() {
+    const Ref<GameConfig> config = gameConfig();
+    const int levelsAbove = std::max(runtimeProgressionData()->pirateLevel - config->pvpPirateLevelUnlock, 0);
+    return config->pvpRerollBaseSCCost + config->pvpRerollInflationSCCost * levelsAbove;
+}
+
+Task<> PvpService::RerollOpponent(std::string opponentId, float targetWinRate, Action<Ref<RuntimeProfileData>> success,
+                                  Action<> failure) {
+    constexpr char Label[] = "[PvP] Reroll Opponent Failed.";
+    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    bool succeeded = false;
+    try {
+        const Handle<NkStorageSession> session = RequireSession();
+        const std::string json = ToJson(RerollOpponentRequest{.opponentId = opponentId, .targetWinRate = targetWinRate});
+        const NkResp response = co_await session->RpcCallEx(RPC_REROLL_OPPONENT, json, {.canceller = source.Token()});
+        const int code = response.Error.Id;
+        switch (Classify(response, source)) {
+            case Outcome::Canceled:
+                ErrorReporting::RecordLog("[PvP] Reroll Opponent Cancelled. Request cancelled.");
+                break;
+            case Outcome::Empty:
+                TriggerDisconnectException(Label, Format(EmptyJson, code));
+                break;
+            case Outcome::Refused:
+            case Outcome::ServerError:
+                if (IsRefusedWith(response, {400, 404})) {
+                    ErrorReporting::RecordException(
+                        Label,
+                        Format("Reroll opponent failed to find opponent or a suitable replacement. Error code: {0} "
+                               "Request: {1}",
+                               code, json));
+                    Invoke(failure);
+                } else {
+                    TriggerDisconnectException(
+                        Label, Format("Server error while trying to reroll. Error code: {0} Request: {1}", code, json));
+                }
+                break;
+            case Outcome::Success: {
+                const auto replacement =
+                    MakeRef<RuntimeProfileData>(FromJson<RuntimeProfileData>(response.RpcJson, "opponent"));
+                auto& opponents = currentMatchmakingOpponents;
+                const auto found = std::ranges::find_if(
+                    opponents, [&opponentId](const auto& opponent) { return opponent->id == opponentId; });
+                if (found == opponents.end()) {
+                    opponents.push_back(replacement);
+                } else {
+                    *found = replacement;
+                }
+                currentOpponentProfileData = replacement;
+                succeeded = true;
+                Invoke(success, replacement);
+                break;
+            }
+        }
+    } catch (const std::exception& exception) {
+        ErrorReporting::RecordException("[PvP] Reroll Opponent Error.",
+                                        std::string("Caught exception: ") + exception.what());
+        // The enter screen waits behind "loading_cloud" for one of the two callbacks.
+        if (!succeeded) {
+            Invoke(failure);
+        }
+    }
+    cancellationTokenService->DestroyCancellationTokenSource(source);
+}
+
+Task<> PvpService::GetSkirmishProfiles(std::string opponentId, Action<ProfileList> success, Action<> failure) {
+    constexpr char Label[] = "[PvP] GetSkirmishProfiles Failed.";
+    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    std::optional<ProfileList> profiles;
+    try {
+        const Handle<NkStorageSession> session = RequireSession();
+        const std::string json = ToJson(GetSkirmishProfilesRequest{.opponentId = std::move(opponentId)});
+        const NkResp response =
+            co_await session->RpcCallEx(RPC_GET_SKIRMISH_PROFILES, json, {.canceller = source.Token()});
+        const int code = response.Error.Id;
+        switch (Classify(response, source)) {
+            case Outcome::Canceled:
+                LogWrapper::Log("[PvP] GetSkirmishProfiles Cancelled. Request cancelled. Cancellation requested: {0}",
+                                TrueOrFalse(source.IsCancellationRequested()));
+                break;
+            case Outcome::Empty:
+                ErrorReporting::RecordException(Label, Format(EmptyJson, code));
+                Invoke(failure);
+                break;
+            case Outcome::Refused:
+            case Outcome::ServerError:
+                ErrorReporting::RecordException(
+                    Label, IsRefusedWith(response, {404})
+                               ? Format("Profile was not found. Error code: {0}", code)
+                               : Format("Server error while getting player profile. Error code: {0}", code));
+                Invoke(failure);
+                break;
+            case Outcome::Success:
+                profiles = ParseProfiles(response.RpcJson);
+                break;
+        }
+    } catch (const std::exception& exception) {
+        ErrorReporting::RecordException("[PvP] GetSkirmishProfiles Error.",
+                                        std::string("Caught Exception: ") + exception.what());
+        Invoke(failure);
+    }
+    cancellationTokenService->DestroyCancellationTokenSource(source);
+    if (profiles) {
+        Invoke(success, *profiles);
+    }
+}
+
+Task<> PvpService::SetCurrentOpponent(std::string opponentId, Action<Ref<RuntimeProfileData>> success,
+                                      Action<> failure) {
+    const auto onProfiles = [this, opponentId, success, failure](const ProfileList& profiles) {
+        const auto found =
+            std::ranges::find_if(profiles, [&opponentId](const auto& profile) { return profile->id == opponentId; });
+        currentOpponentProfileData = found == profiles.end() ? nullptr : *found;
+        if (currentOpponentProfileData) {
+            Invoke(success, currentOpponentProfileData);
+        } else {
+            Invoke(failure);
+        }
+    };
+    co_await GetSkirmishProfiles(opponentId, onProfiles, failure);
+}
+
+void PvpService::SetSkirmishCurrentOpponent() {
+    RunSetSkirmishCurrentOpponent();
+}
+
+Task<> PvpService::RunSetSkirmishCurrentOpponent() {
+    if (!IsReloadingBattleFromPause) {
+        guiService->OpenPanelView(Constants::PANEL_ID_LOADING_CLOUD, false);
+    }
+    co_await SetCurrentOpponent(
+        runtimePlayerData()->pvpLastOpponentId.value_or(""),
+        [this](const Ref<RuntimeProfileData>& opponent) { OnSetCurrentOpponentSuccess(opponent); },
+        [this] { OnSetCurrentOpponentFailed(); });
+}
+
+void PvpService::OnSetCurrentOpponentSuccess(const Ref<RuntimeProfileData>& opponent) {
+    const bool reloading = IsReloadingBattleFromPause;
+    currentOpponentProfileData = opponent;
+    if (reloading) {
+        return;
+    }
+    const Ref<SkirmishData> skirmish = dataProviderSystem->GetSkirmish(runtimePlayerData()->currentSkirmishLevelId);
+    if (!skirmish) {
+        throw InvalidOperationError("No PvP battle map " + runtimePlayerData()->currentSkirmishLevelId);
+    }
+    levelLoaderSystem->LoadLevelWithLoadingScreen(skirmish->levelDetailsId, true, {});
+}
+
+void PvpService::OnSetCurrentOpponentFailed() {
+    guiService->ClosePanelView(Constants::PANEL_ID_LOADING_CLOUD, true);
+    if (const auto panel = guiService->OpenPanelView<ReconnectPanelViewPresenter>(Constants::PANEL_ID_RECONNECT_PANEL)) {
+        panel->Setup(3, [this] { SetSkirmishCurrentOpponent(); });
+    }
+}
+
+// The leaderboard, the log, the clock and names.
+
+Task<> PvpService::GetLeaderboard(Action<std::vector<PvpLeaderboardRecordData>, std::string> success) {
+    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    try {
+        const Handle<NkStorageSession> session = RequireSession();
+        const std::string userId = GetUserIdFromSession();
+        if (!session->NakamaClientInstance) {
+            throw InvalidOperationError("The game-server session has no client");
+        }
+        const LeaderboardRecordList answer = co_await session->NakamaClientInstance->ListLeaderboardRecords(
+            session->NakamaSessionInstance, LEADERBOARD_ID, {userId}, gameConfig()->pvpLeaderboardCount,
+            {.canceller = source.Token()});
+        if (source.IsCancellationRequested()) {
+            LogWrapper::Log("[PvP] GetLeaderboard Cancelled. Request cancelled.");
+        } else {
+            std::vector<PvpLeaderboardRecordData> rows;
+            for (const LeaderboardRecord& record : answer.records) {
+                rows.push_back(PvpLeaderboardRecordData::ParseLeaderboardRecord(record));
+            }
+            const auto own = std::ranges::find_if(answer.ownerRecords,
+                                                  [&userId](const auto& record) { return record.ownerId == userId; });
+            Invoke(success, rows, own == answer.ownerRecords.end() ? std::string("-") : own->rank);
+        }
+    } catch (const OperationCanceledError&) {
+        LogWrapper::Log("[PvP] GetLeaderboard Cancelled. Request cancelled.");
+    } catch (const std::exception& exception) {
+        guiService->ClosePanelView(Constants::PANEL_ID_LOADING_CLOUD, true);
+        guiService->OpenDisconnectPanelView();
+        ErrorReporting::RecordException(exception);
+    }
+    cancellationTokenService->DestroyCancellationTokenSource(source);
+}
+
+Task<> PvpService::GetBattleLogs(std::string cacheableCursor,
+                                 Action<std::string, std::vector<Ref<PvpBattleLogEntryData>>, int> success,
+                                 Action<> failure) {
+    constexpr char Label[] = "[PvP] GetBattleLogs Failed.";
+    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    try {
+        const Handle<NkStorageSession> session = RequireSession();
+        const std::string json = ToJson(BattleLogRequest{.cacheableCursor = std::move(cacheableCursor)});
+        const NkResp response = co_await session->RpcCallEx(RPC_GET_BATTLE_LOGS, json, {.canceller = source.Token()});
+        const int code = response.Error.Id;
+        switch (Classify(response, source)) {
+            case Outcome::Canceled:
+                LogWrapper::Log("[PvP] GetBattleLogs Cancelled. Request cancelled.");
+                break;
+            case Outcome::Empty:
+                ErrorReporting::RecordException(Label, Format(EmptyJson, code));
+                Invoke(failure);
+                break;
+            case Outcome::Refused:
+            case Outcome::ServerError:
+                ErrorReporting::RecordException(
+                    Label, IsRefusedWith(response, {400})
+                               ? Format("Battle logs cursor invalid. Error code: {0}", code)
+                               : Format("Server error while getting battle logs. Error code: {0}", code));
+                Invoke(failure);
+                break;
+            case Outcome::Success: {
+                const auto answer = FromJson<BattleLogResponse>(response.RpcJson, "battle logs");
+                currentBattleLogCacheableCursor = answer.cacheableCursor;
+                const std::string& seen = runtimePlayerData()->pvpBattleLogsCacheableCursor;
+                const std::string& latest = answer.cacheableCursor;
+                const bool hasNews = seen.empty() ? !latest.empty() : !latest.empty() && seen != latest;
+                if (const auto mark = dataBindingService->GetData<bool>(Constants::DATABINDING_SHOW_PVP_NOTIF)) {
+                    mark->SetValue(hasNews);
+                }
+                Invoke(success, answer.cacheableCursor, answer.entries, answer.newCount);
+                break;
+            }
+        }
+    } catch (const std::exception& exception) {
+        ErrorReporting::RecordException("[PvP] GetBattleLogs Error.", std::string("Caught exception: ") + exception.what());
+    }
+    cancellationTokenService->DestroyCancellationTokenSource(source);
+}
 
 Task<> PvpService::GetServerTime(Action<DateTime> successAction) {
-    const DateTime now = Time::UtcNow();
-    Invoke(successAction, now);
-    EventDispatcherService<DateTime>::Dispatch(Constants::EVENT_ON_SERVER_TIME_RETURNED, now);
-    co_return;
+    constexpr char Label[] = "[PvP] Get Server Time Failed.";
+    // TODO(server): once the cloud service configures the session at every start, this path is only for a build
+    // whose game server is switched off.
+    if (!IsGameServerConfigured()) {
+        const DateTime now = Time::UtcNow();
+        Invoke(successAction, now);
+        EventDispatcherService<DateTime>::Dispatch(Constants::EVENT_ON_SERVER_TIME_RETURNED, now);
+        co_return;
+    }
+    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    bool answered = false;
+    bool canceledHere = false;
+    try {
+        const Handle<NkStorageSession> session = RequireSession();
+        const NkResp response = co_await session->RpcCallEx(RPC_GET_TIME, "", {.canceller = source.Token()});
+        const int code = response.Error.Id;
+        switch (Classify(response, source)) {
+            case Outcome::Canceled:
+                canceledHere = source.IsCancellationRequested();
+                LogWrapper::Log("[PvP] Get Server Time Cancelled. Request cancelled.");
+                break;
+            case Outcome::Empty:
+                TriggerDisconnectException(Label, Format(EmptyJson, code));
+                break;
+            case Outcome::Refused:
+            case Outcome::ServerError:
+                TriggerDisconnectException(Label,
+                                           Format("Server error while trying to get server time. Error code: {0}.", code));
+                break;
+            case Outcome::Success: {
+                const auto answer = FromJson<GetTimeResponse>(response.RpcJson, "server time");
+                const DateTime serverTime = DateTime::FromUnixSeconds(answer.unix_utc);
+                answered = true;
+                Invoke(successAction, serverTime);
+                EventDispatcherService<DateTime>::Dispatch(Constants::EVENT_ON_SERVER_TIME_RETURNED, serverTime);
+                break;
+            }
+        }
+    } catch (const std::exception& exception) {
+        ErrorReporting::RecordException("[PvP] Get Server Time Error.",
+                                        std::string("Caught Exception: ") + exception.what());
+        EventDispatcherService<DateTime>::Dispatch(Constants::EVENT_ON_SERVER_TIME_RETURNED, Time::UtcNow());
+    }
+    cancellationTokenService->DestroyCancellationTokenSource(source);
+    // Whoever waits for the time would otherwise wait for ever behind the disconnect screen.
+    if (!answered && !canceledHere) {
+        throw InvalidOperationError("The server's time could not be read");
+    }
+}
+
+Task<> PvpService::ValidateTextProfanity(std::string text, Action<std::string> success, Action<> failure,
+                                         Action<> connectionError) {
+    constexpr char Label[] = "[PvP] ValidateTextProfanity Failed.";
+    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    try {
+        const Handle<NkStorageSession> session = RequireSession();
+        const std::string json =
+            ToJson(ProfanityCheckRequest{.languageCode = GameUtils::GetLanguageCode(), .text = std::move(text)});
+        const NkResp response = co_await session->RpcCallEx(RPC_PROFANITY_CHECK, json, {.canceller = source.Token()});
+        const int code = response.Error.Id;
+        switch (Classify(response, source)) {
+            case Outcome::Canceled:
+                LogWrapper::Log("[PvP] ValidateTextProfanity Failed. Request cancelled.");
+                break;
+            case Outcome::Empty:
+                TriggerDisconnectException(Label, Format(EmptyJson, code));
+                break;
+            case Outcome::Refused:
+            case Outcome::ServerError:
+                if (IsRefusedWith(response, {400})) {
+                    Invoke(failure);
+                } else if (response.Error == NkError::ErrorNakamaSocketConnect) {
+                    Invoke(connectionError);
+                } else {
+                    TriggerDisconnectException(
+                        Label, Format("Server error while validating text profanity. Error code: {0}", code));
+                }
+                break;
+            case Outcome::Success:
+                Invoke(success, FromJson<ProfanityCheckResponse>(response.RpcJson, "profanity check").text);
+                break;
+        }
+    } catch (const std::exception& exception) {
+        guiService->OpenDisconnectPanelView();
+        ErrorReporting::RecordException(exception);
+    }
+    cancellationTokenService->DestroyCancellationTokenSource(source);
+}
+
+// The records.
+
+Ref<RuntimePlayerData> PvpService::runtimePlayerData() {
+    return runtimePlayerDataService->GetRuntimePlayerData();
+}
+
+Ref<RuntimeProgressionData> PvpService::runtimeProgressionData() {
+    return runtimeProgressionDataService->GetRuntimeProgressionData();
+}
+
+Ref<RuntimeShipData> PvpService::runtimeShipData() {
+    return runtimeShipDataService->GetRuntimeShipData();
+}
+
+Ref<RuntimeCrewData> PvpService::runtimeCrewData() {
+    return runtimeCrewDataService->GetRuntimeCrewData();
+}
+
+Ref<RuntimeCurrencyData> PvpService::runtimeCurrencyData() {
+    return runtimeCurrencyDataService->GetRuntimeCurrencyData();
+}
+
+Ref<GameConfig> PvpService::gameConfig() {
+    return dataProviderSystem->GetGameConfig();
 }
 
 }  // namespace brinehold

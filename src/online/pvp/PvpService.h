@@ -1,33 +1,189 @@
 #pragma once
 
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/base/events/IEventListener.h"
+#include "platform/async/Cancellation.h"
 #include "platform/async/Task.h"
 #include "platform/core/Action.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Ref.h"
 #include "platform/ecs/Systems.h"
+#include "platform/inject/Injected.h"
+#include "server/session/NkResp.h"
 
 namespace brinehold {
 
+class ApplicationInfoDataModel;
+class CancellationTokenService;
+class CloudService;
+class DataBindingService;
+class DataProviderSystem;
+class GUIService;
+class LevelLoaderSystem;
+class NkStorageSession;
+class PvpBattleService;
+class RuntimeCrewDataService;
+class RuntimeCurrencyDataService;
+class RuntimePlayerDataService;
+class RuntimeProgressionDataService;
+class RuntimeShipDataService;
+struct GameConfig;
+struct PvpBattleLogEntryData;
+struct PvpLeaderboardRecordData;
+struct RuntimeCrewData;
+struct RuntimeCurrencyData;
+struct RuntimePlayerData;
 struct RuntimeProfileData;
+struct RuntimeProgressionData;
+struct RuntimeShipData;
 
-/// The player's PvP profile, opponents and battle log on the game server.
-// TODO(online): everything.
-class PvpService : public virtual ISystem {
+/// The player's side of the asynchronous PvP on the game server: the captain's profile that others fight, the
+/// opponents on offer, the leaderboard and battle log, the server's clock and the check of a name. It turns a lost
+/// connection into the disconnect screen. The live match itself is `PvpBattleService`.
+///
+/// Server and transport failures never fail a task: each ends in a log line, a report with the failure callback, or
+/// the disconnect screen. A call that is canceled ends without any callback.
+class PvpService : public IInitializeSystem,
+                   public ITearDownSystem,
+                   public IEventListener<>,
+                   public IEventListener<int> {
 public:
-    Ref<RuntimeProfileData> currentOpponentProfileData;
+    using ProfileList = std::vector<Ref<RuntimeProfileData>>;
 
-    std::string GetUserIdFromSession() const { return {}; }
-    void FetchOpponents(Action<> /*failureAction*/) {}
+    static constexpr char RPC_GET_PROFILES[] = "get_profiles";
+    static constexpr char RPC_SET_PROFILE[] = "set_profile";
+    static constexpr char RPC_PROFANITY_CHECK[] = "profanity_check";
+    static constexpr char RPC_FIND_OPPONENTS[] = "find_opponents";
+    static constexpr char RPC_REROLL_OPPONENT[] = "reroll_opponent";
+    static constexpr char RPC_GET_BATTLE_LOGS[] = "get_battle_logs";
+    static constexpr char RPC_GET_SKIRMISH_PROFILES[] = "get_skirmish_profiles";
+    static constexpr char RPC_GET_TIME[] = "get_time";
+    static constexpr char LEADERBOARD_ID[] = "skirmish_trophies";
+    static constexpr char DEFAULT_PLAYER_NAME[] = "-";
 
-    Task<> InitializeProfile(Action<> success, Action<> /*failure*/) {
-        Invoke(success);
-        co_return;
-    }
+    void Initialize() override;
+    void TearDown() override;
+    void Receive(const std::string& eventId) override;
+    void Receive(const std::string& eventId, const int& value) override;
 
-    /// Virtual for the tests of the currency service, which answer it by hand.
+    /// Empty when there is no session or it has not logged in.
+    std::string GetUserIdFromSession() const;
+    /// Stops the clock, shows the disconnect screen and files the report under `exception`.
+    void TriggerDisconnectException(const std::string& exception, const std::string& message);
+    /// A new profile from the player's records, with the server's fields left at their defaults.
+    Ref<RuntimeProfileData> GetCurrentRuntimeProfile();
+
+    Ref<RuntimeProfileData> GetCurrentProfileData() const { return currentProfileData; }
+    Ref<RuntimeProfileData> GetCurrentOpponentProfileData() const { return currentOpponentProfileData; }
+    ProfileList& GetMatchmakingOpponents() { return currentMatchmakingOpponents; }
+    std::string GetBattleLogCacheableCursor() const { return currentBattleLogCacheableCursor; }
+
+    // The profile.
+
+    Task<> SetProfile(Action<> success, Action<> failure);
+    /// Uploads only when PvP is unlocked and the captain has changed since the last upload.
+    Task<> UpdateServerProfile();
+    /// The PvP step of the start: upload the profile, then read the log and the opponents in the background.
+    void InitializeProfile(Action<> success, Action<> failure);
+    Task<> GetProfiles(std::vector<std::string> ids, Action<ProfileList> success, Action<> failure);
+    Task<> GetProfile(std::string id, Action<Ref<RuntimeProfileData>> success, Action<> failure);
+    /// Reads the player's own profile and keeps it.
+    Task<> GetLocalProfile(Action<Ref<RuntimeProfileData>> success, Action<> failure);
+    /// Empty after a cancellation or any failure.
+    Task<std::optional<ProfileList>> GetProfilesAsync(std::vector<std::string> ids);
+    /// Fails when the read fails; empty when the answer lacks the profile.
+    Task<Ref<RuntimeProfileData>> GetProfileAsync(std::string id);
+    /// Forgets the interrupted match and fetches opponents.
+    void ContinuePvpInitialisation(Action<> failure);
+
+    // Opponents.
+
+    virtual Task<> PopulateMatchmakingOpponents(int minimumNumberOfOpponents, Action<ProfileList> success,
+                                                Action<> failure, bool forceRefresh, float inputOverride);
+    /// Refills the opponents for the player's level, in the background.
+    void FetchOpponents(Action<> failure);
+    Ref<RuntimeProfileData> GetMatchmakingOpponent(const std::string& id) const;
+    void RemoveMatchmakingOpponent(const Ref<RuntimeProfileData>& profile);
+    Task<> RerollOpponent(std::string opponentId, float targetWinRate, Action<Ref<RuntimeProfileData>> success,
+                          Action<> failure);
+    /// In soft currency.
+    int GetRerollCost();
+    Task<> GetSkirmishProfiles(std::string opponentId, Action<ProfileList> success, Action<> failure);
+    Task<> SetCurrentOpponent(std::string opponentId, Action<Ref<RuntimeProfileData>> success, Action<> failure);
+    /// Restores the opponent of a match that is joined again, in the background.
+    void SetSkirmishCurrentOpponent();
+    void OnSetCurrentOpponentSuccess(const Ref<RuntimeProfileData>& opponent);
+    void OnSetCurrentOpponentFailed();
+
+    // The leaderboard, the log, the clock and names.
+
+    Task<> GetLeaderboard(Action<std::vector<PvpLeaderboardRecordData>, std::string> success);
+    Task<> GetBattleLogs(std::string cacheableCursor,
+                         Action<std::string, std::vector<Ref<PvpBattleLogEntryData>>, int> success,
+                         Action<> failure);
+    /// Fails unless it answered or was canceled by its own source, so that nobody waits for it in vain. Virtual for
+    /// the tests of the services that ask for the time.
     virtual Task<> GetServerTime(Action<DateTime> successAction);
+    /// `failure` means that the text was refused, and `connectionError` that the server could not be reached.
+    Task<> ValidateTextProfanity(std::string text, Action<std::string> success, Action<> failure,
+                                 Action<> connectionError);
 
+    /// True while a match is being restored after the socket came back.
+    bool IsReloadingBattleFromPause = false;
+    Ref<RuntimeProfileData> currentOpponentProfileData;
+    ProfileList currentMatchmakingOpponents;
+    Ref<RuntimeProfileData> currentProfileData;
+    /// Empty until the log has been read.
     std::string currentBattleLogCacheableCursor;
+
+protected:
+    enum class Outcome { Canceled, Empty, Success, Refused, ServerError };
+
+    /// Throws when there is no session to call on.
+    static Handle<NkStorageSession> RequireSession();
+    /// Without a configured game server the game plays offline, and the start does not wait for it.
+    static bool IsGameServerConfigured();
+    static Outcome Classify(const NkResp& response, const CancellationTokenSource& source);
+    static bool IsRefusedWith(const NkResp& response, std::initializer_list<int> statusCodes);
+    static ProfileList ParseProfiles(const std::string& json);
+
+    Ref<RuntimePlayerData> runtimePlayerData();
+    Ref<RuntimeProgressionData> runtimeProgressionData();
+    Ref<RuntimeShipData> runtimeShipData();
+    Ref<RuntimeCrewData> runtimeCrewData();
+    Ref<RuntimeCurrencyData> runtimeCurrencyData();
+    Ref<GameConfig> gameConfig();
+
+    Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
+    Injected<RuntimeCurrencyDataService> runtimeCurrencyDataService;
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
+    Injected<RuntimeShipDataService> runtimeShipDataService;
+    Injected<RuntimeCrewDataService> runtimeCrewDataService;
+    Injected<CancellationTokenService> cancellationTokenService;
+    Injected<ApplicationInfoDataModel> applicationInfoDataModel;
+    Injected<DataBindingService> dataBindingService;
+    Injected<DataProviderSystem> dataProviderSystem;
+    Injected<LevelLoaderSystem> levelLoaderSystem;
+    Injected<CloudService> cloudService;
+    Injected<GUIService> guiService;
+    Injected<PvpBattleService> pvpBattleService;
+
+private:
+    Task<> RunInitializeProfile(Action<> success, Action<> failure);
+    Task<> OnInitializeSetProfileSuccess(Action<> failure);
+    Task<> RunFetchOpponents(Action<> failure);
+    Task<> RunSetSkirmishCurrentOpponent();
+    void OnSessionEnding();
+    void OnSessionCreated();
+    void Unsubscribe();
+
+    bool sessionEndingCalled = false;
+    Lifetime sessionSubscriptions;
 };
 
 }  // namespace brinehold
