@@ -44,19 +44,51 @@ struct Captain {
 };
 
 const std::vector<Captain> Captains = {
-    {"captain-mad-meg", "Mad Meg", 5, 1, 0, 60, {"weapon_0_rarity_0", "resist_0_rarity_0"},
-     {"crew_member_harvester_w_1"}, ""},
-    {"captain-saltbeard", "Saltbeard", 6, 2, 40, 90, {"weapon_0_rarity_1", "weapon_aoe_0_rarity_0"},
-     {"crew_member_carpenter_2", "crew_member_harvester_r_1"}, "pierce_figurehead_1"},
-    {"captain-widow-pike", "Widow Pike", 8, 3, 120, 140,
-     {"weapon_trail_0_rarity_1", "weapon_1_rarity_1", "resist_1_rarity_0"}, {"crew_member_gunner_2"},
+    {"captain-mad-meg",
+     "Mad Meg",
+     5,
+     1,
+     0,
+     60,
+     {"weapon_0_rarity_0", "resist_0_rarity_0"},
+     {"crew_member_harvester_w_1"},
+     ""},
+    {"captain-saltbeard",
+     "Saltbeard",
+     6,
+     2,
+     40,
+     90,
+     {"weapon_0_rarity_1", "weapon_aoe_0_rarity_0"},
+     {"crew_member_carpenter_2", "crew_member_harvester_r_1"},
+     "pierce_figurehead_1"},
+    {"captain-widow-pike",
+     "Widow Pike",
+     8,
+     3,
+     120,
+     140,
+     {"weapon_trail_0_rarity_1", "weapon_1_rarity_1", "resist_1_rarity_0"},
+     {"crew_member_gunner_2"},
      "blast_figurehead_2"},
-    {"captain-one-eyed-tobias", "One-Eyed Tobias", 10, 4, 260, 210,
+    {"captain-one-eyed-tobias",
+     "One-Eyed Tobias",
+     10,
+     4,
+     260,
+     210,
      {"weapon_paoe_1_rarity_2", "weapon_1_rarity_2", "resist_1_rarity_2"},
-     {"crew_member_navigator_3", "crew_member_gunner_2"}, "impact_figurehead_3"},
-    {"captain-rook", "Captain Rook", 13, 5, 400, 300,
+     {"crew_member_navigator_3", "crew_member_gunner_2"},
+     "impact_figurehead_3"},
+    {"captain-rook",
+     "Captain Rook",
+     13,
+     5,
+     400,
+     300,
      {"weapon_2_rarity_1", "weapon_aoe_2_rarity_1", "weapon_trail_1_rarity_3", "resist_2_rarity_1"},
-     {"crew_member_quartermaster_4", "crew_member_first_mate_5"}, "pierce_figurehead_4"},
+     {"crew_member_quartermaster_4", "crew_member_first_mate_5"},
+     "pierce_figurehead_4"},
 };
 
 JsonValue Equipment(const std::string& id, std::uint64_t uniqueId, int level) {
@@ -388,8 +420,7 @@ void PvpLadder::BookResult(const std::string& matchId, const std::string& attack
     }
 }
 
-bool PvpLadder::CanRevenge(const std::string& userId, const std::string& entryId,
-                           const std::string& opponentId) const {
+bool PvpLadder::CanRevenge(const std::string& userId, const std::string& entryId, const std::string& opponentId) const {
     Sqlite::Statement row =
         backend.database.Prepare("SELECT json FROM pvp_battle_logs WHERE id = ? AND user = ?", {entryId, userId});
     if (!row.Step()) {
@@ -463,8 +494,8 @@ JsonValue PvpLadder::ListLeaderboard(const GameCall& call) const {
         }
     }
     const int limit = call.Limit(100);
-    Sqlite::Statement rows =
-        backend.database.Prepare("SELECT user, name, trophies, level FROM pvp_profiles ORDER BY trophies DESC, name, user");
+    Sqlite::Statement rows = backend.database.Prepare(
+        "SELECT user, name, trophies, level FROM pvp_profiles ORDER BY trophies DESC, name, user");
     LeaderboardRecordList list;
     int rank = 0;
     while (rows.Step()) {

@@ -83,8 +83,9 @@ JsonValue PvpMatches::SendMatchState(const GameCall& call) {
     const std::string attacker = row.Text(0);
     const std::string defender = row.Text(1);
     const std::string revengeId = row.Text(2);
-    const std::optional<JsonValue> state =
-        text.IsString() && text.AsString().size() <= MaxStateBytes ? JsonValue::TryParse(text.AsString()) : std::nullopt;
+    const std::optional<JsonValue> state = text.IsString() && text.AsString().size() <= MaxStateBytes
+                                               ? JsonValue::TryParse(text.AsString())
+                                               : std::nullopt;
     if (!code.IsInteger() || !state || !state->IsObject()) {
         Reject(call, matchId, "The message cannot be read");
         return JsonValue::Object();
@@ -128,7 +129,8 @@ void PvpMatches::PushState(SocketId socket, const std::string& matchId, int opCo
     if (socket == SocketId::None) {
         return;
     }
-    server.Push(socket, "matchState", ToJsonValue(MatchState{.matchId = matchId, .opCode = opCode, .state = state.Dump()}));
+    server.Push(socket, "matchState",
+                ToJsonValue(MatchState{.matchId = matchId, .opCode = opCode, .state = state.Dump()}));
 }
 
 }  // namespace brinehold::backend

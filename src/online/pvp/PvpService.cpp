@@ -13,6 +13,7 @@
 #include "app/base/utils/Utils.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/records/battles/SkirmishData.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
@@ -20,7 +21,6 @@
 #include "data/records/save/RuntimeProfileData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeShipData.h"
-#include "data/records/battles/SkirmishData.h"
 #include "data/runtime/RuntimeCrewDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
@@ -28,10 +28,10 @@
 #include "data/runtime/RuntimeShipDataService.h"
 #include "framework/game/GameServices.h"
 #include "island/loading/LevelLoaderSystem.h"
-#include "online_ui/reconnect/ReconnectPanelViewPresenter.h"
 #include "online/pvp/PvpBattleLogEntryData.h"
 #include "online/pvp/PvpLeaderboardRecordData.h"
 #include "online/pvp/PvpWireRecords.h"
+#include "online_ui/reconnect/ReconnectPanelViewPresenter.h"
 #include "platform/async/AsyncErrors.h"
 #include "platform/async/Time.h"
 #include "platform/core/Errors.h"
@@ -244,13 +244,14 @@ Task<> PvpService::SetProfile(Action<> success, Action<> failure) {
                         Format("Server error while setting player profile with missing required field. Error code: {0}",
                                code));
                 } else {
-                    TriggerDisconnectException(Label,
-                                               Format("Server error while setting player profile. Error code: {0}", code));
+                    TriggerDisconnectException(
+                        Label, Format("Server error while setting player profile. Error code: {0}", code));
                 }
                 Invoke(failure);
                 break;
             case Outcome::Success: {
-                const auto profile = MakeRef<RuntimeProfileData>(FromJson<RuntimeProfileData>(response.RpcJson, "profile"));
+                const auto profile =
+                    MakeRef<RuntimeProfileData>(FromJson<RuntimeProfileData>(response.RpcJson, "profile"));
                 currentProfileData = profile;
                 const Ref<RuntimePlayerData> player = runtimePlayerData();
                 player->playerName = profile->playerName;
@@ -262,7 +263,8 @@ Task<> PvpService::SetProfile(Action<> success, Action<> failure) {
             }
         }
     } catch (const std::exception& exception) {
-        ErrorReporting::RecordException("[PvP] SetProfile Error.", std::string("Caught exception: ") + exception.what());
+        ErrorReporting::RecordException("[PvP] SetProfile Error.",
+                                        std::string("Caught exception: ") + exception.what());
         Invoke(failure);
     }
     cancellationTokenService->DestroyCancellationTokenSource(source);
@@ -346,7 +348,8 @@ Task<> PvpService::GetProfiles(std::vector<std::string> ids, Action<ProfileList>
                 break;
         }
     } catch (const std::exception& exception) {
-        ErrorReporting::RecordException("[PvP] GetProfile Error.", std::string("Caught exception: ") + exception.what());
+        ErrorReporting::RecordException("[PvP] GetProfile Error.",
+                                        std::string("Caught exception: ") + exception.what());
         Invoke(failure);
     }
     cancellationTokenService->DestroyCancellationTokenSource(source);
@@ -447,7 +450,8 @@ Task<> PvpService::PopulateMatchmakingOpponents(int minimumNumberOfOpponents, Ac
             case Outcome::Refused:
                 if (IsRefusedWith(response, {400})) {
                     ErrorReporting::RecordException(
-                        Label, Format("Opponent was not found or was never set. Error code: {0} Request: {1}", code, json));
+                        Label,
+                        Format("Opponent was not found or was never set. Error code: {0} Request: {1}", code, json));
                 } else if (IsRefusedWith(response, {404})) {
                     ErrorReporting::RecordException(
                         Label,
@@ -475,7 +479,8 @@ Task<> PvpService::PopulateMatchmakingOpponents(int minimumNumberOfOpponents, Ac
             }
         }
     } catch (const std::exception& exception) {
-        ErrorReporting::RecordException("[PvP] Matchmaking Error.", std::string("Caught Exception: ") + exception.what());
+        ErrorReporting::RecordException("[PvP] Matchmaking Error.",
+                                        std::string("Caught Exception: ") + exception.what());
     }
     cancellationTokenService->DestroyCancellationTokenSource(source);
 }
@@ -526,7 +531,8 @@ Task<> PvpService::RerollOpponent(std::string opponentId, float targetWinRate, A
     bool succeeded = false;
     try {
         const Handle<NkStorageSession> session = RequireSession();
-        const std::string json = ToJson(RerollOpponentRequest{.opponentId = opponentId, .targetWinRate = targetWinRate});
+        const std::string json =
+            ToJson(RerollOpponentRequest{.opponentId = opponentId, .targetWinRate = targetWinRate});
         const NkResp response = co_await session->RpcCallEx(RPC_REROLL_OPPONENT, json, {.canceller = source.Token()});
         const int code = response.Error.Id;
         switch (Classify(response, source)) {
@@ -664,7 +670,8 @@ void PvpService::OnSetCurrentOpponentSuccess(const Ref<RuntimeProfileData>& oppo
 
 void PvpService::OnSetCurrentOpponentFailed() {
     guiService->ClosePanelView(Constants::PANEL_ID_LOADING_CLOUD, true);
-    if (const auto panel = guiService->OpenPanelView<ReconnectPanelViewPresenter>(Constants::PANEL_ID_RECONNECT_PANEL)) {
+    if (const auto panel =
+            guiService->OpenPanelView<ReconnectPanelViewPresenter>(Constants::PANEL_ID_RECONNECT_PANEL)) {
         panel->Setup(3, [this] { SetSkirmishCurrentOpponent(); });
     }
 }
@@ -743,7 +750,8 @@ Task<> PvpService::GetBattleLogs(std::string cacheableCursor,
             }
         }
     } catch (const std::exception& exception) {
-        ErrorReporting::RecordException("[PvP] GetBattleLogs Error.", std::string("Caught exception: ") + exception.what());
+        ErrorReporting::RecordException("[PvP] GetBattleLogs Error.",
+                                        std::string("Caught exception: ") + exception.what());
     }
     cancellationTokenService->DestroyCancellationTokenSource(source);
 }
@@ -775,8 +783,8 @@ Task<> PvpService::GetServerTime(Action<DateTime> successAction) {
                 break;
             case Outcome::Refused:
             case Outcome::ServerError:
-                TriggerDisconnectException(Label,
-                                           Format("Server error while trying to get server time. Error code: {0}.", code));
+                TriggerDisconnectException(
+                    Label, Format("Server error while trying to get server time. Error code: {0}.", code));
                 break;
             case Outcome::Success: {
                 const auto answer = FromJson<GetTimeResponse>(response.RpcJson, "server time");

@@ -124,8 +124,7 @@ public:
 
     Task<> GetLeaderboard(Action<std::vector<PvpLeaderboardRecordData>, std::string> success);
     Task<> GetBattleLogs(std::string cacheableCursor,
-                         Action<std::string, std::vector<Ref<PvpBattleLogEntryData>>, int> success,
-                         Action<> failure);
+                         Action<std::string, std::vector<Ref<PvpBattleLogEntryData>>, int> success, Action<> failure);
     /// Fails unless it answered or was canceled by its own source, so that nobody waits for it in vain. Virtual for
     /// the tests of the services that ask for the time.
     virtual Task<> GetServerTime(Action<DateTime> successAction);

@@ -2,8 +2,8 @@
 
 #include "commands/dispatch/BaseCommand.h"
 #include "commands/dispatch/CommandSystem.h"
-#include "island/grid/GridService.h"
 #include "data/records/save/RuntimeProfileData.h"
+#include "island/grid/GridService.h"
 #include "online/pvp/PvpBattleLogEntryData.h"
 #include "online/pvp/PvpLeaderboardRecordData.h"
 #include "platform/inject/Container.h"
@@ -104,11 +104,14 @@ TEST_F(PvpServiceTest, ACloudSaveUploadsOnlyAnUnlockedAndChangedCaptain) {
 TEST_F(PvpServiceTest, ProfilesThatTheServerLacksFailTheRead) {
     Await(pvp->SetProfile({}, {}));
     std::vector<std::string> names;
-    Await(pvp->GetProfiles({userId, "captain-rook"}, [&names](const PvpService::ProfileList& profiles) {
-        for (const auto& profile : profiles) {
-            names.push_back(profile->playerName);
-        }
-    }, failure));
+    Await(pvp->GetProfiles(
+        {userId, "captain-rook"},
+        [&names](const PvpService::ProfileList& profiles) {
+            for (const auto& profile : profiles) {
+                names.push_back(profile->playerName);
+            }
+        },
+        failure));
     EXPECT_THAT(names, ElementsAre("Anne", "Captain Rook"));
 
     Await(pvp->GetProfile("nobody", {}, failure));
@@ -135,7 +138,8 @@ TEST_F(PvpServiceTest, TheStartUploadsThenOffersOpponentsForThePlayersLevel) {
     EXPECT_EQ(OpponentIds(), offered);
 
     Ref<RuntimeProfileData> replacement;
-    Await(pvp->RerollOpponent(offered.at(1), 0.5F, [&](const auto& profile) { replacement = profile; }, failure));
+    Await(pvp->RerollOpponent(
+        offered.at(1), 0.5F, [&](const auto& profile) { replacement = profile; }, failure));
     ASSERT_TRUE(replacement);
     EXPECT_EQ(pvp->currentMatchmakingOpponents.at(1), replacement);
     EXPECT_EQ(pvp->currentOpponentProfileData, replacement);
@@ -173,11 +177,12 @@ TEST_F(PvpServiceTest, TheRerollCostRisesWithEachLevelAboveTheUnlock) {
 }
 
 TEST_F(PvpServiceTest, TheBattleLogMarkShowsOnlyANewCursor) {
-    const auto mark = Injected<DataBindingService>()->AddData("game.ui.pvp.notif", false)
-                          .GetData<bool>("game.ui.pvp.notif");
+    const auto mark =
+        Injected<DataBindingService>()->AddData("game.ui.pvp.notif", false).GetData<bool>("game.ui.pvp.notif");
     Await(pvp->SetProfile({}, {}));
     std::string cursor = "unset";
-    Await(pvp->GetBattleLogs("", [&cursor](std::string given, auto, int) { cursor = given; }, failure));
+    Await(pvp->GetBattleLogs(
+        "", [&cursor](std::string given, auto, int) { cursor = given; }, failure));
     EXPECT_EQ(cursor, "");
     EXPECT_FALSE(mark->Value()) << "no log and nothing seen";
 
@@ -224,8 +229,8 @@ TEST_F(PvpServiceTest, TheLeaderboardRanksTheCaptainsAndFindsThePlayer) {
 }
 
 TEST_F(PvpServiceTest, LeaderboardTextsThatAreNotWholeNumbersReadAsZero) {
-    for (const auto& [text, number] : std::vector<std::pair<std::string, int>>{
-             {" 12 ", 12}, {"-3", -3}, {"1.5", 0}, {"99999999999", 0}, {"", 0}}) {
+    for (const auto& [text, number] :
+         std::vector<std::pair<std::string, int>>{{" 12 ", 12}, {"-3", -3}, {"1.5", 0}, {"99999999999", 0}, {"", 0}}) {
         const auto row = PvpLeaderboardRecordData::ParseLeaderboardRecord({.rank = text, .score = text});
         EXPECT_EQ(row.rank, number) << text;
         EXPECT_EQ(row.trophyCount, number) << text;
@@ -237,8 +242,8 @@ TEST_F(PvpServiceTest, ANameIsAcceptedRefusedOrCannotBeChecked) {
     std::string accepted;
     int unreachable = 0;
     const Action<> offline = [&unreachable] { ++unreachable; };
-    Await(pvp->ValidateTextProfanity("Calico Jack", [&accepted](std::string text) { accepted = text; }, failure,
-                                     offline));
+    Await(pvp->ValidateTextProfanity(
+        "Calico Jack", [&accepted](std::string text) { accepted = text; }, failure, offline));
     EXPECT_EQ(accepted, "Calico Jack");
     Await(pvp->ValidateTextProfanity("Damn Jack", {}, failure, offline));
     EXPECT_EQ(failures, 1);
