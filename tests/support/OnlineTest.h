@@ -15,7 +15,7 @@
 
 namespace brinehold {
 
-/// The fixture of the online services: a session with the test's backend, the player's records in a real save store,
+/// The fixture of the online services: a game-server login with the test's backend, the player's records in a real save store,
 /// a blank game configuration, and panels that are only noted down.
 class OnlineTest : public GameServerTest {
 protected:
@@ -30,7 +30,7 @@ protected:
 
     OnlineTest();
 
-    /// Signs the session in as this account, and gives its user id.
+    /// Signs the game-server login in as this account, and gives its user id.
     std::string SignIn(const std::string& accountToken = "annes-token");
     bool ShowsDisconnect() const;
 

@@ -121,7 +121,7 @@ void PvpService::OnSessionEnding() {
         NkStorageInstance::Invalidate();
         AnalyticTracker::SendPvpChatStatisticsEvent();
     } catch (const std::exception&) {
-        // Going to the background must not fail for the sake of a session that is dropped anyway.
+        // Going to the background must not fail for the sake of a game-server login that is dropped anyway.
     }
 }
 
@@ -135,7 +135,7 @@ void PvpService::OnSessionCreated() {
     AnalyticTracker::ResetMessageStats();
 }
 
-// The session.
+// The game server.
 
 Handle<NkStorageSession> PvpService::RequireSession() {
     const Ref<INkStorageService> service = NkStorageInstance::ApiInstance();
@@ -286,7 +286,7 @@ void PvpService::InitializeProfile(Action<> success, Action<> failure) {
 }
 
 Task<> PvpService::RunInitializeProfile(Action<> success, Action<> failure) {
-    // TODO(server): once the cloud service configures the session at every start, this path is only for a build
+    // TODO(server): once the cloud service configures the game-server login at every start, this path is only for a build
     // whose game server is switched off.
     if (!IsGameServerConfigured()) {
         LogWrapper::Log("[PvP] No game server is configured; PvP stays offline.");
@@ -758,7 +758,7 @@ Task<> PvpService::GetBattleLogs(std::string cacheableCursor,
 
 Task<> PvpService::GetServerTime(Action<DateTime> successAction) {
     constexpr char Label[] = "[PvP] Get Server Time Failed.";
-    // TODO(server): once the cloud service configures the session at every start, this path is only for a build
+    // TODO(server): once the cloud service configures the game-server login at every start, this path is only for a build
     // whose game server is switched off.
     if (!IsGameServerConfigured()) {
         const DateTime now = Time::UtcNow();
