@@ -15,8 +15,8 @@
 
 namespace brinehold {
 
-/// The fixture of the online services: a game-server login with the test's backend, the player's records in a real save store,
-/// a blank game configuration, and panels that are only noted down.
+/// The fixture of the online services: a game-server login with the test's backend, the player's records in a real save
+/// store, a blank game configuration, and panels that are only noted down.
 class OnlineTest : public GameServerTest {
 protected:
     struct NotedGui : GUIService {

@@ -286,8 +286,8 @@ void PvpService::InitializeProfile(Action<> success, Action<> failure) {
 }
 
 Task<> PvpService::RunInitializeProfile(Action<> success, Action<> failure) {
-    // TODO(server): once the cloud service configures the game-server login at every start, this path is only for a build
-    // whose game server is switched off.
+    // TODO(server): once the cloud service configures the game-server login at every start, this path is only for a
+    // build whose game server is switched off.
     if (!IsGameServerConfigured()) {
         LogWrapper::Log("[PvP] No game server is configured; PvP stays offline.");
         Invoke(success);
@@ -758,8 +758,8 @@ Task<> PvpService::GetBattleLogs(std::string cacheableCursor,
 
 Task<> PvpService::GetServerTime(Action<DateTime> successAction) {
     constexpr char Label[] = "[PvP] Get Server Time Failed.";
-    // TODO(server): once the cloud service configures the game-server login at every start, this path is only for a build
-    // whose game server is switched off.
+    // TODO(server): once the cloud service configures the game-server login at every start, this path is only for a
+    // build whose game server is switched off.
     if (!IsGameServerConfigured()) {
         const DateTime now = Time::UtcNow();
         Invoke(successAction, now);
