@@ -126,7 +126,7 @@ void PvpService::OnSessionEnding() {
 }
 
 void PvpService::OnSessionCreated() {
-    if (sessionEndingCalled && cloudService->isAuthenticated() && IsGameServerConfigured()) {
+    if (sessionEndingCalled && cloudService->IsAuthenticated() && IsGameServerConfigured()) {
         TaskExtensions::Await(this, GetServerTime({}), {}, [](const std::exception& exception) {
             ErrorReporting::RecordException("[PvP] GetServerTime Exception",
                                             std::string("OnSessionCreated Exception: ") + exception.what());
