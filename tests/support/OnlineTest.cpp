@@ -13,6 +13,7 @@
 #include "data/store/DatabaseService.h"
 #include "platform/inject/Container.h"
 #include "progression/tutorial/TutorialService.h"
+#include "server/cloud/CloudService.h"
 #include "server/tasks/CancellationTokenService.h"
 #include "ui/binding/ApplicationInfoDataModel.h"
 #include "ui/binding/DataBindingService.h"
@@ -32,6 +33,7 @@ OnlineTest::OnlineTest() {
     container.BindSingle<ApplicationInfoDataModel>();
     container.BindSingle<DataBindingService>();
     container.BindSingle<TutorialService>();
+    container.BindSingle<CloudService>();
     gui = MakeRef<NotedGui>();
     container.Override<GUIService>(gui);
     analytics = NotedAnalytics::Install();

@@ -117,6 +117,10 @@ void PvpService::Receive(const std::string& eventId, const int& /*level*/) {
 
 void PvpService::OnSessionEnding() {
     sessionEndingCalled = true;
+    // Dropping the login breaks the calls under way. They end as canceled, rather than as failures of the network.
+    for (const CancellationTokenSource& source : std::exchange(openCalls, {})) {
+        source.Cancel();
+    }
     try {
         NkStorageInstance::Invalidate();
         AnalyticTracker::SendPvpChatStatisticsEvent();
@@ -136,6 +140,17 @@ void PvpService::OnSessionCreated() {
 }
 
 // The game server.
+
+CancellationTokenSource PvpService::OpenCall() {
+    CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    openCalls.push_back(source);
+    return source;
+}
+
+void PvpService::CloseCall(const CancellationTokenSource& source) {
+    std::erase(openCalls, source);
+    cancellationTokenService->DestroyCancellationTokenSource(source);
+}
 
 Handle<NkStorageSession> PvpService::RequireSession() {
     const Ref<INkStorageService> service = NkStorageInstance::ApiInstance();
@@ -221,7 +236,7 @@ Ref<RuntimeProfileData> PvpService::GetCurrentRuntimeProfile() {
 
 Task<> PvpService::SetProfile(Action<> success, Action<> failure) {
     constexpr char Label[] = "[PvP] SetProfile Failed.";
-    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    const CancellationTokenSource source = OpenCall();
     try {
         const Handle<NkStorageSession> session = RequireSession();
         const std::string json = ToJson(*GetCurrentRuntimeProfile());
@@ -267,7 +282,7 @@ Task<> PvpService::SetProfile(Action<> success, Action<> failure) {
                                         std::string("Caught exception: ") + exception.what());
         Invoke(failure);
     }
-    cancellationTokenService->DestroyCancellationTokenSource(source);
+    CloseCall(source);
 }
 
 Task<> PvpService::UpdateServerProfile() {
@@ -320,7 +335,7 @@ void PvpService::ContinuePvpInitialisation(Action<> failure) {
 
 Task<> PvpService::GetProfiles(std::vector<std::string> ids, Action<ProfileList> success, Action<> failure) {
     constexpr char Label[] = "[PvP] GetProfile Failed.";
-    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    const CancellationTokenSource source = OpenCall();
     try {
         const Handle<NkStorageSession> session = RequireSession();
         const std::string json = ToJson(PlayerProfilesRequest{.ids = std::move(ids)});
@@ -352,12 +367,12 @@ Task<> PvpService::GetProfiles(std::vector<std::string> ids, Action<ProfileList>
                                         std::string("Caught exception: ") + exception.what());
         Invoke(failure);
     }
-    cancellationTokenService->DestroyCancellationTokenSource(source);
+    CloseCall(source);
 }
 
 Task<std::optional<PvpService::ProfileList>> PvpService::GetProfilesAsync(std::vector<std::string> ids) {
     constexpr char Label[] = "[PvP] GetProfilesAsync Failed.";
-    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    const CancellationTokenSource source = OpenCall();
     std::optional<ProfileList> result;
     try {
         const Handle<NkStorageSession> session = RequireSession();
@@ -388,7 +403,7 @@ Task<std::optional<PvpService::ProfileList>> PvpService::GetProfilesAsync(std::v
                                         std::string("Caught exception: ") + exception.what());
         result.reset();
     }
-    cancellationTokenService->DestroyCancellationTokenSource(source);
+    CloseCall(source);
     co_return result;
 }
 
@@ -432,7 +447,7 @@ Task<> PvpService::GetLocalProfile(Action<Ref<RuntimeProfileData>> success, Acti
 Task<> PvpService::PopulateMatchmakingOpponents(int minimumNumberOfOpponents, Action<ProfileList> success,
                                                 Action<> failure, bool forceRefresh, float inputOverride) {
     constexpr char Label[] = "[PvP] Matchmaking Failed.";
-    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    const CancellationTokenSource source = OpenCall();
     try {
         const Handle<NkStorageSession> session = RequireSession();
         const std::string json = ToJson(MatchmakerRequest{
@@ -482,7 +497,7 @@ Task<> PvpService::PopulateMatchmakingOpponents(int minimumNumberOfOpponents, Ac
         ErrorReporting::RecordException("[PvP] Matchmaking Error.",
                                         std::string("Caught Exception: ") + exception.what());
     }
-    cancellationTokenService->DestroyCancellationTokenSource(source);
+    CloseCall(source);
 }
 
 void PvpService::FetchOpponents(Action<> failure) {
@@ -527,7 +542,7 @@ int PvpService::GetRerollCost() {
 Task<> PvpService::RerollOpponent(std::string opponentId, float targetWinRate, Action<Ref<RuntimeProfileData>> success,
                                   Action<> failure) {
     constexpr char Label[] = "[PvP] Reroll Opponent Failed.";
-    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    const CancellationTokenSource source = OpenCall();
     bool succeeded = false;
     try {
         const Handle<NkStorageSession> session = RequireSession();
@@ -581,12 +596,12 @@ Task<> PvpService::RerollOpponent(std::string opponentId, float targetWinRate, A
             Invoke(failure);
         }
     }
-    cancellationTokenService->DestroyCancellationTokenSource(source);
+    CloseCall(source);
 }
 
 Task<> PvpService::GetSkirmishProfiles(std::string opponentId, Action<ProfileList> success, Action<> failure) {
     constexpr char Label[] = "[PvP] GetSkirmishProfiles Failed.";
-    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    const CancellationTokenSource source = OpenCall();
     std::optional<ProfileList> profiles;
     try {
         const Handle<NkStorageSession> session = RequireSession();
@@ -620,7 +635,7 @@ Task<> PvpService::GetSkirmishProfiles(std::string opponentId, Action<ProfileLis
                                         std::string("Caught Exception: ") + exception.what());
         Invoke(failure);
     }
-    cancellationTokenService->DestroyCancellationTokenSource(source);
+    CloseCall(source);
     if (profiles) {
         Invoke(success, *profiles);
     }
@@ -679,7 +694,7 @@ void PvpService::OnSetCurrentOpponentFailed() {
 // The leaderboard, the log, the clock and names.
 
 Task<> PvpService::GetLeaderboard(Action<std::vector<PvpLeaderboardRecordData>, std::string> success) {
-    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    const CancellationTokenSource source = OpenCall();
     try {
         const Handle<NkStorageSession> session = RequireSession();
         const std::string userId = GetUserIdFromSession();
@@ -707,14 +722,14 @@ Task<> PvpService::GetLeaderboard(Action<std::vector<PvpLeaderboardRecordData>, 
         guiService->OpenDisconnectPanelView();
         ErrorReporting::RecordException(exception);
     }
-    cancellationTokenService->DestroyCancellationTokenSource(source);
+    CloseCall(source);
 }
 
 Task<> PvpService::GetBattleLogs(std::string cacheableCursor,
                                  Action<std::string, std::vector<Ref<PvpBattleLogEntryData>>, int> success,
                                  Action<> failure) {
     constexpr char Label[] = "[PvP] GetBattleLogs Failed.";
-    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    const CancellationTokenSource source = OpenCall();
     try {
         const Handle<NkStorageSession> session = RequireSession();
         const std::string json = ToJson(BattleLogRequest{.cacheableCursor = std::move(cacheableCursor)});
@@ -753,7 +768,7 @@ Task<> PvpService::GetBattleLogs(std::string cacheableCursor,
         ErrorReporting::RecordException("[PvP] GetBattleLogs Error.",
                                         std::string("Caught exception: ") + exception.what());
     }
-    cancellationTokenService->DestroyCancellationTokenSource(source);
+    CloseCall(source);
 }
 
 Task<> PvpService::GetServerTime(Action<DateTime> successAction) {
@@ -766,7 +781,7 @@ Task<> PvpService::GetServerTime(Action<DateTime> successAction) {
         EventDispatcherService<DateTime>::Dispatch(Constants::EVENT_ON_SERVER_TIME_RETURNED, now);
         co_return;
     }
-    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    const CancellationTokenSource source = OpenCall();
     bool answered = false;
     bool canceledHere = false;
     try {
@@ -800,7 +815,7 @@ Task<> PvpService::GetServerTime(Action<DateTime> successAction) {
                                         std::string("Caught Exception: ") + exception.what());
         EventDispatcherService<DateTime>::Dispatch(Constants::EVENT_ON_SERVER_TIME_RETURNED, Time::UtcNow());
     }
-    cancellationTokenService->DestroyCancellationTokenSource(source);
+    CloseCall(source);
     // Whoever waits for the time would otherwise wait for ever behind the disconnect screen.
     if (!answered && !canceledHere) {
         throw InvalidOperationError("The server's time could not be read");
@@ -810,7 +825,7 @@ Task<> PvpService::GetServerTime(Action<DateTime> successAction) {
 Task<> PvpService::ValidateTextProfanity(std::string text, Action<std::string> success, Action<> failure,
                                          Action<> connectionError) {
     constexpr char Label[] = "[PvP] ValidateTextProfanity Failed.";
-    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    const CancellationTokenSource source = OpenCall();
     try {
         const Handle<NkStorageSession> session = RequireSession();
         const std::string json =
@@ -843,7 +858,7 @@ Task<> PvpService::ValidateTextProfanity(std::string text, Action<std::string> s
         guiService->OpenDisconnectPanelView();
         ErrorReporting::RecordException(exception);
     }
-    cancellationTokenService->DestroyCancellationTokenSource(source);
+    CloseCall(source);
 }
 
 // The records.

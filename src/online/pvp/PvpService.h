@@ -143,7 +143,10 @@ public:
 protected:
     enum class Outcome { Canceled, Empty, Success, Refused, ServerError };
 
-    /// Throws when there is no session to call on.
+    /// A cancellation source for one call, which going to the background cancels.
+    CancellationTokenSource OpenCall();
+    void CloseCall(const CancellationTokenSource& source);
+    /// Throws when there is no game-server login to call on.
     static Handle<NkStorageSession> RequireSession();
     /// Without a configured game server the game plays offline, and the start does not wait for it.
     static bool IsGameServerConfigured();
@@ -182,6 +185,7 @@ private:
     void Unsubscribe();
 
     bool sessionEndingCalled = false;
+    std::vector<CancellationTokenSource> openCalls;
     Lifetime sessionSubscriptions;
 };
 

@@ -208,6 +208,22 @@ TEST_F(PvpServiceTest, TheServerClockAnswersAndARefusalFailsTheTaskBehindTheDisc
     EXPECT_EQ(times.values.size(), 1u);
 }
 
+TEST_F(PvpServiceTest, GoingToTheBackgroundCancelsTheCallsUnderWay) {
+    pvp->Initialize();
+    const EventRecorder<DateTime> times({"on_server_time_returned"});
+    const Task<> interrupted = pvp->GetServerTime({});
+    analytics->OnSessionEnding.Raise();
+    StepUntil([&interrupted] { return interrupted.IsCompleted(); });
+    EXPECT_TRUE(interrupted.IsCompletedSuccessfully());
+    EXPECT_FALSE(ShowsDisconnect());
+    EXPECT_TRUE(times.values.empty());
+
+    analytics->OnSessionCreated.Raise();
+    StepFrames(5);
+    EXPECT_TRUE(times.values.empty()) << "the cloud save has not signed in";
+    pvp->TearDown();
+}
+
 TEST_F(PvpServiceTest, TheLeaderboardRanksTheCaptainsAndFindsThePlayer) {
     std::vector<PvpLeaderboardRecordData> rows;
     std::string rank;
