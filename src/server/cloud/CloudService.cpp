@@ -224,26 +224,37 @@ ServerCallOptions CloudService::OptionsOf(const CancellationTokenSource& source)
     return {.canceller = source.Token()};
 }
 
-// A cancellation that the game asked for ends the operation quietly. One that the transport made after more than 15 s
-// is a time-out and a failure. One that it made sooner is quiet too, unless the caller would otherwise hear nothing.
+CloudService::Cancellation CloudService::ClassifyCancellation(bool cancelled, double durationMilliseconds,
+                                                              bool requested, bool failWhenTransportCancelled) {
+    if (!cancelled) {
+        return Cancellation::None;
+    }
+    if (durationMilliseconds > TIMEOUT_MILLISECONDS && !requested) {
+        return Cancellation::Failed;
+    }
+    return failWhenTransportCancelled && !requested ? Cancellation::Failed : Cancellation::Silent;
+}
+
 CloudService::Cancellation CloudService::CheckCancellation(const StorageResult& result,
                                                            const CancellationTokenSource& source,
                                                            const std::string& timeoutTitle,
                                                            const std::string& cancelMessage,
                                                            bool failWhenTransportCancelled) const {
-    if (!WasCancelled(result, source)) {
-        return Cancellation::None;
-    }
     const bool requested = source.IsCancellationRequested();
     const double duration = MillisecondsSince(result.startTime);
+    const Cancellation cancellation =
+        ClassifyCancellation(WasCancelled(result, source), duration, requested, failWhenTransportCancelled);
+    if (cancellation == Cancellation::None) {
+        return cancellation;
+    }
     if (duration > TIMEOUT_MILLISECONDS && !requested) {
         ErrorReporting::RecordException(
             timeoutTitle,
             Format("Request Cancelled. TIMEOUT! Duration ms: {0} Cancellation requested: {1}", duration, requested));
-        return Cancellation::Failed;
+    } else {
+        LogWrapper::Log(cancelMessage, requested);
     }
-    LogWrapper::Log(cancelMessage, requested);
-    return failWhenTransportCancelled && !requested ? Cancellation::Failed : Cancellation::Silent;
+    return cancellation;
 }
 
 void CloudService::CutOffPendingCalls() {

@@ -85,10 +85,14 @@ public:
     void OnConnectionStatusNotification(const NkStorageConnectionStatus& status);
     void OnCloudSwitchedToOtherDevice();
 
-private:
-    /// How a cancelled call is to be treated.
+    /// How a call that may have been cancelled is to be treated.
     enum class Cancellation { None, Silent, Failed };
+    /// `requested`: the game cancelled it. Past 15 s the transport gave up on it, which is a time-out and a failure;
+    /// sooner, the operation ends quietly unless `failWhenTransportCancelled`.
+    static Cancellation ClassifyCancellation(bool cancelled, double durationMilliseconds, bool requested,
+                                             bool failWhenTransportCancelled);
 
+private:
     struct FailureReport {
         std::string title;
         std::string text;
