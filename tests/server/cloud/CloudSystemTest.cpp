@@ -200,7 +200,7 @@ TEST_F(CloudSystemTest, AnOwnerSwitchStopsTheSavingUntilTheAccountIsAttachedAgai
     EXPECT_FALSE(Store().TakeSnapshot().rows.contains("gold_flag"));
 }
 
-/// Notes what the session holds when the game reloads after a log-out.
+/// Notes what the connection to the game server holds when the game reloads after a log-out.
 struct ReloadWitness : IEventListener<> {
     ReloadWitness() { EventDispatcherService<>::Subscribe(this, Constants::EVENT_RELOAD_LOGOUT_GAME); }
     void Receive(const std::string&) override {
