@@ -1,7 +1,10 @@
 #include "progression/quests/QuestRewardViewPresenter.h"
 
 #include "app/base/Constants.h"
+#include "platform/core/Format.h"
 #include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/Localization.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/controls/Button.h"
 #include "ui/gui/GUIService.h"
 #include "ui/popups/ObjectInfoViewPresenter.h"
@@ -15,6 +18,7 @@ void QuestRewardViewPresenter::Setup(const Ref<Sprite>& icon, int amount) {
     rewardImage->SetSprite(icon);
     amountText->SetActive(amount > 0);
     amountText->SetText(std::to_string(amount));
+    SetDefaultWidthHeight();
 }
 
 void QuestRewardViewPresenter::SetupWithInfoPanel(const Ref<Sprite>& icon, const std::string& name,
@@ -27,6 +31,36 @@ void QuestRewardViewPresenter::SetupWithInfoPanel(const Ref<Sprite>& icon, const
     itemType = type;
     objectId = id;
     rewardImage->SetSprite(icon);
+}
+
+void QuestRewardViewPresenter::SetupChanceReward(const Ref<Sprite>& icon, const std::string& name,
+                                                 const std::string& description, const std::string& type,
+                                                 const std::string& id) {
+    amountText->SetActive(false);
+    SetupWithInfoPanel(icon, name, description, type, id);
+}
+
+void QuestRewardViewPresenter::SetupTimedReward(const Ref<Sprite>& icon, int seconds, const std::string& name,
+                                                const std::string& description, const std::string& type,
+                                                const std::string& id, int amount) {
+    amountText->SetActive(amount > 0);
+    amountText->SetText(std::to_string(amount));
+    SetupWithInfoPanel(icon, name, description, type, id);
+    if (timeText) {
+        timeText->SetActive(true);
+        timeText->SetText(Format(Localization::Translate("General/SecondTimer"), seconds));
+    }
+}
+
+void QuestRewardViewPresenter::SetDefaultWidthHeight() {
+    const Handle<RectTransform> box = GetScript<RectTransform>();
+    if (!box) {
+        return;
+    }
+    if (!defaultSize) {
+        defaultSize = box->Size();
+    }
+    box->SetSize(*defaultSize);
 }
 
 void QuestRewardViewPresenter::Awake() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "platform/core/Vector2.h"
 #include "platform/inject/Injected.h"
 #include "platform/scene/Script.h"
 #include "platform/widgets/Image.h"
@@ -12,7 +14,6 @@ namespace brinehold {
 class GUIService;
 
 /// One reward: its picture and amount. Where the cell is a button, a tap on it can tell more about the item.
-// TODO(progression): SetupChanceReward, SetupTimedReward and SetDefaultWidthHeight.
 class QuestRewardViewPresenter : public Script {
 public:
     /// An amount of 0 is not shown.
@@ -20,6 +21,14 @@ public:
     /// Leaves the amount as it is.
     void SetupWithInfoPanel(const Ref<Sprite>& icon, const std::string& name, const std::string& description,
                             const std::string& type, const std::string& id);
+    /// A reward that may drop, shown without a number.
+    void SetupChanceReward(const Ref<Sprite>& icon, const std::string& name, const std::string& description,
+                           const std::string& type, const std::string& id);
+    /// A reward that lasts a while, such as a boost.
+    void SetupTimedReward(const Ref<Sprite>& icon, int seconds, const std::string& name, const std::string& description,
+                          const std::string& type, const std::string& id, int amount);
+    /// Screens that reuse the cell resize it; this gives it back the size it was made with.
+    void SetDefaultWidthHeight();
 
 private:
     void Awake() override;
@@ -27,6 +36,7 @@ private:
 
     Child<Image> rewardImage{this, "rewardImage"};
     Child<Text> amountText{this, "amountText"};
+    OptionalChild<Text> timeText{this, "timeText"};
     Injected<GUIService> guiService;
 
     bool showInfoOnTap = false;
@@ -35,6 +45,7 @@ private:
     std::string itemDescription;
     std::string itemType;
     std::string objectId;
+    std::optional<Vector2> defaultSize;
 };
 
 }  // namespace brinehold

@@ -1,0 +1,230 @@
+#include "progression/quests/QuestsTaskComponentViewPresenter.h"
+
+#include "analytics/AnalyticTracker.h"
+#include "analytics/errors/ErrorReporting.h"
+#include "app/base/Constants.h"
+#include "app/base/events/EventDispatcherService.h"
+#include "app/base/sprites/SpriteAtlasService.h"
+#include "commands/dispatch/CommandSystem.h"
+#include "commands/utilities/GameUtils.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/commands/CommandData.h"
+#include "data/records/crew/CrewMemberData.h"
+#include "data/records/island/GridObjectData.h"
+#include "data/records/progression/ChapterData.h"
+#include "data/records/progression/TaskData.h"
+#include "data/records/save/RuntimeChapterData.h"
+#include "data/records/save/RuntimePlayerMessageData.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
+#include "entities/GameEntity.h"
+#include "entities/cameras/CameraService.h"
+#include "island/mail/MailBoxSystem.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/Format.h"
+#include "platform/core/Numbers.h"
+#include "platform/render/world/Camera.h"
+#include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/Localization.h"
+#include "progression/chapters/ChapterSystem.h"
+#include "progression/quests/QuestRewardViewPresenter.h"
+#include "ui/hud/CurrencyPanelSystem.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(QuestsTaskComponentViewPresenter);
+
+namespace {
+
+constexpr char IconXp[] = "icon_xp";
+constexpr char IconGems[] = "icon_gem";
+constexpr char IconGold[] = "icon_coin";
+
+}  // namespace
+
+void QuestsTaskComponentViewPresenter::Awake() {
+    questCollectButton->onClick.Add(this, [this] { OnCollectButton(); });
+    toolTipButton->onClick.Add(this, [this] { OnTooltipButton(); });
+}
+
+void QuestsTaskComponentViewPresenter::Cleanup() {
+    toolTipParent->SetActive(false);
+    for (const Handle<QuestRewardViewPresenter>& cell : questRewardViewPresenters) {
+        if (cell) {
+            cell->SetActive(false);
+        }
+    }
+    questRewardViewPresenters.clear();
+}
+
+void QuestsTaskComponentViewPresenter::Setup(const Ref<RuntimeChapterData>& chapter,
+                                             const Ref<ChapterData>& chapterData, const Ref<TaskData>& taskData) {
+    Cleanup();
+    assignedRuntimeChapterData = chapter;
+    if (chapter->runtimeTaskData.empty()) {
+        ErrorReporting::RecordException(
+            "[QuestSystem] Task ID was null or empty",
+            Format("for chapter {0} of thread {1}.", chapter->chapterId, EnumName(chapterData->threadType)));
+        return;
+    }
+    Ref<RuntimeTaskData> task = chapter->runtimeTaskData.front();
+    for (const Ref<RuntimeTaskData>& each : chapter->runtimeTaskData) {
+        if (each->taskId == taskData->id) {
+            task = each;
+            break;
+        }
+    }
+    const std::string portrait = chapterSystem->GetCharacterPortraitId(chapterData->characterAssigned);
+    characterPortraitIcon->SetSprite(portrait.empty() ? nullptr : spriteAtlasService->GetSprite(portrait));
+    questImage->SetSprite(taskData->icon.empty() ? nullptr : spriteAtlasService->GetSprite(taskData->icon));
+    questTitle->SetText(Localization::Translate(chapterData->title));
+    questDesc->SetText(Localization::Translate(taskData->title));
+    const std::string tooltip = Localization::Translate(taskData->tooltip);
+    toolTipDescription->SetText(tooltip);
+    isDialogueEnabled = !tooltip.empty();
+
+    const float amount = static_cast<float>(taskData->amount);
+    progressFillSlider->SetValueWithoutNotify(amount > 0 ? task->currentProgress / amount : 0);
+    const int shown = task->currentProgress < amount ? Numbers::RoundToInt(task->currentProgress) : taskData->amount;
+    progressText->SetText(Format("{0}/{1}", shown, taskData->amount));
+    CheckCompletionState();
+
+    if (chapterData->experience != 0) {
+        AddReward(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, IconXp, chapterData->experience, false);
+    }
+    for (const Loot& reward : chapter->rewards) {
+        if (reward.objectId == "plans") {
+            continue;
+        }
+        if (reward.objectId == "hc") {
+            AddReward(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, IconGems, reward.amount, false);
+        } else if (reward.objectId == "sc") {
+            AddReward(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, IconGold, reward.amount, false);
+        } else {
+            const Ref<CrewMemberData> crew = dataProviderSystem->GetCrewMemberData(reward.objectId);
+            const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(reward.objectId);
+            const std::string icon = crew && crew->typeId == "crew" ? crew->icon : object ? object->icon : "";
+            AddReward(Constants::TEMPLATE_QUEST_SPECIAL_REWARD_ITEM_COMPONENT, icon, reward.amount, true);
+        }
+    }
+}
+
+void QuestsTaskComponentViewPresenter::AddReward(const std::string& templateId, const std::string& icon, int amount,
+                                                 bool first) {
+    const Handle<Node> cell = GameUtils::CreateComponent(*dataProviderSystem, templateId, rewardHolder);
+    if (first) {
+        cell->SetAsFirstSibling();
+    }
+    const Handle<QuestRewardViewPresenter> reward = cell->GetScript<QuestRewardViewPresenter>();
+    reward->Setup(icon.empty() ? nullptr : spriteAtlasService->GetSprite(icon), amount);
+    questRewardViewPresenters.push_back(reward);
+}
+
+void QuestsTaskComponentViewPresenter::CheckCompletionState() {
+    const RuntimeChapterData& chapter = *assignedRuntimeChapterData;
+    if (chapter.completed && chapter.rewarded) {
+        return;
+    }
+    if (chapter.completed) {
+        questCollectRoot->SetActive(true);
+        completedState->SetActive(true);
+        newState->SetActive(false);
+        inProgressState->SetActive(false);
+        isAnimatedAlready = false;
+        return;
+    }
+    questCollectRoot->SetActive(false);
+    completedState->SetActive(false);
+    if (chapter.seen) {
+        newState->SetActive(false);
+        inProgressState->SetActive(isDialogueEnabled);
+        return;
+    }
+    inProgressState->SetActive(false);
+    newState->SetActive(true);
+    if (!isAnimatedAlready) {
+        isAnimatedAlready = true;
+        newAnimation->Rewind();
+        newAnimation->Play();
+    }
+}
+
+void QuestsTaskComponentViewPresenter::OnCollectButton() {
+    const Ref<RuntimeChapterData> chapter = assignedRuntimeChapterData;
+    if (!chapter || chapter->runtimeTaskData.empty()) {
+        return;
+    }
+    const Ref<ChapterData> chapterData = dataProviderSystem->GetChapterData(chapter->chapterId);
+    const Ref<TaskData> taskData = dataProviderSystem->GetTaskData(chapter->runtimeTaskData.front()->taskId);
+    if (!chapterData || !taskData) {
+        return;
+    }
+    // Paying twice is impossible: the chapter is marked rewarded, and saved, before anything else can touch it.
+    if (chapter->rewarded) {
+        return;
+    }
+    const Vector3 point = cameraService->activeCamera()->ScreenToWorldPoint(questCollectButton->GetNode().Position());
+
+    CommandData xp;
+    xp.type = Constants::COMMAND_ADD_XP_COMMAND;
+    xp.count = chapterData->experience;
+    xp.vfx = "floating_xp_text_fx";
+    xp.output = "FORCED";
+    commandSystem->Execute(nullptr, MakeRef<CommandData>(xp), point, Ref<GameEntity>());
+
+    int gems = 0;
+    int gold = 0;
+    MailBoxSystem::Payload mail;
+    for (const Loot& reward : chapter->rewards) {
+        if (reward.objectId == "hc") {
+            runtimeCurrencyDataService->GainHC(reward.amount);
+            currencyPanelSystem->AnimateGemsToHUD(point, reward.amount);
+            gems += reward.amount;
+        } else if (reward.objectId == "sc") {
+            runtimeCurrencyDataService->GainSC(reward.amount);
+            currencyPanelSystem->AnimateCoinsToHUD(point, reward.amount, 500);
+            gold += reward.amount;
+        } else if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(reward.objectId);
+                   object && !object->positionOnTypeCells.empty()) {
+            // The row showed what was rolled when the chapter began, so that is what the letter brings.
+            mail.push_back({.gridObjectId = reward.objectId, .icon = object->icon, .quantity = reward.amount});
+        }
+    }
+    if (!mail.empty()) {
+        mailBoxSystem->SendMessage(Constants::MAIL_TEMPLATE_ID_STORY_QUEST_REWARD, mail);
+    }
+    if (gems != 0) {
+        AnalyticTracker::TrackQuest("collect", taskData->taskType, taskData->title, taskData->id, gems,
+                                    chapterData->experience, chapter->rewards);
+    }
+    if (gold != 0) {
+        AnalyticTracker::TrackQuest("collect", taskData->taskType, taskData->title, taskData->id, gold,
+                                    chapterData->experience, chapter->rewards);
+    }
+    const std::string chapterId = chapter->chapterId;
+    chapterSystem->MarkTaskRewardedAndRemoveValidator(chapterData->threadType, [chapterId] {
+        EventDispatcherService<std::string>::Dispatch(Constants::EVENT_CHAPTER_COMPLETED, chapterId);
+    });
+    // The currencies saved as they came in, while the chapter was not yet marked; this save holds the mark.
+    CommandData save;
+    save.type = Constants::COMMAND_TRIGGER_CLOUD_SAVE;
+    commandSystem->Execute(nullptr, MakeRef<CommandData>(save), Ref<GameEntity>());
+}
+
+void QuestsTaskComponentViewPresenter::OnTooltipButton() {
+    if (!isDialogueEnabled) {
+        if (toolTipParent->ActiveSelf()) {
+            toolTipParent->SetActive(false);
+        }
+        return;
+    }
+    const bool show = !toolTipParent->ActiveSelf();
+    toolTipParent->SetActive(show);
+    if (show) {
+        newState->SetActive(false);
+        inProgressState->SetActive(false);
+    } else {
+        CheckCompletionState();
+    }
+}
+
+}  // namespace brinehold

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/inject/Injected.h"
+#include "platform/scene/Script.h"
+#include "platform/scene/animation/TweenAnimation.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/controls/Button.h"
+#include "platform/widgets/controls/Slider.h"
+
+namespace brinehold {
+
+class CameraService;
+class ChapterSystem;
+class CommandSystem;
+class CurrencyPanelSystem;
+class DataProviderSystem;
+class MailBoxSystem;
+class QuestRewardViewPresenter;
+class RuntimeCurrencyDataService;
+class SpriteAtlasService;
+struct ChapterData;
+struct RuntimeChapterData;
+struct TaskData;
+
+/// One row of the quest screen: who gives the chapter, what to do, how far it is, what it pays, and once it is done
+/// the button that collects it.
+class QuestsTaskComponentViewPresenter : public Script {
+public:
+    void Setup(const Ref<RuntimeChapterData>& chapter, const Ref<ChapterData>& chapterData,
+               const Ref<TaskData>& taskData);
+    void Cleanup();
+    void OnCollectButton();
+    void OnTooltipButton();
+
+    const Ref<RuntimeChapterData>& AssignedChapter() const { return assignedRuntimeChapterData; }
+
+private:
+    void Awake() override;
+    void OnDisable() override { Cleanup(); }
+    void CheckCompletionState();
+    void AddReward(const std::string& templateId, const std::string& icon, int amount, bool first);
+
+    Child<Text> questTitle{this, "questTitle"};
+    Child<Text> questDesc{this, "questDesc"};
+    Child<Slider> progressFillSlider{this, "progressFillSlider"};
+    Child<Text> progressText{this, "progressText"};
+    Child<Image> characterPortraitIcon{this, "characterPortraitIcon"};
+    Child<Image> questImage{this, "questImage"};
+    Child<Node> newState{this, "newState"};
+    Child<Node> inProgressState{this, "inProgressState"};
+    Child<Node> completedState{this, "completedState"};
+    Child<Button> questCollectButton{this, "questCollectButton"};
+    Child<Node> questCollectRoot{this, "questCollectRoot"};
+    Child<Node> toolTipParent{this, "toolTipParent"};
+    Child<Text> toolTipDescription{this, "toolTipDescription"};
+    Child<Button> toolTipButton{this, "toolTipButton"};
+    Child<Node> rewardHolder{this, "rewardHolder"};
+    Child<TweenAnimation> newAnimation{this, "newAnimation"};
+
+    Injected<SpriteAtlasService> spriteAtlasService;
+    Injected<ChapterSystem> chapterSystem;
+    Injected<DataProviderSystem> dataProviderSystem;
+    Injected<RuntimeCurrencyDataService> runtimeCurrencyDataService;
+    Injected<CommandSystem> commandSystem;
+    Injected<CurrencyPanelSystem> currencyPanelSystem;
+    Injected<CameraService> cameraService;
+    Injected<MailBoxSystem> mailBoxSystem;
+
+    Ref<RuntimeChapterData> assignedRuntimeChapterData;
+    std::vector<Handle<QuestRewardViewPresenter>> questRewardViewPresenters;
+    bool isAnimatedAlready = false;
+    bool isDialogueEnabled = false;
+};
+
+}  // namespace brinehold

@@ -1,0 +1,148 @@
+#include "progression/toasts/QuestNotificationViewPresenter.h"
+
+#include "app/base/Constants.h"
+#include "app/base/events/EventDispatcherService.h"
+#include "data/runtime/RuntimeChaptersProgressionDataService.h"
+#include "platform/core/Format.h"
+#include "platform/scene/animation/Tweens.h"
+#include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/Localization.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(QuestNotificationViewPresenter);
+
+void QuestNotificationViewPresenter::Awake() {
+    returnAnimation->completed.Add(this, [this] { OnReturnAnimationFinished(); });
+    EventDispatcherService<QuestNotification>::Subscribe(this, Constants::EVENT_QUEST_NOTIFICATION);
+    EventDispatcherService<std::string>::Subscribe(this, Constants::EVENT_PANEL_CLOSED);
+    UpdateNotch(false);
+    notificationObject->SetActive(false);
+    if (questButton) {
+        questButton->onClick.Add(this, [this] { OnQuestButtonPress(); });
+    }
+    notificationButton->onClick.Add(this, [this] { OnQuestButtonPress(); });
+}
+
+void QuestNotificationViewPresenter::OnDestroy() {
+    EventDispatcherService<QuestNotification>::Unsubscribe(this);
+    EventDispatcherService<std::string>::Unsubscribe(this);
+}
+
+void QuestNotificationViewPresenter::OnEnable() {
+    UpdateNotch(false);
+}
+
+void QuestNotificationViewPresenter::OnDisable() {
+    StopClosingTimer();
+    nextNotifications.clear();
+    OnReturnAnimationFinished();
+}
+
+void QuestNotificationViewPresenter::Receive(const std::string& /*eventId*/, const QuestNotification& value) {
+    if (!GetNode().ActiveInHierarchy()) {
+        return;
+    }
+    if (currentNotification.id.empty()) {
+        Show(value);
+        UpdateNotch(value.IsComplete());
+        return;
+    }
+    if (currentNotification.id == value.id) {
+        currentNotification = value;
+        Fill(value, /*opening=*/false);
+        UpdateNotch(value.IsComplete());
+        RestartClosingTimer();
+        return;
+    }
+    nextNotifications.push_back(value);
+    StopClosingTimer();
+    CloseNotification();
+}
+
+void QuestNotificationViewPresenter::Receive(const std::string& /*eventId*/, const std::string& value) {
+    if (value == Constants::PANEL_QUEST_PANEL) {
+        isPanelOpen = false;
+        UpdateNotch(false);
+    }
+}
+
+void QuestNotificationViewPresenter::Show(const QuestNotification& notification) {
+    notificationObject->SetActive(true);
+    showAnimation->Restart();
+    currentNotification = notification;
+    Fill(notification, /*opening=*/true);
+    RestartClosingTimer();
+}
+
+void QuestNotificationViewPresenter::Fill(const QuestNotification& notification, bool opening) {
+    if (opening) {
+        questImage->SetSprite(notification.sprite);
+        notificationText->SetText(Localization::Translate(notification.title));
+    }
+    const int shown = notification.completedSteps.empty() ? 0 : notification.completedSteps.back();
+    progressText->SetText(Format("{0} / {1}", shown, notification.totalSteps));
+    progressBar->SetValueWithoutNotify(
+        notification.totalSteps != 0 ? static_cast<float>(shown) / static_cast<float>(notification.totalSteps) : 0);
+    completeQuestTag->SetActive(notification.IsComplete());
+    newQuestTag->SetActive(notification.isNew && !notification.IsComplete());
+}
+
+void QuestNotificationViewPresenter::RestartClosingTimer() {
+    StopClosingTimer();
+    waitBeforeClosingNotification =
+        Tweens::Wait(this, *notificationDuration).SetUnscaled().OnComplete(this, [this] { CloseNotification(); });
+}
+
+void QuestNotificationViewPresenter::StopClosingTimer() {
+    waitBeforeClosingNotification.Cancel();
+}
+
+void QuestNotificationViewPresenter::CloseNotification() {
+    returnAnimation->Restart();
+}
+
+void QuestNotificationViewPresenter::OnReturnAnimationFinished() {
+    showAnimation->Rewind();
+    returnAnimation->Rewind();
+    currentNotification = QuestNotification();
+    if (nextNotifications.empty()) {
+        notificationObject->SetActive(false);
+        return;
+    }
+    const QuestNotification next = nextNotifications.front();
+    nextNotifications.pop_front();
+    Show(next);
+}
+
+void QuestNotificationViewPresenter::UpdateNotch(bool isTaskComplete) {
+    if (isTaskComplete || runtimeChaptersProgressionDataService->IsAnyActiveChapterPendingReward()) {
+        questNotificationNotch->SetActive(false);
+        allQuestsCompleteNotch->SetActive(true);
+        return;
+    }
+    allQuestsCompleteNotch->SetActive(false);
+    const int unseen = runtimeChaptersProgressionDataService->UnseenActiveChapters();
+    const bool counted = !isPanelOpen && unseen > 0;
+    questNotificationNotch->SetActive(counted);
+    if (counted) {
+        questNotchCounter->SetText(std::to_string(unseen));
+    }
+}
+
+void QuestNotificationViewPresenter::OnQuestButtonPress() {
+    isPanelOpen = true;
+    CleanUpAll();
+}
+
+void QuestNotificationViewPresenter::CleanUpAll() {
+    questNotificationNotch->SetActive(false);
+    allQuestsCompleteNotch->SetActive(runtimeChaptersProgressionDataService->IsAnyActiveChapterPendingReward());
+    if (!currentNotification.id.empty()) {
+        nextNotifications.clear();
+        StopClosingTimer();
+        CloseNotification();
+    }
+}
+
+}  // namespace brinehold

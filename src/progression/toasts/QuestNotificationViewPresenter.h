@@ -1,0 +1,68 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "app/base/events/IEventListener.h"
+#include "platform/inject/Injected.h"
+#include "platform/scene/Script.h"
+#include "platform/scene/animation/Tween.h"
+#include "platform/scene/animation/TweenAnimation.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/controls/Button.h"
+#include "platform/widgets/controls/Slider.h"
+#include "progression/toasts/QuestNotification.h"
+
+namespace brinehold {
+
+class RuntimeChaptersProgressionDataService;
+
+/// The toasts beside the HUD's quest button, one at a time, and the button's two badges: how many running chapters
+/// the player has not looked at, and that one waits to be collected.
+class QuestNotificationViewPresenter : public Script,
+                                       public IEventListener<QuestNotification>,
+                                       public IEventListener<std::string> {
+public:
+    void Receive(const std::string& eventId, const QuestNotification& value) override;
+    void Receive(const std::string& eventId, const std::string& value) override;
+    void OnQuestButtonPress();
+    void StopClosingTimer();
+    void CloseNotification();
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Show(const QuestNotification& notification);
+    void Fill(const QuestNotification& notification, bool opening);
+    void RestartClosingTimer();
+    void OnReturnAnimationFinished();
+    void UpdateNotch(bool isTaskComplete);
+    void CleanUpAll();
+
+    OptionalChild<Button> questButton{this, "questButton"};
+    Child<Button> notificationButton{this, "notificationButton"};
+    Child<Node> questNotificationNotch{this, "questNotificationNotch"};
+    Child<Text> questNotchCounter{this, "questNotchCounter"};
+    Child<Node> allQuestsCompleteNotch{this, "allQuestsCompleteNotch"};
+    Child<Node> notificationObject{this, "notificationObject"};
+    Child<Image> questImage{this, "questImage"};
+    Child<Text> notificationText{this, "notificationText"};
+    Child<Node> newQuestTag{this, "newQuestTag"};
+    Child<Node> completeQuestTag{this, "completeQuestTag"};
+    Child<Slider> progressBar{this, "progressBar"};
+    Child<Text> progressText{this, "progressText"};
+    Child<TweenAnimation> showAnimation{this, "showAnimation"};
+    Child<TweenAnimation> returnAnimation{this, "returnAnimation"};
+    Setting<float> notificationDuration{this, "notificationDuration", 3};
+    Injected<RuntimeChaptersProgressionDataService> runtimeChaptersProgressionDataService;
+
+    QuestNotification currentNotification;
+    std::deque<QuestNotification> nextNotifications;
+    bool isPanelOpen = false;
+    Tween waitBeforeClosingNotification;
+};
+
+}  // namespace brinehold
