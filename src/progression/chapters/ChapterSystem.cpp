@@ -409,7 +409,7 @@ std::string ChapterSystem::GetCharacterPortraitId(CharacterPortraitType characte
         case CharacterPortraitType::Coral:
         case CharacterPortraitType::Fennick:
         case CharacterPortraitType::Morwenna:
-            return "ui_portrait_" + Strings::ToLower(std::string(EnumName(character)));
+            return "portrait_" + Strings::ToLower(std::string(EnumName(character)));
         default:
             ErrorReporting::RecordException("[Quests]", Format("Sprite was null for {0}", EnumName(character)));
             return "";
