@@ -26,7 +26,9 @@ void AoeIndicatorSystem::Execute() {
             disc->SetLocalScale(Vector3::One * (std::min(progress, 1.0f) * indicator.size));
         }
         const bool shotInFlight = indicator.bullet && indicator.bullet->hasWeaponBullet();
-        if (progress > 1.1f && !shotInFlight) {
+        // A marker without a lifetime has none to wait out.
+        const bool expired = indicator.lifetime > 0 ? progress > 1.1f : true;
+        if (expired && !shotInFlight) {
             marker->Destroy();
         }
     }

@@ -1,0 +1,146 @@
+#include "sea/combat/BulletHitSystem.h"
+
+#include "analytics/AnalyticTracker.h"
+#include "sea/combat/HpChangedEvent.h"
+#include "support/EventRecorder.h"
+#include "support/sea/SeaCombatTest.h"
+
+namespace brinehold {
+namespace {
+
+class BulletHitSystemTest : public SeaCombatTest {
+protected:
+    BulletHitSystemTest() { AnalyticTracker::Counters().zone = {}; }
+
+    void Land() { Started<BulletHitSystem>().Execute(); }
+
+    static bool Gone(const Ref<GameEntity>& shot) { return !shot->isEnabled(); }
+
+    EventRecorder<HpChangedEvent> changes{"hp_changed"};
+    const Ref<GameEntity> player = Ship("sloop", {20, 0, 0});
+};
+
+TEST_F(BulletHitSystemTest, DamageRoundsHalvesToEvenAndLeavesWholeHitPoints) {
+    struct Case {
+        float hp;
+        float damage;
+        float left;
+    };
+    float z = 0;
+    for (const Case& c : {Case{50, 2.5f, 48}, Case{50, 3.5f, 46}, Case{7.4f, 3, 5}}) {
+        z += 10;
+        const Ref<GameEntity> buoy = Ship("buoy", {0, 0, z});
+        buoy->zoneObjectStats().Hp = c.hp;
+        const Ref<GameEntity> shot = ShotAt(player, buoy->position(), c.damage);
+        Land();
+        EXPECT_EQ(buoy->zoneObjectStats().Hp, c.left) << c.damage;
+        EXPECT_TRUE(Gone(shot));
+    }
+}
+
+TEST_F(BulletHitSystemTest, AHitThatSinksReportsTheHitPointsItRemoved) {
+    const Ref<GameEntity> buoy = Ship("buoy");
+    ShotAt(player, buoy->position(), 12);
+    Land();
+    EXPECT_EQ(buoy->zoneObjectStats().Hp, 0);
+    ASSERT_EQ(changes.values.size(), 1u);
+    EXPECT_FALSE(changes.values.at(0).isPlayer);
+    EXPECT_EQ(changes.values.at(0).hpChangeAmount, 10);
+    EXPECT_EQ(AnalyticTracker::Counters().zone.DamageDealt, 12);
+}
+
+TEST_F(BulletHitSystemTest, ArmourTakesItsShareTimesTheReload) {
+    // The plate resists pierce 1, and a blast gun half of that, for each of the gun's two seconds of reload.
+    const Ref<GameEntity> raider = Ship("raider");
+    ShotAt(player, raider->position(), 10);
+    Land();
+    EXPECT_EQ(raider->zoneObjectStats().Hp, 91);
+    EXPECT_EQ(raider->aIFighter().currentState, AIShipState::FIGHT);
+    EXPECT_EQ(raider->aIFighter().lastHitter, player);
+}
+
+TEST_F(BulletHitSystemTest, TheEnemyDamagesThePlayersShipAndItsRecord) {
+    const Ref<GameEntity> raider = Ship("raider", {-20, 0, 0});
+    ShotAt(raider, player->position(), 30);
+    Land();
+    EXPECT_EQ(player->zoneObjectStats().Hp, 70);
+    EXPECT_EQ(ship->CurrentHp, 70);
+    ASSERT_EQ(changes.values.size(), 1u);
+    EXPECT_TRUE(changes.values.at(0).isPlayer);
+    EXPECT_EQ(changes.values.at(0).newHpTotal, 70);
+    EXPECT_EQ(AnalyticTracker::Counters().zone.DamageTaken, 30);
+}
+
+TEST_F(BulletHitSystemTest, ImmuneAndUnreachableObjectsTakeNothing) {
+    const Ref<GameEntity> immune = Ship("buoy");
+    immune->SetIsDamageable(false);
+    const Ref<GameEntity> stopped =
+        factory.CreateBullet(immune->position() + Vector3{0, 0, -1}, player, immune->position() + Vector3{0, 0, 3},
+                             data.GetWeaponData("gun"), 0, 5, nullptr, "", false);
+    stopped->weaponBullet().previousPos = immune->position() + Vector3{0, 0, -2};
+    stopped->SetPosition(immune->position());
+    Land();
+    EXPECT_TRUE(Gone(stopped));
+    EXPECT_EQ(immune->zoneObjectStats().Hp, 10);
+
+    const Ref<GameEntity> ghost = Ship("buoy", {0, 0, 30});
+    ghost->SetIsActiveCollider(false);
+    ShotAt(player, ghost->position(), 5);
+    Land();
+    EXPECT_EQ(ghost->zoneObjectStats().Hp, 10);
+    EXPECT_TRUE(changes.values.empty());
+}
+
+TEST_F(BulletHitSystemTest, AShotAtAFriendFliesOnUntilItArrives) {
+    const Ref<GameEntity> friendly = Ship("sloop");
+    const Ref<GameEntity> shot =
+        factory.CreateBullet({0, 0, -1}, player, {0, 0, 3}, data.GetWeaponData("gun"), 0, 5, nullptr, "", false);
+    shot->weaponBullet().previousPos = {0, 0, -2};
+    shot->SetPosition({0, 0, 0});
+    Land();
+    EXPECT_FALSE(Gone(shot));
+    EXPECT_EQ(friendly->zoneObjectStats().Hp, 100);
+}
+
+TEST_F(BulletHitSystemTest, OnlyThePlayersOwnLingeringEffectsStealLifeForTheShip) {
+    ship->LifeStealFlatBoost = 5;
+    ship->CurrentHp = 50;
+    player->zoneObjectStats().Hp = 50;
+    const auto effect = [&](const std::string& group, Vector3 where) {
+        const Ref<GameEntity> pool = Ship("raider", where);
+        pool->SetIsPersistentAreaOfEffect(true);
+        pool->zoneObjectStats().GroupId = {group};
+        return pool;
+    };
+    const Ref<GameEntity> ours = effect("player", {0, 0, 40});
+    const Ref<GameEntity> buoy = Ship("buoy", {3, 0, 40});
+    ShotAt(ours, buoy->position(), 4);
+    Land();
+    EXPECT_EQ(buoy->zoneObjectStats().Hp, 6);
+    EXPECT_EQ(player->zoneObjectStats().Hp, 55);
+    EXPECT_EQ(ship->CurrentHp, 55);
+    EXPECT_EQ(ours->zoneObjectStats().Hp, 100);
+
+    const Ref<GameEntity> theirs = effect("pirates", {0, 0, 60});
+    const Ref<GameEntity> ally = Ship("raider", {3, 0, 60});
+    ally->zoneObjectStats().GroupId = {"player"};
+    ShotAt(theirs, ally->position(), 4);
+    Land();
+    EXPECT_LT(ally->zoneObjectStats().Hp, 100);
+    EXPECT_EQ(player->zoneObjectStats().Hp, 55);
+    EXPECT_EQ(ship->CurrentHp, 55);
+}
+
+TEST_F(BulletHitSystemTest, AHealingShotMendsAFriendUpToItsMaximum) {
+    const Ref<GameEntity> healer = Ship("raider", {-20, 0, 0});
+    const Ref<GameEntity> hurt = Ship("raider");
+    hurt->zoneObjectStats().Hp = 97.5f;
+    ShotAt(healer, hurt->position(), -5);
+    Land();
+    EXPECT_EQ(hurt->zoneObjectStats().Hp, 100);
+    ASSERT_EQ(changes.values.size(), 1u);
+    EXPECT_EQ(changes.values.at(0).newHpTotal, 100);
+}
+
+}  // namespace
+}  // namespace brinehold
