@@ -101,7 +101,7 @@ TEST_F(ViewScriptsTest, AGhostGoesBackToItsPoolSolid) {
 TEST_F(ViewScriptsTest, AShipsWakeFollowsItsSpeedAndItsFlashFades) {
     const Handle<Node> ship =
         Show(R"(<seaShip position="0 500 0"><sprite name="hull" sprite="fx_star"/></seaShip>)")->viewObject();
-    const Handle<ParticleSystem> wake = ship->Find("trails")->GetScript<ParticleSystem>();
+    const Handle<ParticleSystem> wake = ship->FindDescendant("trails")->GetScript<ParticleSystem>();
     const Paint& hull = ship->FindDescendant("hull")->GetScript<Renderer>()->paint;
     const float fullWake = wake->rateOverDistance;
     ship->GetScript<Rigidbody>()->velocity = {2, 0, 0};
