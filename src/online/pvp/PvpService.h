@@ -71,7 +71,9 @@ public:
     void Receive(const std::string& eventId) override;
     void Receive(const std::string& eventId, const int& value) override;
 
-    /// Empty when there is no session or it has not logged in.
+    /// Without a configured game server the game plays offline, and the start does not wait for it.
+    static bool IsGameServerConfigured();
+    /// Empty when there is no game-server login.
     std::string GetUserIdFromSession() const;
     /// Stops the clock, shows the disconnect screen and files the report under `exception`.
     void TriggerDisconnectException(const std::string& exception, const std::string& message);
@@ -148,8 +150,6 @@ protected:
     void CloseCall(const CancellationTokenSource& source);
     /// Throws when there is no game-server login to call on.
     static Handle<NkStorageSession> RequireSession();
-    /// Without a configured game server the game plays offline, and the start does not wait for it.
-    static bool IsGameServerConfigured();
     static Outcome Classify(const NkResp& response, const CancellationTokenSource& source);
     static bool IsRefusedWith(const NkResp& response, std::initializer_list<int> statusCodes);
     static ProfileList ParseProfiles(const std::string& json);
