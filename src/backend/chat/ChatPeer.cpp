@@ -66,7 +66,8 @@ JsonValue ChatPeer::Join(const GameCall& call) {
     if (channelKind != static_cast<int>(ChannelKind::Room) && channelKind != static_cast<int>(ChannelKind::Group)) {
         throw GameRefusal(GrpcCode::InvalidArgument, "A channel is a room or a group");
     }
-    const std::string channelId = (channelKind == static_cast<int>(ChannelKind::Room) ? RoomPrefix : GroupPrefix) + target;
+    const std::string channelId =
+        (channelKind == static_cast<int>(ChannelKind::Room) ? RoomPrefix : GroupPrefix) + target;
     RequireReader(call, channelId);
     joined[call.socket].insert(channelId);
     return ToJsonValue(ChatChannel{.id = channelId});
@@ -90,7 +91,8 @@ JsonValue ChatPeer::Write(const GameCall& call) {
     return JsonValue::Object({{"messageId", Post(channelId, call.userId, 0, content)}});
 }
 
-std::string ChatPeer::Post(const std::string& channelId, const std::string& senderId, int code, const std::string& content) {
+std::string ChatPeer::Post(const std::string& channelId, const std::string& senderId, int code,
+                           const std::string& content) {
     const ChannelMessage message{.messageId = Guid::NewGuid().ToString(),
                                  .senderId = senderId,
                                  .channelId = channelId,

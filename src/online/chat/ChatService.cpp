@@ -288,14 +288,13 @@ Task<ChatService::Messages> ChatService::WordHistory(std::vector<ChannelMessage>
         for (const auto& [id, name] : names) {
             ids.push_back(id);
         }
-        co_await pvpService->GetProfiles(
-            ids,
-            [&names](const PvpService::ProfileList& profiles) {
-                for (const Ref<RuntimeProfileData>& profile : profiles) {
-                    names[profile->id] = profile->playerName;
-                }
-            },
-            {});
+        co_await pvpService->GetProfiles(ids,
+                                         [&names](const PvpService::ProfileList& profiles) {
+                                             for (const Ref<RuntimeProfileData>& profile : profiles) {
+                                                 names[profile->id] = profile->playerName;
+                                             }
+                                         },
+                                         {});
     }
     for (const Ref<ChatMessageData>& message : messages) {
         if (const auto name = names.find(message->senderId);

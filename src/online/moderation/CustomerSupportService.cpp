@@ -14,6 +14,7 @@
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "framework/game/GameServices.h"
 #include "framework/services/ServiceLocator.h"
+#include "online/pvp/PvpService.h"
 #include "online_ui/moderation/BanPanelViewPresenter.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Variant.h"
@@ -101,7 +102,8 @@ Task<> CustomerSupportService::CheckAtStart() {
 }
 
 void CustomerSupportService::Receive(const std::string& eventId, const std::string& content) {
-    if (eventId == Constants::EVENT_PLAYER_MUTED_NOTIFICATION || eventId == Constants::EVENT_PLAYER_WARNED_NOTIFICATION) {
+    if (eventId == Constants::EVENT_PLAYER_MUTED_NOTIFICATION ||
+        eventId == Constants::EVENT_PLAYER_WARNED_NOTIFICATION) {
         RequestUserState(content, false);
     } else if (eventId == Constants::EVENT_PLAYER_UNMUTED_NOTIFICATION) {
         showMuteLiftedNotification = true;
@@ -135,7 +137,8 @@ void CustomerSupportService::RequestUserState(const std::string& content, bool o
     }
     quaylithService->GetUserState(Owner(this).Bind([this, content, openPanel](const UserStateData& state) {
         OnUserState(PlayerStateData::ParseUserData(state), content, openPanel);
-    }), AccountPayload());
+    }),
+                                  AccountPayload());
 }
 
 void CustomerSupportService::OnUserState(const PlayerStateData& state, const std::string& content, bool openPanel) {
@@ -158,6 +161,10 @@ void CustomerSupportService::OnUserState(const PlayerStateData& state, const std
 // Status notices kept by the game server.
 
 Task<bool> CustomerSupportService::CheckPendingNotifications(bool openPanel) {
+    // A game without a game server has no notices to read.
+    if (!PvpService::IsGameServerConfigured()) {
+        co_return false;
+    }
     const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
     std::vector<ServerNotification> statuses;
     bool canceled = false;
@@ -170,8 +177,8 @@ Task<bool> CustomerSupportService::CheckPendingNotifications(bool openPanel) {
         const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
         while (true) {
             const ServerNotificationList page = co_await session->NakamaClientInstance->ListNotifications(
-                session->NakamaSessionInstance, notificationListRequestSize, player->reportNotificationListCacheableCursor,
-                {.canceller = source.Token()});
+                session->NakamaSessionInstance, notificationListRequestSize,
+                player->reportNotificationListCacheableCursor, {.canceller = source.Token()});
             if (source.IsCancellationRequested()) {
                 LogWrapper::Log(
                     "[CustomerSupportService] CheckPendingNotifications Cancelled. Request cancelled.  Cancellation "

@@ -104,8 +104,8 @@ Task<> PvpBattleService::CreateMatch(std::string opponentId, std::string revenge
     const int code = response.Error.Id;
     if (response.Error == NkError::ErrorOk) {
         if (Strings::IsBlank(response.RpcJson)) {
-            ErrorReporting::RecordException(Label,
-                                            Format("Empty Json returned from Nakama. Error code: {0} Request: {1}", code, json));
+            ErrorReporting::RecordException(
+                Label, Format("Empty Json returned from Nakama. Error code: {0} Request: {1}", code, json));
             Invoke(failure);
         } else {
             Invoke(success, FromJson<MatchResponse>(response.RpcJson, "match").matchId);
@@ -146,7 +146,8 @@ Task<> PvpBattleService::JoinMatch(std::string matchId, Action<std::string> succ
 }
 
 void PvpBattleService::SendDamage(bool isPlayer, int damage, int healthRemaining) {
-    const std::string target = isPlayer ? pvpService->GetUserIdFromSession() : pvpService->currentOpponentProfileData->id;
+    const std::string target =
+        isPlayer ? pvpService->GetUserIdFromSession() : pvpService->currentOpponentProfileData->id;
     SendDamage(currentMatchId, target, damage, healthRemaining);
 }
 

@@ -29,14 +29,15 @@ protected:
 
     std::string Create(const std::string& opponentId, const std::string& revengeId = "") {
         std::string matchId;
-        Await(battle->CreateMatch(opponentId, revengeId, [&matchId](std::string id) { matchId = std::move(id); },
-                                  failure));
+        Await(battle->CreateMatch(
+            opponentId, revengeId, [&matchId](std::string id) { matchId = std::move(id); }, failure));
         return matchId;
     }
 
     void Join(const std::string& matchId) {
         bool joined = false;
-        Await(battle->JoinMatch(matchId, [&joined](const std::string&) { joined = true; }, failure));
+        Await(battle->JoinMatch(
+            matchId, [&joined](const std::string&) { joined = true; }, failure));
         ASSERT_TRUE(joined);
     }
 
