@@ -1,0 +1,67 @@
+#include "island_hud/chests/LockedObjectContentViewPresenters.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "app/base/sprites/SpriteAtlasService.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/crew/CrewMemberData.h"
+#include "data/records/equipment/EquipmentData.h"
+#include "data/records/island/GridObjectData.h"
+#include "platform/core/EnumNames.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/Image.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(LockedObjectContentViewPresenter);
+REGISTER_SCRIPT(EquipmentLockedObjectContentViewPresenter);
+REGISTER_SCRIPT(CrewLockedObjectContentViewPresenter);
+
+namespace {
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+}  // namespace
+
+void LockedObjectContentViewPresenter::Setup(const std::string& objectId) {
+    const Ref<GridObjectData> data = dataProviderSystem->GetGridObjectData(objectId);
+    icon->SetSprite(spriteAtlasService->GetSprite(data ? data->icon : objectId));
+}
+
+void EquipmentLockedObjectContentViewPresenter::Setup(const EquipmentData& equipmentData) {
+    LockedObjectContentViewPresenter::Setup(equipmentData.id);
+    const bool legendary = equipmentData.rarity == RarityType::Legendary;
+    gradientUiShader->SetActive(legendary);
+    if (legendary) {
+        return;
+    }
+    for (const auto& [rarity, colour] : dataProviderSystem->GetGameConfig()->rarityColor) {
+        if (!SameNameIgnoringCase(EnumName(rarity), EnumName(equipmentData.rarity))) {
+            continue;
+        }
+        if (const auto parsed = Color::TryParse(colour)) {
+            backing->color = *parsed;
+        }
+        return;
+    }
+}
+
+void CrewLockedObjectContentViewPresenter::Setup(const std::string& crewMemberObjectId) {
+    const Ref<CrewMemberData> member = dataProviderSystem->GetCrewMemberData(crewMemberObjectId);
+    int shownStars = 0;
+    if (member) {
+        icon->SetSprite(spriteAtlasService->GetSprite(member->icon));
+        shownStars = static_cast<int>(member->starLevel);
+    }
+    for (std::size_t index = 0; index < stars.size(); ++index) {
+        stars.at(index)->SetActive(static_cast<int>(index) < shownStars);
+    }
+}
+
+}  // namespace brinehold
