@@ -1,0 +1,40 @@
+#pragma once
+
+#include "island_hud/merchants/MerchantHUD.h"
+
+namespace brinehold {
+
+class CurrencyPanelSystem;
+class RuntimeCurrencyDataService;
+class RuntimePlayerDataService;
+class Text;
+class TutorialService;
+struct GridObjectData;
+
+/// The market stall: it buys whatever has a gold price.
+class ShopHUD : public MerchantHUD {
+public:
+    static constexpr char TILE_ID[] = "shop";
+    /// How many coins fly for a price: one per this much gold.
+    static constexpr int COIN_DIVIDER = 500;
+
+protected:
+    void UpdateHUDContainers() override;
+    void OnButton() override;
+    void CleanUpLocal() override;
+    std::string GetMerchantTileId() const override { return TILE_ID; }
+    bool IsInteractableObject() const override;
+
+private:
+    void ForgetSoldEquipment(const GameEntity& sold);
+
+    Child<Text> softCurrencyPrice{this, "softCurrencyPrice"};
+    Injected<RuntimeCurrencyDataService> runtimeCurrencyDataService;
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
+    Injected<CurrencyPanelSystem> currencyPanelSystem;
+    Injected<TutorialService> tutorialService;
+
+    Ref<GridObjectData> gridObjectData;
+};
+
+}  // namespace brinehold
