@@ -16,6 +16,8 @@ public:
     void ShowItemPanel(const std::string& /*focusItemId*/ = {}) {}
     void ShowSCPanel(const std::string& /*originScreen*/, const std::string& /*originObject*/) {}
     void ShowHCPanel(const std::string& /*originScreen*/, const std::string& /*originObject*/) {}
+    // TODO(store): the shop's crew tab.
+    void ShowCrewPanel() {}
     bool CanShowTab(const Ref<ItemShopTabData>& /*tab*/) { return false; }
     bool CanShowHCTab() { return false; }
 };

@@ -54,6 +54,8 @@ public:
 
     /// Puts a dot on the map button while the map has news.
     void MapIconNotificationCheck();
+    /// Travels to the camp island, as its button on the HUD does.
+    void LoadCampLevel() { GoToCamp(); }
 
     void Receive(const std::string& eventId, const int& pirateLevel) override;
     void Receive(const std::string& eventId, const Variant& nothing) override;
