@@ -1,0 +1,171 @@
+#include "accounts/social/AppleConnectionService.h"
+
+#include "accounts/account/IOrvoAccountService.h"
+#include "accounts/account/OrvoAccountEventArgs.h"
+#include "accounts/apple/IAppleSignInService.h"
+#include "analytics/AnalyticTracker.h"
+#include "analytics/errors/ErrorReporting.h"
+#include "app/base/Constants.h"
+#include "app/base/LogWrapper.h"
+#include "app/base/events/EventDispatcherService.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/config/GameConfig.h"
+#include "framework/services/ServiceLocator.h"
+#include "platform/core/Format.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+namespace {
+
+constexpr char Provider[] = "apple_sign_in";
+
+std::string TrueOrFalse(bool flag) {
+    return flag ? "True" : "False";
+}
+
+}  // namespace
+
+void AppleConnectionService::Awake() {
+    const Ref<GameConfig> config = dataProviderSystem->GetGameConfig();
+    if (!config || !config->cloudSaveEnabled) {
+        return;
+    }
+    isInitialised = false;
+    authToken.clear();
+    userId.clear();
+    nickName.clear();
+    const ServiceLocator& locator = ServiceLocator::Instance();
+    apple = locator.GetService<IAppleSignInService>();
+    apple->OnInitComplete.Add(this, [this] {
+        isInitialised = true;
+        LogWrapper::Log("Apple Init Complete - IsBound: {0}", TrueOrFalse(apple->IsBound()));
+    });
+    apple->OnLoggedIn.Add(this, [this](const AppleSignInLoginEventArgs& event) { OnAppleLoggedIn(event); });
+    apple->OnError.Add(this, [this](const AppleSignInErrorEventArgs& event) { OnAppleError(event); });
+    apple->OnCredentialsRevoked.Add(this, [] { ErrorReporting::RecordLog("Apple OnCredentialsRevoked"); });
+    orvoAccountService = locator.GetService<IOrvoAccountService>();
+    orvoAccountService->Authenticated.Add(this, [this](const OrvoAccountAuthenticateEventArgs& event) {
+        authToken = event.OrvoAccountToken;
+        LogWrapper::Log("[Social] The account authenticated; Sign in with Apple uses its token from now on.");
+    });
+    orvoAccountService->AuthenticationFailed.Add(this, [](const OrvoAccountErrorEventArgs& event) {
+        ErrorReporting::RecordLog(
+            Format("Apple Authenticated Failed (OrvantoAccountAuthenticationFailed) error {0} {1}", event.ErrorCode,
+                   event.ErrorCode));
+    });
+    orvoAccountService->LinkGlobalAuthIdSucceeded.Add(
+        this, [this](const OrvoAccountLinkGlobalAuthIdEventArgs& event) { OnLinkGlobalAuthIdSucceeded(event); });
+    orvoAccountService->LinkGlobalAuthIdFailed.Add(
+        this, [this](const OrvoAccountLinkGlobalAuthIdErrorEventArgs& event) { OnLinkGlobalAuthIdFailed(event); });
+    apple->Initialize();
+}
+
+bool AppleConnectionService::IsLoggedIn() {
+    return apple && apple->IsBound();
+}
+
+bool AppleConnectionService::IsSupported() {
+    return apple && apple->IsSupported();
+}
+
+std::string AppleConnectionService::GetUserId() {
+    if (!IsLoggedIn()) {
+        return userId;
+    }
+    const std::optional<AppleUser> me = apple->GetMe();
+    return me ? me->UserId : "";
+}
+
+std::string AppleConnectionService::GetNickname() {
+    if (!IsLoggedIn()) {
+        return nickName;
+    }
+    const std::optional<AppleUser> me = apple->GetMe();
+    return me ? me->Name.value_or("") : "";
+}
+
+void AppleConnectionService::Login(Action<bool> callback) {
+    if (!apple) {
+        Invoke(callback, false);
+        return;
+    }
+    if (apple->IsBound()) {
+        ErrorReporting::RecordLog("Apple already bound");
+        Invoke(callback, true);
+        return;
+    }
+    apple->Login([] { LogWrapper::Log("Apple login successful."); }, Owner(this).Bind([callback](bool userCancelled) {
+        LogWrapper::Log("Apple login failed userCancelled {0}", TrueOrFalse(userCancelled));
+        AnalyticTracker::TrackCloudFunnel("apple_fail", "", "User Cancelled: " + TrueOrFalse(userCancelled));
+        Invoke(callback, false);
+    }));
+}
+
+void AppleConnectionService::Logout(Action<> successCallback) {
+    if (!apple) {
+        return;
+    }
+    ErrorReporting::RecordLog(Format("Apple bound? {0}", TrueOrFalse(apple->IsBound())));
+    if (!apple->IsBound()) {
+        LogWrapper::Log("Apple is not bound");
+        return;
+    }
+    if (!successCallback) {
+        successCallback = Owner(this).Bind([this] { SendSocialConnectionChangedEvent(false); });
+    }
+    apple->Logout(successCallback, {});
+}
+
+void AppleConnectionService::SendSocialConnectionChangedEvent(bool connected) {
+    SocialProviderConnectionEventData data{
+        .providerType = ProviderType(), .connected = connected, .authToken = authToken, .id = GetUserId()};
+    if (connected) {
+        const std::optional<AppleUser> me = apple->GetMe();
+        userId = me ? me->UserId : "";
+        data.id = userId;
+        data.authToken = authToken;
+        AnalyticTracker::TrackLinkedId(Provider, userId);
+    } else {
+        authToken.clear();
+        userId.clear();
+        nickName.clear();
+    }
+    EventDispatcherService<SocialProviderConnectionEventData>::Dispatch(
+        Constants::EVENT_SOCIAL_CONNECTION_STATE_CHANGED, data);
+}
+
+void AppleConnectionService::OnAppleLoggedIn(const AppleSignInLoginEventArgs& event) {
+    const std::optional<AppleUser> me = apple->GetMe();
+    nickName = me ? me->Name.value_or("") : "";
+    userId = me ? me->UserId : "";
+    authToken = event.AppleIdCredential ? event.AppleIdCredential->identityToken : "";
+    EventDispatcherService<>::Dispatch(Constants::EVENT_SOCIAL_CONNECTION_LOADED_USER);
+}
+
+void AppleConnectionService::OnAppleError(const AppleSignInErrorEventArgs& event) {
+    AnalyticTracker::TrackCloudFunnel("apple_fail", "", "");
+    if (event.Error == AppleSignInErrors::Unknown) {
+        guiService->OpenDisconnectPanelView();
+        return;
+    }
+    ErrorReporting::RecordException("[Apple] Sign in Error",
+                                    Format("Error: {0} ErrorMessage: {1}", NameOf(event.Error), event.ErrorMessage));
+}
+
+void AppleConnectionService::OnLinkGlobalAuthIdSucceeded(const OrvoAccountLinkGlobalAuthIdEventArgs& event) {
+    if (event.Provider != Provider) {
+        return;
+    }
+    AnalyticTracker::TrackCloudFunnel("apple_success", "", "");
+    SendSocialConnectionChangedEvent(true);
+}
+
+void AppleConnectionService::OnLinkGlobalAuthIdFailed(const OrvoAccountLinkGlobalAuthIdErrorEventArgs& event) {
+    if (event.Provider != Provider) {
+        return;
+    }
+    AnalyticTracker::TrackCloudFunnel("apple_fail", "", "");
+    Logout();
+}
+
+}  // namespace brinehold

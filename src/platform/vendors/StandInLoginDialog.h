@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Action.h"
+#include "platform/scene/Script.h"
+#include "platform/scene/templates/Fields.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/controls/Button.h"
+#include "platform/widgets/controls/InputField.h"
+
+namespace brinehold {
+
+/// The log-in sheet of a social network on this machine: a plain dialog that says it is a local stand-in and asks for
+/// the name to log in as. It destroys itself once answered.
+class StandInLoginDialog : public Script {
+public:
+    /// The answer is the chosen name, or nothing when the player cancelled.
+    static void Show(const std::string& networkName, const std::string& suggestedName,
+                     Action<const std::optional<std::string>&> answer);
+
+private:
+    void Awake() override;
+    void Answer(std::optional<std::string> name);
+
+    Child<Text> standInTitle{this, "standInTitle"};
+    Child<InputField> standInName{this, "standInName"};
+    Child<Button> standInCancel{this, "standInCancel"};
+    Child<Button> standInConfirm{this, "standInConfirm"};
+    Action<const std::optional<std::string>&> answer;
+};
+
+}  // namespace brinehold
