@@ -93,6 +93,9 @@ def define_piece(content, object_id, stem, kind, name, description, number, rari
 def define_weapon(content, object_id, stem, number, rarity):
     kind = WEAPONS[stem]
     define_piece(content, object_id, stem, "Weapon", kind.names[number], kind.description, number, rarity)
+    if stem == "weapon_paoe":
+        # The shot leaves a patch of sea behind that goes on harming for a while.
+        kind = kind._replace(members=kind.members | {"onBulletDestroyCommand": f"leave_paoe_{number}"})
     row = {"id": object_id, "aimAngleRange": span(0, 180), "baseDamage": round(kind.damage * (1 + 0.25 * rarity)),
            "addedDamageValue": round(kind.damage * 0.1, 1), "bulletTemplate": "template_bullet", "shadowMinScale": 0.5,
            "bulletHitVFX": "hit_fx", "bulletMissVFX": "splash_fx"}

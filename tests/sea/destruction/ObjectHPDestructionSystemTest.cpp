@@ -23,8 +23,9 @@ TEST_F(ObjectHPDestructionSystemTest, ObjectsSinkAtZeroHitPointsAndOnlyOnce) {
     sinking.Execute();
     sinking.Execute();
     EXPECT_THAT(sunk.values, testing::ElementsAre(wreck));
-    EXPECT_FALSE(wreck->isEnabled());
-    EXPECT_TRUE(afloat->isEnabled());
+    // A ship goes down in its own time, out of its zone and without its HUD.
+    EXPECT_TRUE(wreck->isDestroyZoneEntity() && wreck->hasAutoDestroy());
+    EXPECT_FALSE(afloat->isDestroyZoneEntity());
     EXPECT_EQ(sinking.AliveCount(), 1);
 }
 
