@@ -13,6 +13,7 @@
 #include "platform/render/Input.h"
 #include "platform/scene/animation/Tweens.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Graphic.h"
 #include "platform/widgets/Localization.h"
 #include "progression/tutorial/TutorialActionHandler.h"
 #include "progression/tutorial/TutorialService.h"
@@ -237,7 +238,12 @@ void ActiveTutorial::ApplyAlpha(float alpha) {
         ExtensionMethods::SetAlpha(panelView->GetNode(), alpha, /*recursive=*/true);
     }
     if (const Handle<Script> mask = panelView->GetView("mask")) {
-        ExtensionMethods::SetAlpha(mask->GetNode(), CurrentStep()->maskAlpha * alpha, /*recursive=*/true);
+        const float maskAlpha = CurrentStep()->maskAlpha * alpha;
+        ExtensionMethods::SetAlpha(mask->GetNode(), maskAlpha, /*recursive=*/true);
+        // The dimming is drawn by a mask of its own, which has no image.
+        if (const Handle<Graphic> dimming = mask->GetScript<Graphic>()) {
+            dimming->SetAlpha(maskAlpha);
+        }
     }
 }
 

@@ -1,0 +1,145 @@
+#include <string>
+
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/save/RuntimeChaptersProgressionData.h"
+#include "data/records/save/RuntimeCurrencyData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/RuntimeChaptersProgressionDataService.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
+#include "entities/GameEntity.h"
+#include "island/grid/SceneSystem.h"
+#include "island/mail/MailBoxSystem.h"
+#include "platform/core/Lists.h"
+#include "progression/tutorial/TutorialService.h"
+#include "support/IslandTest.h"
+
+namespace brinehold {
+namespace {
+
+/// A new player, who watches the story and then does only what the tutorial shows.
+class TutorialJourney : public IslandTest {
+protected:
+    TutorialJourney() : IslandTest({.watchesIntro = true}) {}
+
+    void WatchTheStory() {
+        for (int scene = 0; scene < 4 && player.Sees("intro_tutorial_panel"); ++scene) {
+            player.WaitFor("tapToContinue");
+            player.Tap("tap_to_continue");
+        }
+        player.WaitUntilGone("intro_tutorial_panel");
+    }
+
+    /// Waits for the bubble, and taps anywhere when it asks for that.
+    void ReadTheBubble(const std::string& bubble) {
+        player.WaitFor(bubble);
+        if (bubble == "interactiveDialog") {
+            player.Wait(0.6);
+            player.Tap(Vector2(960, 700));
+        }
+    }
+
+    void MergeWhatTheFingerShows() {
+        player.WaitFor("finger_slider");
+        const auto logs = Get<SceneSystem>().GetAllEntitiesWithObjectId("wood_0");
+        ASSERT_GE(logs.size(), 2u);
+        Drag(logs.at(0), logs.at(1));
+    }
+
+    void FeedTheRaftUntilItSails(bool followsFinger = true) {
+        if (followsFinger) {
+            player.WaitFor("finger_pointer");
+        }
+        for (int drag = 0; drag < 6 && Find("ship_0"); ++drag) {
+            const Ref<GameEntity> log = Find("wood_1") ? Find("wood_1") : Find("wood_0");
+            ASSERT_TRUE(log);
+            Drag(log, Find("ship_0"));
+        }
+        ASSERT_TRUE(Find("ship_1"));
+    }
+
+    Ref<RuntimeChapterData> Main() {
+        const auto& chapters =
+            Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->currentChapters;
+        return chapters && chapters->contains(ChapterThreadType::Main) ? chapters->at(ChapterThreadType::Main)
+                                                                       : nullptr;
+    }
+
+    bool Active() { return Get<TutorialService>().IsTutorialActive(); }
+};
+
+TEST_F(TutorialJourney, FollowingTheFingerMergesFillsTheFirstOrderAndCollectsTheFirstChapter) {
+    WatchTheStory();
+    ReadTheBubble("interactiveDialog");
+    player.WaitUntil("the first chapter", [&] { return static_cast<bool>(Main()); });
+    EXPECT_EQ(Main()->chapterId, "chapter_A");
+
+    MergeWhatTheFingerShows();
+    FeedTheRaftUntilItSails();
+    EXPECT_TRUE(Main()->completed);
+
+    player.WaitFor("notificationObject");
+    player.Wait(0.5);
+    player.WaitFor("finger_pointer");
+    player.Tap("open_chapter_panel");
+    player.WaitFor("quest_panel");
+    player.WaitFor("finger_pointer");
+    const int gems = Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency;
+    player.Tap("questCollectButton");
+
+    EXPECT_EQ(Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency, gems + 5);
+    const auto& completed = Get<RuntimeChaptersProgressionDataService>().GetCompletedChapters();
+    EXPECT_TRUE(Lists::Contains(completed, "chapter_A"));
+    EXPECT_EQ(Main()->chapterId, "chapter_B");
+    const auto& letters = Get<MailBoxSystem>().GetMessageData();
+    ASSERT_FALSE(letters.empty());
+    EXPECT_EQ(letters.back()->templateId, "storyQuestReward");
+
+    ReadTheBubble("interactiveDialog");
+    player.WaitUntil("the tutorial's end", [&] { return !Active(); });
+    EXPECT_TRUE(Get<DataProviderSystem>().IsTutorialComplete("merge_and_order"));
+    EXPECT_TRUE(Get<DataProviderSystem>().IsTutorialComplete("collect_chapter_A"));
+}
+
+TEST_F(TutorialJourney, ARestartInTheMiddleRepeatsNoRewardAndLocksNothing) {
+    WatchTheStory();
+    ReadTheBubble("interactiveDialog");
+    MergeWhatTheFingerShows();
+    player.Restart(TimeSpan::FromMinutes(1));
+
+    WatchTheStory();
+    ReadTheBubble("interactiveDialog");
+    player.WaitUntil("the first chapter", [&] { return static_cast<bool>(Main()); });
+    FeedTheRaftUntilItSails(/*followsFinger=*/false);
+    player.Restart(TimeSpan::FromMinutes(1));
+
+    EXPECT_FALSE(player.Sees("intro_tutorial_panel")) << "the opening was recorded with the order";
+    EXPECT_FALSE(Active());
+    ASSERT_TRUE(Main()->completed);
+    player.Tap("open_chapter_panel");
+    const int gold = Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency;
+    player.Tap("questCollectButton");
+    EXPECT_EQ(Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency, gold + 50);
+    player.Restart(TimeSpan::FromMinutes(1));
+    EXPECT_EQ(Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency, gold + 50);
+    EXPECT_TRUE(Lists::Contains(Get<RuntimeChaptersProgressionDataService>().GetCompletedChapters(), "chapter_A"));
+    EXPECT_EQ(Main()->chapterId, "chapter_B");
+}
+
+TEST_F(TutorialJourney, AChapterWaitingOnALevelStartsWhenTheLevelIsReached) {
+    Get<TutorialService>().CompleteAllTutorials();
+    auto& record = *Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData();
+    record.currentChapters.emplace();
+    record.completedChapters = {"chapter_A", "chapter_B"};
+    Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_C,Main"});
+    EXPECT_TRUE(Lists::Contains(record.chaptersWaitingToStart, "chapter_C"));
+    EXPECT_FALSE(Main());
+
+    Execute({.type = "ADD_XP_COMMAND", .output = "FORCED", .count = 200});
+    player.WaitUntil("level 2", [&] { return Progress()->pirateLevel >= 2; });
+    ASSERT_TRUE(Main());
+    EXPECT_EQ(Main()->chapterId, "chapter_C");
+    EXPECT_TRUE(record.chaptersWaitingToStart.empty());
+}
+
+}  // namespace
+}  // namespace brinehold
