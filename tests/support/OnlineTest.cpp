@@ -10,6 +10,7 @@
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
+#include "data/ship/RuntimeShipStrengthDataService.h"
 #include "data/store/DatabaseService.h"
 #include "platform/inject/Container.h"
 #include "progression/tutorial/TutorialService.h"
@@ -27,6 +28,7 @@ OnlineTest::OnlineTest() {
     container.BindSingle<RuntimePlayerDataService>();
     container.BindSingle<RuntimeProgressionDataService>();
     container.BindSingle<RuntimeShipDataService>();
+    container.BindSingle<RuntimeShipStrengthDataService>();
     container.BindSingle<RuntimeCrewDataService>();
     container.BindSingle<RuntimeCurrencyDataService>();
     container.BindSingle<CancellationTokenService>();
@@ -37,11 +39,8 @@ OnlineTest::OnlineTest() {
     gui = MakeRef<NotedGui>();
     container.Override<GUIService>(gui);
     analytics = NotedAnalytics::Install();
-    const Injected<DatabaseService> database;
-    database->Initialize();
-    const auto store = [&database](const std::string& key, const auto& record) {
-        database->Set(key, record, /*persist=*/false, /*flush=*/false);
-    };
+    Injected<DatabaseService>()->Initialize();
+    const auto store = [this](const std::string& key, const auto& record) { StoreRecord(key, record); };
     store("default_game_config", config);
     store(Constants::DB_KEY_PLAYER_DATA, player);
     store(Constants::DB_KEY_PROGRESSION_DATA, progression);

@@ -9,6 +9,9 @@
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeShipData.h"
+#include "data/store/DatabaseService.h"
+#include "platform/inject/Injected.h"
+#include "platform/json/Json.h"
 #include "support/GameServerTest.h"
 #include "support/NotedAnalytics.h"
 #include "ui/gui/GUIService.h"
@@ -34,9 +37,15 @@ protected:
     std::string SignIn(const std::string& accountToken = "annes-token");
     bool ShowsDisconnect() const;
 
-    template <class T>
-    T Run(const Task<T>& task) {
-        return Await(task);
+    /// Loads `rows`, a JSON list, as the table stored under `key`.
+    template <class Root>
+    void GiveTable(const std::string& key, const std::string& rows) {
+        StoreRecord(key, FromJson<Ref<Root>>(R"({"root":)" + rows + "}", key, {.strict = true}));
+    }
+
+    template <class Record>
+    void StoreRecord(const std::string& key, const Ref<Record>& record) {
+        Injected<DatabaseService>()->Set(key, record, /*persist=*/false, /*flush=*/false);
     }
 
     const Ref<GameConfig> config = MakeRef<GameConfig>();
