@@ -10,7 +10,7 @@
 #include "data/store/DatabaseService.h"
 #include "entities/cameras/CameraShake.h"
 #include "entities/factory/FactoryGUI.h"
-#include "management_ui/equipment/UpgradeBackgroundViewPresenter.h"
+#include "management_ui/stats/UpgradeBackgroundViewPresenter.h"
 #include "platform/render/world/Camera.h"
 #include "platform/scene/animation/Tweens.h"
 #include "ui/binding/DataBindingService.h"

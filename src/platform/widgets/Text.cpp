@@ -72,6 +72,11 @@ void Text::ReadLook(const TemplateReader& reader) {
     reader.Read("shadow", look.shadow);
 }
 
+void Text::SetGradient(std::optional<Color> value) {
+    look.gradient = value;
+    Invalidate();
+}
+
 void Text::SetText(std::string value) {
     term.clear();
     Show(std::move(value));

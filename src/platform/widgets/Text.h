@@ -30,6 +30,9 @@ public:
     void SetFontSize(float value);
     void SetFont(std::string family);
     void SetPlain(bool plain);
+    /// The colour that the letters fade to towards their foot; none for plain letters.
+    const std::optional<Color>& Gradient() const { return look.gradient; }
+    void SetGradient(std::optional<Color> value);
 
     /// The height that the text needs at the present width of its box.
     float PreferredHeight();

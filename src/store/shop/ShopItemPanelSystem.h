@@ -20,6 +20,10 @@ public:
     void ShowCrewPanel() {}
     bool CanShowTab(const Ref<ItemShopTabData>& /*tab*/) { return false; }
     bool CanShowHCTab() { return false; }
+    /// Whether the player's enabled interface holds the item shop.
+    bool IsUIEnabled() { return false; }
+    void ShowCrewPanel() {}
+    void ShowEquipmentPanel() {}
 };
 
 }  // namespace brinehold

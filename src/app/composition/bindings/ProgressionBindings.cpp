@@ -1,5 +1,5 @@
 #include "app/composition/bindings/Bindings.h"
-#include "management_ui/crew/CrewCollectionPanelSystem.h"
+#include "management_ui/collection/CrewCollectionPanelSystem.h"
 #include "platform/inject/Container.h"
 #include "progression/chapters/ChapterSystem.h"
 #include "progression/toasts/HudNotificationSystem.h"

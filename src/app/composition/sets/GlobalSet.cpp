@@ -24,7 +24,7 @@
 #include "island/selection/ObjectSelectorHUDSystem.h"
 #include "island/trade/BlackMarketSystem.h"
 #include "island/trade/TradeFleetSystem.h"
-#include "management_ui/crew/CrewCollectionPanelSystem.h"
+#include "management_ui/collection/CrewCollectionPanelSystem.h"
 #include "online/chat/ChatService.h"
 #include "online/fleet/FleetService.h"
 #include "online/moderation/CustomerSupportService.h"

@@ -1,0 +1,136 @@
+#include "management_ui/equipment/EquipmentCardViewPresenter.h"
+
+#include "analytics/AnalyticTracker.h"
+#include "app/base/Constants.h"
+#include "app/base/sprites/SpriteAtlasService.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/config/EquipmentSetting.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/equipment/EquipmentData.h"
+#include "data/records/island/GridObjectData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeShipData.h"
+#include "data/records/save/RuntimeShipEquipmentData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
+#include "management_ui/equipment/EquipmentLocation.h"
+#include "platform/core/Format.h"
+#include "platform/core/Lists.h"
+#include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Localization.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/controls/Button.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(EquipmentCardViewPresenter);
+
+void EquipmentCardViewPresenter::Awake() {
+    frontStateButton->onClick.Add(this, [this] { OnFrontStateButton(); });
+    backStateButton->onClick.Add(this, [this] { OnBackStateButton(); });
+    equipButton->onClick.Add(this, [this] { OnEquipButton(); });
+    unequipButton->onClick.Add(this, [this] { OnUnequipButton(); });
+    infoButton->onClick.Add(this, [this] { OnInfoButton(); });
+}
+
+std::string EquipmentCardViewPresenter::SpecialtyIcon(const GameConfig& gameConfig, EquipmentType type,
+                                                      EquipmentSpecialtyType specialty) {
+    for (const EquipmentSetting& setting : gameConfig.equipmentSettings) {
+        if (setting.type != type) {
+            continue;
+        }
+        for (const EquipmentSpecialtySettings& entry : setting.specialities) {
+            if (entry.speciality == specialty) {
+                return entry.iconPath;
+            }
+        }
+        return {};
+    }
+    return {};
+}
+
+void EquipmentCardViewPresenter::Setup(const Ref<RuntimeShipEquipmentData>& record, bool active,
+                                       Ref<EquipmentData> data) {
+    CleanUp();
+    shipEquipmentData = record;
+    isActive = active;
+    equipmentData = data ? data : dataProviderSystem->GetEquipmentData(record->Id);
+    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    lockedStateSceneObject->SetActive(EquipmentLocation::IsLocked(*player, record->LevelLocatedId));
+    islandLocationText->SetText(Localization::Translate("Islands/" + record->LevelLocatedId));
+    newEquipmentStateSceneObject->SetActive(runtimeShipDataService->IsNewEquipment(record));
+}
+
+void EquipmentCardViewPresenter::SetupFront(const Ref<RuntimeShipEquipmentData>& record, bool active,
+                                            Ref<EquipmentData> data) {
+    Setup(record, active, std::move(data));
+    frontStateSceneObject->SetActive(true);
+    backStateSceneObject->SetActive(false);
+    const RarityType rarity = equipmentData ? equipmentData->rarity : RarityType::Standard;
+    commonBackgroundStateSceneObject->SetActive(rarity == RarityType::Common);
+    uncommonBackgroundStateSceneObject->SetActive(rarity == RarityType::Uncommon);
+    rareBackgroundStateSceneObject->SetActive(rarity == RarityType::Rare);
+    epicBackgroundStateSceneObject->SetActive(rarity == RarityType::Epic);
+    legendaryBackgroundStateSceneObject->SetActive(rarity == RarityType::Legendary);
+    if (equipmentData) {
+        equipmentSpecialtyIconSceneObject->SetSprite(spriteAtlasService->GetSprite(SpecialtyIcon(
+            *dataProviderSystem->GetGameConfig(), equipmentData->type, equipmentData->specialty)));
+    }
+    if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(record->Id)) {
+        equipmentImage->SetSprite(spriteAtlasService->GetSprite(object->icon));
+    }
+    equipmentNameText->SetText(Localization::Translate("Equipment/" + record->Id));
+    equipmentLevelText->SetText(ToText(record->Level + 1));
+}
+
+void EquipmentCardViewPresenter::SetupBack(const Ref<RuntimeShipEquipmentData>& record, bool active,
+                                           Ref<EquipmentData> data) {
+    Setup(record, active, std::move(data));
+    frontStateSceneObject->SetActive(false);
+    backStateSceneObject->SetActive(true);
+    if (runtimeShipDataService->IsNewEquipment(record)) {
+        auto& news = runtimeShipDataService->GetRuntimeShipData()->NewEquipments;
+        const auto found = std::ranges::find_if(news, [&](const Ref<RuntimeShipEquipmentData>& entry) {
+            return entry->Id == record->Id && entry->UniqueId == record->UniqueId;
+        });
+        if (found != news.end()) {
+            news.erase(found);
+        }
+    }
+    if (equipmentData) {
+        EquipmentStatViewPresenter::AddRows(equipmentStatViewPresenters, equipmentStatsContainer,
+                                            *dataProviderSystem, *equipmentData, record->Level,
+                                            /*withBulletSpeed=*/false);
+    }
+    equipButton->SetActive(!isActive);
+    unequipButton->SetActive(isActive);
+}
+
+void EquipmentCardViewPresenter::CleanUp() {
+    EquipmentStatViewPresenter::Clear(equipmentStatViewPresenters);
+}
+
+void EquipmentCardViewPresenter::OnFrontStateButton() {
+    SetupBack(shipEquipmentData, isActive, equipmentData);
+}
+
+void EquipmentCardViewPresenter::OnBackStateButton() {
+    SetupFront(shipEquipmentData, isActive, equipmentData);
+}
+
+void EquipmentCardViewPresenter::OnEquipButton() {
+    onEquip.Invoke(Handle<EquipmentCardViewPresenter>(this));
+    AnalyticTracker::TrackLoadout(true);
+}
+
+void EquipmentCardViewPresenter::OnUnequipButton() {
+    onUnequip.Invoke(Handle<EquipmentCardViewPresenter>(this));
+    AnalyticTracker::TrackLoadout(true);
+}
+
+void EquipmentCardViewPresenter::OnInfoButton() {
+    onInfo.Invoke(Handle<EquipmentCardViewPresenter>(this));
+}
+
+}  // namespace brinehold

@@ -1,0 +1,577 @@
+#include "management_ui/equipment/EquipmentManagementPanelViewPresenter.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "analytics/AnalyticTracker.h"
+#include "app/base/Constants.h"
+#include "app/base/time/TimeService.h"
+#include "app/base/utils/ScreenUtils.h"
+#include "commands/dispatch/CommandSystem.h"
+#include "commands/utilities/GameUtils.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/equipment/EquipmentData.h"
+#include "data/records/island/GridObjectData.h"
+#include "data/records/save/RuntimeGridObjectData.h"
+#include "data/records/save/RuntimeLevelData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeShipData.h"
+#include "data/records/save/RuntimeShipEquipmentData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
+#include "data/runtime/TaskEvents.h"
+#include "entities/GameEntity.h"
+#include "entities/components/GridComponents.h"
+#include "entities/factory/FactoryGUI.h"
+#include "island/grid/GridService.h"
+#include "island/grid/SceneSystem.h"
+#include "island/loading/GridLevelObjectsLoaderSystem.h"
+#include "island/persistence/LevelPersistentSystem.h"
+#include "island/persistence/RuntimeLevelDataService.h"
+#include "management_ui/equipment/EquipmentCardViewPresenter.h"
+#include "management_ui/equipment/EquipmentEmptySlotViewPresenter.h"
+#include "management_ui/equipment/EquipmentInfoManagementPanelViewPresenter.h"
+#include "management_ui/equipment/EquipmentLocation.h"
+#include "management_ui/shell/CardMove.h"
+#include "platform/core/Format.h"
+#include "platform/core/Lists.h"
+#include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/Localization.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/controls/Button.h"
+#include "platform/widgets/controls/ScrollList.h"
+#include "store/shop/ShopItemPanelSystem.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(EquipmentManagementPanelViewPresenter);
+
+namespace {
+
+constexpr char ManagementSource[] = "management_panel";
+constexpr char NoSpaceTerm[] = "General/NoSpace";
+constexpr char CantUnequipTerm[] = "General/CantUnequip";
+constexpr float FloatingMoveAmount = 100;
+/// The row scrolls to a newly mounted piece once it holds more than this many.
+constexpr std::size_t RowInView = 6;
+constexpr float ScrollDelay = 0.1f;
+
+bool SamePiece(const RuntimeShipEquipmentData& record, const std::string& id, std::uint64_t uniqueId) {
+    return record.Id == id && record.UniqueId == uniqueId;
+}
+
+/// The index of the first grid object of the level that is this piece.
+std::optional<std::size_t> IndexIn(const RuntimeLevelData& level, const RuntimeShipEquipmentData& record) {
+    for (std::size_t index = 0; index < level.runtimeGridObjects.size(); ++index) {
+        const Ref<RuntimeGridObjectData>& object = level.runtimeGridObjects.at(index);
+        if (object && object->id == record.Id && object->uniqueId == record.UniqueId) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+template <class T>
+void Forget(std::vector<T>& list, const T& item) {
+    const auto found = std::ranges::find(list, item);
+    if (found != list.end()) {
+        list.erase(found);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> EquipmentManagementPanelViewPresenter::GetTypeCellsForEquip() {
+    return {Constants::TILE_EXTENSION_ID};
+}
+
+std::vector<std::string> EquipmentManagementPanelViewPresenter::GetTypeCellsForUnequip() {
+    return {Constants::TILE_SHIP_ID, Constants::TILE_GRID_ID, Constants::TILE_SHOP_ID, Constants::TILE_TRADE_ID,
+            Constants::TILE_SALVAGE_ID};
+}
+
+void EquipmentManagementPanelViewPresenter::Awake() {
+    moreEquipmentButton->onClick.Add(this, [this] { OnMoreEquipmentButton(); });
+    equipmentInfoManagementPanelViewPresenter->AddOnBackHandler(
+        this, "OnEquipmentInfoPanelBack", [this](const Card& card) { OnEquipmentInfoPanelBack(card); });
+}
+
+void EquipmentManagementPanelViewPresenter::Setup() {
+    CleanUp();
+    runtimePlayerData = runtimePlayerDataService->GetRuntimePlayerData();
+    runtimeShipData = runtimeShipDataService->GetRuntimeShipData();
+    runtimeShipDataService->RefreshActiveEquipment();
+
+    const auto byKey = [this](const Ref<RuntimeShipEquipmentData>& a, const Ref<RuntimeShipEquipmentData>& b) {
+        return EquipmentSortingPredicate(a) < EquipmentSortingPredicate(b);
+    };
+    Records active = runtimeShipData->ActiveEquipments;
+    std::ranges::stable_sort(active, byKey);
+    for (const Ref<RuntimeShipEquipmentData>& record : active) {
+        activeEquipmentCardViewPresenters.push_back(SetupEquipmentCardViewPresenter(record, true));
+    }
+    const int slots = static_cast<int>(gridService->GetAllCellsWithTypeId(Constants::TILE_EXTENSION_ID).size());
+    for (int free = slots - static_cast<int>(runtimeShipData->ActiveEquipments.size()); free > 0; --free) {
+        equipmentEmptySlotViewPresenters.push_back(SetupEquipmentEmptySlotViewPresenter());
+    }
+
+    Records available = GetShipEquipmentDataInCamp();
+    Lists::AddRange(available, GetShipEquipmentDataInLevel());
+    Lists::AddRange(available, GetShipEquipmentDataInWorld());
+    std::ranges::stable_sort(available, byKey);
+    for (const Ref<RuntimeShipEquipmentData>& record : available) {
+        availableEquipmentCardViewPresenters.push_back(SetupEquipmentCardViewPresenter(record, false));
+    }
+    moreEquipmentSceneObject->SetActive(shopItemPanelSystem->IsUIEnabled());
+    RefreshEquipmentCount();
+}
+
+EquipmentManagementPanelViewPresenter::Card EquipmentManagementPanelViewPresenter::SetupEquipmentCardViewPresenter(
+    const Ref<RuntimeShipEquipmentData>& record, bool isActive) {
+    const Handle<Node> row = isActive ? activeEquipmentsContainerTransform : availableEquipmentsContainerTransform;
+    const Card card = GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_EQUIPMENT_CARD_COMPONENT, row)
+                          ->GetScript<EquipmentCardViewPresenter>();
+    card->SetupFront(record, isActive);
+    card->AddEquipHandler(this, "EquipEquipment", [this](const Card& pressed) { EquipEquipment(pressed); });
+    card->AddUnequipHandler(this, "UnequipEquipment", [this](const Card& pressed) { UnequipEquipment(pressed); });
+    card->AddInfoHandler(this, "OnInfoButton", [this](const Card& pressed) { OnInfoButton(pressed); });
+    return card;
+}
+
+Handle<EquipmentEmptySlotViewPresenter> EquipmentManagementPanelViewPresenter::SetupEquipmentEmptySlotViewPresenter() {
+    return GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_EQUIPMENT_EMPTY_SLOT_COMPONENT,
+                                      activeEquipmentsContainerTransform)
+        ->GetScript<EquipmentEmptySlotViewPresenter>();
+}
+
+float EquipmentManagementPanelViewPresenter::EquipmentSortingPredicate(const Ref<RuntimeShipEquipmentData>& record) {
+    const Ref<EquipmentData> data = dataProviderSystem->GetEquipmentData(record->Id);
+    const float fresh = runtimeShipDataService->IsNewEquipment(record) ? -100000.0f : 0.0f;
+    const int rarity = data ? static_cast<int>(data->rarity) : 0;
+    const float kind = data && data->type == EquipmentType::Armor ? 1000.0f : -1000.0f;
+    return fresh - static_cast<float>(10000 * rarity) + kind - static_cast<float>(record->Level);
+}
+
+Ref<RuntimeShipEquipmentData> EquipmentManagementPanelViewPresenter::RecordOf(const GameEntity& entity) const {
+    return Lists::FindFirst(runtimeShipData->AvailableEquipments, [&](const Ref<RuntimeShipEquipmentData>& record) {
+        return SamePiece(*record, entity.objectId(), entity.uniqueId());
+    });
+}
+
+EquipmentManagementPanelViewPresenter::Records EquipmentManagementPanelViewPresenter::GetShipEquipmentDataInCamp() {
+    Records found;
+    if (runtimePlayerData->currentLevelId != Constants::CAMP_LEVEL_ID) {
+        for (const Ref<RuntimeShipEquipmentData>& record : runtimeShipData->AvailableEquipments) {
+            if (record->LevelLocatedId == Constants::CAMP_LEVEL_ID) {
+                found.push_back(record);
+            }
+        }
+        return found;
+    }
+    for (const Ref<GameEntity>& entity : sceneSystem->GetAllEntitiesWithType(Constants::WEAPON_TYPE_ID)) {
+        const Ref<GameEntity> pivot = entity->hasGrid() ? entity->grid().pivot : nullptr;
+        if (pivot && (pivot->typeId() == Constants::TILE_EXTENSION_ID || pivot->typeId() == Constants::TILE_EMPTY_ID)) {
+            continue;
+        }
+        if (const Ref<RuntimeShipEquipmentData> record = RecordOf(*entity)) {
+            record->LevelLocatedId = runtimePlayerData->currentLevelId;
+            found.push_back(record);
+        }
+    }
+    return found;
+}
+
+EquipmentManagementPanelViewPresenter::Records EquipmentManagementPanelViewPresenter::GetShipEquipmentDataInLevel() {
+    Records found;
+    if (runtimePlayerData->currentLevelId == Constants::CAMP_LEVEL_ID) {
+        return found;
+    }
+    for (const Ref<GameEntity>& entity : sceneSystem->GetAllEntitiesWithType(Constants::WEAPON_TYPE_ID)) {
+        const Ref<RuntimeShipEquipmentData> record = RecordOf(*entity);
+        if (!record) {
+            continue;
+        }
+        record->LevelLocatedId = runtimePlayerData->currentLevelId;
+        if (!Lists::Contains(runtimeShipData->ActiveEquipments, record)) {
+            found.push_back(record);
+        }
+    }
+    return found;
+}
+
+EquipmentManagementPanelViewPresenter::Records EquipmentManagementPanelViewPresenter::GetShipEquipmentDataInWorld() {
+    Records found;
+    for (const Ref<RuntimeShipEquipmentData>& record : runtimeShipData->AvailableEquipments) {
+        const std::string& level = record->LevelLocatedId;
+        if (level != Constants::CAMP_LEVEL_ID && level != runtimePlayerData->currentLevelId &&
+            level != runtimePlayerData->currentShipLevelId) {
+            found.push_back(record);
+        }
+    }
+    return found;
+}
+
+bool EquipmentManagementPanelViewPresenter::IsLive(const RuntimeShipEquipmentData& record) const {
+    return EquipmentLocation::IsLive(*runtimePlayerData, record.LevelLocatedId);
+}
+
+Ref<GameEntity> EquipmentManagementPanelViewPresenter::EntityOf(const RuntimeShipEquipmentData& record) const {
+    for (const Ref<GameEntity>& entity : sceneSystem->GetAllEntitiesWithType(Constants::WEAPON_TYPE_ID)) {
+        if (entity->uniqueId() == record.UniqueId) {
+            return entity;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::vector<int>> EquipmentManagementPanelViewPresenter::FootprintOf(const std::string& id) const {
+    const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(id);
+    return object ? object->footprintData : std::vector<std::vector<int>>{};
+}
+
+void EquipmentManagementPanelViewPresenter::EquipEquipment(const Card& card) {
+    if (!card) {
+        return;
+    }
+    if (TrySwapAvailableWithEmptySlot(card)) {
+        ExecuteOnEquipCommand(card->GetEquipmentData());
+        RefreshEquipmentCount();
+        return;
+    }
+    const auto slots = gridService->GetAllCellsWithTypeId(Constants::TILE_EXTENSION_ID).size();
+    if (slots == 1 && !activeEquipmentCardViewPresenters.empty()) {
+        ExecuteOnEquipCommand(card->GetEquipmentData());
+        SwapEquipments(card, activeEquipmentCardViewPresenters.front());
+    } else if (gridService->GetAllEquippedEquipment().size() < slots) {
+        ExecuteOnEquipCommand(card->GetEquipmentData());
+        EquipFromSaveFile(card);
+    } else {
+        ShowNoSpace(card, NoSpaceTerm);
+    }
+    RefreshEquipmentCount();
+}
+
+bool EquipmentManagementPanelViewPresenter::TrySwapAvailableWithEmptySlot(const Card& card) {
+    const Ref<RuntimeShipEquipmentData> record = card->GetShipEquipmentData();
+    if (!IsLive(*record) || equipmentEmptySlotViewPresenters.empty()) {
+        return false;
+    }
+    const auto footprint = FootprintOf(record->Id);
+    if (!gridService->HasFreeSpace(GetTypeCellsForEquip(), footprint)) {
+        return false;
+    }
+    const Ref<GameEntity> pivot = gridService->GetFreeCell(GetTypeCellsForEquip(), footprint);
+    const Ref<GameEntity> entity = EntityOf(*record);
+    if (!pivot || !entity) {
+        return false;
+    }
+    gridService->DeAttach(entity);
+    gridService->SetEntityOn(entity, pivot, /*tweenToCell=*/true);
+    if (card->GetEquipmentData()) {
+        UpdateQuests(*card->GetEquipmentData());
+    }
+    FinishEquipping(card);
+    return true;
+}
+
+void EquipmentManagementPanelViewPresenter::FinishEquipping(const Card& card) {
+    const Ref<RuntimeShipEquipmentData> record = card->GetShipEquipmentData();
+    const Handle<EquipmentEmptySlotViewPresenter> slot = equipmentEmptySlotViewPresenters.front();
+    equipmentEmptySlotViewPresenters.erase(equipmentEmptySlotViewPresenters.begin());
+    Forget(availableEquipmentCardViewPresenters, card);
+    activeEquipmentCardViewPresenters.push_back(card);
+    AnimateToPosition(card, slot->GetNode().SiblingIndex(), true);
+    slot->GetNode().SetParent(nullptr, false);
+    card->SetupFront(record, true, card->GetEquipmentData());
+    AnalyticTracker::TrackWeapon("add_equipment_to_ship", runtimePlayerData->currentLevelId, record->Id,
+                                 record->Level, ManagementSource, std::nullopt, "");
+    record->LevelLocatedId = runtimePlayerData->currentShipLevelId;
+    runtimeShipData->ActiveEquipments.push_back(record);
+    slot->SetActive(false);
+    onActiveEquipmentChanged.Invoke();
+    if (runtimeShipData->ActiveEquipments.size() > RowInView) {
+        ScrollTo(card);
+    }
+}
+
+void EquipmentManagementPanelViewPresenter::ScrollTo(const Card& card) {
+    GameUtils::DelayedCall(
+        this, ScrollDelay,
+        [this, card] {
+            if (card) {
+                Utils::ScrollToTargetX(*activeEquipmentsScrollRect, *card->GetScript<RectTransform>());
+            }
+        },
+        /*ignoreTimeScale=*/true);
+}
+
+void EquipmentManagementPanelViewPresenter::SwapEquipments(const Card& availableCard, const Card& activeCard) {
+    const Ref<RuntimeShipEquipmentData> available = availableCard->GetShipEquipmentData();
+    const Ref<RuntimeShipEquipmentData> active = activeCard->GetShipEquipmentData();
+    const bool live = IsLive(*available);
+    Ref<RuntimeLevelData> level;
+    std::optional<std::size_t> index;
+    if (!live) {
+        level = runtimeLevelDataService->GetRuntimeLevelData(available->LevelLocatedId);
+        index = level ? IndexIn(*level, *available) : std::nullopt;
+        if (!index) {
+            return;
+        }
+    }
+
+    Forget(availableEquipmentCardViewPresenters, availableCard);
+    Forget(activeEquipmentCardViewPresenters, activeCard);
+    availableEquipmentCardViewPresenters.push_back(activeCard);
+    activeEquipmentCardViewPresenters.push_back(availableCard);
+    const int availableIndex = availableCard->GetNode().SiblingIndex();
+    AnimateToPosition(availableCard, activeCard->GetNode().SiblingIndex(), true);
+    AnimateToPosition(activeCard, availableIndex, false);
+    availableCard->SetupFront(available, true, availableCard->GetEquipmentData());
+    activeCard->SetupFront(active, false, activeCard->GetEquipmentData());
+
+    AnalyticTracker::TrackWeapon("add_equipment_to_ship", runtimePlayerData->currentLevelId, available->Id,
+                                 available->Level, ManagementSource, std::nullopt, "");
+    AnalyticTracker::TrackWeapon("remove_equipment_from_ship", runtimePlayerData->currentLevelId, active->Id,
+                                 active->Level, ManagementSource, std::nullopt, "");
+    if (live) {
+        SwapEquipmentsInLevel(available, active);
+    } else {
+        SwapEquipmentInSaveFile(available, active, level, *index);
+    }
+    if (availableCard->GetEquipmentData()) {
+        UpdateQuests(*availableCard->GetEquipmentData());
+    }
+    active->LevelLocatedId = available->LevelLocatedId;
+    available->LevelLocatedId = runtimePlayerData->currentShipLevelId;
+    runtimeShipData->ActiveEquipments.push_back(available);
+    Forget(runtimeShipData->ActiveEquipments, active);
+    if (!live) {
+        StoreOtherLevel(active->LevelLocatedId, level);
+    }
+    onActiveEquipmentChanged.Invoke();
+    RefreshEquipmentCount();
+}
+
+void EquipmentManagementPanelViewPresenter::SwapEquipmentsInLevel(const Ref<RuntimeShipEquipmentData>& available,
+                                                                  const Ref<RuntimeShipEquipmentData>& active) {
+    const Ref<GameEntity> availableEntity = EntityOf(*available);
+    const Ref<GameEntity> activeEntity = EntityOf(*active);
+    if (!availableEntity || !activeEntity) {
+        return;
+    }
+    const Ref<GameEntity> availablePivot = availableEntity->grid().pivot;
+    const Ref<GameEntity> activePivot = activeEntity->grid().pivot;
+    gridService->DeAttach(availableEntity);
+    gridService->DeAttach(activeEntity);
+    gridService->SetEntityOn(availableEntity, activePivot, true);
+    gridService->SetEntityOn(activeEntity, availablePivot, true);
+}
+
+void EquipmentManagementPanelViewPresenter::SwapEquipmentInSaveFile(const Ref<RuntimeShipEquipmentData>& /*available*/,
+                                                                    const Ref<RuntimeShipEquipmentData>& active,
+                                                                    const Ref<RuntimeLevelData>& level,
+                                                                    std::size_t index) {
+    const Ref<GameEntity> activeEntity = EntityOf(*active);
+    if (!activeEntity) {
+        return;
+    }
+    const Ref<RuntimeGridObjectData> replaced = level->runtimeGridObjects.at(index);
+    const Ref<RuntimeGridObjectData> stored =
+        gridLevelObjectsLoaderSystem->BuildRuntimeGridObjectData(activeEntity, /*ignoreFortTimer=*/false);
+    stored->x = replaced->x;
+    stored->y = replaced->y;
+    level->runtimeGridObjects.at(index) = stored;
+
+    const Ref<GameEntity> pivot = activeEntity->grid().pivot;
+    gridService->DeAttach(activeEntity);
+    activeEntity->Destroy();
+    gridLevelObjectsLoaderSystem->SpawnRuntimeGridObject(replaced, pivot, SecondsSince(*level),
+                                                          [this, pivot](const Ref<GameEntity>& spawned) {
+                                                              gridService->DeAttach(spawned);
+                                                              gridService->SetEntityOn(spawned, pivot, true);
+                                                          });
+}
+
+void EquipmentManagementPanelViewPresenter::EquipFromSaveFile(const Card& card) {
+    const Ref<RuntimeShipEquipmentData> record = card->GetShipEquipmentData();
+    const std::string levelId = record->LevelLocatedId;
+    const Ref<RuntimeLevelData> level = runtimeLevelDataService->GetRuntimeLevelData(levelId);
+    const std::optional<std::size_t> index = level ? IndexIn(*level, *record) : std::nullopt;
+    if (!index || equipmentEmptySlotViewPresenters.empty()) {
+        return;
+    }
+    const Ref<GameEntity> pivot = gridService->GetFreeCell(GetTypeCellsForEquip());
+    if (!pivot) {
+        return;
+    }
+    const Ref<RuntimeGridObjectData> object = level->runtimeGridObjects.at(*index);
+    gridLevelObjectsLoaderSystem->SpawnRuntimeGridObject(object, pivot, SecondsSince(*level),
+                                                          [this, pivot](const Ref<GameEntity>& spawned) {
+                                                              gridService->DeAttach(spawned);
+                                                              gridService->SetEntityOn(spawned, pivot, true);
+                                                          });
+    level->runtimeGridObjects.erase(level->runtimeGridObjects.begin() + static_cast<std::ptrdiff_t>(*index));
+    FinishEquipping(card);
+    StoreOtherLevel(levelId, level);
+    // Equipment tasks count this piece too, now that it stands in its slot.
+    if (card->GetEquipmentData()) {
+        UpdateQuests(*card->GetEquipmentData());
+    }
+}
+
+void EquipmentManagementPanelViewPresenter::StoreOtherLevel(const std::string& levelId,
+                                                            const Ref<RuntimeLevelData>& level) {
+    levelPersistentSystem->SavePlayerCurrentLevel(/*forceSave=*/false);
+    runtimeLevelDataService->SaveRuntimeLevelData(levelId, level, /*flush=*/true);
+}
+
+double EquipmentManagementPanelViewPresenter::SecondsSince(const RuntimeLevelData& level) const {
+    return std::max(0.0, (timeService->GetServerTime() - level.date).TotalSeconds());
+}
+
+void EquipmentManagementPanelViewPresenter::UnequipEquipment(const Card& card) {
+    if (!card) {
+        return;
+    }
+    const Ref<RuntimeShipEquipmentData> record = card->GetShipEquipmentData();
+    if (runtimeShipData->ActiveEquipments.size() <= 1) {
+        ShowNoSpace(card, CantUnequipTerm);
+        RefreshEquipmentCount();
+        return;
+    }
+    const auto footprint = FootprintOf(record->Id);
+    if (!gridService->HasFreeSpace(GetTypeCellsForUnequip(), footprint)) {
+        ShowNoSpace(card, NoSpaceTerm);
+        RefreshEquipmentCount();
+        return;
+    }
+    ExecuteOnEquipCommand(card->GetEquipmentData());
+    Ref<GameEntity> pivot = gridService->GetFreeCell({Constants::TILE_SHIP_ID}, footprint);
+    if (!pivot) {
+        pivot = gridService->GetFreeCell(GetTypeCellsForUnequip(), footprint);
+    }
+    const Ref<GameEntity> entity = EntityOf(*record);
+    if (!pivot || !entity) {
+        ShowNoSpace(card, NoSpaceTerm);
+        return;
+    }
+    gridService->DeAttach(entity);
+    gridService->SetEntityOn(entity, pivot, true);
+    Forget(activeEquipmentCardViewPresenters, card);
+    availableEquipmentCardViewPresenters.push_back(card);
+    AnimateToPosition(card, 0, false);
+    card->SetupFront(record, false, card->GetEquipmentData());
+    AnalyticTracker::TrackWeapon("remove_equipment_from_ship", runtimePlayerData->currentLevelId, record->Id,
+                                 record->Level, ManagementSource, std::nullopt, "");
+    record->LevelLocatedId = pivot->typeId() == Constants::TILE_SHIP_ID ? runtimePlayerData->currentShipLevelId
+                                                                         : runtimePlayerData->currentLevelId;
+    Forget(runtimeShipData->ActiveEquipments, record);
+    onActiveEquipmentChanged.Invoke();
+    equipmentEmptySlotViewPresenters.push_back(SetupEquipmentEmptySlotViewPresenter());
+    AnalyticTracker::TrackLoadout(true);
+    RefreshEquipmentCount();
+}
+
+void EquipmentManagementPanelViewPresenter::UpdateQuests(const EquipmentData& equipmentData) {
+    const bool weapon = equipmentData.type == EquipmentType::Weapon;
+    const Variant id(equipmentData.id);
+    TaskEvents::Dispatch(TaskType::HaveEquipped, id);
+    TaskEvents::Dispatch(weapon ? TaskType::HaveEquippedWeapon : TaskType::HaveEquippedArmor, id);
+    switch (equipmentData.specialty) {
+        case EquipmentSpecialtyType::Blast:
+            TaskEvents::Dispatch(TaskType::HaveEquippedBlastEquipment, id);
+            TaskEvents::Dispatch(weapon ? TaskType::HaveEquippedBlastWeapon : TaskType::HaveEquippedBlastArmor, id);
+            break;
+        case EquipmentSpecialtyType::Impact:
+            TaskEvents::Dispatch(TaskType::HaveEquippedImpactEquipment, id);
+            TaskEvents::Dispatch(weapon ? TaskType::HaveEquippedImpactWeapon : TaskType::HaveEquippedImpactArmor, id);
+            break;
+        default:
+            TaskEvents::Dispatch(TaskType::HaveEquippedPierceEquipment, id);
+            TaskEvents::Dispatch(weapon ? TaskType::HaveEquippedPierceWeapon : TaskType::HaveEquippedPierceArmor, id);
+            break;
+    }
+}
+
+void EquipmentManagementPanelViewPresenter::ExecuteOnEquipCommand(const Ref<EquipmentData>& equipmentData) {
+    if (equipmentData && !equipmentData->onEquipCommand.empty()) {
+        commandSystem->Execute({}, equipmentData->onEquipCommand, Ref<GameEntity>{});
+    }
+    AnalyticTracker::TrackLoadout(true);
+}
+
+void EquipmentManagementPanelViewPresenter::AnimateToPosition(const Card& card, int childIndex, bool isEquipping) {
+    CardMove::AnimateToPosition(&card->GetNode(), card->GetEquipmentCardContainer(),
+                                isEquipping ? activeEquipmentsContainerTransform : availableEquipmentsContainerTransform,
+                                childIndex);
+}
+
+void EquipmentManagementPanelViewPresenter::ShowNoSpace(const Card& card, const std::string& term) {
+    factoryGui->DisplayFloatingTextScreenPos(Localization::Translate(term), card->GetNode().Position(), {},
+                                             FloatingMoveAmount);
+}
+
+void EquipmentManagementPanelViewPresenter::RefreshEquipmentCount() {
+    equipmentCountText->SetText(Format("{0}/{1}", gridService->GetAllEquippedEquipment().size(),
+                                       gridService->GetAllCellsWithTypeId(Constants::TILE_EXTENSION_ID).size()));
+}
+
+void EquipmentManagementPanelViewPresenter::OnInfoButton(const Card& card) {
+    moreEquipmentSceneObject->SetActive(false);
+    equipmentInfoManagementPanelViewPresenter->SetActive(true);
+    equipmentInfoManagementPanelViewPresenter->Setup(card);
+}
+
+void EquipmentManagementPanelViewPresenter::OnEquipmentInfoPanelBack(const Card& /*card*/) {
+    moreEquipmentSceneObject->SetActive(shopItemPanelSystem->IsUIEnabled());
+}
+
+void EquipmentManagementPanelViewPresenter::SetupEquipmentInfo(const Ref<GameEntity>& entity) {
+    if (!entity) {
+        return;
+    }
+    const Ref<GameEntity> pivot = entity->hasGrid() ? entity->grid().pivot : nullptr;
+    const bool mounted = pivot && pivot->typeId() == Constants::TILE_EXTENSION_ID;
+    const std::vector<Card>& cards = mounted ? activeEquipmentCardViewPresenters : availableEquipmentCardViewPresenters;
+    for (const Card& card : cards) {
+        const Ref<RuntimeShipEquipmentData>& record = card->GetShipEquipmentData();
+        if (SamePiece(*record, entity->objectId(), entity->uniqueId())) {
+            card->SetupBack(record, card->IsActive(), card->GetEquipmentData());
+            OnInfoButton(card);
+            return;
+        }
+    }
+}
+
+void EquipmentManagementPanelViewPresenter::OnMoreEquipmentButton() {
+    shopItemPanelSystem->ShowEquipmentPanel();
+}
+
+void EquipmentManagementPanelViewPresenter::CleanUp() {
+    const auto release = [this](const Card& card) {
+        if (!card) {
+            return;
+        }
+        card->CleanUp();
+        card->RemoveEquipHandler(this, "EquipEquipment");
+        card->RemoveUnequipHandler(this, "UnequipEquipment");
+        card->RemoveInfoHandler(this, "OnInfoButton");
+        card->SetActive(false);
+    };
+    for (const Card& card : std::exchange(activeEquipmentCardViewPresenters, {})) {
+        release(card);
+    }
+    for (const Handle<EquipmentEmptySlotViewPresenter>& slot : std::exchange(equipmentEmptySlotViewPresenters, {})) {
+        if (slot) {
+            slot->SetActive(false);
+        }
+    }
+    for (const Card& card : std::exchange(availableEquipmentCardViewPresenters, {})) {
+        release(card);
+    }
+    equipmentInfoManagementPanelViewPresenter->CleanUp();
+    equipmentInfoManagementPanelViewPresenter->SetActive(false);
+}
+
+}  // namespace brinehold

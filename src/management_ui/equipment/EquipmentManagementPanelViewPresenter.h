@@ -1,0 +1,141 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "management_ui/shell/HandlerSet.h"
+#include "platform/core/Ref.h"
+#include "platform/inject/Injected.h"
+#include "platform/scene/Script.h"
+
+namespace brinehold {
+
+class Button;
+class CommandSystem;
+class DataProviderSystem;
+class EquipmentCardViewPresenter;
+class EquipmentEmptySlotViewPresenter;
+class EquipmentInfoManagementPanelViewPresenter;
+class FactoryGUI;
+class GameEntity;
+class GridLevelObjectsLoaderSystem;
+class GridService;
+class LevelPersistentSystem;
+class RuntimeLevelDataService;
+class RuntimePlayerDataService;
+class RuntimeShipDataService;
+class SceneSystem;
+class ScrollList;
+class ShopItemPanelSystem;
+class Text;
+class TimeService;
+struct EquipmentData;
+struct RuntimeGridObjectData;
+struct RuntimeLevelData;
+struct RuntimePlayerData;
+struct RuntimeShipData;
+struct RuntimeShipEquipmentData;
+
+/// The equipment tab of the ship's management: the guns and armour on deck with a free place for each slot left, and
+/// below them every other piece that the player owns, wherever it lies. Pieces are objects of the grid, so mounting
+/// one moves it onto a slot of the ship; one that lies on an island that is not loaded is taken out of that island's
+/// record and rebuilt on the ship.
+class EquipmentManagementPanelViewPresenter : public Script {
+public:
+    using Card = Handle<EquipmentCardViewPresenter>;
+    using Records = std::vector<Ref<RuntimeShipEquipmentData>>;
+
+    void Setup();
+    void CleanUp();
+    void SetupEquipmentInfo(const Ref<GameEntity>& entity);
+
+    /// The shell hears through these, under this name, that the mounted pieces changed.
+    void AddOnActiveCrewChangedHandler(const void* owner, std::string name, Action<> handler) {
+        onActiveEquipmentChanged.Add(owner, std::move(name), std::move(handler));
+    }
+    void RemoveOnActiveCrewChangedHandler(const void* owner, const std::string& name) {
+        onActiveEquipmentChanged.Remove(owner, name);
+    }
+
+    void EquipEquipment(const Card& card);
+    void UnequipEquipment(const Card& card);
+    void OnInfoButton(const Card& card);
+    void OnEquipmentInfoPanelBack(const Card& card);
+    void OnMoreEquipmentButton();
+
+    /// Smallest first: new pieces, then the rarest, weapons before armour, the highest level.
+    float EquipmentSortingPredicate(const Ref<RuntimeShipEquipmentData>& record);
+    /// Sends the task events of having mounted such a piece.
+    static void UpdateQuests(const EquipmentData& equipmentData);
+
+    const std::vector<Card>& ActiveCards() const { return activeEquipmentCardViewPresenters; }
+    const std::vector<Card>& AvailableCards() const { return availableEquipmentCardViewPresenters; }
+    std::size_t EmptySlotCount() const { return equipmentEmptySlotViewPresenters.size(); }
+
+private:
+    void Awake() override;
+
+    Card SetupEquipmentCardViewPresenter(const Ref<RuntimeShipEquipmentData>& shipEquipmentData, bool isActive);
+    Handle<EquipmentEmptySlotViewPresenter> SetupEquipmentEmptySlotViewPresenter();
+    Records GetShipEquipmentDataInCamp();
+    Records GetShipEquipmentDataInLevel();
+    Records GetShipEquipmentDataInWorld();
+    Ref<RuntimeShipEquipmentData> RecordOf(const GameEntity& entity) const;
+
+    bool TrySwapAvailableWithEmptySlot(const Card& card);
+    void SwapEquipments(const Card& availableCard, const Card& activeCard);
+    void SwapEquipmentsInLevel(const Ref<RuntimeShipEquipmentData>& available,
+                               const Ref<RuntimeShipEquipmentData>& active);
+    void SwapEquipmentInSaveFile(const Ref<RuntimeShipEquipmentData>& available,
+                                 const Ref<RuntimeShipEquipmentData>& active, const Ref<RuntimeLevelData>& level,
+                                 std::size_t index);
+    void EquipFromSaveFile(const Card& card);
+    void FinishEquipping(const Card& card);
+    void ExecuteOnEquipCommand(const Ref<EquipmentData>& equipmentData);
+    void AnimateToPosition(const Card& card, int childIndex, bool isEquipping);
+    void RefreshEquipmentCount();
+    void ShowNoSpace(const Card& card, const std::string& term);
+    /// The other island's record goes to disk after the ship's level record holds the piece, so that a kill
+    /// between the two loses nothing.
+    void StoreOtherLevel(const std::string& levelId, const Ref<RuntimeLevelData>& level);
+    double SecondsSince(const RuntimeLevelData& level) const;
+    bool IsLive(const RuntimeShipEquipmentData& record) const;
+    Ref<GameEntity> EntityOf(const RuntimeShipEquipmentData& record) const;
+    std::vector<std::vector<int>> FootprintOf(const std::string& id) const;
+    void ScrollTo(const Card& card);
+
+    static std::vector<std::string> GetTypeCellsForEquip();
+    static std::vector<std::string> GetTypeCellsForUnequip();
+
+    Child<ScrollList> activeEquipmentsScrollRect{this, "activeEquipmentsScrollRect"};
+    Child<ScrollList> availableEquipmentsScrollRect{this, "availableEquipmentsScrollRect"};
+    Child<Node> activeEquipmentsContainerTransform{this, "activeEquipmentsContainerTransform"};
+    Child<Node> availableEquipmentsContainerTransform{this, "availableEquipmentsContainerTransform"};
+    Child<Node> moreEquipmentSceneObject{this, "moreEquipmentSceneObject"};
+    Child<Text> equipmentCountText{this, "equipmentCountText"};
+    Child<Button> moreEquipmentButton{this, "moreEquipmentButton"};
+    Child<EquipmentInfoManagementPanelViewPresenter> equipmentInfoManagementPanelViewPresenter{
+        this, "equipmentInfoManagementPanelViewPresenter"};
+
+    Injected<GridLevelObjectsLoaderSystem> gridLevelObjectsLoaderSystem;
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
+    Injected<RuntimeLevelDataService> runtimeLevelDataService;
+    Injected<RuntimeShipDataService> runtimeShipDataService;
+    Injected<ShopItemPanelSystem> shopItemPanelSystem;
+    Injected<DataProviderSystem> dataProviderSystem;
+    Injected<CommandSystem> commandSystem;
+    Injected<GridService> gridService;
+    Injected<SceneSystem> sceneSystem;
+    Injected<FactoryGUI> factoryGui;
+    Injected<TimeService> timeService;
+    Injected<LevelPersistentSystem> levelPersistentSystem;
+
+    Ref<RuntimePlayerData> runtimePlayerData;
+    Ref<RuntimeShipData> runtimeShipData;
+    std::vector<Card> activeEquipmentCardViewPresenters;
+    std::vector<Handle<EquipmentEmptySlotViewPresenter>> equipmentEmptySlotViewPresenters;
+    std::vector<Card> availableEquipmentCardViewPresenters;
+    HandlerSet<> onActiveEquipmentChanged;
+};
+
+}  // namespace brinehold

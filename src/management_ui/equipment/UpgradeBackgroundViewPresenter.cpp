@@ -1,7 +1,0 @@
-#include "management_ui/equipment/UpgradeBackgroundViewPresenter.h"
-
-namespace brinehold {
-
-REGISTER_SCRIPT(UpgradeBackgroundViewPresenter);
-
-}  // namespace brinehold

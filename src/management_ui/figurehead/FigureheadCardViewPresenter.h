@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string>
+
+#include "management_ui/equipment/EquipmentStatViewPresenter.h"
+#include "management_ui/shell/HandlerSet.h"
+#include "platform/core/Ref.h"
+#include "platform/inject/Injected.h"
+#include "platform/scene/Script.h"
+
+namespace brinehold {
+
+class Button;
+class DataProviderSystem;
+class Image;
+class RuntimePlayerDataService;
+class RuntimeShipDataService;
+class SpriteAtlasService;
+class Text;
+struct FigureheadData;
+struct RuntimeShipEquipmentData;
+
+/// A figurehead on the management screen: its carving, rarity, specialty and level on the front, and on the back the
+/// bonuses that it gives and the button that mounts or unmounts it.
+class FigureheadCardViewPresenter : public Script {
+public:
+    using Handler = Action<Handle<FigureheadCardViewPresenter>>;
+
+    void SetupFront(const Ref<RuntimeShipEquipmentData>& shipFigureheadData, bool isActive,
+                    Ref<FigureheadData> figureheadData = {});
+    void SetupBack(const Ref<RuntimeShipEquipmentData>& shipFigureheadData, bool isActive,
+                   Ref<FigureheadData> figureheadData = {});
+    void Setup(const Ref<RuntimeShipEquipmentData>& shipFigureheadData, bool isActive,
+               Ref<FigureheadData> figureheadData);
+    void CleanUp();
+
+    const Ref<RuntimeShipEquipmentData>& GetShipFigureheadData() const { return shipFigureheadData; }
+    const Ref<FigureheadData>& GetFigureheadData() const { return figureheadData; }
+    Handle<Node> GetFigureheadCardContainer() const { return figureheadCardContainerTransform; }
+    bool IsActive() const { return isActive; }
+
+    void AddEquipHandler(const void* owner, std::string name, Handler handler) {
+        onEquip.Add(owner, std::move(name), std::move(handler));
+    }
+    void RemoveEquipHandler(const void* owner, const std::string& name) { onEquip.Remove(owner, name); }
+    void AddUnequipHandler(const void* owner, std::string name, Handler handler) {
+        onUnequip.Add(owner, std::move(name), std::move(handler));
+    }
+    void RemoveUnequipHandler(const void* owner, const std::string& name) { onUnequip.Remove(owner, name); }
+
+    void FrontStateButtonHandler();
+    void BackStateButtonHandler();
+    void EquipButtonHandler();
+    void UnequipButtonHandler();
+
+private:
+    void Awake() override;
+
+    Child<Node> figureheadCardContainerTransform{this, "figureheadCardContainerTransform"};
+    Child<Node> frontStateSceneObject{this, "frontStateSceneObject"};
+    Child<Button> frontStateButton{this, "frontStateButton"};
+    Child<Node> commonBackgroundStateSceneObject{this, "commonBackgroundStateSceneObject"};
+    Child<Node> uncommonBackgroundStateSceneObject{this, "uncommonBackgroundStateSceneObject"};
+    Child<Node> rareBackgroundStateSceneObject{this, "rareBackgroundStateSceneObject"};
+    Child<Node> epicBackgroundStateSceneObject{this, "epicBackgroundStateSceneObject"};
+    Child<Node> legendaryBackgroundStateSceneObject{this, "legendaryBackgroundStateSceneObject"};
+    Child<Image> figureheadSpecialtyIconSceneObject{this, "figureheadSpecialtyIconSceneObject"};
+    Child<Image> figureheadImage{this, "figureheadImage"};
+    Child<Text> figureheadNameText{this, "figureheadNameText"};
+    Child<Text> figureheadLevelText{this, "figureheadLevelText"};
+    Child<Node> backStateSceneObject{this, "backStateSceneObject"};
+    Child<Button> backStateButton{this, "backStateButton"};
+    Child<Node> figureheadStatsContainer{this, "figureheadStatsContainer"};
+    Child<Button> unequipButton{this, "unequipButton"};
+    Child<Button> equipButton{this, "equipButton"};
+    Child<Node> lockedStateSceneObject{this, "lockedStateSceneObject"};
+    Child<Text> islandLocationText{this, "islandLocationText"};
+    Child<Node> newfigureheadStateSceneObject{this, "newfigureheadStateSceneObject"};
+
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
+    Injected<RuntimeShipDataService> runtimeShipDataService;
+    Injected<SpriteAtlasService> spriteAtlasService;
+    Injected<DataProviderSystem> dataProviderSystem;
+
+    EquipmentStatViewPresenter::Rows figureheadStatViewPresenters;
+    Ref<RuntimeShipEquipmentData> shipFigureheadData;
+    Ref<FigureheadData> figureheadData;
+    bool isActive = false;
+    HandlerSet<Handle<FigureheadCardViewPresenter>> onEquip;
+    HandlerSet<Handle<FigureheadCardViewPresenter>> onUnequip;
+};
+
+}  // namespace brinehold

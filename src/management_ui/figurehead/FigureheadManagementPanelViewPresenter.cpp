@@ -1,0 +1,451 @@
+#include "management_ui/figurehead/FigureheadManagementPanelViewPresenter.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "analytics/AnalyticTracker.h"
+#include "app/base/Constants.h"
+#include "app/base/sprites/SpriteAtlasService.h"
+#include "app/base/time/TimeService.h"
+#include "commands/utilities/GameUtils.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/equipment/FigureheadData.h"
+#include "data/records/island/GridObjectData.h"
+#include "data/records/save/RuntimeGridObjectData.h"
+#include "data/records/save/RuntimeLevelData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeShipData.h"
+#include "data/records/save/RuntimeShipEquipmentData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
+#include "entities/Contexts.h"
+#include "entities/GameEntity.h"
+#include "entities/components/GridComponents.h"
+#include "entities/GameMatcher.h"
+#include "entities/factory/FactoryGUI.h"
+#include "island/grid/GridService.h"
+#include "island/grid/SceneSystem.h"
+#include "island/loading/GridLevelObjectsLoaderSystem.h"
+#include "island/persistence/LevelPersistentSystem.h"
+#include "island/persistence/RuntimeLevelDataService.h"
+#include "management_ui/equipment/EquipmentEmptySlotViewPresenter.h"
+#include "management_ui/equipment/EquipmentLocation.h"
+#include "management_ui/figurehead/FigureheadCardViewPresenter.h"
+#include "management_ui/shell/CardMove.h"
+#include "platform/core/Lists.h"
+#include "platform/render/world/SpriteRenderer.h"
+#include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/Localization.h"
+#include "platform/widgets/controls/Button.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(FigureheadManagementPanelViewPresenter);
+
+namespace {
+
+constexpr float FloatingMoveAmount = 100;
+
+std::optional<std::size_t> IndexIn(const RuntimeLevelData& level, const RuntimeShipEquipmentData& record) {
+    for (std::size_t index = 0; index < level.runtimeGridObjects.size(); ++index) {
+        const Ref<RuntimeGridObjectData>& object = level.runtimeGridObjects.at(index);
+        if (object && object->id == record.Id && object->uniqueId == record.UniqueId) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+template <class T>
+void Forget(std::vector<T>& list, const T& item) {
+    const auto found = std::ranges::find(list, item);
+    if (found != list.end()) {
+        list.erase(found);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> FigureheadManagementPanelViewPresenter::GetTypeCellsForFigurehead() {
+    return {Constants::TILE_FIGUREHEAD_ID};
+}
+
+std::vector<std::string> FigureheadManagementPanelViewPresenter::GetTypeCellsForUnequip() {
+    return {Constants::TILE_SHIP_ID, Constants::TILE_GRID_ID, Constants::TILE_SHOP_ID, Constants::TILE_TRADE_ID,
+            Constants::TILE_SALVAGE_ID};
+}
+
+void FigureheadManagementPanelViewPresenter::Awake() {
+    infoButton->onClick.Add(this, [this] { InfoButtonHandler(); });
+}
+
+void FigureheadManagementPanelViewPresenter::Setup() {
+    CleanUp();
+    runtimeShipDataService->RefreshActiveFigurehead(/*updateBoosts=*/false);
+    const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
+    if (ship->ActiveFigurehead) {
+        activeFigureheadCardViewPresenter = SetupFigureheadCardViewPresenter(ship->ActiveFigurehead, true);
+    } else {
+        figureheadEmptySlotViewPresenter = SetupFigureheadEmptySlotViewPresenter();
+    }
+    Records available = GetShipFigureheadDataInCamp();
+    Lists::AddRange(available, GetShipFigureheadDataInLevel());
+    Lists::AddRange(available, GetShipFigureheadDataInWorld());
+    for (const Ref<RuntimeShipEquipmentData>& record : available) {
+        availableFigureheadCardViewPresenters.push_back(SetupFigureheadCardViewPresenter(record, false));
+    }
+}
+
+FigureheadManagementPanelViewPresenter::Card FigureheadManagementPanelViewPresenter::SetupFigureheadCardViewPresenter(
+    const Ref<RuntimeShipEquipmentData>& record, bool isActive) {
+    const Handle<Node> row = isActive ? activeFigureheadContainerTransform : availableFigureheadContainerTransform;
+    const Card card = GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_FIGUREHEAD_CARD_COMPONENT, row)
+                          ->GetScript<FigureheadCardViewPresenter>();
+    card->SetupFront(record, isActive);
+    card->AddEquipHandler(this, "EquipFigurehead", [this](const Card& pressed) { EquipFigurehead(pressed); });
+    card->AddUnequipHandler(this, "UnequipFigurehead", [this](const Card& pressed) { UnequipFigurehead(pressed); });
+    return card;
+}
+
+Handle<EquipmentEmptySlotViewPresenter> FigureheadManagementPanelViewPresenter::SetupFigureheadEmptySlotViewPresenter() {
+    return GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_FIGUREHEAD_EMPTY_SLOT_COMPONENT,
+                                      activeFigureheadContainerTransform)
+        ->GetScript<EquipmentEmptySlotViewPresenter>();
+}
+
+Ref<RuntimeShipEquipmentData> FigureheadManagementPanelViewPresenter::RecordOf(const GameEntity& entity) const {
+    return Lists::FindFirst(runtimeShipDataService->GetRuntimeShipData()->AvailableFigureheads,
+                            [&](const Ref<RuntimeShipEquipmentData>& record) {
+                                return record->Id == entity.objectId() && record->UniqueId == entity.uniqueId();
+                            });
+}
+
+FigureheadManagementPanelViewPresenter::Records FigureheadManagementPanelViewPresenter::GetShipFigureheadDataInCamp() {
+    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    Records found;
+    if (player->currentLevelId != Constants::CAMP_LEVEL_ID) {
+        for (const Ref<RuntimeShipEquipmentData>& record :
+             runtimeShipDataService->GetRuntimeShipData()->AvailableFigureheads) {
+            if (record->LevelLocatedId == Constants::CAMP_LEVEL_ID) {
+                found.push_back(record);
+            }
+        }
+        return found;
+    }
+    for (const Ref<GameEntity>& entity : sceneSystem->GetAllEntitiesWithType(Constants::OBJECT_TYPE_FIGUREHEAD)) {
+        const Ref<GameEntity> pivot = entity->hasGrid() ? entity->grid().pivot : nullptr;
+        if (pivot && (pivot->typeId() == Constants::TILE_FIGUREHEAD_ID || pivot->typeId() == Constants::TILE_EMPTY_ID)) {
+            continue;
+        }
+        if (const Ref<RuntimeShipEquipmentData> record = RecordOf(*entity)) {
+            record->LevelLocatedId = player->currentLevelId;
+            found.push_back(record);
+        }
+    }
+    return found;
+}
+
+FigureheadManagementPanelViewPresenter::Records FigureheadManagementPanelViewPresenter::GetShipFigureheadDataInLevel() {
+    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    Records found;
+    if (player->currentLevelId == Constants::CAMP_LEVEL_ID) {
+        return found;
+    }
+    const Ref<RuntimeShipEquipmentData> active = runtimeShipDataService->GetRuntimeShipData()->ActiveFigurehead;
+    for (const Ref<GameEntity>& entity : sceneSystem->GetAllEntitiesWithType(Constants::OBJECT_TYPE_FIGUREHEAD)) {
+        const Ref<RuntimeShipEquipmentData> record = RecordOf(*entity);
+        if (!record) {
+            continue;
+        }
+        record->LevelLocatedId = player->currentLevelId;
+        if (!active || record->UniqueId != active->UniqueId) {
+            found.push_back(record);
+        }
+    }
+    return found;
+}
+
+FigureheadManagementPanelViewPresenter::Records FigureheadManagementPanelViewPresenter::GetShipFigureheadDataInWorld() {
+    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    Records found;
+    for (const Ref<RuntimeShipEquipmentData>& record :
+         runtimeShipDataService->GetRuntimeShipData()->AvailableFigureheads) {
+        const std::string& level = record->LevelLocatedId;
+        if (level != Constants::CAMP_LEVEL_ID && level != player->currentLevelId &&
+            level != player->currentShipLevelId) {
+            found.push_back(record);
+        }
+    }
+    return found;
+}
+
+bool FigureheadManagementPanelViewPresenter::IsLive(const RuntimeShipEquipmentData& record) const {
+    return EquipmentLocation::IsLive(*runtimePlayerDataService->GetRuntimePlayerData(), record.LevelLocatedId);
+}
+
+Ref<GameEntity> FigureheadManagementPanelViewPresenter::EntityOf(const RuntimeShipEquipmentData& record) const {
+    for (const Ref<GameEntity>& entity : sceneSystem->GetAllEntitiesWithType(Constants::OBJECT_TYPE_FIGUREHEAD)) {
+        if (entity->uniqueId() == record.UniqueId) {
+            return entity;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::vector<int>> FigureheadManagementPanelViewPresenter::FootprintOf(const std::string& id) const {
+    const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(id);
+    return object ? object->footprintData : std::vector<std::vector<int>>{};
+}
+
+void FigureheadManagementPanelViewPresenter::EquipFigurehead(const Card& card) {
+    if (!card || TrySwapAvailableWithEmptySlot(card)) {
+        return;
+    }
+    if (runtimeShipDataService->GetRuntimeShipData()->ActiveFigurehead && activeFigureheadCardViewPresenter) {
+        SwapEquipments(card);
+    } else {
+        EquipFromSaveFile(card);
+    }
+}
+
+bool FigureheadManagementPanelViewPresenter::TrySwapAvailableWithEmptySlot(const Card& card) {
+    const Ref<RuntimeShipEquipmentData> record = card->GetShipFigureheadData();
+    if (!figureheadEmptySlotViewPresenter || !IsLive(*record)) {
+        return false;
+    }
+    const auto footprint = FootprintOf(record->Id);
+    if (!gridService->HasFreeSpace(GetTypeCellsForFigurehead(), footprint)) {
+        return false;
+    }
+    const Ref<GameEntity> pivot = gridService->GetFreeCell(GetTypeCellsForFigurehead(), footprint);
+    const Ref<GameEntity> entity = EntityOf(*record);
+    if (!pivot || !entity) {
+        return false;
+    }
+    gridService->DeAttach(entity);
+    gridService->SetEntityOn(entity, pivot, /*tweenToCell=*/true);
+    UpdateShipVisuals(record);
+    TakeEmptySlot(card);
+    record->LevelLocatedId = runtimePlayerDataService->GetRuntimePlayerData()->currentShipLevelId;
+    runtimeShipDataService->GetRuntimeShipData()->ActiveFigurehead = record;
+    figureheadEmptySlotViewPresenter->SetActive(false);
+    figureheadEmptySlotViewPresenter = nullptr;
+    runtimeShipDataService->RefreshActiveFigurehead(/*updateBoosts=*/true);
+    onActiveFigureheadChanged.Invoke();
+    return true;
+}
+
+void FigureheadManagementPanelViewPresenter::TakeEmptySlot(const Card& card) {
+    Forget(availableFigureheadCardViewPresenters, card);
+    activeFigureheadCardViewPresenter = card;
+    AnimateToPosition(card, figureheadEmptySlotViewPresenter->GetNode().SiblingIndex(), true);
+    figureheadEmptySlotViewPresenter->GetNode().SetParent(nullptr, false);
+    card->SetupFront(card->GetShipFigureheadData(), true, card->GetFigureheadData());
+}
+
+void FigureheadManagementPanelViewPresenter::SwapEquipments(const Card& availableCard) {
+    const Card activeCard = activeFigureheadCardViewPresenter;
+    const Ref<RuntimeShipEquipmentData> available = availableCard->GetShipFigureheadData();
+    const Ref<RuntimeShipEquipmentData> active = activeCard->GetShipFigureheadData();
+    const bool live = IsLive(*available);
+    Ref<RuntimeLevelData> level;
+    std::optional<std::size_t> index;
+    if (!live) {
+        level = runtimeLevelDataService->GetRuntimeLevelData(available->LevelLocatedId);
+        index = level ? IndexIn(*level, *available) : std::nullopt;
+        if (!index) {
+            return;
+        }
+    }
+    Forget(availableFigureheadCardViewPresenters, availableCard);
+    availableFigureheadCardViewPresenters.push_back(activeCard);
+    activeFigureheadCardViewPresenter = availableCard;
+    const int availableIndex = availableCard->GetNode().SiblingIndex();
+    AnimateToPosition(availableCard, activeCard->GetNode().SiblingIndex(), true);
+    AnimateToPosition(activeCard, availableIndex, false);
+    availableCard->SetupFront(available, true, availableCard->GetFigureheadData());
+    activeCard->SetupFront(active, false, activeCard->GetFigureheadData());
+    if (live) {
+        SwapFigureheadsInLevel(available, active);
+    } else {
+        SwapFigureheadInSaveFile(active, level, *index);
+    }
+    UpdateShipVisuals(available);
+    active->LevelLocatedId = available->LevelLocatedId;
+    available->LevelLocatedId = runtimePlayerDataService->GetRuntimePlayerData()->currentShipLevelId;
+    runtimeShipDataService->GetRuntimeShipData()->ActiveFigurehead = available;
+    runtimeShipDataService->RefreshActiveFigurehead(/*updateBoosts=*/true);
+    if (!live) {
+        StoreOtherLevel(active->LevelLocatedId, level);
+    }
+    onActiveFigureheadChanged.Invoke();
+}
+
+void FigureheadManagementPanelViewPresenter::SwapFigureheadsInLevel(const Ref<RuntimeShipEquipmentData>& available,
+                                                                    const Ref<RuntimeShipEquipmentData>& active) {
+    const Ref<GameEntity> availableEntity = EntityOf(*available);
+    const Ref<GameEntity> activeEntity = EntityOf(*active);
+    if (!availableEntity || !activeEntity) {
+        return;
+    }
+    const Ref<GameEntity> availablePivot = availableEntity->grid().pivot;
+    const Ref<GameEntity> activePivot = activeEntity->grid().pivot;
+    gridService->DeAttach(availableEntity);
+    gridService->DeAttach(activeEntity);
+    gridService->SetEntityOn(availableEntity, activePivot, true);
+    gridService->SetEntityOn(activeEntity, availablePivot, true);
+}
+
+void FigureheadManagementPanelViewPresenter::SwapFigureheadInSaveFile(const Ref<RuntimeShipEquipmentData>& active,
+                                                                      const Ref<RuntimeLevelData>& level,
+                                                                      std::size_t index) {
+    const Ref<GameEntity> activeEntity = EntityOf(*active);
+    if (!activeEntity) {
+        return;
+    }
+    const Ref<RuntimeGridObjectData> replaced = level->runtimeGridObjects.at(index);
+    const Ref<RuntimeGridObjectData> stored =
+        gridLevelObjectsLoaderSystem->BuildRuntimeGridObjectData(activeEntity, /*ignoreFortTimer=*/false);
+    stored->x = replaced->x;
+    stored->y = replaced->y;
+    level->runtimeGridObjects.at(index) = stored;
+    const Ref<GameEntity> pivot = activeEntity->grid().pivot;
+    gridService->DeAttach(activeEntity);
+    activeEntity->Destroy();
+    const double elapsed = std::max(0.0, (timeService->GetServerTime() - level->date).TotalSeconds());
+    gridLevelObjectsLoaderSystem->SpawnRuntimeGridObject(replaced, pivot, elapsed,
+                                                          [this, pivot](const Ref<GameEntity>& spawned) {
+                                                              gridService->DeAttach(spawned);
+                                                              gridService->SetEntityOn(spawned, pivot, true);
+                                                          });
+}
+
+void FigureheadManagementPanelViewPresenter::EquipFromSaveFile(const Card& card) {
+    const Ref<RuntimeShipEquipmentData> record = card->GetShipFigureheadData();
+    const std::string levelId = record->LevelLocatedId;
+    const Ref<RuntimeLevelData> level = runtimeLevelDataService->GetRuntimeLevelData(levelId);
+    const std::optional<std::size_t> index = level ? IndexIn(*level, *record) : std::nullopt;
+    if (!index || !figureheadEmptySlotViewPresenter) {
+        return;
+    }
+    const Ref<GameEntity> pivot = gridService->GetFreeCell(GetTypeCellsForFigurehead());
+    if (!pivot) {
+        return;
+    }
+    const Ref<RuntimeGridObjectData> object = level->runtimeGridObjects.at(*index);
+    const double elapsed = std::max(0.0, (timeService->GetServerTime() - level->date).TotalSeconds());
+    gridLevelObjectsLoaderSystem->SpawnRuntimeGridObject(object, pivot, elapsed,
+                                                          [this, pivot](const Ref<GameEntity>& spawned) {
+                                                              gridService->DeAttach(spawned);
+                                                              gridService->SetEntityOn(spawned, pivot, true);
+                                                          });
+    level->runtimeGridObjects.erase(level->runtimeGridObjects.begin() + static_cast<std::ptrdiff_t>(*index));
+    const Handle<EquipmentEmptySlotViewPresenter> slot = figureheadEmptySlotViewPresenter;
+    TakeEmptySlot(card);
+    figureheadEmptySlotViewPresenter = nullptr;
+    record->LevelLocatedId = runtimePlayerDataService->GetRuntimePlayerData()->currentShipLevelId;
+    UpdateShipVisuals(record);
+    runtimeShipDataService->GetRuntimeShipData()->ActiveFigurehead = record;
+    runtimeShipDataService->RefreshActiveFigurehead(/*updateBoosts=*/true);
+    slot->SetActive(false);
+    StoreOtherLevel(levelId, level);
+    onActiveFigureheadChanged.Invoke();
+}
+
+void FigureheadManagementPanelViewPresenter::StoreOtherLevel(const std::string& levelId,
+                                                             const Ref<RuntimeLevelData>& level) {
+    levelPersistentSystem->SavePlayerCurrentLevel(/*forceSave=*/false);
+    runtimeLevelDataService->SaveRuntimeLevelData(levelId, level, /*flush=*/true);
+}
+
+void FigureheadManagementPanelViewPresenter::UnequipFigurehead(const Card& card) {
+    if (!card || !activeFigureheadCardViewPresenter) {
+        return;
+    }
+    const Ref<RuntimeShipEquipmentData> record = card->GetShipFigureheadData();
+    const auto footprint = FootprintOf(record->Id);
+    Ref<GameEntity> pivot;
+    if (gridService->HasFreeSpace(GetTypeCellsForUnequip(), footprint)) {
+        pivot = gridService->GetFreeCell({Constants::TILE_SHIP_ID}, footprint);
+        if (!pivot) {
+            pivot = gridService->GetFreeCell(GetTypeCellsForUnequip(), footprint);
+        }
+    }
+    const Ref<GameEntity> entity = EntityOf(*record);
+    if (!pivot || !entity) {
+        factoryGui->DisplayFloatingTextScreenPos(Localization::Translate("General/NoSpace"), card->GetNode().Position(),
+                                                 {}, FloatingMoveAmount);
+        return;
+    }
+    gridService->DeAttach(entity);
+    gridService->SetEntityOn(entity, pivot, true);
+    UpdateShipVisuals(nullptr);
+    availableFigureheadCardViewPresenters.push_back(card);
+    activeFigureheadCardViewPresenter = nullptr;
+    AnimateToPosition(card, 0, false);
+    card->SetupFront(record, false, card->GetFigureheadData());
+    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    record->LevelLocatedId =
+        pivot->typeId() == Constants::TILE_SHIP_ID ? player->currentShipLevelId : player->currentLevelId;
+    runtimeShipDataService->GetRuntimeShipData()->ActiveFigurehead = nullptr;
+    runtimeShipDataService->RefreshActiveFigurehead(/*updateBoosts=*/true);
+    onActiveFigureheadChanged.Invoke();
+    figureheadEmptySlotViewPresenter = SetupFigureheadEmptySlotViewPresenter();
+}
+
+void FigureheadManagementPanelViewPresenter::UpdateShipVisuals(const Ref<RuntimeShipEquipmentData>& shipFigureheadData) {
+    const auto ships =
+        Contexts::sharedInstance().game.GetEntities(GameMatcher::AllOf(GameMatcher::Ship, GameMatcher::View));
+    if (ships.empty()) {
+        return;
+    }
+    const Handle<Node> bow = (*ships.begin())->GetPivot(Constants::FIGUREHEAD_SHIP_TRANSFORM_MAP_ID);
+    const Handle<SpriteRenderer> picture = bow ? bow->GetScript<SpriteRenderer>() : nullptr;
+    if (!picture) {
+        return;
+    }
+    if (!shipFigureheadData) {
+        picture->sprite = nullptr;
+        return;
+    }
+    bow->SetActive(true);
+    const Ref<FigureheadData> data = dataProviderSystem->GetFigureheadData(shipFigureheadData->Id);
+    picture->sprite = data ? spriteAtlasService->GetSprite(data->shipSprite) : nullptr;
+}
+
+void FigureheadManagementPanelViewPresenter::AnimateToPosition(const Card& card, int childIndex, bool isEquipping) {
+    CardMove::AnimateToPosition(&card->GetNode(), card->GetFigureheadCardContainer(),
+                                isEquipping ? activeFigureheadContainerTransform
+                                            : availableFigureheadContainerTransform,
+                                childIndex);
+}
+
+void FigureheadManagementPanelViewPresenter::InfoButtonHandler() {
+    guiService->OpenPanelView(Constants::PANEL_ID_FIGUREHEAD_INFO_PANEL);
+    AnalyticTracker::SendUiEvent("figurehead_info_button", "management_panel");
+}
+
+void FigureheadManagementPanelViewPresenter::CleanUp() {
+    if (figureheadEmptySlotViewPresenter) {
+        figureheadEmptySlotViewPresenter->SetActive(false);
+    }
+    figureheadEmptySlotViewPresenter = nullptr;
+    const auto release = [this](const Card& card) {
+        if (!card) {
+            return;
+        }
+        card->CleanUp();
+        card->RemoveEquipHandler(this, "EquipFigurehead");
+        card->RemoveUnequipHandler(this, "UnequipFigurehead");
+        card->SetActive(false);
+    };
+    release(activeFigureheadCardViewPresenter);
+    activeFigureheadCardViewPresenter = nullptr;
+    for (const Card& card : std::exchange(availableFigureheadCardViewPresenters, {})) {
+        release(card);
+    }
+}
+
+}  // namespace brinehold

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "management_ui/shell/HandlerSet.h"
+#include "platform/core/Ref.h"
+#include "platform/inject/Injected.h"
+#include "platform/scene/Script.h"
+
+namespace brinehold {
+
+class Button;
+class DataProviderSystem;
+class EquipmentEmptySlotViewPresenter;
+class FactoryGUI;
+class FigureheadCardViewPresenter;
+class GameEntity;
+class GridLevelObjectsLoaderSystem;
+class GridService;
+class GUIService;
+class LevelPersistentSystem;
+class RuntimeLevelDataService;
+class RuntimePlayerDataService;
+class RuntimeShipDataService;
+class SceneSystem;
+class SpriteAtlasService;
+class TimeService;
+struct RuntimeLevelData;
+struct RuntimePlayerData;
+struct RuntimeShipData;
+struct RuntimeShipEquipmentData;
+
+/// The figurehead tab of the ship's management. The ship carries at most one figurehead, on the holder at its bow;
+/// the tab shows it (or the empty holder) and every other figurehead owned, and mounts, swaps and unmounts them. Like
+/// guns, figureheads are objects of the grid, and one on an island that is not loaded comes out of its record.
+class FigureheadManagementPanelViewPresenter : public Script {
+public:
+    using Card = Handle<FigureheadCardViewPresenter>;
+    using Records = std::vector<Ref<RuntimeShipEquipmentData>>;
+
+    void Setup();
+    void CleanUp();
+
+    void AddOnActiveFigureheadChangedHandler(const void* owner, std::string name, Action<> handler) {
+        onActiveFigureheadChanged.Add(owner, std::move(name), std::move(handler));
+    }
+    void RemoveOnActiveFigureheadChangedHandler(const void* owner, const std::string& name) {
+        onActiveFigureheadChanged.Remove(owner, name);
+    }
+
+    void EquipFigurehead(const Card& card);
+    void UnequipFigurehead(const Card& card);
+    void InfoButtonHandler();
+
+    const Card& ActiveCard() const { return activeFigureheadCardViewPresenter; }
+    const std::vector<Card>& AvailableCards() const { return availableFigureheadCardViewPresenters; }
+
+private:
+    void Awake() override;
+
+    Card SetupFigureheadCardViewPresenter(const Ref<RuntimeShipEquipmentData>& shipEquipmentData, bool isActive);
+    Handle<EquipmentEmptySlotViewPresenter> SetupFigureheadEmptySlotViewPresenter();
+    Records GetShipFigureheadDataInCamp();
+    Records GetShipFigureheadDataInLevel();
+    Records GetShipFigureheadDataInWorld();
+    Ref<RuntimeShipEquipmentData> RecordOf(const GameEntity& entity) const;
+
+    bool TrySwapAvailableWithEmptySlot(const Card& card);
+    void SwapEquipments(const Card& availableCard);
+    void SwapFigureheadsInLevel(const Ref<RuntimeShipEquipmentData>& available,
+                                const Ref<RuntimeShipEquipmentData>& active);
+    void SwapFigureheadInSaveFile(const Ref<RuntimeShipEquipmentData>& active, const Ref<RuntimeLevelData>& level,
+                                  std::size_t index);
+    void EquipFromSaveFile(const Card& card);
+    void TakeEmptySlot(const Card& card);
+    void UpdateShipVisuals(const Ref<RuntimeShipEquipmentData>& shipFigureheadData);
+    void AnimateToPosition(const Card& card, int childIndex, bool isEquipping);
+    void StoreOtherLevel(const std::string& levelId, const Ref<RuntimeLevelData>& level);
+    bool IsLive(const RuntimeShipEquipmentData& record) const;
+    Ref<GameEntity> EntityOf(const RuntimeShipEquipmentData& record) const;
+    std::vector<std::vector<int>> FootprintOf(const std::string& id) const;
+
+    static std::vector<std::string> GetTypeCellsForFigurehead();
+    static std::vector<std::string> GetTypeCellsForUnequip();
+
+    Child<Node> activeFigureheadContainerTransform{this, "activeFigureheadContainerTransform"};
+    Child<Node> availableFigureheadContainerTransform{this, "availableFigureheadContainerTransform"};
+    Child<Button> infoButton{this, "infoButton"};
+
+    Injected<GridLevelObjectsLoaderSystem> gridLevelObjectsLoaderSystem;
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
+    Injected<RuntimeLevelDataService> runtimeLevelDataService;
+    Injected<RuntimeShipDataService> runtimeShipDataService;
+    Injected<DataProviderSystem> dataProviderSystem;
+    Injected<GridService> gridService;
+    Injected<SceneSystem> sceneSystem;
+    Injected<FactoryGUI> factoryGui;
+    Injected<GUIService> guiService;
+    Injected<TimeService> timeService;
+    Injected<SpriteAtlasService> spriteAtlasService;
+    Injected<LevelPersistentSystem> levelPersistentSystem;
+
+    Card activeFigureheadCardViewPresenter;
+    Handle<EquipmentEmptySlotViewPresenter> figureheadEmptySlotViewPresenter;
+    std::vector<Card> availableFigureheadCardViewPresenters;
+    HandlerSet<> onActiveFigureheadChanged;
+};
+
+}  // namespace brinehold
