@@ -86,7 +86,8 @@ void CrewCardExpanded::Open(const std::string& id, std::uint64_t unique, const s
         }
     }
     if (data && data->canHarvest) {
-        GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_ICON_HARVEST_WORKER_64, WorkerIconContainer);
+        GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_ICON_HARVEST_WORKER_64,
+                                   WorkerIconContainer);
     }
     if (evolves) {
         GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_ICON_EVOLVE_WORKER_64, WorkerIconContainer);

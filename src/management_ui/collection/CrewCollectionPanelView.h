@@ -51,8 +51,7 @@ private:
 /// collection and the depots open it.
 class CrewCardExpanded : public Script {
 public:
-    void Open(const std::string& id, std::uint64_t uniqueId, const std::string& desc, const std::string& name,
-              int age);
+    void Open(const std::string& id, std::uint64_t uniqueId, const std::string& desc, const std::string& name, int age);
     void Close();
 
 private:

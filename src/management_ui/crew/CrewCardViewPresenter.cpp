@@ -54,8 +54,8 @@ void CrewCardViewPresenter::Awake() {
 std::string CrewCardViewPresenter::DisplayName(const std::vector<std::string>& lads,
                                                const std::vector<std::string>& lasses, const std::string& name) {
     for (const std::vector<std::string>* names : {&lads, &lasses}) {
-        const auto found = std::ranges::find_if(
-            *names, [&](const std::string& each) { return name.find(each) != std::string::npos; });
+        const auto found =
+            std::ranges::find_if(*names, [&](const std::string& each) { return name.find(each) != std::string::npos; });
         if (found != names->end() && !found->empty()) {
             return *found;
         }
@@ -145,9 +145,9 @@ void CrewCardViewPresenter::ShowBack(bool hired) {
     auto& cells = hired ? hiredFrontCrewCardBoostInfoViewPresenters : notHiredFrontCrewCardBoostInfoViewPresenters;
     for (const std::string& skillId : playerCrewMember->skills) {
         if (const Ref<CrewSkillData> skill = dataProviderSystem->GetCrewSkill(skillId)) {
-            const auto cell =
-                GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_CREW_CARD_BOOST_INFO_COMPONENT, stats)
-                    ->GetScript<CrewCardBoostInfoViewPresenter>();
+            const auto cell = GameUtils::CreateComponent(*dataProviderSystem,
+                                                         Constants::TEMPLATE_CREW_CARD_BOOST_INFO_COMPONENT, stats)
+                                  ->GetScript<CrewCardBoostInfoViewPresenter>();
             cell->Setup(skill, playerCrewMember);
             cells.push_back(cell);
         }

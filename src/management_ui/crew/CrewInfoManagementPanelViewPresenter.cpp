@@ -74,10 +74,10 @@ void CrewInfoManagementPanelViewPresenter::Setup(const Card& card) {
     descriptionText->SetText(Localization::Translate(Localization::HasTerm(story) ? story : "Crew/" + story));
     for (const std::string& skillId : playerCrewMember->skills) {
         if (const Ref<CrewSkillData> skill = dataProviderSystem->GetCrewSkill(skillId)) {
-            const auto row = GameUtils::CreateComponent(*dataProviderSystem,
-                                                        Constants::TEMPLATE_CREW_BOOST_INFO_COMPONENT,
-                                                        skillsContainerTransform)
-                                 ->GetScript<CrewBoostInfoViewPresenter>();
+            const auto row =
+                GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_CREW_BOOST_INFO_COMPONENT,
+                                           skillsContainerTransform)
+                    ->GetScript<CrewBoostInfoViewPresenter>();
             row->Setup(skill, playerCrewMember);
             crewBoostInfoViewPresenters.push_back(row);
         }
@@ -87,10 +87,10 @@ void CrewInfoManagementPanelViewPresenter::Setup(const Card& card) {
     if (evolves) {
         for (const std::string& objectId : crewMemberData->mergeables) {
             const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(objectId);
-            const auto cell = GameUtils::CreateComponent(*dataProviderSystem,
-                                                         Constants::TEMPLATE_CREW_EVOLVABLE_ITEM_COMPONENT,
-                                                         canEvolveItemsContainerTransform)
-                                  ->GetScript<CrewEvolvableItemViewPresenter>();
+            const auto cell =
+                GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_CREW_EVOLVABLE_ITEM_COMPONENT,
+                                           canEvolveItemsContainerTransform)
+                    ->GetScript<CrewEvolvableItemViewPresenter>();
             cell->Setup(object ? spriteAtlasService->GetSprite(object->icon) : nullptr);
             crewEvolvableItemViewPresenters.push_back(cell);
         }

@@ -80,8 +80,8 @@ float CrewManagementPanelViewPresenter::CrewSortingKey(const Member& member) {
 
 std::vector<CrewManagementPanelViewPresenter::Member> CrewManagementPanelViewPresenter::Sorted(
     std::vector<Member> members) {
-    std::ranges::stable_sort(members,
-                             [this](const Member& a, const Member& b) { return CrewSortingKey(a) < CrewSortingKey(b); });
+    std::ranges::stable_sort(
+        members, [this](const Member& a, const Member& b) { return CrewSortingKey(a) < CrewSortingKey(b); });
     return members;
 }
 
@@ -123,8 +123,9 @@ void CrewManagementPanelViewPresenter::Setup() {
 CrewManagementPanelViewPresenter::Card CrewManagementPanelViewPresenter::CreateCard(const Member& member,
                                                                                     const Handle<Node>& container,
                                                                                     bool hired, int index) {
-    const Card card = GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_CREW_CARD_COMPONENT, container)
-                          ->GetScript<CrewCardViewPresenter>();
+    const Card card =
+        GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_CREW_CARD_COMPONENT, container)
+            ->GetScript<CrewCardViewPresenter>();
     if (hired) {
         card->SetupHiredFront(member);
     } else {
@@ -162,8 +163,9 @@ void CrewManagementPanelViewPresenter::OnAddSpaceButton() {
         Format(Localization::Translate("General/IncreaseCrewSize"), ToText(size), ToText(size + 1), ToText(price));
     if (const auto confirmation =
             guiService->OpenPanelView<ConfirmationPanelViewPresenter>(Constants::PANEL_ID_CONFIRMATION)) {
-        confirmation->SetData(Localization::Translate("General/Confirm"), text, [this, price] { BuySlot(price); },
-                              /*isHcSpendConfirmationPanel=*/true);
+        confirmation->SetData(
+            Localization::Translate("General/Confirm"), text, [this, price] { BuySlot(price); },
+            /*isHcSpendConfirmationPanel=*/true);
     }
 }
 

@@ -74,8 +74,8 @@ void EquipmentCardViewPresenter::SetupFront(const Ref<RuntimeShipEquipmentData>&
     epicBackgroundStateSceneObject->SetActive(rarity == RarityType::Epic);
     legendaryBackgroundStateSceneObject->SetActive(rarity == RarityType::Legendary);
     if (equipmentData) {
-        equipmentSpecialtyIconSceneObject->SetSprite(spriteAtlasService->GetSprite(SpecialtyIcon(
-            *dataProviderSystem->GetGameConfig(), equipmentData->type, equipmentData->specialty)));
+        equipmentSpecialtyIconSceneObject->SetSprite(spriteAtlasService->GetSprite(
+            SpecialtyIcon(*dataProviderSystem->GetGameConfig(), equipmentData->type, equipmentData->specialty)));
     }
     if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(record->Id)) {
         equipmentImage->SetSprite(spriteAtlasService->GetSprite(object->icon));
@@ -99,8 +99,8 @@ void EquipmentCardViewPresenter::SetupBack(const Ref<RuntimeShipEquipmentData>& 
         }
     }
     if (equipmentData) {
-        EquipmentStatViewPresenter::AddRows(equipmentStatViewPresenters, equipmentStatsContainer,
-                                            *dataProviderSystem, *equipmentData, record->Level,
+        EquipmentStatViewPresenter::AddRows(equipmentStatViewPresenters, equipmentStatsContainer, *dataProviderSystem,
+                                            *equipmentData, record->Level,
                                             /*withBulletSpeed=*/false);
     }
     equipButton->SetActive(!isActive);

@@ -51,8 +51,8 @@ void EquipmentInfoManagementPanelViewPresenter::Setup(const Handle<EquipmentCard
     equipmentDescriptionText->SetText(Localization::Translate("GridObjectsDescription/" + id));
     equipmentFeatureDescriptionText->SetText(Localization::Translate("EquipmentDescriptions/" + id));
     if (equipmentData) {
-        EquipmentStatViewPresenter::AddRows(equipmentStatViewPresenters, equipmentStatsContainer,
-                                            *dataProviderSystem, *equipmentData, shipEquipmentData->Level,
+        EquipmentStatViewPresenter::AddRows(equipmentStatViewPresenters, equipmentStatsContainer, *dataProviderSystem,
+                                            *equipmentData, shipEquipmentData->Level,
                                             /*withBulletSpeed=*/true);
     }
 }

@@ -50,6 +50,7 @@ REGISTER_SCRIPT(EquipmentManagementPanelViewPresenter);
 namespace {
 
 constexpr char ManagementSource[] = "management_panel";
+constexpr char ArmourTypeId[] = "armor";
 constexpr char NoSpaceTerm[] = "General/NoSpace";
 constexpr char CantUnequipTerm[] = "General/CantUnequip";
 constexpr float FloatingMoveAmount = 100;
@@ -169,7 +170,7 @@ EquipmentManagementPanelViewPresenter::Records EquipmentManagementPanelViewPrese
         }
         return found;
     }
-    for (const Ref<GameEntity>& entity : sceneSystem->GetAllEntitiesWithType(Constants::WEAPON_TYPE_ID)) {
+    for (const Ref<GameEntity>& entity : EquipmentEntities()) {
         const Ref<GameEntity> pivot = entity->hasGrid() ? entity->grid().pivot : nullptr;
         if (pivot && (pivot->typeId() == Constants::TILE_EXTENSION_ID || pivot->typeId() == Constants::TILE_EMPTY_ID)) {
             continue;
@@ -187,7 +188,7 @@ EquipmentManagementPanelViewPresenter::Records EquipmentManagementPanelViewPrese
     if (runtimePlayerData->currentLevelId == Constants::CAMP_LEVEL_ID) {
         return found;
     }
-    for (const Ref<GameEntity>& entity : sceneSystem->GetAllEntitiesWithType(Constants::WEAPON_TYPE_ID)) {
+    for (const Ref<GameEntity>& entity : EquipmentEntities()) {
         const Ref<RuntimeShipEquipmentData> record = RecordOf(*entity);
         if (!record) {
             continue;
@@ -212,12 +213,19 @@ EquipmentManagementPanelViewPresenter::Records EquipmentManagementPanelViewPrese
     return found;
 }
 
+EquipmentManagementPanelViewPresenter::Entities EquipmentManagementPanelViewPresenter::EquipmentEntities() const {
+    // Armour has a type of its own in the tables, and is mounted like a gun.
+    Entities entities = sceneSystem->GetAllEntitiesWithType(Constants::WEAPON_TYPE_ID);
+    Lists::AddRange(entities, sceneSystem->GetAllEntitiesWithType(ArmourTypeId));
+    return entities;
+}
+
 bool EquipmentManagementPanelViewPresenter::IsLive(const RuntimeShipEquipmentData& record) const {
     return EquipmentLocation::IsLive(*runtimePlayerData, record.LevelLocatedId);
 }
 
 Ref<GameEntity> EquipmentManagementPanelViewPresenter::EntityOf(const RuntimeShipEquipmentData& record) const {
-    for (const Ref<GameEntity>& entity : sceneSystem->GetAllEntitiesWithType(Constants::WEAPON_TYPE_ID)) {
+    for (const Ref<GameEntity>& entity : EquipmentEntities()) {
         if (entity->uniqueId() == record.UniqueId) {
             return entity;
         }
@@ -284,8 +292,8 @@ void EquipmentManagementPanelViewPresenter::FinishEquipping(const Card& card) {
     AnimateToPosition(card, slot->GetNode().SiblingIndex(), true);
     slot->GetNode().SetParent(nullptr, false);
     card->SetupFront(record, true, card->GetEquipmentData());
-    AnalyticTracker::TrackWeapon("add_equipment_to_ship", runtimePlayerData->currentLevelId, record->Id,
-                                 record->Level, ManagementSource, std::nullopt, "");
+    AnalyticTracker::TrackWeapon("add_equipment_to_ship", runtimePlayerData->currentLevelId, record->Id, record->Level,
+                                 ManagementSource, std::nullopt, "");
     record->LevelLocatedId = runtimePlayerData->currentShipLevelId;
     runtimeShipData->ActiveEquipments.push_back(record);
     slot->SetActive(false);
@@ -306,7 +314,7 @@ void EquipmentManagementPanelViewPresenter::ScrollTo(const Card& card) {
         /*ignoreTimeScale=*/true);
 }
 
-void EquipmentManagementPanelViewPresenter::SwapEquipments(const Card& availableCard, const Card& activeCard) {
+void EquipmentManagementPanelViewPresenter::SwapEquipments(Card availableCard, Card activeCard) {
     const Ref<RuntimeShipEquipmentData> available = availableCard->GetShipEquipmentData();
     const Ref<RuntimeShipEquipmentData> active = activeCard->GetShipEquipmentData();
     const bool live = IsLive(*available);
@@ -387,10 +395,10 @@ void EquipmentManagementPanelViewPresenter::SwapEquipmentInSaveFile(const Ref<Ru
     gridService->DeAttach(activeEntity);
     activeEntity->Destroy();
     gridLevelObjectsLoaderSystem->SpawnRuntimeGridObject(replaced, pivot, SecondsSince(*level),
-                                                          [this, pivot](const Ref<GameEntity>& spawned) {
-                                                              gridService->DeAttach(spawned);
-                                                              gridService->SetEntityOn(spawned, pivot, true);
-                                                          });
+                                                         [this, pivot](const Ref<GameEntity>& spawned) {
+                                                             gridService->DeAttach(spawned);
+                                                             gridService->SetEntityOn(spawned, pivot, true);
+                                                         });
 }
 
 void EquipmentManagementPanelViewPresenter::EquipFromSaveFile(const Card& card) {
@@ -407,10 +415,10 @@ void EquipmentManagementPanelViewPresenter::EquipFromSaveFile(const Card& card) 
     }
     const Ref<RuntimeGridObjectData> object = level->runtimeGridObjects.at(*index);
     gridLevelObjectsLoaderSystem->SpawnRuntimeGridObject(object, pivot, SecondsSince(*level),
-                                                          [this, pivot](const Ref<GameEntity>& spawned) {
-                                                              gridService->DeAttach(spawned);
-                                                              gridService->SetEntityOn(spawned, pivot, true);
-                                                          });
+                                                         [this, pivot](const Ref<GameEntity>& spawned) {
+                                                             gridService->DeAttach(spawned);
+                                                             gridService->SetEntityOn(spawned, pivot, true);
+                                                         });
     level->runtimeGridObjects.erase(level->runtimeGridObjects.begin() + static_cast<std::ptrdiff_t>(*index));
     FinishEquipping(card);
     StoreOtherLevel(levelId, level);
@@ -465,7 +473,7 @@ void EquipmentManagementPanelViewPresenter::UnequipEquipment(const Card& card) {
     AnalyticTracker::TrackWeapon("remove_equipment_from_ship", runtimePlayerData->currentLevelId, record->Id,
                                  record->Level, ManagementSource, std::nullopt, "");
     record->LevelLocatedId = pivot->typeId() == Constants::TILE_SHIP_ID ? runtimePlayerData->currentShipLevelId
-                                                                         : runtimePlayerData->currentLevelId;
+                                                                        : runtimePlayerData->currentLevelId;
     Forget(runtimeShipData->ActiveEquipments, record);
     onActiveEquipmentChanged.Invoke();
     equipmentEmptySlotViewPresenters.push_back(SetupEquipmentEmptySlotViewPresenter());
@@ -502,9 +510,9 @@ void EquipmentManagementPanelViewPresenter::ExecuteOnEquipCommand(const Ref<Equi
 }
 
 void EquipmentManagementPanelViewPresenter::AnimateToPosition(const Card& card, int childIndex, bool isEquipping) {
-    CardMove::AnimateToPosition(&card->GetNode(), card->GetEquipmentCardContainer(),
-                                isEquipping ? activeEquipmentsContainerTransform : availableEquipmentsContainerTransform,
-                                childIndex);
+    CardMove::AnimateToPosition(
+        &card->GetNode(), card->GetEquipmentCardContainer(),
+        isEquipping ? activeEquipmentsContainerTransform : availableEquipmentsContainerTransform, childIndex);
 }
 
 void EquipmentManagementPanelViewPresenter::ShowNoSpace(const Card& card, const std::string& term) {

@@ -83,7 +83,7 @@ private:
     Ref<RuntimeShipEquipmentData> RecordOf(const GameEntity& entity) const;
 
     bool TrySwapAvailableWithEmptySlot(const Card& card);
-    void SwapEquipments(const Card& availableCard, const Card& activeCard);
+    void SwapEquipments(Card availableCard, Card activeCard);
     void SwapEquipmentsInLevel(const Ref<RuntimeShipEquipmentData>& available,
                                const Ref<RuntimeShipEquipmentData>& active);
     void SwapEquipmentInSaveFile(const Ref<RuntimeShipEquipmentData>& available,
@@ -101,6 +101,9 @@ private:
     double SecondsSince(const RuntimeLevelData& level) const;
     bool IsLive(const RuntimeShipEquipmentData& record) const;
     Ref<GameEntity> EntityOf(const RuntimeShipEquipmentData& record) const;
+    using Entities = std::vector<Ref<GameEntity>>;
+    /// The pieces of the loaded grids, guns and armour alike.
+    Entities EquipmentEntities() const;
     std::vector<std::vector<int>> FootprintOf(const std::string& id) const;
     void ScrollTo(const Card& card);
 

@@ -21,8 +21,8 @@
 #include "data/runtime/RuntimeShipDataService.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
-#include "entities/components/GridComponents.h"
 #include "entities/GameMatcher.h"
+#include "entities/components/GridComponents.h"
 #include "entities/factory/FactoryGUI.h"
 #include "island/grid/GridService.h"
 #include "island/grid/SceneSystem.h"
@@ -101,15 +101,17 @@ void FigureheadManagementPanelViewPresenter::Setup() {
 FigureheadManagementPanelViewPresenter::Card FigureheadManagementPanelViewPresenter::SetupFigureheadCardViewPresenter(
     const Ref<RuntimeShipEquipmentData>& record, bool isActive) {
     const Handle<Node> row = isActive ? activeFigureheadContainerTransform : availableFigureheadContainerTransform;
-    const Card card = GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_FIGUREHEAD_CARD_COMPONENT, row)
-                          ->GetScript<FigureheadCardViewPresenter>();
+    const Card card =
+        GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_FIGUREHEAD_CARD_COMPONENT, row)
+            ->GetScript<FigureheadCardViewPresenter>();
     card->SetupFront(record, isActive);
     card->AddEquipHandler(this, "EquipFigurehead", [this](const Card& pressed) { EquipFigurehead(pressed); });
     card->AddUnequipHandler(this, "UnequipFigurehead", [this](const Card& pressed) { UnequipFigurehead(pressed); });
     return card;
 }
 
-Handle<EquipmentEmptySlotViewPresenter> FigureheadManagementPanelViewPresenter::SetupFigureheadEmptySlotViewPresenter() {
+Handle<EquipmentEmptySlotViewPresenter>
+FigureheadManagementPanelViewPresenter::SetupFigureheadEmptySlotViewPresenter() {
     return GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_FIGUREHEAD_EMPTY_SLOT_COMPONENT,
                                       activeFigureheadContainerTransform)
         ->GetScript<EquipmentEmptySlotViewPresenter>();
@@ -136,7 +138,8 @@ FigureheadManagementPanelViewPresenter::Records FigureheadManagementPanelViewPre
     }
     for (const Ref<GameEntity>& entity : sceneSystem->GetAllEntitiesWithType(Constants::OBJECT_TYPE_FIGUREHEAD)) {
         const Ref<GameEntity> pivot = entity->hasGrid() ? entity->grid().pivot : nullptr;
-        if (pivot && (pivot->typeId() == Constants::TILE_FIGUREHEAD_ID || pivot->typeId() == Constants::TILE_EMPTY_ID)) {
+        if (pivot &&
+            (pivot->typeId() == Constants::TILE_FIGUREHEAD_ID || pivot->typeId() == Constants::TILE_EMPTY_ID)) {
             continue;
         }
         if (const Ref<RuntimeShipEquipmentData> record = RecordOf(*entity)) {
@@ -316,10 +319,10 @@ void FigureheadManagementPanelViewPresenter::SwapFigureheadInSaveFile(const Ref<
     activeEntity->Destroy();
     const double elapsed = std::max(0.0, (timeService->GetServerTime() - level->date).TotalSeconds());
     gridLevelObjectsLoaderSystem->SpawnRuntimeGridObject(replaced, pivot, elapsed,
-                                                          [this, pivot](const Ref<GameEntity>& spawned) {
-                                                              gridService->DeAttach(spawned);
-                                                              gridService->SetEntityOn(spawned, pivot, true);
-                                                          });
+                                                         [this, pivot](const Ref<GameEntity>& spawned) {
+                                                             gridService->DeAttach(spawned);
+                                                             gridService->SetEntityOn(spawned, pivot, true);
+                                                         });
 }
 
 void FigureheadManagementPanelViewPresenter::EquipFromSaveFile(const Card& card) {
@@ -337,10 +340,10 @@ void FigureheadManagementPanelViewPresenter::EquipFromSaveFile(const Card& card)
     const Ref<RuntimeGridObjectData> object = level->runtimeGridObjects.at(*index);
     const double elapsed = std::max(0.0, (timeService->GetServerTime() - level->date).TotalSeconds());
     gridLevelObjectsLoaderSystem->SpawnRuntimeGridObject(object, pivot, elapsed,
-                                                          [this, pivot](const Ref<GameEntity>& spawned) {
-                                                              gridService->DeAttach(spawned);
-                                                              gridService->SetEntityOn(spawned, pivot, true);
-                                                          });
+                                                         [this, pivot](const Ref<GameEntity>& spawned) {
+                                                             gridService->DeAttach(spawned);
+                                                             gridService->SetEntityOn(spawned, pivot, true);
+                                                         });
     level->runtimeGridObjects.erase(level->runtimeGridObjects.begin() + static_cast<std::ptrdiff_t>(*index));
     const Handle<EquipmentEmptySlotViewPresenter> slot = figureheadEmptySlotViewPresenter;
     TakeEmptySlot(card);
@@ -395,7 +398,8 @@ void FigureheadManagementPanelViewPresenter::UnequipFigurehead(const Card& card)
     figureheadEmptySlotViewPresenter = SetupFigureheadEmptySlotViewPresenter();
 }
 
-void FigureheadManagementPanelViewPresenter::UpdateShipVisuals(const Ref<RuntimeShipEquipmentData>& shipFigureheadData) {
+void FigureheadManagementPanelViewPresenter::UpdateShipVisuals(
+    const Ref<RuntimeShipEquipmentData>& shipFigureheadData) {
     const auto ships =
         Contexts::sharedInstance().game.GetEntities(GameMatcher::AllOf(GameMatcher::Ship, GameMatcher::View));
     if (ships.empty()) {
@@ -416,10 +420,9 @@ void FigureheadManagementPanelViewPresenter::UpdateShipVisuals(const Ref<Runtime
 }
 
 void FigureheadManagementPanelViewPresenter::AnimateToPosition(const Card& card, int childIndex, bool isEquipping) {
-    CardMove::AnimateToPosition(&card->GetNode(), card->GetFigureheadCardContainer(),
-                                isEquipping ? activeFigureheadContainerTransform
-                                            : availableFigureheadContainerTransform,
-                                childIndex);
+    CardMove::AnimateToPosition(
+        &card->GetNode(), card->GetFigureheadCardContainer(),
+        isEquipping ? activeFigureheadContainerTransform : availableFigureheadContainerTransform, childIndex);
 }
 
 void FigureheadManagementPanelViewPresenter::InfoButtonHandler() {

@@ -58,9 +58,10 @@ void FusionConfirmationPanelViewPresenter::SetupTargetFusionCrewMember(const Mem
     }
     for (const std::string& skillId : target->skills) {
         if (const Ref<CrewSkillData> skill = dataProviderSystem->GetCrewSkill(skillId)) {
-            const auto row = GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_UPGRADED_STAT_COMPONENT,
-                                                        crewStatsContainerTransform)
-                                 ->GetScript<UpgradedStatComponentViewPresenter>();
+            const auto row =
+                GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_UPGRADED_STAT_COMPONENT,
+                                           crewStatsContainerTransform)
+                    ->GetScript<UpgradedStatComponentViewPresenter>();
             row->Setup(skill, target);
             crewUpgradedStatViewPresenters.push_back(row);
         }

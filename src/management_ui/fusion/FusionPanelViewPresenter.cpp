@@ -104,9 +104,8 @@ Routine FusionPanelViewPresenter::OpenFocused(Member member) {
         return card && Same(*card->GetPlayerCrewMember(), *member);
     });
     if (found == activeCrewCardViewPresenters.end()) {
-        ErrorReporting::RecordException(
-            "NullReferenceException",
-            Format("NULL presenter for target crew member: {0}", "RuntimePlayerCrewMemberData"));
+        ErrorReporting::RecordException("NullReferenceException", Format("NULL presenter for target crew member: {0}",
+                                                                         "RuntimePlayerCrewMemberData"));
         crewSelectionPanel->SetActive(true);
         crewFusionPanel->SetActive(false);
     } else {
@@ -121,8 +120,9 @@ int FusionPanelViewPresenter::StarsOf(const Member& member) {
 }
 
 FusionPanelViewPresenter::Card FusionPanelViewPresenter::CreateCard(const Handle<Node>& container, int index) {
-    const Card card = GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_CREW_CARD_COMPONENT, container)
-                          ->GetScript<CrewCardViewPresenter>();
+    const Card card =
+        GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_CREW_CARD_COMPONENT, container)
+            ->GetScript<CrewCardViewPresenter>();
     card->GetNode().SetSiblingIndex(index);
     return card;
 }
@@ -182,9 +182,10 @@ void FusionPanelViewPresenter::SetupMainFusionCrewMember(const Member& member) {
     harvesterStatIncreaseSceneObject->SetActive(data && data->canHarvest);
     for (const std::string& skillId : member->skills) {
         if (const Ref<CrewSkillData> skill = dataProviderSystem->GetCrewSkill(skillId)) {
-            const auto row = GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_UPGRADED_STAT_COMPONENT,
-                                                        crewStatsContainerTransform)
-                                 ->GetScript<UpgradedStatComponentViewPresenter>();
+            const auto row =
+                GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_UPGRADED_STAT_COMPONENT,
+                                           crewStatsContainerTransform)
+                    ->GetScript<UpgradedStatComponentViewPresenter>();
             row->Setup(skill, member);
             crewUpgradedStatViewPresenters.push_back(row);
         }
@@ -259,13 +260,12 @@ void FusionPanelViewPresenter::OnDeselectCrewFuseMember(const Card& card) {
 void FusionPanelViewPresenter::UpdateFusionMeter(const std::optional<std::string>& starText) {
     fusionMeterText->SetText(Format("{0}/{1}", std::min(fusionMeterCurrent, fusionMeterMax), fusionMeterMax));
     const float progress =
-        fusionMeterMax > 0
-            ? std::min(static_cast<float>(fusionMeterCurrent) / static_cast<float>(fusionMeterMax), 1.0f)
-            : 1.0f;
+        fusionMeterMax > 0 ? std::min(static_cast<float>(fusionMeterCurrent) / static_cast<float>(fusionMeterMax), 1.0f)
+                           : 1.0f;
     AnimateFusionMeter(progress, starText);
     const bool valid = targetCrewFusionMember &&
-                       crewService->ValidStarsForFuse(targetCrewFusionMember,
-                                                      runtimeCrewDataService->GetRuntimeCrewData()->fusionCrewSelection);
+                       crewService->ValidStarsForFuse(
+                           targetCrewFusionMember, runtimeCrewDataService->GetRuntimeCrewData()->fusionCrewSelection);
     fuseButton->SetActive(valid);
     fuseInvalidButton->SetActive(!valid);
 }
@@ -289,9 +289,8 @@ void FusionPanelViewPresenter::AnimateFusionMeter(float progress, const std::opt
 
 void FusionPanelViewPresenter::OnFuseButton() {
     const Ref<RuntimeCrewData> crew = runtimeCrewDataService->GetRuntimeCrewData();
-    AnalyticTracker::TrackCrewFuseButtonClicked(targetCrewFusionMember->id,
-                                                ToText(targetCrewFusionMember->fusionLevel), ToText(fusionMeterMax),
-                                                crew->fusionCrewSelection);
+    AnalyticTracker::TrackCrewFuseButtonClicked(targetCrewFusionMember->id, ToText(targetCrewFusionMember->fusionLevel),
+                                                ToText(fusionMeterMax), crew->fusionCrewSelection);
     if (const auto popup = guiService->OpenPanelView<FusionConfirmationPanelViewPresenter>(
             Constants::PANEL_ID_CREW_FUSION_CONFIRMATION)) {
         popup->SetData(targetCrewFusionMember, crew);
@@ -346,7 +345,8 @@ void FusionPanelViewPresenter::OnShopButton() {
 void FusionPanelViewPresenter::OnManagementPanelButton() {
     const std::string previous = guiService->CurrentStateId();
     guiService->ChangeState(Constants::GUI_STATE_ID_MANAGEMENT_PANEL_STATE);
-    if (const auto panel = guiService->GetPanelView<ManagementPanelViewPresenter>(Constants::PANEL_ID_MANAGEMENT_PANEL)) {
+    if (const auto panel =
+            guiService->GetPanelView<ManagementPanelViewPresenter>(Constants::PANEL_ID_MANAGEMENT_PANEL)) {
         panel->Setup(/*reopenPreviousState=*/true, previous, ManagementTabState::crew);
     }
 }

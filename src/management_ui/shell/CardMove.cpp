@@ -32,8 +32,8 @@ void AnimateToPosition(const Handle<Node>& card, const Handle<Node>& container, 
     }
     // The picture starts where it was, as a shift from its place in the card, and the shift runs out.
     containerBox->SetAnchoredPosition({0, 0});
-    const Vector2 shift = cardBox->ScreenToLocal({from.x, from.y}) -
-                          cardBox->ScreenToLocal({card->Position().x, card->Position().y});
+    const Vector2 shift =
+        cardBox->ScreenToLocal({from.x, from.y}) - cardBox->ScreenToLocal({card->Position().x, card->Position().y});
     containerBox->SetAnchoredPosition(shift);
 
     Tweens::Scale(container, Vector3::One * SwellScale, SwellTime).SetEase(Ease::OutCubic).SetUnscaled();

@@ -44,6 +44,18 @@ constexpr double CoverWait = 0.04;
 
 }  // namespace
 
+Handle<CrewManagementPanelViewPresenter> ManagementPanelViewPresenter::CrewTab() const {
+    return crewManagementPanelViewPresenter;
+}
+
+Handle<EquipmentManagementPanelViewPresenter> ManagementPanelViewPresenter::EquipmentTab() const {
+    return equipmentManagementPanelViewPresenter;
+}
+
+Handle<FigureheadManagementPanelViewPresenter> ManagementPanelViewPresenter::FigureheadTab() const {
+    return figureheadManagementPanelViewPresenter;
+}
+
 void ManagementPanelViewPresenter::Awake() {
     closeButton->onClick.Add(this, [this] { OnCloseButton(); });
     shipRPSStatsInfoButton->onClick.Add(this, [this] { OnShipRPSStatsInfoButton(); });
@@ -73,8 +85,8 @@ void ManagementPanelViewPresenter::ShowTierUpAnimation() {
     // An earlier opening from the fusion screen must not send this one back there.
     reopenPreviousState = false;
     guiService->OpenPanelView(Constants::PANEL_ID_LOADING);
-    StartRoutine(DelayedOpen(ManagementTabState::crew,
-                             [this] { crewManagementPanelViewPresenter->ShowTierUpAnimation(); }));
+    StartRoutine(
+        DelayedOpen(ManagementTabState::crew, [this] { crewManagementPanelViewPresenter->ShowTierUpAnimation(); }));
 }
 
 void ManagementPanelViewPresenter::ShowEquipmentInfo(const Ref<GameEntity>& entity) {
@@ -275,8 +287,8 @@ float ManagementPanelViewPresenter::GetWeaponDamage(EquipmentSpecialtyType equip
 
 float ManagementPanelViewPresenter::GetArmorDamage(EquipmentSpecialtyType equipmentSpecialty,
                                                    const ArmorData& armorData, int level) {
-    return ShipStatistics::GetArmorDamage(*runtimeShipDataService->GetRuntimeShipData(), equipmentSpecialty,
-                                          armorData, level);
+    return ShipStatistics::GetArmorDamage(*runtimeShipDataService->GetRuntimeShipData(), equipmentSpecialty, armorData,
+                                          level);
 }
 
 }  // namespace brinehold

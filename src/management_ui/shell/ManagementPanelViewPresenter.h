@@ -48,6 +48,9 @@ public:
     void CleanUp();
 
     ManagementTabState ActiveTabState() const { return activeTabState; }
+    Handle<CrewManagementPanelViewPresenter> CrewTab() const;
+    Handle<EquipmentManagementPanelViewPresenter> EquipmentTab() const;
+    Handle<FigureheadManagementPanelViewPresenter> FigureheadTab() const;
 
 private:
     void Awake() override;
@@ -79,8 +82,8 @@ private:
         this, "equipmentManagementPanelViewPresenter"};
     Child<FigureheadManagementPanelViewPresenter> figureheadManagementPanelViewPresenter{
         this, "figureheadManagementPanelViewPresenter"};
-    Child<ManagementPanelTabViewPresenter> crewManagementPanelTabViewPresenter{
-        this, "crewManagementPanelTabViewPresenter"};
+    Child<ManagementPanelTabViewPresenter> crewManagementPanelTabViewPresenter{this,
+                                                                               "crewManagementPanelTabViewPresenter"};
     Child<ManagementPanelTabViewPresenter> equipmentManagementPanelTabViewPresenter{
         this, "equipmentManagementPanelTabViewPresenter"};
     Child<ManagementPanelTabViewPresenter> figureheadManagementPanelTabViewPresenter{

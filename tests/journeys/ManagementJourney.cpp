@@ -1,0 +1,292 @@
+#include <algorithm>
+#include <string>
+
+#include "app/base/Constants.h"
+#include "data/records/save/RuntimeCrewData.h"
+#include "data/records/save/RuntimeCurrencyData.h"
+#include "data/records/save/RuntimeGridObjectData.h"
+#include "data/records/save/RuntimeLevelData.h"
+#include "data/records/save/RuntimePlayerCrewMemberData.h"
+#include "data/records/save/RuntimeShipEquipmentData.h"
+#include "data/runtime/RuntimeCrewDataService.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
+#include "island/crew/CrewService.h"
+#include "island/persistence/RuntimeLevelDataService.h"
+#include "management_ui/crew/CrewCardViewPresenter.h"
+#include "management_ui/crew/CrewManagementPanelViewPresenter.h"
+#include "management_ui/equipment/EquipmentCardViewPresenter.h"
+#include "management_ui/equipment/EquipmentManagementPanelViewPresenter.h"
+#include "management_ui/figurehead/FigureheadCardViewPresenter.h"
+#include "management_ui/figurehead/FigureheadManagementPanelViewPresenter.h"
+#include "management_ui/fusion/FusionPanelViewPresenter.h"
+#include "management_ui/shell/ManagementPanelViewPresenter.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Variant.h"
+#include "platform/widgets/Text.h"
+#include "support/EventRecorder.h"
+#include "support/IslandTest.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+
+namespace {
+
+/// The ship's management, played by touches on the first island.
+class ManagementJourney : public IslandTest {
+protected:
+    ManagementJourney() { Execute({.type = "ENABLE_UI", .output = "level_hud.crew_selection"}); }
+
+    void BuildShip(int level) {
+        Execute({.type = "UPDATE_SHIP", .output = "ship_level_" + std::to_string(level)});
+        player.Wait(3);
+        if (player.Sees("continueButton")) {
+            player.Tap("continueButton");
+            player.Wait(2);
+        }
+    }
+
+    ManagementPanelViewPresenter& Panel() {
+        return *Get<GUIService>().GetPanelView<ManagementPanelViewPresenter>(Constants::PANEL_ID_MANAGEMENT_PANEL);
+    }
+
+    void Open(const std::string& tab) {
+        player.Tap("crew_selection");
+        player.WaitFor("management_panel");
+        player.WaitUntilGone("loading");
+        if (!player.Sees(tab + "ManagementPanelViewPresenter")) {
+            player.Tap(tab + "ManagementPanelTabViewPresenter/selectButton");
+            player.WaitFor(tab + "ManagementPanelViewPresenter");
+            player.WaitUntilGone("loading_opaque");
+        }
+    }
+
+    void Close() {
+        player.Tap("management_panel/closeButton");
+        player.WaitUntilGone("management_panel");
+    }
+
+    int Strength() { return Numbers::ParseInt(player.TextOf("shipStrengthText")); }
+
+    /// Turns the card over and presses the button of its back.
+    void Press(const Handle<Node>& card, const std::string& button) {
+        player.Tap(card->FindDescendant("frontStateButton"));
+        player.Tap(card->FindDescendant(button));
+        player.Wait(1);
+    }
+
+    EquipmentManagementPanelViewPresenter::Card GunCard(const std::string& id) {
+        const auto& cards = Panel().EquipmentTab()->AvailableCards();
+        const auto found =
+            std::ranges::find_if(cards, [&](const auto& card) { return card->GetShipEquipmentData()->Id == id; });
+        return found == cards.end() ? nullptr : *found;
+    }
+
+    Ref<RuntimeShipEquipmentData> Owned(std::uint64_t uniqueId) {
+        for (const auto& record : ShipData()->AvailableEquipments) {
+            if (record->UniqueId == uniqueId) {
+                return record;
+            }
+        }
+        return nullptr;
+    }
+
+    int SavedCopies(const std::string& levelId, std::uint64_t uniqueId) {
+        const Ref<RuntimeLevelData> level = Get<RuntimeLevelDataService>().GetRuntimeLevelData(levelId);
+        return level ? static_cast<int>(std::ranges::count_if(
+                           level->runtimeGridObjects, [&](const auto& object) { return object->uniqueId == uniqueId; }))
+                     : 0;
+    }
+
+    void KillAndStart() {
+        player.Kill();
+        player.Start();
+        player.WaitUntilStarted();
+        player.Wait(2);
+    }
+};
+
+}  // namespace
+
+TEST_F(ManagementJourney, GunsAreMountedSwappedAndImprovedWhileTheStrengthFollows) {
+    BuildShip(1);
+    ASSERT_EQ(Grid().GetAllCellsWithTypeId("extension").size(), 1u);
+    const Ref<GameEntity> harpoon = Put("weapon_0_rarity_0", 1, 1);
+    const Ref<GameEntity> shell = Put("resist_0_rarity_0", 4, 1);
+    EventRecorder<Variant> tasks({"event_HaveEquipped", "event_HaveEquippedWeapon", "event_HaveEquippedArmor"});
+
+    Open("equipment");
+    const int bare = Strength();
+    EXPECT_EQ(player.TextOf("equipmentCountText"), "0/1");
+    Press(&GunCard("weapon_0_rarity_0")->GetNode(), "equipButton");
+    EXPECT_EQ(harpoon->grid().pivot->typeId(), "extension");
+    EXPECT_EQ(player.TextOf("equipmentCountText"), "1/1");
+    EXPECT_EQ(tasks.ids, (std::vector<std::string>{"event_HaveEquipped", "event_HaveEquippedWeapon"}));
+    const int armed = Strength();
+    EXPECT_GT(armed, bare);
+
+    // With one slot, mounting the armour swaps it with the gun, which takes the armour's place.
+    const Ref<GameEntity> shellCell = shell->grid().pivot;
+    Press(&GunCard("resist_0_rarity_0")->GetNode(), "equipButton");
+    player.Wait(1);
+    EXPECT_EQ(shell->grid().pivot->typeId(), "extension");
+    EXPECT_EQ(harpoon->grid().pivot, shellCell);
+    ASSERT_EQ(ShipData()->ActiveEquipments.size(), 1u);
+    EXPECT_EQ(ShipData()->ActiveEquipments.front()->Id, "resist_0_rarity_0");
+    ASSERT_EQ(Panel().EquipmentTab()->ActiveCards().size(), 1u);
+    EXPECT_EQ(Panel().EquipmentTab()->ActiveCards().front()->GetShipEquipmentData()->Id, "resist_0_rarity_0")
+        << "the cards change rows with their pieces";
+    EXPECT_NE(player.TextOf("pierceStateResistValueText"), "0");
+    EXPECT_EQ(player.TextOf("pierceStateDamageValueText"), "0");
+
+    // The last piece on deck stays.
+    const auto mounted = Panel().EquipmentTab()->ActiveCards().front();
+    Press(&mounted->GetNode(), "unequipButton");
+    EXPECT_EQ(shell->grid().pivot->typeId(), "extension");
+    Press(&GunCard("weapon_0_rarity_0")->GetNode(), "equipButton");
+    EXPECT_EQ(harpoon->grid().pivot->typeId(), "extension");
+    Close();
+
+    // A level later, the mounted gun counts for more.
+    const int before = ShipData()->ShipStrength;
+    Execute("LEVEL_UP_EQUIPMENT_COMMAND", harpoon);
+    player.WaitFor("continueButton");
+    player.Tap("continueButton");
+    player.WaitFor("crew_selection");
+    EXPECT_EQ(harpoon->gridEquipment().Level, 1);
+    Open("equipment");
+    EXPECT_GT(Strength(), before);
+    Close();
+}
+
+TEST_F(ManagementJourney, AGunOnAnIslandThatIsNotLoadedIsFetchedAndNeverLostOrDoubled) {
+    BuildShip(2);
+    const Ref<GameEntity> harpoon = Put("weapon_0_rarity_0", 1, 1);
+    const std::uint64_t id = harpoon->uniqueId();
+    const std::string home = PlayerData()->currentLevelId;
+    GoTo("island_level_tut_rev_3");
+    ASSERT_EQ(SavedCopies(home, id), 1);
+    EventRecorder<Variant> tasks({"event_HaveEquipped"});
+
+    Open("equipment");
+    const int bare = Strength();
+    const auto card = GunCard("weapon_0_rarity_0");
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->GetNode().FindDescendant("lockedStateSceneObject")->ActiveSelf());
+    Press(&card->GetNode(), "equipButton");
+
+    const Ref<GameEntity> fetched = Get<SceneSystem>().GetEntityWithUniqueId(id);
+    ASSERT_TRUE(fetched);
+    EXPECT_EQ(fetched->grid().pivot->typeId(), "extension");
+    EXPECT_EQ(SavedCopies(home, id), 0);
+    EXPECT_EQ(Owned(id)->LevelLocatedId, PlayerData()->currentShipLevelId);
+    EXPECT_EQ(tasks.ids.size(), 1u) << "equipment tasks count a piece fetched from another island";
+    EXPECT_GT(Strength(), bare);
+
+    // Killed at once: the piece is on the ship's record and nowhere else.
+    KillAndStart();
+    EXPECT_EQ(SavedCopies(home, id), 0);
+    EXPECT_EQ(SavedCopies(PlayerData()->currentShipLevelId, id), 1);
+    const auto owned = std::ranges::count_if(ShipData()->AvailableEquipments,
+                                             [&](const auto& record) { return record->UniqueId == id; });
+    EXPECT_EQ(owned, 1);
+}
+
+TEST_F(ManagementJourney, AFigureheadIsMountedOnTheBowAndBoostsTheShip) {
+    BuildShip(3);
+    ASSERT_FALSE(Grid().GetAllCellsWithTypeId("figurehead_holder").empty());
+    const Ref<GameEntity> swordfish = Put("pierce_figurehead_2", 1, 1);
+    Put("weapon_0_rarity_0", 4, 1);
+
+    Open("figurehead");
+    const int bare = Strength();
+    const auto& cards = Panel().FigureheadTab()->AvailableCards();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards.front()->GetNode().FindDescendant("figureheadLevelText")->GetScript<Text>()->GetText(), "2");
+    Press(&cards.front()->GetNode(), "equipButton");
+    EXPECT_EQ(swordfish->grid().pivot->typeId(), "figurehead_holder");
+    ASSERT_TRUE(ShipData()->ActiveFigurehead);
+    EXPECT_EQ(ShipData()->ActiveFigurehead->UniqueId, swordfish->uniqueId());
+    EXPECT_GE(Strength(), bare);
+
+    const auto active = Panel().FigureheadTab()->ActiveCard();
+    Press(&active->GetNode(), "unequipButton");
+    EXPECT_FALSE(ShipData()->ActiveFigurehead);
+    EXPECT_NE(swordfish->grid().pivot->typeId(), "figurehead_holder");
+    EXPECT_TRUE(player.Sees("template_figurehead_empty_slot_component"));
+    Close();
+}
+
+TEST_F(ManagementJourney, CrewIsHiredBoughtABerthBoardedAndFused) {
+    BuildShip(2);
+    Get<RuntimeCurrencyDataService>().GainSC(5000);
+    Get<RuntimeCurrencyDataService>().GainHC(200);
+    Get<CrewService>().CreateRuntimeCrewMember("crew_member_gunner_2", 9001, "Description1", "Salty Pete", 30);
+    const Ref<RuntimeCrewData> record = Crew();
+    const int size = record->shipCrewSize;
+
+    // Hired from the info view, the pirate goes aboard while there is a berth.
+    Open("crew");
+    const auto& waiting = Panel().CrewTab()->AvailableCards();
+    ASSERT_EQ(waiting.size(), 1u);
+    player.Tap(waiting.front()->GetNode().FindDescendant("notHiredFrontButton"));
+    player.Tap(waiting.front()->GetNode().FindDescendant("notHiredHireButton"));
+    player.WaitFor("crewInfoManagementPanelViewPresenter");
+    player.Tap("softCurrencyHireButton");
+    player.Wait(1);
+    ASSERT_TRUE(record->IsCrewMemberAvailable("crew_member_gunner_2", 9001));
+    EXPECT_TRUE(record->IsCrewMemberActive("crew_member_gunner_2", 9001));
+    EXPECT_EQ(Panel().CrewTab()->ActiveCards().size(), record->activeCrewMembers.size());
+
+    // A berth for gems: the count, the charge and the purchase survive a kill together.
+    const int gems = Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency;
+    player.Tap("addSpaceButton");
+    player.WaitFor("confirmation_panel");
+    player.Tap("confirmationButton");
+    player.Wait(1);
+    EXPECT_EQ(record->shipCrewSize, size + 1);
+    EXPECT_EQ(record->purchasedCrewSlots, 1);
+    KillAndStart();
+    EXPECT_EQ(Crew()->shipCrewSize, size + 1);
+    EXPECT_EQ(Crew()->purchasedCrewSlots, 1);
+    EXPECT_LT(Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency, gems);
+
+    // Of two gunners ashore, one is enough to train the one aboard.
+    const Ref<RuntimeCrewData> fresh = Crew();
+    Get<CrewService>().CreateRuntimeCrewMember("crew_member_gunner_2");
+    Get<CrewService>().CreateRuntimeCrewMember("crew_member_gunner_2");
+    const std::size_t hired = fresh->availableCrewMembers.size();
+    Get<GUIService>().ChangeState(Constants::GUI_STATE_ID_CREW_FUSION_PANEL);
+    player.WaitFor("crewSelectionPanel");
+    player.WaitUntilGone("loading");
+    FusionPanelViewPresenter& fusion =
+        *Get<GUIService>().GetPanelView<FusionPanelViewPresenter>(Constants::PANEL_ID_CREW_FUSION);
+    const auto target = std::ranges::find_if(
+        fusion.TargetCards(), [](const auto& card) { return card->GetPlayerCrewMember()->uniqueId == 9001; });
+    ASSERT_NE(target, fusion.TargetCards().end());
+    player.Tap((*target)->GetNode().FindDescendant("hiredFrontButton"));
+    player.Tap((*target)->GetNode().FindDescendant("hiredFusionButton"));
+    player.WaitFor("crewFusionPanel");
+    ASSERT_EQ(fusion.MaterialCards().size(), 2u);
+    for (const auto& card : fusion.MaterialCards()) {
+        player.Tap(card->GetNode().FindDescendant("hiredFrontButton"));
+        player.Tap(card->GetNode().FindDescendant("hiredFusionButton"));
+    }
+    EXPECT_EQ(player.TextOf("fusionMeterText"), "2/2");
+    EXPECT_EQ(fresh->fusionCrewSelection.size(), 1u) << "a full meter takes nobody else";
+    player.Tap("crew_fusion_panel/fuseButton");
+    player.WaitFor("crew_fusion_confirmation_panel");
+    player.Tap("crew_fusion_confirmation_panel/fuseButton");
+    player.Tap("animationSkipButton");
+    player.Tap("confirmButton");
+    player.WaitFor("crewSelectionPanel");
+
+    const Ref<RuntimePlayerCrewMemberData> trained = fresh->GetDiscoveredCrewMember("crew_member_gunner_2", 9001);
+    ASSERT_TRUE(trained);
+    EXPECT_EQ(trained->fusionLevel, 1);
+    EXPECT_EQ(fresh->availableCrewMembers.size(), hired - 1) << "the one used up has left every list";
+    KillAndStart();
+    EXPECT_EQ(Crew()->GetDiscoveredCrewMember("crew_member_gunner_2", 9001)->fusionLevel, 1);
+    EXPECT_EQ(Crew()->availableCrewMembers.size(), hired - 1);
+}
+
+}  // namespace brinehold
