@@ -1,0 +1,118 @@
+#include "app/base/Constants.h"
+#include "data/records/save/RuntimeCrewData.h"
+#include "data/records/save/RuntimeShipEquipmentData.h"
+#include "data/runtime/RuntimeShipDataService.h"
+#include "management_ui/equipment/EquipmentCardViewPresenter.h"
+#include "management_ui/equipment/EquipmentInfoManagementPanelViewPresenter.h"
+#include "management_ui/equipment/EquipmentManagementPanelViewPresenter.h"
+#include "management_ui/shell/ManagementPanelViewPresenter.h"
+#include "platform/widgets/Text.h"
+#include "support/IslandTest.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+namespace {
+
+class ManagementScreensTest : public IslandTest {
+protected:
+    ManagementPanelViewPresenter& Panel() {
+        return *Get<GUIService>().GetPanelView<ManagementPanelViewPresenter>(Constants::PANEL_ID_MANAGEMENT_PANEL);
+    }
+
+    /// As the player HUD or the fusion screen opens it.
+    void Open(bool reopen, const std::string& previous, ManagementTabState tab) {
+        Get<GUIService>().ChangeState(Constants::GUI_STATE_ID_MANAGEMENT_PANEL_STATE);
+        Panel().Setup(reopen, previous, tab);
+        player.WaitUntilGone("loading");
+    }
+
+    std::string CloseToState() {
+        player.Tap("management_panel/closeButton");
+        player.Step();
+        return Get<GUIService>().CurrentStateId();
+    }
+
+    Ref<RuntimeShipEquipmentData> Piece(const std::string& id, int level, bool fresh) {
+        const auto record = MakeRef<RuntimeShipEquipmentData>(id, 77000 + level, level, "elsewhere");
+        if (fresh) {
+            ShipData()->NewEquipments.push_back(record);
+        }
+        return record;
+    }
+};
+
+TEST_F(ManagementScreensTest, OnlyAnOpeningReturnsToTheScreenThatOpenedIt) {
+    Open(true, Constants::GUI_STATE_ID_CREW_COLLECTION, ManagementTabState::crew);
+    EXPECT_EQ(CloseToState(), Constants::GUI_STATE_ID_CREW_COLLECTION);
+
+    Open(true, Constants::GUI_STATE_ID_CREW_COLLECTION, ManagementTabState::crew);
+    CloseToState();
+    // A crew member comes aboard and lifts the tier: closing that goes to the island, not the old screen.
+    Get<GUIService>().ChangeState(Constants::GUI_STATE_ID_MANAGEMENT_PANEL_STATE);
+    Panel().ShowTierUpAnimation();
+    player.WaitUntilGone("loading");
+    EXPECT_EQ(Panel().ActiveTabState(), ManagementTabState::crew);
+    EXPECT_EQ(CloseToState(), Constants::GUI_STATE_ID_LEVEL_HUD);
+}
+
+TEST_F(ManagementScreensTest, ANewPirateOpensTheCrewTabAndTheLockedFigureheadTabStaysShut) {
+    Crew()->newCrewMembers.push_back(MakeRef<RuntimePlayerCrewMemberData>());
+    Open(false, "", ManagementTabState::unspecified);
+    EXPECT_EQ(Panel().ActiveTabState(), ManagementTabState::crew);
+    CloseToState();
+
+    Open(false, "", ManagementTabState::unspecified);
+    EXPECT_EQ(Panel().ActiveTabState(), ManagementTabState::equipment) << "the raft has no figurehead holder";
+    player.Tap("figureheadManagementPanelTabViewPresenter/selectButton");
+    player.Wait(0.2);
+    EXPECT_FALSE(player.Sees("loading_opaque"));
+    EXPECT_EQ(Panel().ActiveTabState(), ManagementTabState::equipment);
+}
+
+TEST_F(ManagementScreensTest, NewPiecesSortFirstThenRarityThenGunsThenLevel) {
+    Open(false, "", ManagementTabState::equipment);
+    EquipmentManagementPanelViewPresenter& tab = *Panel().EquipmentTab();
+    const float fresh = tab.EquipmentSortingPredicate(Piece("weapon_0_rarity_0", 0, true));
+    const float legendaryArmour = tab.EquipmentSortingPredicate(Piece("resist_0_rarity_4", 0, false));
+    const float epicGun = tab.EquipmentSortingPredicate(Piece("weapon_0_rarity_3", 0, false));
+    const float epicArmour = tab.EquipmentSortingPredicate(Piece("resist_0_rarity_3", 0, false));
+    const float higherEpicArmour = tab.EquipmentSortingPredicate(Piece("resist_0_rarity_3", 4, false));
+    EXPECT_LT(fresh, legendaryArmour);
+    EXPECT_LT(legendaryArmour, epicGun);
+    EXPECT_LT(epicGun, higherEpicArmour);
+    EXPECT_LT(higherEpicArmour, epicArmour);
+}
+
+TEST_F(ManagementScreensTest, ALegendaryPieceWearsTheGoldenGradientAfterALesserOne) {
+    Put("weapon_0_rarity_2", 1, 1);
+    Put("weapon_0_rarity_4", 4, 1);
+    Open(false, "", ManagementTabState::equipment);
+    EquipmentManagementPanelViewPresenter& tab = *Panel().EquipmentTab();
+    const auto cardOf = [&](const std::string& id) {
+        for (const auto& card : tab.AvailableCards()) {
+            if (card->GetShipEquipmentData()->Id == id) {
+                return card;
+            }
+        }
+        return EquipmentManagementPanelViewPresenter::Card{};
+    };
+    const Text& rarity = *player.Get<GUIService>()
+                              .GetPanelView<ManagementPanelViewPresenter>(Constants::PANEL_ID_MANAGEMENT_PANEL)
+                              ->GetNode()
+                              .FindDescendant("equipmentRarityText")
+                              ->GetScript<Text>();
+    const auto gradient = rarity.Gradient();
+    ASSERT_TRUE(gradient);
+
+    tab.OnInfoButton(cardOf("weapon_0_rarity_2"));
+    EXPECT_EQ(rarity.GetText(), "RARE");
+    EXPECT_FALSE(rarity.Gradient());
+    EXPECT_EQ(rarity.color, *Color::TryParse("#3FA0EE"));
+    tab.OnInfoButton(cardOf("weapon_0_rarity_4"));
+    EXPECT_EQ(rarity.GetText(), "LEGENDARY");
+    EXPECT_EQ(rarity.Gradient(), gradient);
+    EXPECT_NE(rarity.color, *Color::TryParse("#3FA0EE"));
+}
+
+}  // namespace
+}  // namespace brinehold
