@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "app/base/Constants.h"
@@ -237,6 +238,18 @@ TEST_F(ManagementJourney, CrewIsHiredBoughtABerthBoardedAndFused) {
     EXPECT_TRUE(record->IsCrewMemberActive("crew_member_gunner_2", 9001));
     EXPECT_EQ(Panel().CrewTab()->ActiveCards().size(), record->activeCrewMembers.size());
 
+    // Sent ashore and back aboard, through the card's back.
+    const auto aboard = Panel().CrewTab()->ActiveCards().back();
+    const std::size_t slots = Panel().CrewTab()->EmptySlotCount();
+    player.Tap(aboard->GetNode().FindDescendant("hiredFrontButton"));
+    player.Tap(aboard->GetNode().FindDescendant("hiredUnequipButton"));
+    EXPECT_FALSE(record->IsCrewMemberActive("crew_member_gunner_2", 9001));
+    EXPECT_EQ(Panel().CrewTab()->EmptySlotCount(), slots + 1);
+    player.Tap(aboard->GetNode().FindDescendant("hiredFrontButton"));
+    player.Tap(aboard->GetNode().FindDescendant("hiredEquipButton"));
+    EXPECT_TRUE(record->IsCrewMemberActive("crew_member_gunner_2", 9001));
+    EXPECT_EQ(Panel().CrewTab()->EmptySlotCount(), slots);
+
     // A berth for gems: the count, the charge and the purchase survive a kill together.
     const int gems = Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency;
     player.Tap("addSpaceButton");
@@ -279,6 +292,12 @@ TEST_F(ManagementJourney, CrewIsHiredBoughtABerthBoardedAndFused) {
     player.Tap("animationSkipButton");
     player.Tap("confirmButton");
     player.WaitFor("crewSelectionPanel");
+    player.WaitUntilGone("loading");
+    EXPECT_FALSE(player.Sees("crewFusionPanel")) << "the choice of whom to fuse comes back";
+    const auto lit = std::ranges::count_if(fusion.TargetCards(), [](const auto& card) {
+        return card->GetNode().FindDescendant("cardHighlightSceneObject")->ActiveSelf();
+    });
+    EXPECT_EQ(lit, 1);
 
     const Ref<RuntimePlayerCrewMemberData> trained = fresh->GetDiscoveredCrewMember("crew_member_gunner_2", 9001);
     ASSERT_TRUE(trained);
@@ -287,6 +306,28 @@ TEST_F(ManagementJourney, CrewIsHiredBoughtABerthBoardedAndFused) {
     KillAndStart();
     EXPECT_EQ(Crew()->GetDiscoveredCrewMember("crew_member_gunner_2", 9001)->fusionLevel, 1);
     EXPECT_EQ(Crew()->availableCrewMembers.size(), hired - 1);
+}
+
+TEST_F(ManagementJourney, TheCollectionOpensFromTheHudAndShowsTheKindsHired) {
+    Execute({.type = "ENABLE_UI", .output = "level_hud.crew_collection"});
+    const auto navigator = Get<CrewService>().CreateRuntimeCrewMember("crew_member_navigator_3");
+    std::set<std::string> kinds;
+    for (const auto& member : Crew()->availableCrewMembers) {
+        kinds.insert(member->id);
+    }
+
+    player.Tap("crew_collection");
+    player.WaitFor("LoadingCompleted");
+    EXPECT_EQ(player.TextOf("CollectionAmount"),
+              std::to_string(kinds.size()) + "/" + std::to_string(Tables().GetAllCrewMembersData().size()));
+    player.Tap(Target::Text(navigator->name));
+    player.WaitFor("crew_member_card_panel");
+    EXPECT_EQ(player.TextOf("crew_member_card_panel/displayName"), navigator->name);
+    player.Tap("crew_member_card_panel/closeButton");
+    player.WaitUntilGone("crew_member_card_panel");
+    player.Tap("Close2");
+    player.WaitUntilGone("crew_collection_panel");
+    EXPECT_EQ(Get<GUIService>().CurrentStateId(), Constants::GUI_STATE_ID_LEVEL_HUD);
 }
 
 }  // namespace brinehold

@@ -107,6 +107,11 @@ void FusionConfirmationPanelViewPresenter::ReturnToCrewSelection() {
     ClearRows();
     const Member target = targetCrewMember;
     guiService->ClosePanelView(Constants::PANEL_ID_CREW_FUSION_CONFIRMATION, /*refreshPanels=*/false);
+    // Shown again, the screen would open on the target's materials; after a fusion it opens on the choice of whom to
+    // fuse, with the fused one lit.
+    if (const auto fusion = guiService->GetPanelView<FusionPanelViewPresenter>(Constants::PANEL_ID_CREW_FUSION)) {
+        fusion->SetTargetCrewFusionMember(nullptr);
+    }
     if (const auto fusion = guiService->OpenPanelView<FusionPanelViewPresenter>(Constants::PANEL_ID_CREW_FUSION)) {
         fusion->SetTargetSelectionData(target);
     }

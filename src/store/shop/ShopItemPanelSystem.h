@@ -22,7 +22,7 @@ public:
     bool CanShowHCTab() { return false; }
     /// Whether the player's enabled interface holds the item shop.
     bool IsUIEnabled() { return false; }
-    void ShowCrewPanel() {}
+    // TODO(store): the shop's equipment tab.
     void ShowEquipmentPanel() {}
 };
 
