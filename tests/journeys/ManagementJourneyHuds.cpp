@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "app/base/time/TimeService.h"
+#include "data/records/save/RuntimeCrewData.h"
+#include "data/records/save/RuntimeCurrencyData.h"
+#include "data/records/save/RuntimeGridObjectData.h"
+#include "data/records/save/RuntimeLevelData.h"
+#include "data/records/save/RuntimePlayerCrewMemberData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/InventoryService.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
+#include "entities/components/BuildingComponents.h"
+#include "entities/components/GridComponents.h"
+#include "entities/components/ObjectContainerComponent.h"
+#include "entities/factory/EntityFactory.h"
+#include "island/crew/CrewService.h"
+#include "island/persistence/RuntimeLevelDataService.h"
+#include "island_hud/depots/DepotCrewCardViewPresenter.h"
+#include "platform/scene/Node.h"
+#include "support/IslandTest.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+namespace {
+
+/// The island objects' own HUDs, played by touch from the first island.
+class ManagementJourneyHuds : public IslandTest {
+protected:
+    void SetUp() override { ClearGrid(); }
+
+    RuntimeCurrencyData& Purse() { return *Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData(); }
+    int InHold(const std::string& type) { return Get<InventoryService>().GetItemQuantity(type); }
+
+    /// The cell of a merchant's mat, laid in its own tile.
+    Ref<GameEntity> LayMat(const Ref<GameEntity>& merchant, const std::string& tile) {
+        Ref<GameEntity> mat;
+        for (const auto& cell : Grid().GetAllCells(merchant->grid().pivot, merchant->grid().footprint, 2)) {
+            if (cell && cell != merchant->grid().pivot) {
+                cell->SetTypeId(tile);
+                mat = cell;
+            }
+        }
+        return mat;
+    }
+
+    Handle<Node> CardButton(const Ref<RuntimePlayerCrewMemberData>& pirate, const char* button) {
+        const auto page = Get<GUIService>().GetPanelView("crew_depot_selection_panel");
+        for (const auto& card : page->GetNode().GetScriptsInChildren<DepotCrewCardViewPresenter>()) {
+            if (card->CrewMember() == pirate) {
+                return card->GetNode().FindDescendant(button);
+            }
+        }
+        return {};
+    }
+};
+
+TEST_F(ManagementJourneyHuds, AConverterIsFilledHurriedAndCollectedAndItsWheelUpgradesAGenerator) {
+    Purse().hardCurrency = 100;
+    Purse().softCurrency = 100;
+    const auto wheelwright = Put("T1_converter_0_lvl_0", 4, 4);
+    Put("wood_2", 5, 1);
+    Put("rope_1", 5, 2);
+    Tap(wheelwright);
+    player.Tap("converter_hud/collect");
+    player.Tap("converter_hud/collect");
+    player.Tap("converter_hud/speedUpButton");
+    EXPECT_LT(Purse().hardCurrency, 100);
+    player.Tap("converter_hud/complete");
+    player.WaitUntil("the wheel reaches the hold", [&] { return InHold("T1_resource_0") == 1; });
+
+    const auto ropewalk = Put("rope_island_resource_generator_1", 1, 1);
+    ropewalk->objectContainer().currentAmount = 0;
+    Put("wood_3", 5, 1);
+    Tap(ropewalk);
+    player.WaitFor("island_resource_generator_hud/upgradeState");
+    player.Tap("island_resource_generator_hud/collect");
+    player.Tap("island_resource_generator_hud/collect");
+    EXPECT_EQ(InHold("T1_resource_0"), 0) << "the wheel went from the hold into the order";
+    // The wheel's order paid out experience enough for a level, which is greeted for a few seconds.
+    player.Wait(1);
+    player.WaitUntilGone("pirate_levelUp_dialog");
+    player.Tap("island_resource_generator_hud/payButton");
+    EXPECT_EQ(Purse().softCurrency, 60);
+    player.Tap("island_resource_generator_hud/speedUpButton");
+    player.Tap("island_resource_generator_hud/complete");
+    player.WaitUntil("the ropewalk is upgraded", [&] { return CountOf("rope_island_resource_generator_2") == 1; });
+
+    const int gems = Purse().hardCurrency;
+    player.Kill();
+    player.Start();
+    player.WaitUntilStarted();
+    EXPECT_EQ(Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency, gems);
+    EXPECT_EQ(Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency, 60);
+    EXPECT_EQ(InHold("T1_resource_0"), 0);
+}
+
+TEST_F(ManagementJourneyHuds, ATimedChestIsStartedHurriedAndOpened) {
+    Purse().hardCurrency = 30;
+    const auto chest = Put("locked_chest_silver", 3, 3);
+    Tap(chest);
+    player.Tap("locked_object_context_hud/timedIdleStateButton");
+    EXPECT_TRUE(chest->timedCommand().enabled);
+    player.Tap("locked_object_context_hud/timedInProgressStateButton");
+    EXPECT_LT(Purse().hardCurrency, 30);
+    player.WaitUntil("the chest opens", [&] { return CountOf("unlocked_chest_silver") == 1; });
+}
+
+TEST_F(ManagementJourneyHuds, TheStallBuysATrinketAndTheScrapyardBreaksAGun) {
+    Purse().softCurrency = 0;
+    const auto stall = Put("shop_0", 1, 1);
+    const auto trinket = Put("treasury_2", 4, 4);
+    Drag(trinket, LayMat(stall, "shop"));
+    player.Tap("shop_hud/interactableButton");
+    player.WaitUntil("the trinket is sold", [&] { return !trinket->isEnabled(); });
+    EXPECT_GT(Purse().softCurrency, 0);
+
+    const auto yard = Put("salvage_building", 1, 3);
+    const auto gun = Put("weapon_1_rarity_0", 4, 4);
+    Drag(gun, LayMat(yard, "salvage"));
+    EXPECT_FALSE(player.Sees("salvage_hud/interactableButton")) << "the yard has no plain button that takes the gun";
+    player.Tap("salvage_hud/salvageButton");
+    player.WaitUntil("scrap reaches the hold", [&] { return InHold("salvage_type_0") > 0; });
+    EXPECT_FALSE(gun->isEnabled());
+}
+
+TEST_F(ManagementJourneyHuds, ADepotIsStaffedUpgradedAndItsShipmentCollected) {
+    Progress()->pirateLevel = 5;
+    Purse().plansCurrency = 50;
+    const auto gunner = Get<CrewService>().CreateRuntimeCrewMember(Tables().GetCrewMemberData("crew_member_gunner_2"));
+    const auto depot = Put("depot_1", 2, 2);
+
+    Tap(depot);
+    player.Tap("depot_hud/manageButton");
+    player.Tap(CardButton(gunner, "activateButton"));
+    player.WaitUntil("the pirate is posted", [&] { return depot->depot().CrewMembers.size() == 1; });
+    player.Tap("closeButton");
+    player.WaitUntilGone("crew_depot_selection_panel");
+
+    Tap(depot);
+    player.Tap("depot_hud/scUpgradeButton");
+    EXPECT_EQ(Purse().plansCurrency, 30);
+    Get<TimeService>().AddServerTime(3600);
+    player.Tap("depot_hud/confirmUpgradeButton");
+    player.WaitUntil("the depot grows", [&] { return CountOf("depot_2") == 1; });
+    EXPECT_EQ(Find("depot_2")->depot().CrewMembers.size(), 1U) << "the crew stays on";
+
+    // A claimed island's depot has a shipment waiting, as the camp finds on arrival.
+    const DateTime longAgo = Get<TimeService>().GetServerTime().AddHours(-5);
+    const auto island = MakeRef<RuntimeLevelData>(RuntimeLevelData{.levelId = "island_level_rev_0", .date = longAgo});
+    island->runtimeGridObjects.push_back(
+        MakeRef<RuntimeGridObjectData>(RuntimeGridObjectData{.id = "wood_raw_wild", .typeId = "wood_raw"}));
+    island->runtimeGridObjects.push_back(MakeRef<RuntimeGridObjectData>(RuntimeGridObjectData{
+        .id = "depot_2", .typeId = "depot", .level = 2, .crewMembers = {gunner}, .lastDeliveryTime = longAgo}));
+    Get<RuntimeLevelDataService>().SaveRuntimeLevelData("island_level_rev_0", island);
+    Progress()->claimedIslands.push_back("island_level_rev_0");
+    const auto shipment = Get<EntityFactory>().CreateShipmentCollection();
+    LookAt(shipment);
+    player.Tap("shipment_hud/collectButton");
+    player.WaitUntil("the crate lands", [&] { return CountOf("depot_crate") == 1; });
+    EXPECT_FALSE(shipment->isEnabled());
+}
+
+}  // namespace
+}  // namespace brinehold
