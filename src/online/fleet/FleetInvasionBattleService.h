@@ -1,15 +1,86 @@
 #pragma once
 
+#include "app/base/events/HpChangedEvent.h"
+#include "app/base/events/IEventListener.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Ref.h"
+#include "platform/inject/Injected.h"
+
 namespace brinehold {
 
-/// The server's side of a fleet invasion battle.
-// TODO(online): everything.
-class FleetInvasionBattleService {
+class CancellationTokenService;
+class DataProviderSystem;
+class FleetInvasionBattleSystem;
+class FleetService;
+class GUIService;
+class LevelLoaderSystem;
+class PvpService;
+class RuntimePlayerDataService;
+class RuntimeShipDataService;
+struct FleetData;
+struct FleetInvasionBattleData;
+struct SkirmishData;
+
+/// The local player's attempt at a fleet invasion: the waves one after another, the score (damage to the enemy and a
+/// bonus for each cleared wave), the time carried from wave to wave, and at the end the score sent to the fleet and the
+/// results shown. It also knows how many hit points an invasion holds, which turns a fleet's score into a reward.
+class FleetInvasionBattleService : public IEventListener<>, public IEventListener<HpChangedEvent> {
 public:
-    int GetScore() const { return 0; }
-    int WavesCompleted() const { return 0; }
-    float GetTotalDamageReceived() const { return 0; }
-    float GetTotalDamageDone() const { return 0; }
+    static constexpr float WAVE_DURATION_SECONDS = 180;
+
+    /// The fleet must have an invasion whose waves the tables hold.
+    void InitialiseNewBattle(Ref<FleetData> fleetData);
+    void SurrenderFleetInvasion();
+    /// Ends the battle once: submits the score and shows the results. Later calls do nothing.
+    void CompleteBattle();
+    void OnBattleComplete() { CompleteBattle(); }
+
+    void Receive(const std::string& eventId) override;
+    void Receive(const std::string& eventId, const HpChangedEvent& change) override;
+
+    int CurrentWaveNumber() const { return currentWaveIndex + 1; }
+    int TotalWaveNumber() const { return totalWaveCount; }
+    int WavesCompleted() const { return wavesCompleted; }
+    int GetScore() const { return totalScore; }
+    float GetTotalDamageReceived() const { return totalDamageReceived; }
+    float GetTotalDamageDone() const { return totalDamageDone; }
+    bool IsLastWave() const;
+    bool IsRunning() const { return isRunning; }
+
+    float GetTotalHpForSkirmish(const SkirmishData& skirmish);
+    int GetBonusForSkirmish(float hp, const FleetData& fleet);
+    float GetTotalHpForInvasion(const FleetInvasionBattleData& battle, const FleetData& fleet);
+    float GetTotalPossibleHpForFleet(const FleetInvasionBattleData& battle, const FleetData& fleet);
+
+    int currentWaveIndex = 0;
+    int totalWaveCount = 0;
+    int wavesCompleted = 0;
+    int totalScore = 0;
+    float totalDamageReceived = 0;
+    float totalDamageDone = 0;
+    Ref<FleetData> cachedFleetData;
+    /// The referee's time left when the last wave was cleared.
+    float TimeRemainingAtEndOfWave = 0;
+
+private:
+    void OnWaveComplete();
+    void LoadNextWave();
+    Ref<FleetInvasionBattleData> BattleData() const;
+    Ref<SkirmishData> WaveSkirmish(int index) const;
+    void ShowResults(int score, Ref<FleetData> fleet, int previousScore);
+
+    Injected<FleetInvasionBattleSystem> fleetInvasionBattleSystem;
+    Injected<CancellationTokenService> cancellationTokenService;
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
+    Injected<RuntimeShipDataService> runtimeShipDataService;
+    Injected<DataProviderSystem> dataProviderSystem;
+    Injected<LevelLoaderSystem> levelLoaderSystem;
+    Injected<FleetService> fleetService;
+    Injected<GUIService> guiService;
+    Injected<PvpService> pvpService;
+    /// The delayed wave loads and referee starts; ending the battle drops them.
+    Lifetime pendingCalls;
+    bool isRunning = false;
 };
 
 }  // namespace brinehold
