@@ -158,9 +158,9 @@ void FleetPeer::Seed() {
 }
 
 void FleetPeer::AddFleet(const Fleet& fleet) {
-    backend.database.Run("INSERT INTO fleet_groups VALUES (?, ?, ?, ?, ?, ?, ?, -1)",
-                         {fleet.id, fleet.creator, fleet.name, fleet.description, fleet.avatar, fleet.created,
-                          fleet.updated});
+    backend.database.Run(
+        "INSERT INTO fleet_groups VALUES (?, ?, ?, ?, ?, ?, ?, -1)",
+        {fleet.id, fleet.creator, fleet.name, fleet.description, fleet.avatar, fleet.created, fleet.updated});
 }
 
 void FleetPeer::AddMember(const std::string& fleetId, const std::string& userId, int state, std::int64_t joined) {
@@ -177,8 +177,8 @@ std::optional<FleetPeer::Fleet> FleetPeer::Find(const std::string& fleetId) cons
     if (!row.Step()) {
         return std::nullopt;
     }
-    return Fleet{row.Text(0), row.Text(1), row.Text(2), row.Text(3), row.Text(4), row.Integer(5), row.Integer(6),
-                 row.Integer(7)};
+    return Fleet{row.Text(0), row.Text(1),    row.Text(2),    row.Text(3),
+                 row.Text(4), row.Integer(5), row.Integer(6), row.Integer(7)};
 }
 
 FleetPeer::Fleet FleetPeer::Require(const std::string& fleetId) const {
@@ -237,8 +237,8 @@ void FleetPeer::RememberCaller(const GameCall& call, std::optional<int> pirateLe
             name = FindPlayerName(*record).value_or("");
         }
     }
-    Sqlite::Statement known = backend.database.Prepare("SELECT name, level FROM fleet_users WHERE user = ?",
-                                                       {call.userId});
+    Sqlite::Statement known =
+        backend.database.Prepare("SELECT name, level FROM fleet_users WHERE user = ?", {call.userId});
     const bool isKnown = known.Step();
     if (name.empty()) {
         name = isKnown ? known.Text(0) : "Captain " + call.userId.substr(0, 4);
@@ -271,9 +271,9 @@ int FleetPeer::InvasionKinds() const {
 
 std::vector<std::pair<std::string, int>> FleetPeer::Scores(const Fleet& fleet, const Phase& phase) const {
     std::vector<std::pair<std::string, int>> scores;
-    Sqlite::Statement rows = backend.database.Prepare(
-        "SELECT user, score FROM fleet_scores WHERE fleet = ? AND invasion = ? ORDER BY rowid",
-        {fleet.id, phase.invasionId});
+    Sqlite::Statement rows =
+        backend.database.Prepare("SELECT user, score FROM fleet_scores WHERE fleet = ? AND invasion = ? ORDER BY rowid",
+                                 {fleet.id, phase.invasionId});
     while (rows.Step()) {
         scores.emplace_back(rows.Text(0), static_cast<int>(rows.Integer(1)));
     }
@@ -368,8 +368,8 @@ JsonValue FleetPeer::UserGroups(const Fleet& fleet) const {
         {phase.invasionId, fleet.id});
     while (rows.Step()) {
         const std::string userId = rows.Text(0);
-        const int score =
-            userId.starts_with(COMPUTER_CAPTAIN) ? ComputerScore(phase.invasionId, userId) : static_cast<int>(rows.Integer(5));
+        const int score = userId.starts_with(COMPUTER_CAPTAIN) ? ComputerScore(phase.invasionId, userId)
+                                                               : static_cast<int>(rows.Integer(5));
         users.Add(JsonValue::Object({
             {"state", static_cast<int>(rows.Integer(1))},
             {"user", JsonValue::Object({{"createTime", IsoTime(rows.Integer(2))},
@@ -412,7 +412,8 @@ void FleetPeer::Settle(const Fleet& fleet) {
         }
         const JsonValue content = JsonValue::Object(
             {{"invasionId", attack.invasionId}, {"fleetId", fleet.id}, {"userScore", own}, {"fleetScore", total}});
-        notifications.Send(member, {.subject = "Invasion over", .code = INVASION_RESULT_CODE, .content = content.Dump()});
+        notifications.Send(member,
+                           {.subject = "Invasion over", .code = INVASION_RESULT_CODE, .content = content.Dump()});
     }
 }
 
@@ -487,8 +488,8 @@ void FleetPeer::RemoveMember(const Fleet& fleet, const std::string& userId) {
 }
 
 JsonValue FleetPeer::ListRecommended(const GameCall& call) {
-    const int limit = std::clamp(call.body.Get("limit").IsInteger() ? call.body.Get("limit").AsInt() : MAX_LIST, 1,
-                                 MAX_LIST);
+    const int limit =
+        std::clamp(call.body.Get("limit").IsInteger() ? call.body.Get("limit").AsInt() : MAX_LIST, 1, MAX_LIST);
     const int pirateLevel = call.body.Get("pirateLevel").IsInteger() ? call.body.Get("pirateLevel").AsInt() : 1;
     RememberCaller(call, pirateLevel);
     struct Candidate {
@@ -541,8 +542,9 @@ JsonValue FleetPeer::SubmitScore(const GameCall& call) {
     if (!phase.isAttack || phase.invasionId != invasionId) {
         throw GameRefusal(GrpcCode::FailedPrecondition, "That invasion is over");
     }
-    Sqlite::Statement late = backend.database.Prepare(
-        "SELECT 1 FROM fleet_members WHERE fleet = ? AND user = ? AND joined > ?", {fleet.id, call.userId, phase.start});
+    Sqlite::Statement late =
+        backend.database.Prepare("SELECT 1 FROM fleet_members WHERE fleet = ? AND user = ? AND joined > ?",
+                                 {fleet.id, call.userId, phase.start});
     if (late.Step()) {
         throw GameRefusal(GrpcCode::PermissionDenied, "The caller joined during this invasion");
     }

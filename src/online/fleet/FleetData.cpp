@@ -32,8 +32,8 @@ Ref<FleetData> FromFields(const GroupFields& group) {
     fleet->memberCount = group.edgeCount;
     fleet->memberLimit = group.maxCount;
     if (!group.metadata.empty()) {
-        fleet->invasionData = MakeRef<FleetInvasionEntryData>(
-            FromJson<FleetInvasionEntryData>(group.metadata, "the fleet's invasion"));
+        fleet->invasionData =
+            MakeRef<FleetInvasionEntryData>(FromJson<FleetInvasionEntryData>(group.metadata, "the fleet's invasion"));
     }
     return fleet;
 }

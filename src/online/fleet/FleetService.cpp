@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <exception>
 
+#include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
 #include "analytics/service/IAnalyticsService.h"
-#include "analytics/AnalyticTracker.h"
 #include "app/base/Constants.h"
 #include "app/base/LogWrapper.h"
 #include "app/base/events/EventDispatcherService.h"
@@ -185,8 +185,8 @@ std::string FleetService::GetUserIdFromSession() const {
 bool FleetService::IsFleetRpcResultParseable(const NkResp& rpcResult, const std::string& callerFunctionId) const {
     const std::string name = "[Fleet] " + callerFunctionId + " Failed.";
     if (Strings::IsBlank(rpcResult.RpcJson)) {
-        ErrorReporting::RecordException(
-            name, Format("Empty Json returned from Nakama. Error code: {0}", rpcResult.Error.Id));
+        ErrorReporting::RecordException(name,
+                                        Format("Empty Json returned from Nakama. Error code: {0}", rpcResult.Error.Id));
         return false;
     }
     const std::optional<JsonValue> answer = JsonValue::TryParse(rpcResult.RpcJson);
@@ -258,8 +258,8 @@ Task<Ref<FleetData>> FleetService::GetFleetData(std::string fleetId, Action<> su
             result = AdoptFleetRead(FromJson<GetFleetDataResponse>(response.RpcJson, RPC_LIST_USER_GROUPS));
         } else {
             if (response.Error != NkError::ErrorOk) {
-                const bool notFound = response.Error == NkError::ErrorNakamaRpcApiException &&
-                                      response.Error.NakamaStatusCode == 404;
+                const bool notFound =
+                    response.Error == NkError::ErrorNakamaRpcApiException && response.Error.NakamaStatusCode == 404;
                 ErrorReporting::RecordException(
                     "[Fleets] GetFleetData Failed.",
                     Format(notFound ? "Profile was not found. Error code: {0}"
@@ -269,7 +269,8 @@ Task<Ref<FleetData>> FleetService::GetFleetData(std::string fleetId, Action<> su
             currentFleetData = nullptr;
         }
     } catch (const std::exception& error) {
-        ErrorReporting::RecordException("[Fleets] GetFleetData Error.", "Caught Exception: " + std::string(error.what()));
+        ErrorReporting::RecordException("[Fleets] GetFleetData Error.",
+                                        "Caught Exception: " + std::string(error.what()));
         currentFleetData = nullptr;
         result = nullptr;
     }
@@ -283,13 +284,13 @@ Task<Ref<FleetData>> FleetService::GetFleetData(std::string fleetId, Action<> su
     co_return result;
 }
 
-Task<> FleetService::GetProfile(std::string id, Action<Ref<RuntimeProfileData>> successAction,
-                                Action<> failureAction) {
+Task<> FleetService::GetProfile(std::string id, Action<Ref<RuntimeProfileData>> successAction, Action<> failureAction) {
     co_await pvpService->GetProfiles(
         {id},
         [id, successAction, failureAction](const std::vector<Ref<RuntimeProfileData>>& profiles) {
-            const auto found = std::find_if(profiles.begin(), profiles.end(),
-                                            [&id](const Ref<RuntimeProfileData>& profile) { return profile->id == id; });
+            const auto found =
+                std::find_if(profiles.begin(), profiles.end(),
+                             [&id](const Ref<RuntimeProfileData>& profile) { return profile->id == id; });
             if (found == profiles.end()) {
                 Invoke(failureAction);
             } else {
@@ -402,7 +403,8 @@ Task<> FleetService::CreateFleet(std::string fleetName, std::string fleetDesc, s
             Invoke(failedHandler, refusedText);
         }
     } catch (const std::exception& error) {
-        ErrorReporting::RecordException("[Fleet] CreateFleet exception", Format("CreateFleet exception {0}", error.what()));
+        ErrorReporting::RecordException("[Fleet] CreateFleet exception",
+                                        Format("CreateFleet exception {0}", error.what()));
         Invoke(failedHandler, false);
     }
     cancellationTokenService->DestroyCancellationTokenSource(source);
@@ -633,7 +635,8 @@ void FleetService::RecordInvasionReward(const InvasionCompleteNotificationData& 
     if (player->invasionIdForReward == result.invasionId) {
         return;
     }
-    std::vector<std::pair<std::string, int>> steps = RewardStepsFor(*dataProviderSystem, fleet->invasionData->fleetLevel);
+    std::vector<std::pair<std::string, int>> steps =
+        RewardStepsFor(*dataProviderSystem, fleet->invasionData->fleetLevel);
     if (steps.empty()) {
         return;
     }

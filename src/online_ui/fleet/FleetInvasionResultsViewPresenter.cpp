@@ -82,14 +82,13 @@ void FleetInvasionResultsViewPresenter::Setup(int latestScore, Ref<FleetData> fl
     // A best attacker who has left the fleet is known only by the PvP profile.
     const Owner current(requests);
     pvpService
-        ->GetProfile(
-            bestAttackerId,
-            [this, current](const Ref<RuntimeProfileData>& profile) {
-                if (current.IsAlive() && profile) {
-                    bestAttackerText->SetText(profile->playerName);
-                }
-            },
-            {})
+        ->GetProfile(bestAttackerId,
+                     [this, current](const Ref<RuntimeProfileData>& profile) {
+                         if (current.IsAlive() && profile) {
+                             bestAttackerText->SetText(profile->playerName);
+                         }
+                     },
+                     {})
         .ContinueWith(requests, [bestAttackerId](const Task<>& request) {
             try {
                 request.Result();

@@ -18,9 +18,9 @@
 namespace brinehold {
 namespace {
 
-constexpr Matcher Enemies = GameMatcher::AllOf(GameMatcher::ZoneObject, GameMatcher::ZoneObjectStats,
-                                               GameMatcher::Enemy)
-                                .NoneOf(GameMatcher::DestroyZoneEntity, GameMatcher::PersistentAreaOfEffect);
+constexpr Matcher Enemies =
+    GameMatcher::AllOf(GameMatcher::ZoneObject, GameMatcher::ZoneObjectStats, GameMatcher::Enemy)
+        .NoneOf(GameMatcher::DestroyZoneEntity, GameMatcher::PersistentAreaOfEffect);
 
 }  // namespace
 
@@ -45,7 +45,8 @@ void FleetInvasionBattleSystem::Receive(const std::string& eventId, const std::s
         return;
     }
     battleState = BattleState::Starting;
-    skirmishData = dataProviderSystem->GetSkirmish(runtimePlayerDataService->GetRuntimePlayerData()->currentSkirmishLevelId);
+    skirmishData =
+        dataProviderSystem->GetSkirmish(runtimePlayerDataService->GetRuntimePlayerData()->currentSkirmishLevelId);
     battleDuration = 0;
     timeLeft = fleetInvasionBattleService->TimeRemainingAtEndOfWave + WAVE_SECONDS;
     if (skirmishData) {

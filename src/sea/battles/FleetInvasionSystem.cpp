@@ -95,33 +95,36 @@ void FleetInvasionSystem::Execute() {
 void FleetInvasionSystem::Refresh() {
     executingRefresh = true;
     const std::string fleetId = runtimePlayerDataService->GetRuntimePlayerData()->currentFleetId;
-    fleetService->GetFleetData(fleetId, {}, [this] {
-        executingRefresh = false;
-        SetState(FleetInvasionState::NotInFleet);
-    }).ContinueWith(this, [this](const Task<Ref<FleetData>>& read) {
-        try {
-            const Ref<FleetData> fleet = read.Result();
-            if (!fleet) {
-                // The failure action has already run, or the read was canceled.
+    fleetService
+        ->GetFleetData(fleetId, {},
+                       [this] {
+                           executingRefresh = false;
+                           SetState(FleetInvasionState::NotInFleet);
+                       })
+        .ContinueWith(this, [this](const Task<Ref<FleetData>>& read) {
+            try {
+                const Ref<FleetData> fleet = read.Result();
+                if (!fleet) {
+                    // The failure action has already run, or the read was canceled.
+                    executingRefresh = false;
+                    return;
+                }
                 executingRefresh = false;
-                return;
+                const FleetInvasionState fresh = GetFleetDataState(fleet);
+                // New data whose phase has not run out yet is the server's answer, even when the state looks the same.
+                const bool isCurrent = fleet->invasionData && !HasRunOut(*fleet->invasionData);
+                if (fresh != stateBeforeRefresh || isCurrent) {
+                    refreshCountdownTime = 0;
+                    SetState(fresh);
+                } else {
+                    refreshCountdownTime = REFRESH_FLEET_DATA_INTERVAL_SECONDS;
+                }
+            } catch (const std::exception& error) {
+                executingRefresh = false;
+                ErrorReporting::RecordException("[FleetInvasionSystem] Error Getting Fleet Data", error.what());
+                SetState(FleetInvasionState::NotInFleet);
             }
-            executingRefresh = false;
-            const FleetInvasionState fresh = GetFleetDataState(fleet);
-            // New data whose phase has not run out yet is the server's answer, even when the state looks the same.
-            const bool isCurrent = fleet->invasionData && !HasRunOut(*fleet->invasionData);
-            if (fresh != stateBeforeRefresh || isCurrent) {
-                refreshCountdownTime = 0;
-                SetState(fresh);
-            } else {
-                refreshCountdownTime = REFRESH_FLEET_DATA_INTERVAL_SECONDS;
-            }
-        } catch (const std::exception& error) {
-            executingRefresh = false;
-            ErrorReporting::RecordException("[FleetInvasionSystem] Error Getting Fleet Data", error.what());
-            SetState(FleetInvasionState::NotInFleet);
-        }
-    });
+        });
 }
 
 }  // namespace brinehold

@@ -74,9 +74,10 @@ protected:
                               {"Key": "chest_a", "Value": 0}, {"Key": "chest_b", "Value": 30},
                               {"Key": "chest_c", "Value": 60}]}]})"),
                       false, false);
-        database->Set("fleet_invasion_battle_data_root",
-                      FromJson<Ref<FleetInvasionBattleDataRoot>>(R"({"root": [{"id": "waves_0", "skirmishList": []}]})"),
-                      false, false);
+        database->Set(
+            "fleet_invasion_battle_data_root",
+            FromJson<Ref<FleetInvasionBattleDataRoot>>(R"({"root": [{"id": "waves_0", "skirmishList": []}]})"), false,
+            false);
         container.Resolve<CommandSystem>()->AddCommand("TRIGGER_CLOUD_SAVE", saves);
         fleets->Initialize();
     }
@@ -114,11 +115,12 @@ protected:
 
 TEST(FleetRecordTest, MemberScoresAndFleetScoresReadAsTheServerWritesThem) {
     const std::vector<std::pair<std::optional<std::string>, int>> cases = {
-        {" -15 ", -15}, {"120", 120}, {"1.5", 0}, {"ten", 0}, {"{}", 0}, {"", 0}, {std::nullopt, 0},
-        {"99999999999", 0}};
+        {" -15 ", -15}, {"120", 120}, {"1.5", 0},        {"ten", 0},
+        {"{}", 0},      {"", 0},      {std::nullopt, 0}, {"99999999999", 0}};
     for (const auto& [metadata, score] : cases) {
         const FleetUserData user{.id = "u1", .metadata = metadata, .displayName = "Kate", .pirateLevel = 4};
-        const Ref<FleetMemberEntryData> member = FleetMemberEntryData::ParseMemberData(user, FleetMemberStatusType::Admin);
+        const Ref<FleetMemberEntryData> member =
+            FleetMemberEntryData::ParseMemberData(user, FleetMemberStatusType::Admin);
         EXPECT_EQ(member->score, score) << metadata.value_or("(absent)");
         EXPECT_EQ(member->playerName, "Kate");
         EXPECT_EQ(member->state, FleetMemberStatusType::Admin);
@@ -128,7 +130,8 @@ TEST(FleetRecordTest, MemberScoresAndFleetScoresReadAsTheServerWritesThem) {
     EXPECT_EQ(FleetData::ParseFleetData(plain)->invasionData, nullptr);
     EXPECT_EQ(FleetData::ParseFleetData(plain)->FleetScore(), 0);
 
-    const FleetGroupData scored{.id = "g1", .metadata = R"({"invasionScores": {"u1": 120, "u2": 80}})", .name = "Gulls"};
+    const FleetGroupData scored{
+        .id = "g1", .metadata = R"({"invasionScores": {"u1": 120, "u2": 80}})", .name = "Gulls"};
     const ServerGroup searched{.id = "g1", .name = "Gulls", .metadata = *scored.metadata, .edgeCount = 3};
     EXPECT_EQ(FleetData::ParseFleetData(scored)->FleetScore(), 200);
     EXPECT_EQ(FleetData::ParseFleetData(searched)->FleetScore(), 200);
@@ -194,7 +197,8 @@ TEST_F(FleetServiceTest, AFounderLeadsAFleetThatOthersFindJoinAndLeave) {
     EXPECT_EQ(read->invasionData->invasionType, 0);
 
     std::vector<Ref<FleetData>> found;
-    Await(fleets->SearchForFleet("cats", [&](const std::vector<Ref<FleetData>>& fleetsFound) { found = fleetsFound; }, {}));
+    Await(fleets->SearchForFleet("cats", [&](const std::vector<Ref<FleetData>>& fleetsFound) { found = fleetsFound; },
+                                 {}));
     ASSERT_THAT(found, SizeIs(1));
     EXPECT_EQ(found.front()->fleetName, "Harbour Cats");
     EXPECT_EQ(found.front()->memberCount, 1);
@@ -205,9 +209,11 @@ TEST_F(FleetServiceTest, AFounderLeadsAFleetThatOthersFindJoinAndLeave) {
 
     // Only the leader may edit or remove anyone.
     EXPECT_THROW(Await(bob.client->KickGroupUsers(bob.session, created->fleetId, {userId})), ApiResponseError);
-    EXPECT_THROW(Await(bob.client->UpdateGroup(bob.session, {.groupId = created->fleetId, .name = "Bob's",
-                                                             .description = "Mine", .avatarUrl = "ui_fleet_emblem_2"})),
-                 ApiResponseError);
+    EXPECT_THROW(
+        Await(bob.client->UpdateGroup(
+            bob.session,
+            {.groupId = created->fleetId, .name = "Bob's", .description = "Mine", .avatarUrl = "ui_fleet_emblem_2"})),
+        ApiResponseError);
 
     int kicked = 0;
     Await(fleets->KickUser(bob.session->UserId(), [&] { ++kicked; }, {}));
@@ -220,15 +226,15 @@ TEST_F(FleetServiceTest, AFounderLeadsAFleetThatOthersFindJoinAndLeave) {
     EXPECT_EQ(player->currentFleetId, "");
     EXPECT_EQ(fleets->currentFleetData, nullptr);
     EXPECT_EQ(analytics->events["fleet_leave"].back().at("type"), "normal");
-    Await(fleets->SearchForFleet("cats", [&](const std::vector<Ref<FleetData>>& fleetsFound) { found = fleetsFound; }, {}));
+    Await(fleets->SearchForFleet("cats", [&](const std::vector<Ref<FleetData>>& fleetsFound) { found = fleetsFound; },
+                                 {}));
     EXPECT_THAT(found, IsEmpty());
 }
 
 TEST_F(FleetServiceTest, TheRecommendedListOffersTheComputerFleetsAndAJoinRemembersTheFleet) {
     LogIn();
     std::vector<Ref<FleetData>> recommended;
-    Await(fleets->ListRecommendedFleets(
-        [&](const std::vector<Ref<FleetData>>& list) { recommended = list; }, {}));
+    Await(fleets->ListRecommendedFleets([&](const std::vector<Ref<FleetData>>& list) { recommended = list; }, {}));
     // The closest in level to the player's 6 comes first.
     ASSERT_THAT(recommended, SizeIs(3));
     const Ref<FleetData> dogs = recommended.front();
@@ -288,10 +294,8 @@ TEST_F(FleetServiceTest, AnEndedAttackRecordsTheRewardOnceWhetherToldLiveOrListe
 TEST_F(FleetServiceTest, AResultWhoseFleetReadFailsIsRecordedAfterTheNextRead) {
     LogIn();
     const Ref<FleetData> fleet = Await(fleets->GetFleetData(Create("Harbour Cats")->fleetId));
-    const InvasionCompleteNotificationData result{.invasionId = fleet->invasionData->invasionId,
-                                                  .fleetId = fleet->fleetId,
-                                                  .userScore = 10,
-                                                  .fleetScore = 10};
+    const InvasionCompleteNotificationData result{
+        .invasionId = fleet->invasionData->invasionId, .fleetId = fleet->fleetId, .userScore = 10, .fleetScore = 10};
     fleets->currentFleetData = nullptr;
 
     peers.Inject({.path = "/game/rpc/list_user_groups", .times = 1, .answer = backend::Response::Text("busy", 500)});
