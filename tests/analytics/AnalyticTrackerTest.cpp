@@ -130,6 +130,9 @@ TEST_F(AnalyticTrackerTest, InvasionStepsNeedAFleetAndCarryTheirOwnKeys) {
     const auto fleet = MakeRef<FleetData>();
     fleet->invasionData = MakeRef<FleetInvasionEntryData>();
     fleet->invasionData->invasionScores = {{"anne", 30}, {"mary", 12}};
+    // Resting between invasions for a while yet, so that nobody reads the fleet again or is told of an attack.
+    fleet->invasionData->invasionResetTs = 2'000'000'000;
+    fleet->invasionData->cooldown = true;
     Get<FleetService>().currentFleetData = fleet;
     PlayerRecord().invasionRewardId = "chest";
     AnalyticTracker::InvasionEvent("popup_open", "zone");
