@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/base/events/HpChangedEvent.h"
 #include "app/base/events/IEventListener.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "platform/inject/Injected.h"
+#include "sea/combat/HpChangedEvent.h"
 
 namespace brinehold {
 
