@@ -9,7 +9,9 @@
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProfileData.h"
+#include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/store/DatabaseService.h"
 #include "island/grid/GridService.h"
 #include "island/mail/MailBoxSystem.h"
@@ -55,6 +57,7 @@ protected:
         container.BindSingle<DatabaseService>();
         container.BindSingle<DataProviderSystem>();
         container.BindSingle<RuntimePlayerDataService>();
+        container.BindSingle<RuntimeProgressionDataService>();
         container.BindSingle<CancellationTokenService>();
         container.BindSingle<CommandSystem>();
         container.BindSingle<GridService>();
@@ -66,8 +69,11 @@ protected:
         Injected<DatabaseService> database;
         database->Initialize();
         config->fleetMaxMemberSize = 10;
+        // A captain below PvP, whose profile is not uploaded first.
+        config->pvpPirateLevelUnlock = 99;
         database->Set("default_game_config", config, false, false);
         database->Set("player_data", player, false, false);
+        database->Set("progression_data", MakeRef<RuntimeProgressionData>(), false, false);
         database->Set("fleet_invasion_data_root",
                       FromJson<Ref<FleetInvasionDataRoot>>(
                           R"({"root": [{"id": "tier_0", "totalPirateLevel": 0, "reward": [
