@@ -1,14 +1,81 @@
 #include "online_ui/fleet/FleetScreens.h"
 
 #include "app/base/Constants.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/battles/FleetInvasionBattleData.h"
+#include "online/fleet/FleetData.h"
+#include "online/fleet/FleetInvasionBattleService.h"
+#include "online_ui/fleet/FleetPanelViewPresenter.h"
 #include "platform/inject/Injected.h"
+#include "platform/widgets/Localization.h"
 #include "ui/gui/GUIService.h"
+#include "ui/popups/InformationPanelViewPresenter.h"
 
 namespace brinehold {
 
-void FleetScreens::OpenFleetPanelOnMembers(const Ref<GameEntity>& /*fleetBuilding*/) {
-    // TODO(online_ui/fleet): the fleet panel's members tab.
-    Injected<GUIService>()->OpenPanelView(Constants::PANEL_ID_FLEET_PANEL);
+void FleetScreens::OpenFleetPanelOnMembers(const Ref<GameEntity>& fleetBuilding) {
+    const Handle<FleetPanelViewPresenter> panel =
+        Injected<GUIService>()->OpenPanelView<FleetPanelViewPresenter>(Constants::PANEL_ID_FLEET_PANEL);
+    panel->Setup(fleetBuilding);
+}
+
+void FleetScreens::ShowInformation(const std::string& term) {
+    Injected<GUIService>()
+        ->OpenPanelView<InformationPanelViewPresenter>(Constants::PANEL_ID_INFORMATION, /*isGlobal=*/true)
+        ->SetData(Localization::Translate(term));
+}
+
+void FleetScreens::ShowOutOfGold(const std::string& /*originScreen*/, const std::string& /*originObject*/) {
+    // TODO(store): hand the popup its origin, once it takes one.
+    Injected<GUIService>()->OpenPanelView(Constants::PANEL_ID_OUT_OF_GOLD);
+}
+
+void FleetScreens::OfferReconnect(Action<> retry) {
+    // TODO(online_ui): the reconnect panel's countdown of 3 seconds before it offers `retry`.
+    (void)retry;
+    Injected<GUIService>()->OpenPanelView(Constants::PANEL_ID_RECONNECT_PANEL);
+}
+
+void FleetScreens::ShowPlayerInfo(const Ref<RuntimeProfileData>& /*profile*/) {
+    // TODO(online_ui/pvp): fill the player info panel with the profile.
+    Injected<GUIService>()->OpenPanelView(Constants::PANEL_PVP_PLAYER_INFO_PANEL);
+}
+
+int FleetScreens::DisplayedMemberCount(const FleetData& fleet) {
+    return fleet.members ? static_cast<int>(fleet.members->size()) : fleet.memberCount;
+}
+
+void FleetScreens::ApplyInvasionScores(const FleetData& fleet, std::vector<Ref<FleetMemberEntryData>>& members) {
+    if (!fleet.invasionData) {
+        return;
+    }
+    for (const Ref<FleetMemberEntryData>& member : members) {
+        if (const int* score = fleet.invasionData->invasionScores.TryGet(member->id)) {
+            member->score = *score;
+        }
+    }
+}
+
+void FleetScreens::NumberByScore(std::vector<Ref<FleetMemberEntryData>>& members) {
+    int place = 0;
+    for (const Ref<FleetMemberEntryData>& member : members) {
+        member->rank = ++place;
+    }
+}
+
+float FleetScreens::PossibleScore(const FleetData& fleet) {
+    if (!fleet.invasionData) {
+        return 0;
+    }
+    const Ref<FleetInvasionBattleData> battle =
+        Injected<DataProviderSystem>()->GetFleetInvasionBattleData(fleet.invasionData->invasionType);
+    return battle ? Injected<FleetInvasionBattleService>()->GetTotalPossibleHpForFleet(*battle, fleet) : 0;
+}
+
+float FleetScreens::NormalisedScore(const FleetData& fleet) {
+    const float possible = PossibleScore(fleet);
+    const int score = fleet.FleetScore();
+    return possible > 0 && score >= 1 ? static_cast<float>(score) / possible : 0;
 }
 
 }  // namespace brinehold

@@ -1,16 +1,39 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "platform/core/Action.h"
 #include "platform/core/Ref.h"
 
 namespace brinehold {
 
 class GameEntity;
+struct FleetData;
+struct FleetMemberEntryData;
+struct RuntimeProfileData;
 
-/// The ways into the fleet's screens that several of them share.
+/// What several of the fleet's screens share: the ways into them, and how they count a fleet.
 class FleetScreens {
 public:
     /// Opens the fleet panel on its members, remembering the fleet building so that closing shows its HUD again.
     static void OpenFleetPanelOnMembers(const Ref<GameEntity>& fleetBuilding);
+    /// The shared notice, over everything, with the translation of the term and no action.
+    static void ShowInformation(const std::string& term);
+    static void ShowOutOfGold(const std::string& originScreen, const std::string& originObject);
+    /// Offers to try again after a short countdown.
+    static void OfferReconnect(Action<> retry);
+    static void ShowPlayerInfo(const Ref<RuntimeProfileData>& profile);
+
+    /// The members listed, or else the server's count.
+    static int DisplayedMemberCount(const FleetData& fleet);
+    /// Each member's score becomes their score in the invasion, where they have one.
+    static void ApplyInvasionScores(const FleetData& fleet, std::vector<Ref<FleetMemberEntryData>>& members);
+    /// Gives each member its place in the list, from 1.
+    static void NumberByScore(std::vector<Ref<FleetMemberEntryData>>& members);
+    /// The fleet's score over the best it could score, from 0 to 1 and beyond; 0 without an invasion.
+    static float NormalisedScore(const FleetData& fleet);
+    static float PossibleScore(const FleetData& fleet);
 };
 
 }  // namespace brinehold
