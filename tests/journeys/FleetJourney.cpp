@@ -4,7 +4,9 @@
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "online/fleet/FleetData.h"
+#include "island/grid/SceneSystem.h"
 #include "online/fleet/FleetService.h"
+#include "sea/battles/FleetInvasionSystem.h"
 #include "online_ui/fleet/FleetFinderPanelViewPresenter.h"
 #include "online_ui/fleet/FleetScreens.h"
 #include "support/Player.h"
@@ -68,6 +70,36 @@ TEST(FleetJourney, TwoCaptainsShareAFleetFoundedOnItsScreens) {
     FleetScreens::OpenFleetPanelOnMembers(nullptr);
     anne.WaitUntil("Anne's crew list", [&] { return anne.Sees(Target::Text("Crew 2/10")); });
     EXPECT_TRUE(anne.Sees("editButton"));
+}
+
+TEST(FleetJourney, AFleetsEndedInvasionPaysItsChestToEveryMember) {
+    Player anne;
+    anne.Get<RuntimeCurrencyDataService>().GainSC(1000);
+    Found(anne, "Harbour Cats");
+    const Ref<RuntimePlayerData> record = anne.Get<RuntimePlayerDataService>().GetRuntimePlayerData();
+    anne.WaitUntil("the invasion", [&] {
+        return anne.Get<FleetInvasionSystem>().fleetInvasionState == FleetInvasionState::InvasionActive;
+    });
+    anne.Tap("fleet_panel/closeButton");
+
+    // Away for the whole attack: on the way back the fleet's result comes, and with it the chest.
+    anne.Away(TimeSpan::FromDays(2) + TimeSpan::FromMinutes(5));
+    anne.WaitUntil("the reward", [&] {
+        return anne.Get<FleetInvasionSystem>().fleetInvasionState == FleetInvasionState::CooldownWithReward;
+    });
+    EXPECT_FALSE(record->invasionRewardId.empty());
+    const std::size_t lettersBefore = record->messages.size();
+
+    anne.Get<GUIService>();
+    FleetScreens::OpenFleetPanelOnMembers(nullptr);
+    anne.Tap("invasionTabButton");
+    anne.Tap("collectButton");
+    anne.WaitUntil("the chest handed out", [&] { return record->rewardCollected; });
+    const bool mailed = record->messages.size() > lettersBefore;
+    EXPECT_TRUE(mailed || anne.Get<SceneSystem>().GetEntityWithObjectId(record->invasionRewardId) != nullptr);
+    anne.WaitUntil("the reward phase to end", [&] {
+        return anne.Get<FleetInvasionSystem>().fleetInvasionState == FleetInvasionState::Cooldown;
+    });
 }
 
 }  // namespace

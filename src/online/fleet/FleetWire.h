@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -119,12 +118,6 @@ struct DebugInvasionNextStateRequest {
     std::optional<std::string> fleetId;
 
     JSON_RECORD(DebugInvasionNextStateRequest, fleetId);
-};
-
-struct GetTimeResponse {
-    std::int64_t unix_utc = 0;
-
-    JSON_RECORD(GetTimeResponse, unix_utc);
 };
 
 /// What a notification of an invasion's end says.

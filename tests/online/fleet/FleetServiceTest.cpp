@@ -10,6 +10,8 @@
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProfileData.h"
 #include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/save/RuntimeCurrencyData.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/store/DatabaseService.h"
@@ -20,6 +22,7 @@
 #include "online/fleet/FleetWire.h"
 #include "online/pvp/PvpService.h"
 #include "platform/inject/Container.h"
+#include "sea/battles/FleetInvasionSystem.h"
 #include "platform/json/Json.h"
 #include "platform/net/game_server/GameServerClient.h"
 #include "server/tasks/CancellationTokenService.h"
@@ -57,6 +60,7 @@ protected:
         container.BindSingle<DatabaseService>();
         container.BindSingle<DataProviderSystem>();
         container.BindSingle<RuntimePlayerDataService>();
+        container.BindSingle<RuntimeCurrencyDataService>();
         container.BindSingle<RuntimeProgressionDataService>();
         container.BindSingle<CancellationTokenService>();
         container.BindSingle<CommandSystem>();
@@ -65,6 +69,7 @@ protected:
         container.BindSingle<ChatService>();
         container.BindSingle<FleetInvasionBattleService>();
         container.BindSingle<FleetService>();
+        container.BindSingle<FleetInvasionSystem>();
         container.Override<PvpService>(MakeRef<KnownProfile>());
         Injected<DatabaseService> database;
         database->Initialize();
@@ -73,6 +78,7 @@ protected:
         config->pvpPirateLevelUnlock = 99;
         database->Set("default_game_config", config, false, false);
         database->Set("player_data", player, false, false);
+        database->Set("currency_data", MakeRef<RuntimeCurrencyData>(), false, false);
         database->Set("progression_data", MakeRef<RuntimeProgressionData>(), false, false);
         database->Set("fleet_invasion_data_root",
                       FromJson<Ref<FleetInvasionDataRoot>>(
@@ -346,6 +352,74 @@ TEST_F(FleetServiceTest, StartUpGoesOnWhenTheNoticesCannotBeListed) {
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(reports.Take("[Fleets] InitializeProfile Pending Notifications Failed."), 1);
     peers.SetDown(false);
+}
+
+/// The fleet as the server would answer a read, with its invasion's JSON in the metadata.
+std::string FleetAnswer(const std::string& invasionJson) {
+    GetFleetDataResponse answer;
+    answer.userGroups.push_back({.group = {.id = "g1", .metadata = invasionJson, .name = "Gulls"}});
+    return ToJson(answer);
+}
+
+TEST_F(FleetServiceTest, TheInvasionStateFollowsTheFleetTheBlacklistAndTheReward) {
+    const std::string me = LogIn();
+    Injected<FleetInvasionSystem> invasions;
+    const auto state = [&](const std::string& invasionJson) {
+        auto fleet = MakeRef<FleetData>();
+        if (!invasionJson.empty()) {
+            fleet->invasionData = MakeRef<FleetInvasionEntryData>(FromJson<FleetInvasionEntryData>(invasionJson));
+        }
+        return invasions->GetFleetDataState(fleet);
+    };
+    EXPECT_EQ(invasions->GetFleetDataState(nullptr), FleetInvasionState::NotInFleet);
+    EXPECT_EQ(state(""), FleetInvasionState::InitialCooldown);
+    EXPECT_EQ(state(R"({"invasionType": -1, "cooldown": true})"), FleetInvasionState::InitialCooldown);
+    EXPECT_EQ(state(R"({"invasionType": -1})"), FleetInvasionState::InvasionActive);
+    EXPECT_EQ(state(R"({"invasionType": 0, "blacklist": {")" + me + R"(": true}})"),
+              FleetInvasionState::InvasionActiveButUnavailable);
+    EXPECT_EQ(state(R"({"invasionType": 0, "invasionId": "i1", "cooldown": true})"), FleetInvasionState::Cooldown);
+    player->invasionIdForReward = "i1";
+    EXPECT_EQ(state(R"({"invasionType": 0, "invasionId": "i1", "cooldown": true})"),
+              FleetInvasionState::CooldownWithReward);
+    player->rewardCollected = true;
+    EXPECT_EQ(state(R"({"invasionType": 0, "invasionId": "i1", "cooldown": true})"), FleetInvasionState::Cooldown);
+}
+
+TEST_F(FleetServiceTest, AnExpiredInvasionIsReadAgainUntilTheServerHasMovedOn) {
+    LogIn();
+    player->currentFleetId = "g1";
+    const std::int64_t now = Time::UtcNow().ToUnixSeconds();
+    const auto answerWith = [&](const std::string& invasionJson, int times) {
+        peers.Inject({.path = "/game/rpc/list_user_groups",
+                      .times = times,
+                      .answer = backend::Response::Text(FleetAnswer(invasionJson), 200)});
+    };
+    answerWith(R"({"invasionType": 0, "invasionId": "i1", "invasionResetTs": )" + std::to_string(now - 10) + "}", 2);
+    Injected<FleetInvasionSystem> invasions;
+    invasions->Initialize();
+    const EventRecorder<FleetInvasionState> changes{"fleet_invasion_state_changed"};
+    fleets->currentFleetData = Await(fleets->GetFleetData("g1"));
+
+    // The first frame takes the fleet's state; the next finds that it has run out.
+    invasions->Execute();
+    EXPECT_EQ(invasions->fleetInvasionState, FleetInvasionState::InvasionActive);
+    invasions->Execute();
+    EXPECT_EQ(invasions->fleetInvasionState, FleetInvasionState::TimeExpired);
+    StepUntil([&] { return !invasions->executingRefresh; });
+    // The same old answer: look again in five seconds.
+    EXPECT_FLOAT_EQ(invasions->refreshCountdownTime, FleetInvasionSystem::REFRESH_FLEET_DATA_INTERVAL_SECONDS);
+    EXPECT_EQ(peers.Requests("/game/rpc/list_user_groups").size(), 2u);
+
+    // The next attack, which looks just like the last one but has not run out.
+    answerWith(R"({"invasionType": 0, "invasionId": "i2", "invasionResetTs": )" + std::to_string(now + 3600) + "}", 1);
+    invasions->refreshCountdownTime = 0;
+    invasions->Execute();
+    StepUntil([&] { return !invasions->executingRefresh; });
+    invasions->Execute();
+    EXPECT_EQ(invasions->fleetInvasionState, FleetInvasionState::InvasionActive);
+    EXPECT_EQ(changes.values.back(), FleetInvasionState::InvasionActive);
+    // Its analytics event needs the whole game's records, which this fixture lacks.
+    reports.Take("RuntimeCurrencyData");
 }
 
 }  // namespace
