@@ -3,12 +3,13 @@
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
-#include "online/fleet/FleetData.h"
 #include "island/grid/SceneSystem.h"
+#include "online/fleet/FleetData.h"
 #include "online/fleet/FleetService.h"
-#include "sea/battles/FleetInvasionSystem.h"
 #include "online_ui/fleet/FleetFinderPanelViewPresenter.h"
 #include "online_ui/fleet/FleetScreens.h"
+#include "platform/render/Input.h"
+#include "sea/battles/FleetInvasionSystem.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
 
@@ -70,6 +71,20 @@ TEST(FleetJourney, TwoCaptainsShareAFleetFoundedOnItsScreens) {
     FleetScreens::OpenFleetPanelOnMembers(nullptr);
     anne.WaitUntil("Anne's crew list", [&] { return anne.Sees(Target::Text("Crew 2/10")); });
     EXPECT_TRUE(anne.Sees("editButton"));
+
+    // A name that another fleet flies is refused, and the fleet keeps its own name and the gold.
+    const int goldBeforeEdit = anneGold.GetRuntimeCurrencyData()->softCurrency;
+    anne.Tap("editButton");
+    anne.Tap("nameInput");
+    anne.Press(Key::End);
+    for (int letter = 0; letter < 12; ++letter) {
+        anne.Press(Key::Backspace);
+    }
+    anne.Type("Salt Dogs");
+    anne.Tap("mainButton");
+    anne.WaitFor(Target::Text("Another fleet already sails under that name."));
+    EXPECT_EQ(anne.Get<FleetService>().currentFleetData->fleetName, "Harbour Cats");
+    EXPECT_EQ(anneGold.GetRuntimeCurrencyData()->softCurrency, goldBeforeEdit);
 }
 
 TEST(FleetJourney, AFleetsEndedInvasionPaysItsChestToEveryMember) {
@@ -97,9 +112,8 @@ TEST(FleetJourney, AFleetsEndedInvasionPaysItsChestToEveryMember) {
     anne.WaitUntil("the chest handed out", [&] { return record->rewardCollected; });
     const bool mailed = record->messages.size() > lettersBefore;
     EXPECT_TRUE(mailed || anne.Get<SceneSystem>().GetEntityWithObjectId(record->invasionRewardId) != nullptr);
-    anne.WaitUntil("the reward phase to end", [&] {
-        return anne.Get<FleetInvasionSystem>().fleetInvasionState == FleetInvasionState::Cooldown;
-    });
+    anne.WaitUntil("the reward phase to end",
+                   [&] { return anne.Get<FleetInvasionSystem>().fleetInvasionState == FleetInvasionState::Cooldown; });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "backend/Backend.h"
+#include "backend/chat/ChatPeer.h"
 #include "backend/game/GameNotifications.h"
 #include "backend/game/GameServer.h"
 #include "backend/game/GameStorage.h"
@@ -23,6 +24,11 @@ constexpr int SUPERADMIN = 0;
 constexpr int MEMBER = 2;
 constexpr int INVASION_RESULT_CODE = 1;
 constexpr int KICKED_CODE = 2;
+// The codes of the notices that a fleet's chat shows.
+constexpr int JOINED_NOTICE = 3;
+constexpr int LEFT_NOTICE = 5;
+constexpr int KICKED_NOTICE = 6;
+constexpr int PROMOTED_NOTICE = 7;
 constexpr std::size_t MAX_NAME_BYTES = 64;
 constexpr std::size_t MAX_DESCRIPTION_BYTES = 512;
 constexpr std::size_t MAX_AVATAR_BYTES = 64;
@@ -103,7 +109,8 @@ FleetPeer::FleetPeer(Backend& backend)
     : backend(backend),
       server(backend.Get<GameServer>()),
       notifications(backend.Get<GameNotifications>()),
-      storage(backend.Get<GameStorage>()) {
+      storage(backend.Get<GameStorage>()),
+      chat(backend.Get<ChatPeer>()) {
     backend.database.RunScript(R"(
         CREATE TABLE IF NOT EXISTS fleet_groups (
             id TEXT PRIMARY KEY, creator TEXT NOT NULL, name TEXT NOT NULL UNIQUE COLLATE NOCASE,
@@ -127,6 +134,10 @@ FleetPeer::FleetPeer(Backend& backend)
     server.AddOperation("groups.update", std::bind_front(&FleetPeer::Update, this));
     server.AddOperation("groups.kick", std::bind_front(&FleetPeer::Kick, this));
     server.OnConnected(std::bind_front(&FleetPeer::SettleFleetOf, this));
+    // A fleet's chat is for its crew only.
+    chat.isGroupMember = [this](const std::string& userId, const std::string& groupId) {
+        return IsMember(groupId, userId);
+    };
     Seed();
 }
 
@@ -462,11 +473,15 @@ JsonValue FleetPeer::Leave(const GameCall& call) {
         return JsonValue::Object();
     }
     RemoveMember(fleet, call.userId);
+    chat.PostNotice(fleet.id, call.userId, LEFT_NOTICE);
     if (state == SUPERADMIN) {
         backend.database.Run(
             "UPDATE fleet_members SET state = ? WHERE fleet = ? AND position = "
             "(SELECT MIN(position) FROM fleet_members WHERE fleet = ?)",
             {std::int64_t{SUPERADMIN}, fleet.id, fleet.id});
+        if (const std::vector<std::string> left = MembersOf(fleet.id); !left.empty()) {
+            chat.PostNotice(fleet.id, left.front(), PROMOTED_NOTICE);
+        }
     }
     return JsonValue::Object();
 }
@@ -593,6 +608,7 @@ JsonValue FleetPeer::Join(const GameCall& call) {
     }
     RememberCaller(call);
     AddMember(fleet.id, call.userId, MEMBER, Now());
+    chat.PostNotice(fleet.id, call.userId, JOINED_NOTICE);
     return JsonValue::Object();
 }
 
@@ -633,6 +649,7 @@ JsonValue FleetPeer::Kick(const GameCall& call) {
     }
     for (const JsonValue& target : userIds.Items()) {
         RemoveMember(fleet, target.AsString());
+        chat.PostNotice(fleet.id, target.AsString(), KICKED_NOTICE);
         if (!target.AsString().starts_with(COMPUTER_CAPTAIN)) {
             const JsonValue content = JsonValue::Object({{"groupId", fleet.id}, {"reason", "kicked"}});
             notifications.Send(target.AsString(),

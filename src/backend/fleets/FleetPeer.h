@@ -13,6 +13,7 @@ namespace brinehold::backend {
 class GameNotifications;
 class GameServer;
 class GameStorage;
+class ChatPeer;
 
 /// The game server's fleets: groups of players with a name, an emblem and a cycle of invasions. Every fleet is
 /// attacked for two days from its founding, then rests for one, and so on. When an attack ends, every member is told
@@ -95,6 +96,7 @@ private:
     GameServer& server;
     GameNotifications& notifications;
     GameStorage& storage;
+    ChatPeer& chat;
 };
 
 }  // namespace brinehold::backend

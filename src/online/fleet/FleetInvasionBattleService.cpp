@@ -160,6 +160,23 @@ void FleetInvasionBattleService::ShowResults(int score, Ref<FleetData> fleet, in
     }
 }
 
+bool FleetInvasionBattleService::HasWaves(const FleetData& fleet) const {
+    if (!fleet.invasionData) {
+        return false;
+    }
+    const Ref<FleetInvasionBattleData> battle =
+        dataProviderSystem->GetFleetInvasionBattleData(fleet.invasionData->invasionType);
+    if (!battle || battle->skirmishList.empty()) {
+        return false;
+    }
+    for (const std::string& id : battle->skirmishList) {
+        if (!dataProviderSystem->GetSkirmish(id)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool FleetInvasionBattleService::IsLastWave() const {
     const Ref<FleetInvasionBattleData> battle = cachedFleetData ? BattleData() : nullptr;
     return battle && static_cast<int>(battle->skirmishList.size()) == currentWaveIndex + 1;

@@ -45,6 +45,8 @@ public:
     float GetTotalDamageReceived() const { return totalDamageReceived; }
     float GetTotalDamageDone() const { return totalDamageDone; }
     bool IsLastWave() const;
+    /// The tables hold every wave of the fleet's invasion.
+    bool HasWaves(const FleetData& fleet) const;
     bool IsRunning() const { return isRunning; }
 
     float GetTotalHpForSkirmish(const SkirmishData& skirmish);

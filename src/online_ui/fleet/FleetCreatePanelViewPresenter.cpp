@@ -181,7 +181,7 @@ void FleetCreatePanelViewPresenter::UpdateFleet() {
     fleet->fleetName = nameInput->GetText();
     fleet->fleetDescription = descriptionInput->GetText();
     fleet->avatarUrl = emblemView->GetFleetEmblemData()->emblemImageName;
-    fleetService->EditFleet(
+    const Task<> edit = fleetService->EditFleet(
         fleet,
         [this, cost] {
             guiService->ClosePanelView(Constants::PANEL_ID_LOADING_CLOUD);
@@ -197,6 +197,7 @@ void FleetCreatePanelViewPresenter::UpdateFleet() {
             guiService->ClosePanelView(Constants::PANEL_ID_LOADING_CLOUD);
             FleetScreens::ShowInformation(ScriptTerms::Fleets::FleetCreateNameExists);
         });
+    FleetScreens::Observe(this, edit);
     guiService->OpenPanelView(Constants::PANEL_ID_LOADING_CLOUD);
 }
 

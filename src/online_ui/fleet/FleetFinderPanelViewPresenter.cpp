@@ -5,6 +5,7 @@
 #include "online/fleet/FleetService.h"
 #include "online_ui/fleet/FleetCardItemViewPresenter.h"
 #include "online_ui/fleet/FleetCreatePanelViewPresenter.h"
+#include "online_ui/fleet/FleetScreens.h"
 #include "online_ui/fleet/FleetSearchPanelViewPresenter.h"
 #include "ui/gui/GUIService.h"
 
@@ -43,7 +44,7 @@ void FleetFinderPanelViewPresenter::Setup() {
     request.Renew();
     const Owner current(request);
     guiService->OpenPanelView(Constants::PANEL_ID_LOADING_CLOUD);
-    fleetService->ListRecommendedFleets(
+    const Task<> listing = fleetService->ListRecommendedFleets(
         [this, current](const std::vector<Ref<FleetData>>& fleets) {
             if (current.IsAlive()) {
                 ShowFleets(fleets);
@@ -55,6 +56,7 @@ void FleetFinderPanelViewPresenter::Setup() {
                 errorObject->SetActive(true);
             }
         });
+    FleetScreens::Observe(request, listing);
 }
 
 void FleetFinderPanelViewPresenter::ShowFleets(const std::vector<Ref<FleetData>>& fleets) {

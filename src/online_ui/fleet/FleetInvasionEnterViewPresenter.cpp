@@ -193,6 +193,11 @@ void FleetInvasionEnterViewPresenter::StartBattle() {
             fail("Unable to get Fleet Data");
             return;
         }
+        // Tickets pay for a battle only where there is one to fight.
+        if (!battleService->HasWaves(*fresh)) {
+            fail("The invasion's waves are not in the tables");
+            return;
+        }
         // Only a spend that went through pays for the attempt: without the server's time none is made.
         auto spent = MakeRef<bool>(false);
         currency->SpendInvasionTickets(cost, [spent] { *spent = true; })

@@ -6,6 +6,7 @@
 #include "data/records/save/RuntimeProfileData.h"
 #include "online/fleet/FleetData.h"
 #include "online/fleet/FleetService.h"
+#include "online_ui/fleet/FleetScreens.h"
 #include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIService.h"
 
@@ -22,13 +23,13 @@ void FleetKickPanelViewPresenter::Awake() {
             return;
         }
         guiService->OpenPanelView(Constants::PANEL_ID_LOADING_CLOUD);
-        fleetService->KickUser(
-            profile->id,
-            [this] {
-                Invoke(afterKick);
-                Close();
-            },
-            [this] { Close(); });
+        FleetScreens::Observe(this, fleetService->KickUser(
+                                        profile->id,
+                                        [this] {
+                                            Invoke(afterKick);
+                                            Close();
+                                        },
+                                        [this] { Close(); }));
     });
 }
 

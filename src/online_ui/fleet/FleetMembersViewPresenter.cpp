@@ -25,7 +25,7 @@ namespace brinehold {
 REGISTER_SCRIPT(FleetMembersViewPresenter);
 
 void FleetMembersViewPresenter::Awake() {
-    EventDispatcherService<ChatMessageData>::Subscribe(this, Constants::EVENT_ON_FLEET_CHAT_MESSAGE_RECEIVED);
+    EventDispatcherService<Ref<ChatMessageData>>::Subscribe(this, Constants::EVENT_ON_FLEET_CHAT_MESSAGE_RECEIVED);
     editButton->onClick.Add(this, [this] {
         AnalyticTracker::SendUiEvent("edit_fleet_button", Constants::PANEL_ID_FLEET_PANEL);
         guiService->OpenPanelView<FleetCreatePanelViewPresenter>(Constants::PANEL_ID_FLEET_CREATE_PANEL)
@@ -39,15 +39,16 @@ void FleetMembersViewPresenter::Awake() {
 }
 
 void FleetMembersViewPresenter::OnDestroy() {
-    EventDispatcherService<ChatMessageData>::Unsubscribe(this);
+    EventDispatcherService<Ref<ChatMessageData>>::Unsubscribe(this);
 }
 
-void FleetMembersViewPresenter::Receive(const std::string& eventId, const ChatMessageData& message) {
+void FleetMembersViewPresenter::Receive(const std::string& eventId, const Ref<ChatMessageData>& message) {
     // Someone came, went or changed rank: the list is stale. What players say changes nothing.
     if (eventId != Constants::EVENT_ON_FLEET_CHAT_MESSAGE_RECEIVED || !GetNode().ActiveInHierarchy()) {
         return;
     }
-    if (message.senderId != fleetService->GetUserIdFromSession() && message.code != ChatMessageType::Normal) {
+    if (message && message->senderId != fleetService->GetUserIdFromSession() &&
+        message->code != ChatMessageType::Normal) {
         Setup();
     }
 }

@@ -18,13 +18,13 @@ class RuntimePlayerDataService;
 struct FleetData;
 
 /// The fleet's crew, best invasion scores first and the leader on top, with the fleet's name, emblem and description.
-class FleetMembersViewPresenter : public Script, public IEventListener<ChatMessageData> {
+class FleetMembersViewPresenter : public Script, public IEventListener<Ref<ChatMessageData>> {
 public:
     /// Reads the fleet again and lists its members.
     void Setup();
     void CleanUp();
 
-    void Receive(const std::string& eventId, const ChatMessageData& message) override;
+    void Receive(const std::string& eventId, const Ref<ChatMessageData>& message) override;
 
 private:
     void Awake() override;

@@ -25,7 +25,7 @@ void FleetPanelViewPresenter::Awake() {
     invasionTabButton->onClick.Add(this, [this] { OnInvasionTabButton(); });
     chatTabButton->onClick.Add(this, [this] { OnFleetChatTabButton(); });
     EventDispatcherService<std::string>::Subscribe(this, Constants::EVENT_PLAYER_KICKED_FROM_FLEET);
-    EventDispatcherService<ChatMessageData>::Subscribe(this, Constants::EVENT_ON_FLEET_CHAT_MESSAGE_RECEIVED);
+    EventDispatcherService<Ref<ChatMessageData>>::Subscribe(this, Constants::EVENT_ON_FLEET_CHAT_MESSAGE_RECEIVED);
 }
 
 void FleetPanelViewPresenter::OnEnable() {
@@ -38,7 +38,7 @@ void FleetPanelViewPresenter::OnDisable() {
 
 void FleetPanelViewPresenter::OnDestroy() {
     EventDispatcherService<std::string>::Unsubscribe(this);
-    EventDispatcherService<ChatMessageData>::Unsubscribe(this);
+    EventDispatcherService<Ref<ChatMessageData>>::Unsubscribe(this);
     EventDispatcherService<FleetInvasionState>::Unsubscribe(this);
 }
 
@@ -137,7 +137,7 @@ void FleetPanelViewPresenter::Receive(const std::string& eventId, const std::str
     }
 }
 
-void FleetPanelViewPresenter::Receive(const std::string& eventId, const ChatMessageData& /*message*/) {
+void FleetPanelViewPresenter::Receive(const std::string& eventId, const Ref<ChatMessageData>& /*message*/) {
     if (eventId == Constants::EVENT_ON_FLEET_CHAT_MESSAGE_RECEIVED && !chatContent->GetNode().ActiveSelf()) {
         chatNotificationDot->SetActive(true);
     }

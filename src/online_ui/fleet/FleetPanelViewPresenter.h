@@ -23,7 +23,7 @@ class ObjectSelectorHUDSystem;
 /// The screen of a player in a fleet, with three tabs: the members, the fleet's invasion and the fleet's chat.
 class FleetPanelViewPresenter : public PanelPresenter,
                                 public IEventListener<std::string>,
-                                public IEventListener<ChatMessageData>,
+                                public IEventListener<Ref<ChatMessageData>>,
                                 public IEventListener<FleetInvasionState> {
 public:
     /// Remembers the fleet building and opens the members.
@@ -37,7 +37,7 @@ public:
     void Close();
 
     void Receive(const std::string& eventId, const std::string& content) override;
-    void Receive(const std::string& eventId, const ChatMessageData& message) override;
+    void Receive(const std::string& eventId, const Ref<ChatMessageData>& message) override;
     void Receive(const std::string& eventId, const FleetInvasionState& state) override;
 
     /// The building whose HUD opened the panel.

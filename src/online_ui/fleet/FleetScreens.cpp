@@ -41,6 +41,16 @@ void FleetScreens::ShowPlayerInfo(const Ref<RuntimeProfileData>& /*profile*/) {
     Injected<GUIService>()->OpenPanelView(Constants::PANEL_PVP_PLAYER_INFO_PANEL);
 }
 
+void FleetScreens::Observe(Owner owner, const Task<>& call) {
+    call.ContinueWith(std::move(owner), [](const Task<>& ended) {
+        try {
+            ended.Result();
+        } catch (const std::exception&) {
+            // The service has reported it and run the failure handler.
+        }
+    });
+}
+
 int FleetScreens::DisplayedMemberCount(const FleetData& fleet) {
     return fleet.members ? static_cast<int>(fleet.members->size()) : fleet.memberCount;
 }

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/async/Task.h"
 #include "platform/core/Action.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 
 namespace brinehold {
@@ -24,6 +26,10 @@ public:
     /// Offers to try again after a short countdown.
     static void OfferReconnect(Action<> retry);
     static void ShowPlayerInfo(const Ref<RuntimeProfileData>& profile);
+
+    /// Takes the failure of a call whose failure handler has already told the player, so that it is not reported
+    /// again as unhandled.
+    static void Observe(Owner owner, const Task<>& call);
 
     /// The members listed, or else the server's count.
     static int DisplayedMemberCount(const FleetData& fleet);

@@ -2,24 +2,30 @@
 
 #include "app/base/Constants.h"
 #include "app/base/events/EventDispatcherService.h"
+#include "backend/LocalBackend.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/FleetInvasionBattleData.h"
 #include "data/records/battles/FleetInvasionData.h"
 #include "data/records/battles/SkirmishData.h"
 #include "data/records/config/GameConfig.h"
+#include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/records/sea/ZoneObjectData.h"
 #include "data/records/sea/ZoneObjectStatsData.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "data/store/DatabaseService.h"
 #include "online/fleet/FleetData.h"
 #include "online/fleet/FleetService.h"
+#include "online_ui/fleet/FleetInvasionEnterViewPresenter.h"
 #include "platform/json/Json.h"
+#include "sea/battles/FleetInvasionSystem.h"
 #include "sea/combat/HpChangedEvent.h"
 #include "support/EventRecorder.h"
 #include "support/GameTest.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
 namespace {
@@ -32,8 +38,9 @@ protected:
             {"objectId": "raider", "statsId": "raider_stats"},
             {"objectId": "raider_pack", "groupMaxSize": 3, "singleGroupObjectId": "raider_small"},
             {"objectId": "raider_small", "statsId": "small_stats"}])");
-        Give<ZoneObjectStatsDataRoot>(Constants::DB_KEY_ZONE_OBJECTS_STATS_DATA_ROOT,
-                                      R"([{"statsId": "raider_stats", "hp": 100}, {"statsId": "small_stats", "hp": 50}])");
+        Give<ZoneObjectStatsDataRoot>(
+            Constants::DB_KEY_ZONE_OBJECTS_STATS_DATA_ROOT,
+            R"([{"statsId": "raider_stats", "hp": 100}, {"statsId": "small_stats", "hp": 50}])");
         Give<SkirmishesDataRoot>(Constants::DB_KEY_SKIRMISHES_DATA_ROOT, R"([
             {"id": "wave_a", "levelDetailsId": "unmapped", "zoneObjects": ["raider", "raider_pack"],
              "hpDifficultyMultiplier": 2},
@@ -137,6 +144,30 @@ TEST_F(FleetInvasionBattleServiceTest, WavesFollowEachOtherAndTheScoreReachesThe
 
     Hit(false, 500);
     EXPECT_EQ(battle.GetScore(), 248);
+}
+
+TEST_F(FleetInvasionBattleServiceTest, AnAttemptStartsOnlyOnceItsTicketsAreSpent) {
+    FoundFleet();
+    player.WaitUntil("the invasion", [&] {
+        return Get<FleetInvasionSystem>().fleetInvasionState == FleetInvasionState::InvasionActive;
+    });
+    const Ref<RuntimeCurrencyData> wallet = Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData();
+    const int tickets = wallet->invasionTicketCurrency;
+    ASSERT_GT(tickets, 0);
+    Get<GUIService>().OpenPanelView<FleetInvasionEnterViewPresenter>(Constants::PANEL_ID_FLEET_INVASION_ENTER)->Setup();
+
+    // Without the server's time nothing is spent, so nothing starts.
+    player.Backend().Inject({.path = "/game/rpc/get_time", .times = 1, .answer = backend::Response::Text("", 500)});
+    player.Tap("fleet_invasion_enter_panel/battleButton");
+    player.WaitUntil("the refusal", [&] { return reports.Take("[Fleet] Invasion OnStartBattleButton") == 1; });
+    reports.TakeAll();
+    EXPECT_FALSE(Get<FleetInvasionBattleService>().IsRunning());
+    EXPECT_EQ(wallet->invasionTicketCurrency, tickets);
+
+    player.Tap("fleet_invasion_enter_panel/battleButton");
+    player.WaitUntil("the battle", [&] { return Get<FleetInvasionBattleService>().IsRunning(); });
+    EXPECT_EQ(wallet->invasionTicketCurrency, tickets - 1);
+    EXPECT_EQ(WaveLevel(), "wave_a");
 }
 
 }  // namespace
