@@ -64,9 +64,11 @@ void Flash(const GameEntity& entity) {
 
 void BulletHitSystem::Awake() {
     zoneObjectLayer = LayerMask::Of({"ZoneObject"});
+    zoneObjectLayerIndex = Layers::NameToLayer("ZoneObject");
 }
 
 void BulletHitSystem::Execute() {
+    broadPhase.Build(zoneObjectLayerIndex);
     for (const Ref<GameEntity>& shot : Contexts::sharedInstance().game.GetEntities(Shots)) {
         if (shot->hasWeaponBullet() && shot->hasView()) {
             CheckShot(shot);
@@ -83,9 +85,10 @@ void BulletHitSystem::CheckShot(const Ref<GameEntity>& shot) {
         return;
     }
     if (!shot->isInstantBullet()) {
-        const auto struck =
-            Physics::Linecast(bullet.previousPos, shot->position(), {.layers = zoneObjectLayer, .triggers = false});
-        if (struck && HitArea(shot)) {
+        const bool mayTouch = broadPhase.MayTouch(bullet.previousPos, shot->position());
+        if (mayTouch &&
+            Physics::Linecast(bullet.previousPos, shot->position(), {.layers = zoneObjectLayer, .triggers = false}) &&
+            HitArea(shot)) {
             Remove(shot);
         }
         return;
@@ -112,8 +115,9 @@ bool BulletHitSystem::HitArea(const Ref<GameEntity>& shot) {
         if (node == shot->viewObject() || (shooterView && node == shooterView)) {
             continue;
         }
-        const Ref<GameEntity> target = sceneSystem->GetEntityWithView(node);
-        if (!target || !target->hasZoneObject() || !target->hasZoneObjectStats()) {
+        // Only sea objects are hit, and the broad phase knows them all by their views.
+        const Ref<GameEntity> target = broadPhase.OwnerOf(*node);
+        if (!target || !target->isEnabled() || !target->hasZoneObject() || !target->hasZoneObjectStats()) {
             continue;
         }
         const bool isDamaging = bullet.baseDamage > 0;

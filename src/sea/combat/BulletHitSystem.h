@@ -7,6 +7,7 @@
 #include "platform/ecs/Systems.h"
 #include "platform/inject/Injected.h"
 #include "platform/scene/Layers.h"
+#include "sea/combat/ShotBroadPhase.h"
 
 namespace brinehold {
 
@@ -59,6 +60,8 @@ private:
     Injected<SceneSystem> sceneSystem;
     Injected<FactoryGUI> factoryGUI;
     LayerMask zoneObjectLayer;
+    int zoneObjectLayerIndex = 0;
+    ShotBroadPhase broadPhase;
 };
 
 }  // namespace brinehold

@@ -1,6 +1,7 @@
 #include "sea/combat/WeaponShooterSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "app/base/time/GameTimeSystem.h"
@@ -47,6 +48,17 @@ float HealthFraction(const GameEntity& entity) {
     return stats.MaxHp > 0 ? stats.Hp / stats.MaxHp : 1;
 }
 
+/// Targets are sorted into squares this wide, so that a weapon looks only at those within its reach.
+constexpr float SquareSize = 8;
+
+int SquareOf(float coordinate) {
+    return static_cast<int>(std::floor(coordinate / SquareSize));
+}
+
+std::int64_t KeyOf(int x, int z) {
+    return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(z);
+}
+
 /// A turn about the vertical axis; a positive one takes the forward axis to the right.
 Vector3 Yawed(Vector3 direction, float degrees) {
     return Quaternion::AngleAxis(degrees, Vector3::Up) * direction;
@@ -65,6 +77,7 @@ void WeaponShooterSystem::Execute() {
         return;
     }
     const Vector3 focus = cameraService->position() - cameraOffset;
+    targets = GridOfTargets();
     for (const Ref<GameEntity>& shooter : Contexts::sharedInstance().game.GetEntities(Shooters)) {
         // An earlier shot or a destroy command may have taken this one out of play already.
         if (!shooter->hasShipEquipment() || shooter->isDestroyZoneEntity() || !MayShoot(*shooter, focus)) {
@@ -94,7 +107,7 @@ void WeaponShooterSystem::StepPatterns(const Ref<GameEntity>& shooter) {
             continue;
         }
         const Ref<GameEntity> found = shooter->isPersistentAreaOfEffect() ? FindTargetInRadius(shooter, *weapon)
-                                                                          : FindTargetInRange(shooter, *weapon);
+                                                                          : FindTargetIn(targets, shooter, *weapon);
         if (!found) {
             continue;
         }
@@ -221,42 +234,72 @@ Vector3 WeaponShooterSystem::MuzzleOf(const GameEntity& shooter, int weaponIndex
     return (inRange ? slots.at(weaponIndex) : slots.back())->Position();
 }
 
-Ref<GameEntity> WeaponShooterSystem::FindTargetInRange(const Ref<GameEntity>& shooter, const Weapon& weapon) const {
-    const float damage = weapon.BaseDamage;
-    if (damage == 0) {
-        return nullptr;
+WeaponShooterSystem::TargetGrid WeaponShooterSystem::GridOfTargets() {
+    TargetGrid grid;
+    int order = 0;
+    for (const Ref<GameEntity>& candidate : Contexts::sharedInstance().game.GetEntities(Targets)) {
+        if (candidate->isTargetable() && candidate->hasView()) {
+            const Vector3 at = candidate->position();
+            grid[KeyOf(SquareOf(at.x), SquareOf(at.z))].emplace_back(order, candidate);
+        }
+        ++order;
     }
+    return grid;
+}
+
+Ref<GameEntity> WeaponShooterSystem::FindTargetInRange(const Ref<GameEntity>& shooter, const Weapon& weapon) const {
+    return FindTargetIn(GridOfTargets(), shooter, weapon);
+}
+
+Ref<GameEntity> WeaponShooterSystem::FindTargetIn(const TargetGrid& grid, const Ref<GameEntity>& shooter,
+                                                  const Weapon& weapon) const {
+    const float damage = weapon.BaseDamage;
     const WeaponData& data = *weapon.WeaponData;
-    if (!data.aimAngleRange) {
+    if (damage == 0 || !data.aimAngleRange) {
         return nullptr;
     }
     const Vector3 origin = shooter->position();
     const Vector3 left = -shooter->viewObject()->Right();
     Ref<GameEntity> best;
+    int bestOrder = 0;
     float bestFraction = 0;
-    for (const Ref<GameEntity>& candidate : Contexts::sharedInstance().game.GetEntities(Targets)) {
-        if (candidate == shooter || !candidate->isTargetable() || !candidate->hasView()) {
-            continue;
+    const auto consider = [&](int order, const Ref<GameEntity>& candidate) {
+        if (candidate == shooter || !candidate->hasZoneObjectStats()) {
+            return;
         }
         const ZoneObjectStatsComponent& stats = candidate->zoneObjectStats();
         const bool qualifies = damage > 0 ? stats.Hp > 0 && CombatRules::AreFoes(*candidate, *shooter)
                                           : stats.Hp < stats.MaxHp && CombatRules::AreFriends(*candidate, *shooter);
         if (!qualifies) {
-            continue;
+            return;
         }
         const Vector3 offset = candidate->position() - origin;
         const float distance = offset.SqrMagnitude();
         if (distance >= data.MaxRange * data.MaxRange || distance <= data.MinRange * data.MinRange) {
-            continue;
+            return;
         }
         const float angle = Vector3::Angle(offset.Normalized(), left);
         if (angle < data.aimAngleRange->min || angle > data.aimAngleRange->max) {
-            continue;
+            return;
         }
+        // The weakest wins, and of equals the one that came first.
         const float fraction = HealthFraction(*candidate);
-        if (!best || fraction < bestFraction) {
+        if (!best || fraction < bestFraction || (fraction == bestFraction && order < bestOrder)) {
             best = candidate;
+            bestOrder = order;
             bestFraction = fraction;
+        }
+    };
+    const float reach = std::max(0.0f, data.MaxRange);
+    for (int x = SquareOf(origin.x - reach); x <= SquareOf(origin.x + reach); ++x) {
+        for (int z = SquareOf(origin.z - reach); z <= SquareOf(origin.z + reach); ++z) {
+            const auto square = grid.find(KeyOf(x, z));
+            if (square == grid.end()) {
+                continue;
+            }
+            for (const auto& [order, candidate] : square->second) {
+                consider(order, candidate);
+            }
         }
     }
     return best;

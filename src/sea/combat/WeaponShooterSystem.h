@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -39,6 +42,11 @@ public:
                                              const ShootingPatternData& pattern);
 
 private:
+    /// The targets of this frame in squares of the sea, each with its place in the context's order.
+    using TargetGrid = std::unordered_map<std::int64_t, std::vector<std::pair<int, Ref<GameEntity>>>>;
+
+    static TargetGrid GridOfTargets();
+    Ref<GameEntity> FindTargetIn(const TargetGrid& grid, const Ref<GameEntity>& shooter, const Weapon& weapon) const;
     bool MayShoot(const GameEntity& shooter, Vector3 focus) const;
     void StepPatterns(const Ref<GameEntity>& shooter);
     void StepShooting(const Ref<GameEntity>& shooter);
@@ -54,6 +62,7 @@ private:
     Injected<EntityFactory> entityFactory;
     Injected<CameraService> cameraService;
     Injected<SceneSystem> sceneSystem;
+    TargetGrid targets;
     Ref<RuntimeShipData> shipData;
     Ref<LevelDetailsData> levelDetails;
     Vector3 cameraOffset;

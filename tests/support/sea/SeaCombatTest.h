@@ -40,13 +40,15 @@ protected:
              "isDamageable": true, "equipmentList": [{"Key": "bow", "Value": 0}]},
             {"statsId": "buoy", "movementType": "AiFlee", "aiTypeId": "brave", "groupId": ["pirates"], "hp": 10,
              "activeCollider": true, "isTargetable": true, "isDamageable": true}])");
-        AddRows<EquipmentsDataRoot>("equipments_data", R"([{"id": "gun", "specialty": "Blast"},
+        AddRows<EquipmentsDataRoot>("equipments_data", R"([{"id": "gun", "specialty": "Blast"}, {"id": "crawler"},
             {"id": "plate", "type": "Armor", "specialty": "Pierce"}, {"id": "bow", "type": "Armor", "specialty": "Impact"}])");
         AddRows<WeaponsDataRoot>("weapons_data", R"([
             {"id": "gun", "aimAngleRange": {"min": 0, "max": 180}, "shootingPatternId": "dot", "baseDamage": 10,
              "reloadTime": 2, "AoeAnticipationTime": 0.5, "MinRange": 1, "MaxRange": 8, "bulletSpeed": 10,
              "aoeDamageRange": 0.5, "bulletTemplate": "template_bullet",
-             "AoeIndicatorTemplate": "template_aoe_indicator"}])");
+             "AoeIndicatorTemplate": "template_aoe_indicator"},
+            {"id": "crawler", "shootingPatternId": "dot", "baseDamage": 1, "reloadTime": 1, "MaxRange": 1,
+             "bulletSpeed": 0.001, "aoeDamageRange": 0.2, "bulletTemplate": "template_bullet"}])");
         AddRows<ArmorsDataRoot>("armors_data", R"([
             {"id": "plate", "baseResistance": 1, "sameSpecialtyFactor": 1, "differentSpecialtyFactor": 0.5},
             {"id": "bow", "ramBaseDamage": 20, "minRammingSpeed": 0.5, "ramDamageReloadTime": 1}])");
