@@ -200,6 +200,30 @@ TEST_F(CloudSystemTest, AnOwnerSwitchStopsTheSavingUntilTheAccountIsAttachedAgai
     EXPECT_FALSE(Store().TakeSnapshot().rows.contains("gold_flag"));
 }
 
+TEST_F(CloudSystemTest, AnAccountSwapToAnAccountWithoutACloudSaveKeepsTheDevicesProgress) {
+    EXPECT_TRUE(Finish(Get<CloudService>().HardDelete()));
+    EventRecorder<> downloads{Constants::EVENT_ON_CLOUD_LOAD_CLOUD_SAVE_INITIALIZED};
+    const auto rows = Store().TakeSnapshot().rows.at("currency_data");
+    EXPECT_TRUE(Finish(Flow().SwapUserAccountSequence()));
+    EXPECT_THAT(downloads.ids, IsEmpty());
+    EXPECT_TRUE(Flow().IsCloudSaveEnabled());
+    EXPECT_EQ(Store().TakeSnapshot().rows.at("currency_data"), rows);
+}
+
+TEST_F(CloudSystemTest, AnAccountSwapPutsTheCloudSaveInPlace) {
+    CloudValues save = LocalSave();
+    save["cloud_flag"] = {Entry("from the cloud"), ""};
+    OrderedMap<std::string, std::string> upload;
+    for (const auto& [key, value] : save) {
+        upload[key] = value.value;
+    }
+    Finish(Get<CloudService>().StorageInstance()->PostSetToStorage(upload));
+    EXPECT_TRUE(Finish(Flow().SwapUserAccountSequence()));
+    EXPECT_EQ(Store().TakeSnapshot().rows.at("cloud_flag"), Entry("from the cloud"));
+    EXPECT_EQ(PanelState(), "cloud_loaded");
+    Finish(Get<CancellationTokenService>().AsyncCancelAllActiveTokens());
+}
+
 /// Notes what the connection to the game server holds when the game reloads after a log-out.
 struct ReloadWitness : IEventListener<> {
     ReloadWitness() { EventDispatcherService<>::Subscribe(this, Constants::EVENT_RELOAD_LOGOUT_GAME); }
