@@ -204,12 +204,16 @@ TEST_F(FacebookTest, AGraphAnswerWithoutItsListCallsNeitherCallback) {
     LogInAs("Anne Bonny");
     player.WaitUntil("the log-in", [&] { return Facebook().IsLoggedIn(); });
     int calls = 0;
-    player.Backend().Inject({.path = "/facebook/graph/me/friends", .times = 1, .answer = Response::Json("{}")});
-    GetFriends(
-        false, [&](const std::vector<FBUser>&) { ++calls; }, [&](const std::string&) { ++calls; });
-    player.Backend().Inject({.path = "/facebook/graph/me/friends", .times = 1, .answer = Response::Json("[1")});
-    GetFriends(
-        false, [&](const std::vector<FBUser>&) { ++calls; }, [&](const std::string&) { ++calls; });
+    player.Backend().RecordRequests();
+    for (const std::string answer : {"{}", "[1"}) {
+        const std::size_t before = player.Backend().Requests("/facebook/graph/me/friends").size();
+        player.Backend().Inject({.path = "/facebook/graph/me/friends", .times = 1, .answer = Response::Json(answer)});
+        GetFriends(
+            false, [&](const std::vector<FBUser>&) { ++calls; }, [&](const std::string&) { ++calls; });
+        player.WaitUntil("the answer",
+                         [&] { return player.Backend().Requests("/facebook/graph/me/friends").size() > before; });
+        player.Wait(0.5);
+    }
     std::vector<std::string> friends;
     GetFriends(false, [&](const std::vector<FBUser>& users) { friends.push_back(std::to_string(users.size())); }, {});
     player.WaitUntil("the friends", [&] { return !friends.empty(); });
