@@ -403,6 +403,11 @@ void EquipmentManagementPanelViewPresenter::SwapEquipmentInSaveFile(const Ref<Ru
 
 void EquipmentManagementPanelViewPresenter::EquipFromSaveFile(const Card& card) {
     const Ref<RuntimeShipEquipmentData> record = card->GetShipEquipmentData();
+    // A piece of a loaded level stands on its grid; the level's record may still hold it from its last save, and
+    // rebuilding it from there would make two.
+    if (IsLive(*record)) {
+        return;
+    }
     const std::string levelId = record->LevelLocatedId;
     const Ref<RuntimeLevelData> level = runtimeLevelDataService->GetRuntimeLevelData(levelId);
     const std::optional<std::size_t> index = level ? IndexIn(*level, *record) : std::nullopt;
