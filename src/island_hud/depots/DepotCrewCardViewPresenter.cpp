@@ -21,6 +21,7 @@
 #include "entities/cameras/CameraService.h"
 #include "entities/factory/FactoryGUI.h"
 #include "island_hud/OutOfCurrency.h"
+#include "management_ui/collection/CrewCollectionPanelView.h"
 #include "platform/render/world/Camera.h"
 #include "platform/scene/animation/Tween.h"
 #include "platform/scene/animation/Tweens.h"
@@ -133,7 +134,10 @@ void DepotCrewCardViewPresenter::OnInfo() {
     if (!crewMember) {
         return;
     }
-    services->UiService().OpenPanelView(Constants::PANEL_ID_CREW_CARD_PANEL);
+    const auto card = services->UiService().OpenPanelView<CrewCardExpanded>(Constants::PANEL_ID_CREW_CARD_PANEL);
+    if (card) {
+        card->Open(crewMember->id, crewMember->uniqueId, crewMember->description, crewMember->name, crewMember->age);
+    }
 }
 
 void DepotCrewCardViewPresenter::OnHire() {

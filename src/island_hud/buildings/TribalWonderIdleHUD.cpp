@@ -1,0 +1,95 @@
+#include "island_hud/buildings/TribalWonderIdleHUD.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/base/Constants.h"
+#include "commands/utilities/GameUtils.h"
+#include "data/records/economy/OrderListData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "entities/GameEntity.h"
+#include "entities/components/ObjectComponents.h"
+#include "entities/components/OrderListComponent.h"
+#include "island/orders/OrderListSystem.h"
+#include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/controls/Button.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(TribalWonderIdleHUD);
+REGISTER_SCRIPT(TribalWonderInfoViewPresenter);
+
+namespace {
+
+/// An object's destruction is announced while it can still be found.
+constexpr float ViewRefreshDelay = 0.02f;
+
+}  // namespace
+
+bool TribalWonderIdleHUD::IsLocked() const {
+    const Ref<OrderListData>& data = entity->orderList().data;
+    return data && data->minShipLevel != 0 &&
+           runtimeProgressionDataService->GetRuntimeProgressionData()->pirateLevel < data->minShipLevel;
+}
+
+void TribalWonderIdleHUD::UpdateHUD() {
+    if (!entity) {
+        return;
+    }
+    const bool completed = entity->hasTimedCommand() && !entity->timedCommand().enabled;
+    if (!entity->hasOrderList()) {
+        CompletedObjectContainer->SetActive(completed);
+        IdleObjectContainer->SetActive(false);
+        OrderObjectContainer->SetActive(false);
+        if (LockedContainer) {
+            LockedContainer->SetActive(false);
+        }
+        return;
+    }
+    const OrderListComponent& list = entity->orderList();
+    const bool locked = IsLocked();
+    const bool open = !completed && list.currentState == OrderListState::Order && !locked;
+    IdleObjectContainer->SetActive(open && !CanFillOrder());
+    OrderObjectContainer->SetActive(open && CanFillOrder());
+    CompletedObjectContainer->SetActive(completed || list.currentState == OrderListState::CompleteReady);
+    if (LockedContainer) {
+        LockedContainer->SetActive(locked && !completed);
+    }
+    if (fillImage) {
+        fillImage->SetFillAmount(list.GetFillPercentage());
+    }
+}
+
+void TribalWonderIdleHUD::Receive(const std::string& eventId, const Ref<GameEntity>& value) {
+    BaseOrderListIdleHUD::Receive(eventId, value);
+    if (!value || !entity) {
+        return;
+    }
+    if (eventId == Constants::EVENT_ENTITY_DESTRUCTION) {
+        if (!value->isHighlight()) {
+            GameUtils::DelayedCall(this, ViewRefreshDelay,
+                                   [this, owner = entity] { orderListSystem->SetOrderViewState(owner); });
+        }
+        return;
+    }
+    if (!HasActiveOrderList(entity) || !value->hasObjectData()) {
+        return;
+    }
+    const auto& orders = entity->orderList().orderList;
+    const bool wanted = std::ranges::any_of(orders, [&](const auto& order) {
+        return (order->id == value->objectId() || order->id == value->typeId()) && order->amount < order->target;
+    });
+    if (wanted) {
+        IdleObjectContainer->SetActive(false);
+        OrderObjectContainer->SetActive(true);
+    }
+}
+
+void TribalWonderInfoViewPresenter::Awake() {
+    closeButton->onClick.Add(this, [] { Injected<GUIService>()->ClosePanelView(Constants::PANEL_ID_WONDER_INFO); });
+}
+
+}  // namespace brinehold

@@ -1,0 +1,82 @@
+#include "island_hud/equipment/EquipmentBadges.h"
+
+#include <string>
+
+#include "app/base/Constants.h"
+#include "app/base/time/GameTimeSystem.h"
+#include "entities/GameEntity.h"
+#include "entities/components/GridComponents.h"
+#include "entities/components/OrderListComponent.h"
+#include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/controls/Button.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(EquipmentIdleHudPresenter);
+REGISTER_SCRIPT(ExtensionEquippedHUD);
+REGISTER_SCRIPT(EquipmentInfoPanelViewPresenter);
+
+namespace {
+
+constexpr char ExtensionTile[] = "extension";
+
+/// Panels of battles, which hold the game clock themselves.
+constexpr const char* ClockHoldingPanels[] = {"fort_arena_win_panel", "fort_arena_lose_panel", "fort_arena_enter_panel",
+                                              "skirmish_win_panel",   "skirmish_lose_panel",   "skirmish_enter_panel"};
+
+}  // namespace
+
+bool ExtensionEquippedHUD::IsOnExtension(const GameEntity& entity) {
+    return entity.hasGrid() && !entity.grid().cells.empty() && entity.grid().pivot &&
+           entity.grid().pivot->typeId() == ExtensionTile;
+}
+
+void ExtensionEquippedHUD::UpdateHUD() {
+    if (!entity) {
+        return;
+    }
+    const bool mounted = IsOnExtension(*entity);
+    equipped->SetActive(mounted);
+    notEquipped->SetActive(!mounted);
+}
+
+void EquipmentIdleHudPresenter::UpdateHUD() {
+    if (!entity || !Container->ActiveSelf() || !entity->hasOrderList()) {
+        return;
+    }
+    const bool mounted = ExtensionEquippedHUD::IsOnExtension(*entity);
+    equippedState->SetActive(mounted);
+    unequippedState->SetActive(!mounted);
+    const OrderListComponent& list = entity->orderList();
+    if (list.currentState == OrderListState::Order) {
+        const bool evolving = entity->hasGridEquipment() && entity->gridEquipment().IsEvolving;
+        fillingState->SetActive(!evolving);
+        evolutionState->SetActive(evolving);
+        fillingImage->SetFillAmount(list.GetFillPercentage());
+        completeState->SetActive(false);
+        upgradingState->SetActive(false);
+        return;
+    }
+    fillingState->SetActive(false);
+    evolutionState->SetActive(false);
+    completeState->SetActive(list.currentState == OrderListState::CompleteReady);
+    upgradingState->SetActive(list.currentState == OrderListState::UnderCompletion);
+}
+
+void EquipmentInfoPanelViewPresenter::Awake() {
+    closeButton->onClick.Add(this, [this] { Close(); });
+}
+
+void EquipmentInfoPanelViewPresenter::Close() {
+    guiService->ClosePanelView(Constants::PANEL_EQUIPMENT_INFO);
+    for (const char* panel : ClockHoldingPanels) {
+        if (guiService->IsPanelOpen(panel)) {
+            return;
+        }
+    }
+    GameTimeSystem::Resume();
+}
+
+}  // namespace brinehold

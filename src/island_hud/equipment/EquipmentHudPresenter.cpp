@@ -1,0 +1,214 @@
+#include "island_hud/equipment/EquipmentHudPresenter.h"
+
+#include <cctype>
+#include <string>
+
+#include "app/base/Constants.h"
+#include "app/base/sprites/SpriteAtlasService.h"
+#include "app/base/utils/Utils.h"
+#include "commands/utilities/GameUtils.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/combat/ArmorData.h"
+#include "data/records/combat/WeaponData.h"
+#include "data/records/equipment/EquipmentData.h"
+#include "data/records/island/GridObjectData.h"
+#include "entities/GameEntity.h"
+#include "entities/components/GridComponents.h"
+#include "island_hud/equipment/EquipmentUpgradeStatViewPresenter.h"
+#include "management_ui/shell/ManagementPanelViewPresenter.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/Numbers.h"
+#include "platform/scene/animation/Animator.h"
+#include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Localization.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/controls/Button.h"
+#include "progression/tutorial/TutorialService.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(EquipmentHudPresenter);
+
+namespace {
+
+constexpr char StatRowTemplate[] = "template_equipment_upgrade_stat";
+
+std::string Lowered(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+std::string LevelText(int shownLevel) {
+    return Utils::FormatWith(Localization::Translate("General/Level"), std::to_string(shownLevel));
+}
+
+}  // namespace
+
+int EquipmentHudPresenter::Damage(const Ref<WeaponData>& weapon, int level) {
+    return weapon ? Numbers::RoundToInt(Numbers::Round(static_cast<float>(weapon->baseDamage) +
+                                                       weapon->addedDamageValue * static_cast<float>(level)))
+                  : 0;
+}
+
+int EquipmentHudPresenter::Ram(const Ref<ArmorData>& armor, int level) {
+    return armor ? Numbers::RoundToInt(
+                       Numbers::Round(armor->ramBaseDamage + armor->addedRamDamageValue * static_cast<float>(level)))
+                 : 0;
+}
+
+int EquipmentHudPresenter::Resist(const Ref<ArmorData>& armor, int level) {
+    return armor ? Numbers::RoundToInt(Numbers::Round(static_cast<float>(armor->baseResistance) +
+                                                      armor->addedResistanceValue * static_cast<float>(level)))
+                 : 0;
+}
+
+void EquipmentHudPresenter::Awake() {
+    OrderListExpandHUD::Awake();
+    middleText->SetText(Localization::Translate("General/MaxLevel"));
+    equipmentUpgradeStatViewPresenters.clear();
+}
+
+void EquipmentHudPresenter::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
+    defaultVerticalDynamicContentCount = EVOLUTION_VERTICAL_SIZE;
+    OrderListExpandHUD::Setup(hudId, owner);
+    const Ref<EquipmentData> equipment = dataProvider->GetEquipmentData(entity->objectId());
+    if (!equipment) {
+        return;
+    }
+    backgroundImage->SetSprite(spriteAtlasService->GetSprite("ui_panel_" + Lowered(EnumName(equipment->rarity))));
+    flavorTypeImage->SetSprite(spriteAtlasService->GetSprite("ui_icon_" + Lowered(EnumName(equipment->specialty)) +
+                                                             "_" + Lowered(EnumName(equipment->type))));
+    nameText->SetText(Localization::Translate("Equipment/" + entity->objectId()));
+    RefreshView();
+}
+
+void EquipmentHudPresenter::CleanUp() {
+    OrderListExpandHUD::CleanUp();
+    ReleaseRows();
+}
+
+void EquipmentHudPresenter::ReleaseRows() {
+    for (const Handle<EquipmentUpgradeStatViewPresenter>& row : equipmentUpgradeStatViewPresenters) {
+        if (row) {
+            row->GetNode().SetActive(false);
+        }
+    }
+    equipmentUpgradeStatViewPresenters.clear();
+}
+
+void EquipmentHudPresenter::RebuildLayout() {
+    containerRectTransform->RebuildLayout();
+}
+
+void EquipmentHudPresenter::InfoButtonHandler() {
+    if (tutorialService->IsTutorialActive() || !entity || !entity->hasGridEquipment()) {
+        return;
+    }
+    guiService->ChangeState(Constants::GUI_STATE_ID_MANAGEMENT_PANEL_STATE);
+    if (const auto management =
+            guiService->GetPanelView<ManagementPanelViewPresenter>(Constants::PANEL_ID_MANAGEMENT_PANEL)) {
+        management->ShowEquipmentInfo(entity);
+    }
+}
+
+Ref<Sprite> EquipmentHudPresenter::IconOf(const std::string& equipmentId) const {
+    const Ref<GridObjectData> data = dataProvider->GetGridObjectData(equipmentId);
+    return spriteAtlasService->GetSprite(data ? data->icon : equipmentId);
+}
+
+void EquipmentHudPresenter::ShowRarity(const Handle<Text>& label, const EquipmentData& equipment) const {
+    label->SetText(EnumName(equipment.rarity));
+    label->color = GameUtils::GetColourForRarity(dataProvider->GetGameConfig(), equipment.rarity);
+}
+
+void EquipmentHudPresenter::RefreshView() {
+    ReleaseRows();
+    middleText->GetNode().SetActive(false);
+    if (!entity || !entity->hasGridEquipment()) {
+        return;
+    }
+    const GridEquipment& piece = entity->gridEquipment();
+    const Ref<EquipmentData> equipment = dataProvider->GetEquipmentData(piece.EquipmentId);
+    if (!equipment) {
+        return;
+    }
+    if (piece.IsEvolving) {
+        if (const Ref<EquipmentData> evolved = dataProvider->GetEquipmentData(equipment->evolutionOutput)) {
+            ShowEvolutionView(*equipment, *evolved, piece.Level);
+        } else {
+            ShowMaxLevelView();
+        }
+        if (!dataProvider->IsTutorialComplete("evolution_tutorial")) {
+            tutorialService->Notify("evolution_tutorial");
+        }
+        return;
+    }
+    if (piece.Level < equipment->maxLevel) {
+        ShowLevelUpView(*equipment, piece.Level);
+        return;
+    }
+    ShowMaxLevelView();
+}
+
+void EquipmentHudPresenter::ShowMaxLevelView() {
+    middleText->GetNode().SetActive(true);
+    equipmentUpgradeParent->SetActive(false);
+}
+
+void EquipmentHudPresenter::ShowLevelUpView(const EquipmentData& equipment, int level) {
+    equipmentUpgradeParent->SetActive(true);
+    currentLevelText->SetText(LevelText(level + 1));
+    nextLevelText->SetText(LevelText(level + 2));
+    upgradeTitleText->SetText(Localization::Translate("General/UpgradeEquipment"));
+    currentEquipmentImage->SetSprite(IconOf(equipment.id));
+    nextEquipmentImage->SetSprite(IconOf(equipment.id));
+    ShowRarity(currentRarityText, equipment);
+    ShowRarity(nextRarityText, equipment);
+    evolutionStateImage->GetNode().SetActive(false);
+    AddStatRows(equipment, level, equipment, level + 1);
+    ++verticalDynamicContentCount;
+}
+
+void EquipmentHudPresenter::ShowEvolutionView(const EquipmentData& equipment, const EquipmentData& evolved, int level) {
+    equipmentUpgradeParent->SetActive(true);
+    currentLevelText->SetText(LevelText(level + 1));
+    nextLevelText->SetText(LevelText(level + 1));
+    upgradeTitleText->SetText(Localization::Translate("General/ReadyEvolve"));
+    currentEquipmentImage->SetSprite(IconOf(equipment.id));
+    nextEquipmentImage->SetSprite(IconOf(evolved.id));
+    ShowRarity(currentRarityText, equipment);
+    ShowRarity(nextRarityText, evolved);
+    evolutionStateImage->color = GameUtils::GetColourForRarity(dataProvider->GetGameConfig(), evolved.rarity);
+    evolutionStateImage->GetNode().SetActive(true);
+    AddRow("General/MaxLevel", std::to_string(equipment.maxLevel + 1), std::to_string(evolved.maxLevel + 1));
+    AddStatRows(equipment, level, evolved, level);
+}
+
+void EquipmentHudPresenter::AddStatRows(const EquipmentData& before, int beforeLevel, const EquipmentData& after,
+                                        int afterLevel) {
+    if (before.type == EquipmentType::Weapon) {
+        AddRow("General/Damage", std::to_string(Damage(dataProvider->GetWeaponData(before.id), beforeLevel)),
+               std::to_string(Damage(dataProvider->GetWeaponData(after.id), afterLevel)));
+        return;
+    }
+    const Ref<ArmorData> was = dataProvider->GetArmorData(before.id);
+    const Ref<ArmorData> will = dataProvider->GetArmorData(after.id);
+    AddRow("General/Ram", std::to_string(Ram(was, beforeLevel)), std::to_string(Ram(will, afterLevel)));
+    AddRow("General/Resist", std::to_string(Resist(was, beforeLevel)), std::to_string(Resist(will, afterLevel)));
+}
+
+void EquipmentHudPresenter::AddRow(const std::string& term, const std::string& oldValue, const std::string& newValue) {
+    const auto row = GameUtils::CreateComponent(*dataProvider, StatRowTemplate, equipmentStatParent)
+                         ->GetScript<EquipmentUpgradeStatViewPresenter>();
+    row->GetNode().SetAsLastSibling();
+    row->EnableMaxStatState(false);
+    row->Setup(Localization::Translate(term), oldValue, newValue);
+    equipmentUpgradeStatViewPresenters.push_back(row);
+}
+
+}  // namespace brinehold

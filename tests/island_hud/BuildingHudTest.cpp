@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "data/records/combat/ArmorData.h"
+#include "data/records/combat/WeaponData.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/save/RuntimePlayerMessageData.h"
+#include "entities/components/BuildingComponents.h"
+#include "entities/components/GridComponents.h"
+#include "entities/components/LootHolderComponent.h"
+#include "entities/components/ObjectComponents.h"
+#include "entities/hud/HUD_Service.h"
+#include "island/mail/MailBoxSystem.h"
+#include "island_hud/trade/TradeFleetHUDs.h"
+#include "island_hud/upgrade/UpgradeViewPresenter.h"
+#include "platform/scene/Node.h"
+#include "support/IslandTest.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+namespace {
+
+class BuildingHudTest : public IslandTest {
+protected:
+    void SetUp() override { ClearGrid(); }
+
+    Handle<UpgradeViewPresenter> OpenUpgradePopup() {
+        Get<GUIService>().ChangeState("equipment_upgrade_state");
+        return Get<GUIService>().GetPanelView<UpgradeViewPresenter>("upgrade_equipment_panel");
+    }
+};
+
+TEST_F(BuildingHudTest, AWondersGiftComesOutAsACrateEvenWithoutItsLootHolder) {
+    const auto shrine = Put("pierce_wonder_3", 1, 1);
+    shrine->timedCommand().remainingTime = 5;
+    Tap(shrine);
+    player.WaitFor("tribal_wonder_hud/progressStateSceneObject");
+    shrine->timedCommand().enabled = false;
+    if (shrine->hasLootHolder()) {
+        shrine->RemoveLootHolder();
+    }
+    player.Tap("tribal_wonder_hud/collectButton");
+    player.WaitUntil("the gift lands", [&] { return CountOf("wonder_crate_0") == 1; });
+    EXPECT_FALSE(Find("wonder_crate_0")->lootHolder().remainingLoot.empty());
+    EXPECT_FALSE(shrine->hasLootHolder());
+    EXPECT_TRUE(shrine->timedCommand().enabled) << "the next gift is under way";
+}
+
+TEST_F(BuildingHudTest, TheMailboxShowsUnreadLettersAndOpensThem) {
+    Config()->mailboxMinLevel = 0;
+    const auto mailbox = Put("mail_building_0", 2, 2);
+    EXPECT_FALSE(player.Sees("mailbox_idle_hud/notification"));
+    Get<MailBoxSystem>().SendMessage("noRoom", {{.gridObjectId = "wood_0", .icon = "wood_0", .quantity = 1}});
+    player.WaitFor("mailbox_idle_hud/notification");
+    Tap(mailbox);
+    player.WaitFor("mailbox_panel");
+}
+
+TEST_F(BuildingHudTest, ThePiersBadgeCountsFinishedSlotsAndItsCardWaitsForTheUnlock) {
+    const auto pier = Put("trade_fleet_0", 2, 2);
+    TradeFleetComponent& fleet = pier->tradeFleet();
+    fleet.state = TradeFleetState::Order;
+    fleet.orderSlots.clear();
+    for (const int delivered : {2, 2, 2, 0}) {
+        fleet.orderSlots.push_back(MakeRef<TradeFleetComponent::OrderSlot>(TradeFleetComponent::OrderSlot{
+            .id = "wood", .amount = delivered, .target = 2, .orderSlotType = OrderSlotType::Type}));
+    }
+    Get<HUD_Service>().AssignHUD("trade_fleet_idle_hud", pier);
+    const auto badge = Get<HUD_Service>().GetHUD(pier)->GetNode().GetScript<TradeFleetIdleHUD>();
+    EXPECT_FLOAT_EQ(badge->OrderFill(), 0.75f);
+
+    Progress()->pirateLevel = 0;
+    Tap(pier);
+    EXPECT_EQ(HudOf(pier), "trade_fleet_idle_hud") << "a locked pier shows no card";
+}
+
+TEST_F(BuildingHudTest, TheUpgradePopupRoundsHalvesToEvenAndShowsRamOnlyForRams) {
+    const auto popup = OpenUpgradePopup();
+    const WeaponData gun{.baseDamage = 10, .addedDamageValue = 2.5f};
+    bool continued = false;
+    popup->SetupWeapon("Harpoon Gun", MakeRef<WeaponData>(gun), 1, 2, [&] { continued = true; });
+    player.WaitFor("upgrade_equipment_panel/oldLevelLabel");
+    EXPECT_EQ(player.TextOf("upgrade_equipment_panel/oldLevelLabel"), "2");
+    EXPECT_EQ(player.TextOf("upgrade_equipment_panel/newLevelLabel"), "3");
+    EXPECT_EQ(
+        player.TextOf(
+            "upgrade_equipment_panel/statComponentParent/template_upgraded_equipment_stat_component/oldValueLabel"),
+        "12");
+    EXPECT_EQ(
+        player.TextOf(
+            "upgrade_equipment_panel/statComponentParent/template_upgraded_equipment_stat_component/newValueLabel"),
+        "15");
+    player.Tap("upgrade_equipment_panel/continueButton");
+    EXPECT_TRUE(continued);
+
+    const ArmorData shell{.baseResistance = 4, .addedResistanceValue = 1.5f};
+    popup->SetupArmour("Turtle Shell", MakeRef<ArmorData>(shell), 0, 1, {});
+    player.Step(2);
+    const auto rows = Get<GUIService>()
+                          .GetPanelView("upgrade_equipment_panel")
+                          ->GetNode()
+                          .GetScriptsInChildren<UpgradeComponentViewPresenter>();
+    EXPECT_EQ(rows.size(), 1U) << "an armour without a ram shows only its resistance";
+}
+
+TEST_F(BuildingHudTest, AGunsCardComparesThisLevelWithTheNextAndItsBadgeShowsTheOrder) {
+    const auto gun = Put("weapon_0_rarity_1", 3, 3);
+    const auto weapon = Tables().GetWeaponData(gun->gridEquipment().EquipmentId);
+    ASSERT_TRUE(weapon);
+    weapon->baseDamage = 10;
+    weapon->addedDamageValue = 2.5f;
+    gun->gridEquipment().Level = 1;
+    player.WaitFor("equipment_idle_hud/fillingState");
+    EXPECT_FALSE(player.Sees("equipment_idle_hud/equippedState")) << "it lies on the island, not on the deck";
+    Tap(gun);
+    player.WaitFor("equipment_hud/equipmentUpgradeParent");
+    EXPECT_EQ(player.TextOf("equipment_hud/currentLevelText"), "Level 2");
+    EXPECT_EQ(player.TextOf("equipment_hud/statOldValueText"), "12");
+    EXPECT_EQ(player.TextOf("equipment_hud/statNewValueText"), "15");
+}
+
+}  // namespace
+}  // namespace brinehold
