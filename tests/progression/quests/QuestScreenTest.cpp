@@ -1,0 +1,122 @@
+#include <string>
+
+#include "app/base/Constants.h"
+#include "app/base/events/EventDispatcherService.h"
+#include "commands/dispatch/CommandSystem.h"
+#include "commands/utilities/GameUtils.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/commands/CommandData.h"
+#include "data/records/progression/TaskData.h"
+#include "data/records/save/RuntimeChaptersProgressionData.h"
+#include "data/records/save/RuntimeCurrencyData.h"
+#include "data/records/save/RuntimePlayerMessageData.h"
+#include "data/records/save/RuntimeTaskData.h"
+#include "data/runtime/RuntimeChaptersProgressionDataService.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/TaskEvents.h"
+#include "entities/GameEntity.h"
+#include "island/mail/MailBoxSystem.h"
+#include "platform/core/Lists.h"
+#include "platform/widgets/Text.h"
+#include "progression/quests/TaskComponentViewPresenter.h"
+#include "progression/tutorial/TutorialService.h"
+#include "support/GameTest.h"
+#include "ui/gui/GUIPanelView.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+
+namespace {
+
+/// The first chapter, started by its command as the opening tutorial would, with the rewards it rolled replaced by
+/// a known list.
+class QuestScreenTest : public GameTest {
+protected:
+    QuestScreenTest() {
+        Get<TutorialService>().CompleteAllTutorials();
+        Get<CommandSystem>().Execute(nullptr, "start_chapter_A", Ref<GameEntity>());
+        Chapter()->rewards = {{.objectId = "sc", .amount = 50},
+                              {.objectId = "hc", .amount = 5},
+                              {.objectId = "plans", .amount = 2},
+                              {.objectId = "wood_3", .amount = 1},
+                              {.objectId = "rope_2", .amount = 2}};
+    }
+
+    Ref<RuntimeChapterData> Chapter() {
+        return Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->currentChapters->at(
+            ChapterThreadType::Main);
+    }
+    RuntimeCurrencyData& Purse() { return *Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData(); }
+    void Open() {
+        player.Tap("open_chapter_panel");
+        player.WaitFor("questCollectRoot/questCollectButton", 5);
+    }
+};
+
+TEST_F(QuestScreenTest, TheRowShowsWhatTheChapterPaysAndCollectingPaysItOnceAndMailsTheGoods) {
+    player.Tap("open_chapter_panel");
+    player.WaitFor("questDesc");
+    EXPECT_EQ(player.TextOf("questTitle"), "Off the Rock");
+    EXPECT_EQ(player.TextOf("progressText"), "0/1");
+    EXPECT_FALSE(player.Sees("questCollectButton"));
+    EXPECT_EQ(player.TextOf("rewardHolder/template_quest_special_reward_item[0]/amountText"), "2")
+        << "goods come first, the last one first";
+    EXPECT_EQ(player.TextOf("rewardHolder/template_quest_special_reward_item[1]/amountText"), "1");
+    player.Tap("closeButton");
+    player.WaitUntilGone("quest_panel");
+    EXPECT_TRUE(Chapter()->seen);
+
+    TaskEvents::Dispatch(TaskType::ReachShipLevel, 1);
+    ASSERT_TRUE(Chapter()->completed);
+    const int gold = Purse().softCurrency;
+    const int gems = Purse().hardCurrency;
+    Open();
+    player.Tap("questCollectButton");
+
+    EXPECT_EQ(Purse().softCurrency, gold + 50);
+    EXPECT_EQ(Purse().hardCurrency, gems + 5) << "plans are not paid here";
+    const auto& letters = Get<MailBoxSystem>().GetMessageData();
+    ASSERT_FALSE(letters.empty());
+    const Ref<RuntimePlayerMessageData> letter = letters.back();
+    EXPECT_EQ(letter->templateId, "storyQuestReward");
+    ASSERT_EQ(letter->payload.size(), 2u) << "the goods that the row showed, not a new roll";
+    EXPECT_EQ(letter->payload.at(0).gridObjectId, "wood_3");
+    EXPECT_EQ(letter->payload.at(1).quantity, 2);
+
+    // A kill right after collecting must not bring the reward back.
+    player.Kill();
+    player.Start();
+    player.WaitUntilStarted();
+    EXPECT_EQ(Purse().softCurrency, gold + 50);
+    EXPECT_TRUE(Lists::Contains(Get<RuntimeChaptersProgressionDataService>().GetCompletedChapters(), "chapter_A"));
+}
+
+TEST_F(QuestScreenTest, ATaskCardShowsItsLockOrThatItIsDone) {
+    const Handle<Node> parent = &Get<GUIService>().GetPanelView<GUIPanelView>("level_hud")->GetNode();
+    const auto card = GameUtils::CreateComponent(Get<DataProviderSystem>(), "template_task_container", parent)
+                          ->GetScript<TaskComponentViewPresenter>();
+    const Ref<TaskData> task = Get<DataProviderSystem>().GetTaskData("sail_out");
+    const Ref<RuntimeTaskData> record = MakeRef<RuntimeTaskData>();
+    record->currentProgress = 7.9f;
+    struct Case {
+        bool completed, byLevel, byTasks;
+        const char* shown;
+    };
+    for (const Case& each : {Case{false, false, false, "unlockedStateSceneObject"},
+                             Case{false, true, true, "piratePowerLockedStateSceneObject"},
+                             Case{false, false, true, "otherTasksLockedStateSceneObject"},
+                             Case{true, true, false, "completeStateSceneObject"}}) {
+        record->completed = each.completed;
+        card->Setup(record, task, nullptr, each.byLevel, each.byTasks);
+        for (const char* look : {"unlockedStateSceneObject", "piratePowerLockedStateSceneObject",
+                                 "otherTasksLockedStateSceneObject", "completeStateSceneObject"}) {
+            EXPECT_EQ(card->GetNode().FindDescendant(look)->ActiveSelf(), std::string(look) == each.shown) << look;
+        }
+    }
+    EXPECT_EQ(card->GetNode().FindDescendant("progressAmountText")->GetScript<Text>()->GetText(), "7/20");
+    card->SetActive(false);
+}
+
+}  // namespace
+
+}  // namespace brinehold
