@@ -26,6 +26,8 @@ public:
     bool TryAddConqueredObject(const std::string& conqueredObject);
     /// An empty or a repeated layer is reported and changes nothing.
     void AddUnlockedObjectsByZone(const std::string& zoneLayerId, std::vector<std::string> objects);
+    /// Forgets every unlocked layer, before the registry is rebuilt for another progress.
+    void ClearUnlockedObjects() { unlockedObjectsByZone = {}; }
 
     bool IsZoneLayerConquered(const std::string& zoneLayerId) const;
     bool IsObjectConquered(const std::string& zoneObjectId, const std::string& zoneLayerId) const;

@@ -1,11 +1,52 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "platform/ecs/Systems.h"
+#include "platform/inject/Injected.h"
 
 namespace brinehold {
 
-/// Puts the player's ship to sea.
-// TODO(sea): everything.
-class PlayerShipSpawnerSystem : public virtual ISystem {};
+class DataProviderSystem;
+class EntityFactory;
+class GameEntity;
+class RuntimePlayerDataService;
+class RuntimeProgressionDataService;
+class RuntimeShipDataService;
+class SceneSystem;
+class ShipCameraSystem;
+class TILED_DataProvider;
+struct LevelDetailsData;
+
+/// Puts the player's ship to sea whenever a sea level starts: at the battle's spawn point, where it last sailed, at the
+/// port of the island it left, or where it stood before a battle. Afterwards it notes the ship's position in the save
+/// every frame, so that the ship comes back where it was.
+class PlayerShipSpawnerSystem : public IInitializeSystem, public IExecuteSystem, public ITearDownSystem {
+public:
+    void Initialize() override { SpawnPlayer3DShip(false); }
+    void Execute() override;
+    void TearDown() override;
+
+    /// `forceSpawnInZone` puts the ship back where it sank, for another try in the same zone.
+    void SpawnPlayer3DShip(bool forceSpawnInZone);
+
+    Ref<GameEntity> PlayerShip() const { return playerShip; }
+
+private:
+    void Place(const Ref<GameEntity>& ship, bool forceSpawnInZone);
+    bool PlaceOnSpawnPoint(const Ref<GameEntity>& ship);
+    void PlaceAtPort(const Ref<GameEntity>& ship);
+
+    Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
+    Injected<RuntimeShipDataService> runtimeShipDataService;
+    Injected<TILED_DataProvider> tiledDataProvider;
+    Injected<ShipCameraSystem> shipCameraSystem;
+    Injected<DataProviderSystem> dataProviderSystem;
+    Injected<EntityFactory> entityFactory;
+    Injected<SceneSystem> sceneSystem;
+
+    Ref<GameEntity> playerShip;
+    bool update = false;
+};
 
 }  // namespace brinehold

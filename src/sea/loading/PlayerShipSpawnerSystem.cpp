@@ -1,0 +1,146 @@
+#include "sea/loading/PlayerShipSpawnerSystem.h"
+
+#include "app/base/Constants.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/save/RuntimeShipData.h"
+#include "data/records/save/RuntimeShipEquipmentData.h"
+#include "data/records/sea/LevelDetailsData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
+#include "entities/GameEntity.h"
+#include "entities/components/AllComponents.h"
+#include "entities/factory/EntityFactory.h"
+#include "island/grid/SceneSystem.h"
+#include "island/maps/TILED_DataProvider.h"
+#include "platform/scene/Node.h"
+#include "sea/presentation/ShipCameraSystem.h"
+
+namespace brinehold {
+
+namespace {
+
+constexpr char DebugSkirmishMark[] = "debug";
+
+bool IsBattleOrArena(const LevelDetailsData& level) {
+    return level.isArena || level.isSkirmish || level.isPvp || level.isFleetInvasion;
+}
+
+}  // namespace
+
+void PlayerShipSpawnerSystem::SpawnPlayer3DShip(bool forceSpawnInZone) {
+    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    const Ref<LevelDetailsData> shipLevel = dataProviderSystem->GetLevelDetailsData(player->currentShipLevelId);
+    if (!shipLevel) {
+        return;
+    }
+    const Ref<GameEntity> ship = entityFactory->CreateZoneObject(shipLevel->zoneObjectId, player->currentShipLevelId,
+                                                                 Constants::NO_ZONE_LAYER_ID, {}, true);
+    playerShip = ship;
+    const Ref<RuntimeShipData> shipData = runtimeShipDataService->GetRuntimeShipData();
+    entityFactory->CreateShipFigurehead(ship, shipData->ActiveFigurehead ? shipData->ActiveFigurehead->Id : "");
+    const RuntimeShipDataService::Fittings equipment = runtimeShipDataService->GetShipEquipmentList();
+    if (!equipment.empty()) {
+        entityFactory->AttachEquipments(ship, equipment, 1, 1, true);
+    }
+    Place(ship, forceSpawnInZone);
+    shipCameraSystem->RepositionCameraToPlayerShip();
+    if (ship->hasZoneObjectStats()) {
+        ship->zoneObjectStats().Hp = shipData->CurrentHp;
+        ship->zoneObjectStats().MaxHp = runtimeShipDataService->GetShipMaxBoostedHp();
+    }
+    update = true;
+}
+
+void PlayerShipSpawnerSystem::Place(const Ref<GameEntity>& ship, bool forceSpawnInZone) {
+    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    const Ref<RuntimeShipData> shipData = runtimeShipDataService->GetRuntimeShipData();
+    const Ref<LevelDetailsData> current = dataProviderSystem->GetLevelDetailsData(player->currentLevelId);
+    if (current && IsBattleOrArena(*current) && PlaceOnSpawnPoint(ship)) {
+        return;
+    }
+    const Ref<LevelDetailsData> previous = dataProviderSystem->GetLevelDetailsData(player->previousLevelId);
+    const bool fromShip = previous && previous->isShip;
+    if ((forceSpawnInZone || fromShip) && shipData->CurrentPosition) {
+        ship->SetPosition(*shipData->CurrentPosition);
+        ship->SetLocalEulerAngles({0, shipData->CurrentRotation, 0});
+        return;
+    }
+    const bool fromBattle = previous && previous->isSkirmish;
+    if (!fromBattle || player->currentSkirmishLevelId.find(DebugSkirmishMark) != std::string::npos) {
+        PlaceAtPort(ship);
+        return;
+    }
+    ship->SetPosition(shipData->PreviousPosition);
+    ship->SetLocalEulerAngles(shipData->PreviousRotation);
+}
+
+bool PlayerShipSpawnerSystem::PlaceOnSpawnPoint(const Ref<GameEntity>& ship) {
+    const Ref<GameEntity> point =
+        sceneSystem->GetEntityWithObjectId(dataProviderSystem->GetGameConfig()->arenaSpawnPointId);
+    if (!point) {
+        return false;
+    }
+    ship->SetPosition(point->position());
+    ship->SetLocalEulerAngles(point->localEulerAngles());
+    return true;
+}
+
+void PlayerShipSpawnerSystem::PlaceAtPort(const Ref<GameEntity>& ship) {
+    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    const Ref<RuntimeShipData> shipData = runtimeShipDataService->GetRuntimeShipData();
+    const Ref<GameEntity> island = sceneSystem->GetEntityThatRepresentsLevel(player->previousIslandLevelId);
+    const Handle<Node> port = island ? island->GetPivot(Constants::VIEW_PORT_PIVOT_KEY) : nullptr;
+    if (port) {
+        ship->SetPosition(port->Position());
+        ship->SetLocalEulerAngles(port->LocalEulerAngles());
+        shipData->CurrentPosition = ship->position();
+        shipData->CurrentRotation = ship->localEulerAngles().y;
+        return;
+    }
+    const std::string zoneId = player->currentZoneLevelId;
+    const Ref<RuntimeProgressionData> progression = runtimeProgressionDataService->GetRuntimeProgressionData();
+    const auto unlocked = progression->zoneAreasUnlocked.find(zoneId);
+    const std::vector<std::string> layers =
+        unlocked == progression->zoneAreasUnlocked.end() ? std::vector<std::string>() : unlocked->second;
+    std::optional<IntVector2> cell = tiledDataProvider->TILED_GetObjectPositionInLayers(zoneId, ship->objectId(), layers);
+    if (!cell) {
+        const Ref<LevelDetailsData> zone = dataProviderSystem->GetLevelDetailsData(zoneId);
+        if (zone) {
+            cell = tiledDataProvider->TILED_GetObjectPositionInLayers(zoneId, zone->zoneObjectId, layers);
+        }
+    }
+    Vector3 position;
+    if (cell) {
+        const GridSettings& grid = dataProviderSystem->GetGameConfig()->cartGridSettings;
+        position = {grid.startPos.x + static_cast<float>(cell->x) * grid.cellSpacing.x, 0,
+                    grid.startPos.y - static_cast<float>(cell->y) * grid.cellSpacing.y};
+    }
+    shipData->CurrentPosition = position;
+    ship->SetPosition(position);
+    ship->SetLocalEulerAngles({0, shipData->CurrentRotation, 0});
+}
+
+void PlayerShipSpawnerSystem::Execute() {
+    if (!update) {
+        return;
+    }
+    if (!playerShip || !playerShip->hasView() || playerShip->isDestroyZoneEntity()) {
+        playerShip = nullptr;
+        update = false;
+        return;
+    }
+    const Ref<RuntimeShipData> shipData = runtimeShipDataService->GetRuntimeShipData();
+    shipData->CurrentPosition = playerShip->position();
+    shipData->CurrentRotation = playerShip->localEulerAngles().y;
+}
+
+void PlayerShipSpawnerSystem::TearDown() {
+    playerShip = nullptr;
+    update = false;
+}
+
+}  // namespace brinehold

@@ -1,0 +1,68 @@
+#include "sea/navigation/IslandLineConnectorSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/queries/DataProviderSystem.h"
+#include "entities/Contexts.h"
+#include "entities/GameEntity.h"
+#include "entities/components/AllComponents.h"
+#include "entities/factory/FactoryPool.h"
+#include "platform/scene/Node.h"
+
+namespace brinehold {
+
+namespace {
+
+constexpr char LineTemplateId[] = "template_island_line_connector";
+/// The connector's mesh is this much shorter than one unit of scale.
+constexpr float LengthScale = 3.1f;
+constexpr float DegreesPerRadian = 57.2957795f;
+
+constexpr Matcher Stops = GameMatcher::AllOf(GameMatcher::View, GameMatcher::ObjectData)
+                              .AnyOf(GameMatcher::ZoneIsland, GameMatcher::ZoneCamp, GameMatcher::Stronghold);
+
+}  // namespace
+
+void IslandLineConnectorSystem::RebuildLines() {
+    DisableAllLineConnectors();
+    BuildLines();
+}
+
+void IslandLineConnectorSystem::DisableAllLineConnectors() {
+    for (const Handle<Node>& line : lineConnectors) {
+        if (line) {
+            line->SetActive(false);
+        }
+    }
+    lineConnectors.clear();
+}
+
+void IslandLineConnectorSystem::BuildLines() {
+    const auto found = Contexts::sharedInstance().game.GetEntities(Stops);
+    std::vector<Ref<GameEntity>> stops(found.begin(), found.end());
+    std::ranges::stable_sort(stops, {}, [](const Ref<GameEntity>& stop) { return stop->objectData().level; });
+    const std::string path = dataProviderSystem->GetAssetPath(LineTemplateId);
+    for (std::size_t at = 0; at + 1 < stops.size(); ++at) {
+        const Ref<GameEntity>& from = stops.at(at);
+        const Ref<GameEntity>& to = stops.at(at + 1);
+        if (from->objectData().level < 0) {
+            continue;
+        }
+        const Vector3 a = from->position();
+        const Vector3 b = to->position();
+        const float dx = b.x - a.x;
+        const float dz = b.z - a.z;
+        const float length = std::sqrt(dx * dx + (b.y - a.y) * (b.y - a.y) + dz * dz);
+        const Handle<Node> line = FactoryPool::GetPooled(path);
+        line->SetActive(true);
+        line->SetPosition({(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2});
+        // Turn about the vertical so that the local -x axis runs from `from` to `to`.
+        line->SetEulerAngles({0, std::atan2(dz, -dx) * DegreesPerRadian, 0});
+        const Vector3 scale = line->LocalScale();
+        line->SetLocalScale({LengthScale * length, scale.y, scale.z});
+        lineConnectors.push_back(line);
+    }
+}
+
+}  // namespace brinehold

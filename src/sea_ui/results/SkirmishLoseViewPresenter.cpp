@@ -1,0 +1,7 @@
+#include "sea_ui/results/SkirmishLoseViewPresenter.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(SkirmishLoseViewPresenter);
+
+}  // namespace brinehold

@@ -1,0 +1,7 @@
+#include "sea_ui/results/SkirmishWinViewPresenter.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(SkirmishWinViewPresenter);
+
+}  // namespace brinehold
