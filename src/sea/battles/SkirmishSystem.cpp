@@ -126,9 +126,8 @@ void SkirmishSystem::Refresh() {
 
 int SkirmishSystem::CountSide(bool enemies) const {
     const auto all = Contexts::sharedInstance().game.GetEntities(Fighters);
-    return static_cast<int>(std::ranges::count_if(all, [&](const Ref<GameEntity>& entity) {
-        return enemies ? entity->isEnemy() : entity->isAlly();
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        all, [&](const Ref<GameEntity>& entity) { return enemies ? entity->isEnemy() : entity->isAlly(); }));
 }
 
 float SkirmishSystem::PlayerHp() const {
@@ -154,9 +153,13 @@ void SkirmishSystem::CheckRescue() {
     }
 }
 
-void SkirmishSystem::WinSkirmish() { Finish(true); }
+void SkirmishSystem::WinSkirmish() {
+    Finish(true);
+}
 
-void SkirmishSystem::LoseSkirmish() { Finish(false); }
+void SkirmishSystem::LoseSkirmish() {
+    Finish(false);
+}
 
 void SkirmishSystem::Surrender() {
     finished = true;
@@ -164,7 +167,9 @@ void SkirmishSystem::Surrender() {
     flowDone = true;
 }
 
-bool SkirmishSystem::IsTribeBattle() const { return tribeData && !isFort && !isStronghold; }
+bool SkirmishSystem::IsTribeBattle() const {
+    return tribeData && !isFort && !isStronghold;
+}
 
 void SkirmishSystem::Finish(bool hasWon) {
     if (finished) {
@@ -224,18 +229,19 @@ void SkirmishSystem::WinFlow() {
     if (skirmishData && skirmishData->skirmishType == SkirmishType::Chapter) {
         if (runtimeQuestData) {
             runtimeQuestData->skirmishDefeated = true;
-            EventDispatcherService<QuestUpdatedEventData>::Dispatch(
-                Constants::EVENT_QUEST_UPDATED, {.questId = runtimeQuestData->questId,
-                                                 .completed = runtimeQuestData->completed,
-                                                 .skirmishDefeated = true,
-                                                 .rewarded = runtimeQuestData->rewarded});
+            EventDispatcherService<QuestUpdatedEventData>::Dispatch(Constants::EVENT_QUEST_UPDATED,
+                                                                    {.questId = runtimeQuestData->questId,
+                                                                     .completed = runtimeQuestData->completed,
+                                                                     .skirmishDefeated = true,
+                                                                     .rewarded = runtimeQuestData->rewarded});
         }
         return;
     }
     if (isFort) {
         tutorialService->Notify(FortArenaEndedTrigger);
         isFort = false;
-        if (const auto screen = guiService->OpenPanelView<SkirmishWinViewPresenter>(Constants::PANEL_SKIRMISH_WIN_PANEL)) {
+        if (const auto screen =
+                guiService->OpenPanelView<SkirmishWinViewPresenter>(Constants::PANEL_SKIRMISH_WIN_PANEL)) {
             screen->SetupFort(skirmishData, tribeData);
         }
         tribeData = nullptr;
@@ -247,14 +253,16 @@ void SkirmishSystem::WinFlow() {
         if (const Ref<RuntimeZoneObjectData> record = BattleRecord()) {
             TaskEvents::Dispatch(TaskType::DefeatStronghold, record->id);
         }
-        if (const auto screen = guiService->OpenPanelView<SkirmishWinViewPresenter>(Constants::PANEL_SKIRMISH_WIN_PANEL)) {
+        if (const auto screen =
+                guiService->OpenPanelView<SkirmishWinViewPresenter>(Constants::PANEL_SKIRMISH_WIN_PANEL)) {
             screen->SetupStronghold(skirmishData);
         }
         return;
     }
     if (tribeData) {
         const Ref<RuntimeZoneObjectData> record = BattleRecord();
-        if (const auto screen = guiService->OpenPanelView<SkirmishWinViewPresenter>(Constants::PANEL_SKIRMISH_WIN_PANEL)) {
+        if (const auto screen =
+                guiService->OpenPanelView<SkirmishWinViewPresenter>(Constants::PANEL_SKIRMISH_WIN_PANEL)) {
             screen->SetupInvasion(skirmishData, tribeData);
         }
         const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
@@ -292,7 +300,8 @@ void SkirmishSystem::LoseFlow() {
     } else {
         AnalyticTracker::TrackSkirmish(Defeat, skirmishId);
     }
-    if (const auto screen = guiService->OpenPanelView<SkirmishLoseViewPresenter>(Constants::PANEL_SKIRMISH_LOSE_PANEL)) {
+    if (const auto screen =
+            guiService->OpenPanelView<SkirmishLoseViewPresenter>(Constants::PANEL_SKIRMISH_LOSE_PANEL)) {
         screen->Setup(skirmishData, tribeBattle);
     }
     isFort = false;

@@ -16,7 +16,9 @@ class RuntimePlayerDataService;
 
 /// When the player's ship sinks in an open zone, counts the sinking and offers the ship-destroyed screen, from which
 /// the player may sail again. The count covers one stay in the zone.
-class PlayerShipRespawnSystem : public IInitializeSystem, public ITearDownSystem, public IEventListener<Ref<GameEntity>> {
+class PlayerShipRespawnSystem : public IInitializeSystem,
+                                public ITearDownSystem,
+                                public IEventListener<Ref<GameEntity>> {
 public:
     void Initialize() override;
     void TearDown() override;

@@ -106,7 +106,8 @@ void PlayerShipSpawnerSystem::PlaceAtPort(const Ref<GameEntity>& ship) {
     const auto unlocked = progression->zoneAreasUnlocked.find(zoneId);
     const std::vector<std::string> layers =
         unlocked == progression->zoneAreasUnlocked.end() ? std::vector<std::string>() : unlocked->second;
-    std::optional<IntVector2> cell = tiledDataProvider->TILED_GetObjectPositionInLayers(zoneId, ship->objectId(), layers);
+    std::optional<IntVector2> cell =
+        tiledDataProvider->TILED_GetObjectPositionInLayers(zoneId, ship->objectId(), layers);
     if (!cell) {
         const Ref<LevelDetailsData> zone = dataProviderSystem->GetLevelDetailsData(zoneId);
         if (zone) {

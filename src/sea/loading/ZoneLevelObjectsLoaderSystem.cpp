@@ -177,7 +177,8 @@ Ref<GameEntity> ZoneLevelObjectsLoaderSystem::RestoreRecord(const std::string& l
             return nullptr;
         }
         const Ref<RuntimeProfileData> profile = *found;
-        const Ref<ZoneObjectData> entry = dataProviderSystem->GetZoneObjectDataByTypeId(Constants::OBJECT_TYPE_PVP_ENTRY);
+        const Ref<ZoneObjectData> entry =
+            dataProviderSystem->GetZoneObjectDataByTypeId(Constants::OBJECT_TYPE_PVP_ENTRY);
         const Ref<GameEntity> opponent = entityFactory->CreateOpponentZoneObject(
             entry ? entry->objectId : record->id, levelId, record->zoneLayerId, profile, record->worldPos);
         entityFactory->CreateShipFigurehead(opponent, profile->shipFigurehead ? profile->shipFigurehead->Id : "");
@@ -304,7 +305,8 @@ void ZoneLevelObjectsLoaderSystem::PlaceOpponentsOnFreePoints(Profiles profiles)
         const Ref<GameEntity> point = free.at(pick);
         free.erase(free.begin() + pick);
         point->pVPSpawnPoint().opponentId = profiles.at(i)->id;
-        const Ref<ZoneObjectData> entry = dataProviderSystem->GetZoneObjectDataByTypeId(Constants::OBJECT_TYPE_PVP_ENTRY);
+        const Ref<ZoneObjectData> entry =
+            dataProviderSystem->GetZoneObjectDataByTypeId(Constants::OBJECT_TYPE_PVP_ENTRY);
         if (!entry) {
             return;
         }
@@ -329,7 +331,8 @@ void ZoneLevelObjectsLoaderSystem::PlaceInvasionOnFreePoint() {
             free.push_back(point);
         }
     }
-    const Ref<ZoneObjectData> entry = dataProviderSystem->GetZoneObjectDataByTypeId(Constants::OBJECT_TYPE_INVASION_ENTRY);
+    const Ref<ZoneObjectData> entry =
+        dataProviderSystem->GetZoneObjectDataByTypeId(Constants::OBJECT_TYPE_INVASION_ENTRY);
     if (free.empty() || !entry) {
         return;
     }
@@ -501,7 +504,8 @@ void ZoneLevelObjectsLoaderSystem::SpawnInvasionEntity(const std::string& levelI
     }
     const bool entryLeft = std::ranges::any_of(level->runtimeZoneObjects,
                                                [](const auto& record) { return !record->fleetInvasionId.empty(); });
-    const Ref<ZoneObjectData> entry = dataProviderSystem->GetZoneObjectDataByTypeId(Constants::OBJECT_TYPE_INVASION_ENTRY);
+    const Ref<ZoneObjectData> entry =
+        dataProviderSystem->GetZoneObjectDataByTypeId(Constants::OBJECT_TYPE_INVASION_ENTRY);
     if (entryLeft || !running || !entry || invasionId.empty()) {
         return;
     }

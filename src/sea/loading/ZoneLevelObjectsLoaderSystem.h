@@ -69,7 +69,7 @@ public:
                                            Vector2 position, bool calculatePosition, VariantMap payload);
     /// Into a given zone, at a map cell.
     void TriggerSpawnInGivenZoneCommand(const std::string& objectId, const std::string& zoneLayerId, Vector2 position,
-                                   bool spawnInPosition, const std::string& zoneId);
+                                        bool spawnInPosition, const std::string& zoneId);
 
     // The saved side.
     Ref<RuntimeZoneObjectData> BuildRuntimeZoneObjectData(const Ref<GameEntity>& zoneEntity,
@@ -88,8 +88,8 @@ public:
     Ref<RuntimeZoneObjectData> AddFleetInvasionInZone(const std::string& objectId, const std::string& levelId,
                                                       const std::string& zoneLayerId, Vector3 position,
                                                       const std::string& invasionId);
-    void PopulateGroupSpawner(const std::string& levelId, const std::string& zoneLayerId,
-                              const Ref<GameEntity>& entity, Vector3 position);
+    void PopulateGroupSpawner(const std::string& levelId, const std::string& zoneLayerId, const Ref<GameEntity>& entity,
+                              Vector3 position);
     /// The first record that matches.
     void RemoveZoneObject(const std::string& levelId, const RecordPredicate& predicate);
     void RemoveZoneObject(const Ref<RuntimeLevelData>& level, const Ref<RuntimeZoneObjectData>& record);

@@ -54,8 +54,8 @@ Vector3 RandomDirection() {
 
 }  // namespace
 
-bool ZoneLevelObjectsLoaderSystem::CatchUpTimer(float& remainingTime, int& repeatCommand, float maxTime,
-                                                float elapsed, bool countCycles) {
+bool ZoneLevelObjectsLoaderSystem::CatchUpTimer(float& remainingTime, int& repeatCommand, float maxTime, float elapsed,
+                                                bool countCycles) {
     const int cycles = countCycles ? WholeCycles(elapsed, maxTime) : 0;
     repeatCommand += std::clamp(cycles, 0, MostRepeats);
     const float rest = elapsed - maxTime * static_cast<float>(cycles);
@@ -259,8 +259,7 @@ std::string ZoneLevelObjectsLoaderSystem::FirstLootItem(const std::string& lootI
     return drawn.empty() ? std::string() : drawn.front().objectId;
 }
 
-void ZoneLevelObjectsLoaderSystem::PlaceChild(const Ref<RuntimeZoneObjectData>& child, Vector3 centre,
-                                              float radius) {
+void ZoneLevelObjectsLoaderSystem::PlaceChild(const Ref<RuntimeZoneObjectData>& child, Vector3 centre, float radius) {
     const float x = centre.x + Random::Range(-radius, radius);
     const float z = centre.z + Random::Range(-radius, radius);
     child->worldPos = {x, child->worldPos.y, z};
@@ -343,7 +342,8 @@ void ZoneLevelObjectsLoaderSystem::RemoveZoneObject(const Ref<RuntimeLevelData>&
 }
 
 std::string ZoneLevelObjectsLoaderSystem::NextChildOf(RuntimeZoneObjectData& spawner, const ZoneObjectData& data) {
-    const int contained = spawner.groupContainedUniqueIds ? static_cast<int>(spawner.groupContainedUniqueIds->size()) : 0;
+    const int contained =
+        spawner.groupContainedUniqueIds ? static_cast<int>(spawner.groupContainedUniqueIds->size()) : 0;
     const std::vector<std::string>& array = data.arrayGroupObjectIds;
     const int size = static_cast<int>(array.size());
     switch (data.groupSpawnerType) {

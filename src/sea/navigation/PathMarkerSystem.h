@@ -1,19 +1,49 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/ecs/Systems.h"
+#include "platform/inject/Injected.h"
 
 namespace brinehold {
 
-/// Marks the way to the player's goal.
-// TODO(sea): everything; the tutorial already calls the two operations below.
-class PathMarkerSystem : public virtual ISystem {
+class DataProviderSystem;
+class EntityFactory;
+class GameEntity;
+class HUD_Service;
+class SceneSystem;
+
+/// An arrow on the water from the player's ship to the first of a queue of marked objects, with the distance shown
+/// beside it. The tutorial and the island panel's sail button mark what the player should sail to.
+class PathMarkerSystem : public IExecuteSystem, public ITearDownSystem {
 public:
-    /// Hides the marker and forgets where it leads.
-    virtual void TearDown() {}
-    /// Adds the first entity with a view and that object id to the places that the marker leads to.
-    void DrawPathTo(const std::string& /*objectId*/) {}
+    void Execute() override;
+    /// Also clears the marks, whoever asks.
+    void TearDown() override;
+
+    void DrawPathTo(const std::string& objectId);
+    void DrawPathTo(const std::vector<std::string>& objectIds);
+    /// Forgets every other mark first.
+    void DrawPathToIsland(const std::string& islandId);
+
+    const std::vector<Ref<GameEntity>>& MarkedEntities() const { return markedEntites; }
+    Ref<GameEntity> Marker() const { return marker; }
+
+private:
+    void DrawTo(const Ref<GameEntity>& target);
+    void CreateMarker();
+    void DestroyMarker();
+
+    Injected<SceneSystem> sceneSystem;
+    Injected<EntityFactory> entityFactory;
+    Injected<HUD_Service> hudService;
+    Injected<DataProviderSystem> dataProviderSystem;
+
+    std::vector<Ref<GameEntity>> markedEntites;
+    Ref<GameEntity> marker;
+    Ref<GameEntity> playerShip;
 };
 
 }  // namespace brinehold

@@ -1,11 +1,19 @@
 #pragma once
 
 #include "platform/ecs/Systems.h"
+#include "platform/inject/Injected.h"
 
 namespace brinehold {
 
-/// Discovers what the player's ship comes close to.
-// TODO(sea): everything.
-class PlayerActivatedZoneSystem : public virtual ISystem {};
+class TutorialService;
+
+/// Discovers what wakes when the player's ship sails near, such as a zone boss, and says so once for each.
+class PlayerActivatedZoneSystem : public IExecuteSystem {
+public:
+    void Execute() override;
+
+private:
+    Injected<TutorialService> tutorialService;
+};
 
 }  // namespace brinehold

@@ -9,7 +9,9 @@
 
 namespace brinehold {
 
-void ShipCameraSystem::Awake() { gameConfig = dataProviderSystem->GetGameConfig(); }
+void ShipCameraSystem::Awake() {
+    gameConfig = dataProviderSystem->GetGameConfig();
+}
 
 void ShipCameraSystem::RepositionCameraToShip(const Ref<GameEntity>& ship) {
     if (!ship || !ship->hasView() || ship->isDestroyZoneEntity()) {

@@ -4,8 +4,13 @@
 
 namespace brinehold {
 
-/// Makes damaged ships smoke.
-// TODO(sea): everything.
-class ZoneObjectStateVFXSystem : public virtual ISystem {};
+/// Lets sea objects smoke while they are badly damaged, below two fifths of their hit points, and puts the smoke out
+/// when they sink.
+class ZoneObjectStateVFXSystem : public IExecuteSystem {
+public:
+    static constexpr float SmokeBelowHealth = 0.4f;
+
+    void Execute() override;
+};
 
 }  // namespace brinehold

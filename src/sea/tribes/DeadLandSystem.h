@@ -2,17 +2,24 @@
 
 #include "platform/core/Ref.h"
 #include "platform/ecs/Systems.h"
+#include "platform/inject/Injected.h"
 
 namespace brinehold {
 
+class DataProviderSystem;
 class GameEntity;
 
-/// Lays dead land over an island and lets it be healed.
-// TODO(sea): everything.
-class DeadLandSystem : public virtual ISystem {
+/// Dead land is a tile of an island that shows, greyed, the object that comes back once the land is healed. That view
+/// is borrowed from its pool and parked under the tile; this gives it back when the tile heals or the level goes.
+class DeadLandSystem : public ITearDownSystem {
 public:
-    void DetachContainedObject(const Ref<GameEntity>& /*deadLandEntity*/) {}
-    void DetachAllContainedObject() {}
+    void TearDown() override;
+
+    void DetachContainedObject(const Ref<GameEntity>& deadLandEntity);
+    void DetachAllContainedObject();
+
+private:
+    Injected<DataProviderSystem> dataProviderSystem;
 };
 
 }  // namespace brinehold

@@ -39,8 +39,7 @@ namespace brinehold {
 
 namespace {
 
-constexpr Matcher LiveIslands =
-    GameMatcher::AllOf(GameMatcher::View, GameMatcher::ObjectData, GameMatcher::ZoneIsland);
+constexpr Matcher LiveIslands = GameMatcher::AllOf(GameMatcher::View, GameMatcher::ObjectData, GameMatcher::ZoneIsland);
 constexpr Matcher LiveConvoys = GameMatcher::AllOf(GameMatcher::ZoneTribe);
 
 struct Heading {
@@ -157,7 +156,8 @@ void TribesSystem::UpdateZoneMapTribe(const Ref<RuntimeLevelData>& zone, const R
             });
         if (destination != zone->runtimeZoneObjects.end()) {
             const float fraction = 1 - tribe->tribeRemainingTime / tribe->tribeTotalTime;
-            tribe->worldPos = CalculateTribePosition(tribe->tribeOriginPosition, tribe->tribeDestinationPosition, fraction);
+            tribe->worldPos =
+                CalculateTribePosition(tribe->tribeOriginPosition, tribe->tribeDestinationPosition, fraction);
             return;
         }
         ErrorReporting::RecordException("Update Tribes: Runtime zone destination island is missing.",
@@ -283,7 +283,8 @@ bool TribesSystem::SharesSpecialty(const Island& island, const Ref<TribeData>& t
         const Ref<ZoneObjectData> ship = fort && !fort->zoneObjects.empty()
                                              ? dataProviderSystem->GetZoneObjectData(fort->zoneObjects.front())
                                              : nullptr;
-        const Ref<ZoneObjectStatsData> stats = ship ? dataProviderSystem->GetZoneObjectStatsData(ship->statsId) : nullptr;
+        const Ref<ZoneObjectStatsData> stats =
+            ship ? dataProviderSystem->GetZoneObjectStatsData(ship->statsId) : nullptr;
         if (stats && !stats->equipmentList.empty()) {
             equipmentId = stats->equipmentList.front().first;
         }
@@ -293,19 +294,22 @@ bool TribesSystem::SharesSpecialty(const Island& island, const Ref<TribeData>& t
         }
     }
     // An island with nothing to compare does not match.
-    const Ref<EquipmentData> equipment = equipmentId.empty() ? nullptr : dataProviderSystem->GetEquipmentData(equipmentId);
+    const Ref<EquipmentData> equipment =
+        equipmentId.empty() ? nullptr : dataProviderSystem->GetEquipmentData(equipmentId);
     return equipment && equipment->specialty == tribe->specialtyType;
 }
 
 std::optional<TribesSystem::Voyage> TribesSystem::ChooseVoyage(std::vector<Island> candidates,
-                                                              const Ref<TribeData>& tribe, bool live) {
+                                                               const Ref<TribeData>& tribe, bool live) {
     const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
     const Ref<GameConfig> config = dataProviderSystem->GetGameConfig();
-    std::erase_if(candidates,
-                  [&](const Island& island) { return std::ranges::count(player->tribesTargetedIslands, island.levelId); });
+    std::erase_if(candidates, [&](const Island& island) {
+        return std::ranges::count(player->tribesTargetedIslands, island.levelId);
+    });
     if (candidates.size() == 1) {
         ErrorReporting::RecordException(
-            live ? "Tribes: No destination entity islands available" : "Tribes: No destination runtime zone islands available",
+            live ? "Tribes: No destination entity islands available"
+                 : "Tribes: No destination runtime zone islands available",
             live ? "The game couldn't find any entity islands in the zone to set as destination for the tribes."
                  : "The game couldn't find any runtime zone islands in the zone to set as destination for the tribes.");
         return std::nullopt;
@@ -348,9 +352,8 @@ std::optional<TribesSystem::Voyage> TribesSystem::ChooseVoyage(std::vector<Islan
     if (destinations.empty()) {
         return std::nullopt;
     }
-    std::ranges::stable_sort(destinations, {}, [&](const Island& island) {
-        return FlatDistance(origin.position, island.position);
-    });
+    std::ranges::stable_sort(destinations, {},
+                             [&](const Island& island) { return FlatDistance(origin.position, island.position); });
     const int choices = config->tribesAmountIslandToSelectDestination;
     Island destination = destinations.front();
     if (choices > 0 && static_cast<int>(destinations.size()) >= choices) {
@@ -472,7 +475,9 @@ bool TribesSystem::SpawnInRuntimeZone(const Ref<TribeData>& tribe) {
 
 // The live convoys, which no set of systems moves.
 
-void TribesSystem::Initialize() { UpdateZoneMapTribes(true, -1); }
+void TribesSystem::Initialize() {
+    UpdateZoneMapTribes(true, -1);
+}
 
 void TribesSystem::Execute() {
     const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();

@@ -32,7 +32,9 @@ namespace brinehold {
 
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 }  // namespace
 
@@ -76,7 +78,9 @@ void ConquestSystem::RegisterLayers(const ConquestData& group) {
     }
 }
 
-void ConquestSystem::TearDown() { EventDispatcherService<int>::Unsubscribe(this); }
+void ConquestSystem::TearDown() {
+    EventDispatcherService<int>::Unsubscribe(this);
+}
 
 void ConquestSystem::Receive(const std::string& /*eventId*/, const int& level) {
     const std::string text = std::to_string(level);

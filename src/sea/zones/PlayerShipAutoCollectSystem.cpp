@@ -1,0 +1,80 @@
+#include "sea/zones/PlayerShipAutoCollectSystem.h"
+
+#include "app/base/time/GameTimeSystem.h"
+#include "commands/dispatch/CommandSystem.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/save/RuntimeShipData.h"
+#include "data/runtime/RuntimeShipDataService.h"
+#include "entities/Contexts.h"
+#include "entities/GameEntity.h"
+#include "entities/components/AllComponents.h"
+#include "island/grid/SceneSystem.h"
+
+namespace brinehold {
+
+namespace {
+
+constexpr Matcher Floating = GameMatcher::AllOf(GameMatcher::ZoneObject, GameMatcher::View, GameMatcher::Command);
+
+float SquaredDistance(Vector3 a, Vector3 b) {
+    const Vector3 d = a - b;
+    return d.x * d.x + d.y * d.y + d.z * d.z;
+}
+
+}  // namespace
+
+void PlayerShipAutoCollectSystem::Awake() {
+    const float distance = dataProviderSystem->GetGameConfig()->minShipAutoCollectDistance;
+    autocollectSqrdDistance = distance * distance;
+}
+
+void PlayerShipAutoCollectSystem::Initialize() {
+    AwakeStateSystem::Initialize();
+    Disarm();
+}
+
+void PlayerShipAutoCollectSystem::Disarm() {
+    startCountdow = false;
+    collected = false;
+    countdown = 0;
+    playerShip = nullptr;
+}
+
+bool PlayerShipAutoCollectSystem::FindShip() {
+    if (!playerShip || !playerShip->hasView() || playerShip->isDestroyZoneEntity()) {
+        playerShip = sceneSystem->GetPlayerShip();
+    }
+    return playerShip && playerShip->hasView() && !playerShip->isDestroyZoneEntity();
+}
+
+void PlayerShipAutoCollectSystem::Execute() {
+    if (startCountdow && countdown > 0) {
+        countdown -= GameTimeSystem::deltaTime();
+        return;
+    }
+    if (collected) {
+        startCountdow = false;
+        collected = false;
+    }
+    shipData = runtimeShipDataService->GetRuntimeShipData();
+    if (shipData->AvailableCellsCount <= 0 || !FindShip()) {
+        return;
+    }
+    const Vector3 ship = playerShip->position();
+    for (const Ref<GameEntity>& object : Contexts::sharedInstance().game.GetEntities(Floating)) {
+        if (!object->hasCommand() || object->command().onShipCollectCommand.empty() || !object->hasView() ||
+            SquaredDistance(object->position(), ship) >= autocollectSqrdDistance) {
+            continue;
+        }
+        if (startCountdow) {
+            commandSystem->Execute({}, object->command().onShipCollectCommand, object);
+            collected = true;
+        } else {
+            startCountdow = true;
+            countdown = dataProviderSystem->GetGameConfig()->autoCollectDelay;
+        }
+    }
+}
+
+}  // namespace brinehold
