@@ -19,6 +19,8 @@ namespace brinehold {
 /// The running game, for tests that make entities from a few rows and templates of their own.
 class FactoryTest : public GameTest {
 protected:
+    explicit FactoryTest(const PlayerOptions& options = {}) : GameTest(options) {}
+
     /// Puts `rows`, a JSON list, in front of the table's own, so that they win.
     template <class Root>
     void AddRows(const std::string& table, const std::string& rows) {

@@ -8,6 +8,9 @@ namespace brinehold {
 struct QuestUpdatedEventData {
     std::string questId;
     bool completed = false;
+    /// A quest's skirmish has been won.
+    bool skirmishDefeated = false;
+    bool rewarded = false;
 };
 
 }  // namespace brinehold

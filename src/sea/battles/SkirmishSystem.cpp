@@ -28,7 +28,7 @@
 #include "island/persistence/LevelPersistentSystem.h"
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "platform/async/Time.h"
-#include "progression/quests/QuestUpdatedEventData.h"
+#include "progression/chapters/QuestUpdatedEventData.h"
 #include "progression/tutorial/TutorialService.h"
 #include "sea/loading/ZoneLevelObjectsLoaderSystem.h"
 #include "sea_ui/results/SkirmishLoseViewPresenter.h"

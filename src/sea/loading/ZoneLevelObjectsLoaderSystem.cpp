@@ -256,10 +256,15 @@ void ZoneLevelObjectsLoaderSystem::RestoreGroupSpawner(const Ref<GameEntity>& en
         if (saved) {
             continue;
         }
-        entityFactory->ForceRemoveFromGroupSpawner(entity, member);
         members.erase(members.begin() + at);
         record->isGroupSpawnerEmpty = members.empty();
         record->timedCommEnabled = data && !data->onTimeoutCommand.empty();
+        // The factory judges by the live group, so it must see the members that are left.
+        entity->groupSpawner().containedUniqueIds = members;
+        entityFactory->ForceRemoveFromGroupSpawner(entity, member);
+        if (!entity->hasGroupSpawner()) {
+            return;
+        }
     }
     entity->groupSpawner().containedUniqueIds = members;
     if (entity->isConquered() && members.empty()) {

@@ -323,7 +323,9 @@ void ZoneLevelObjectsLoaderSystem::RemoveZoneObject(const std::string& levelId, 
 }
 
 void ZoneLevelObjectsLoaderSystem::RemoveZoneObject(const Ref<RuntimeLevelData>& level,
-                                                    const Ref<RuntimeZoneObjectData>& record) {
+                                                    const Ref<RuntimeZoneObjectData>& given) {
+    // `given` may be an element of the list that is about to shift.
+    const Ref<RuntimeZoneObjectData> record = given;
     const auto holds = [&](const Ref<RuntimeZoneObjectData>& other) {
         return other->groupContainedUniqueIds && std::ranges::count(*other->groupContainedUniqueIds, record->uniqueId);
     };
