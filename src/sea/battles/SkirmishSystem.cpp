@@ -321,7 +321,8 @@ std::vector<ChallengeRewardState> SkirmishSystem::GetChallengeRewardState() {
     }
     for (const std::string& challengeId : battle->challengeIds) {
         const Ref<ChallengeData> challenge = dataProviderSystem->GetChallengeData(challengeId);
-        const Ref<LootData> table = challenge ? dataProviderSystem->GetLootData(challenge->lootId) : nullptr;
+        const bool hasLoot = challenge && !challenge->lootId.empty();
+        const Ref<LootData> table = hasLoot ? dataProviderSystem->GetLootData(challenge->lootId) : nullptr;
         if (!table) {
             continue;
         }

@@ -1,3 +1,4 @@
+#include "app/base/Constants.h"
 #include "app/base/time/TimeService.h"
 #include "data/records/AllTables.h"
 #include "data/records/save/RuntimeLevelData.h"
@@ -10,6 +11,7 @@
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "platform/inject/Container.h"
 #include "sea/loading/ZoneLevelObjectsLoaderSystem.h"
+#include "support/EventRecorder.h"
 #include "support/FactoryTest.h"
 
 namespace brinehold {
@@ -167,10 +169,12 @@ TEST_F(ZoneLevelObjectsLoaderTest, AConqueredSpawnerWhoseCrewIsGoneIsRetired) {
     const Ref<RuntimeLevelData> level =
         SavedZone(0, {{.id = "nest", .uniqueId = 73, .zoneLayerId = "bay", .groupContainedUniqueIds = {{99}}}});
     Get<RuntimeLevelDataService>().SaveRuntimeLevelData(Zone, level);
+    EventRecorder<Ref<GameEntity>> created{Constants::EVENT_ZONE_ENTITY_CREATION};
 
     loader.SpawnZoneObjects(Zone);
 
-    const Ref<GameEntity> nest = Get<SceneSystem>().GetEntityWithUniqueId(73);
+    ASSERT_EQ(created.values.size(), 1u);
+    const Ref<GameEntity> nest = created.values.front();
     EXPECT_TRUE(nest->isConquered());
     EXPECT_FALSE(nest->hasZoneObject());
 }
