@@ -45,8 +45,10 @@ def define(content):
     content.add("tile_objects_data", objectId="grid_sand", typeId="grid", template="tile_grid_sand")
     for object_id, (type_id, cargo) in FLOTSAM.items():
         collect = command(content, f"collect_{object_id}", "COLLECT_FROM_ZONE", cargo, audioId="splash")
+        # A shoal or a wreck is caught by sailing over it, which takes it out of the zone.
+        caught = {"onDestroyCommand": collect} if type_id in ("fish", "shipwreck") else {}
         content.add("zone_objects_data", objectId=object_id, typeId=type_id, template=object_id, persistInZone=True,
-                    onShipCollectCommand=collect, onTapCommand=collect)
+                    onShipCollectCommand=collect, onTapCommand=collect, **caught)
 
 
 def above_cell(x, y):

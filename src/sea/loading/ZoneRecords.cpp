@@ -312,7 +312,8 @@ void ZoneLevelObjectsLoaderSystem::PopulateGroupSpawner(const std::string& level
 }
 
 void ZoneLevelObjectsLoaderSystem::RemoveZoneObject(const std::string& levelId, const RecordPredicate& predicate) {
-    const Ref<RuntimeLevelData> level = runtimeLevelDataService->GetRuntimeLevelData(*levelPersistentSystem, levelId);
+    // A zone that has no record yet holds nothing to remove; there is no need to build one.
+    const Ref<RuntimeLevelData> level = runtimeLevelDataService->GetRuntimeLevelData(levelId);
     if (!level) {
         return;
     }
