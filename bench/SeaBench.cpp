@@ -87,7 +87,7 @@ void BattleFrame(benchmark::State& state) {
     state.counters["shots"] = battle.Count(GameMatcher::AllOf(GameMatcher::WeaponBullet));
 }
 
-BENCHMARK(BattleFrame)->Arg(60)->Arg(240)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleFrame)->Arg(60)->Arg(120)->Arg(240)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace brinehold

@@ -63,7 +63,6 @@ void Flash(const GameEntity& entity) {
 }  // namespace
 
 void BulletHitSystem::Awake() {
-    zoneObjectLayer = LayerMask::Of({"ZoneObject"});
     zoneObjectLayerIndex = Layers::NameToLayer("ZoneObject");
 }
 
@@ -85,10 +84,8 @@ void BulletHitSystem::CheckShot(const Ref<GameEntity>& shot) {
         return;
     }
     if (!shot->isInstantBullet()) {
-        const bool mayTouch = broadPhase.MayTouch(bullet.previousPos, shot->position());
-        if (mayTouch &&
-            Physics::Linecast(bullet.previousPos, shot->position(), {.layers = zoneObjectLayer, .triggers = false}) &&
-            HitArea(shot)) {
+        // The line cast against the sea objects' layer, asked only of the colliders near the shot.
+        if (broadPhase.Touches(bullet.previousPos, shot->position()) && HitArea(shot)) {
             Remove(shot);
         }
         return;

@@ -59,7 +59,6 @@ private:
     Injected<CommandSystem> commandSystem;
     Injected<SceneSystem> sceneSystem;
     Injected<FactoryGUI> factoryGUI;
-    LayerMask zoneObjectLayer;
     int zoneObjectLayerIndex = 0;
     ShotBroadPhase broadPhase;
 };

@@ -4,11 +4,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Handle.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 
 namespace brinehold {
 
+class Collider;
 class GameEntity;
 class Node;
 
@@ -19,8 +21,9 @@ class ShotBroadPhase {
 public:
     /// Takes the boxes of every collider on the layer of sea objects.
     void Build(int layer);
-    /// Whether a segment may touch one of those colliders. False means that it touches none.
-    bool MayTouch(Vector3 from, Vector3 to) const;
+    /// Whether a segment touches one of those colliders, as a line cast on their layer would find, but asking only
+    /// the colliders whose boxes it crosses.
+    bool Touches(Vector3 from, Vector3 to) const;
     /// The sea object whose view this is, as it was when the boxes were taken; none for anything else.
     Ref<GameEntity> OwnerOf(const Node& view) const;
 
@@ -28,6 +31,7 @@ private:
     struct Box {
         Vector3 min;
         Vector3 max;
+        Handle<Collider> collider;
     };
 
     static std::int64_t KeyOf(int x, int z);
