@@ -60,6 +60,15 @@ public:
     static constexpr std::array<const char*, 9> Names{"stats",     "thinkers", "mover", "ramming", "weapons",
                                                       "shotMoves", "markers",  "hits",  "sinking"};
 
+    void HoldFire() {
+        for (const Ref<GameEntity>& raider :
+             Contexts::sharedInstance().game.GetEntities(GameMatcher::AllOf(GameMatcher::AIFighter))) {
+            for (const Ref<Weapon>& weapon : raider->shipEquipment().Weapons) {
+                weapon->CurrentAoeIndicatorTime = 1e9f;
+            }
+        }
+    }
+
     int Count(const Matcher& matcher) {
         return static_cast<int>(Contexts::sharedInstance().game.GetEntities(matcher).size());
     }
@@ -74,11 +83,7 @@ private:
     }
 };
 
-void BattleFrame(benchmark::State& state) {
-    BusyBattle battle(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        battle.Frame();
-    }
+void Report(benchmark::State& state, BusyBattle& battle) {
     for (std::size_t index = 0; index < BusyBattle::Names.size(); ++index) {
         state.counters[BusyBattle::Names.at(index)] =
             battle.spent.at(index).count() / static_cast<double>(state.iterations());
@@ -87,6 +92,26 @@ void BattleFrame(benchmark::State& state) {
     state.counters["shots"] = battle.Count(GameMatcher::AllOf(GameMatcher::WeaponBullet));
 }
 
+/// Guns fire, shots land and new ones are made.
+void BattleFrame(benchmark::State& state) {
+    BusyBattle battle(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        battle.Frame();
+    }
+    Report(state, battle);
+}
+
+/// The same with every gun cooling down, so that no entity is made or destroyed.
+void BattleFrameWithoutNewShots(benchmark::State& state) {
+    BusyBattle battle(static_cast<int>(state.range(0)));
+    battle.HoldFire();
+    for (auto _ : state) {
+        battle.Frame();
+    }
+    Report(state, battle);
+}
+
+BENCHMARK(BattleFrameWithoutNewShots)->Arg(60)->Arg(120)->Arg(240)->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BattleFrame)->Arg(60)->Arg(120)->Arg(240)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 constexpr float SquareSize = 4;
 constexpr int MostSquares = 64;
 constexpr Matcher SeaObjects = GameMatcher::AllOf(GameMatcher::ZoneObject, GameMatcher::View)
-                                  .NoneOf(GameMatcher::WeaponBullet, GameMatcher::AoeIndicator);
+                                   .NoneOf(GameMatcher::WeaponBullet, GameMatcher::AoeIndicator);
 
 bool Overlaps(Vector3 aMin, Vector3 aMax, Vector3 bMin, Vector3 bMax) {
     return aMin.x <= bMax.x && bMin.x <= aMax.x && aMin.y <= bMax.y && bMin.y <= aMax.y && aMin.z <= bMax.z &&
