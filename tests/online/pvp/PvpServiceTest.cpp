@@ -4,8 +4,11 @@
 #include "commands/dispatch/CommandSystem.h"
 #include "data/records/save/RuntimeProfileData.h"
 #include "island/grid/GridService.h"
+#include "online/pvp/MockPvpBattleService.h"
+#include "online/pvp/MockPvpService.h"
 #include "online/pvp/PvpBattleLogEntryData.h"
 #include "online/pvp/PvpLeaderboardRecordData.h"
+#include "platform/device/Assets.h"
 #include "platform/inject/Container.h"
 #include "support/EventRecorder.h"
 #include "support/OnlineTest.h"
@@ -167,6 +170,34 @@ TEST_F(PvpServiceTest, RefusalsOfTheOpponentCallsReportAndFailWhileServerErrorsD
     EXPECT_EQ(failures, 3);
     EXPECT_TRUE(ShowsDisconnect());
     EXPECT_EQ(reports.Take("Server error while trying to matchmake."), 1);
+}
+
+TEST_F(PvpServiceTest, ARerollWhoseAnswerCannotBeReadStillFails) {
+    Await(pvp->SetProfile({}, {}));
+    Await(pvp->PopulateMatchmakingOpponents(3, {}, failure, false, -1));
+    peers.Inject({.path = "/game/rpc/reroll_opponent",
+                  .tamper = [](backend::Response& response) { response.body = R"({"equipments": 7})"; }});
+    Await(pvp->RerollOpponent(
+        OpponentIds().at(0), 0.5F, [this](const auto&) { ++successes; }, failure));
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(failures, 1) << "the enter screen waits for one of the two";
+    EXPECT_EQ(reports.Take("[PvP] Reroll Opponent Error."), 1);
+}
+
+TEST_F(PvpServiceTest, TheStandInsAnswerWithoutTheServer) {
+    Assets::Add("Mock/pvp_matchmake_mock.json", R"({"opponents": [{"id": "dummy", "playerName": "Dummy"}]})");
+    MockPvpService mock;
+    std::size_t offered = 0;
+    Await(mock.PopulateMatchmakingOpponents(
+        3, [&offered](const auto& list) { offered = list.size(); }, {}, false, -1));
+    EXPECT_EQ(offered, 1u);
+    EXPECT_EQ(mock.GetMatchmakingOpponent("dummy")->playerName, "Dummy");
+
+    MockPvpBattleService match;
+    std::string matchId;
+    Await(match.CreateMatch("dummy", "", [&matchId](std::string id) { matchId = std::move(id); }, {}));
+    EXPECT_EQ(matchId, "fakeMatchId.nakama");
+    match.TerminateMatch("dummy");
 }
 
 TEST_F(PvpServiceTest, TheRerollCostRisesWithEachLevelAboveTheUnlock) {
