@@ -1,9 +1,13 @@
+#include <algorithm>
+
 #include "app/base/Constants.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "island/grid/SceneSystem.h"
+#include "online/chat/ChatMessageData.h"
+#include "online/chat/ChatService.h"
 #include "online/fleet/FleetData.h"
 #include "online/fleet/FleetService.h"
 #include "online_ui/fleet/FleetFinderPanelViewPresenter.h"
@@ -67,10 +71,26 @@ TEST(FleetJourney, TwoCaptainsShareAFleetFoundedOnItsScreens) {
     // Only the leader may change the fleet.
     EXPECT_FALSE(bob.Sees("editButton"));
 
+    // The fleet's chat is theirs to share.
+    bob.WaitUntil("Bob in the fleet's chat", [&] { return bob.Get<ChatService>().fleetChannel.has_value(); });
+    const Task<std::string> sent = bob.Get<ChatService>().SendFleetMessage("Ahoy, Harbour Cats!");
+    bob.WaitUntil("the message sent", [&] { return sent.IsCompleted(); });
+    EXPECT_FALSE(sent.Result().empty());
+    anne.WaitUntil("Anne in the fleet's chat", [&] { return anne.Get<ChatService>().fleetChannel.has_value(); });
+    const Task<ChatService::Messages> heard = anne.Get<ChatService>().GetFleetChannelMessages(true);
+    anne.WaitUntil("the fleet's history", [&] { return heard.IsCompleted(); });
+    const ChatService::Messages history = heard.Result();
+    EXPECT_TRUE(std::any_of(history.begin(), history.end(), [](const Ref<ChatMessageData>& message) {
+        return message->chatMessageContentData && message->chatMessageContentData->message == "Ahoy, Harbour Cats!";
+    }));
+
     anne.Get<GUIService>();
     FleetScreens::OpenFleetPanelOnMembers(nullptr);
     anne.WaitUntil("Anne's crew list", [&] { return anne.Sees(Target::Text("Crew 2/10")); });
     EXPECT_TRUE(anne.Sees("editButton"));
+    // Each card tells its captain's place.
+    anne.WaitFor(Target::Text("1."));
+    anne.WaitFor(Target::Text("2."));
 
     // A name that another fleet flies is refused, and the fleet keeps its own name and the gold.
     const int goldBeforeEdit = anneGold.GetRuntimeCurrencyData()->softCurrency;
