@@ -5,6 +5,7 @@
 #include "accounts/social/FacebookConnectionService.h"
 #include "app/base/Constants.h"
 #include "backend/LocalBackend.h"
+#include "compliance/consent/ConsentStatus.h"
 #include "framework/game/GameServices.h"
 #include "framework/persistence/IPersistencyService.h"
 #include "framework/services/ServiceLocator.h"
@@ -102,6 +103,23 @@ TEST_F(FacebookTest, ACancelledSheetAnswersFalse) {
     player.Tap("standInCancel");
     player.WaitUntil("the answer", [&] { return !answers.empty(); });
     EXPECT_THAT(answers, ElementsAre(false));
+}
+
+TEST_F(FacebookTest, LimitedDataUseFollowsTheCCPAAnswer) {
+    using Listener = FacebookService::FacebookCoreCCPAListenerService;
+    const Ref<Listener> listener = ServiceLocator::Instance().GetService<Listener>();
+    FacebookSdk& sdk = Slot<FacebookSdk>();
+    listener->FacebookSetLDU(ConsentStatus::Deny, 1, 1000);
+    EXPECT_EQ(sdk.DataProcessingOptions(), std::vector<std::string>{"LDU"});
+    EXPECT_EQ(sdk.DataProcessingState(), 1000);
+    listener->FacebookSetLDU(ConsentStatus::Accept, 1, 1000);
+    EXPECT_TRUE(sdk.DataProcessingOptions().empty());
+
+    // An opt-out that was in force and is now withdrawn still applies once, to clear the option.
+    GameServices::DB()->SetBool(Listener::CCPAAppliesKey, true);
+    EXPECT_TRUE(listener->IsCCPAApplies());
+    EXPECT_FALSE(GameServices::DB()->GetBool(Listener::CCPAAppliesKey));
+    EXPECT_FALSE(listener->IsCCPAApplies());
 }
 
 class FacebookBeforeTheStartTest : public ApplicationTest {};

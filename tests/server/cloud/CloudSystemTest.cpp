@@ -3,10 +3,13 @@
 #include "accounts/account/IOrvoAccountService.h"
 #include "app/base/Constants.h"
 #include "app/base/events/EventDispatcherService.h"
+#include "app/base/time/GameTimeSystem.h"
 #include "backend/LocalBackend.h"
 #include "data/store/DatabaseService.h"
 #include "framework/game/GameServices.h"
 #include "online_ui/cloud/CloudSavePanelViewPresenter.h"
+#include "platform/async/Time.h"
+#include "platform/net/Network.h"
 #include "server/storage/NkStorageInstance.h"
 #include "server/tasks/CancellationTokenService.h"
 #include "support/EventRecorder.h"
@@ -183,6 +186,42 @@ TEST_F(CloudSystemTest, UploadsWaitForTheChoiceAndAreDroppedWhenTheCloudIsChosen
     Flow().LoadCloudSave();
     Flow().SaveToCloud({{"gold_flag", "2"}});
     player.WaitUntil("the download", [&] { return !loaded.ids.empty(); });
+    EXPECT_THAT(uploads.ids, IsEmpty());
+}
+
+/// When each "on_no_internet" came, in real seconds.
+struct OfflineWitness : IEventListener<> {
+    OfflineWitness() { EventDispatcherService<>::Subscribe(this, Constants::EVENT_ON_INTERNET_DISCONNECT); }
+    void Receive(const std::string&) override { times.push_back(Time::RealTime()); }
+    std::vector<double> times;
+};
+
+TEST_F(CloudSystemTest, TheInternetIsCheckedEveryThreeSecondsAlsoWhileTheClockIsStopped) {
+    OfflineWitness offline;
+    EventRecorder<> reconnects{Constants::EVENT_ON_INTERNET_RECONNECT};
+    struct Offline {
+        Offline() { Network::Simulate(NetworkReachability::NotReachable); }
+        ~Offline() { Network::Simulate(std::nullopt); }
+    };
+    auto offlineDevice = std::make_optional<Offline>();
+    GameTimeSystem::Stop();
+    player.Wait(7);
+    ASSERT_GE(offline.times.size(), 2u);
+    for (std::size_t index = 1; index < offline.times.size(); ++index) {
+        EXPECT_NEAR(offline.times[index] - offline.times[index - 1], 3.0, 0.1);
+    }
+    offlineDevice.reset();
+    player.Wait(3.5);
+    EXPECT_EQ(reconnects.ids.size(), 1u);
+    GameTimeSystem::Resume();
+}
+
+TEST_F(CloudSystemTest, AnUploadBeforeTheAttachOnlyClearsTheSyncFlag) {
+    EventRecorder<> uploads{Constants::EVENT_ON_CLOUD_SAVE_TO_CLOUD_INITIALIZED};
+    EXPECT_TRUE(Flow().IsDataInSyncWithCloud());
+    Get<CloudService>().Initialize(true);
+    Flow().SaveToCloud({{"gold_flag", "1"}});
+    EXPECT_FALSE(Flow().IsDataInSyncWithCloud());
     EXPECT_THAT(uploads.ids, IsEmpty());
 }
 
