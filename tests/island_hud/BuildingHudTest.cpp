@@ -10,7 +10,12 @@
 #include "entities/components/ObjectComponents.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/mail/MailBoxSystem.h"
+#include "island_hud/buildings/FleetHUDs.h"
 #include "island_hud/trade/TradeFleetHUDs.h"
+#include "island_hud/upgrade/ShipPartInfoViewPresenter.h"
+#include "data/records/economy/OrderListData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "platform/core/EnumNames.h"
 #include "island_hud/upgrade/UpgradeViewPresenter.h"
 #include "platform/scene/Node.h"
 #include "support/IslandTest.h"
@@ -116,6 +121,34 @@ TEST_F(BuildingHudTest, AGunsCardComparesThisLevelWithTheNextAndItsBadgeShowsThe
     EXPECT_EQ(player.TextOf("equipment_hud/currentLevelText"), "Level 2");
     EXPECT_EQ(player.TextOf("equipment_hud/statOldValueText"), "12");
     EXPECT_EQ(player.TextOf("equipment_hud/statNewValueText"), "15");
+}
+
+TEST_F(BuildingHudTest, TheFlagTowerCallsOnlyForAnUnseenInvasionOrAReward) {
+    const auto tower = Put("fleet_building_0", 1, 1);
+    Get<HUD_Service>().AssignHUD("fleet_idle_hud", tower);
+    const auto badge = Get<HUD_Service>().GetHUD(tower)->GetNode().GetScript<FleetIdleHUD>();
+    PlayerData()->lastOpenedInvasionId.clear();
+    const std::vector<std::pair<FleetInvasionState, bool>> cases = {
+        {FleetInvasionState::NotInFleet, false},        {FleetInvasionState::InitialCooldown, false},
+        {FleetInvasionState::InvasionActive, true},     {FleetInvasionState::InvasionActiveButUnavailable, true},
+        {FleetInvasionState::TimeExpired, false},       {FleetInvasionState::Cooldown, false},
+        {FleetInvasionState::CooldownWithReward, true}, {FleetInvasionState::Refreshing, false}};
+    for (const auto& [state, calls] : cases) {
+        EXPECT_EQ(badge->NeedsAttention(state), calls) << EnumName(state);
+    }
+    PlayerData()->lastOpenedInvasionId = "seen";
+    EXPECT_FALSE(badge->NeedsAttention(FleetInvasionState::InvasionActive)) << "no fleet, so nothing new to see";
+}
+
+TEST_F(BuildingHudTest, AShipPartsPageShowsItsStatAndTheLevelThatItNeeds) {
+    Get<GUIService>().OpenPanelView("ship_part_info_panel");
+    const auto page = Get<GUIService>().GetPanelView<ShipPartInfoViewPresenter>("ship_part_info_panel");
+    const auto order = MakeRef<OrderListData>(OrderListData{.minShipLevel = 9});
+    page->Setup(ObjectDataComponent{.objectId = "sail_ship_part_0"}, order);
+    player.WaitFor("ship_part_info_panel/requiredLevelStateObject");
+    EXPECT_EQ(player.TextOf("ship_part_info_panel/requirementLevelLabel"), "9");
+    player.Tap("ship_part_info_panel/closeButton");
+    player.WaitUntilGone("ship_part_info_panel");
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ public:
     void Update() override;
     void OnExit(const Ref<IFSM>& nextState) override;
 
+    /// Seconds until the harvest is done, as the pirate's HUD shows it.
+    float HarvestTimeLeft() const { return currHarvestTime; }
+
 private:
     /// Both return false, and take nothing, when there is no room.
     bool HarvestObject(const Ref<GameEntity>& target);
