@@ -41,8 +41,7 @@ TEST_F(CrewHudTest, ThePiratesBadgeFollowsWhatTheyDo) {
 TEST_F(CrewHudTest, TheTrainingHallOpensTheFusion) {
     const auto hall = Put("crew_fusion_building_0", 1, 1);
     Tap(hall);
-    player.WaitUntil("the fusion opens",
-                     [&] { return Get<GUIService>().IsPanelOpen("crew_fusion_panel"); });
+    player.WaitUntil("the fusion opens", [&] { return Get<GUIService>().IsPanelOpen("crew_fusion_panel"); });
 }
 
 }  // namespace

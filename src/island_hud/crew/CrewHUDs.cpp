@@ -62,7 +62,7 @@ Ref<CrewMemberData> CrewHUD::CrewMemberRecord() const {
 
 Ref<RuntimePlayerCrewMemberData> CrewHUD::PlayerCrewMember() const {
     return entity ? runtimeCrewDataService->GetRuntimeCrewData()->GetDiscoveredCrewMember(entity->objectId(),
-                                                                                         entity->uniqueId())
+                                                                                          entity->uniqueId())
                   : nullptr;
 }
 
