@@ -12,6 +12,8 @@
 #include "app/base/time/TimeService.h"
 #include "app/session/ElapsedTime.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/records/save/MissionSlotData.h"
+#include "data/records/save/RuntimeChestMissionsProgressionData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
@@ -19,6 +21,7 @@
 #include "data/records/sea/LevelDetailsData.h"
 #include "data/records/sea/ZoneObjectData.h"
 #include "data/records/sea/ZoneObjectStatsData.h"
+#include "data/runtime/RuntimeChestMissionDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
@@ -179,6 +182,24 @@ void GameBackgroundCalculator::RepairShipWhenPossible(float seconds) {
         pendingRepairSeconds = pendingRepairSeconds.value_or(0) + seconds;
     } else {
         ElapsedTime::RegenShipHp(seconds);
+    }
+}
+
+void GameBackgroundCalculator::UpdateMissionTimers(float elapsedSeconds, DateTime serverTime) {
+    const Ref<RuntimeChestMissionsProgressionData> missions =
+        Injected<RuntimeChestMissionDataService>()->GetRuntimeChestMissionData();
+    if (!missions) {
+        return;
+    }
+    missions->chestMissionsLastServerTime = serverTime;
+    for (const auto& [type, slot] : missions->slots) {
+        if (slot->CurrentMissionState != MissionState::Cooldown) {
+            continue;
+        }
+        slot->remainingCooldownTime -= elapsedSeconds;
+        if (slot->remainingCooldownTime <= 0) {
+            EventDispatcherService<MissionType>::Dispatch(Constants::EVENT_MISSION_COOLDOWN_COMPLETE, type);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/base/Constants.h"
 #include "app/base/events/EventDispatcherService.h"
+#include "app/session/GameBackgroundCalculator.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
@@ -106,9 +107,16 @@ TEST_F(ChestMissionSystemTest, SlotsOpenWithTheLevelCountTheirTaskAndRestAfterTh
     EXPECT_EQ(Slot(MissionType::Ships)->remainingCooldownTime, 3600);
     EXPECT_TRUE(Get<SceneSystem>().GetEntityWithObjectId("unlocked_chest_wooden"));
 
+    Get<GameBackgroundCalculator>().UpdateMissionTimers(3599, DateTime());
+    EXPECT_EQ(Slot(MissionType::Ships)->CurrentMissionState, MissionState::Cooldown);
     EventDispatcherService<MissionType>::Dispatch(Constants::EVENT_MISSION_COOLDOWN_SKIPPED, MissionType::Ships);
     EXPECT_EQ(Slot(MissionType::Ships)->CurrentMissionState, MissionState::Active);
     EXPECT_NE(Slot(MissionType::Ships)->runtimeTaskData->taskId, task->taskId) << "the finished one stays in the bag";
+
+    Slot(MissionType::PvP)->CurrentMissionState = MissionState::Cooldown;
+    Slot(MissionType::PvP)->remainingCooldownTime = 10;
+    Get<GameBackgroundCalculator>().UpdateMissionTimers(10, DateTime());
+    EXPECT_EQ(Slot(MissionType::PvP)->CurrentMissionState, MissionState::Active) << "a rest that is over draws anew";
     again->TearDown();
 }
 
