@@ -67,6 +67,8 @@ protected:
              "groupSpawnTimeout": {"min": 10, "max": 10}},
             {"objectId": "clock", "template": "buoy", "persistInZone": true, "onTimeoutCommand": "hatch",
              "groupSpawnTimeout": {"min": 10, "max": 10}},
+            {"objectId": "egg", "template": "buoy", "persistInZone": true, "onTimeoutCommand": "hatch",
+             "disableOnTimeout": true, "groupSpawnTimeout": {"min": 10, "max": 10}},
             {"objectId": "trap", "template": "buoy", "persistInZone": true, "groupSpawnerType": "Single",
              "singleGroupObjectId": "crate", "groupInitSize": 2, "groupMaxSize": 3, "destroyIfGroupEmpty": true}])");
         AddRows<ZoneMapDataRoot>("zone_map_unlock", R"([
@@ -162,6 +164,31 @@ TEST_F(ZoneLevelObjectsLoaderTest, ASavedZoneComesBackWithoutWhatBelongedToAnEar
     EXPECT_FALSE(Find("gull"));
     // The member that no record carries any more has left the spawner's group.
     EXPECT_THAT(Find("trap")->groupSpawner().containedUniqueIds, testing::ElementsAre(74u));
+}
+
+TEST_F(ZoneLevelObjectsLoaderTest, ASavedTimerCatchesUpOnTheTimeAwayWhenTheZoneLoads) {
+    const auto timer = [](std::string id, std::uint64_t uniqueId) {
+        return RuntimeZoneObjectData{.id = std::move(id),
+                                     .uniqueId = uniqueId,
+                                     .zoneLayerId = "bay",
+                                     .timedCommEnabled = true,
+                                     .remainingTime = 4,
+                                     .maxTime = 10};
+    };
+    Get<RuntimeLevelDataService>().SaveRuntimeLevelData(Zone, SavedZone(35, {timer("clock", 1), timer("egg", 2)}));
+    EventRecorder<Ref<GameEntity>> created{Constants::EVENT_ZONE_ENTITY_CREATION};
+
+    loader.SpawnZoneObjects(Zone);
+
+    ASSERT_EQ(created.values.size(), 2u);
+    const TimedCommandComponent& clock = created.values.at(0)->timedCommand();
+    EXPECT_EQ(clock.repeatCommand, 4);
+    EXPECT_FLOAT_EQ(clock.remainingTime, 9);
+    EXPECT_TRUE(clock.enabled);
+    // A timer that stops at its timeout counts no whole cycles, and stops.
+    const TimedCommandComponent& egg = created.values.at(1)->timedCommand();
+    EXPECT_EQ(egg.repeatCommand, 1);
+    EXPECT_FALSE(egg.enabled);
 }
 
 TEST_F(ZoneLevelObjectsLoaderTest, AConqueredSpawnerWhoseCrewIsGoneIsRetired) {
