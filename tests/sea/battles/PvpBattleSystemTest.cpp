@@ -12,6 +12,9 @@
 #include "entities/Contexts.h"
 #include "entities/components/AllComponents.h"
 #include "island/grid/GridService.h"
+#include "island/mail/MailBoxSystem.h"
+#include "app/base/sprites/SpriteAtlasService.h"
+#include "data/records/AllTables.h"
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "online/pvp/PvpBattleService.h"
 #include "online/pvp/PvpService.h"
@@ -56,6 +59,8 @@ protected:
         container.BindSingle<RuntimeLevelDataService>();
         container.BindSingle<ZoneLevelObjectsLoaderSystem>();
         container.BindSingle<PvpRewardHelper>();
+        container.BindSingle<MailBoxSystem>();
+        container.BindSingle<SpriteAtlasService>();
         container.BindSingle<CommandSystem>();
         container.BindSingle<GridService>();
         container.BindSingle<OpponentComponentFactory>();
@@ -75,6 +80,10 @@ protected:
                                          "tutorialWinTriggerId": "won_pvp", "tutorialLoseTriggerId": "lost_pvp"}])");
         GiveTable<PvpLeagueDataRoot>("pvp_league_data_root",
                                      R"([{"LeagueId": "bronze", "SubLeagueId": "bronze_1", "MinTrophies": 0}])");
+        for (const char* key : {"resource_grid_objects_data_root", "chest_grid_objects_data_root",
+                                "equipment_grid_objects_data_root", "ship_grid_objects_data_root"}) {
+            GiveTable<GridObjectDataRoot>(key, "[]");
+        }
         userId = SignIn();
         opponent->id = "captain-rook";
         opponent->trophiesToWin = 24;
