@@ -8,6 +8,7 @@
 #include "online_ui/fleet/FleetPanelViewPresenter.h"
 #include "platform/inject/Injected.h"
 #include "platform/widgets/Localization.h"
+#include "online_ui/reconnect/ReconnectPanelViewPresenter.h"
 #include "ui/gui/GUIService.h"
 #include "ui/popups/InformationPanelViewPresenter.h"
 
@@ -31,9 +32,10 @@ void FleetScreens::ShowOutOfGold(const std::string& /*originScreen*/, const std:
 }
 
 void FleetScreens::OfferReconnect(Action<> retry) {
-    // TODO(online_ui): the reconnect panel's countdown of 3 seconds before it offers `retry`.
-    (void)retry;
-    Injected<GUIService>()->OpenPanelView(Constants::PANEL_ID_RECONNECT_PANEL);
+    if (const auto panel =
+            Injected<GUIService>()->OpenPanelView<ReconnectPanelViewPresenter>(Constants::PANEL_ID_RECONNECT_PANEL)) {
+        panel->Setup(3, std::move(retry));
+    }
 }
 
 void FleetScreens::ShowPlayerInfo(const Ref<RuntimeProfileData>& /*profile*/) {
