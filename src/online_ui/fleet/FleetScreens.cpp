@@ -6,9 +6,9 @@
 #include "online/fleet/FleetData.h"
 #include "online/fleet/FleetInvasionBattleService.h"
 #include "online_ui/fleet/FleetPanelViewPresenter.h"
+#include "online_ui/reconnect/ReconnectPanelViewPresenter.h"
 #include "platform/inject/Injected.h"
 #include "platform/widgets/Localization.h"
-#include "online_ui/reconnect/ReconnectPanelViewPresenter.h"
 #include "ui/gui/GUIService.h"
 #include "ui/popups/InformationPanelViewPresenter.h"
 

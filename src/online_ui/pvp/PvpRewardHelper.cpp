@@ -64,7 +64,8 @@ void PvpRewardHelper::SendRewardToMailbox(const Ref<PvpLeagueData>& league) {
     if (!reward) {
         return;
     }
-    mailBoxSystem->SendMessage(PVP_REWARD_LETTER, {{.gridObjectId = reward->objectId, .icon = reward->icon, .quantity = 1}});
+    mailBoxSystem->SendMessage(PVP_REWARD_LETTER,
+                               {{.gridObjectId = reward->objectId, .icon = reward->icon, .quantity = 1}});
 }
 
 }  // namespace brinehold

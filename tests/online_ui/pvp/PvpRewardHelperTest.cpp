@@ -27,8 +27,8 @@ protected:
              "RewardId": "league_chest_0", "LeagueIcon": "ui_icon_league_bronze"},
             {"LeagueId": "SilverLeague", "SubLeagueId": "SilverLeague0", "MinTrophies": 50, "MaxTrophies": 0,
              "RewardId": "no_such_chest", "LeagueIcon": "ui_icon_league_silver"}])");
-        for (const char* key : {"resource_grid_objects_data_root", "equipment_grid_objects_data_root",
-                                "ship_grid_objects_data_root"}) {
+        for (const char* key :
+             {"resource_grid_objects_data_root", "equipment_grid_objects_data_root", "ship_grid_objects_data_root"}) {
             GiveTable<GridObjectDataRoot>(key, "[]");
         }
         GiveTable<GridObjectDataRoot>("chest_grid_objects_data_root",

@@ -1,9 +1,8 @@
-#include "online_ui/reconnect/ReconnectPanelViewPresenter.h"
-
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "online_ui/reconnect/ReconnectPanelViewPresenter.h"
 #include "platform/scene/Templates.h"
 #include "platform/widgets/Text.h"
 #include "support/OnlineTest.h"

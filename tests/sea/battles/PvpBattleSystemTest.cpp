@@ -4,8 +4,10 @@
 #include <cfloat>
 
 #include "app/base/events/EventDispatcherService.h"
+#include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/dispatch/BaseCommand.h"
 #include "commands/dispatch/CommandSystem.h"
+#include "data/records/AllTables.h"
 #include "data/records/battles/PvpLeagueData.h"
 #include "data/records/battles/SkirmishData.h"
 #include "data/records/save/RuntimeProfileData.h"
@@ -13,8 +15,6 @@
 #include "entities/components/AllComponents.h"
 #include "island/grid/GridService.h"
 #include "island/mail/MailBoxSystem.h"
-#include "app/base/sprites/SpriteAtlasService.h"
-#include "data/records/AllTables.h"
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "online/pvp/PvpBattleService.h"
 #include "online/pvp/PvpService.h"
