@@ -330,4 +330,61 @@ TEST_F(ManagementJourney, TheCollectionOpensFromTheHudAndShowsTheKindsHired) {
     EXPECT_EQ(Get<GUIService>().CurrentStateId(), Constants::GUI_STATE_ID_LEVEL_HUD);
 }
 
+TEST_F(ManagementJourney, TheInfoViewLeadsToTheTrainingHallOnItsPirateAndBack) {
+    Progress()->discoveredItems.push_back("crew_fusion_building_0");
+    const auto navigator = Get<CrewService>().CreateRuntimeCrewMember("crew_member_navigator_3");
+    Open("crew");
+    const auto& cards = Panel().CrewTab()->AvailableCards();
+    const auto card = std::ranges::find_if(
+        cards, [&](const auto& each) { return each->GetPlayerCrewMember()->uniqueId == navigator->uniqueId; });
+    ASSERT_NE(card, cards.end());
+    player.Tap((*card)->GetNode().FindDescendant("hiredFrontButton"));
+    player.Tap((*card)->GetNode().FindDescendant("hiredInfoButton"));
+    player.WaitFor("crewInfoManagementPanelViewPresenter");
+    player.Tap("fuseCrewButton");
+
+    player.WaitFor("crewFusionPanel");
+    player.WaitUntilGone("loading");
+    EXPECT_EQ(player.TextOf("crew_fusion_panel/crewName"), navigator->name);
+    EXPECT_FALSE(player.Sees("management_panel"));
+
+    // The way to the crew tab and back again.
+    player.Tap("managementButton");
+    player.WaitFor("crewManagementPanelViewPresenter");
+    player.WaitUntilGone("loading");
+    Close();
+    EXPECT_EQ(Get<GUIService>().CurrentStateId(), Constants::GUI_STATE_ID_CREW_FUSION_PANEL);
+}
+
+TEST_F(ManagementJourney, ASwapThroughAnIslandThatIsNotLoadedTradesThePiecesPlacesAcrossAKill) {
+    BuildShip(1);
+    const Ref<GameEntity> harpoon = Put("weapon_0_rarity_0", 1, 1);
+    const Ref<GameEntity> shell = Put("resist_0_rarity_0", 4, 1);
+    const std::uint64_t gun = harpoon->uniqueId();
+    const std::uint64_t armour = shell->uniqueId();
+    const std::string home = PlayerData()->currentLevelId;
+    Open("equipment");
+    Press(&GunCard("weapon_0_rarity_0")->GetNode(), "equipButton");
+    Close();
+    GoTo("island_level_tut_rev_3");
+    ASSERT_EQ(SavedCopies(home, armour), 1);
+
+    Open("equipment");
+    Press(&GunCard("resist_0_rarity_0")->GetNode(), "equipButton");
+    const Ref<GameEntity> mounted = Get<SceneSystem>().GetEntityWithUniqueId(armour);
+    ASSERT_TRUE(mounted);
+    EXPECT_EQ(mounted->grid().pivot->typeId(), "extension");
+    EXPECT_FALSE(Get<SceneSystem>().GetEntityWithUniqueId(gun)) << "the gun went to the other island";
+    EXPECT_EQ(SavedCopies(home, gun), 1);
+    EXPECT_EQ(SavedCopies(home, armour), 0);
+    EXPECT_EQ(Owned(gun)->LevelLocatedId, home);
+
+    KillAndStart();
+    const std::string ship = PlayerData()->currentShipLevelId;
+    EXPECT_EQ(SavedCopies(home, gun), 1);
+    EXPECT_EQ(SavedCopies(home, armour), 0);
+    EXPECT_EQ(SavedCopies(ship, armour), 1);
+    EXPECT_EQ(SavedCopies(ship, gun), 0);
+}
+
 }  // namespace brinehold

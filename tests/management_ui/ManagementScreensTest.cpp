@@ -1,7 +1,9 @@
 #include "app/base/Constants.h"
 #include "data/records/save/RuntimeCrewData.h"
+#include "data/records/save/RuntimePlayerCrewMemberData.h"
 #include "data/records/save/RuntimeShipEquipmentData.h"
 #include "data/runtime/RuntimeShipDataService.h"
+#include "management_ui/crew/CrewManagementPanelViewPresenter.h"
 #include "management_ui/equipment/EquipmentCardViewPresenter.h"
 #include "management_ui/equipment/EquipmentInfoManagementPanelViewPresenter.h"
 #include "management_ui/equipment/EquipmentManagementPanelViewPresenter.h"
@@ -112,6 +114,25 @@ TEST_F(ManagementScreensTest, ALegendaryPieceWearsTheGoldenGradientAfterALesserO
     EXPECT_EQ(rarity.GetText(), "LEGENDARY");
     EXPECT_EQ(rarity.Gradient(), gradient);
     EXPECT_NE(rarity.color, *Color::TryParse("#3FA0EE"));
+}
+
+TEST_F(ManagementScreensTest, PiratesWithoutTheNewMarkComeFirstEachFromTheMostStarsDown) {
+    Open(false, "", ManagementTabState::crew);
+    CrewManagementPanelViewPresenter& tab = *Panel().CrewTab();
+    const auto member = [&](const std::string& id, std::uint64_t unique, bool fresh) {
+        const auto made = MakeRef<RuntimePlayerCrewMemberData>(id, unique, "", "", 20, std::vector<std::string>{}, 0);
+        if (fresh) {
+            Crew()->newCrewMembers.push_back(made);
+        }
+        return tab.CrewSortingKey(made);
+    };
+    const float oldFive = member("crew_member_first_mate_5", 1, false);
+    const float oldOne = member("crew_member_harvester_w_1", 2, false);
+    const float newFive = member("crew_member_first_mate_5", 3, true);
+    const float newOne = member("crew_member_harvester_w_1", 4, true);
+    EXPECT_LT(oldFive, oldOne);
+    EXPECT_LT(oldOne, newFive);
+    EXPECT_LT(newFive, newOne);
 }
 
 }  // namespace
