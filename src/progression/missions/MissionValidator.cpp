@@ -25,12 +25,16 @@ MissionValidator::~MissionValidator() {
 }
 
 void MissionValidator::Dispatch(bool completed) {
-    EventDispatcherService<MissionUpdatedEventData>::Dispatch(Constants::EVENT_MISSION_UPDATED,
-                                                              {.taskId = taskData->id,
-                                                               .currentProgress = runtimeTaskData->currentProgress,
-                                                               .completed = completed,
-                                                               .animates = taskData->animateOnUpdate,
-                                                               .missionType = runtimeTaskData->missionType});
+    const MissionUpdatedEventData update{.taskId = taskData->id,
+                                         .currentProgress = runtimeTaskData->currentProgress,
+                                         .completed = completed,
+                                         .animates = taskData->animateOnUpdate,
+                                         .missionType = runtimeTaskData->missionType};
+    // A completed task lets go of its record first: whoever hears of it may drop this validator at once.
+    if (completed) {
+        CleanUp();
+    }
+    EventDispatcherService<MissionUpdatedEventData>::Dispatch(Constants::EVENT_MISSION_UPDATED, update);
 }
 
 void MissionValidator::CleanUp() {
@@ -43,9 +47,7 @@ void MissionValidator::SkipTask() {
         return;
     }
     runtimeTaskData->completed = true;
-    const Ref<RuntimeTaskData> record = runtimeTaskData;
     Dispatch(true);
-    CleanUp();
 }
 
 void MissionValidator::IncrementTask(int amount) {
@@ -80,9 +82,6 @@ void MissionCounterValidator::Finish() {
         runtimeTaskData->completed = true;
     }
     Dispatch(completed);
-    if (completed && runtimeTaskData) {
-        CleanUp();
-    }
 }
 
 void MissionCounterValidator::Count(const Variant& /*value*/) {

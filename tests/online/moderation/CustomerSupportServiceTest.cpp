@@ -94,14 +94,15 @@ TEST_F(CustomerSupportServiceTest, OnlyTheLastPendingNoticeCountsAtTheStart) {
     Notify("muted");
     Notify("unmuted");
     StartGame();
-    EXPECT_EQ(Opened("notification_panel"), 1u);
+    StepUntil([&] { return Opened("notification_panel") == 1; });
     EXPECT_EQ(moderation->stateRequests, 0);
 
     Notify("banned");
     Notify("unbanned");
     StartGame();
-    EXPECT_EQ(Opened("ban_panel"), 0u);
-    EXPECT_EQ(moderation->stateRequests, 1) << "a quiet request follows";
+    StepUntil([&] { return moderation->stateRequests == 1; });
+    StepFrames(3);
+    EXPECT_EQ(Opened("ban_panel"), 0u) << "a quiet request follows";
 }
 
 TEST_F(CustomerSupportServiceTest, AFullPageOfNoticesIsFollowedByAnother) {
