@@ -2,9 +2,12 @@
 
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeShipData.h"
+#include "data/runtime/RuntimeShipDataService.h"
 #include "entities/components/AllComponents.h"
+#include "entities/factory/EntityFactory.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Node.h"
 #include "sea/loading/PlayerShipSpawnerSystem.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
@@ -72,6 +75,26 @@ TEST_F(SeaJourney, TheSeaIsTheSameAfterARestartAndASunkShipSailsOnWhereItSank) {
     Get<PlayerShipSpawnerSystem>().SpawnPlayer3DShip(true);
     player.WaitUntil("the ship afloat again", [&] { return Ship() && !Ship()->isDestroyZoneEntity(); });
     EXPECT_LT(FlatDistance(Ship()->position(), sunk), 2);
+}
+
+TEST_F(SeaJourney, TheShipsGunSinksARaiderWhoseCrateFloatsOn) {
+    Get<EntityFactory>().AttachEquipments(Ship(), {{"weapon_1_rarity_0_tutorial", 0}}, 1, 1, true);
+    // Up the screen is up the map: the bow comes round and the ship sails out that way.
+    Steer({0, 300}, 2);
+    EXPECT_LT(Vector3::Angle(-Ship()->viewObject()->Right(), Vector3::Forward), 10);
+    EXPECT_FALSE(Ship()->zoneObjectStats().Accelerate);
+
+    const std::size_t crates = Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_crate").size();
+    const Ref<GameEntity> raider = Get<EntityFactory>().CreateZoneObject("zone_enemy_raider_1", Shallows, "",
+                                                                         Ship()->position() + Vector3{0, 0, 5}, true);
+    // Its home waters, as the zone's loader gives them.
+    raider->aIFighter().spawnPos = raider->position();
+    // Nobody aims: the guns of both ships fire by themselves at whatever foe comes into reach.
+    player.WaitUntil("the raider sinks", [&] { return raider->isDestroyZoneEntity() || !raider->isEnabled(); });
+    EXPECT_GT(Ship()->zoneObjectStats().Hp, 0);
+    EXPECT_EQ(Get<RuntimeShipDataService>().GetRuntimeShipData()->CurrentHp, Ship()->zoneObjectStats().Hp);
+    player.WaitUntil("its crate",
+                     [&] { return Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_crate").size() > crates; });
 }
 
 }  // namespace

@@ -21,10 +21,12 @@ WEAPONS = {
     "weapon_aoe": Kind(["Arrow Rack", "Mortar", "Catapult"], "Slow, far-reaching, and hard on crowds.", 30, {
         "weaponType": "Aoe", "shootingPatternId": "single_shot", "reloadTime": 3.2, "MinRange": 2, "MaxRange": 10,
         "bulletSpeed": 9, "aoeDamageRange": 1.8, "bulletHeightScale": 2.5, "hitChance": 0.6, "criticalChance": 0.05,
-        "bulletHitVFX": "explosion_fx", "scaleBulletHitVFX": True, "scaleBulletMissVFX": True}),
+        "bulletHitVFX": "explosion_fx", "scaleBulletHitVFX": True, "scaleBulletMissVFX": True,
+        "AoeIndicatorTemplate": "template_aoe_indicator", "AoeAnticipationTime": 0.8}),
     "weapon_paoe": Kind(["Urchin Thrower", "Fire Pot", "Whirlpool Drum"], "Spoils a whole patch of sea.", 12, {
         "weaponType": "Paoe", "shootingPatternId": "ring_of_three", "reloadTime": 3, "MaxRange": 7, "bulletSpeed": 8,
-        "aoeDamageRange": 1.2, "bulletHeightScale": 2, "hitChance": 0.4, "scaleBulletMissVFX": True}),
+        "aoeDamageRange": 1.2, "bulletHeightScale": 2, "hitChance": 0.4, "scaleBulletMissVFX": True,
+        "AoeIndicatorTemplate": "template_aoe_indicator", "AoeAnticipationTime": 0.6}),
     "weapon_trail": Kind(["Caltrop Chute", "Mine Rack", "Barrel Ramp"], "A present for whoever follows you.", 20, {
         "weaponType": "Trail", "shootingPatternId": "dropped_astern", "reloadTime": 1.5, "MaxRange": 5,
         "bulletSpeed": -1, "aoeDamageRange": 2.5, "scaleBulletMissVFX": True}),

@@ -5,19 +5,19 @@ from collections import namedtuple
 from world import SPECIALTIES, command, pairs, span
 
 ENEMY = ["pirates"]
-# Every enemy is scaled to the player's pirate level; these are its figures at level 0, where it has about half the
-# dinghy's hit points.
+# Every enemy is scaled to the player's pirate level; these are its figures at level 0, where a raider has about half
+# the raft's hit points and sinks under its guns in about ten seconds.
 Kind = namedtuple("Kind", "name movement hp speed turn weapons armours")
 KINDS = {
-    "merchant": Kind("Merchant", "AiFlee", 60, 3.4, 120, [], []),
-    "raider": Kind("Raider", "AiFighter", 80, 3.2, 140, ["weapon"], []),
-    "barge": Kind("Mortar Barge", "AiAOE", 110, 2.2, 80, ["weapon_aoe"], []),
-    "mine_layer": Kind("Mine Layer", "AiTrail", 90, 3.8, 150, ["weapon_trail"], []),
-    "healer": Kind("Sawbones", "AiHealer", 70, 3, 120, ["heal_spray"], []),
+    "merchant": Kind("Merchant", "AiFlee", 40, 3.4, 120, [], []),
+    "raider": Kind("Raider", "AiFighter", 50, 3.2, 140, ["weapon"], []),
+    "barge": Kind("Mortar Barge", "AiAOE", 70, 2.2, 80, ["weapon_aoe"], []),
+    "mine_layer": Kind("Mine Layer", "AiTrail", 60, 3.8, 150, ["weapon_trail"], []),
+    "healer": Kind("Sawbones", "AiHealer", 45, 3, 120, ["heal_spray"], []),
     # A rammer needs a gun as well: its thinker only arms its manoeuvres when a weapon is ready.
-    "rammer": Kind("Rammer", "AiRamming", 100, 4.4, 160, ["weapon"], ["ram_bow"]),
-    "fort": Kind("Fort", "", 300, 0, 0, ["weapon_aoe", "weapon"], []),
-    "tower": Kind("Watchtower", "", 120, 0, 0, ["weapon"], []),
+    "rammer": Kind("Rammer", "AiRamming", 65, 4.4, 160, ["weapon"], ["ram_bow"]),
+    "fort": Kind("Fort", "", 200, 0, 0, ["weapon_aoe", "weapon"], []),
+    "tower": Kind("Watchtower", "", 80, 0, 0, ["weapon"], []),
 }
 # How each kind behaves. A roaming ship picks a new point every few seconds within `roamRadius` of its spawn point.
 TEMPERAMENTS = {
