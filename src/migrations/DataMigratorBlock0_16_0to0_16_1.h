@@ -1,14 +1,25 @@
 #pragma once
 
 #include "data/versions/DataMigratorBlock.h"
+#include "platform/core/Ref.h"
+#include "platform/inject/Injected.h"
 
 namespace brinehold {
 
-/// Brings a save forward to data version 0.16.1.
-// TODO(migrations): everything.
+class RuntimePlayerDataService;
+struct RuntimePlayerData;
+
+/// The tribes that raid the player's islands were reworked; their old state means nothing to the new logic, so it is
+/// cleared and the tribes begin afresh.
 class DataMigratorBlock0_16_0to0_16_1 : public DataMigratorBlock {
 public:
-    void Execute() override {}
+    void Execute() override;
+
+private:
+    void ClearTribesPlayerData();
+    Ref<RuntimePlayerData> runtimePlayerData();
+
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
 };
 
 }  // namespace brinehold

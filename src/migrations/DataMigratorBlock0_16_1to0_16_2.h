@@ -1,14 +1,21 @@
 #pragma once
 
 #include "data/versions/DataMigratorBlock.h"
+#include "platform/inject/Injected.h"
 
 namespace brinehold {
 
-/// Brings a save forward to data version 0.16.2.
-// TODO(migrations): everything.
+class RuntimePlayerDataService;
+
+/// Drops the A/B variants once more and retires the plans counter and the two reputation displays, which the game no
+/// longer shows.
 class DataMigratorBlock0_16_1to0_16_2 : public DataMigratorBlock {
 public:
-    void Execute() override {}
+    void PreExecute() override;
+    void Execute() override;
+
+private:
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
 };
 
 }  // namespace brinehold

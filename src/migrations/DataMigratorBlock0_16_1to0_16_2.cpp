@@ -1,0 +1,33 @@
+#include "migrations/DataMigratorBlock0_16_1to0_16_2.h"
+
+#include <string>
+#include <vector>
+
+#include "app/base/constants/DataKeys.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/store/DatabaseService.h"
+#include "migrations/DataMigratorBlock0_15_0to0_16_0.h"
+#include "platform/core/Lists.h"
+
+namespace brinehold {
+
+void DataMigratorBlock0_16_1to0_16_2::PreExecute() {
+    databaseService->ClearKeys(DataMigratorBlock0_15_0to0_16_0::AbVariantKeys(), /*saveToCloud=*/true);
+}
+
+void DataMigratorBlock0_16_1to0_16_2::Execute() {
+    if (!databaseService->HasKey(Constants::DB_KEY_PLAYER_DATA)) {
+        return;
+    }
+    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    if (!player) {
+        return;
+    }
+    for (const char* retired :
+         {"currency_hud.plans", "level_hud.reputation_info", "fort_arena_win_panel.reputation_info"}) {
+        Lists::RemoveFirst(player->enabledUI, std::string(retired));
+    }
+}
+
+}  // namespace brinehold
