@@ -1,14 +1,60 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "data/versions/DataMigratorBlock.h"
+#include "migrations/DataMigratorBlock0_16_2to0_17_0.h"
+#include "platform/core/Ref.h"
+#include "platform/inject/Injected.h"
 
 namespace brinehold {
 
-/// Brings a save forward to data version 0.18.0.
-// TODO(migrations): everything.
+class DataProviderSystem;
+class RuntimeCrewDataService;
+class RuntimeLevelDataService;
+class RuntimeProgressionDataService;
+struct RuntimeGridObjectData;
+struct RuntimeProgressionData;
+
+/// Brings older saves in line with the crew-slot count, the camp tutorial, the mailbox and the new converter: a retired
+/// A/B test ends, purchased slots are recounted, the camp tutorial runs again, and the mailbox and up to eight
+/// converters appear on the camp areas the player has already cleared.
 class DataMigratorBlock0_17_0to0_18_0 : public DataMigratorBlock {
 public:
-    void Execute() override {}
+    static constexpr char BH_11_EZ[] = "bh-11-ez";
+    static constexpr char BH_11_CONTROL[] = "bh-11-ct";
+    static constexpr int newBaseCrewCount = 2;
+    static constexpr int maxCrewCount = 30;
+
+    struct Placement {
+        bool mailbox;
+        int x;
+        int y;
+        int pirateLevel;
+        const char* cloudId;
+    };
+    static const std::vector<Placement>& PlacementChain();
+    /// Grows as buildings are placed, so that later cell clearing moves them rather than deleting them.
+    static DataMigratorBlock0_16_2to0_17_0::IdSet& ImportantObjectIds();
+    static Ref<RuntimeGridObjectData> GetMailBoxBuilding(int x, int y);
+    static Ref<RuntimeGridObjectData> GetConverterBuilding(int x, int y);
+    /// Undoes the player's A/B variant when it belongs to one of the given tests, and forgets the maps it changed.
+    static void CleanUpRetiredVariant(const std::vector<std::string>& variantKeys);
+
+    void PreExecute() override;
+    void Execute() override;
+
+private:
+    void MigrateCrewSlots();
+    void ResetCampTutorial();
+    void MigrateNewBuildings();
+    Ref<RuntimeProgressionData> runtimeProgressionData();
+
+    Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
+    Injected<RuntimeLevelDataService> runtimeLevelDataService;
+    Injected<RuntimeCrewDataService> runtimeCrewDataService;
+    Injected<DataProviderSystem> dataProviderSystem;
 };
 
 }  // namespace brinehold

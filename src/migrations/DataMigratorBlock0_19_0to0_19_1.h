@@ -1,14 +1,32 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "data/versions/DataMigratorBlock.h"
+#include "platform/core/Ref.h"
+#include "platform/inject/Injected.h"
 
 namespace brinehold {
 
-/// Brings a save forward to data version 0.19.1.
-// TODO(migrations): everything.
+class DataProviderSystem;
+class RuntimeLevelDataService;
+class RuntimePlayerDataService;
+struct RuntimeGridObjectData;
+
+/// A player who bought the premium land while its island still lies under cloud had the reward lost; the purchase goes
+/// back on the list of purchases waiting for their reward, so the store grants it again.
 class DataMigratorBlock0_19_0to0_19_1 : public DataMigratorBlock {
 public:
-    void Execute() override {}
+    static bool ContainsObjectType(const std::vector<Ref<RuntimeGridObjectData>>& runtimeGridObjects,
+                                   const std::string& objectType);
+
+    void Execute() override;
+
+private:
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
+    Injected<RuntimeLevelDataService> runtimeLevelDataService;
+    Injected<DataProviderSystem> dataProviderSystem;
 };
 
 }  // namespace brinehold

@@ -1,14 +1,30 @@
 #pragma once
 
 #include "data/versions/DataMigratorBlock.h"
+#include "platform/core/Ref.h"
+#include "platform/inject/Injected.h"
 
 namespace brinehold {
 
-/// Brings a save forward to data version 0.20.0.
-// TODO(migrations): everything.
+class MailBoxSystem;
+class RuntimeLevelDataService;
+class RuntimeProgressionDataService;
+class RuntimeShipDataService;
+struct RuntimeProgressionData;
+
+/// The flag tower arrived after many players had already cleared the camp area it belongs to; they receive it by mail.
 class DataMigratorBlock0_19_1to0_20_0 : public DataMigratorBlock {
 public:
-    void Execute() override {}
+    void Execute() override;
+
+private:
+    void MigrateFleetBuilding();
+    Ref<RuntimeProgressionData> runtimeProgressionData();
+
+    Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
+    Injected<RuntimeShipDataService> runtimeShipDataService;
+    Injected<RuntimeLevelDataService> runtimeLevelDataService;
+    Injected<MailBoxSystem> mailBoxSystem;
 };
 
 }  // namespace brinehold
