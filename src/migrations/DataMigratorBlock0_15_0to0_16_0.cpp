@@ -47,10 +47,10 @@ const std::vector<std::string>& DataMigratorBlock0_15_0to0_16_0::AbVariantKeys()
 }
 
 std::vector<std::string> DataMigratorBlock0_15_0to0_16_0::GetTutorialEnabledUIs() {
-    return {"zone_hud.open_world_map",    "level_hud.open_world_map",      "mini_map.mini_map",
-            "zone_hud.anchor",            "level_hud.crew_selection",      "level_hud.ship_details",
-            "level_hud.island_details",   "currency_hud.sc_container",     "level_hud.item_shop",
-            "level_hud.camp_island",      "level_hud.parent_information_ui", "pirate_level_hud.pirate_level_hud"};
+    return {"zone_hud.open_world_map",  "level_hud.open_world_map",        "mini_map.mini_map",
+            "zone_hud.anchor",          "level_hud.crew_selection",        "level_hud.ship_details",
+            "level_hud.island_details", "currency_hud.sc_container",       "level_hud.item_shop",
+            "level_hud.camp_island",    "level_hud.parent_information_ui", "pirate_level_hud.pirate_level_hud"};
 }
 
 Ref<RuntimePlayerData> DataMigratorBlock0_15_0to0_16_0::runtimePlayerData() {
@@ -86,8 +86,8 @@ bool DataMigratorBlock0_15_0to0_16_0::HasVisitedIslandList() const {
     }
     // A value read from the disk may still be the text of its JSON.
     const nlohmann::json& value = entry["value"];
-    const nlohmann::json record = value.is_string() ? nlohmann::json::parse(value.get<std::string>(), nullptr, false)
-                                                    : value;
+    const nlohmann::json record =
+        value.is_string() ? nlohmann::json::parse(value.get<std::string>(), nullptr, false) : value;
     return record.is_object() && record.contains("visitedIslands") && record["visitedIslands"].is_array();
 }
 

@@ -21,9 +21,16 @@ constexpr int TidyLevel = 7;
 constexpr int CrewFusionLevel = 12;
 
 DataMigratorBlock0_16_2to0_17_0::IdSet BuildImportantObjectIds() {
-    DataMigratorBlock0_16_2to0_17_0::IdSet ids = {
-        "black_market_0", "camp_quest_building_0", "camp_quest_building_1", "shop_0", "market_0", "trade_rope",
-        "trade_cloth", "trade_wood", "salvage_building", "fisherman_skul_bone_building"};
+    DataMigratorBlock0_16_2to0_17_0::IdSet ids = {"black_market_0",
+                                                  "camp_quest_building_0",
+                                                  "camp_quest_building_1",
+                                                  "shop_0",
+                                                  "market_0",
+                                                  "trade_rope",
+                                                  "trade_cloth",
+                                                  "trade_wood",
+                                                  "salvage_building",
+                                                  "fisherman_skul_bone_building"};
     const auto range = [&](const std::string& prefix, int first, int last, const std::string& suffix = "") {
         for (int number = first; number <= last; ++number) {
             ids.insert(prefix + std::to_string(number) + suffix);
@@ -49,8 +56,8 @@ DataMigratorBlock0_16_2to0_17_0::IdSet BuildImportantObjectIds() {
                 "crate_plant_0", "depot_crate"});
     range("crate_", 0, 5);
     for (const std::string tier : {"_lvl_0", "_lvl_1", "_lvl_2"}) {
-        for (const std::string kind : {"T1_converter_", "T1_converter_crate_", "T1_sink_", "T2_sink_",
-                                       "T1_sink_crate_", "T2_sink_crate_"}) {
+        for (const std::string kind :
+             {"T1_converter_", "T1_converter_crate_", "T1_sink_", "T2_sink_", "T1_sink_crate_", "T2_sink_crate_"}) {
             range(kind, 0, 2, tier);
         }
         range("T1_resource_", 0, 3, tier);
@@ -63,8 +70,8 @@ DataMigratorBlock0_16_2to0_17_0::IdSet BuildImportantObjectIds() {
     range("bird_pet_", 0, 2);
     range("sea_pet_", 0, 2);
     range("shell_pet_", 0, 2);
-    for (const std::string weapon : {"0", "1", "2", "aoe_0", "aoe_1", "aoe_2", "paoe_0", "paoe_1", "paoe_2",
-                                     "trail_0", "trail_1", "trail_2"}) {
+    for (const std::string weapon :
+         {"0", "1", "2", "aoe_0", "aoe_1", "aoe_2", "paoe_0", "paoe_1", "paoe_2", "trail_0", "trail_1", "trail_2"}) {
         range("weapon_" + weapon + "_rarity_", 0, 4);
     }
     for (int resist = 0; resist <= 2; ++resist) {

@@ -22,7 +22,8 @@ struct RuntimeProgressionData;
 /// once, or too early, and players far enough along receive the crew-fusion building.
 ///
 /// A building that needs cells clears them with a fixed rule, shared with the next camp block: an important object in
-/// the way takes the place of the first ordinary object, which is lost; any other object in the way is lost; clouds stay.
+/// the way takes the place of the first ordinary object, which is lost; any other object in the way is lost; clouds
+/// stay.
 class DataMigratorBlock0_16_2to0_17_0 : public DataMigratorBlock {
 public:
     using IdSet = std::unordered_set<std::string>;

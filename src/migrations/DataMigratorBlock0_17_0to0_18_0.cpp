@@ -41,10 +41,10 @@ Ref<RuntimeGridObjectData> NewBuilding(const char* id, const char* typeId, int x
 
 const std::vector<DataMigratorBlock0_17_0to0_18_0::Placement>& DataMigratorBlock0_17_0to0_18_0::PlacementChain() {
     static const std::vector<Placement> chain = {
-        {true, 5, 4, 7, "camp_cloud_1"},        {false, 9, 5, 14, "camp_cloud_7"},
-        {false, 14, 8, 27, "camp_cloud_20"},    {false, 19, 6, 30, "camp_cloud_23"},
-        {false, 23, 3, 34, "camp_cloud_27"},    {false, 18, 12, 38, "camp_cloud_31"},
-        {false, 23, 14, 49, "camp_cloud_42"},   {false, 13, 19, 54, "camp_cloud_47"},
+        {true, 5, 4, 7, "camp_cloud_1"},      {false, 9, 5, 14, "camp_cloud_7"},
+        {false, 14, 8, 27, "camp_cloud_20"},  {false, 19, 6, 30, "camp_cloud_23"},
+        {false, 23, 3, 34, "camp_cloud_27"},  {false, 18, 12, 38, "camp_cloud_31"},
+        {false, 23, 14, 49, "camp_cloud_42"}, {false, 13, 19, 54, "camp_cloud_47"},
         {false, 22, 24, 76, "camp_cloud_69"},
     };
     return chain;
@@ -106,8 +106,7 @@ void DataMigratorBlock0_17_0to0_18_0::MigrateCrewSlots() {
         return;
     }
     // A crew smaller than the free places bought nothing; a negative count would shrink the crew for good.
-    crew->purchasedCrewSlots =
-        std::clamp(crew->shipCrewSize - newBaseCrewCount, 0, maxCrewCount - newBaseCrewCount);
+    crew->purchasedCrewSlots = std::clamp(crew->shipCrewSize - newBaseCrewCount, 0, maxCrewCount - newBaseCrewCount);
 }
 
 void DataMigratorBlock0_17_0to0_18_0::ResetCampTutorial() {

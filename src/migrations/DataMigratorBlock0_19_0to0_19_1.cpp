@@ -31,7 +31,8 @@ void DataMigratorBlock0_19_0to0_19_1::Execute() {
     if (!island || !ContainsObjectType(island->runtimeGridObjects, "cloud")) {
         return;
     }
-    const Ref<PremiumItemShopData> offer = dataProviderSystem->GetPremiumItemShopData(Constants::PREMIUM_LAND_OBJECT_ID);
+    const Ref<PremiumItemShopData> offer =
+        dataProviderSystem->GetPremiumItemShopData(Constants::PREMIUM_LAND_OBJECT_ID);
     if (!offer || offer->bundleId.empty()) {
         return;
     }

@@ -74,9 +74,9 @@ protected:
 
 TEST_F(CampMigrationsTest, TheImportantSetHoldsEveryListedKind) {
     EXPECT_EQ(DataMigratorBlock0_16_2to0_17_0::ImportantObjectIds().size(), 274u);
-    for (const std::string id : {"dock_7", "unlocked_tutorial_chest_5", "depot_crate", "T2_sink_crate_2_lvl_2",
-                                 "T1_converter_3_broken", "shell_pet_2", "resist_2_rarity_4",
-                                 "locked_weapon_aoe_2_rarity_3", "locked_chest_thief_3"}) {
+    for (const std::string id :
+         {"dock_7", "unlocked_tutorial_chest_5", "depot_crate", "T2_sink_crate_2_lvl_2", "T1_converter_3_broken",
+          "shell_pet_2", "resist_2_rarity_4", "locked_weapon_aoe_2_rarity_3", "locked_chest_thief_3"}) {
         EXPECT_TRUE(DataMigratorBlock0_16_2to0_17_0::IsImportantObject(id)) << id;
     }
     EXPECT_FALSE(DataMigratorBlock0_16_2to0_17_0::IsImportantObject("T1_converter_3_lvl_0"));
