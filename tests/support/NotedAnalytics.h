@@ -28,7 +28,9 @@ public:
     brinehold::Environment Environment() const override { return {}; }
     bool IsReady() const override { return true; }
     std::any CreateServerRevenueEvent(const std::string&, int, const AnalyticsParameters&) override { return {}; }
-    void TrackRevenue(int, const AnalyticsParameters&) override {}
+    void TrackRevenue(int amount, const AnalyticsParameters& parameters) override {
+        revenues.emplace_back(amount, parameters);
+    }
     void PublishEvent(const AnalyticsImplementationEvent&) override {}
     void DestroyAnalyticsData() override {}
     std::optional<VariantMap> GetTrackingProviderConversionPayload(const std::string&) const override { return {}; }
@@ -38,6 +40,7 @@ public:
     Ref<IAnalyticsAdapter> GetImplementationById(const std::string&) const override { return {}; }
 
     OrderedMap<std::string, std::vector<AnalyticsParameters>> events;
+    std::vector<std::pair<int, AnalyticsParameters>> revenues;
 };
 
 }  // namespace brinehold

@@ -6,7 +6,7 @@
 namespace brinehold {
 
 /// Checks the place of the player against sanctions before a purchase.
-// TODO(store): everything.
+// TODO(store): ask the risk service; until then every address may buy, as the check does when it fails.
 class OFACIntegrationService : public AbstractService, public IOFACIntegrationService {
 public:
     OFACIntegrationService() : AbstractService("Orvanto.Framework.Services.OFACIntegrationService") {}
@@ -14,6 +14,9 @@ public:
     void Awake() override {}
     void Start() override {}
     void Destroy() override {}
+
+    void CheckIp(const std::string&, Action<bool> resultCallback) override { Invoke(resultCallback, true); }
+    void CheckStatusForClient(Action<bool> resultCallback) override { Invoke(resultCallback, true); }
 };
 
 }  // namespace brinehold

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/logging/Logger.h"
+#include "platform/vendors/PurchasingStore.h"
+#include "store/service/HandlerList.h"
+#include "store/service/IStoreAdapter.h"
+
+namespace brinehold {
+
+/// Declares the game's products to the device's shop and turns what the shop reports into the store service's
+/// records. Paid purchases stay open at the shop until the service confirms them.
+class EngineStoreAdapter : public IStoreAdapter, public purchasing::IStoreListener {
+public:
+    explicit EngineStoreAdapter(purchasing::Store& store = purchasing::Store::Instance());
+    ~EngineStoreAdapter() override;
+
+    bool Initialized() const override { return controller != nullptr; }
+    std::vector<StoreProduct> Products() const override;
+    StoreProduct GetProduct(const std::string& productId) const override;
+    StoreProduct GetProductWithId(const std::string& productId) const override;
+    StoreProduct GetProductWithStoreSpecificId(const std::string& productId) const override;
+    StoreSubscriptionInfo GetSubscriptionInfo(const std::string& productId) const override;
+    void Initialize(const std::vector<StoreProductDefinition>& definitions) override;
+    void Purchase(const std::string& productId) override;
+    void CompletePurchase(const std::string& productId) override;
+    void RestorePurchases() override;
+    ReceiptDictionary GetReceiptDictionary(const StoreProduct& storeProduct) const override;
+    void AddInitializedHandler(Action<> handler) override { onInitialized.Add(std::move(handler)); }
+    void AddInitializeFailedHandler(Action<StoreInitializationFailureReason> handler) override {
+        onInitializeFailed.Add(std::move(handler));
+    }
+    void AddPurchaseCompleteHandler(Action<const StoreProduct&> handler) override {
+        onPurchaseComplete.Add(std::move(handler));
+    }
+    void AddPurchaseFailedHandler(Action<const std::string&, StorePurchaseFailureReason> handler) override {
+        onPurchaseFailed.Add(std::move(handler));
+    }
+    void AddRestoreProcessInitializedHandler(Action<bool> handler) override {
+        onRestoreProcessInitialized.Add(std::move(handler));
+    }
+    void AddPurchaseDeferredHandler(Action<const StoreProduct&> handler) override {
+        onPurchaseDeferred.Add(std::move(handler));
+    }
+    void AddPromotionalPurchaseHandler(Action<const StoreProduct&> handler) override {
+        onPromotionalPurchase.Add(std::move(handler));
+    }
+    void ClearListeners() override;
+    std::optional<ReceiptObject> ParseReceiptObject(const std::string& storeReceiptData) const override;
+
+    void OnInitializeFailed(purchasing::InitializationFailureReason reason) override;
+    purchasing::ProcessingResult ProcessPurchase(const purchasing::Product& product) override;
+    void OnPurchaseFailed(const purchasing::Product& product, purchasing::PurchaseFailureReason reason) override;
+    void OnInitialized(std::shared_ptr<purchasing::Controller> storeController) override;
+
+    void OnDeferred(const purchasing::Product& product);
+    void OnPromotionalPurchase(const purchasing::Product& product);
+
+    /// The framework's record of a product of the shop; an absent one gives the empty product.
+    StoreProduct Convert(const purchasing::Product* product) const;
+
+private:
+    StoreProduct Lookup(std::optional<purchasing::Product> product, const std::string& productId) const;
+
+    purchasing::Store& store;
+    Ref<Logger> logger;
+    std::shared_ptr<purchasing::Controller> controller;
+    HandlerList<> onInitialized;
+    HandlerList<StoreInitializationFailureReason> onInitializeFailed;
+    HandlerList<const StoreProduct&> onPurchaseComplete;
+    HandlerList<const std::string&, StorePurchaseFailureReason> onPurchaseFailed;
+    HandlerList<bool> onRestoreProcessInitialized;
+    HandlerList<const StoreProduct&> onPurchaseDeferred;
+    HandlerList<const StoreProduct&> onPromotionalPurchase;
+};
+
+}  // namespace brinehold
