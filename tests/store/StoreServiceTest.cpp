@@ -48,7 +48,9 @@ struct Offline : IApplicationHelper {
     NetworkReachability InternetReachability() const override { return NetworkReachability::NotReachable; }
 };
 
-purchasing::Store& Desk() { return purchasing::Store::Instance(); }
+purchasing::Store& Desk() {
+    return purchasing::Store::Instance();
+}
 
 class StoreServiceTest : public ApplicationTest {
 protected:
@@ -75,8 +77,9 @@ protected:
         service->AddPurchaseFailedHandler([this](const std::string& productId, StorePurchaseFailureReason reason) {
             outcomes.push_back("failed " + productId + " " + std::to_string(static_cast<int>(reason)));
         });
-        service->AddPurchaseDeferredHandler(
-            [this](const StoreProduct& product) { outcomes.push_back("deferred " + product.StoreProductDefinition.ProductId); });
+        service->AddPurchaseDeferredHandler([this](const StoreProduct& product) {
+            outcomes.push_back("deferred " + product.StoreProductDefinition.ProductId);
+        });
     }
 
     void Open() {
@@ -132,8 +135,8 @@ TEST_F(StoreServiceTest, PaysAfterTheCheckAndConfirmsOnlyOnceTheGameHasGranted) 
 }
 
 TEST_F(StoreServiceTest, RoundsRevenueToTheEvenNeighbour) {
-    for (const auto& [price, amount] : std::vector<std::pair<double, int>>{
-             {4.99, 499}, {0.125, 12}, {0.135, 14}, {0, 0}, {19.99, 1999}}) {
+    for (const auto& [price, amount] :
+         std::vector<std::pair<double, int>>{{4.99, 499}, {0.125, 12}, {0.135, 14}, {0, 0}, {19.99, 1999}}) {
         EXPECT_EQ(StoreService::RevenueAmount(price), amount) << price;
     }
 }
@@ -311,9 +314,10 @@ TEST_F(StoreAdapterTest, MapsTheShopsFailuresAndLogsAllButCancelling) {
     using Reason = purchasing::PurchaseFailureReason;
     purchasing::Product product;
     product.definition.id = "gold";
-    for (const Reason reason : {Reason::PurchasingUnavailable, Reason::ExistingPurchasePending, Reason::ProductUnavailable,
-                                Reason::SignatureInvalid, Reason::UserCancelled, Reason::PaymentDeclined,
-                                Reason::DuplicateTransaction, Reason::Unknown, Reason::Other}) {
+    for (const Reason reason :
+         {Reason::PurchasingUnavailable, Reason::ExistingPurchasePending, Reason::ProductUnavailable,
+          Reason::SignatureInvalid, Reason::UserCancelled, Reason::PaymentDeclined, Reason::DuplicateTransaction,
+          Reason::Unknown, Reason::Other}) {
         adapter.OnPurchaseFailed(product, reason);
     }
     EXPECT_THAT(failures, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 8));
@@ -323,7 +327,8 @@ TEST_F(StoreAdapterTest, MapsTheShopsFailuresAndLogsAllButCancelling) {
 
 TEST_F(StoreAdapterTest, ReceiptsThatAreNotJsonGiveNoObject) {
     EXPECT_FALSE(adapter.ParseReceiptObject("not json"));
-    const std::optional<ReceiptObject> noPayload = adapter.ParseReceiptObject(R"({"store": "GooglePlay", "payload": "x"})");
+    const std::optional<ReceiptObject> noPayload =
+        adapter.ParseReceiptObject(R"({"store": "GooglePlay", "payload": "x"})");
     ASSERT_TRUE(noPayload);
     EXPECT_EQ(noPayload->Store, "GooglePlay");
     StoreProduct product;

@@ -286,6 +286,7 @@ public:
     Ref<ItemShopData> GetItemShopData(const std::string& objectId, const std::string& tabId);
     /// Draws among what the player can still be offered in that slot.
     Ref<ItemShopData> GetWeightedItemShopDataForTabType(int slotIndex, const std::string& tabType);
+    const std::vector<Ref<PremiumItemShopData>>& GetAllPremiumItemShopData();
     Ref<PremiumItemShopData> GetPremiumItemShopData(const std::string& objectId);
     Ref<PremiumItemShopData> GetPremiumItemShopDataByObjectId(const std::string& objectId);
     Ref<PremiumItemShopData> GetPremiumItemShopDataByBundleId(const std::string& bundleId);

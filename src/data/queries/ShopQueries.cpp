@@ -89,6 +89,10 @@ Ref<ItemShopData> DataProviderSystem::GetWeightedItemShopDataForTabType(int slot
     return DrawByWeight(Lists::Where(Lists::Where(items, Having(&ItemShopData::tabType, tabType)), canBeOffered));
 }
 
+const std::vector<Ref<PremiumItemShopData>>& DataProviderSystem::GetAllPremiumItemShopData() {
+    return tables->Rows<PremiumItemShopDataRoot>(Constants::DB_KEY_PREMIUM_ITEM_SHOP_DATA_ROOT);
+}
+
 Ref<PremiumItemShopData> DataProviderSystem::GetPremiumItemShopData(const std::string& objectId) {
     return tables->Find<PremiumItemShopDataRoot>(Constants::DB_KEY_PREMIUM_ITEM_SHOP_DATA_ROOT,
                                                  &PremiumItemShopData::objectId, objectId);

@@ -11,10 +11,8 @@ namespace {
 
 /// A receipt as the package hands it over: the store, the order and the store's signed purchase record.
 std::string MakeReceipt(const std::string& storeId, const std::string& orderId, const std::string& token) {
-    const JsonValue record = JsonValue::Object({{"orderId", orderId},
-                                                {"productId", storeId},
-                                                {"purchaseToken", token},
-                                                {"purchaseState", 0}});
+    const JsonValue record = JsonValue::Object(
+        {{"orderId", orderId}, {"productId", storeId}, {"purchaseToken", token}, {"purchaseState", 0}});
     const std::string json = record.Dump();
     // The desk store signs nothing; its signature only says where the purchase came from.
     const JsonValue payload = JsonValue::Object({{"json", json}, {"signature", "desk:" + orderId}});
@@ -22,9 +20,8 @@ std::string MakeReceipt(const std::string& storeId, const std::string& orderId, 
 }
 
 JsonValue ToJson(const Product& product) {
-    return JsonValue::Object({{"id", product.definition.id},
-                              {"receipt", product.receipt},
-                              {"transactionID", product.transactionID}});
+    return JsonValue::Object(
+        {{"id", product.definition.id}, {"receipt", product.receipt}, {"transactionID", product.transactionID}});
 }
 
 }  // namespace
@@ -40,7 +37,9 @@ void Store::SetJournalFile(std::optional<std::filesystem::path> file) {
     LoadJournal();
 }
 
-void Store::List(const std::string& storeSpecificId, Listing listing) { listings[storeSpecificId] = std::move(listing); }
+void Store::List(const std::string& storeSpecificId, Listing listing) {
+    listings[storeSpecificId] = std::move(listing);
+}
 
 void Store::Reset() {
     Shutdown();
@@ -241,7 +240,9 @@ void Store::SaveJournal() const {
     Files::Write(*journal, all.Dump());
 }
 
-std::optional<Product> Controller::WithId(const std::string& id) const { return store.Find(id); }
+std::optional<Product> Controller::WithId(const std::string& id) const {
+    return store.Find(id);
+}
 
 std::optional<Product> Controller::WithStoreSpecificId(const std::string& id) const {
     for (const Product& product : store.products) {

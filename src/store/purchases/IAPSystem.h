@@ -1,11 +1,73 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "app/base/events/IEventListener.h"
+#include "platform/core/Action.h"
+#include "platform/core/Ref.h"
 #include "platform/ecs/Systems.h"
+#include "platform/inject/Injected.h"
+#include "store/service/StoreTypes.h"
 
 namespace brinehold {
 
-/// Buys products for money and grants what they hold.
-// TODO(store): everything.
-class IAPSystem : public virtual ISystem {};
+class CommandSystem;
+class DataProviderSystem;
+class GUIService;
+class IStoreService;
+class PremiumPurchaseCompletePanelSystem;
+class RuntimePlayerDataService;
+class SceneSystem;
+class ShopItemPanelSystem;
+class TutorialService;
+struct PremiumItemShopData;
+
+/// Buys products for money and grants what they hold. A paid purchase is first written into the player's save as a
+/// pending reward, then granted once the player is somewhere its kind can be granted; pending rewards survive
+/// restarts and are tried again after every level load.
+class IAPSystem : public IInitializeSystem, public ITearDownSystem, public IEventListener<std::string> {
+public:
+    static constexpr char CampIslandLevel[] = "camp_island_level";
+
+    void Initialize() override;
+    void TearDown() override;
+    void Receive(const std::string& eventId, const std::string& levelId) override;
+
+    bool IsStoreInitialised() const;
+    void TryInitialiseStore(Action<> success, Action<> failure);
+    void PurchaseItem(const StoreProduct& product);
+    StoreProduct StoreProductForBundleID(const std::string& bundleId) const;
+    std::vector<StoreProduct> AllStoreProducts() const;
+    void Clean();
+
+    void TryRewardPendingPurchases();
+
+private:
+    void InitializeStore();
+    void OnStoreInitialized();
+    void OnStoreInitializeFailed();
+    void OnStorePurchaseComplete(const StoreProduct& product);
+    void OnStorePurchaseFailed(const std::string& productId, StorePurchaseFailureReason reason);
+    void OnDeferredPurchase(const StoreProduct& product);
+    bool PassesPrechecks(const Ref<PremiumItemShopData>& row);
+    bool IsPremiumLandRewardAvailable();
+    /// Grants one purchase; false when nothing could be granted, so it stays pending.
+    bool ProcessPurchase(const std::string& productId);
+    void TriggerCloudSave();
+
+    Injected<GUIService> guiService;
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
+    Injected<DataProviderSystem> dataProviderSystem;
+    Injected<CommandSystem> commandSystem;
+    Injected<TutorialService> tutorialService;
+    Injected<SceneSystem> sceneSystem;
+    Injected<ShopItemPanelSystem> shopItemPanelSystem;
+    Injected<PremiumPurchaseCompletePanelSystem> premiumPurchaseCompletePanelSystem;
+
+    Ref<IStoreService> storeService;
+    Action<> storeInitialisedSuccess;
+    Action<> storeInitialisedFailure;
+};
 
 }  // namespace brinehold

@@ -91,7 +91,9 @@ EngineStoreAdapter::EngineStoreAdapter(purchasing::Store& store)
     store.SetDeferredListener(this, [this](const purchasing::Product& product) { OnDeferred(product); });
 }
 
-EngineStoreAdapter::~EngineStoreAdapter() { store.Detach(this); }
+EngineStoreAdapter::~EngineStoreAdapter() {
+    store.Detach(this);
+}
 
 void EngineStoreAdapter::Initialize(const std::vector<StoreProductDefinition>& definitions) {
     if (Initialized()) {

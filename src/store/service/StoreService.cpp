@@ -1,6 +1,7 @@
 #include "store/service/StoreService.h"
 
 #include <cmath>
+
 #include <fmt/format.h>
 
 #include "analytics/service/IAnalyticsService.h"
@@ -42,11 +43,13 @@ void StoreService::Start() {
     storeAdapter->AddInitializedHandler([this] { OnAdapterInitialized(); });
     storeAdapter->AddInitializeFailedHandler(
         [this](StoreInitializationFailureReason reason) { onInitializeFailed.Call(reason); });
-    storeAdapter->AddPurchaseCompleteHandler([this](const StoreProduct& product) { OnAdapterPurchaseComplete(product); });
+    storeAdapter->AddPurchaseCompleteHandler(
+        [this](const StoreProduct& product) { OnAdapterPurchaseComplete(product); });
     storeAdapter->AddPurchaseFailedHandler([this](const std::string& productId, StorePurchaseFailureReason reason) {
         OnAdapterPurchaseFailed(productId, reason);
     });
-    storeAdapter->AddRestoreProcessInitializedHandler([this](bool result) { onRestoreProcessInitialized.Call(result); });
+    storeAdapter->AddRestoreProcessInitializedHandler(
+        [this](bool result) { onRestoreProcessInitialized.Call(result); });
     storeAdapter->AddPurchaseDeferredHandler([this](const StoreProduct& product) { onPurchaseDeferred.Call(product); });
     storeAdapter->AddPromotionalPurchaseHandler(
         [this](const StoreProduct& product) { onPromotionalPurchase.Call(product); });
@@ -59,7 +62,9 @@ void StoreService::Destroy() {
     preInitializationPurchaseCompleteList.clear();
 }
 
-bool StoreService::Initialized() const { return storeAdapter && storeAdapter->Initialized(); }
+bool StoreService::Initialized() const {
+    return storeAdapter && storeAdapter->Initialized();
+}
 
 std::vector<StoreProduct> StoreService::Products() const {
     return storeAdapter ? storeAdapter->Products() : std::vector<StoreProduct>{};
@@ -246,7 +251,7 @@ void StoreService::TrackOFACStatus(const char* type) const {
 }
 
 std::list<StoreService::PendingPurchase>::iterator StoreService::FirstInState(PurchaseState state,
-                                                                             const std::string* productId) {
+                                                                              const std::string* productId) {
     for (auto entry = pendingPurchases.begin(); entry != pendingPurchases.end(); ++entry) {
         if (entry->state == state && (productId == nullptr || entry->ProductId() == *productId)) {
             return entry;
@@ -273,10 +278,8 @@ void StoreService::SetCustomServerRevenueEventPropertiesFieldsSetter(FieldsSette
         return;
     }
     // A second setter works on what the first made of the fields.
-    customServerRevenueEventFieldsSetter = [first = customServerRevenueEventFieldsSetter,
-                                            second = std::move(setter)](const ReceiptDictionary& fields) {
-        return second(first(fields));
-    };
+    customServerRevenueEventFieldsSetter = [first = customServerRevenueEventFieldsSetter, second = std::move(setter)](
+                                               const ReceiptDictionary& fields) { return second(first(fields)); };
 }
 
 void StoreService::ClearListeners() {

@@ -129,7 +129,12 @@ enum class StorePurchaseFailureReason {
     OFACUnknown = 13,
 };
 
-enum class StoreInitializationFailureReason { PurchasingUnavailable = 0, NoProductsAvailable = 1, AppNotKnown = 2, Unknown = 4 };
+enum class StoreInitializationFailureReason {
+    PurchasingUnavailable = 0,
+    NoProductsAvailable = 1,
+    AppNotKnown = 2,
+    Unknown = 4
+};
 
 using ReceiptDictionary = std::map<std::string, std::string>;
 

@@ -24,6 +24,9 @@ public:
     bool IsUIEnabled() { return false; }
     // TODO(store): the shop's equipment tab.
     void ShowEquipmentPanel() {}
+    // TODO(store): placing a bought object on the grid; until then it waits in the pending purchases.
+    bool CanSpawnRewardedItem(const std::string& /*objectId*/) { return false; }
+    void SpawnRewardedItem(const std::string& /*objectId*/) {}
 };
 
 }  // namespace brinehold

@@ -1,0 +1,289 @@
+#include "store/purchases/IAPSystem.h"
+
+#include <algorithm>
+
+#include "analytics/AnalyticTracker.h"
+#include "analytics/errors/ErrorReporting.h"
+#include "app/base/constants/CommandTypes.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/events/EventDispatcherService.h"
+#include "commands/dispatch/CommandSystem.h"
+#include "commands/objects/TriggerCloudSaveCommand.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/commands/CommandData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/shop/PremiumItemShopData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "framework/game/GameServices.h"
+#include "platform/widgets/Localization.h"
+#include "progression/tutorial/TutorialService.h"
+#include "store/offers/PremiumPurchaseCompletePanelSystem.h"
+#include "store/service/IStoreService.h"
+#include "store/shop/ShopItemPanelSystem.h"
+#include "ui/gui/GUIService.h"
+#include "ui/popups/InformationPanelViewPresenter.h"
+
+namespace brinehold {
+
+namespace {
+
+constexpr char LoadingPanel[] = "loading";
+constexpr char DeferredPanel[] = "deferred_purchase_information";
+constexpr char ShopScreen[] = "shop_item_panel";
+
+const char* FailureName(StorePurchaseFailureReason reason) {
+    switch (reason) {
+        case StorePurchaseFailureReason::NoInternetConnection:
+            return "NoInternetConnection";
+        case StorePurchaseFailureReason::PurchasingUnavailable:
+            return "PurchasingUnavailable";
+        case StorePurchaseFailureReason::ExistingPurchasePending:
+            return "ExistingPurchasePending";
+        case StorePurchaseFailureReason::ProductUnavailable:
+            return "ProductUnavailable";
+        case StorePurchaseFailureReason::SignatureInvalid:
+            return "SignatureInvalid";
+        case StorePurchaseFailureReason::UserCancelled:
+            return "UserCancelled";
+        case StorePurchaseFailureReason::PaymentDeclined:
+            return "PaymentDeclined";
+        case StorePurchaseFailureReason::DuplicateTransaction:
+            return "DuplicateTransaction";
+        case StorePurchaseFailureReason::AdapterNotInitialized:
+            return "AdapterNotInitialized";
+        case StorePurchaseFailureReason::OFACTimeOut:
+            return "OFACTimeOut";
+        case StorePurchaseFailureReason::OFACBlocked:
+            return "OFACBlocked";
+        case StorePurchaseFailureReason::OFACError:
+            return "OFACError";
+        case StorePurchaseFailureReason::OFACUnknown:
+            return "OFACUnknown";
+        default:
+            return "Unknown";
+    }
+}
+
+/// The kind's own name, which analytics and screen names use.
+std::string KindName(PremiumItemType type) {
+    switch (type) {
+        case PremiumItemType::HardCurrency:
+            return "HardCurrency";
+        case PremiumItemType::Item:
+            return "Item";
+        case PremiumItemType::Bundle:
+            return "Bundle";
+        case PremiumItemType::StarterPack:
+            return "StarterPack";
+        case PremiumItemType::PremiumLand:
+            return "PremiumLand";
+    }
+    return "";
+}
+
+}  // namespace
+
+void IAPSystem::Initialize() {
+    storeService = GameServices::StoreService();
+    storeService->AddInitializedHandler([this](const std::vector<StoreProduct>&) { OnStoreInitialized(); });
+    storeService->AddInitializeFailedHandler([this](StoreInitializationFailureReason) { OnStoreInitializeFailed(); });
+    storeService->AddPurchaseFailedHandler([this](const std::string& productId, StorePurchaseFailureReason reason) {
+        OnStorePurchaseFailed(productId, reason);
+    });
+    storeService->AddPurchaseCompleteHandler([this](const StoreProduct& product) { OnStorePurchaseComplete(product); });
+    storeService->AddPurchaseDeferredHandler([this](const StoreProduct& product) { OnDeferredPurchase(product); });
+    EventDispatcherService<std::string>::Subscribe(this, Constants::EVENT_AFTER_LOAD_LEVEL);
+    if (!storeService->Initialized()) {
+        InitializeStore();
+    }
+}
+
+void IAPSystem::TearDown() {
+    EventDispatcherService<std::string>::Unsubscribe(this);
+    if (storeService) {
+        storeService->Destroy();
+    }
+}
+
+void IAPSystem::Receive(const std::string& eventId, const std::string& /*levelId*/) {
+    if (eventId == Constants::EVENT_AFTER_LOAD_LEVEL) {
+        TryRewardPendingPurchases();
+    }
+}
+
+bool IAPSystem::IsStoreInitialised() const {
+    return storeService && storeService->Initialized();
+}
+
+void IAPSystem::TryInitialiseStore(Action<> success, Action<> failure) {
+    if (IsStoreInitialised()) {
+        return;
+    }
+    storeInitialisedSuccess = std::move(success);
+    storeInitialisedFailure = std::move(failure);
+    InitializeStore();
+}
+
+void IAPSystem::PurchaseItem(const StoreProduct& product) {
+    storeService->Purchase(product.StoreProductDefinition.ProductId);
+}
+
+StoreProduct IAPSystem::StoreProductForBundleID(const std::string& bundleId) const {
+    return storeService->GetProductWithId(bundleId);
+}
+
+std::vector<StoreProduct> IAPSystem::AllStoreProducts() const {
+    return storeService->Products();
+}
+
+void IAPSystem::Clean() {
+    storeInitialisedSuccess = {};
+    storeInitialisedFailure = {};
+}
+
+void IAPSystem::InitializeStore() {
+    std::vector<StoreProductDefinition> definitions;
+    for (const Ref<PremiumItemShopData>& row : dataProviderSystem->GetAllPremiumItemShopData()) {
+        definitions.emplace_back(row->bundleId, row->storeProductType, row->appleBundleId, row->googleBundleId);
+    }
+    storeService->Initialize(definitions);
+}
+
+void IAPSystem::OnStoreInitialized() {
+    const Action<> success = storeInitialisedSuccess;
+    Clean();
+    Invoke(success);
+}
+
+void IAPSystem::OnStoreInitializeFailed() {
+    const Action<> failure = storeInitialisedFailure;
+    Clean();
+    Invoke(failure);
+}
+
+void IAPSystem::TriggerCloudSave() {
+    const auto save = MakeRef<CommandData>();
+    save->type = Constants::COMMAND_TRIGGER_CLOUD_SAVE;
+    save->payload[TriggerCloudSaveCommand::SAVE_TO_CLOUD_PAYLOAD] = true;
+    commandSystem->Execute({}, save, nullptr);
+}
+
+void IAPSystem::OnStorePurchaseComplete(const StoreProduct& product) {
+    // The reward is saved before anything is granted, so a stop from here on loses nothing the player paid for.
+    runtimePlayerDataService->GetRuntimePlayerData()->pendingRewardPurchasedPremiumItems.push_back(
+        product.StoreProductDefinition.ProductId);
+    TriggerCloudSave();
+    TryRewardPendingPurchases();
+    guiService->ClosePanelView(LoadingPanel, true);
+}
+
+void IAPSystem::TryRewardPendingPurchases() {
+    std::vector<std::string>& pending =
+        runtimePlayerDataService->GetRuntimePlayerData()->pendingRewardPurchasedPremiumItems;
+    const std::vector<std::string> snapshot = pending;
+    try {
+        for (const std::string& productId : snapshot) {
+            const auto position = std::find(pending.begin(), pending.end(), productId);
+            const Ref<PremiumItemShopData> row = dataProviderSystem->GetPremiumItemShopDataByBundleId(productId);
+            if (position == pending.end() || !PassesPrechecks(row)) {
+                continue;
+            }
+            // The entry leaves the list before the grant, so the grant's own save holds both; it comes back only
+            // when nothing was granted.
+            const auto index = position - pending.begin();
+            pending.erase(position);
+            if (!ProcessPurchase(productId)) {
+                pending.insert(pending.begin() + std::min<std::ptrdiff_t>(index, pending.size()), productId);
+                continue;
+            }
+            TriggerCloudSave();
+        }
+    } catch (const std::exception& error) {
+        ErrorReporting::RecordException(error);
+    }
+    guiService->ClosePanelView(LoadingPanel, true);
+}
+
+bool IAPSystem::PassesPrechecks(const Ref<PremiumItemShopData>& row) {
+    if (!row || tutorialService->IsTutorialActive()) {
+        return false;
+    }
+    const bool onCamp = runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId == CampIslandLevel;
+    switch (row->premiumItemType) {
+        case PremiumItemType::HardCurrency:
+            return true;
+        case PremiumItemType::Item:
+        case PremiumItemType::Bundle:
+            // With no room on the grid the object could not be placed, so the purchase waits.
+            return onCamp && shopItemPanelSystem->CanSpawnRewardedItem(row->rewardedItem);
+        case PremiumItemType::StarterPack:
+        case PremiumItemType::PremiumLand:
+            // TODO(store): the starter pack's panel and mail, and the premium land's unlock; until they exist these
+            // purchases stay pending rather than be marked granted.
+            return false;
+    }
+    return false;
+}
+
+bool IAPSystem::ProcessPurchase(const std::string& productId) {
+    if (guiService->IsPanelOpen(DeferredPanel)) {
+        guiService->ClosePanelView(DeferredPanel, true);
+    }
+    const Ref<PremiumItemShopData> row = dataProviderSystem->GetPremiumItemShopDataByBundleId(productId);
+    if (!row) {
+        return false;
+    }
+    AnalyticTracker::TrackStoreFunnel(KindName(row->premiumItemType), "success", productId, ShopScreen, "", "");
+    if (row->singlePurchase) {
+        runtimePlayerDataService->GetRuntimePlayerData()->purchasedPremiumItems.push_back(row->objectId);
+    }
+    switch (row->premiumItemType) {
+        case PremiumItemType::Item:
+        case PremiumItemType::Bundle:
+            shopItemPanelSystem->SpawnRewardedItem(row->rewardedItem);
+            premiumPurchaseCompletePanelSystem->Setup(row, {});
+            return true;
+        case PremiumItemType::HardCurrency:
+            premiumPurchaseCompletePanelSystem->Setup(row, {});
+            return true;
+        default:
+            return false;
+    }
+}
+
+void IAPSystem::OnStorePurchaseFailed(const std::string& productId, StorePurchaseFailureReason reason) {
+    guiService->ClosePanelView(LoadingPanel, true);
+    const Ref<PremiumItemShopData> row = dataProviderSystem->GetPremiumItemShopDataByBundleId(productId);
+    if (!row) {
+        return;
+    }
+    const std::string storeType = KindName(row->premiumItemType);
+    const std::string screen = storeType + "_panel";
+    std::string term = "General/ShopPremiumPurchaseFailed";
+    if (reason == StorePurchaseFailureReason::UserCancelled) {
+        AnalyticTracker::TrackStoreFunnel(storeType, "cancel", productId, screen, "", "");
+        term = "General/ShopPremiumPurchaseCancelled";
+    } else if (reason == StorePurchaseFailureReason::DuplicateTransaction) {
+        AnalyticTracker::TrackStoreFunnel(storeType, "fail", productId, screen, "", "DuplicateTransaction");
+        term = "General/ShopPremiumPurchaseDuplicated";
+    } else {
+        AnalyticTracker::TrackStoreFunnel(storeType, "fail", productId, screen, "", FailureName(reason));
+    }
+    if (const auto panel = guiService->OpenPanelView<InformationPanelViewPresenter>("information_panel", true)) {
+        panel->SetData(Localization::Translate(term));
+    }
+}
+
+void IAPSystem::OnDeferredPurchase(const StoreProduct& product) {
+    const Ref<PremiumItemShopData> row =
+        dataProviderSystem->GetPremiumItemShopDataByBundleId(product.StoreProductDefinition.ProductId);
+    if (!row) {
+        return;
+    }
+    AnalyticTracker::TrackStoreFunnel(KindName(row->premiumItemType), "deferred",
+                                      product.StoreProductDefinition.ProductId, ShopScreen, "", "");
+    guiService->ClosePanelView(LoadingPanel, true);
+    guiService->OpenPanelView(DeferredPanel, false);
+}
+
+}  // namespace brinehold
