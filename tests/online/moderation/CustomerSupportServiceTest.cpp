@@ -4,6 +4,7 @@
 
 #include "accounts/moderation/IQuaylithService.h"
 #include "backend/game/GameNotifications.h"
+#include "backend/game/GameServer.h"
 #include "framework/services/AbstractService.h"
 #include "framework/services/ServiceLocator.h"
 #include "platform/inject/Container.h"
@@ -54,6 +55,11 @@ protected:
         userId = SignIn();
         // The notices are read as they wait on the server, not as they arrive.
         session->ConnectionInstance->Disconnect();
+        // Until the server has seen the socket close, it would still push a notice live.
+        StepUntil([&] {
+            return !peers.Run(
+                [&](backend::Backend& backend) { return backend.Get<backend::GameServer>().IsOnline(userId); });
+        });
         support->Initialize();
     }
 
@@ -119,7 +125,7 @@ TEST_F(CustomerSupportServiceTest, AStateThatThePlayerHasNotSeenOpensTheNoticeIn
     moderation->state.state = "WARNED";
     Notify("warned");
     StartGame();
-    EXPECT_EQ(Opened("ban_panel"), 1u);
+    StepUntil([&] { return Opened("ban_panel") == 1; });
     EXPECT_TRUE(warned.values.empty());
 
     support->MarkStateAsInformed();
