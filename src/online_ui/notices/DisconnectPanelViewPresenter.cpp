@@ -1,0 +1,57 @@
+#include "online_ui/notices/DisconnectPanelViewPresenter.h"
+
+#include "analytics/errors/ErrorReporting.h"
+#include "app/base/Constants.h"
+#include "app/base/events/EventDispatcherService.h"
+#include "app/base/gestures/LevelGestureService.h"
+#include "app/base/gestures/ZoneGestureService.h"
+#include "island/dialogs/DialogSystem.h"
+#include "platform/scene/templates/ScriptRegistry.h"
+#include "server/cloud/CloudService.h"
+#include "server/tasks/CancellationTokenService.h"
+#include "server/tasks/TaskExtensions.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(DisconnectPanelViewPresenter);
+
+void DisconnectPanelViewPresenter::Awake() {
+    tryAgainButton->onClick.Add(this, [this] { OnTryAgainButton(); });
+}
+
+void DisconnectPanelViewPresenter::OnEnable() {
+    tryAgainButton->SetInteractable(true);
+    BlockPlay(true);
+}
+
+void DisconnectPanelViewPresenter::OnDisable() {
+    BlockPlay(false);
+}
+
+void DisconnectPanelViewPresenter::BlockPlay(bool blocked) {
+    levelGestureService->EnableTouch(!blocked);
+    zoneGestureService->EnableTouch(!blocked);
+    dialogSystem->ToggleInteractable(!blocked);
+}
+
+void DisconnectPanelViewPresenter::OnTryAgainButton() {
+    tryAgainButton->SetInteractable(false);
+    // After a failed cancellation the button stays off: a restart over calls still running could cross them.
+    TaskExtensions::Await(
+        this, cancellationTokenService->AsyncCancelAllActiveTokens(), [this] { Restart(); },
+        [](const std::exception& exception) {
+            ErrorReporting::RecordException(
+                "[PvP] Disconnection Error",
+                std::string("Exception caught while cancelling tokens: ") + exception.what());
+        });
+}
+
+void DisconnectPanelViewPresenter::Restart() {
+    guiService->CloseAllPanels(false);
+    BlockPlay(false);
+    cloudService->Initialize(/*isReload=*/true);
+    EventDispatcherService<>::Dispatch(Constants::EVENT_RELOAD_GAME);
+}
+
+}  // namespace brinehold
