@@ -164,6 +164,10 @@ TEST_F(FleetInvasionBattleServiceTest, AnAttemptStartsOnlyOnceItsTicketsAreSpent
     EXPECT_FALSE(Get<FleetInvasionBattleService>().IsRunning());
     EXPECT_EQ(wallet->invasionTicketCurrency, tickets);
 
+    // The failure offers the disconnect notice; leave it for the panel behind to try once more.
+    player.WaitFor("disconnect_panel");
+    Get<GUIService>().ClosePanelView(Constants::PANEL_ID_DISCONNECT_PANEL);
+    player.WaitUntilGone("disconnect_panel");
     player.Tap("fleet_invasion_enter_panel/battleButton");
     player.WaitUntil("the battle", [&] { return Get<FleetInvasionBattleService>().IsRunning(); });
     EXPECT_EQ(wallet->invasionTicketCurrency, tickets - 1);
