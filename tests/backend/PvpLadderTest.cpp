@@ -39,6 +39,16 @@ TEST_F(PvpLadderTest, AProfileBelongsToTheTokenAndKeepsWhatTheServerDecides) {
     EXPECT_EQ(rook.At("trophyCount").AsInt(), 400);
 }
 
+// The client takes its fleet from the profile that each upload returns, so the profile must follow the fleets.
+TEST_F(PvpLadderTest, AProfileNamesTheFleetTheCaptainSailsInNow) {
+    const JsonValue fleet =
+        Call("create_group", R"({"name": "Gulls", "description": "Fair winds", "avatarUrl": "gull"})");
+    const std::string fleetId = fleet.At("id").AsString();
+    EXPECT_EQ(Call("set_profile", R"({"playerName": "Anne"})").At("fleetId").AsString(), fleetId);
+    Call("leave_group", R"({"groupId": ")" + fleetId + R"("})");
+    EXPECT_EQ(Call("set_profile", R"({"playerName": "Anne"})").At("fleetId").AsString(), "");
+}
+
 TEST_F(PvpLadderTest, OversizedOrMalformedRequestsAreRefused) {
     const std::string longName(65, 'a');
     std::string ids = R"({"ids": [)";

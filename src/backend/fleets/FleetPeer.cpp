@@ -10,6 +10,7 @@
 #include "backend/game/GameNotifications.h"
 #include "backend/game/GameServer.h"
 #include "backend/game/GameStorage.h"
+#include "backend/pvp/PvpLadder.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Guid.h"
 #include "platform/core/Strings.h"
@@ -138,6 +139,7 @@ FleetPeer::FleetPeer(Backend& backend)
     chat.isGroupMember = [this](const std::string& userId, const std::string& groupId) {
         return IsMember(groupId, userId);
     };
+    backend.Get<PvpLadder>().fleetOf = [this](const std::string& userId) { return FleetOf(userId).value_or(""); };
     Seed();
 }
 

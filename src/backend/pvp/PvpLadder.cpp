@@ -143,7 +143,7 @@ PvpLadder::PvpLadder(Backend& backend) : backend(backend), server(backend.Get<Ga
         CREATE TABLE IF NOT EXISTS pvp_profiles (
             user TEXT PRIMARY KEY, name TEXT NOT NULL, level INTEGER NOT NULL, strength INTEGER NOT NULL,
             trophies INTEGER NOT NULL DEFAULT 0, bot INTEGER NOT NULL DEFAULT 0, in_battle INTEGER NOT NULL DEFAULT 0,
-            fleet TEXT NOT NULL DEFAULT '', json TEXT NOT NULL);
+            json TEXT NOT NULL);
         CREATE TABLE IF NOT EXISTS pvp_offers (
             user TEXT NOT NULL, opponent TEXT NOT NULL, position INTEGER NOT NULL, PRIMARY KEY (user, opponent));
         CREATE TABLE IF NOT EXISTS pvp_battle_logs (
@@ -196,13 +196,9 @@ void PvpLadder::SetInBattle(const std::string& userId, bool inBattle) {
                          {std::int64_t{inBattle ? 1 : 0}, userId});
 }
 
-void PvpLadder::SetFleetOf(const std::string& userId, const std::string& fleetId) {
-    backend.database.Run("UPDATE pvp_profiles SET fleet = ? WHERE user = ?", {fleetId, userId});
-}
-
 JsonValue PvpLadder::ProfileFor(const std::string& userId, const std::string& viewerId) const {
-    Sqlite::Statement row = backend.database.Prepare(
-        "SELECT json, trophies, bot, in_battle, fleet FROM pvp_profiles WHERE user = ?", {userId});
+    Sqlite::Statement row =
+        backend.database.Prepare("SELECT json, trophies, bot, in_battle FROM pvp_profiles WHERE user = ?", {userId});
     if (!row.Step()) {
         throw GameRefusal(GrpcCode::NotFound, "There is no such captain");
     }
@@ -217,7 +213,7 @@ JsonValue PvpLadder::ProfileFor(const std::string& userId, const std::string& vi
     profile.Set("trophiesToLose", stakes.toLose);
     profile.Set("chanceToWin", stakes.chanceToWin);
     profile.Set("chanceToLose", userId == viewerId ? 0.0F : 1.0F - stakes.chanceToWin);
-    profile.Set("fleetId", row.Text(4));
+    profile.Set("fleetId", fleetOf(userId));
     profile.Set("bot", row.Integer(2) != 0);
     return profile;
 }

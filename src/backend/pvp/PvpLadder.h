@@ -31,11 +31,11 @@ public:
     /// Whether `entryId` is an attack on `userId` by `opponentId` that may still be avenged.
     bool CanRevenge(const std::string& userId, const std::string& entryId, const std::string& opponentId) const;
 
-    /// The fleet that a captain's profile names. The fleets keep it up to date.
-    void SetFleetOf(const std::string& userId, const std::string& fleetId);
-
     /// Whoever may not be attacked just now, such as a player who is online.
     std::function<bool(const std::string& userId)> isBusy;
+    /// The fleet that a captain sails in, or "" for none. The fleets answer it, so that a profile never names a fleet
+    /// that was left, and a captain who joined one before first uploading a profile still shows it.
+    std::function<std::string(const std::string& userId)> fleetOf = [](const std::string&) { return std::string(); };
 
 private:
     struct Stakes {
