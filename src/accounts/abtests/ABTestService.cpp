@@ -42,8 +42,8 @@ void ABTestService::Awake() {
         apiAdapter =
             MakeRef<OrvoABTestApiAdapter>(Configured<float>(ContextKeys::Timeout).value_or(DefaultTimeoutSeconds));
     }
-    configData = StoredJson::Read<ABTestConfigData>(*persistenceService.Get(), ConfigKey);
-    userData->currentInstance = StoredJson::Find<ABTestInstanceData>(*persistenceService.Get(), CurrentTestKey);
+    abTestServiceConfigData = StoredJson::Read<ABTestConfigData>(*persistenceService.Get(), ConfigKey);
+    abTestUserData->currentInstance = StoredJson::Find<ABTestInstanceData>(*persistenceService.Get(), CurrentTestKey);
 }
 
 void ABTestService::ReadImplementations() {
@@ -66,11 +66,11 @@ void ABTestService::Start() {
         FinishSilently();
         return;
     }
-    if (!userData->currentInstance) {
+    if (!abTestUserData->currentInstance) {
         RegisterUnlessThrottled();
         return;
     }
-    logger->Info("User is already in test '{0}', skipping the register call...", userData->currentInstance->testKey);
+    logger->Info("User is already in test '{0}', skipping the register call...", abTestUserData->currentInstance->testKey);
     if (HasInstanceStatus(InstanceStatus::Accepted)) {
         RegisterAnalyticsPayload();
     }
@@ -96,11 +96,11 @@ void ABTestService::RequireListeners() const {
 }
 
 bool ABTestService::IsInABTest() const {
-    return userData->currentInstance && !userData->currentInstance->testKey.empty();
+    return abTestUserData->currentInstance && !abTestUserData->currentInstance->testKey.empty();
 }
 
 bool ABTestService::HasInstanceStatus(const char* status) const {
-    return userData->currentInstance && userData->currentInstance->testInstanceStatus == status;
+    return abTestUserData->currentInstance && abTestUserData->currentInstance->testInstanceStatus == status;
 }
 
 Ref<IABTest> ABTestService::FindImplementation(const std::string& slug) const {
@@ -108,7 +108,7 @@ Ref<IABTest> ABTestService::FindImplementation(const std::string& slug) const {
 }
 
 void ABTestService::RegisterUnlessThrottled() {
-    const std::int64_t lastCall = configData.lastRegisterCalledTimestamp;
+    const std::int64_t lastCall = abTestServiceConfigData.lastRegisterCalledTimestamp;
     const std::int64_t limit =
         Configured<std::int64_t>(ContextKeys::RegisterTimeLimit).value_or(DefaultRegisterTimeLimitSeconds);
     const std::int64_t elapsed = DateTimeUtils::GetCurrentEpochSeconds() - lastCall;
@@ -134,19 +134,19 @@ void ABTestService::Register() {
     apiAdapter->Register(request, answered, failed);
 
     // The throttle counts calls, not successes.
-    configData.lastRegisterCalledTimestamp = DateTimeUtils::GetCurrentEpochSeconds();
+    abTestServiceConfigData.lastRegisterCalledTimestamp = DateTimeUtils::GetCurrentEpochSeconds();
     PersistConfig();
 }
 
 void ABTestService::OnTestOffered(const ABTestInstanceData& data) {
     const TestImplPolicy policy =
         Configured<TestImplPolicy>(ContextKeys::ImplementationPolicy).value_or(TestImplPolicy::Strict);
-    if (!userData->currentInstance && data.testKey.empty()) {
+    if (!abTestUserData->currentInstance && data.testKey.empty()) {
         FinishWithError(InvalidJson.code, InvalidJson.text);
     } else if (WasForcedOutOf(data.testKey)) {
         logger->Info("Client forced to exit registered test before, so sending REJECTED status");
         Refuse(data.testKey, ForcedToReject);
-    } else if (userData->currentInstance) {
+    } else if (abTestUserData->currentInstance) {
         Notify(data.testKey, AlreadyInTest);
         if (HasInstanceStatus(InstanceStatus::Accepted)) {
             RegisterAnalyticsPayload();
@@ -173,7 +173,7 @@ void ABTestService::TakeTest(const ABTestInstanceData& data) {
     instance->registerAppVersion = ApplicationInfo::Version();
     instance->registerBuildNumber = ToText(ApplicationInfo::BuildNumber());
     instance->testInstanceStatus = isAccepted ? InstanceStatus::Accepted : InstanceStatus::Assigned;
-    userData->currentInstance = instance;
+    abTestUserData->currentInstance = instance;
     PersistCurrentInstance();
 
     if (isAccepted) {
@@ -206,7 +206,7 @@ void ABTestService::Notify(const std::string& testKey, std::optional<std::string
 
 void ABTestService::OnNotified(const ABTestNotifyStatusResponse& response) {
     logger->Info("NotifyStatus API call returned SUCCESS. [{0}]", response.rawResponse);
-    const Ref<ABTestInstanceData> instance = userData->currentInstance;
+    const Ref<ABTestInstanceData> instance = abTestUserData->currentInstance;
     if (instance && response.status == RestConsts::PayloadKeyResponseStatusSuccess &&
         response.testKey == instance->testKey && response.testInstanceStatus == InstanceStatus::Accepted) {
         instance->testInstanceStatus = InstanceStatus::Accepted;
@@ -231,7 +231,7 @@ void ABTestService::OnNotified(const ABTestNotifyStatusResponse& response) {
 
 void ABTestService::AskForTestStatus() {
     ABTestRequest request(userService->GetUserId());
-    request.testKey = userData->currentInstance->testKey;
+    request.testKey = abTestUserData->currentInstance->testKey;
     const auto answered = [this](const Ref<ABTestStatusResponse>& response) { OnTestStatus(*response); };
     const auto failed = [this](const Ref<RestErrorResponse>& error) {
         logger->Error("GetTestStatus API call returned ERROR. [{0}]", error->rawResponse);
@@ -246,7 +246,7 @@ void ABTestService::AskForTestStatus() {
 void ABTestService::OnTestStatus(const ABTestStatusResponse& response) {
     logger->Info("GetTestStatus API call returned SUCCESS. [{0}]", response.rawResponse);
     const std::string& status = response.testStatus;
-    if (!userData->currentInstance) {
+    if (!abTestUserData->currentInstance) {
         // The client left the test while the answer was on its way.
         FinishSilently();
     } else if (status == TestStatus::Aborted || status == TestStatus::UsersReleased) {
@@ -255,14 +255,14 @@ void ABTestService::OnTestStatus(const ABTestStatusResponse& response) {
         RegisterAnalyticsPayload();
         FinishSilently();
     } else if (HasInstanceStatus(InstanceStatus::Assigned)) {
-        Notify(userData->currentInstance->testKey);
+        Notify(abTestUserData->currentInstance->testKey);
     } else {
         FinishSilently();
     }
 }
 
 void ABTestService::Release(const std::string& testStatus) {
-    const auto instance = MakeRef<ABTestInstanceData>(userData->currentInstance->Clone());
+    const auto instance = MakeRef<ABTestInstanceData>(abTestUserData->currentInstance->Clone());
     logger->Info("Test this user currently in changed status to {0}. So releasing user '{1}' from test '{2}'",
                  testStatus, userService->GetUserId(), instance->testKey);
     RemoveAnalyticsPayload();
@@ -271,15 +271,15 @@ void ABTestService::Release(const std::string& testStatus) {
 }
 
 void ABTestService::MoveToHistory() {
-    const Ref<ABTestInstanceData> instance = std::exchange(userData->currentInstance, nullptr);
+    const Ref<ABTestInstanceData> instance = std::exchange(abTestUserData->currentInstance, nullptr);
     if (!instance) {
         return;
     }
     IPersistencyService& store = *persistenceService.Get();
     if (const auto stored = StoredJson::Find<std::vector<ABTestInstanceHistoryData>>(store, HistoryKey)) {
-        userData->historyData = *stored;
+        abTestUserData->historyData = *stored;
     }
-    userData->historyData.push_back({
+    abTestUserData->historyData.push_back({
         .testKey = instance->testKey,
         .variantKey = instance->variantKey,
         .registerTimestamp = instance->registerTimestamp,
@@ -291,20 +291,20 @@ void ABTestService::MoveToHistory() {
         .testSlug = instance->testSlug,
     });
     PersistCurrentInstance();
-    StoredJson::Write(store, HistoryKey, userData->historyData);
+    StoredJson::Write(store, HistoryKey, abTestUserData->historyData);
 }
 
 bool ABTestService::ForceToExitCurrentTest() {
     logger->Info("Trying to force client to exit current test...");
-    if (!userData->currentInstance) {
+    if (!abTestUserData->currentInstance) {
         return true;
     }
-    const std::string testKey = userData->currentInstance->testKey;
+    const std::string testKey = abTestUserData->currentInstance->testKey;
     logger->Info("User found on test '{0}'", testKey);
     if (WasForcedOutOf(testKey)) {
         return true;
     }
-    auto& forcedExits = configData.forcedExitButNotNotifiedTestKeyList;
+    auto& forcedExits = abTestServiceConfigData.forcedExitButNotNotifiedTestKeyList;
     if (!forcedExits) {
         forcedExits.emplace();
     }
@@ -320,7 +320,7 @@ bool ABTestService::ForceToExitCurrentTest() {
 }
 
 bool ABTestService::WasForcedOutOf(const std::string& testKey) const {
-    const auto& forcedExits = configData.forcedExitButNotNotifiedTestKeyList;
+    const auto& forcedExits = abTestServiceConfigData.forcedExitButNotNotifiedTestKeyList;
     return forcedExits && Lists::Contains(*forcedExits, testKey);
 }
 
@@ -337,37 +337,37 @@ void ABTestService::NotifyForcedExit(const std::string& testKey) {
 }
 
 void ABTestService::ForgetForcedExit(const std::string& testKey) {
-    auto& forcedExits = configData.forcedExitButNotNotifiedTestKeyList;
+    auto& forcedExits = abTestServiceConfigData.forcedExitButNotNotifiedTestKeyList;
     if (forcedExits && Lists::RemoveFirst(*forcedExits, testKey)) {
         PersistConfig();
     }
 }
 
-void ABTestService::EndLoading(const char* how) {
-    logger->Info("Finishing AB Test flow with {0}", how);
+void ABTestService::EndLoading(const char* message) {
+    logger->Info(message);
     isAbTestLoading = false;
     isAbTestLoaded = true;
 }
 
 void ABTestService::FinishSilently() {
-    EndLoading("silently");
+    EndLoading("Finishing AB Test flow with silently");
     OnBootFlowCompleted.Raise();
 }
 
 void ABTestService::FinishWithError(int errorCode, const std::string& errorMessage) {
-    EndLoading("error");
+    EndLoading("Finishing AB Test flow with error");
     OnRegisterTestFail.Raise({errorCode, errorMessage});
     OnBootFlowCompleted.Raise();
 }
 
 void ABTestService::FinishWithSuccess() {
-    EndLoading("success");
-    OnRegisterTestSuccess.Raise({userData->currentInstance});
+    EndLoading("Finishing AB Test flow with success");
+    OnRegisterTestSuccess.Raise({abTestUserData->currentInstance});
     OnBootFlowCompleted.Raise();
 }
 
 void ABTestService::FinishWithExitTest(const Ref<ABTestInstanceData>& instance) {
-    EndLoading("exit test");
+    EndLoading("Finishing AB Test flow with exit test");
     if (const Ref<IABTest> implementation = FindImplementation(instance->testSlug)) {
         implementation->ExitTestHandler(instance->testKey, instance->testSlug);
     }
@@ -381,7 +381,7 @@ void ABTestService::RegisterAnalyticsPayload() {
         return;
     }
     const auto providerOf = [this](std::string ABTestInstanceData::*member) {
-        return [data = userData, member] {
+        return [data = abTestUserData, member] {
             return data->currentInstance ? std::optional((*data->currentInstance).*member) : std::nullopt;
         };
     };
@@ -398,11 +398,11 @@ void ABTestService::RemoveAnalyticsPayload() {
 }
 
 void ABTestService::PersistConfig() {
-    StoredJson::Write(*persistenceService.Get(), ConfigKey, configData);
+    StoredJson::Write(*persistenceService.Get(), ConfigKey, abTestServiceConfigData);
 }
 
 void ABTestService::PersistCurrentInstance() {
-    StoredJson::Write(*persistenceService.Get(), CurrentTestKey, userData->currentInstance);
+    StoredJson::Write(*persistenceService.Get(), CurrentTestKey, abTestUserData->currentInstance);
 }
 
 }  // namespace brinehold

@@ -34,7 +34,7 @@ public:
     void Start() override;
     void Destroy() override;
 
-    Ref<ABTestInstanceData> GetRegisteredTest() const override { return userData->currentInstance; }
+    Ref<ABTestInstanceData> GetRegisteredTest() const override { return abTestUserData->currentInstance; }
     bool IsInABTest() const override;
     bool IsABTestLoading() const override { return isAbTestLoading; }
     bool IsABTestLoaded() const override { return isAbTestLoaded; }
@@ -66,7 +66,7 @@ private:
     void NotifyForcedExit(const std::string& testKey);
     void ForgetForcedExit(const std::string& testKey);
 
-    void EndLoading(const char* how);
+    void EndLoading(const char* message);
     void FinishSilently();
     void FinishWithError(int errorCode, const std::string& errorMessage);
     void FinishWithSuccess();
@@ -81,8 +81,8 @@ private:
     ServiceDependency<IUserService> userService{this};
     ServiceDependency<IAnalyticsService> analyticsService{this};
     /// Shared with the analytics payload, which may outlive this service.
-    Ref<ABTestUserData> userData = MakeRef<ABTestUserData>();
-    ABTestConfigData configData;
+    Ref<ABTestUserData> abTestUserData = MakeRef<ABTestUserData>();
+    ABTestConfigData abTestServiceConfigData;
     Ref<IABTestApiAdapter> apiAdapter;
     std::map<std::string, Ref<IABTest>> testImplMap;
     bool analyticsPayloadSetFlag = false;

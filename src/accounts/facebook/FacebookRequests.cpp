@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "accounts/facebook/FacebookService.h"
 #include "app/base/LogWrapper.h"
 #include "platform/core/Application.h"
 #include "platform/device/Crypto.h"
@@ -155,7 +156,7 @@ GetMe::GetMe(bool limitedLogin, Action<const FBUser&> success, Action<const std:
 GetFriends::GetFriends(bool limitedLogin, Action<const std::vector<FBUser>&> success,
                        Action<const std::string&> failure) {
     if (limitedLogin) {
-        const std::string text = "Cannot make the Graph call due the Limited Login active";
+        const std::string text = FacebookService::LimitedLoginRefusal;
         LogWrapper::Error("An error occurred while fetching friends: {0}", text);
         Invoke(failure, text);
         return;

@@ -231,10 +231,10 @@ bool FacebookService::IsBound() {
 Ref<IFacebookToken> FacebookService::GetCurrentToken() {
     if (IsLimitedLoginActive()) {
         const auto& token = Sdk().CurrentAuthenticationToken();
-        return token ? MakeRef<FacebookToken>(token->tokenString, true) : nullptr;
+        return token ? MakeRef<FacebookToken>(*token) : nullptr;
     }
     const auto& token = Sdk().CurrentAccessToken();
-    return token ? MakeRef<FacebookToken>(token->tokenString, false) : nullptr;
+    return token ? MakeRef<FacebookToken>(*token) : nullptr;
 }
 
 std::optional<std::string> FacebookService::GetCurrentAccessToken() {
@@ -285,30 +285,39 @@ void FacebookService::RefreshFriends() {
 }
 
 void FacebookService::LoadSelf() {
-    const auto retrieved = Owner(this).Bind([this](const FBUser& user) {
-        _self = user;
-        OnSelfLoad.Raise();
-        if (HasPermissions(UserFriends)) {
-            LoadFriends();
-        }
-    });
-    const auto failed = Owner(this).Bind([this](const std::string& text) {
-        logger->Warn(Format("An error occurred while loading FB 'me' info: {0}", text));
-        OnSelfLoadFailed.Raise({text});
-    });
-    brinehold::GetMe(IsLimitedLoginActive(), retrieved, failed, _detailedProfileFlag);
+    brinehold::GetMe(
+        IsLimitedLoginActive(), Owner(this).Bind([this](const FBUser& user) { HandleSelfRetrieved(user); }),
+        Owner(this).Bind([this](const std::string& text) { HandleSelfLoadFailed(text); }), _detailedProfileFlag);
+}
+
+void FacebookService::HandleSelfRetrieved(const FBUser& user) {
+    _self = user;
+    OnSelfLoad.Raise();
+    if (HasPermissions(UserFriends)) {
+        LoadFriends();
+    }
+}
+
+void FacebookService::HandleSelfLoadFailed(const std::string& text) {
+    logger->Warn(Format("An error occurred while loading FB 'me' info: {0}", text));
+    OnSelfLoadFailed.Raise({text});
 }
 
 void FacebookService::LoadFriends() {
-    const auto loaded = Owner(this).Bind([this](const std::vector<FBUser>& users) {
-        _friends = users;
-        OnFriendsLoad.Raise();
-    });
-    const auto failed = Owner(this).Bind([this](const std::string& text) {
-        logger->Warn(Format("An error occurred while fetching user friends info: {0}", text));
-        OnFriendsLoadFailed.Raise({text});
-    });
-    brinehold::GetFriends(IsLimitedLoginActive(), loaded, failed);
+    brinehold::GetFriends(
+        IsLimitedLoginActive(),
+        Owner(this).Bind([this](const std::vector<FBUser>& users) { HandleFriendsLoadCompleted(users); }),
+        Owner(this).Bind([this](const std::string& text) { HandleFriendsLoadingFailed(text); }));
+}
+
+void FacebookService::HandleFriendsLoadCompleted(const std::vector<FBUser>& users) {
+    _friends = users;
+    OnFriendsLoad.Raise();
+}
+
+void FacebookService::HandleFriendsLoadingFailed(const std::string& text) {
+    logger->Warn(Format("An error occurred while fetching user friends info: {0}", text));
+    OnFriendsLoadFailed.Raise({text});
 }
 
 void FacebookService::SendAppRequest(const std::string& message,

@@ -102,7 +102,11 @@ private:
     void HandleLoginFailed(LoginFailureReason reason, const std::string& errorText);
     void ResetInternalLoginStates();
     void LoadSelf();
+    void HandleSelfRetrieved(const FBUser& user);
+    void HandleSelfLoadFailed(const std::string& text);
     void LoadFriends();
+    void HandleFriendsLoadCompleted(const std::vector<FBUser>& users);
+    void HandleFriendsLoadingFailed(const std::string& text);
 
     std::optional<std::vector<FBUser>> _friends;
     std::optional<FBUser> _self;

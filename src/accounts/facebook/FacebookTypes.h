@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <variant>
 
 #include "platform/core/Ref.h"
+#include "platform/vendors/FacebookSdk.h"
 
 namespace brinehold {
 
@@ -40,17 +43,27 @@ public:
     virtual bool IsLimitedLoginAuthenticationToken() const = 0;
 };
 
+/// Keeps the SDK's own token, so that a caller who needs more than its text can have it.
 class FacebookToken : public IFacebookToken {
 public:
-    FacebookToken(std::string tokenString, bool isLimitedLogin)
-        : tokenString(std::move(tokenString)), isLimitedLogin(isLimitedLogin) {}
+    explicit FacebookToken(FacebookAccessToken token) : _token(std::move(token)), _isLimitedLogin(false) {}
+    explicit FacebookToken(FacebookAuthenticationToken token) : _token(std::move(token)), _isLimitedLogin(true) {}
 
-    std::string GetTokenString() const override { return tokenString; }
-    bool IsLimitedLoginAuthenticationToken() const override { return isLimitedLogin; }
+    /// The SDK's token when it is of the kind asked for, else null.
+    template <class T>
+    const T* GetTokenObject() const {
+        return std::get_if<T>(&_token);
+    }
+
+    std::string GetTokenString() const override {
+        return _isLimitedLogin ? std::get<FacebookAuthenticationToken>(_token).tokenString
+                               : std::get<FacebookAccessToken>(_token).tokenString;
+    }
+    bool IsLimitedLoginAuthenticationToken() const override { return _isLimitedLogin; }
 
 private:
-    std::string tokenString;
-    bool isLimitedLogin;
+    std::variant<FacebookAccessToken, FacebookAuthenticationToken> _token;
+    bool _isLimitedLogin;
 };
 
 struct FacebookLoginEventArgs {

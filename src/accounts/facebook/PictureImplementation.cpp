@@ -1,6 +1,6 @@
 #include "accounts/facebook/PictureImplementation.h"
 
-#include "accounts/facebook/IFacebookService.h"
+#include "accounts/facebook/FacebookService.h"
 #include "app/base/LogWrapper.h"
 #include "framework/utilities/DateTimeUtils.h"
 #include "platform/core/Application.h"
@@ -15,7 +15,7 @@ constexpr int UnreadablePictureSize = 8;
 
 void RefuseUnderLimitedLogin(const Action<>& failure) {
     LogWrapper::Error("An error occurred while fetching picture: {0}",
-                      "Cannot make the Graph call due the Limited Login active");
+                      FacebookService::LimitedLoginRefusal);
     Invoke(failure);
 }
 

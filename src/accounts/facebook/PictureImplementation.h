@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/facebook/IFacebookApiPlugin.h"
 #include "platform/core/Action.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
@@ -16,7 +17,7 @@ class IFacebookService;
 class Texture;
 
 /// Facebook users' pictures, each kept for an hour.
-class PictureImplementation : public virtual LifetimeOwner {
+class PictureImplementation : public IFacebookApiPlugin, public virtual LifetimeOwner {
 public:
     static constexpr std::int64_t PictureCacheExpirationDuration = 3600;
     static constexpr int PicSize = 200;
@@ -28,7 +29,7 @@ public:
 
     explicit PictureImplementation(IFacebookService* service) : _service(service) {}
 
-    IFacebookService* Service() const { return _service; }
+    IFacebookService* Service() const override { return _service; }
 
     void GetPicture(const std::string& facebookUserId, Action<const Ref<Texture>&> successCallback,
                     Action<> failureCallback);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "accounts/facebook/IFacebookService.h"
+#include "accounts/facebook/FacebookService.h"
 #include "app/base/LogWrapper.h"
 #include "framework/utilities/DateTimeUtils.h"
 #include "platform/core/Application.h"
@@ -63,7 +63,7 @@ void ScoreImplementation::UpdateCachesFromDictionary(const Scores& scores) {
 void ScoreImplementation::GetScores(bool limitedLogin, Action<const Scores&> success, Action<> failure) {
     if (limitedLogin) {
         LogWrapper::Error("An error occurred while fetching user scores: {0}",
-                          "Cannot make the Graph call due the Limited Login active");
+                          FacebookService::LimitedLoginRefusal);
         Invoke(failure);
         return;
     }

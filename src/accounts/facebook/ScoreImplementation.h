@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "accounts/facebook/FacebookTypes.h"
+#include "accounts/facebook/IFacebookApiPlugin.h"
 #include "platform/core/Action.h"
 #include "platform/core/Lifetime.h"
 
@@ -26,7 +27,7 @@ struct ScoreComparer {
 
 /// The game's scores on Facebook: the player's own, and those of friends who play. Answers are kept for an hour, since
 /// one call brings the scores of everybody whom the player may see.
-class ScoreImplementation : public virtual LifetimeOwner {
+class ScoreImplementation : public IFacebookApiPlugin, public virtual LifetimeOwner {
 public:
     static constexpr std::int64_t ScoreCacheExpirationDuration = 3600;
 
@@ -39,7 +40,7 @@ public:
 
     explicit ScoreImplementation(IFacebookService* service) : _service(service) {}
 
-    IFacebookService* Service() const { return _service; }
+    IFacebookService* Service() const override { return _service; }
 
     void SetScore(std::int64_t score, Action<> successCallback, Action<> failureCallback);
     void GetScore(const std::string& facebookUserId, Action<std::int64_t> successCallback, Action<> failureCallback);
