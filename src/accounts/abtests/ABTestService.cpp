@@ -70,7 +70,8 @@ void ABTestService::Start() {
         RegisterUnlessThrottled();
         return;
     }
-    logger->Info("User is already in test '{0}', skipping the register call...", abTestUserData->currentInstance->testKey);
+    logger->Info("User is already in test '{0}', skipping the register call...",
+                 abTestUserData->currentInstance->testKey);
     if (HasInstanceStatus(InstanceStatus::Accepted)) {
         RegisterAnalyticsPayload();
     }

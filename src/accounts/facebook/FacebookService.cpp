@@ -304,10 +304,10 @@ void FacebookService::HandleSelfLoadFailed(const std::string& text) {
 }
 
 void FacebookService::LoadFriends() {
-    brinehold::GetFriends(
-        IsLimitedLoginActive(),
-        Owner(this).Bind([this](const std::vector<FBUser>& users) { HandleFriendsLoadCompleted(users); }),
-        Owner(this).Bind([this](const std::string& text) { HandleFriendsLoadingFailed(text); }));
+    brinehold::GetFriends(IsLimitedLoginActive(), Owner(this).Bind([this](const std::vector<FBUser>& users) {
+        HandleFriendsLoadCompleted(users);
+    }),
+                          Owner(this).Bind([this](const std::string& text) { HandleFriendsLoadingFailed(text); }));
 }
 
 void FacebookService::HandleFriendsLoadCompleted(const std::vector<FBUser>& users) {

@@ -14,8 +14,7 @@ namespace {
 constexpr int UnreadablePictureSize = 8;
 
 void RefuseUnderLimitedLogin(const Action<>& failure) {
-    LogWrapper::Error("An error occurred while fetching picture: {0}",
-                      FacebookService::LimitedLoginRefusal);
+    LogWrapper::Error("An error occurred while fetching picture: {0}", FacebookService::LimitedLoginRefusal);
     Invoke(failure);
 }
 

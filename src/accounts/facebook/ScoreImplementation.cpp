@@ -62,8 +62,7 @@ void ScoreImplementation::UpdateCachesFromDictionary(const Scores& scores) {
 
 void ScoreImplementation::GetScores(bool limitedLogin, Action<const Scores&> success, Action<> failure) {
     if (limitedLogin) {
-        LogWrapper::Error("An error occurred while fetching user scores: {0}",
-                          FacebookService::LimitedLoginRefusal);
+        LogWrapper::Error("An error occurred while fetching user scores: {0}", FacebookService::LimitedLoginRefusal);
         Invoke(failure);
         return;
     }

@@ -19,10 +19,6 @@ namespace {
 
 constexpr char Provider[] = "apple_sign_in";
 
-std::string TrueOrFalse(bool flag) {
-    return flag ? "True" : "False";
-}
-
 }  // namespace
 
 void AppleConnectionService::Awake() {
@@ -36,28 +32,39 @@ void AppleConnectionService::Awake() {
     nickName.clear();
     const ServiceLocator& locator = ServiceLocator::Instance();
     apple = locator.GetService<IAppleSignInService>();
-    apple->OnInitComplete.Add(this, [this] {
-        isInitialised = true;
-        LogWrapper::Log("Apple Init Complete - IsBound: {0}", TrueOrFalse(apple->IsBound()));
-    });
+    apple->OnInitComplete.Add(this, [this] { OnInitComplete(); });
     apple->OnLoggedIn.Add(this, [this](const AppleSignInLoginEventArgs& event) { OnAppleLoggedIn(event); });
     apple->OnError.Add(this, [this](const AppleSignInErrorEventArgs& event) { OnAppleError(event); });
-    apple->OnCredentialsRevoked.Add(this, [] { ErrorReporting::RecordLog("Apple OnCredentialsRevoked"); });
+    apple->OnCredentialsRevoked.Add(this, [this] { OnAppleCredentialsRevoked(); });
     orvoAccountService = locator.GetService<IOrvoAccountService>();
-    orvoAccountService->Authenticated.Add(this, [this](const OrvoAccountAuthenticateEventArgs& event) {
-        authToken = event.OrvoAccountToken;
-        LogWrapper::Log("[Social] The account authenticated; Sign in with Apple uses its token from now on.");
-    });
-    orvoAccountService->AuthenticationFailed.Add(this, [](const OrvoAccountErrorEventArgs& event) {
-        ErrorReporting::RecordLog(
-            Format("Apple Authenticated Failed (OrvantoAccountAuthenticationFailed) error {0} {1}", event.ErrorCode,
-                   event.ErrorCode));
-    });
+    orvoAccountService->Authenticated.Add(
+        this, [this](const OrvoAccountAuthenticateEventArgs& event) { OrvantoAccountAuthenticated(event); });
+    orvoAccountService->AuthenticationFailed.Add(
+        this, [this](const OrvoAccountErrorEventArgs& event) { OrvantoAccountAuthenticationFailed(event); });
     orvoAccountService->LinkGlobalAuthIdSucceeded.Add(
         this, [this](const OrvoAccountLinkGlobalAuthIdEventArgs& event) { OnLinkGlobalAuthIdSucceeded(event); });
     orvoAccountService->LinkGlobalAuthIdFailed.Add(
         this, [this](const OrvoAccountLinkGlobalAuthIdErrorEventArgs& event) { OnLinkGlobalAuthIdFailed(event); });
     apple->Initialize();
+}
+
+void AppleConnectionService::OnInitComplete() {
+    isInitialised = true;
+    LogWrapper::Log("Apple Init Complete - IsBound: {0}", ToText(apple->IsBound()));
+}
+
+void AppleConnectionService::OnAppleCredentialsRevoked() {
+    ErrorReporting::RecordLog("Apple OnCredentialsRevoked");
+}
+
+void AppleConnectionService::OrvantoAccountAuthenticated(const OrvoAccountAuthenticateEventArgs& event) {
+    authToken = event.OrvoAccountToken;
+    LogWrapper::Log("[Social] The account authenticated; Sign in with Apple uses its token from now on.");
+}
+
+void AppleConnectionService::OrvantoAccountAuthenticationFailed(const OrvoAccountErrorEventArgs& event) {
+    ErrorReporting::RecordLog(Format("Apple Authenticated Failed (OrvantoAccountAuthenticationFailed) error {0} {1}",
+                                     event.ErrorCode, event.ErrorCode));
 }
 
 bool AppleConnectionService::IsLoggedIn() {
@@ -95,8 +102,8 @@ void AppleConnectionService::Login(Action<bool> callback) {
         return;
     }
     apple->Login([] { LogWrapper::Log("Apple login successful."); }, Owner(this).Bind([callback](bool userCancelled) {
-        LogWrapper::Log("Apple login failed userCancelled {0}", TrueOrFalse(userCancelled));
-        AnalyticTracker::TrackCloudFunnel("apple_fail", "", "User Cancelled: " + TrueOrFalse(userCancelled));
+        LogWrapper::Log("Apple login failed userCancelled {0}", ToText(userCancelled));
+        AnalyticTracker::TrackCloudFunnel("apple_fail", "", "User Cancelled: " + ToText(userCancelled));
         Invoke(callback, false);
     }));
 }
@@ -105,7 +112,7 @@ void AppleConnectionService::Logout(Action<> successCallback) {
     if (!apple) {
         return;
     }
-    ErrorReporting::RecordLog(Format("Apple bound? {0}", TrueOrFalse(apple->IsBound())));
+    ErrorReporting::RecordLog(Format("Apple bound? {0}", ToText(apple->IsBound())));
     if (!apple->IsBound()) {
         LogWrapper::Log("Apple is not bound");
         return;

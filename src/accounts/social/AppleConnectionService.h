@@ -39,6 +39,10 @@ public:
 
 private:
     void Awake() override;
+    void OnInitComplete();
+    void OnAppleCredentialsRevoked();
+    void OrvantoAccountAuthenticated(const OrvoAccountAuthenticateEventArgs& event);
+    void OrvantoAccountAuthenticationFailed(const OrvoAccountErrorEventArgs& event);
     void SendSocialConnectionChangedEvent(bool connected);
     void OnAppleLoggedIn(const AppleSignInLoginEventArgs& event);
     void OnAppleError(const AppleSignInErrorEventArgs& event);

@@ -18,10 +18,6 @@ namespace {
 
 constexpr char Provider[] = "facebook";
 
-std::string TrueOrFalse(bool flag) {
-    return flag ? "True" : "False";
-}
-
 }  // namespace
 
 void FacebookConnectionService::Awake() {
@@ -51,7 +47,7 @@ void FacebookConnectionService::Awake() {
 void FacebookConnectionService::OnInitComplete() {
     isInitialised = true;
     LogWrapper::Log("<color=red>Facebook Init Complete IsBound: {0} IsLoggedIn: {1}</color>",
-                    TrueOrFalse(facebook->IsBound()), TrueOrFalse(facebook->IsLoggedIn()));
+                    ToText(facebook->IsBound()), ToText(facebook->IsLoggedIn()));
 }
 
 bool FacebookConnectionService::IsLoggedIn() {
@@ -80,7 +76,7 @@ void FacebookConnectionService::Login(Action<bool> callback) {
         Invoke(callback, false);
         return;
     }
-    LogWrapper::Log("Facebook bound? {0}", TrueOrFalse(facebook->IsBound()));
+    LogWrapper::Log("Facebook bound? {0}", ToText(facebook->IsBound()));
     if (facebook->IsLoggedIn()) {
         ErrorReporting::RecordLog("Facebook already logged in");
         Invoke(callback, true);
@@ -96,7 +92,7 @@ void FacebookConnectionService::Logout(Action<> successCallback) {
     if (!facebook) {
         return;
     }
-    ErrorReporting::RecordLog(Format("Facebook bound? {0}", TrueOrFalse(facebook->IsBound())));
+    ErrorReporting::RecordLog(Format("Facebook bound? {0}", ToText(facebook->IsBound())));
     if (!facebook->IsLoggedIn()) {
         LogWrapper::Log("Facebook not logged in");
         return;
@@ -150,7 +146,7 @@ void FacebookConnectionService::SendSocialConnectionLoadedUserEvent() {
     nickName = me ? me->Name : "";
     // The token stays out of the log.
     LogWrapper::Log("[Social] facebook loaded its user. Connected: {0} User id: {1} Nickname: {2}",
-                    TrueOrFalse(IsLoggedIn()), GetUserId(), nickName);
+                    ToText(IsLoggedIn()), GetUserId(), nickName);
     EventDispatcherService<>::Dispatch(Constants::EVENT_SOCIAL_CONNECTION_LOADED_USER);
 }
 
