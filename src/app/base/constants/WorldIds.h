@@ -64,6 +64,7 @@ inline constexpr char OBJECT_TYPE_INVASION_ENTRY[] = "invasion_entry";
 inline constexpr char OBJECT_TYPE_INVASION_SPAWN_POINT[] = "invasion_spawn_point";
 inline constexpr char OBJECT_TYPE_ZONE_BOSS[] = "zone_boss";
 inline constexpr char OBJECT_TYPE_LAND_HEALER_SPAWNER[] = "grid_dig_loot";
+inline constexpr char OBJECT_ID_GRID_DIG_LOOT_0[] = "grid_dig_loot_0";
 inline constexpr char OBJECT_TYPE_DEPOT_BROKEN[] = "depot";
 inline constexpr char OBJECT_TYPE_CAMP_ISLAND[] = "island_camp";
 inline constexpr char OBJECT_TYPE_ZONE_TRIBE[] = "skirmish_tribe";
