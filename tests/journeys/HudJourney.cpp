@@ -98,22 +98,6 @@ TEST(HudJourney, TheEndOfTheLastBarOpensNoPopup) {
     EXPECT_EQ(player.TextOf("xp_icon"), "16");
 }
 
-TEST(HudJourney, TheWelcomeLetterIsReadAndKeptUntilItIsCollected) {
-    Player player;
-    player.Get<GUIService>().ChangeState(Constants::GUI_STATE_ID_MAILBOX_PANEL);
-    player.WaitFor("notificationObject");
-    player.Tap(Target::Text("Welcome to Brinehold"));
-    player.WaitFor("collectButton");
-    EXPECT_EQ(player.TextOf("mailbox_letter_panel/dateText"), "2/6/25");
-    EXPECT_EQ(player.TextOf("rewardParent"), "") << "a single reward has no number";
-
-    player.Tap("mailbox_letter_panel/closeButton");
-    EXPECT_TRUE(player.Sees("readStateObject"));
-    EXPECT_FALSE(player.Sees("notificationObject"));
-    player.Tap("mailbox_panel/closeButton");
-    player.WaitFor("goto_zone");
-}
-
 TEST(HudJourney, TheInventoryListsEachItemOnceAndExplainsIt) {
     Player player;
     player.Tap("inventory_button");

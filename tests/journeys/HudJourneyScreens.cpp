@@ -1,0 +1,77 @@
+#include "commands/dispatch/CommandRecords.h"
+#include "data/store/DatabaseService.h"
+#include "support/IslandTest.h"
+
+namespace brinehold {
+
+namespace {
+
+/// The screens that lie beyond the HUD, each reached by touch.
+class HudJourneyScreens : public IslandTest {
+protected:
+    void GainXp(int amount) {
+        Get<CommandSystem>().Execute({}, CommandRecords::AddXp(amount, "test"), Vector3::Zero, nullptr, nullptr);
+    }
+};
+
+TEST_F(HudJourneyScreens, ATappedObjectIsExplainedOnItsCard) {
+    Tap(Find("wood_0"));
+    player.WaitFor("information_ui");
+    EXPECT_EQ(player.TextOf("information_ui/nameText"), "Log");
+    EXPECT_EQ(player.TextOf("information_ui/descriptionText"), "Worth 1 wood. Merge two for something better.");
+    EXPECT_TRUE(player.Sees("information_ui/imageIcon"));
+}
+
+TEST_F(HudJourneyScreens, AtSeaTheMinimapShowsTheShipAndTheIslandItLeft) {
+    player.Tap("goto_zone");
+    player.WaitFor("mini_map");
+    player.WaitFor("mini_map/navigators_container/minimap_island");
+    EXPECT_TRUE(player.Sees("mini_map/navigators_container/minimap_player"));
+}
+
+TEST_F(HudJourneyScreens, TheCampIsAnnouncedAndItsMailboxHoldsTheWelcomeLetter) {
+    GainXp(20 + 30 + 60);
+    player.Tap("pirate_levelUp_dialog/closeButton");
+    PlayerData()->enabledUI.push_back("level_hud.camp_island");
+    GoTo(PlayerData()->currentLevelId);
+
+    player.Tap("camp_island");
+    player.WaitFor("island_discovery_overlay");
+    EXPECT_EQ(player.TextOf("island_discovery_overlay/islandNameText"), "Brinehold");
+    player.WaitUntilGone("island_discovery_overlay");
+
+    Tap(Find("mail_building_0"));
+    player.WaitFor("notificationObject");
+    player.Tap(Target::Text("Welcome to Brinehold"));
+    player.WaitFor("collectButton");
+    EXPECT_EQ(player.TextOf("mailbox_letter_panel/dateText"), "2/6/25");
+    EXPECT_EQ(player.TextOf("rewardParent"), "") << "a single reward has no number";
+
+    player.Tap("mailbox_letter_panel/closeButton");
+    EXPECT_TRUE(player.Sees("readStateObject"));
+    EXPECT_FALSE(player.Sees("notificationObject"));
+    player.Tap("mailbox_panel/closeButton");
+    player.Tap("exit_camp");
+    player.WaitFor(Target::Text("Castaway Cay"));
+}
+
+TEST_F(HudJourneyScreens, AnUpdateThatResetsTheVoyageMakesUpForItOnItsNotice) {
+    // A save of the first seas, which the update redraws.
+    PlayerData()->currentZoneLevelId = "zone_level_0";
+    Get<DatabaseService>().Set("app_version", JsonValue::Parse(R"([{"version": "0.15.0"}])"), true, true);
+    player.Restart();
+
+    player.WaitFor("progress_reset_panel");
+    player.Tap("progress_reset_panel/confirm");
+    player.WaitUntilGone("progress_reset_panel");
+    EXPECT_EQ(player.TextOf("sc_container"), "10 100");
+    EXPECT_EQ(player.TextOf("hc_container"), "325");
+
+    player.Restart();
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("progress_reset_panel"));
+}
+
+}  // namespace
+
+}  // namespace brinehold
