@@ -1,14 +1,30 @@
 #pragma once
 
 #include "data/versions/DataMigratorBlock.h"
+#include "platform/inject/Injected.h"
 
 namespace brinehold {
 
-/// Brings a save forward to data version 0.23.2.
-// TODO(migrations): everything.
+class RuntimeLevelDataService;
+class RuntimePlayerDataService;
+class RuntimeShipDataService;
+
+/// A figurehead in the ship's hold is also an object on the grid of some level. Older saves let the two drift apart:
+/// one figurehead listed several times, entries for figureheads that are gone, and some left on a ship the player no
+/// longer sails. This block keeps one entry per figurehead, the one the player can really reach.
 class DataMigratorBlock0_23_1to0_23_2 : public DataMigratorBlock {
 public:
-    void Execute() override {}
+    /// A level whose id holds this is a ship's deck.
+    static constexpr char SHIP_KEY_WORD[] = "ship";
+
+    void Execute() override;
+
+private:
+    void CleanUpFigureheadData();
+
+    Injected<RuntimeShipDataService> runtimeShipDataService;
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
+    Injected<RuntimeLevelDataService> runtimeLevelDataService;
 };
 
 }  // namespace brinehold

@@ -1,14 +1,25 @@
 #pragma once
 
 #include "data/versions/DataMigratorBlock.h"
+#include "platform/inject/Injected.h"
 
 namespace brinehold {
 
-/// Brings a save forward to data version 0.24.0.
-// TODO(migrations): everything.
+class DataProviderSystem;
+class RuntimePlayerDataService;
+class ShopItemPanelSystem;
+
+/// The item shop's offers changed with this version, so every tab the player can open is stocked afresh.
 class DataMigratorBlock0_23_2to0_24_0 : public DataMigratorBlock {
 public:
-    void Execute() override {}
+    void Execute() override;
+
+private:
+    void UpdatePlayerStoreTabData();
+
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
+    Injected<DataProviderSystem> dataProvider;
+    Injected<ShopItemPanelSystem> shopItemPanelSystem;
 };
 
 }  // namespace brinehold

@@ -21,7 +21,8 @@ void MigratorTiledData::IterateUnlockedObjectPositions(
     for (const auto& [objectId, levels] : *PositionsByLevelIdByObjectId) {
         for (const auto& [levelId, cells] : levels) {
             if (const Ref<RuntimeLevelData> level = runtimeLevelDataService.GetRuntimeLevelData(levelId)) {
-                iterateItemCallback({objectId, level, MigrationUtils::FilterUnlockedObjectIdPositions(cells, *level)});
+                iterateItemCallback(
+                    {objectId, level, MigrationUtils::FilterUnlockedObjectIdPositions(cells, *level), levelId});
             }
         }
     }

@@ -15,6 +15,8 @@ struct MigratorTiledItemData {
     std::string objectId;
     Ref<RuntimeLevelData> runtimeLevelData;
     std::vector<IntVector2> unlockedPositions;
+    /// The key the record is stored under, which an old record may not hold itself.
+    std::string levelId;
 };
 
 /// The cells on which a migration adds objects, each with the clouds that cover it, so that an object is added only

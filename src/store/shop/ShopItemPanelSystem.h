@@ -19,6 +19,8 @@ public:
     // TODO(store): the shop's crew tab.
     void ShowCrewPanel() {}
     bool CanShowTab(const Ref<ItemShopTabData>& /*tab*/) { return false; }
+    // TODO(store): empty the tab's active offers in the player record and draw one for each of its slots.
+    void RefreshItems(const Ref<ItemShopTabData>& /*tab*/) {}
     bool CanShowHCTab() { return false; }
     /// Whether the player's enabled interface holds the item shop.
     bool IsUIEnabled() { return false; }

@@ -1,0 +1,186 @@
+#include "migrations/DataMigratorBlock0_25_3to0_26_0.h"
+
+#include "accounts/abtests/ABTestInstanceData.h"
+#include "accounts/abtests/ABTestSystem.h"
+#include "accounts/abtests/IABTestService.h"
+#include "app/base/constants/DataKeys.h"
+#include "data/records/save/RuntimeConquestData.h"
+#include "data/records/save/RuntimeLevelData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/store/DatabaseService.h"
+#include "data/versions/MigrationUtils.h"
+#include "framework/game/GameServices.h"
+#include "island/persistence/RuntimeLevelDataService.h"
+#include "platform/core/Lists.h"
+
+namespace brinehold {
+
+namespace {
+
+void AddRange(std::vector<std::string>& ids, const std::string& prefix, int from, int to,
+              const std::string& suffix = {}) {
+    for (int n = from; n <= to; ++n) {
+        ids.push_back(prefix + std::to_string(n) + suffix);
+    }
+}
+
+}  // namespace
+
+DataMigratorBlock0_25_3to0_26_0::DataMigratorBlock0_25_3to0_26_0()
+    : removedGridObjectTypeIds{"sword", "bicorne", "mask"},
+      deprecatedZoneObjects{"skirmish_zone_group_spawner_3",
+                            "skirmish_zone_group_spawner_4",
+                            "zone_boss_kraken_4",
+                            "zone_boss_kraken_5",
+                            "zone_boss_ghost_3",
+                            "zone_boss_ghost_4",
+                            "zone_boss_ghost_5",
+                            "zone_boss_shark_2",
+                            "zone_boss_rammer_2",
+                            "zone_boss_monkey_2",
+                            "zone_boss_flying_2",
+                            "zone_ghost_ship_spawner_0_type_0",
+                            "zone_ghost_ship_0_type_0",
+                            "zone_shark_ship_spawner_0_type_0",
+                            "zone_shark_ship_0_type_0",
+                            "zone_turtle_ship_spawner_0_type_0",
+                            "zone_turtle_ship_0_type_0",
+                            "zone_flying_ship_spawner_0_type_0",
+                            "zone_flying_ship_0_type_0"},
+      removedGridObjectIds(RemovedGridObjectIds()) {}
+
+std::vector<std::string> DataMigratorBlock0_25_3to0_26_0::RemovedGridObjectIds() {
+    std::vector<std::string> ids;
+    AddRange(ids, "T1_converter_0_lvl_", 0, 2);
+    for (const std::string resource : {"wood", "rope", "cloth", "iron", "wheat", "salt"}) {
+        AddRange(ids, "seed_" + resource + "_", 0, 2);
+    }
+    for (const std::string size : {"big", "small"}) {
+        for (const std::string resource : {"wood", "rope", "cloth", "iron", "wheat", "salt"}) {
+            ids.push_back(resource + "_seed_generator_" + size + "_0");
+        }
+    }
+    for (const std::string resource : {"salt", "wheat"}) {
+        AddRange(ids, resource + "_raw_", 0, 2);
+        AddRange(ids, resource + "_raw_harvested_disabled_", 0, 2);
+    }
+    for (const std::string resource : {"wood", "cloth", "iron", "rope"}) {
+        ids.push_back(resource + "_raw_tut");
+        AddRange(ids, resource + "_raw_", 0, 2);
+        AddRange(ids, resource + "_raw_harvested_", 0, 2);
+        AddRange(ids, resource + "_raw_harvested_disabled_", 0, 2);
+    }
+    for (int n = 0; n <= 2; ++n) {
+        ids.push_back("unlocked_fort_loot_chest_" + std::to_string(n));
+        ids.push_back("locked_fort_loot_chest_" + std::to_string(n));
+    }
+    for (const std::string kind : {"sword_", "bicorne_", "mask_", "salvage_type_1_"}) {
+        AddRange(ids, kind, 0, 6);
+    }
+    Lists::AddRange(ids, {"depot_0", "depot_1", "depot_crate", "black_market_0", "market_0"});
+    ids.push_back("T1_converter_3_broken");
+    AddRange(ids, "T1_converter_3_lvl_", 0, 2);
+    for (int n = 0; n <= 3; ++n) {
+        const std::string converter = "T2_converter_" + std::to_string(n);
+        ids.push_back(converter + "_broken");
+        AddRange(ids, converter + "_lvl_", 0, 2);
+    }
+    for (int n = 0; n <= 3; ++n) {
+        AddRange(ids, "T1_converter_crate_" + std::to_string(n) + "_lvl_", 0, 2);
+    }
+    for (int n = 0; n <= 4; ++n) {
+        AddRange(ids, "T2_converter_crate_" + std::to_string(n) + "_lvl_", 0, 2);
+    }
+    AddRange(ids, "T1_resource_3_lvl_", 0, 2);
+    for (int n = 0; n <= 3; ++n) {
+        AddRange(ids, "T2_resource_" + std::to_string(n) + "_lvl_", 0, 2);
+    }
+    AddRange(ids, "rock_obstacle_", 1, 3, "_reward");
+    ids.push_back("rock_iron");
+    Lists::AddRange(ids, {"trade_rope", "trade_cloth", "trade_wood"});
+    return ids;
+}
+
+void DataMigratorBlock0_25_3to0_26_0::PreExecute() {
+    const Ref<IABTestService> abTests = GameServices::AbTestService();
+    if (!abTests || !abTests->IsInABTest()) {
+        return;
+    }
+    const Ref<ABTestInstanceData> test = abTests->GetRegisteredTest();
+    if (!test || (test->variantKey != CHEST_MISSION_VARIANT_KEY && test->variantKey != CHEST_MISSION_CONTROL_KEY)) {
+        return;
+    }
+    Injected<ABTestSystem>()->HardCleanUpVariant();
+}
+
+void DataMigratorBlock0_25_3to0_26_0::Execute() {
+    MigrateRemovedGridObjects();
+    PruneDeprecatedZoneObjectsInAllZones();
+    SetDefaultConquestData();
+}
+
+void DataMigratorBlock0_25_3to0_26_0::MigrateRemovedGridObjects() {
+    if (databaseService->HasKey(Constants::DB_KEY_PROGRESSION_DATA)) {
+        const Ref<RuntimeProgressionData> progression = runtimeProgressionDataService->GetRuntimeProgressionData();
+        // A copy: a level's record does not change the list, but the list must not change under the walk either.
+        const std::vector<std::string> visited = progression ? progression->visitedIslands : std::vector<std::string>{};
+        for (const std::string& levelId : visited) {
+            const Ref<RuntimeLevelData> level = runtimeLevelDataService->GetRuntimeLevelData(levelId);
+            if (!level) {
+                continue;
+            }
+            MigrationUtils::RemoveGridObjects(*level, removedGridObjectIds);
+            runtimeLevelDataService->SaveRuntimeLevelData(levelId, level, /*flush=*/false);
+        }
+    }
+    if (!databaseService->HasKey(Constants::DB_KEY_PLAYER_DATA)) {
+        return;
+    }
+    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    if (!player) {
+        return;
+    }
+    for (const std::string& typeId : removedGridObjectTypeIds) {
+        player->inventoryItemQuantitiesByItemType.erase(typeId);
+    }
+}
+
+void DataMigratorBlock0_25_3to0_26_0::PruneDeprecatedZoneObjectsInAllZones() {
+    if (!databaseService->HasKey(Constants::DB_KEY_PROGRESSION_DATA)) {
+        return;
+    }
+    const Ref<RuntimeProgressionData> progression = runtimeProgressionDataService->GetRuntimeProgressionData();
+    if (!progression) {
+        return;
+    }
+    for (const auto& [zoneLevelId, areas] : progression->zoneAreasUnlocked) {
+        PruneSavedRuntimeZoneObjectData(zoneLevelId);
+    }
+}
+
+void DataMigratorBlock0_25_3to0_26_0::PruneSavedRuntimeZoneObjectData(const std::string& zoneLevelId) {
+    const Ref<RuntimeLevelData> zone = runtimeLevelDataService->GetRuntimeLevelData(zoneLevelId);
+    if (!zone) {
+        return;
+    }
+    const auto retired = Lists::Where(zone->runtimeZoneObjects, [&](const auto& object) {
+        return object && Lists::Contains(deprecatedZoneObjects, object->id);
+    });
+    if (retired.empty()) {
+        return;
+    }
+    for (const auto& object : retired) {
+        Lists::RemoveFirst(zone->runtimeZoneObjects, object);
+    }
+    runtimeLevelDataService->SaveRuntimeLevelData(zoneLevelId, zone, /*flush=*/false);
+}
+
+void DataMigratorBlock0_25_3to0_26_0::SetDefaultConquestData() {
+    databaseService->SetRuntimePersistData(Constants::DB_KEY_RUNTIME_CONQUEST_DATA, MakeRef<RuntimeConquestData>(),
+                                           /*flush=*/true);
+}
+
+}  // namespace brinehold
