@@ -25,8 +25,8 @@ void AddServerAttributes(VariantMap& attributes, const VariantMap& serverAttribu
 
 }  // namespace
 
-AbstractVeskService::AbstractVeskService(std::string typeName, std::string attempt)
-    : AbstractService(std::move(typeName)), attempt(std::move(attempt)) {}
+AbstractVeskService::AbstractVeskService(std::string typeName, AttributeNotices notices)
+    : AbstractService(std::move(typeName)), notices(std::move(notices)) {}
 
 void AbstractVeskService::Awake() {
     const auto appId = Context::GetInstance().GetData<std::string>(CRMServiceConsts::Context::Name,
@@ -38,7 +38,7 @@ void AbstractVeskService::Awake() {
 
 void AbstractVeskService::Send(const Request& request) {
     if (!crmService->IsUserAttributesEnabled()) {
-        logger->Info("Server user attributes is disabled. Will try {0} without server attributes.", attempt);
+        logger->Info(notices.disabled);
         Identify(request);
         return;
     }
@@ -47,9 +47,7 @@ void AbstractVeskService::Send(const Request& request) {
         Identify(request);
     };
     const auto failed = [this, request] {
-        logger->Error(
-            "Could not get server attributes response data from server. Will try {0} without server attributes.",
-            attempt);
+        logger->Error(notices.unavailable);
         Identify(request);
     };
     crmService->GetServerUserAttributes(Owner(this).Bind(answered), Owner(this).Bind(failed));

@@ -32,8 +32,13 @@ protected:
         Action<> onFailure;
     };
 
-    /// `attempt` finishes the sentence "Will try" in the log.
-    AbstractVeskService(std::string typeName, std::string attempt);
+    /// What to log when the request goes out without the server's attributes.
+    struct AttributeNotices {
+        std::string disabled;
+        std::string unavailable;
+    };
+
+    AbstractVeskService(std::string typeName, AttributeNotices notices);
 
     void Send(const Request& request);
     /// Whether the entry has a variant and no error. An error is logged.
@@ -47,7 +52,7 @@ private:
     ServiceDependency<IHXIDService> hxidService{this};
     ServiceDependency<ICRMService> crmService{this};
     Ref<IHalvornVeskAdapter> adapter;
-    std::string attempt;
+    AttributeNotices notices;
 };
 
 }  // namespace brinehold

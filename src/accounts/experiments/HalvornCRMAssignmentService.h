@@ -36,7 +36,11 @@ public:
 class HalvornCRMAssignmentService : public AbstractVeskService, public ICRMAssignmentService {
 public:
     HalvornCRMAssignmentService()
-        : AbstractVeskService("Orvanto.Framework.Services.HalvornCRMAssignmentService", "assignment") {}
+        : AbstractVeskService(
+              "Orvanto.Framework.Services.HalvornCRMAssignmentService",
+              {.disabled = "Server user attributes is disabled. Will try assignment without server attributes.",
+               .unavailable = "Could not get server attributes response data from server. Will try assignment "
+                              "without server attributes."}) {}
 
     void RequestAssignment(const std::string& reqId, Ref<VariantMap> attributes,
                            const std::vector<VariantMap>& assignments) override;

@@ -56,7 +56,11 @@ public:
 class HalvornCRMOfferService : public AbstractVeskService, public ICRMOfferService {
 public:
     HalvornCRMOfferService()
-        : AbstractVeskService("Orvanto.Framework.Services.HalvornCRMOfferService", "to get offer") {}
+        : AbstractVeskService(
+              "Orvanto.Framework.Services.HalvornCRMOfferService",
+              {.disabled = "Server user attributes is disabled. Will try to get offer without server attributes.",
+               .unavailable = "Could not get server attributes response data from server. Will try to get offer "
+                              "without server attributes."}) {}
 
     void RequestOffer(const std::string& reqId, Ref<VariantMap> attributes,
                       const std::vector<VariantMap>& assignments) override;

@@ -64,13 +64,13 @@ bool HXIDService::TakeIdFrom(const std::string& body) {
     if (!mapped.IsString() && !mapped.IsNumber()) {
         return false;
     }
-    const std::string id = mapped.ToString();
-    persistenceService->SetString(PersistencyHxidKey, id, /*flush=*/true);
+    hxid = mapped.ToString();
+    persistenceService->SetString(PersistencyHxidKey, hxid, /*flush=*/true);
     // Tracking throws while the game is in the background, and the start is waiting for this answer.
     Guarded([&] {
         analyticsService->TrackEvent(
             Analytics::EventNameLinkId,
-            {{Analytics::EventDataKeyType, Analytics::EventDataValueType}, {Analytics::EventDataKeyLinkedId, id}});
+            {{Analytics::EventDataKeyType, Analytics::EventDataValueType}, {Analytics::EventDataKeyLinkedId, hxid}});
     });
     return true;
 }

@@ -49,6 +49,8 @@ private:
     ServiceDependency<IUserService> userService{this};
     ServiceDependency<IAnalyticsService> analyticsService{this};
     Ref<IHttpAdapter> httpAdapter;
+    /// The id of the last answer that held one.
+    std::string hxid;
 };
 
 }  // namespace brinehold
