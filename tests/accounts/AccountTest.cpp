@@ -6,6 +6,7 @@
 #include "accounts/account/OrvoAccountService.h"
 #include "accounts/account/OrvoAccountToken.h"
 #include "accounts/account/OrvoOrvoAccountApiAdapter.h"
+#include "backend/social/FacebookPeer.h"
 #include "framework/rest/RestErrorResponse.h"
 #include "platform/async/Time.h"
 #include "platform/device/Encoding.h"
@@ -99,17 +100,20 @@ TEST_F(AccountTest, ASocialIdentityLeadsBackToTheAccountThatOwnsIt) {
     std::vector<bool> idChanges;
     account->LinkGlobalAuthIdSucceeded.Add(this, [&](const auto& link) { idChanges.push_back(link.IdChanged); });
     account->LinkGlobalAuthIdFailed.Add(this, Note("link failed"));
+    const std::string anne = With<backend::FacebookPeer>([](auto& facebook) { return facebook.AccessTokenFor("71"); });
     account->LinkGlobalAuthId("", "facebook", Note("linked"), Note("error"));
-    account->LinkGlobalAuthId("anne.1", "pigeon", Note("linked"), Note("error"));
+    account->LinkGlobalAuthId(anne, "pigeon", Note("linked"), Note("error"));
+    // Whoever knows a player's Facebook id must not be handed that player's account.
+    account->LinkGlobalAuthId("71.forged", "facebook", Note("linked"), Note("error"));
     Settle();
-    account->LinkGlobalAuthId("anne.1", "facebook", Note("linked"), Note("error"));
-    EXPECT_THAT(TakeOutcomes(), ElementsAre("authenticated", "link failed", "error", "linked"));
+    account->LinkGlobalAuthId(anne, "facebook", Note("linked"), Note("error"));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("authenticated", "link failed", "error", "link failed", "error", "linked"));
 
     account->Logout(true);
     EXPECT_EQ(account->GetGameAccountId(), "");
     Settle();
     EXPECT_NE(account->GetGameAccountId(), owner);
-    account->LinkGlobalAuthId("anne.2", "facebook", {}, {});
+    account->LinkGlobalAuthId(anne, "facebook", {}, {});
     Settle();
     EXPECT_EQ(account->GetGameAccountId(), owner);
     EXPECT_THAT(idChanges, ElementsAre(false, true));

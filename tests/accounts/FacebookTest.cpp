@@ -143,6 +143,7 @@ TEST_F(FacebookTest, TheLimitedLogInKeepsOnlyItsPermissionsAndChecksTheNonce) {
               (std::vector<std::string>{"email"}));
     reports.Take("user_friends permission removed");
 
+    EventRecorder<SocialProviderConnectionEventData> changes{Constants::EVENT_SOCIAL_CONNECTION_STATE_CHANGED};
     std::vector<LoginFailureReason> reasons;
     int successes = 0;
     player.Backend().Inject({.path = "/facebook/login", .times = 1, .tamper = [](Response& response) {
@@ -159,6 +160,9 @@ TEST_F(FacebookTest, TheLimitedLogInKeepsOnlyItsPermissionsAndChecksTheNonce) {
     player.WaitUntil("the log-in", [&] { return successes > 0; });
     EXPECT_TRUE(Facebook().GetCurrentToken()->IsLimitedLoginAuthenticationToken());
     EXPECT_EQ(Facebook().GetUserId(), Slot<FacebookSdk>().CurrentProfile()->userId);
+    // The account service accepts the authentication token as proof of who the player is.
+    player.WaitUntil("the link", [&] { return !changes.values.empty(); });
+    EXPECT_TRUE(changes.values.back().connected);
     reports.TakeAll();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "backend/Backend.h"
+#include "backend/social/FacebookPeer.h"
 #include "platform/core/Guid.h"
 #include "platform/core/Strings.h"
 #include "platform/device/Crypto.h"
@@ -88,14 +89,27 @@ Response AccountPeer::LinkLocal(const RestCall& call, const std::string& account
     return Answer(call, account);
 }
 
+// Whoever links an identity is handed the account that owns it, so the identity must be proven: a Facebook token has to
+// be one that Facebook issued. The stand-in for Sign in with Apple signs nothing, so its user is taken as given.
+std::string AccountPeer::RequireSocialId(const std::string& type, const std::string& token) const {
+    if (type == "apple_sign_in") {
+        return Strings::Split(token, '.').front();
+    }
+    if (type != "facebook") {
+        throw RestRefusal(RestErrorCode::InvalidData, "Unknown global auth type");
+    }
+    const std::optional<std::string> user = backend.Get<FacebookPeer>().UserOf(token);
+    if (!user) {
+        throw RestRefusal(RestErrorCode::InvalidRequest, "The Facebook token is not valid", Status::Unauthorized);
+    }
+    return *user;
+}
+
 // The first account to link an identity keeps it, and whoever links it later is handed that account.
 Response AccountPeer::LinkGlobal(const RestCall& call) {
     const std::string account = RequireAccount(call);
     const std::string type = call.Require("globalAuthType");
-    const std::string socialId = Strings::Split(call.Require("globalAuthAccountToken"), '.').front();
-    if (type != "facebook" && type != "apple_sign_in") {
-        throw RestRefusal(RestErrorCode::InvalidData, "Unknown global auth type");
-    }
+    const std::string socialId = RequireSocialId(type, call.Require("globalAuthAccountToken"));
     backend.database.Run("INSERT OR IGNORE INTO account_social_ids VALUES (?, ?, ?)", {type, socialId, account});
     Sqlite::Statement owner =
         backend.database.Prepare("SELECT account FROM account_social_ids WHERE type = ? AND id = ?", {type, socialId});

@@ -12,8 +12,8 @@ namespace brinehold::backend {
 /// Issues accounts and their tokens, and links identities to them. An account keeps its first token for good: the
 /// game has no other way back into it, and the game server knows the player by that text.
 ///
-/// A social token is the identity's id, and after a dot anything else. It is taken on trust, since the stand-in
-/// log-in lets a player be anyone.
+/// A Facebook token must be one that the Facebook peer issued, as the real service would ask Facebook. The stand-in for
+/// Sign in with Apple signs nothing, so its token is the identity's id, and after a dot anything else, taken on trust.
 class AccountPeer : public Peer {
 public:
     explicit AccountPeer(Backend& backend);
@@ -28,6 +28,7 @@ private:
     std::string RequireAccount(const RestCall& call) const;
     Response Answer(const RestCall& call, const std::string& account) const;
     Response LinkLocal(const RestCall& call, const std::string& account);
+    std::string RequireSocialId(const std::string& type, const std::string& token) const;
     Response LinkGlobal(const RestCall& call);
 
     Backend& backend;

@@ -86,6 +86,32 @@ std::string FacebookPeer::RequireUser(const std::string& accessToken) const {
     return userId;
 }
 
+std::string FacebookPeer::AccessTokenFor(const std::string& userId) const {
+    return userId + "." + Sign("access", userId);
+}
+
+// An authentication token carries its nonce, so that whoever is shown it can check it without asking the player.
+std::string FacebookPeer::AuthenticationTokenFor(const std::string& userId, const std::string& nonce) const {
+    return userId + "." + Encoding::ToBase64Url(nonce) + "." + Sign("authentication", userId + "." + nonce);
+}
+
+std::optional<std::string> FacebookPeer::UserOf(const std::string& token) const {
+    const std::vector<std::string> parts = Strings::Split(token, '.');
+    if (parts.size() == 2 && Crypto::SecretsEqual(token, AccessTokenFor(parts.front()))) {
+        return parts.front();
+    }
+    if (parts.size() != 3) {
+        return std::nullopt;
+    }
+    try {
+        const std::string nonce = Encoding::FromBase64Url(parts.at(1));
+        return Crypto::SecretsEqual(token, AuthenticationTokenFor(parts.front(), nonce)) ? std::optional(parts.front())
+                                                                                         : std::nullopt;
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+}
+
 // The same name is the same person, on every installation.
 std::string FacebookPeer::UserIdOf(const std::string& name) {
     Sqlite::Statement known = backend.database.Prepare("SELECT id FROM facebook_users WHERE name = ?", {name});
@@ -132,8 +158,8 @@ Response FacebookPeer::LogIn(const Request& request) {
                          {Strings::Join(",", granted), userId});
     const std::string nonce = body.Find("nonce") ? body.At("nonce").AsString() : "";
     JsonValue answer = UserRecord(userId);
-    answer["accessToken"] = userId + "." + Sign("access", userId);
-    answer["authenticationToken"] = userId + "." + Sign("authentication", userId + "." + nonce);
+    answer["accessToken"] = AccessTokenFor(userId);
+    answer["authenticationToken"] = AuthenticationTokenFor(userId, nonce);
     answer["nonce"] = nonce;
     answer["picture"] = std::string(Graph) + "/" + userId + "/picture";
     JsonValue permissions = JsonValue::Array();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "backend/Peer.h"
@@ -16,11 +17,16 @@ public:
 
     /// The user id in an access token that this peer issued. Refuses any other token with status 401.
     std::string RequireUser(const std::string& accessToken) const;
+    /// The user whom an access token or a limited log-in's authentication token of this peer names; empty for any
+    /// other text. Other services check with it whom a player's Facebook token stands for.
+    std::optional<std::string> UserOf(const std::string& token) const;
+    std::string AccessTokenFor(const std::string& userId) const;
     /// What a Graph answer with an error looks like.
     static Response GraphError(const std::string& message, int status);
 
 private:
     std::string Sign(const std::string& purpose, const std::string& text) const;
+    std::string AuthenticationTokenFor(const std::string& userId, const std::string& nonce) const;
     std::string UserIdOf(const std::string& name);
     JsonValue UserRecord(const std::string& userId) const;
     Response LogIn(const Request& request);
