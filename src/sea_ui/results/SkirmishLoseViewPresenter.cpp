@@ -1,7 +1,75 @@
 #include "sea_ui/results/SkirmishLoseViewPresenter.h"
 
+#include "analytics/AnalyticTracker.h"
+#include "app/base/Constants.h"
+#include "app/base/time/GameTimeSystem.h"
+#include "data/records/battles/SkirmishData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeShipData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
+#include "island/loading/LevelLoaderSystem.h"
+#include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/controls/Button.h"
+#include "store/shop/ShopItemPanelSystem.h"
+#include "ui/gui/GUIService.h"
+
 namespace brinehold {
+namespace {
+
+constexpr char TrackMoreWeapons[] = "more_weapons";
+constexpr char TrackLeave[] = "leave";
+constexpr char FortLoseScreen[] = "fort_lose_panel";
+
+}  // namespace
 
 REGISTER_SCRIPT(SkirmishLoseViewPresenter);
+
+void SkirmishLoseViewPresenter::Awake() {
+    campButton->onClick.Add(this, [this] { OnCampButton(); });
+    sailButton->onClick.Add(this, [this] { OnZoneButton(); });
+}
+
+void SkirmishLoseViewPresenter::OnEnable() {
+    GameTimeSystem::Stop();
+}
+
+void SkirmishLoseViewPresenter::OnDisable() {
+    GameTimeSystem::Resume();
+}
+
+void SkirmishLoseViewPresenter::Setup(const Ref<SkirmishData>& data, bool invasion) {
+    skirmishData = data;
+    isInvasion = invasion;
+}
+
+void SkirmishLoseViewPresenter::RestoreHp() {
+    const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
+    ship->CurrentHp = ship->PreviousHp;
+}
+
+std::string SkirmishLoseViewPresenter::ScreenName() const {
+    const bool fort = skirmishData && skirmishData->skirmishType == SkirmishType::Fort;
+    return fort ? FortLoseScreen : Constants::PANEL_SKIRMISH_LOSE_PANEL;
+}
+
+void SkirmishLoseViewPresenter::OnCampButton() {
+    RestoreHp();
+    levelLoaderSystem->LoadLevelWithLoadingScreen(Constants::CAMP_LEVEL_ID, true,
+                                                  [this] { shopItemPanelSystem->ShowEquipmentPanel(); });
+    guiService->ClosePanelView(Constants::PANEL_SKIRMISH_LOSE_PANEL, true);
+    AnalyticTracker::SendUiEvent(TrackMoreWeapons, ScreenName());
+}
+
+void SkirmishLoseViewPresenter::OnZoneButton() {
+    RestoreHp();
+    const std::string previousIsland = runtimePlayerDataService->GetRuntimePlayerData()->previousIslandLevelId;
+    const bool chapter = skirmishData && skirmishData->skirmishType == SkirmishType::Chapter;
+    const std::string destination =
+        chapter && !previousIsland.empty() ? previousIsland : std::string(Constants::CAMP_LEVEL_ID);
+    levelLoaderSystem->LoadLevelWithLoadingScreen(destination, true);
+    guiService->ClosePanelView(Constants::PANEL_SKIRMISH_LOSE_PANEL, true);
+    AnalyticTracker::SendUiEvent(TrackLeave, ScreenName());
+}
 
 }  // namespace brinehold

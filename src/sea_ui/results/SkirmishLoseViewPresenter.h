@@ -1,17 +1,48 @@
 #pragma once
 
 #include "platform/core/Ref.h"
+#include "platform/inject/Injected.h"
 #include "platform/scene/Script.h"
 
 namespace brinehold {
 
+class Button;
+class GUIService;
+class LevelLoaderSystem;
+class RuntimePlayerDataService;
+class RuntimeShipDataService;
+class ShopItemPanelSystem;
 struct SkirmishData;
 
-/// The screen of a lost battle.
-// TODO(sea_ui): everything.
+/// The screen of a lost battle. It offers two ways away from the battle map: home to the camp island to look at
+/// better guns in the shop, or back to sea, which after a chapter battle means the island the player came from. The
+/// ship gets back the hit points it had when the battle began, and the game clock stands still while it shows.
 class SkirmishLoseViewPresenter : public Script {
 public:
-    void Setup(const Ref<SkirmishData>& /*skirmishData*/, bool /*isInvasion*/) {}
+    /// Call it right after opening the panel.
+    void Setup(const Ref<SkirmishData>& skirmishData, bool isInvasion);
+
+    void OnCampButton();
+    void OnZoneButton();
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void RestoreHp();
+    std::string ScreenName() const;
+
+    Child<Button> campButton{this, "campButton"};
+    Child<Button> sailButton{this, "sailButton"};
+
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
+    Injected<RuntimeShipDataService> runtimeShipDataService;
+    Injected<ShopItemPanelSystem> shopItemPanelSystem;
+    Injected<LevelLoaderSystem> levelLoaderSystem;
+    Injected<GUIService> guiService;
+
+    Ref<SkirmishData> skirmishData;
+    bool isInvasion = false;
 };
 
 }  // namespace brinehold

@@ -1,0 +1,93 @@
+#include <string>
+
+#include "data/records/config/GameConfig.h"
+#include "data/records/save/RuntimeCurrencyData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/save/RuntimeShipData.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
+#include "entities/components/AllComponents.h"
+#include "island/grid/SceneSystem.h"
+#include "support/IslandTest.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+namespace {
+
+constexpr char Shallows[] = "zone_level_0_rev";
+constexpr char RespawnPanel[] = "player_ship_respawn_panel";
+
+/// The castaway's fights at sea, and the screens around them.
+class SeaJourneyBattles : public IslandTest {
+protected:
+    Ref<GameEntity> Ship() { return Get<SceneSystem>().GetPlayerShip(); }
+    Ref<RuntimeShipData> ShipRecord() { return Get<RuntimeShipDataService>().GetRuntimeShipData(); }
+    RuntimeCurrencyDataService& Purse() { return Get<RuntimeCurrencyDataService>(); }
+    bool IsOpen(const std::string& panel) { return Get<GUIService>().IsPanelOpen(panel); }
+
+    void SailOut() {
+        GoTo(Shallows);
+        player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
+    }
+
+    void SinkTheShip() {
+        Ship()->zoneObjectStats().Hp = 0;
+        player.WaitUntil("the wreck screen", [&] { return IsOpen(RespawnPanel); });
+    }
+};
+
+TEST_F(SeaJourneyBattles, ASunkShipFightsOnFreeThenForGoldUntilTheCrewHasHadEnough) {
+    SailOut();
+    const Ref<GameConfig> config = Config();
+    SinkTheShip();
+    EXPECT_TRUE(player.Sees("freeRespawnContainer"));
+    EXPECT_FALSE(player.Sees("priceTextContainer"));
+    const int gold = Purse().GetRuntimeCurrencyData()->softCurrency;
+    player.Tap("keepFightingButton");
+    player.WaitUntil("the ship afloat again", [&] { return Ship() && !Ship()->isDestroyZoneEntity(); });
+    EXPECT_FALSE(IsOpen(RespawnPanel));
+    EXPECT_EQ(Get<GUIService>().CurrentStateId(), "zone_ui_state");
+    EXPECT_EQ(Purse().GetRuntimeCurrencyData()->softCurrency, gold);
+    EXPECT_FLOAT_EQ(ShipRecord()->CurrentHp, Get<RuntimeShipDataService>().GetShipMaxBoostedHp());
+
+    // An older pirate pays by the size of the ship.
+    Progress()->pirateLevel = config->enableShipRespawnSCCostShipLevel;
+    Progress()->shipLevel = 4;
+    const int cost = config->shipRespawnBaseSCCost * 4;
+    Purse().GainSC(cost);
+    const int before = Purse().GetRuntimeCurrencyData()->softCurrency;
+    SinkTheShip();
+    EXPECT_TRUE(player.Sees("priceTextContainer"));
+    EXPECT_EQ(player.TextOf("keepFightingCostTextMesh"), std::to_string(cost));
+    player.Tap("keepFightingButton");
+    player.WaitUntil("the ship afloat again", [&] { return Ship() && !Ship()->isDestroyZoneEntity(); });
+    EXPECT_EQ(Purse().GetRuntimeCurrencyData()->softCurrency, before - cost);
+
+    // Without the gold the shop's notice comes, and the wreck screen waits behind it.
+    Purse().SpendSC(Purse().GetRuntimeCurrencyData()->softCurrency);
+    SinkTheShip();
+    player.Tap("keepFightingButton");
+    player.WaitUntil("the notice", [&] { return IsOpen("out_of_gold_panel"); });
+    EXPECT_TRUE(IsOpen(RespawnPanel));
+    EXPECT_EQ(PlayerData()->deathCounter, 3);
+}
+
+TEST_F(SeaJourneyBattles, AfterTooManySinkingsOnlyTheWayHomeIsLeftAndTheShipArrivesBattered) {
+    SailOut();
+    PlayerData()->deathCounter = Config()->amountOfRespawnsAvailableAfterDyingInZone;
+    PlayerData()->currentIslandLevelId = "island_level_rev_13";
+    SinkTheShip();
+    EXPECT_TRUE(player.Sees("noRespawnContainer"));
+    EXPECT_FALSE(player.Sees("keepFightingButton"));
+
+    // Parrot Mountain was never visited, so home is the camp.
+    player.Tap("returnToIslandButton");
+    player.WaitUntil("home", [&] { return PlayerData()->currentLevelId == "camp_island_level"; });
+    player.WaitUntil("the repairs", [&] {
+        return ShipRecord()->CurrentHp == 0.15F * Get<RuntimeShipDataService>().GetShipMaxBoostedHp();
+    });
+}
+
+}  // namespace
+}  // namespace brinehold
