@@ -60,16 +60,16 @@ int PlayerShipRespawnViewPresenter::RespawnCost() {
 
 void PlayerShipRespawnViewPresenter::Setup() {
     const Ref<GameConfig> config = dataProviderSystem->GetGameConfig();
-    const bool noRespawn =
-        runtimePlayerDataService->GetRuntimePlayerData()->deathCounter > config->amountOfRespawnsAvailableAfterDyingInZone;
+    const bool noRespawn = runtimePlayerDataService->GetRuntimePlayerData()->deathCounter >
+                           config->amountOfRespawnsAvailableAfterDyingInZone;
     noRespawnContainer->SetActive(noRespawn);
     respawnContainer->SetActive(!noRespawn);
     keepFightingButton->SetActive(!noRespawn);
     if (noRespawn) {
         return;
     }
-    const bool free =
-        runtimeProgressionDataService->GetRuntimeProgressionData()->pirateLevel < config->enableShipRespawnSCCostShipLevel;
+    const bool free = runtimeProgressionDataService->GetRuntimeProgressionData()->pirateLevel <
+                      config->enableShipRespawnSCCostShipLevel;
     if (!free) {
         keepFightingCostTextMesh->SetText(ConversionUtils::FormatCost(RespawnCost()));
     }
@@ -96,9 +96,8 @@ void PlayerShipRespawnViewPresenter::OnKeepFightingClicked() {
         const auto stopClock = [] { GameTimeSystem::Stop(); };
         if (const auto panel = guiService->OpenPanelView<NoSoftCurrencyExplainedViewPresenter>(
                 Constants::PANEL_ID_OUT_OF_GOLD, /*isGlobal=*/true)) {
-            panel->SetData(SpendType, OriginObject, false, true, stopClock, stopClock, {}, [this] {
-                guiService->ClosePanelView(Constants::PANEL_ID_PLAYER_SHIP_RESPAWN);
-            });
+            panel->SetData(SpendType, OriginObject, false, true, stopClock, stopClock, {},
+                           [this] { guiService->ClosePanelView(Constants::PANEL_ID_PLAYER_SHIP_RESPAWN); });
         }
         return;
     }

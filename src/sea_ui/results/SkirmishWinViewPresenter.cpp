@@ -1,7 +1,527 @@
 #include "sea_ui/results/SkirmishWinViewPresenter.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "analytics/AnalyticTracker.h"
+#include "analytics/errors/ErrorReporting.h"
+#include "app/base/Constants.h"
+#include "app/base/gestures/ZoneGestureService.h"
+#include "app/base/routines/SceneAttachment.h"
+#include "app/base/sprites/SpriteAtlasService.h"
+#include "app/base/time/GameTimeSystem.h"
+#include "app/base/time/TimeService.h"
+#include "commands/rewards/RewardService.h"
+#include "commands/utilities/GameUtils.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/battles/SkirmishData.h"
+#include "data/records/battles/TribeData.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/crew/CrewMemberData.h"
+#include "data/records/island/GridObjectData.h"
+#include "data/records/save/RuntimeCrewData.h"
+#include "data/records/save/RuntimeCurrencyData.h"
+#include "data/records/save/RuntimeGridObjectData.h"
+#include "data/records/save/RuntimeLevelData.h"
+#include "data/records/save/RuntimePlayerCrewMemberData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/save/RuntimeShipData.h"
+#include "data/records/save/RuntimeZoneObjectData.h"
+#include "data/records/sea/LevelDetailsData.h"
+#include "data/runtime/RuntimeCrewDataService.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
+#include "data/runtime/TaskEvents.h"
+#include "entities/GameEntity.h"
+#include "entities/components/AllComponents.h"
+#include "entities/factory/EntityFactory.h"
+#include "island/crew/CrewService.h"
+#include "island/grid/SceneSystem.h"
+#include "island/loading/LevelLoaderSystem.h"
+#include "island/mail/MailBoxSystem.h"
+#include "island/persistence/RuntimeLevelDataService.h"
+#include "platform/async/Waits.h"
+#include "platform/core/Format.h"
+#include "platform/core/Numbers.h"
+#include "platform/scene/animation/Animator.h"
+#include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Localization.h"
+#include "platform/widgets/Text.h"
+#include "sea/battles/SkirmishSystem.h"
+#include "sea_ui/results/RewardTabViewPresenter.h"
+#include "sea_ui/results/SkirmishWinRewardRevealViewPresenter.h"
+#include "sea_ui/results/SkirmishWinVictoryBannerViewPresenter.h"
+#include "ui/gui/GUIService.h"
+#include "ui/terms/General.h"
+
 namespace brinehold {
+namespace {
+
+constexpr char Win[] = "win";
+constexpr char FortWinReward[] = "fort_win_reward";
+constexpr char SkirmishWinReward[] = "skirmish_win_reward";
+constexpr char HireType[] = "hire";
+constexpr char HireSource[] = "skirmish";
+constexpr char Soft[] = "sc";
+constexpr char Hard[] = "hc";
+constexpr char Reputation[] = "reputation";
+constexpr char RewardTab[] = "reward_tab";
+constexpr char LockedFortChest[] = "locked_fort_loot_chest";
+constexpr char UnlockedFortChest[] = "unlocked_fort_loot_chest";
+constexpr char Unlock[] = "unlock";
+constexpr double SummaryDelay = 0.3;
+
+}  // namespace
 
 REGISTER_SCRIPT(SkirmishWinViewPresenter);
+
+void SkirmishWinViewPresenter::Awake() {
+    rewardRevealAnimationHelper.Setup(skirmishWinRewardRevealViewPresenter->GetScript<Animator>(),
+                                      REWARD_REVEAL_ANIMATION_NAME, [this] { HandleWinAnimationState(); });
+}
+
+void SkirmishWinViewPresenter::OnEnable() {
+    GameTimeSystem::Stop();
+    zoneGestureService->AddTouchHandler(this);
+    skirmishWinRewardRevealViewPresenter->onRewardRevealed.Add(this, [this] { RewardRevealed(); });
+}
+
+void SkirmishWinViewPresenter::OnDisable() {
+    GameTimeSystem::Resume();
+    zoneGestureService->RemoveTouchHandler(this);
+    skirmishWinRewardRevealViewPresenter->onRewardRevealed.Remove(this);
+}
+
+void SkirmishWinViewPresenter::OnDestroy() {
+    rewardRevealAnimationHelper.StopRoutines();
+}
+
+void SkirmishWinViewPresenter::SetupSkirmish(const Ref<SkirmishData>& data) {
+    isInvasion = false;
+    isFort = false;
+    isStronghold = false;
+    skirmishData = data;
+    tribeData = nullptr;
+    Setup();
+}
+
+void SkirmishWinViewPresenter::SetupInvasion(const Ref<SkirmishData>& data, const Ref<TribeData>& tribe) {
+    isInvasion = true;
+    isFort = false;
+    isStronghold = false;
+    skirmishData = data;
+    tribeData = tribe;
+    Setup();
+}
+
+void SkirmishWinViewPresenter::SetupFort(const Ref<SkirmishData>& data, const Ref<TribeData>& tribe) {
+    isInvasion = false;
+    isFort = true;
+    isStronghold = false;
+    skirmishData = data;
+    tribeData = tribe;
+    Setup();
+}
+
+void SkirmishWinViewPresenter::SetupStronghold(const Ref<SkirmishData>& data) {
+    isInvasion = false;
+    isFort = false;
+    isStronghold = true;
+    skirmishData = data;
+    tribeData = nullptr;
+    StartCooldown();
+    Setup();
+}
+
+void SkirmishWinViewPresenter::Setup() {
+    GetBonusRewards();
+    SendAnalyticsTracks();
+    rewardedPlayerCrewMembers.clear();
+    ClearTabs();
+    previousSoftCurrencyAmount = runtimeCurrencyDataService->GetRuntimeCurrencyData()->softCurrency;
+    previousHardCurrencyAmount = runtimeCurrencyDataService->GetRuntimeCurrencyData()->hardCurrency;
+    previousReputationAmount = runtimeProgressionDataService->GetRuntimeProgressionData()->reputationPoints;
+    GiveRewards();
+    victoryBannerSceneObject->SetActive(false);
+    rewardRevealSceneObject->SetActive(false);
+    summarySceneObject->SetActive(false);
+    winAnimationState = WinAnimationState::VictoryBanner;
+    currentRewardIndex = 0;
+    victoryBannerSceneObject->SetActive(true);
+    skirmishWinVictoryBannerViewPresenter->SetOnAnimationFinishAction([this] { RewardRevealed(); });
+}
+
+void SkirmishWinViewPresenter::GetBonusRewards() {
+    if (rewardsBuilt) {
+        return;
+    }
+    rewardsBuilt = true;
+    rewards.clear();
+    if (!skirmishData || skirmishData->lootId.empty()) {
+        return;
+    }
+    rewards = rewardService->BuildLootFromData(dataProviderSystem->GetLootData(skirmishData->lootId), 1.0F);
+    if (!isStronghold) {
+        return;
+    }
+    int unlocked = 0;
+    for (const ChallengeRewardState& state : skirmishSystem->GetChallengeRewardState()) {
+        if (state.Unlocked) {
+            rewards.push_back(state.Reward);
+            ++unlocked;
+        }
+    }
+    if (skirmishSystem->StrongholdAnalyticsState) {
+        skirmishSystem->StrongholdAnalyticsState->BattleStageReached = unlocked;
+    }
+}
+
+void SkirmishWinViewPresenter::SendAnalyticsTracks() {
+    AnalyticTracker::Pairs pairs;
+    for (const Loot& reward : rewards) {
+        pairs.emplace_back(reward.objectId, std::max(1, reward.amount));
+    }
+    const std::string skirmishId = skirmishData ? skirmishData->id : std::string();
+    if (isInvasion && tribeData) {
+        AnalyticTracker::TrackTribesBattle(Win, skirmishId, tribeData->id);
+    } else if (isStronghold) {
+        AnalyticTracker::SendStrongholdEvent(Win, pairs);
+    } else if (isFort) {
+        AnalyticTracker::SendFortArenaEvent(Win, skirmishId, pairs);
+    } else {
+        AnalyticTracker::TrackSkirmish(Win, skirmishId, pairs);
+    }
+}
+
+Vector3 SkirmishWinViewPresenter::PanelPosition() {
+    return GetNode().Position();
+}
+
+void SkirmishWinViewPresenter::GiveRewards() {
+    MailBoxSystem::Payload lines;
+    for (std::size_t index = 0; index < rewards.size(); ++index) {
+        const Loot& reward = rewards.at(index);
+        // The currencies first: the grid has objects of the same ids, for coins found on islands.
+        if (reward.objectId == Soft) {
+            RewardSc(reward.amount);
+        } else if (reward.objectId == Hard) {
+            RewardHc(reward.amount);
+        } else if (reward.objectId == Reputation) {
+            RewardReputation(reward.amount);
+        } else if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(reward.objectId)) {
+            lines.push_back({.gridObjectId = reward.objectId, .icon = object->icon, .quantity = reward.amount});
+        } else {
+            RewardCrewMember(index, reward.objectId);
+        }
+    }
+    if (!lines.empty()) {
+        mailBoxSystem->SendMessage(Constants::MAIL_TEMPLATE_ID_SKIRMISH_REWARD, std::move(lines));
+    }
+}
+
+void SkirmishWinViewPresenter::RewardSc(int amount) {
+    runtimeCurrencyDataService->GainSC(amount);
+    AnalyticTracker::TrackGainSC(isFort || isStronghold ? FortWinReward : SkirmishWinReward, amount,
+                                 skirmishData ? skirmishData->id : "");
+    SceneAttachment::AttachRoutine(rewardService->SpawnFloatingCurrency(
+        entityFactory.AsRef(), Constants::DB_KEY_FLOATING_COIN_VFX, amount, PanelPosition()));
+}
+
+void SkirmishWinViewPresenter::RewardHc(int amount) {
+    runtimeCurrencyDataService->GainHC(amount);
+    AnalyticTracker::TrackGainHC(isFort || isStronghold ? FortWinReward : SkirmishWinReward, amount,
+                                 skirmishData ? skirmishData->id : "");
+    SceneAttachment::AttachRoutine(rewardService->SpawnFloatingCurrency(
+        entityFactory.AsRef(), Constants::DB_KEY_FLOATING_GEM_VFX, amount, PanelPosition()));
+}
+
+void SkirmishWinViewPresenter::RewardReputation(int amount) {
+    const Ref<RuntimeProgressionData> progression = runtimeProgressionDataService->GetRuntimeProgressionData();
+    progression->reputationPoints =
+        std::min(dataProviderSystem->GetGameConfig()->maxReputation, progression->reputationPoints + amount);
+}
+
+void SkirmishWinViewPresenter::RewardCrewMember(std::size_t index, const std::string& crewId) {
+    const Ref<RuntimePlayerCrewMemberData> member = crewService->CreateRuntimeCrewMember(crewId);
+    if (!member) {
+        return;
+    }
+    const int crewBefore =
+        static_cast<int>(runtimeCrewDataService->GetRuntimeCrewData()->availableCrewMembers.size()) - 1;
+    AnalyticTracker::TrackCrew(HireType, crewId, crewBefore, HireSource, skirmishData ? skirmishData->id : "");
+    TaskEvents::Dispatch(TaskType::HireCrew, member->id);
+    if (const Ref<GameEntity> effect =
+            entityFactory->CreateVFX(Constants::DB_KEY_COLLECT_CREW_MEMBER_VFX, PanelPosition());
+        effect && effect->hasView()) {
+        if (const Handle<Image> image = effect->viewObject()->GetScriptInChildren<Image>(true)) {
+            image->SetSprite(spriteAtlasService->GetSprite(crewService->GetIcon(crewId)));
+        }
+    }
+    rewardedPlayerCrewMembers[index] = member;
+}
+
+void SkirmishWinViewPresenter::StartCooldown() {
+    const std::string zoneId = runtimePlayerDataService->GetRuntimePlayerData()->currentZoneLevelId;
+    Ref<RuntimeLevelData> zone;
+    if (zoneId.empty() || !runtimeLevelDataService->TryGetRunTimeLevelData(zoneId, zone) || !zone) {
+        return;
+    }
+    const std::uint64_t uniqueId = runtimePlayerDataService->GetRuntimePlayerData()->currentSkirmishUniqueId;
+    const auto found = std::ranges::find_if(zone->runtimeZoneObjects,
+                                            [&](const auto& record) { return record->uniqueId == uniqueId; });
+    if (found == zone->runtimeZoneObjects.end()) {
+        return;
+    }
+    (*found)->timedCommEnabled = true;
+    runtimeLevelDataService->SaveRuntimeLevelData(zoneId, zone, true);
+}
+
+// The reveal.
+
+void SkirmishWinViewPresenter::RewardRevealed() {
+    rewardRevealAnimationHelper.StartPlayAnimationRoutine([this](bool skipped) { HandleAnimationParticles(skipped); });
+}
+
+void SkirmishWinViewPresenter::HandleWinAnimationState() {
+    switch (winAnimationState) {
+        case WinAnimationState::VictoryBanner:
+            winAnimationState = WinAnimationState::RewardReveal;
+            victoryBannerSceneObject->SetActive(false);
+            SetupNextWinAnimationState();
+            return;
+        case WinAnimationState::RewardReveal:
+            if (currentRewardIndex < rewards.size()) {
+                ++currentRewardIndex;
+            }
+            SetupNextWinAnimationState();
+            return;
+        case WinAnimationState::Summary:
+            Close();
+            return;
+    }
+}
+
+void SkirmishWinViewPresenter::SetupNextWinAnimationState() {
+    if (currentRewardIndex >= rewards.size()) {
+        StartRoutine(SetupSummary());
+        return;
+    }
+    skirmishWinRewardRevealViewPresenter->ForceUpdate();
+    SetupRewardReveal();
+}
+
+std::string SkirmishWinViewPresenter::CrewName(std::size_t index) const {
+    const auto found = rewardedPlayerCrewMembers.find(index);
+    return found == rewardedPlayerCrewMembers.end() || !found->second ? std::string() : found->second->name;
+}
+
+void SkirmishWinViewPresenter::SetupRewardReveal() {
+    rewardRevealSceneObject->SetActive(false);
+    rewardRevealSceneObject->SetActive(true);
+    rewardCountText->SetText(Format("{0}/{1}", currentRewardIndex + 1, rewards.size()));
+    const Loot& reward = rewards.at(currentRewardIndex);
+    const Ref<GameConfig> config = dataProviderSystem->GetGameConfig();
+    Color colour = config->CommonColor();
+    bool showsAmount = true;
+    std::string title;
+    if (reward.objectId == Soft) {
+        skirmishWinRewardRevealViewPresenter->SetupCurrencyReward(true, reward.amount, previousSoftCurrencyAmount,
+                                                                  previousHardCurrencyAmount);
+        rewardImage->SetSprite(spriteAtlasService->GetSprite(config->softCurrencyRewardImage));
+        title = ScriptLocalization::General::Gold();
+    } else if (reward.objectId == Hard) {
+        skirmishWinRewardRevealViewPresenter->SetupCurrencyReward(false, reward.amount, previousSoftCurrencyAmount,
+                                                                  previousHardCurrencyAmount);
+        rewardImage->SetSprite(spriteAtlasService->GetSprite(config->hardCurrencyRewardImage));
+        title = ScriptLocalization::General::Gems();
+        colour = config->PremiumColor();
+    } else if (reward.objectId == Reputation) {
+        skirmishWinRewardRevealViewPresenter->SetupReputationReward(reward.amount, previousReputationAmount);
+        rewardImage->SetSprite(spriteAtlasService->GetSprite(config->reputationRewardImage));
+        title = ScriptLocalization::General::XPReward();
+    } else if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(reward.objectId)) {
+        skirmishWinRewardRevealViewPresenter->SetupObjectReward();
+        rewardImage->SetSprite(spriteAtlasService->GetSprite(object->icon));
+        title = Localization::Translate("GridObjects/" + reward.objectId);
+    } else {
+        const Ref<CrewMemberData> crew = dataProviderSystem->GetCrewMemberData(reward.objectId);
+        const std::string icon = crewService->GetIcon(reward.objectId);
+        skirmishWinRewardRevealViewPresenter->SetupCrewReward(icon);
+        rewardImage->SetSprite(spriteAtlasService->GetSprite(icon));
+        showsAmount = false;
+        const int stars = crew ? Numbers::TruncateToInt(crew->starLevel) : 0;
+        for (std::size_t star = 0; star < rewardStarSceneObjects.size(); ++star) {
+            rewardStarSceneObjects.at(star)->SetActive(static_cast<int>(star) < stars);
+        }
+        rewardCrewNameText->SetText(CrewName(currentRewardIndex));
+        if (crew && crew->currencyType == CurrencyType::Hard) {
+            colour = config->PremiumColor();
+        }
+    }
+    rewardStarLevelContainerSceneObject->SetActive(!showsAmount);
+    rewardCrewNameText->SetActive(!showsAmount);
+    rewardTitleText->SetActive(showsAmount);
+    rewardAmountText->SetActive(showsAmount);
+    if (showsAmount) {
+        rewardTitleText->SetText(title);
+        rewardAmountText->SetText(Format("x{0}", reward.amount));
+    }
+    rewardBackgroundImage->color = colour;
+    rewardRaysImage->color = colour;
+    bonusRewardSceneObject->SetActive(reward.isBonus);
+}
+
+void SkirmishWinViewPresenter::HandleAnimationParticles(bool skipped) {
+    for (const Handle<Node>& particles : panelParticles) {
+        if (particles) {
+            particles->SetActive(!skipped);
+        }
+    }
+    if (skipped && rewardRevealSceneObject->ActiveInHierarchy()) {
+        skirmishWinRewardRevealViewPresenter->DoRewardRevealUIParticles();
+    }
+}
+
+Routine SkirmishWinViewPresenter::SetupSummary() {
+    winAnimationState = WinAnimationState::Summary;
+    rewardRevealSceneObject->SetActive(false);
+    summarySceneObject->SetActive(true);
+    const Ref<GameConfig> config = dataProviderSystem->GetGameConfig();
+    for (std::size_t index = 0; index < rewards.size(); ++index) {
+        const Loot& reward = rewards.at(index);
+        const Handle<Node> view =
+            GameUtils::CreateComponent(*dataProviderSystem, RewardTab, summaryRewardRootContentTransform);
+        if (!view) {
+            continue;
+        }
+        view->SetActive(false);
+        view->SetActive(true);
+        const Handle<RewardTabViewPresenter> tab = view->GetScript<RewardTabViewPresenter>();
+        rewardTabs.push_back(tab);
+        if (reward.objectId == Soft) {
+            tab->SetupAmountReward(spriteAtlasService->GetSprite(config->softCurrencyRewardImage),
+                                   ScriptLocalization::General::Gold(), false, reward);
+        } else if (reward.objectId == Hard) {
+            tab->SetupAmountReward(spriteAtlasService->GetSprite(config->hardCurrencyRewardImage),
+                                   ScriptLocalization::General::Gems(), true, reward);
+        } else if (reward.objectId == Reputation) {
+            tab->SetupAmountReward(spriteAtlasService->GetSprite(config->reputationRewardImage),
+                                   ScriptLocalization::General::XPReward(), false, reward);
+        } else if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(reward.objectId)) {
+            tab->SetupObjectReward(spriteAtlasService->GetSprite(object->icon), false,
+                                   Localization::Translate("GridObjects/" + reward.objectId), reward);
+        } else {
+            const Ref<CrewMemberData> crew = dataProviderSystem->GetCrewMemberData(reward.objectId);
+            tab->SetupCrewReward(spriteAtlasService->GetSprite(crewService->GetIcon(reward.objectId)),
+                                 crew && crew->currencyType == CurrencyType::Hard,
+                                 crew ? Numbers::TruncateToInt(crew->starLevel) : 0, CrewName(index), reward);
+        }
+    }
+    co_await WaitRealSeconds(SummaryDelay);
+}
+
+void SkirmishWinViewPresenter::ClearTabs() {
+    for (const Handle<RewardTabViewPresenter>& tab : std::exchange(rewardTabs, {})) {
+        if (tab) {
+            tab->SetActive(false);
+        }
+    }
+}
+
+// Touches.
+
+bool SkirmishWinViewPresenter::HandleTouchDown(Vector3 /*screenPos*/) {
+    return false;
+}
+
+bool SkirmishWinViewPresenter::HandleTouchUp(Vector3 /*screenPos*/) {
+    if (GetNode().ActiveInHierarchy()) {
+        rewardRevealAnimationHelper.PlayOrSkipAnimation(
+            Action<bool>([this](bool skipped) { HandleAnimationParticles(skipped); }));
+    }
+    return false;
+}
+
+bool SkirmishWinViewPresenter::HandleDoubleTouch(Vector3 /*screenPos*/) {
+    if (GetNode().ActiveInHierarchy()) {
+        rewardRevealAnimationHelper.PlayOrSkipAnimation(Action<>([this] { currentRewardIndex = rewards.size(); }));
+    }
+    return false;
+}
+
+// Leaving.
+
+void SkirmishWinViewPresenter::Close() {
+    skirmishWinRewardRevealViewPresenter->ResetAmounts();
+    skirmishWinRewardRevealViewPresenter->ForceUpdate();
+    skirmishWinRewardRevealViewPresenter->StopRoutines();
+    rewardRevealAnimationHelper.StopRoutines();
+    const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
+    ship->CurrentHp = ship->PreviousHp;
+    ClearTabs();
+    guiService->ClosePanelView(Constants::PANEL_SKIRMISH_WIN_PANEL, true);
+    if (isFort) {
+        ReturnFromFort();
+    } else if (isInvasion) {
+        levelLoaderSystem->LoadLevelWithLoadingScreen(Constants::CAMP_LEVEL_ID, true);
+    } else {
+        levelLoaderSystem->LoadLevelWithLoadingScreen(
+            runtimePlayerDataService->GetRuntimePlayerData()->currentZoneLevelId, true);
+    }
+    rewardsBuilt = false;
+    rewards.clear();
+    skirmishData = nullptr;
+    tribeData = nullptr;
+    isInvasion = false;
+    isFort = false;
+    isStronghold = false;
+}
+
+void SkirmishWinViewPresenter::ReturnFromFort() {
+    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    const std::string skirmishId = skirmishData ? skirmishData->id : std::string();
+    const std::string attacked = std::exchange(attackedIslandId, {});
+    // The island that the player set out to free comes first; two islands can hold forts of the same kind.
+    auto entry = player->tribesInvadedIslands.find(attacked);
+    if (attacked.empty() || entry == player->tribesInvadedIslands.end() || entry->second.second != skirmishId) {
+        entry = std::ranges::find_if(player->tribesInvadedIslands,
+                                     [&](const auto& invaded) { return invaded.second.second == skirmishId; });
+    }
+    if (entry == player->tribesInvadedIslands.end()) {
+        ErrorReporting::RecordException(
+            "Fort: Fort win cannot find invaded island.",
+            "The game couldn't find the island that was invaded by fort " + skirmishId + ".");
+        levelLoaderSystem->LoadLevelWithLoadingScreen(Constants::CAMP_LEVEL_ID, true);
+        return;
+    }
+    const std::string islandId = entry->first;
+    player->tribesInvadedIslands.erase(entry);
+    Ref<RuntimeLevelData> island;
+    if (runtimeLevelDataService->TryGetRunTimeLevelData(islandId, island) && island) {
+        island->date = timeService->GetServerTime();
+        for (const Ref<RuntimeGridObjectData>& object : island->runtimeGridObjects) {
+            if (object && object->typeId == LockedFortChest) {
+                object->remainingTime = 0;
+            }
+        }
+        runtimeLevelDataService->SaveRuntimeLevelData(islandId, island, false);
+    }
+    if (const Ref<LevelDetailsData> details = dataProviderSystem->GetLevelDetailsData(islandId);
+        details && details->autoInvadeTime > 0) {
+        player->autoInvadeIslandsRemainingTimes.emplace_back(islandId, details->autoInvadeTime);
+    }
+    levelLoaderSystem->LoadLevelWithLoadingScreen(islandId, true, [islandId] {
+        SceneSystem& scene = *Injected<SceneSystem>();
+        for (const Ref<GameEntity>& chest : scene.GetAllEntitiesWithType(UnlockedFortChest)) {
+            const std::vector<Loot> loot =
+                chest->hasLootHolder() ? chest->lootHolder().remainingLoot : std::vector<Loot>{};
+            AnalyticTracker::TrackChest(Unlock, islandId, chest->objectId(), loot);
+        }
+    });
+}
 
 }  // namespace brinehold

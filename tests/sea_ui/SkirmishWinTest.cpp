@@ -1,0 +1,86 @@
+#include "app/base/Constants.h"
+#include "data/records/AllTables.h"
+#include "data/records/save/RuntimeCurrencyData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/save/RuntimeShipData.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
+#include "island/loading/LevelLoaderSystem.h"
+#include "sea_ui/results/SkirmishWinViewPresenter.h"
+#include "support/FactoryTest.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+namespace {
+
+/// A won skirmish whose loot is gold, gems and reputation, with the player back in their zone afterwards.
+class SkirmishWinTest : public FactoryTest {
+protected:
+    SkirmishWinTest() {
+        AddRows<LootDataRoot>("loot_data", R"([{"lootId": "spoils", "guaranteedObjectLoot": [
+            {"Key": "sc", "Value": 250}, {"Key": "hc", "Value": 5}, {"Key": "reputation", "Value": 30}]}])");
+        AddRows<SkirmishesDataRoot>("skirmishes_data", R"([{"id": "brawl", "lootId": "spoils"}])");
+        // The screen hears its taps from the sea's gestures, so the battle ends at sea.
+        bool arrived = false;
+        Get<LevelLoaderSystem>().LoadLevelWithLoadingScreen("zone_level_0_rev", true, [&] { arrived = true; });
+        player.WaitUntil("the sea", [&] { return arrived; });
+        player.Wait(1);
+    }
+
+    bool Shows(const std::string& view, const std::string& text) {
+        return player.Sees(view) && player.TextOf(view) == text;
+    }
+
+    Handle<SkirmishWinViewPresenter> Open() {
+        return Get<GUIService>().OpenPanelView<SkirmishWinViewPresenter>(Constants::PANEL_SKIRMISH_WIN_PANEL);
+    }
+
+    Ref<RuntimeCurrencyData> Purse() { return Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData(); }
+    Ref<RuntimeProgressionData> Progress() { return Get<RuntimeProgressionDataService>().GetRuntimeProgressionData(); }
+};
+
+TEST_F(SkirmishWinTest, EveryRewardIsGrantedAtOnceAndTheShowEndsWithTheSummary) {
+    const int gold = Purse()->softCurrency;
+    const int gems = Purse()->hardCurrency;
+    Progress()->reputationPoints = 90;
+    const auto screen = Open();
+    screen->SetupSkirmish(data.GetSkirmish("brawl"));
+    ASSERT_EQ(screen->Rewards().size(), 3U);
+
+    EXPECT_EQ(Purse()->softCurrency, gold + 250);
+    EXPECT_EQ(Purse()->hardCurrency, gems + 5);
+    // Reputation stops at its ceiling.
+    EXPECT_EQ(Progress()->reputationPoints, 100);
+    EXPECT_EQ(screen->State(), WinAnimationState::VictoryBanner);
+    EXPECT_TRUE(player.Sees("victoryBannerSceneObject"));
+
+    player.WaitUntil("the first reveal", [&] { return player.Sees("rewardRevealSceneObject"); });
+    EXPECT_EQ(player.TextOf("rewardCountText"), "1/3");
+    EXPECT_EQ(player.TextOf("rewardAmountText"), "x250");
+    // The purse counts up from the balance before the win.
+    player.WaitUntil("the old balance", [&] { return Shows("softCurrencyText", std::to_string(gold)); });
+    player.WaitUntil("the new balance", [&] { return Shows("softCurrencyText", std::to_string(gold + 250)); });
+    player.WaitUntil("the summary", [&] { return screen->State() == WinAnimationState::Summary; });
+    EXPECT_EQ(player.TextOf("summaryRewardRootContentTransform/reward_tab[2]/amountText"), "x30");
+    // Nothing is granted twice.
+    EXPECT_EQ(Purse()->softCurrency, gold + 250);
+}
+
+TEST_F(SkirmishWinTest, ADoubleTapGoesToTheSummaryAndClosingRestoresTheShipsHitPoints) {
+    const Ref<RuntimeShipData> ship = Get<RuntimeShipDataService>().GetRuntimeShipData();
+    ship->PreviousHp = 80;
+    ship->CurrentHp = 12;
+    const auto screen = Open();
+    screen->SetupSkirmish(data.GetSkirmish("brawl"));
+    player.DoubleTap("victoryBannerSceneObject");
+    player.WaitUntil("the summary", [&] { return screen->State() == WinAnimationState::Summary; });
+
+    player.DoubleTap("summarySceneObject");
+    player.WaitUntil("the screen closes", [&] { return !Get<GUIService>().IsPanelOpen("skirmish_win_panel"); });
+    EXPECT_FLOAT_EQ(ship->CurrentHp, 80);
+    EXPECT_TRUE(screen->Rewards().empty());
+}
+
+}  // namespace
+}  // namespace brinehold
