@@ -25,6 +25,8 @@ float FlatDistance(Vector3 a, Vector3 b) {
 class SeaJourney : public IslandTest {
 protected:
     SeaJourney() {
+        // These sail close by the islands without landing: lingering beside one would land the ship.
+        Config()->islandAutoEntranceTime = 1e6f;
         GoTo(Shallows);
         player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
     }
@@ -60,6 +62,7 @@ TEST_F(SeaJourney, TheShipLeavesFromTheCaysPortSailsAndIsStoppedByLand) {
 TEST_F(SeaJourney, TheSeaIsTheSameAfterARestartAndASunkShipSailsOnWhereItSank) {
     Steer({300, 0}, 3);
     player.Restart();
+    Config()->islandAutoEntranceTime = 1e6f;
     // The game opens on the island; the ship puts out to the zone it last sailed.
     EXPECT_EQ(PlayerData()->currentZoneLevelId, Shallows);
     GoTo(PlayerData()->currentZoneLevelId);

@@ -306,7 +306,7 @@ void TutorialActionHandlerSystem::SetEntrance(const std::string& objectId, bool 
             continue;
         }
         if (const Handle<IslandHUD> marker = hudService->GetHUD<IslandHUD>(entity)) {
-            marker->canEnterLevel = canEnter;
+            marker->SetCanEnterLevel(canEnter);
         }
     }
 }

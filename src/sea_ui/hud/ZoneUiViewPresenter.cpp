@@ -1,0 +1,78 @@
+#include "sea_ui/hud/ZoneUiViewPresenter.h"
+
+#include <algorithm>
+
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/time/GameTimeSystem.h"
+#include "commands/utilities/GameUtils.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "island/grid/SceneSystem.h"
+#include "island/loading/LevelLoaderSystem.h"
+#include "ui/gui/GUIService.h"
+#include "ui/popups/InformationPanelViewPresenter.h"
+#include "ui/terms/General.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(ZoneUiViewPresenter);
+
+void ZoneUiViewPresenter::Awake() {
+    mapButton->onClick.Add(this, [this] { OnMapButtonClicked(); });
+    anchorButton->onClick.Add(this, [this] { OnAnchorButtonClicked(); });
+    infoButton->onClick.Add(this, [this] { OnInfoButtonClicked(); });
+    questButton->onClick.Add(this, [this] { OnOpenChapterPanel(); });
+    RefreshInfoButton();
+}
+
+void ZoneUiViewPresenter::OnEnable() {
+    RefreshInfoButton();
+}
+
+void ZoneUiViewPresenter::RefreshInfoButton() {
+    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    const bool enabled = player && std::find(player->enabledUI.begin(), player->enabledUI.end(), EquipmentInfoUiId) !=
+                                       player->enabledUI.end();
+    infoButton->GetNode().SetActive(enabled);
+}
+
+bool ZoneUiViewPresenter::RefusedUnderAttack() {
+    if (!sceneSystem->IsPlayerShipUnderAttack()) {
+        return false;
+    }
+    guiService->OpenPanelView<InformationPanelViewPresenter>(Constants::PANEL_ID_INFORMATION, /*isGlobal=*/true)
+        ->SetData(ScriptLocalization::General::UnderAttack());
+    return true;
+}
+
+void ZoneUiViewPresenter::OnMapButtonClicked() {
+    if (RefusedUnderAttack()) {
+        return;
+    }
+    guiService->ChangeState(Constants::PANEL_ID_LOADING_MAP_STATE);
+    GameUtils::DelayedCall(
+        this, MapOpeningDelay, [this] { guiService->ChangeState(Constants::GUI_STATE_ID_WORLD_PANEL); },
+        /*ignoreTimeScale=*/false);
+}
+
+void ZoneUiViewPresenter::OnAnchorButtonClicked() {
+    if (RefusedUnderAttack()) {
+        return;
+    }
+    levelLoaderSystem->LoadLevelWithLoadingScreen(runtimePlayerDataService->GetRuntimePlayerData()->currentShipLevelId,
+                                                  /*unloadCurrentLevel=*/true);
+}
+
+void ZoneUiViewPresenter::OnOpenChapterPanel() {
+    if (RefusedUnderAttack()) {
+        return;
+    }
+    guiService->OpenPanelView(Constants::PANEL_QUEST_PANEL);
+}
+
+void ZoneUiViewPresenter::OnInfoButtonClicked() {
+    GameTimeSystem::Stop();
+    guiService->OpenPanelView(Constants::PANEL_EQUIPMENT_INFO);
+}
+
+}  // namespace brinehold

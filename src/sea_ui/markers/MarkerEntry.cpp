@@ -1,0 +1,32 @@
+#include "sea_ui/markers/MarkerEntry.h"
+
+#include "app/base/constants/ScreenIds.h"
+#include "entities/factory/FactoryGUI.h"
+#include "island/grid/SceneSystem.h"
+#include "platform/scene/Node.h"
+#include "ui/gui/GUIService.h"
+#include "ui/popups/InformationPanelViewPresenter.h"
+#include "ui/terms/General.h"
+
+namespace brinehold {
+
+bool MarkerEntry::MayEnter(float distance, float range, const Handle<Node>& button, FactoryGUI& factoryGui,
+                           SceneSystem& sceneSystem, GUIService& guiService) {
+    if (distance > range) {
+        Say(TooFarText, button, factoryGui);
+        return false;
+    }
+    if (sceneSystem.IsPlayerShipUnderAttack()) {
+        guiService.OpenPanelView<InformationPanelViewPresenter>(Constants::PANEL_ID_INFORMATION, /*isGlobal=*/true)
+            ->SetData(ScriptLocalization::General::UnderAttack());
+        return false;
+    }
+    return true;
+}
+
+void MarkerEntry::Say(const std::string& text, const Handle<Node>& button, FactoryGUI& factoryGui) {
+    // Under a canvas a node's world position is its place on the screen.
+    factoryGui.DisplayFloatingTextScreenPos(text, button ? button->Position() : Vector3::Zero, "", FloatingRise);
+}
+
+}  // namespace brinehold

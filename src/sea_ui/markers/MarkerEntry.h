@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Handle.h"
+
+namespace brinehold {
+
+class FactoryGUI;
+class GUIService;
+class Node;
+class SceneSystem;
+
+/// The checks that every sea marker makes before it opens its target: the ship must be within reach and not under
+/// attack. A refusal says why, at the button or in the shared notice.
+class MarkerEntry {
+public:
+    static constexpr char TooFarText[] = "TOO FAR";
+    static constexpr char CantEnterText[] = "CAN'T ENTER";
+    /// How far a refusal rises, in screen units.
+    static constexpr float FloatingRise = 100;
+
+    /// Answers true when the marker may open its target.
+    static bool MayEnter(float distance, float range, const Handle<Node>& button, FactoryGUI& factoryGui,
+                         SceneSystem& sceneSystem, GUIService& guiService);
+    /// A short text that rises from the button.
+    static void Say(const std::string& text, const Handle<Node>& button, FactoryGUI& factoryGui);
+};
+
+}  // namespace brinehold

@@ -1,0 +1,24 @@
+#include "sea_ui/markers/SeaEntryScreens.h"
+
+#include "app/base/constants/ScreenIds.h"
+#include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
+#include "sea_ui/results/SkirmishEnterViewPresenter.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+
+void SeaEntryScreens::OpenFort(GUIService& guiService, const Ref<TribeData>& tribe, const Ref<SkirmishData>& skirmish,
+                               std::uint64_t uniqueId, const std::string& attackedIslandId) {
+    if (const auto screen =
+            guiService.OpenPanelView<SkirmishEnterViewPresenter>(Constants::PANEL_SKIRMISH_ENTER_PANEL)) {
+        screen->FortSetup(tribe, skirmish, uniqueId, attackedIslandId);
+    }
+}
+
+void SeaEntryScreens::OpenFortArena(GUIService& guiService, const std::string& levelId) {
+    if (const auto screen = guiService.OpenPanelView<FortArenaEnterViewPresenter>(Constants::PANEL_FORT_ARENA_ENTER)) {
+        screen->SetData(levelId);
+    }
+}
+
+}  // namespace brinehold
