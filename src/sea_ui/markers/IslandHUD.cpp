@@ -25,6 +25,7 @@
 #include "island/mail/MailBoxSystem.h"
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "platform/core/Lists.h"
+#include "platform/core/Log.h"
 #include "sea_ui/markers/AutoEntrance.h"
 #include "sea_ui/markers/IslandNotifications.h"
 #include "sea_ui/markers/MarkerEntry.h"
@@ -50,6 +51,12 @@ void IslandHUD::SetCanEnterLevel(bool value) {
 void IslandHUD::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
     HUD_Object::Setup(hudId, owner);
     islandLevelDetails = dataProvider->GetLevelDetailsFromZoneObjectId(owner->objectId());
+    if (!islandLevelDetails) {
+        // An island at sea that no level stands behind cannot be landed on: it keeps no marker.
+        Log::Warning("The island " + owner->objectId() + " at sea has no level, so it shows no marker.");
+        hasUnlockedIsland = false;
+        return;
+    }
     const std::string& levelId = islandLevelDetails->id;
     const Ref<RuntimePlayerData> player = playerService->GetRuntimePlayerData();
     const bool visited = Lists::Contains(progressionService->GetRuntimeProgressionData()->visitedIslands, levelId);
@@ -129,6 +136,10 @@ void IslandHUD::CleanUp() {
 }
 
 void IslandHUD::UpdateHUD() {
+    if (!islandLevelDetails) {
+        Container->SetActive(false);
+        return;
+    }
     if (!entity || !entity->hasView() || !entity->viewObject()) {
         return;
     }
