@@ -12,6 +12,8 @@
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/store/DatabaseService.h"
+#include "island/maps/TILED_DataProvider.h"
+#include "island/maps/TILED_Map.h"
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "platform/core/Lists.h"
 
@@ -346,12 +348,32 @@ void DataMigratorBlock0_24_2to0_25_0::SpawnIslandClouds(const std::string& level
     runtimeLevelDataService->SaveRuntimeLevelData(levelId, level, /*flush=*/false);
 }
 
+std::vector<IntVector2> DataMigratorBlock0_24_2to0_25_0::OnTheMap(const std::string& levelId,
+                                                                  const std::vector<IntVector2>& cells) {
+    // The tables were drawn for larger islands than some of ours: a cell without ground could hold nothing, and
+    // loading the level would find an object with no cell to stand on.
+    if (dataProviderSystem->GetDataPath(levelId).empty()) {
+        return {};
+    }
+    const Ref<TILED_Layer> ground = tiledDataProvider->GetMapLayer(levelId, TILED_DataProvider::TilesLayer);
+    const IntVector2 size = tiledDataProvider->GetMapSize(levelId);
+    if (!ground) {
+        return {};
+    }
+    return Lists::Where(cells, [&](IntVector2 cell) {
+        const int index = cell.y * size.x + cell.x;
+        return cell.x >= 0 && cell.y >= 0 && cell.x < size.x && cell.y < size.y && index < std::ssize(ground->data) &&
+               ground->data.at(index) != 0;
+    });
+}
+
 void DataMigratorBlock0_24_2to0_25_0::MigrateResources(const MigratorTiledData& table,
                                                        const std::string& mailTemplate) {
     MigrationUtils::MailPart mail = MigrationUtils::CreateObjectsMailMessage();
     table.IterateUnlockedObjectPositions(*runtimeLevelDataService, [&](const MigratorTiledItemData& item) {
         MigrationUtils::SpawnRuntimeObjects(*dataProviderSystem, *item.runtimeLevelData, item.objectId,
-                                            item.unlockedPositions, itemsToIgnore, &mail, itemsToReplace);
+                                            OnTheMap(item.levelId, item.unlockedPositions), itemsToIgnore, &mail,
+                                            itemsToReplace);
         runtimeLevelDataService->SaveRuntimeLevelData(item.levelId, item.runtimeLevelData, /*flush=*/false);
     });
     MigrationUtils::SendObjectsToMail(mail, mailTemplate);
@@ -374,9 +396,9 @@ void DataMigratorBlock0_24_2to0_25_0::MigrateIRGNodes() {
             if (generatorLevel == 0) {
                 return;
             }
-            MigrationUtils::SpawnRuntimeObjects(*dataProviderSystem, *item.runtimeLevelData,
-                                                GetNodeIDFromLevel(generatorLevel, item.objectId),
-                                                item.unlockedPositions, itemsToIgnore, &mail, itemsToReplace);
+            MigrationUtils::SpawnRuntimeObjects(
+                *dataProviderSystem, *item.runtimeLevelData, GetNodeIDFromLevel(generatorLevel, item.objectId),
+                OnTheMap(item.levelId, item.unlockedPositions), itemsToIgnore, &mail, itemsToReplace);
             runtimeLevelDataService->SaveRuntimeLevelData(item.levelId, item.runtimeLevelData, /*flush=*/false);
         });
     MigrationUtils::SendObjectsToMail(mail, IRGMailTemplate);

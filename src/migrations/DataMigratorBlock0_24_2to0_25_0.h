@@ -15,6 +15,7 @@ class DataProviderSystem;
 class RuntimeLevelDataService;
 class RuntimePlayerDataService;
 class RuntimeProgressionDataService;
+class TILED_DataProvider;
 
 /// The islands were laid out anew with furnaces, workshops, bakeries, resource nodes and island resource generators.
 /// A player who has already cleared the fog over such a cell gets the new object there, and a letter with whatever
@@ -50,6 +51,8 @@ private:
     void SpawnIslandClouds(const std::string& levelId, const std::string& cloudId, MigrationUtils::MailPart& mail);
     void MigrateResources(const MigratorTiledData& table, const std::string& mailTemplate);
     void MigrateIRGNodes();
+    /// The cells that the level's map has ground on.
+    std::vector<IntVector2> OnTheMap(const std::string& levelId, const std::vector<IntVector2>& cells);
 
     /// Important objects of one cell move aside instead of going to the mailbox.
     std::vector<std::string> itemsToIgnore;
@@ -60,6 +63,7 @@ private:
     Injected<RuntimePlayerDataService> runtimePlayerDataService;
     Injected<RuntimeLevelDataService> runtimeLevelDataService;
     Injected<DataProviderSystem> dataProviderSystem;
+    Injected<TILED_DataProvider> tiledDataProvider;
 };
 
 }  // namespace brinehold

@@ -367,8 +367,9 @@ TEST_F(RecentMigrationsTest, NewObjectsComeOnlyWhereTheFogHasLifted) {
         {"id": "rock_obstacle_0", "x": 5, "y": 1},
         {"id": "wood_1", "x": 4, "y": 2},
         {"id": "camp_cloud_5", "typeId": "cloud", "x": 6, "y": 7}])");
-    // Palm Crown: its generator has no cloud over it.
-    const auto crown = GiveLevel("island_level_rev_14", R"([{"id": "rope_1", "x": 0, "y": 0}])");
+    // Cotton Beach: its generator has no cloud over it. Palm Crown's generator cell is water on our map.
+    GiveLevel("island_level_rev_10", R"([{"id": "rope_1", "x": 1, "y": 0}])");
+    const auto crown = GiveLevel("island_level_rev_14", R"([{"id": "rope_2", "x": 0, "y": 0}])");
     Progression().pirateLevel = 19;
     DataMigratorBlock0_24_2to0_25_0().Execute();
 
@@ -380,7 +381,8 @@ TEST_F(RecentMigrationsTest, NewObjectsComeOnlyWhereTheFogHasLifted) {
     EXPECT_FALSE(Lists::Any(fieldLayout, [](const std::string& line) { return line.starts_with("wheat_island"); }));
     // Cells under a cloud that still stands get nothing.
     EXPECT_FALSE(Lists::Contains(fieldLayout, "T1_converter_2_broken 6,7"));
-    EXPECT_TRUE(Lists::Contains(Layout(*Stored("island_level_rev_14")), "salt_island_resource_generator_5 0,0"));
+    EXPECT_TRUE(Lists::Contains(Layout(*Stored("island_level_rev_10")), "rope_island_resource_generator_5 1,0"));
+    EXPECT_TRUE(Lists::Contains(Layout(*crown), "rope_2 0,0"));
     // A saved island without any cloud has every cell cleared, the furnace's among them.
     EXPECT_TRUE(Lists::Contains(Layout(*crown), "T1_converter_2_lvl_0 5,3"));
     // One letter for the fog, one for each table that moved something, and one for the generators.
