@@ -13,9 +13,9 @@ namespace {
 
 class MailboxTest : public GameTest {
 protected:
-    void Read(std::vector<RuntimePlayerMessagePayloadData> payload = {}) {
+    void Read(std::vector<RuntimePlayerMessagePayloadData> payload = {}, const std::string& templateId = {}) {
         record->messages.clear();
-        Get<MailBoxSystem>().SendMessage(letter->objectId, std::move(payload));
+        Get<MailBoxSystem>().SendMessage(templateId.empty() ? letter->objectId : templateId, std::move(payload));
         gui.ChangeState(Constants::GUI_STATE_ID_MAILBOX_PANEL, true);
         player.Tap("template_mailbox_mail_component");
     }
@@ -40,6 +40,19 @@ TEST_F(MailboxTest, EnclosuresComeBeforeACommandAndGetTheirIcons) {
     EXPECT_EQ(player.TextOf("rewardParent"), "5");
     EXPECT_EQ(record->messages.at(0)->payload.at(0).icon, "wood_2");
     EXPECT_EQ(record->messages.at(0)->payload.at(1).icon, "rope_1");
+}
+
+TEST_F(MailboxTest, ALetterFromARetiredTemplateStillShowsWhatItEncloses) {
+    Read({{.gridObjectId = "wood_2", .quantity = 5}, {.gridObjectId = "retired_object", .quantity = 1}}, "retired");
+    EXPECT_TRUE(player.Sees("rewardPart"));
+    EXPECT_TRUE(player.Sees("collectButton"));
+    EXPECT_EQ(player.TextOf("rewardParent"), "5");
+    EXPECT_EQ(player.TextOf("mailbox_letter_panel/titleText"), "");
+
+    player.Tap("mailbox_letter_panel/closeButton");
+    EXPECT_EQ(record->messages.size(), 1u) << "nothing has been taken yet";
+    EXPECT_GE(reports.Take("No mail template retired"), 1);
+    EXPECT_EQ(reports.Take("could not find sprite with id ."), 1) << "the enclosure that no longer exists";
 }
 
 TEST_F(MailboxTest, ACommandLetterClosesBothPanelsAndIsUsedUp) {

@@ -22,7 +22,7 @@ REGISTER_SCRIPT(LetterViewPresenter);
 
 void LetterViewPresenter::Setup(const Ref<RuntimePlayerMessageData>& messageData) {
     message = messageData;
-    letter = dataProvider->GetMailTemplateData(message->templateId);
+    letter = MailTexts::TemplateOf(*dataProvider, *message);
     titleText->SetText(MailTexts::Title(*letter));
     dateText->SetText(MailTexts::Date(*message));
 
@@ -68,8 +68,9 @@ void LetterViewPresenter::ShowRewards() {
         AddReward(letter->iconKey, letter->rewardQuantity);
     }
     for (RuntimePlayerMessagePayloadData& line : message->payload) {
-        if (line.icon.empty()) {
-            line.icon = dataProvider->GetGridObjectData(line.gridObjectId)->icon;
+        const Ref<GridObjectData> object = dataProvider->GetGridObjectData(line.gridObjectId);
+        if (line.icon.empty() && object) {
+            line.icon = object->icon;
         }
         AddReward(line.icon, line.quantity);
     }

@@ -18,10 +18,10 @@ REGISTER_SCRIPT(MailComponentViewPresenter);
 
 void MailComponentViewPresenter::Setup(const Ref<RuntimePlayerMessageData>& messageData) {
     message = messageData;
-    const Ref<MailTemplateData> letter = dataProvider->GetMailTemplateData(message->templateId);
+    const Ref<MailTemplateData> letter = MailTexts::TemplateOf(*dataProvider, *message);
     readStateObject->SetActive(message->isRead);
     notificationObject->SetActive(!message->isRead);
-    icon->SetSprite(spriteAtlasService->GetSprite(letter->iconKey));
+    icon->SetSprite(letter->iconKey.empty() ? nullptr : spriteAtlasService->GetSprite(letter->iconKey));
     titleText->SetText(MailTexts::Title(*letter));
     dateText->SetText(MailTexts::Date(*message));
 
