@@ -1,4 +1,5 @@
 #include "commands/dispatch/CommandRecords.h"
+#include "data/records/economy/DepotData.h"
 #include "data/store/DatabaseService.h"
 #include "support/IslandTest.h"
 
@@ -53,6 +54,20 @@ TEST_F(HudJourneyScreens, TheCampIsAnnouncedAndItsMailboxHoldsTheWelcomeLetter) 
     player.Tap("mailbox_panel/closeButton");
     player.Tap("exit_camp");
     player.WaitFor(Target::Text("Castaway Cay"));
+}
+
+TEST_F(HudJourneyScreens, RebuildingADepotClaimsItsIsland) {
+    GainXp(20 + 30 + 60 + 100);
+    player.Tap("pirate_levelUp_dialog/closeButton");
+    GoTo("island_level_rev_0");
+
+    Tap(Find("depot_0"));
+    player.Tap("depot_hud/scUpgradeButton");
+    player.Wait(Tables().GetDepotData(0)->UpgradeTime + 1);
+    player.Tap("depot_hud/confirmUpgradeButton");
+    player.WaitFor("island_claimed_overlay");
+    EXPECT_EQ(player.TextOf("island_claimed_overlay/islandNameText"), "Hemp Hollow");
+    player.WaitUntilGone("island_claimed_overlay");
 }
 
 TEST_F(HudJourneyScreens, AnUpdateThatResetsTheVoyageMakesUpForItOnItsNotice) {

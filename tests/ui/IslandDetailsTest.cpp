@@ -1,7 +1,9 @@
 #include "app/base/Constants.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
+#include "island/persistence/RuntimeLevelDataService.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Sprites.h"
 #include "support/GameTest.h"
@@ -48,6 +50,19 @@ TEST_F(IslandDetailsTest, TheDepotComesFirstAlsoAfterAnotherIslandAndAReload) {
     Open()->SetDataFromCamp(Constants::MAIN_LEVEL_NAME);
     OfferFor("island_rev_0");
     EXPECT_EQ(FirstSprite(), Sprites::Get("depot_0"));
+}
+
+TEST_F(IslandDetailsTest, AnObjectThatIsNoLongerMadeIsReportedAndLeftOut) {
+    const auto island = MakeRef<RuntimeLevelData>(RuntimeLevelData{.levelId = "island_level_rev_0"});
+    for (const std::string id : {"retired_object", "depot_0"}) {
+        island->runtimeGridObjects.push_back(MakeRef<RuntimeGridObjectData>(RuntimeGridObjectData{.id = id}));
+    }
+    Get<RuntimeLevelDataService>().SaveRuntimeLevelData("island_level_rev_0", island);
+
+    OfferFor("island_rev_0");
+    EXPECT_EQ(reports.Take("No GridObjectData for retired_object"), 1);
+    EXPECT_EQ(FirstSprite(), Sprites::Get("depot_0"));
+    EXPECT_EQ(Open()->GetNode().GetScriptsInChildren<IslandResourceViewPresenter>().size(), 1u);
 }
 
 TEST_F(IslandDetailsTest, AnIconTurnsIntoItsOutputWhenItsTimeIsUp) {

@@ -1,5 +1,6 @@
 #include "ui/island_details/IslandPanelViewPresenter.h"
 
+#include "analytics/errors/ErrorReporting.h"
 #include "app/base/Constants.h"
 #include "app/base/messages/IMessageBrokerService.h"
 #include "app/base/messages/TutorialMessages.h"
@@ -122,7 +123,7 @@ void IslandPanelViewPresenter::ShowResources(const std::vector<GridEntityInfo>& 
     Handle<IslandResourceViewPresenter> depot;
     for (const GridEntityInfo& info : infos) {
         const Handle<IslandResourceViewPresenter> view = AddResource(info);
-        if (IsDepot(info)) {
+        if (view && IsDepot(info)) {
             depot = view;
         }
     }
@@ -146,6 +147,11 @@ bool IslandPanelViewPresenter::IsHarvestedNode(const std::string& typeId) {
 
 Handle<IslandResourceViewPresenter> IslandPanelViewPresenter::AddResource(const GridEntityInfo& info) {
     const Ref<GridObjectData> object = dataProvider->GetGridObjectData(info.EntityId);
+    // An island saved by an older version may hold an object that has since been retired.
+    if (!object) {
+        ErrorReporting::RecordException("MissingGridObjectDataException", "No GridObjectData for " + info.EntityId);
+        return nullptr;
+    }
     const Ref<Sprite> nodeIcon = spriteAtlasService->GetSprite(object->icon);
     const auto view = gameServices->PoolService().Spawn<IslandResourceViewPresenter>();
     view->GetNode().SetAsLastSibling();
