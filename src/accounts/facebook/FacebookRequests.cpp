@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "accounts/facebook/FacebookService.h"
+#include "accounts/facebook/FacebookServiceConsts.h"
 #include "app/base/LogWrapper.h"
 #include "platform/core/Application.h"
 #include "platform/device/Crypto.h"
@@ -156,7 +156,7 @@ GetMe::GetMe(bool limitedLogin, Action<const FBUser&> success, Action<const std:
 GetFriends::GetFriends(bool limitedLogin, Action<const std::vector<FBUser>&> success,
                        Action<const std::string&> failure) {
     if (limitedLogin) {
-        const std::string text = FacebookService::LimitedLoginRefusal;
+        const std::string text = FacebookServiceConsts::LimitedLoginRefusal;
         LogWrapper::Error("An error occurred while fetching friends: {0}", text);
         Invoke(failure, text);
         return;

@@ -65,7 +65,10 @@ FacebookService::FacebookService(std::vector<std::string> readPermissions, std::
       _disableLimitedLogin(disableLimitedLogin) {
     Score = MakeRef<ScoreImplementation>(this);
     Picture = MakeRef<PictureImplementation>(this);
-    _detailedProfileFlag = Context::GetInstance().GetData<bool>(ContextName, DetailedProfileFlagKey).value_or(false);
+    _detailedProfileFlag =
+        Context::GetInstance()
+            .GetData<bool>(SocialNetworkServicesConsts::ContextName, FacebookServiceConsts::DetailedProfileFlagKey)
+            .value_or(false);
     SetLimitedLoginIfNecessary();
 }
 
@@ -177,7 +180,7 @@ void FacebookService::HandleLoginCompleted() {
         if (locator.HasService<FacebookCoreCCPAListenerService>()) {
             locator.GetService<FacebookCoreCCPAListenerService>()->RunPostFacebookInit();
         }
-        if (HasPermissions(PublicProfile)) {
+        if (HasPermissions(FacebookServiceConsts::PublicProfile)) {
             LoadSelf();
         }
     } catch (const std::exception& error) {
@@ -256,7 +259,7 @@ bool FacebookService::HasPermissions(const std::string& permission) {
         const auto& token = Sdk().CurrentAccessToken();
         return token && Contains(token->permissions, permission);
     }
-    if (permission == PublicProfile) {
+    if (permission == FacebookServiceConsts::PublicProfile) {
         const auto& profile = Sdk().CurrentProfile();
         return profile && !profile->name.empty();
     }
@@ -276,11 +279,11 @@ std::optional<FBUser> FacebookService::GetFriend(const std::string& facebookUser
 void FacebookService::RefreshFriends() {
     if (!IsLoggedIn()) {
         logger->Warn("RefreshFriends() cannot be call before Login().");
-    } else if (HasPermissions(PublicProfile)) {
+    } else if (HasPermissions(FacebookServiceConsts::PublicProfile)) {
         LoadSelf();
     } else {
         logger->Error(Format("To get self information, Login() method must be initialized with '{0}' permission.",
-                             PublicProfile));
+                             FacebookServiceConsts::PublicProfile));
     }
 }
 
@@ -293,7 +296,7 @@ void FacebookService::LoadSelf() {
 void FacebookService::HandleSelfRetrieved(const FBUser& user) {
     _self = user;
     OnSelfLoad.Raise();
-    if (HasPermissions(UserFriends)) {
+    if (HasPermissions(FacebookServiceConsts::UserFriends)) {
         LoadFriends();
     }
 }

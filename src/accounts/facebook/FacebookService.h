@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/facebook/FacebookServiceConsts.h"
 #include "accounts/facebook/IFacebookService.h"
 #include "framework/services/AbstractService.h"
 #include "framework/services/IService.h"
@@ -22,12 +23,6 @@ enum class ConsentStatus;
 /// Nothing here starts Facebook by itself: the game's Facebook connection calls `Initialize`.
 class FacebookService : public AbstractService, public IFacebookService {
 public:
-    static constexpr char DetailedProfileFlagKey[] = "FacebookDetailedProfileFlag";
-    static constexpr char ContextName[] = "SocialNetworkService";
-    static constexpr char UserFriends[] = "user_friends";
-    static constexpr char PublicProfile[] = "public_profile";
-    static constexpr char LimitedLoginRefusal[] = "Cannot make the Graph call due the Limited Login active";
-    static constexpr char SocialSdkVersion[] = "4.4.0";
     static constexpr char BoundKey[] = "facebookBound";
     static constexpr char LoginTypeKey[] = "facebookLoginTypeKey";
 

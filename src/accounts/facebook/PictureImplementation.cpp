@@ -1,6 +1,7 @@
 #include "accounts/facebook/PictureImplementation.h"
 
-#include "accounts/facebook/FacebookService.h"
+#include "accounts/facebook/FacebookServiceConsts.h"
+#include "accounts/facebook/IFacebookService.h"
 #include "app/base/LogWrapper.h"
 #include "framework/utilities/DateTimeUtils.h"
 #include "platform/core/Application.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr int UnreadablePictureSize = 8;
 
 void RefuseUnderLimitedLogin(const Action<>& failure) {
-    LogWrapper::Error("An error occurred while fetching picture: {0}", FacebookService::LimitedLoginRefusal);
+    LogWrapper::Error("An error occurred while fetching picture: {0}", FacebookServiceConsts::LimitedLoginRefusal);
     Invoke(failure);
 }
 

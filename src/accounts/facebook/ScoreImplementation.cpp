@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "accounts/facebook/FacebookService.h"
+#include "accounts/facebook/FacebookServiceConsts.h"
+#include "accounts/facebook/IFacebookService.h"
 #include "app/base/LogWrapper.h"
 #include "framework/utilities/DateTimeUtils.h"
 #include "platform/core/Application.h"
@@ -62,7 +63,8 @@ void ScoreImplementation::UpdateCachesFromDictionary(const Scores& scores) {
 
 void ScoreImplementation::GetScores(bool limitedLogin, Action<const Scores&> success, Action<> failure) {
     if (limitedLogin) {
-        LogWrapper::Error("An error occurred while fetching user scores: {0}", FacebookService::LimitedLoginRefusal);
+        LogWrapper::Error("An error occurred while fetching user scores: {0}",
+                          FacebookServiceConsts::LimitedLoginRefusal);
         Invoke(failure);
         return;
     }
