@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Application.h"
 #include "platform/device/Files.h"
 #include "platform/json/JsonValue.h"
 
@@ -27,8 +28,8 @@ JsonValue ToJson(const Product& product) {
 }  // namespace
 
 Store& Store::Instance() {
-    static Store store;
-    return store;
+    // One device per running application, so a restart in a test starts from what the journal kept.
+    return Slot<Store>();
 }
 
 void Store::SetJournalFile(std::optional<std::filesystem::path> file) {

@@ -97,13 +97,14 @@ struct Listing {
     bool available = true;
 };
 
-/// The store itself. There is one for the process; its open purchases live in a file of the data folder.
+/// The store itself. There is one for each running application; its open purchases live in a file of the data folder.
 class Store {
 public:
     static Store& Instance();
 
     /// Where open purchases are kept. Without one they live in memory only.
     void SetJournalFile(std::optional<std::filesystem::path> file);
+    bool HasJournalFile() const { return journal.has_value(); }
     void List(const std::string& storeSpecificId, Listing listing);
     /// Forgets everything but the journal file's contents, as a fresh device would.
     void Reset();

@@ -15,6 +15,9 @@
 #include "data/records/shop/PremiumItemShopData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "framework/game/GameServices.h"
+#include "platform/core/Application.h"
+#include "platform/device/DataFolder.h"
+#include "platform/vendors/PurchasingStore.h"
 #include "platform/widgets/Localization.h"
 #include "progression/tutorial/TutorialService.h"
 #include "store/offers/PremiumPurchaseCompletePanelSystem.h"
@@ -141,7 +144,25 @@ void IAPSystem::Clean() {
     storeInitialisedFailure = {};
 }
 
+void IAPSystem::StockDeskStore() {
+    purchasing::Store& desk = purchasing::Store::Instance();
+    if (!desk.HasJournalFile() && !Application::Current().Options().dataFolder.empty()) {
+        desk.SetJournalFile(DataFolder::File(JournalFileName));
+    }
+    // The practice store sells what the table lists, at the table's prices.
+    for (const Ref<PremiumItemShopData>& row : dataProviderSystem->GetAllPremiumItemShopData()) {
+        purchasing::Listing listing;
+        listing.metadata.localizedPriceString = row->price;
+        listing.metadata.localizedTitle = row->title;
+        listing.metadata.localizedDescription = row->description;
+        listing.metadata.isoCurrencyCode = "USD";
+        listing.metadata.localizedPrice = row->dollarsValue;
+        desk.List(row->googleBundleId.empty() ? row->bundleId : row->googleBundleId, listing);
+    }
+}
+
 void IAPSystem::InitializeStore() {
+    StockDeskStore();
     std::vector<StoreProductDefinition> definitions;
     for (const Ref<PremiumItemShopData>& row : dataProviderSystem->GetAllPremiumItemShopData()) {
         definitions.emplace_back(row->bundleId, row->storeProductType, row->appleBundleId, row->googleBundleId);

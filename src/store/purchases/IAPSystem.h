@@ -29,6 +29,8 @@ struct PremiumItemShopData;
 class IAPSystem : public IInitializeSystem, public ITearDownSystem, public IEventListener<std::string> {
 public:
     static constexpr char CampIslandLevel[] = "camp_island_level";
+    /// The file of the data folder in which the device's store keeps purchases that are paid and not yet granted.
+    static constexpr char JournalFileName[] = "store_purchases.json";
 
     void Initialize() override;
     void TearDown() override;
@@ -44,6 +46,8 @@ public:
     void TryRewardPendingPurchases();
 
 private:
+    /// Gives the practice store its journal and the table's price list.
+    void StockDeskStore();
     void InitializeStore();
     void OnStoreInitialized();
     void OnStoreInitializeFailed();

@@ -1,0 +1,220 @@
+#include "store/shop/cards/ShopItemTab.h"
+
+#include "analytics/AnalyticTracker.h"
+#include "app/base/Constants.h"
+#include "commands/dispatch/CommandRecords.h"
+#include "commands/dispatch/CommandSystem.h"
+#include "commands/utilities/ConversionUtils.h"
+#include "commands/utilities/GameUtils.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/commands/CommandData.h"
+#include "data/records/island/GridObjectData.h"
+#include "data/records/save/RuntimeActiveShopItemData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/shop/ItemShopData.h"
+#include "data/records/shop/ItemShopTabData.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/runtime/TaskEvents.h"
+#include "data/store/DatabaseService.h"
+#include "entities/cameras/CameraService.h"
+#include "entities/factory/FactoryGUI.h"
+#include "island/grid/GridService.h"
+#include "island_hud/OutOfCurrency.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/Format.h"
+#include "platform/core/Strings.h"
+#include "platform/render/world/Camera.h"
+#include "platform/render/Input.h"
+#include "platform/widgets/Localization.h"
+#include "store/shop/ShopItemPanelSystem.h"
+#include "store/shop/cards/ShopItemTabLootItem.h"
+#include "ui/gui/GUIService.h"
+#include "ui/hud/CurrencyPanelSystem.h"
+#include "ui/popups/InformationPanelViewPresenter.h"
+#include "ui/terms/General.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(ShopItemTab);
+
+namespace {
+
+constexpr int CoinDivider = 500;
+constexpr float NoSpaceTextRise = 100;
+
+bool StartsWithIgnoringCase(const std::string& text, std::string_view prefix) {
+    return text.size() >= prefix.size() && Strings::ContainsIgnoreCase(text.substr(0, prefix.size()), prefix);
+}
+
+}  // namespace
+
+void ShopItemTab::Awake() {
+    buyButton->onClick.Add(this, [this] { PurchaseItem(); });
+}
+
+int ShopItemTab::SlotIndex() const {
+    return itemShopData ? itemShopData->slotIndex : 0;
+}
+
+void ShopItemTab::Setup(const Ref<ItemShopData>& offer, const Ref<RuntimeActiveShopItemData>& slot) {
+    itemShopData = offer;
+    slotEntry = slot;
+    amount = slot ? slot->amountLeft : offer->amounts;
+    dropRows.Clear();
+    toolTip->SetActive(false);
+    ShowAmount();
+
+    cost->SetText(ConversionUtils::FormatCost(offer->cost));
+    scIcon->SetActive(offer->currencyType == CurrencyType::Soft);
+    hdIcon->SetActive(offer->currencyType == CurrencyType::Hard);
+
+    const Ref<GridObjectData> object = dataProvider->GetGridObjectData(offer->objectId);
+    const std::string sprite = !offer->image.empty() ? offer->image : object ? object->icon : offer->objectId;
+    icon->SetSpriteNamed(sprite);
+    icon->SetNativeSize();
+
+    minLevel->SetText(ToText(offer->minShipLevel));
+    const bool locked = progression->GetRuntimeProgressionData()->pirateLevel < offer->minShipLevel;
+    lockedState->SetActive(locked);
+    unlockedState->SetActive(!locked);
+    freeContainer->SetActive(offer->cost < 1 && !locked);
+
+    displayName->SetText(Localization::Translate("GridObjects/" + offer->objectId));
+    const std::string text = Localization::Translate("GridObjectsDescription/" + offer->objectId);
+    description->SetText(object ? GameUtils::UpdateGridObjectDescriptionText(object, text) : text);
+    FillDropRows();
+}
+
+void ShopItemTab::ShowAmount() {
+    amountText->SetActive(!itemShopData->hideAmount);
+    amountText->SetText(Format("x{0}", amount));
+    soldOut->SetActive(amount == 0);
+}
+
+void ShopItemTab::FillDropRows() {
+    const bool crew = itemShopData->lootType == "crew";
+    const auto fill = [&](const std::vector<std::pair<RarityType, float>>& loot, const Handle<Node>& root,
+                          const Handle<Node>& title, const char* crewTemplate, const char* equipmentTemplate,
+                          bool percent) {
+        root->SetActive(!loot.empty());
+        title->SetActive(!loot.empty());
+        for (const auto& [rarity, value] : loot) {
+            const std::string text = percent ? Format("{0}%", value) : ToText(value);
+            if (crew) {
+                dropRows.Add<ShopCrewItemTabLootItem>(crewTemplate, root)->SetData(static_cast<int>(rarity) + 1, text);
+            } else {
+                dropRows.Add<ShopItemTabLootItem>(equipmentTemplate, root)->SetData(EnumName(rarity), text);
+            }
+        }
+    };
+    fill(itemShopData->guaranteedLoot, dropGuaranteedRoot, dropGuaranteedText, "crew_drop_guaranteed",
+         "equipment_drop_guaranteed", false);
+    fill(itemShopData->lootProbabilities, dropRatesRoot, dropRatesText, "crew_drop_rate", "equipment_drop_rate", true);
+    infoButton->SetActive(!itemShopData->guaranteedLoot.empty() || !itemShopData->lootProbabilities.empty());
+}
+
+void ShopItemTab::PurchaseItem() {
+    if (!itemShopData) {
+        return;
+    }
+    if (amount > 0 || amount == -1) {
+        const Ref<GridObjectData> object = dataProvider->GetGridObjectData(itemShopData->objectId);
+        const bool goldPack = StartsWithIgnoringCase(itemShopData->objectId, "sc");
+        const bool tokenPack = StartsWithIgnoringCase(itemShopData->objectId, "battle_tokens");
+        if (tokenPack && currency->HasMaxBattleTokens()) {
+            ShowBattleTokensFullPopup();
+            return;
+        }
+        const bool room = object && gridService->HasFreeSpace(object->positionOnTypeCells, object->footprintData);
+        if (!room && !goldPack && !tokenPack) {
+            floatingText->DisplayFloatingTextScreenPos(ScriptLocalization::General::NoSpace(),
+                                                       Vector3::FromXY(Input::PointerPosition()), {}, NoSpaceTextRise);
+        } else if (CanMakePurchase()) {
+            MakePurchase(goldPack, tokenPack, object);
+        } else {
+            ShowOutOfCurrencyPopup();
+        }
+    }
+    ShowAmount();
+}
+
+bool ShopItemTab::CanMakePurchase() {
+    const int price = itemShopData->cost;
+    const std::string& objectId = itemShopData->objectId;
+    if (price <= 0) {
+        return true;
+    }
+    if (itemShopData->currencyType == CurrencyType::Soft && currency->HasSC(price)) {
+        TaskEvents::Dispatch(TaskType::SpendGoldInShop, price);
+        TaskEvents::Dispatch(TaskType::PurchaseObject, objectId);
+        currency->SpendSC(price);
+        AnalyticTracker::TrackSpendSC("item_purchase", price, objectId, objectId);
+        return true;
+    }
+    if (itemShopData->currencyType == CurrencyType::Hard && currency->HasHC(price)) {
+        TaskEvents::Dispatch(TaskType::SpendGemsInShop, price);
+        TaskEvents::Dispatch(TaskType::PurchaseObject, objectId);
+        currency->SpendHC(price);
+        AnalyticTracker::TrackSpendHC("item_purchase", price, objectId, objectId);
+        return true;
+    }
+    return false;
+}
+
+void ShopItemTab::MakePurchase(bool isSoftCurrencyPack, bool isBattleTokensPack, const Ref<GridObjectData>& gridObject) {
+    const std::string& objectId = itemShopData->objectId;
+    TaskEvents::Dispatch(TaskType::BuyFromStoreObject, objectId);
+    Vector3 from = GetNode().Position();
+    if (const Handle<Camera> camera = cameraService->activeCamera()) {
+        from = camera->ScreenToWorldPoint(from);
+    }
+    if (isSoftCurrencyPack) {
+        AnalyticTracker::TrackGainSC(itemShopData->tabType, itemShopData->amounts, objectId);
+        currencyHud->AnimateCoinsToHUD(from, itemShopData->amounts, CoinDivider);
+        currency->GainSC(itemShopData->amounts);
+    } else if (isBattleTokensPack) {
+        AnalyticTracker::TrackGainBattleToken(itemShopData->tabType, itemShopData->amounts, objectId);
+        currencyHud->AnimateBattleTokensToHUD(from, itemShopData->amounts);
+        currency->GainBattleTokens(itemShopData->amounts, /*overflow=*/true);
+    } else {
+        // The card lowers the shelf entry that it was made from, even when the same object fills two slots.
+        if (itemShopData->amounts >= 0 && slotEntry) {
+            slotEntry->amountLeft -= 1;
+            amount = slotEntry->amountLeft;
+        }
+        commandSystem->Execute(
+            [panel = shopPanel.Get()](const CommandCallback& result) { panel->AddSpawnedObjects(result.spawned); },
+            CommandRecords::SpawnOnGrid(objectId, 1), cameraService->position(), nullptr);
+        if (gridObject &&
+            (Strings::Contains(gridObject->typeId, "chest") || Strings::Contains(gridObject->typeId, "worker_cage"))) {
+            AnalyticTracker::TrackChest("get", playerService->GetRuntimePlayerData()->currentLevelId, objectId, {});
+        }
+        const Ref<ItemShopTabData> tab = dataProvider->GetItemShopTabData(itemShopData->tabType);
+        if (tab && tab->isSCTab && gridObject) {
+            AnalyticTracker::TrackGainSC(tab->tabId, gridObject->softCurrencyPrice, gridObject->objectId);
+        }
+        if (itemShopData->singlePurchase && gridObject) {
+            database->Set("purchase_" + gridObject->objectId, true, /*persist=*/true, /*flush=*/false);
+        }
+    }
+    GameUtils::FlashUI(&GetNode(), 1);
+}
+
+void ShopItemTab::ShowOutOfCurrencyPopup() {
+    if (itemShopData->currencyType == CurrencyType::Soft) {
+        ShowOutOfGold(*guiService, itemShopData->tabType, itemShopData->objectId);
+    } else {
+        ShowOutOfGems(*guiService, itemShopData->tabType, itemShopData->objectId);
+    }
+}
+
+void ShopItemTab::ShowBattleTokensFullPopup() {
+    if (const auto panel = guiService->OpenPanelView<InformationPanelViewPresenter>(Constants::PANEL_ID_INFORMATION)) {
+        panel->SetData(ScriptLocalization::General::BattleTokensFullDescription());
+    }
+}
+
+}  // namespace brinehold
