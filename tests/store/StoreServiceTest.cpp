@@ -2,10 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/context/ContextBuilder.h"
+#include "framework/context/CoreConsts.h"
+#include "framework/persistence/PersistencyService.h"
+#include "framework/persistence/PreferencesAdapter.h"
 #include "framework/services/ServiceLocator.h"
 #include "platform/async/Time.h"
 #include "platform/device/Files.h"
 #include "platform/vendors/PurchasingStore.h"
+#include "store/journal/PurchaseHandlerService.h"
 #include "store/sanctions/IOFACIntegrationService.h"
 #include "store/service/EngineStoreAdapter.h"
 #include "support/NotedAnalytics.h"
@@ -336,6 +341,87 @@ TEST_F(StoreAdapterTest, ReceiptsThatAreNotJsonGiveNoObject) {
     const ReceiptDictionary dictionary = adapter.GetReceiptDictionary(product);
     EXPECT_EQ(dictionary.at("receipt"), "");
     EXPECT_EQ(dictionary.at("signature"), "");
+}
+
+/// A second journal on the same persistence, as the next run of the game would make it.
+class INextJournal : public virtual IService {};
+struct NextJournal : PurchaseHandlerService, INextJournal {};
+
+/// The journal, on the store of the fixture above and the device's own persistence.
+class PurchaseJournalTest : public StoreServiceTest {
+protected:
+    PurchaseJournalTest() {
+        ContextBuilder::Create()
+            .BeginContext(CoreConsts::Context::Name)
+            .PutData(CoreConsts::Context::KeyAppId, std::string("app"));
+        ServiceLocator::Instance().LoadServices({ServiceEntry::Of<IPersistencyService>(persistence)});
+        StartJournal();
+    }
+
+    void StartJournal() {
+        journal = MakeRef<PurchaseHandlerService>();
+        ServiceLocator::Instance().LoadServices({ServiceEntry::Of<IPurchaseHandlerService>(journal)});
+    }
+
+    /// Reads the stored journal afresh.
+    void StartNextJournal() {
+        const auto next = MakeRef<NextJournal>();
+        ServiceLocator::Instance().LoadServices({ServiceEntry::Of<INextJournal>(next)});
+        journal = next;
+    }
+
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> ids;
+        for (const PurchaseInfo& entry : journal->GetPurchaseItemList().value_or(std::vector<PurchaseInfo>{})) {
+            ids.push_back(entry.ProductId + " " + entry.LocalizedPriceString);
+        }
+        return ids;
+    }
+
+    Ref<PersistencyService> persistence =
+        MakeRef<PersistencyService>(std::vector<Ref<IDataStoreAdapter>>{MakeRef<PreferencesAdapter>()});
+    Ref<PurchaseHandlerService> journal;
+};
+
+TEST_F(PurchaseJournalTest, KeepsEachCompletionUntilItIsCommittedOldestFirst) {
+    Open();
+    service->Purchase("gems");
+    service->Purchase("gems");
+    service->Purchase("pack");
+    EXPECT_THAT(Entries(), ElementsAre("gems $4.99", "gems $4.99", "pack $0.13"));
+    ASSERT_TRUE(journal->GetStoreItemList().has_value());
+    EXPECT_EQ(journal->GetStoreItemList()->size(), 3U);
+
+    EXPECT_TRUE(journal->Commit("gems"));
+    EXPECT_FALSE(journal->Commit("hidden"));
+    EXPECT_THAT(Entries(), ElementsAre("gems $4.99", "pack $0.13"));
+
+    StartNextJournal();
+    EXPECT_THAT(Entries(), ElementsAre("gems $4.99", "pack $0.13")) << "the journal outlives the service";
+    journal->CommitAll();
+    EXPECT_FALSE(journal->HasUnhandledPurchaseItem());
+    EXPECT_FALSE(persistence->HasKey(PurchaseHandlerService::PersistencyKey));
+    EXPECT_FALSE(journal->GetPurchaseItemList().has_value());
+}
+
+TEST_F(PurchaseJournalTest, CommittingNothingLeavesTheStoredJournalAlone) {
+    persistence->SetString(PurchaseHandlerService::PersistencyKey, R"({"purchaseInfoList": [])");
+    StartNextJournal();
+    reports.Take("PurchaseHandlerPersistencyKey");
+    EXPECT_FALSE(journal->HasUnhandledPurchaseItem()) << "a damaged journal starts empty";
+    journal->CommitAll();
+    EXPECT_TRUE(persistence->HasKey(PurchaseHandlerService::PersistencyKey)) << "and nothing of it is thrown away";
+}
+
+TEST_F(PurchaseJournalTest, TellsWhetherTheStoreIsReadyOnceItIsKnown) {
+    std::vector<bool> answers;
+    journal->EnsureStoreInitialization([&](bool ready) { answers.push_back(ready); });
+    EXPECT_TRUE(answers.empty());
+    Open();
+    StepFrames(1);
+    EXPECT_THAT(answers, ElementsAre(true));
+    journal->EnsureStoreInitialization([&](bool ready) { answers.push_back(ready); });
+    EXPECT_THAT(answers, ElementsAre(true, true));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ PREMIUM = [
      "Small Starter Pack", "Gems and a chest for a rising captain.", "starter_pack_chest_small"),
     ("starterpacklarge", "brinehold.starter.large", "StarterPack", "", 400, "chest_premium", 7.99,
      "Large Starter Pack", "Gems and a hoard for a bold captain.", "starter_pack_chest_large"),
-    ("premiumland", "brinehold.land.spit", "PremiumLand", "", 0, "premium_land_background_0", 4.99, "Smuggler's Spit",
+    ("premiumland", "brinehold.premium_land", "PremiumLand", "", 0, "premium_land_background_0", 4.99, "Smuggler's Spit",
      "Lift the fog from the spit beside Brinehold.", ""),
 ]
 

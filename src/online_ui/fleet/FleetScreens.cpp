@@ -9,6 +9,7 @@
 #include "online_ui/reconnect/ReconnectPanelViewPresenter.h"
 #include "platform/inject/Injected.h"
 #include "platform/widgets/Localization.h"
+#include "store/popups/NoSoftCurrencyExplainedViewPresenter.h"
 #include "ui/gui/GUIService.h"
 #include "ui/popups/InformationPanelViewPresenter.h"
 
@@ -26,9 +27,11 @@ void FleetScreens::ShowInformation(const std::string& term) {
         ->SetData(Localization::Translate(term));
 }
 
-void FleetScreens::ShowOutOfGold(const std::string& /*originScreen*/, const std::string& /*originObject*/) {
-    // TODO(store): hand the popup its origin, once it takes one.
-    Injected<GUIService>()->OpenPanelView(Constants::PANEL_ID_OUT_OF_GOLD);
+void FleetScreens::ShowOutOfGold(const std::string& originScreen, const std::string& originObject) {
+    if (const auto popup = Injected<GUIService>()->OpenPanelView<NoSoftCurrencyExplainedViewPresenter>(
+            Constants::PANEL_ID_OUT_OF_GOLD)) {
+        popup->SetData(originScreen, originObject, false, false, {}, {}, {}, {});
+    }
 }
 
 void FleetScreens::OfferReconnect(Action<> retry) {

@@ -4,23 +4,40 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
+#include "app/base/Constants.h"
 #include "app/base/constants/CommandTypes.h"
 #include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "commands/objects/TriggerCloudSaveCommand.h"
+#include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/commands/CommandData.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/island/CloudData.h"
+#include "data/records/island/GridObjectData.h"
 #include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimePlayerMessageData.h"
+#include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/shop/PremiumItemShopData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "entities/GameEntity.h"
+#include "entities/components/GridComponents.h"
+#include "entities/factory/FactorySteps.h"
 #include "framework/game/GameServices.h"
+#include "island/grid/GridCloudSystem.h"
+#include "island/grid/SceneSystem.h"
+#include "island/mail/MailBoxSystem.h"
+#include "island/selection/ObjectSelectorHUDSystem.h"
 #include "platform/core/Application.h"
 #include "platform/device/DataFolder.h"
 #include "platform/vendors/PurchasingStore.h"
 #include "platform/widgets/Localization.h"
 #include "progression/tutorial/TutorialService.h"
 #include "store/offers/PremiumPurchaseCompletePanelSystem.h"
+#include "store/offers/StarterPackViewPresenter.h"
+#include "store/premium_land/PremiumLandViewPresenter.h"
 #include "store/service/IStoreService.h"
 #include "store/shop/ShopItemPanelSystem.h"
 #include "ui/gui/GUIService.h"
@@ -33,6 +50,9 @@ namespace {
 constexpr char LoadingPanel[] = "loading";
 constexpr char DeferredPanel[] = "deferred_purchase_information";
 constexpr char ShopScreen[] = "shop_item_panel";
+constexpr char StarterPackLetter[] = "starterPackReward";
+constexpr char PremiumLandHud[] = "premium_land_0_UI";
+constexpr char PremiumLandBackground[] = "premium_land_background_0";
 
 const char* FailureName(StorePurchaseFailureReason reason) {
     switch (reason) {
@@ -238,12 +258,66 @@ bool IAPSystem::PassesPrechecks(const Ref<PremiumItemShopData>& row) {
             // With no room on the grid the object could not be placed, so the purchase waits.
             return onCamp && shopItemPanelSystem->CanSpawnRewardedItem(row->rewardedItem);
         case PremiumItemType::StarterPack:
+            return true;
         case PremiumItemType::PremiumLand:
-            // TODO(store): the starter pack's panel and mail, and the premium land's unlock; until they exist these
-            // purchases stay pending rather than be marked granted.
-            return false;
+            return onCamp && IsPremiumLandRewardAvailable();
     }
     return false;
+}
+
+bool IAPSystem::IsPremiumLandRewardAvailable() {
+    const Ref<GameEntity> land = sceneSystem->GetEntityWithObjectId(PremiumLandHud);
+    if (!land) {
+        ErrorReporting::RecordException("NullReferenceException",
+                                        "HUD Entity for Premium Land reward not found: premium_land_0_UI");
+        return false;
+    }
+    const int level = Injected<RuntimeProgressionDataService>()->GetRuntimeProgressionData()->pirateLevel;
+    if (land->hasCloud() && land->cloud().data && level < land->cloud().data->unlockAtShipLevel) {
+        return false;
+    }
+    if (!sceneSystem->GetEntityWithObjectId(PremiumLandBackground)) {
+        ErrorReporting::RecordException(
+            "NullReferenceException", "Background Entity for Premium Land reward not found: premium_land_background_0");
+        return false;
+    }
+    return true;
+}
+
+void IAPSystem::GrantStarterPack(const Ref<PremiumItemShopData>& row) {
+    // The pack's letter goes into the mailbox with the grant, in the same save; only the show waits.
+    const Ref<GridObjectData> pack = dataProviderSystem->GetGridObjectData(row->rewardedItem);
+    mailBoxSystem->SendMessage(StarterPackLetter,
+                               {RuntimePlayerMessagePayloadData{row->rewardedItem, pack ? pack->icon : "", 1}});
+    const auto panel = guiService->OpenPanelView<StarterPackViewPresenter>(Constants::PANEL_ID_STARTER_PACK_PANEL);
+    if (!panel) {
+        return;
+    }
+    panel->Setup();
+    const Handle<StarterPackViewPresenter> shown = panel;
+    const std::string granted = row->rewardedItem;
+    GameUtils::DelayedCall(this, dataProviderSystem->GetGameConfig()->mailboxStarterPackDeferedTime, [shown, granted] {
+        if (shown) {
+            shown->OnPurchaseSuccess(granted, {});
+        }
+    });
+}
+
+void IAPSystem::GrantPremiumLand(const Ref<PremiumItemShopData>& row) {
+    Injected<GridCloudSystem>()->OnPremiumLandPurchaseCompleted(row->objectId);
+    Handle<PremiumLandViewPresenter> panel;
+    if (guiService->IsPanelOpen(Constants::PANEL_ID_PREMIUM_LAND_PANEL)) {
+        panel = guiService->GetPanelView<PremiumLandViewPresenter>(Constants::PANEL_ID_PREMIUM_LAND_PANEL);
+    } else {
+        panel = guiService->OpenPanelView<PremiumLandViewPresenter>(Constants::PANEL_ID_PREMIUM_LAND_PANEL);
+    }
+    if (panel) {
+        panel->OnPurchaseCompleted(row->objectId);
+    }
+    if (const Ref<GameEntity> background = sceneSystem->GetEntityWithObjectId(PremiumLandBackground)) {
+        FactorySteps::SetViewState(*background, "Idle");
+    }
+    Injected<ObjectSelectorHUDSystem>()->ResetHUDForAllEntities(/*includeTouched=*/false);
 }
 
 bool IAPSystem::ProcessPurchase(const std::string& productId) {
@@ -267,9 +341,14 @@ bool IAPSystem::ProcessPurchase(const std::string& productId) {
         case PremiumItemType::HardCurrency:
             premiumPurchaseCompletePanelSystem->Setup(row, {});
             return true;
-        default:
-            return false;
+        case PremiumItemType::StarterPack:
+            GrantStarterPack(row);
+            return true;
+        case PremiumItemType::PremiumLand:
+            GrantPremiumLand(row);
+            return true;
     }
+    return false;
 }
 
 void IAPSystem::OnStorePurchaseFailed(const std::string& productId, StorePurchaseFailureReason reason) {

@@ -16,6 +16,7 @@ class CommandSystem;
 class DataProviderSystem;
 class GUIService;
 class IStoreService;
+class MailBoxSystem;
 class PremiumPurchaseCompletePanelSystem;
 class RuntimePlayerDataService;
 class SceneSystem;
@@ -56,6 +57,8 @@ private:
     void OnDeferredPurchase(const StoreProduct& product);
     bool PassesPrechecks(const Ref<PremiumItemShopData>& row);
     bool IsPremiumLandRewardAvailable();
+    void GrantStarterPack(const Ref<PremiumItemShopData>& row);
+    void GrantPremiumLand(const Ref<PremiumItemShopData>& row);
     /// Grants one purchase; false when nothing could be granted, so it stays pending.
     bool ProcessPurchase(const std::string& productId);
     void TriggerCloudSave();
@@ -68,6 +71,7 @@ private:
     Injected<SceneSystem> sceneSystem;
     Injected<ShopItemPanelSystem> shopItemPanelSystem;
     Injected<PremiumPurchaseCompletePanelSystem> premiumPurchaseCompletePanelSystem;
+    Injected<MailBoxSystem> mailBoxSystem;
 
     Ref<IStoreService> storeService;
     Action<> storeInitialisedSuccess;

@@ -13,9 +13,9 @@
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/commands/CommandData.h"
 #include "data/records/island/GridObjectData.h"
-#include "data/records/sea/LevelDetailsData.h"
 #include "data/records/save/RuntimeActiveShopItemData.h"
 #include "data/records/save/RuntimePlayerData.h"
+#include "data/records/sea/LevelDetailsData.h"
 #include "data/records/shop/ItemShopData.h"
 #include "data/records/shop/ItemShopTabData.h"
 #include "data/records/shop/PremiumItemShopData.h"
@@ -23,16 +23,16 @@
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/TaskEvents.h"
 #include "data/store/DatabaseService.h"
-#include "entities/factory/EntityFactory.h"
 #include "entities/GameEntity.h"
+#include "entities/factory/EntityFactory.h"
 #include "island/grid/GridService.h"
 #include "island/loading/GridLevelObjectsLoaderSystem.h"
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"
+#include "platform/scene/animation/TweenAnimation.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
-#include "platform/scene/animation/TweenAnimation.h"
 #include "store/popups/NoCurrencyConfirmationPanelViewPresenter.h"
 #include "store/purchases/IAPSystem.h"
 #include "store/shop/cards/PremiumShopItemTab.h"
@@ -58,8 +58,8 @@ constexpr char EquipmentTab[] = "equipment";
 constexpr char CrewTab[] = "crew";
 
 bool StartsWithIgnoringCase(const std::string& text, std::string_view prefix) {
-    return text.size() >= prefix.size() && Strings::ContainsIgnoreCase(std::string_view(text).substr(0, prefix.size()),
-                                                                       prefix);
+    return text.size() >= prefix.size() &&
+           Strings::ContainsIgnoreCase(std::string_view(text).substr(0, prefix.size()), prefix);
 }
 
 }  // namespace
@@ -219,7 +219,8 @@ void ShopItemPanelSystem::Close() {
     } else {
         guiService->ChangeState(Constants::GUI_STATE_ID_LEVEL_HUD);
     }
-    const bool onIsland = (level && level->isIsland) || playerService->GetRuntimePlayerData()->currentLevelId == CampIsland;
+    const bool onIsland =
+        (level && level->isIsland) || playerService->GetRuntimePlayerData()->currentLevelId == CampIsland;
     if (onIsland) {
         for (const Ref<GameEntity>& entity : std::vector(spawnedObjects)) {
             if (entity && entity->isEnabled() && entity->hasView()) {
@@ -237,8 +238,8 @@ void ShopItemPanelSystem::OnSpeedUp() {
     }
     const int cost = currentTabType->refreshCost;
     if (!currencyService->HasHC(cost)) {
-        if (const auto popup = guiService->OpenPanelView<NoCurrencyConfirmationPanelViewPresenter>(
-                Constants::PANEL_ID_OUT_OF_GEMS)) {
+        if (const auto popup =
+                guiService->OpenPanelView<NoCurrencyConfirmationPanelViewPresenter>(Constants::PANEL_ID_OUT_OF_GEMS)) {
             popup->SetData("refresh_shop", "");
         }
         return;
@@ -324,8 +325,8 @@ bool ShopItemPanelSystem::CanSpawnRewardedItem(const std::string& objectId, cons
 
 void ShopItemPanelSystem::SpawnRewardedItem(const std::string& objectId) {
     if (!CanSpawnRewardedItem(objectId)) {
-        if (const auto panel = guiService->OpenPanelView<InformationPanelViewPresenter>(
-                Constants::PANEL_ID_INFORMATION, true)) {
+        if (const auto panel =
+                guiService->OpenPanelView<InformationPanelViewPresenter>(Constants::PANEL_ID_INFORMATION, true)) {
             panel->SetData(ScriptLocalization::General::NoSpace());
         }
         return;
@@ -426,7 +427,8 @@ void ShopItemPanelSystem::BuildHeaders() {
         const bool selected = tab->tabId == currentTabType->tabId;
         const Handle<ShopItemTabHeader> header =
             tabHeaders.Add<ShopItemTabHeader>(Constants::HUD_ITEM_SHOP_TAB, tabsComponentsParent);
-        header->Setup(tab, [this](const Ref<ItemShopTabData>& chosen) { OnSelectTab(chosen); }, selected);
+        header->Setup(
+            tab, [this](const Ref<ItemShopTabData>& chosen) { OnSelectTab(chosen); }, selected);
         headers.push_back(header);
         if (!selected) {
             continue;
@@ -462,11 +464,12 @@ void ShopItemPanelSystem::BuildPremiumCards() {
     const std::vector<std::string>& bought = playerService->GetRuntimePlayerData()->purchasedPremiumItems;
     for (const StoreProduct& product : iapSystem->AllStoreProducts()) {
         const std::string& productId = product.StoreProductDefinition.ProductId;
-        const std::vector<Ref<PremiumItemShopData>> records = dataProvider->GetAllPremiumItemsShopDataByBundleId(productId);
+        const std::vector<Ref<PremiumItemShopData>> records =
+            dataProvider->GetAllPremiumItemsShopDataByBundleId(productId);
         if (records.empty()) {
-            ErrorReporting::RecordException("Premium item data could not be found.",
-                                            "Premium item data with id " + productId +
-                                                " could not be found in the database.");
+            ErrorReporting::RecordException(
+                "Premium item data could not be found.",
+                "Premium item data with id " + productId + " could not be found in the database.");
             continue;
         }
         for (const Ref<PremiumItemShopData>& record : records) {

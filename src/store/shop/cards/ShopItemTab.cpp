@@ -26,9 +26,10 @@
 #include "platform/core/EnumNames.h"
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"
-#include "platform/render/world/Camera.h"
 #include "platform/render/Input.h"
+#include "platform/render/world/Camera.h"
 #include "platform/widgets/Localization.h"
+#include "store/popups/NoSoftCurrencyExplainedViewPresenter.h"
 #include "store/shop/ShopItemPanelSystem.h"
 #include "store/shop/cards/ShopItemTabLootItem.h"
 #include "ui/gui/GUIService.h"
@@ -164,7 +165,8 @@ bool ShopItemTab::CanMakePurchase() {
     return false;
 }
 
-void ShopItemTab::MakePurchase(bool isSoftCurrencyPack, bool isBattleTokensPack, const Ref<GridObjectData>& gridObject) {
+void ShopItemTab::MakePurchase(bool isSoftCurrencyPack, bool isBattleTokensPack,
+                               const Ref<GridObjectData>& gridObject) {
     const std::string& objectId = itemShopData->objectId;
     TaskEvents::Dispatch(TaskType::BuyFromStoreObject, objectId);
     Vector3 from = GetNode().Position();
@@ -205,7 +207,10 @@ void ShopItemTab::MakePurchase(bool isSoftCurrencyPack, bool isBattleTokensPack,
 
 void ShopItemTab::ShowOutOfCurrencyPopup() {
     if (itemShopData->currencyType == CurrencyType::Soft) {
-        ShowOutOfGold(*guiService, itemShopData->tabType, itemShopData->objectId);
+        if (const auto popup =
+                guiService->OpenPanelView<NoSoftCurrencyExplainedViewPresenter>(Constants::PANEL_ID_OUT_OF_GOLD)) {
+            popup->SetData(itemShopData->tabType, itemShopData->objectId, false, false, {}, {}, {}, {});
+        }
     } else {
         ShowOutOfGems(*guiService, itemShopData->tabType, itemShopData->objectId);
     }

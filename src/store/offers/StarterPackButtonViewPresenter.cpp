@@ -1,0 +1,84 @@
+#include "store/offers/StarterPackButtonViewPresenter.h"
+
+#include <algorithm>
+
+#include "analytics/AnalyticTracker.h"
+#include "app/base/Constants.h"
+#include "app/base/time/TimeService.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "progression/tutorial/TutorialService.h"
+#include "store/offers/StarterPackViewPresenter.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(StarterPackButtonViewPresenter);
+
+namespace {
+
+constexpr char HudScreen[] = "StarterPackHUD";
+
+}  // namespace
+
+void StarterPackButtonViewPresenter::Awake() {
+    OpenButton->onClick.Add(this, [this] { Open(); });
+    OpenButton->GetNode().SetActive(false);
+}
+
+void StarterPackButtonViewPresenter::Update() {
+    if (dismissed) {
+        return;
+    }
+    const Ref<RuntimePlayerData> player = playerService->GetRuntimePlayerData();
+    if (!player->starterPackEndTime) {
+        // The offer starts the first time the button may show: once the shop is open to the player.
+        if (progression->GetRuntimeProgressionData()->pirateLevel < OfferLevel || tutorialService->IsTutorialActive()) {
+            return;
+        }
+        const float duration = Injected<DataProviderSystem>()->GetGameConfig()->starterPackDurationSeconds;
+        player->starterPackEndTime = timeService->GetServerTime().AddSeconds(duration);
+        AnalyticTracker::TrackStoreFunnel("StarterPack", "first_popup", "", HudScreen, "", "");
+        OpenButton->GetNode().SetActive(true);
+        Open();
+        return;
+    }
+    if (OfferIsOver()) {
+        Dismiss();
+        return;
+    }
+    OpenButton->GetNode().SetActive(true);
+    timeRemaining = static_cast<float>((*player->starterPackEndTime - timeService->GetServerTime()).TotalSeconds());
+    timerLabel->SetText(TimeService::GetFormattedTime(std::max(0.0f, timeRemaining), true));
+}
+
+bool StarterPackButtonViewPresenter::OfferIsOver() const {
+    const Ref<RuntimePlayerData> player = playerService->GetRuntimePlayerData();
+    const auto bought = [&](const char* pack) {
+        return std::ranges::find(player->purchasedPremiumItems, pack) != player->purchasedPremiumItems.end();
+    };
+    if (bought(StarterPackViewPresenter::SmallPack) && bought(StarterPackViewPresenter::LargePack)) {
+        return true;
+    }
+    return *player->starterPackEndTime - timeService->GetServerTime() <= TimeSpan();
+}
+
+void StarterPackButtonViewPresenter::Dismiss() {
+    dismissed = true;
+    OpenButton->GetNode().SetActive(false);
+}
+
+void StarterPackButtonViewPresenter::Open() {
+    AnalyticTracker::TrackStoreFunnel("StarterPack", "storeOpen", "", HudScreen, "", "");
+    if (const auto panel =
+            guiService->OpenPanelView<StarterPackViewPresenter>(Constants::PANEL_ID_STARTER_PACK_PANEL)) {
+        panel->Setup();
+    }
+    guiService->ChangeState(Constants::GUI_STATE_ID_STARTER_PACK_PANEL);
+}
+
+}  // namespace brinehold

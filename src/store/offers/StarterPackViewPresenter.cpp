@@ -1,0 +1,212 @@
+#include "store/offers/StarterPackViewPresenter.h"
+
+#include <algorithm>
+
+#include "analytics/AnalyticTracker.h"
+#include "app/base/Constants.h"
+#include "app/base/time/TimeService.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/commands/CommandData.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/economy/LootData.h"
+#include "data/records/island/GridObjectData.h"
+#include "data/records/presentation/VFXData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/sea/LevelDetailsData.h"
+#include "data/records/shop/PremiumItemShopData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "entities/cameras/CameraService.h"
+#include "entities/factory/EntityFactory.h"
+#include "platform/async/Waits.h"
+#include "platform/core/Format.h"
+#include "platform/render/world/Camera.h"
+#include "store/offers/PremiumPurchaseOverlayViewPresenter.h"
+#include "store/offers/PremiumRewardTabViewPresenter.h"
+#include "store/purchases/IAPSystem.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(StarterPackViewPresenter);
+
+namespace {
+
+constexpr char Panel[] = "starter_pack_panel";
+constexpr char Overlay[] = "premium_purchase_overlay";
+constexpr char LoadingPanel[] = "loading";
+constexpr char RewardTile[] = "template_premium_reward_tab";
+constexpr char MailEffect[] = "floating_mail_fx";
+constexpr char MailboxIcon[] = "premium_purchase_overlay.mailbox_icon";
+
+bool Bought(const RuntimePlayerData& player, const Ref<PremiumItemShopData>& record) {
+    return record &&
+           std::ranges::find(player.purchasedPremiumItems, record->objectId) != player.purchasedPremiumItems.end();
+}
+
+}  // namespace
+
+void StarterPackViewPresenter::Awake() {
+    closeButton->onClick.Add(this, [this] { Close(); });
+    left.buyButton->onClick.Add(this, [this] { Buy(smallStarterPackData); });
+    right.buyButton->onClick.Add(this, [this] { Buy(largeStarterPackData); });
+}
+
+void StarterPackViewPresenter::Setup() {
+    rewards.Clear();
+    smallStarterPackData = dataProvider->GetPremiumItemShopDataByObjectId(SmallPack);
+    largeStarterPackData = dataProvider->GetPremiumItemShopDataByObjectId(LargePack);
+    ListContents(smallStarterPackData, left);
+    ListContents(largeStarterPackData, right);
+    if (iapSystem->IsStoreInitialised()) {
+        FillPrices();
+    } else {
+        iapSystem->TryInitialiseStore([this] { FillPrices(); },
+                                      [this] {
+                                          for (Pack* pack : {&left, &right}) {
+                                              pack->buyButtonLabel->SetText("");
+                                              pack->buyButton->SetInteractable(false);
+                                          }
+                                      });
+    }
+    RefreshPacks();
+}
+
+void StarterPackViewPresenter::ListContents(const Ref<PremiumItemShopData>& record, Pack& pack) {
+    pack.gemsAmountLabel->SetText("");
+    pack.coinAmountLabel->SetText("");
+    if (!record) {
+        return;
+    }
+    const Ref<GridObjectData> object = dataProvider->GetGridObjectData(record->rewardedItem);
+    if (!object || object->onSpawnCommand.empty()) {
+        return;
+    }
+    const Ref<CommandData> fill = dataProvider->GetCommandData(object->onSpawnCommand);
+    if (!fill || fill->output.empty()) {
+        return;
+    }
+    const Ref<LootData> loot = dataProvider->GetLootData(fill->output);
+    if (!loot) {
+        return;
+    }
+    const Ref<GameConfig> config = dataProvider->GetGameConfig();
+    for (const auto& [key, quantity] : loot->guaranteedObjectLoot) {
+        if (key == "hc") {
+            pack.gemsAmountLabel->SetText(Format("+{0}", quantity));
+            continue;
+        }
+        if (key == "sc") {
+            pack.coinAmountLabel->SetText(Format("+{0}", quantity));
+            continue;
+        }
+        std::string icon;
+        if (const Ref<GridObjectData> content = dataProvider->GetGridObjectData(key)) {
+            icon = content->icon;
+        } else {
+            const auto mapped = std::ranges::find_if(config->crewTierIconMapping,
+                                                     [&](const auto& entry) { return entry.first == key; });
+            icon = mapped != config->crewTierIconMapping.end() ? mapped->second : "";
+        }
+        if (icon.empty()) {
+            continue;
+        }
+        rewards.Add<PremiumRewardTabViewPresenter>(RewardTile, &*pack.rewardsParent)->Setup(icon, quantity);
+    }
+}
+
+void StarterPackViewPresenter::FillPrices() {
+    FillButton(smallStarterPackData, left);
+    FillButton(largeStarterPackData, right);
+}
+
+void StarterPackViewPresenter::FillButton(const Ref<PremiumItemShopData>& record, Pack& pack) {
+    if (!record) {
+        return;
+    }
+    pack.buyButton->SetInteractable(true);
+    pack.buyButtonLabel->SetText(iapSystem->StoreProductForBundleID(record->bundleId).LocalizedPriceString);
+}
+
+void StarterPackViewPresenter::RefreshPacks() {
+    const Ref<RuntimePlayerData> player = playerService->GetRuntimePlayerData();
+    const auto show = [&](const Ref<PremiumItemShopData>& record, Pack& pack) {
+        if (!record) {
+            return;
+        }
+        const bool bought = Bought(*player, record);
+        pack.purchasedMask->SetActive(bought);
+        pack.timerObject->SetActive(!bought);
+        pack.buyButton->GetNode().SetActive(!bought);
+    };
+    show(smallStarterPackData, left);
+    show(largeStarterPackData, right);
+}
+
+void StarterPackViewPresenter::Update() {
+    const std::optional<DateTime>& end = playerService->GetRuntimePlayerData()->starterPackEndTime;
+    if (!end) {
+        return;
+    }
+    timeRemaining = static_cast<float>((*end - timeService->GetServerTime()).TotalSeconds());
+    const std::string text = TimeService::GetFormattedTime(std::max(0.0f, timeRemaining), true);
+    left.timerLabel->SetText(text);
+    right.timerLabel->SetText(text);
+}
+
+void StarterPackViewPresenter::Buy(const Ref<PremiumItemShopData>& record) {
+    if (!record) {
+        return;
+    }
+    guiService->OpenPanelView(LoadingPanel);
+    AnalyticTracker::TrackStoreFunnel("StarterPack", "itemClicked", "", Panel, "", "");
+    iapSystem->PurchaseItem(iapSystem->StoreProductForBundleID(record->bundleId));
+}
+
+void StarterPackViewPresenter::OnPurchaseSuccess(const std::string& rewardedObjectId, Action<> onClose) {
+    onRewardingComplete = std::move(onClose);
+    if (const auto overlay = guiService->OpenPanelView<PremiumPurchaseOverlayViewPresenter>(Overlay)) {
+        overlay->Setup(/*showMailbox=*/true);
+    }
+    // The large pack's button is the start of the flight for the large pack's chest, the small one's for any other.
+    const bool large = largeStarterPackData && rewardedObjectId == largeStarterPackData->rewardedItem;
+    const Vector3 from = (large ? right : left).buyButton->GetNode().Position();
+    RefreshPacks();
+    mailVfxRoutine = StartRoutine(FlyMail(from));
+}
+
+Routine StarterPackViewPresenter::FlyMail(Vector3 from) {
+    co_await WaitSeconds(dataProvider->GetGameConfig()->mailboxStarterPackAnimationTime);
+    const Ref<VFXData> record = dataProvider->GetVFXData(MailEffect);
+    if (!record) {
+        co_return;
+    }
+    // The shared record is pointed at the overlay's mailbox, where the letter lands.
+    record->moveToPanel = MailboxIcon;
+    record->flashPanel = MailboxIcon;
+    Vector3 world = from;
+    if (const Handle<Camera> camera = Injected<CameraService>()->activeCamera()) {
+        world = camera->ScreenToWorldPoint(from);
+    }
+    entityFactory->CreateVFX(record, world);
+}
+
+void StarterPackViewPresenter::Close() {
+    guiService->ClosePanelView(Panel);
+    // The panel also opens at sea after a purchase, where the island's HUD does not belong.
+    if (guiService->CurrentStateId() == Constants::GUI_STATE_ID_STARTER_PACK_PANEL) {
+        const Ref<LevelDetailsData> level =
+            dataProvider->GetLevelDetailsData(playerService->GetRuntimePlayerData()->currentLevelId);
+        guiService->ChangeState(level && level->isZone    ? Constants::GUI_STATE_ID_ZONE_UI
+                                : level && level->isArena ? Constants::GUI_STATE_ID_FORT_ARENA_UI
+                                                          : Constants::GUI_STATE_ID_LEVEL_HUD);
+    }
+    const Action<> then = std::exchange(onRewardingComplete, {});
+    Invoke(then);
+}
+
+void StarterPackViewPresenter::OnDisappear() {
+    rewards.Clear();
+    mailVfxRoutine.Stop();
+}
+
+}  // namespace brinehold
