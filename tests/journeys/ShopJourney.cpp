@@ -1,8 +1,27 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "backend/Backend.h"
+#include "backend/LocalBackend.h"
+#include "backend/payments/RiskPeer.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/save/RuntimeActiveShopItemData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimePlayerMessageData.h"
+#include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/store/DatabaseService.h"
+#include "island/grid/SceneSystem.h"
+#include "island/mail/MailBoxSystem.h"
+#include "platform/vendors/PurchasingStore.h"
+#include "store/shop/ShopItemPanelSystem.h"
+#include "support/IslandTest.h"
 #include "support/Player.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
 namespace {
@@ -11,18 +30,143 @@ int Gems(Player& player) {
     return player.Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency;
 }
 
+bool Bought(Player& player, const std::string& objectId) {
+    const auto& bought = player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->purchasedPremiumItems;
+    return std::ranges::find(bought, objectId) != bought.end();
+}
+
 TEST(ShopJourney, APlayerShortOfGemsBuysAChestOfThemThatOutlivesARestart) {
     Player player;
-    const int before = Gems(player);
+    player.Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency = 0;
     player.Tap("hc_container");
+    player.Tap("item_shop_tabs_content/item_shop_tab_header[0]/button");
+    player.Tap(Target::Text("20"));
+    player.WaitFor("goToShopButton");
+    player.Shot("/tmp/shop-out-of-gems.png");
+    player.Tap("goToShopButton");
     player.WaitFor(Target::Text("$4.99"));
     player.Wait(1);
     player.Shot("/tmp/shop-gems.png");
     player.Tap(Target::Text("$4.99"));
-    player.WaitUntil("the gems to arrive", [&] { return Gems(player) == before + 330; });
+    player.WaitFor("payButton");
+    player.Shot("/tmp/shop-sheet.png");
+    player.Tap("payButton");
+    player.WaitFor("premium_purchase_complete_panel");
+    player.Shot("/tmp/shop-complete.png");
+    player.Tap("close");
+    EXPECT_EQ(Gems(player), 330);
 
     player.Restart();
-    EXPECT_EQ(Gems(player), before + 330);
+    EXPECT_EQ(Gems(player), 330);
+}
+
+TEST(ShopJourney, ASanctionedAddressIsRefused) {
+    Player player;
+    player.Backend().Run(
+        [](backend::Backend& peers) { peers.Get<backend::RiskPeer>().sanctioned.insert("127.0.0.1"); });
+    player.Restart();
+    const int before = Gems(player);
+    player.Tap("hc_container");
+    player.Tap(Target::Text("$0.99"));
+    player.WaitFor(Target::Text("The purchase did not go through. You have not been charged."));
+    EXPECT_EQ(Gems(player), before);
+    EXPECT_TRUE(purchasing::Store::Instance().OpenPurchases().empty());
+}
+
+TEST(ShopJourney, APurchaseInterruptedBetweenPaymentAndGrantArrivesOnceAfterARestart) {
+    Player player;
+    const int before = Gems(player);
+    purchasing::Store::Instance().SetStopsAfterPayment(true);
+    player.Tap("hc_container");
+    player.Tap(Target::Text("$0.99"));
+    player.Tap("payButton");
+    player.WaitUntil("the payment", [&] { return !purchasing::Store::Instance().OpenPurchases().empty(); });
+    EXPECT_EQ(Gems(player), before);
+
+    player.Restart();
+    player.WaitUntil("the gems to arrive", [&] { return Gems(player) == before + 60; });
+    player.Restart();
+    player.Wait(2);
+    EXPECT_EQ(Gems(player), before + 60) << "delivered once";
+}
+
+class ShopOffersJourney : public IslandTest {};
+
+TEST_F(ShopOffersJourney, TheStarterPackIsOfferedOnceTheShopOpensAndBoughtForGood) {
+    Progress()->pirateLevel = 3;
+    player.WaitFor("OpenButton");
+    player.Tap("OpenButton");
+    player.WaitFor("starter_pack_panel");
+    player.Wait(1);
+    player.Shot("/tmp/shop-starter.png");
+    player.Tap(Target::Text("$1.99"));
+    player.Tap("payButton");
+    player.WaitUntil("the small pack", [&] { return Bought(player, "starterpacksmall"); });
+    const auto& letters = Get<MailBoxSystem>().GetMessageData();
+    EXPECT_TRUE(std::ranges::any_of(letters, [](const auto& letter) {
+        return letter->templateId == "starterPackReward";
+    })) << "the pack's letter is written with the grant";
+    player.Wait(3);
+    player.Tap("closeButton");
+
+    player.Restart();
+    EXPECT_TRUE(Bought(player, "starterpacksmall"));
+    EXPECT_TRUE(std::ranges::any_of(Get<MailBoxSystem>().GetMessageData(),
+                                    [](const auto& letter) { return letter->templateId == "starterPackReward"; }));
+}
+
+TEST_F(ShopOffersJourney, ACardBuysDownItsOwnSlotWhenOneObjectFillsTwo) {
+    const Ref<RuntimePlayerData> record = Get<RuntimePlayerDataService>().GetRuntimePlayerData();
+    record->enabledUI.push_back("level_hud.item_shop");
+    record->hasOpenedTab["resources"] = true;
+    record->shopTabsRefreshRemainingTimes["resources"] = 3600;
+    record->shopTabsActiveShopItems["resources"] = {MakeRef<RuntimeActiveShopItemData>("wood_1", 3, 0),
+                                                    MakeRef<RuntimeActiveShopItemData>("wood_1", 3, 1)};
+    Get<ShopItemPanelSystem>().OnSelectTab(Get<DataProviderSystem>().GetItemShopTabData("resources"));
+    Get<ShopItemPanelSystem>().OpenPanel();
+    player.WaitFor("item_shop_content/item_shop_tab[1]/buyButton");
+    player.Wait(1);
+    player.Shot("/tmp/shop-resources.png");
+    player.Tap("item_shop_content/item_shop_tab[1]/buyButton");
+    player.WaitUntil("the purchase",
+                     [&] { return record->shopTabsActiveShopItems["resources"].at(1)->amountLeft == 2; });
+    EXPECT_EQ(record->shopTabsActiveShopItems["resources"].at(0)->amountLeft, 3);
+    player.Tap("close");
+    EXPECT_EQ(Get<GUIService>().CurrentStateId(), "level_hud_state");
+}
+
+TEST_F(ShopOffersJourney, ARestockFillsEachSlotOnItsOwnAndGoldNeverSellsOut) {
+    auto& shop = Get<ShopItemPanelSystem>();
+    auto& tables = Get<DataProviderSystem>();
+    const Ref<RuntimePlayerData> record = Get<RuntimePlayerDataService>().GetRuntimePlayerData();
+    Get<DatabaseService>().Set("purchase_locked_chest_premium_1", true, true, false);
+    shop.RefreshItems(tables.GetItemShopTabData("chests"));
+    std::vector<int> slots;
+    for (const auto& entry : record->shopTabsActiveShopItems["chests"]) {
+        slots.push_back(entry->index);
+    }
+    EXPECT_EQ(slots, (std::vector<int>{0, 1, 2})) << "a bought single offer leaves its slot empty";
+
+    shop.RefreshItems(tables.GetItemShopTabData("gold"));
+    ASSERT_EQ(record->shopTabsActiveShopItems["gold"].size(), 3U);
+    for (const auto& entry : record->shopTabsActiveShopItems["gold"]) {
+        EXPECT_EQ(entry->amountLeft, -1) << entry->objectId;
+    }
+}
+
+TEST_F(ShopOffersJourney, ThePremiumLandIsBoughtOnTheHomeIsland) {
+    Progress()->pirateLevel = 7;
+    GoTo("camp_island_level");
+    const Ref<GameEntity> cloud = Get<SceneSystem>().GetEntityWithObjectId("premium_land_0_UI");
+    ASSERT_TRUE(cloud);
+    Tap(cloud);
+    player.WaitFor("premium_land_panel");
+    player.Wait(1);
+    player.Shot("/tmp/shop-premium-land.png");
+    player.Tap(Target::Text("$4.99"));
+    player.Tap("payButton");
+    player.WaitUntil("the land", [&] { return Bought(player, "premiumland"); });
+    EXPECT_TRUE(Get<RuntimePlayerDataService>().GetRuntimePlayerData()->pendingRewardPurchasedPremiumItems.empty());
 }
 
 }  // namespace

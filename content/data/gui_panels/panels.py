@@ -42,7 +42,7 @@ LAYERS = {
         pvp_rank_up_overlay pvp_rank_down_overlay pvp_chest_overlay fleet_join_overlay
         premium_purchase_overlay premium_purchase_complete_panel deferred_purchase_information
 
-        loading loading_opaque loading_cloud loading_state_map
+        loading loading_opaque loading_cloud loading_state_map store_payment_sheet
     """,
 }
 

@@ -49,8 +49,10 @@ void Store::Reset() {
     journal.reset();
     deferredListener = {};
     deferredOwner = nullptr;
+    sheet = {};
     nextAnswer = SheetAnswer::Pay;
     available = true;
+    stopsAfterPayment = false;
     confirmed = 0;
     nextTransaction = 1;
 }
@@ -142,29 +144,45 @@ void Store::InitiatePurchase(const std::string& productId) {
         listener->OnPurchaseFailed(*product, PurchaseFailureReason::ExistingPurchasePending);
         return;
     }
+    if (sheet) {
+        const std::string id = product->definition.id;
+        sheet(*product, [this, id](SheetAnswer answer) {
+            if (const std::optional<Product> asked = Find(id); asked && listener != nullptr) {
+                Settle(*asked, answer);
+            }
+        });
+        return;
+    }
     const SheetAnswer answer = nextAnswer;
     nextAnswer = SheetAnswer::Pay;
+    Settle(*product, answer);
+}
+
+void Store::Settle(Product product, SheetAnswer answer) {
     switch (answer) {
         case SheetAnswer::Cancel:
-            listener->OnPurchaseFailed(*product, PurchaseFailureReason::UserCancelled);
+            listener->OnPurchaseFailed(product, PurchaseFailureReason::UserCancelled);
             return;
         case SheetAnswer::Decline:
-            listener->OnPurchaseFailed(*product, PurchaseFailureReason::PaymentDeclined);
+            listener->OnPurchaseFailed(product, PurchaseFailureReason::PaymentDeclined);
             return;
         case SheetAnswer::Defer:
             deferred = product;
-            Invoke(deferredListener, *product);
+            Invoke(deferredListener, product);
             return;
         case SheetAnswer::Pay:
             break;
     }
     const std::string order = "DESK." + std::to_string(nextTransaction++);
-    product->transactionID = order;
-    product->receipt = MakeReceipt(product->definition.storeSpecificId, order, "token-" + order);
+    product.transactionID = order;
+    product.receipt = MakeReceipt(product.definition.storeSpecificId, order, "token-" + order);
     // The purchase counts as paid from here on: it is written down before anyone is told.
-    open[order] = *product;
+    open[order] = product;
     SaveJournal();
-    Deliver(*product);
+    if (stopsAfterPayment) {
+        return;
+    }
+    Deliver(product);
 }
 
 void Store::SettleDeferred(bool paid) {

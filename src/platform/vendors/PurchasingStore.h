@@ -110,6 +110,12 @@ public:
     void Reset();
     void SetNextAnswer(SheetAnswer answer) { nextAnswer = answer; }
     void SetAvailable(bool value) { available = value; }
+    /// The next payments are written down and then go no further, as when the device stops at that moment.
+    void SetStopsAfterPayment(bool value) { stopsAfterPayment = value; }
+    /// What the device shows for a payment: it is told the product and answers once. Without one, the answer set
+    /// with `SetNextAnswer` is given at once.
+    using Sheet = Action<const Product&, Action<SheetAnswer>>;
+    void SetSheet(Sheet value) { sheet = std::move(value); }
     /// Ends a deferred payment: paid or refused.
     void SettleDeferred(bool paid);
     /// Called back for a deferred payment with the product, once registered.
@@ -132,6 +138,7 @@ private:
     friend class Controller;
 
     void InitiatePurchase(const std::string& productId);
+    void Settle(Product product, SheetAnswer answer);
     void Confirm(const Product& product);
     void Deliver(const Product& product);
     std::optional<Product> Find(const std::string& productId) const;
@@ -146,9 +153,11 @@ private:
     std::optional<Product> deferred;
     std::optional<std::filesystem::path> journal;
     Action<const Product&> deferredListener;
+    Sheet sheet;
     const IStoreListener* deferredOwner = nullptr;
     SheetAnswer nextAnswer = SheetAnswer::Pay;
     bool available = true;
+    bool stopsAfterPayment = false;
     int confirmed = 0;
     int nextTransaction = 1;
 };

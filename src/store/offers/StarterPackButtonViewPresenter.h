@@ -14,7 +14,7 @@ class TimeService;
 class TutorialService;
 
 /// The HUD's button for the starter pack, with the time left on the offer. It appears once the player has found the
-/// shop, opens the offer by itself the first time, and goes for good when the offer is over.
+/// shop, and goes for good when the offer is over.
 class StarterPackButtonViewPresenter : public Script {
 public:
     /// The pirate level from which the offer is made, that at which the shop opens.

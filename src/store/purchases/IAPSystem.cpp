@@ -38,6 +38,7 @@
 #include "store/offers/PremiumPurchaseCompletePanelSystem.h"
 #include "store/offers/StarterPackViewPresenter.h"
 #include "store/premium_land/PremiumLandViewPresenter.h"
+#include "store/purchases/PaymentSheetViewPresenter.h"
 #include "store/service/IStoreService.h"
 #include "store/shop/ShopItemPanelSystem.h"
 #include "ui/gui/GUIService.h"
@@ -169,6 +170,10 @@ void IAPSystem::StockDeskStore() {
     if (!desk.HasJournalFile() && !Application::Current().Options().dataFolder.empty()) {
         desk.SetJournalFile(DataFolder::File(JournalFileName));
     }
+    // Its payment sheet says plainly that no money is charged.
+    desk.SetSheet(Owner(this).Bind([this](const purchasing::Product& product, Action<purchasing::SheetAnswer> answer) {
+        ShowPaymentSheet(product.metadata.localizedTitle, product.metadata.localizedPriceString, answer);
+    }));
     // The practice store sells what the table lists, at the table's prices.
     for (const Ref<PremiumItemShopData>& row : dataProviderSystem->GetAllPremiumItemShopData()) {
         purchasing::Listing listing;
@@ -179,6 +184,23 @@ void IAPSystem::StockDeskStore() {
         listing.metadata.localizedPrice = row->dollarsValue;
         desk.List(row->googleBundleId.empty() ? row->bundleId : row->googleBundleId, listing);
     }
+}
+
+void IAPSystem::ShowPaymentSheet(const std::string& title, const std::string& price,
+                                 Action<purchasing::SheetAnswer> answer) {
+    const auto sheet = guiService->OpenPanelView<PaymentSheetViewPresenter>(PaymentSheetViewPresenter::PanelId, true);
+    if (!sheet) {
+        Invoke(answer, purchasing::SheetAnswer::Cancel);
+        return;
+    }
+    // The sheet takes the place of the waiting veil while the player decides, and gives it back after paying.
+    guiService->ClosePanelView(LoadingPanel, false);
+    sheet->Setup(title, price, [this, answer](bool pay) {
+        if (pay) {
+            guiService->OpenPanelView(LoadingPanel);
+        }
+        Invoke(answer, pay ? purchasing::SheetAnswer::Pay : purchasing::SheetAnswer::Cancel);
+    });
 }
 
 void IAPSystem::InitializeStore() {

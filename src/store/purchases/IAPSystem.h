@@ -12,6 +12,10 @@
 
 namespace brinehold {
 
+namespace purchasing {
+enum class SheetAnswer;
+}  // namespace purchasing
+
 class CommandSystem;
 class DataProviderSystem;
 class GUIService;
@@ -49,6 +53,7 @@ public:
 private:
     /// Gives the practice store its journal and the table's price list.
     void StockDeskStore();
+    void ShowPaymentSheet(const std::string& title, const std::string& price, Action<purchasing::SheetAnswer> answer);
     void InitializeStore();
     void OnStoreInitialized();
     void OnStoreInitializeFailed();
