@@ -363,6 +363,12 @@ void ShopItemPanelSystem::OnAppear() {
     if (!currentTabType) {
         return;
     }
+    // A second showing without a hiding in between rebuilds rather than adds.
+    tabHeaders.Clear();
+    shopItemTabs.Clear();
+    headers.clear();
+    cards.clear();
+    currentTabHeader = nullptr;
     MarkFirstOpening(currentTabType);
     ShowRefreshTime();
     if (!panelIsOpenFlag) {
