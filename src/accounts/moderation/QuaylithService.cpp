@@ -40,10 +40,15 @@ int GetCoolDownDurationSeconds(int failures) {
         std::min<std::size_t>(failures, DefaultTryCooldownValuesSeconds.size() - 1));
 }
 
+namespace QuaylithUtil {
+
+/// Waits on the game's own clock, so that the pause stands still while the game does.
 Routine DelayedActionWithRegularWait(int seconds, Action<> action) {
     co_await WaitSeconds(seconds);
     action();
 }
+
+}  // namespace QuaylithUtil
 
 RestConsts::InternalErrorHandler PassOnErrorCode(const IQuaylithService::ErrorCallback& errorCallback) {
     return [errorCallback](const Ref<RestErrorResponse>& error) { Invoke(errorCallback, error->errorCode); };
@@ -323,7 +328,7 @@ void QuaylithService::RetryLater(const char* operation, int& failures, const Res
     const int seconds = GetCoolDownDurationSeconds(failures++);
     logger->Error("{0} failed. Will try again in {1} secs. Details: {2} ", operation, seconds, error.rawResponse);
     framework::SceneAttachment::AttachRoutine(
-        DelayedActionWithRegularWait(seconds, Owner(this).Bind(std::move(again))));
+        QuaylithUtil::DelayedActionWithRegularWait(seconds, Owner(this).Bind(std::move(again))));
 }
 
 IPersistencyService& QuaylithService::Store() const {
