@@ -2,11 +2,12 @@
 
 namespace brinehold {
 
-/// The console through which a debug build offers its cheats and test functions.
-// TODO(debug): everything.
+/// The console through which a debug build offers its cheats and test functions: six pages, one tab each, opened
+/// with the backquote key.
 class DebugConsole {
 public:
-    static void Start() {}
+    /// Registers the pages and puts the closed console into the scene.
+    static void Start();
 };
 
 }  // namespace brinehold

@@ -2,6 +2,9 @@
 #include "app/base/Installers.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/composition/bindings/Bindings.h"
+#ifdef BRINEHOLD_DEBUG_TOOLS
+#include "debug/ShortcutSystem.h"
+#endif
 #include "commands/dispatch/CommandSystem.h"
 #include "commands/logic/GameLogic.h"
 #include "commands/logic/IGameDataProvider.h"
@@ -69,6 +72,9 @@ void GameSystemInstaller::InstallBindings(Container& container) {
     BindSaveMigration(container);
     container.BindSingle<TutorialActionHandlerSystem>();
     BindCrewStates(container);
+#ifdef BRINEHOLD_DEBUG_TOOLS
+    container.BindSingle<ShortcutSystem>();
+#endif
 }
 
 REGISTER_SCRIPT(GameSystemInstaller);

@@ -79,11 +79,13 @@ public:
     int GetTargetAmount(const std::string& orderId, int baseAmount, int goldReward);
     std::vector<Loot> GetLoot();
 
+    /// Moves the fleet on to the state its order has reached.
+    void UpdateState(bool updateGridObjectState);
+
 protected:
     void Awake() override;
 
 private:
-    void UpdateState(bool updateGridObjectState);
     void UpdateEntityState(const Ref<GameEntity>& entity);
     void UpdateRuntimeGridObjectDataState();
     // Both start a cooldown, with the next order already drawn.

@@ -63,6 +63,7 @@ struct Catalogue {
     std::optional<Texts> texts;
     std::set<std::string, std::less<>> reportedTerms;
     Event<> languageChanged;
+    bool highlighting = false;
 };
 
 }  // namespace
@@ -74,7 +75,7 @@ std::string Translate(std::string_view term) {
     Catalogue& catalogue = Slot<Catalogue>();
     const Texts& texts = catalogue.Current();
     if (const auto found = texts.find(term); found != texts.end()) {
-        return found->second;
+        return catalogue.highlighting ? "[" + found->second + "]" : found->second;
     }
     if (catalogue.reportedTerms.emplace(term).second) {
         Reports::File({ReportKind::Content, "Missing term", fmt::format("\"{}\" has no text", term)});
@@ -110,6 +111,19 @@ void SetLanguage(std::string_view language) {
 
 Event<>& LanguageChanged() {
     return Slot<Catalogue>().languageChanged;
+}
+
+void SetHighlighting(bool on) {
+    Catalogue& catalogue = Slot<Catalogue>();
+    if (catalogue.highlighting == on) {
+        return;
+    }
+    catalogue.highlighting = on;
+    catalogue.languageChanged.Raise();
+}
+
+bool IsHighlighting() {
+    return Slot<Catalogue>().highlighting;
 }
 
 }  // namespace brinehold::Localization

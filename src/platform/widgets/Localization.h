@@ -24,4 +24,9 @@ const std::string& CurrentLanguage();
 void SetLanguage(std::string_view language);
 Event<>& LanguageChanged();
 
+/// Marks every translated text, so that a tester can tell them from texts that code writes. Switching it re-translates
+/// every text at once.
+void SetHighlighting(bool on);
+bool IsHighlighting();
+
 }  // namespace brinehold::Localization

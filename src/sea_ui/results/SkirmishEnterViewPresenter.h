@@ -22,6 +22,8 @@ public:
     void InvasionSetupFromMap(const Ref<TribeData>& /*tribeData*/, const Ref<SkirmishData>& /*skirmishData*/,
                               FloatVector3 /*zonePosition*/, std::uint64_t /*uniqueId*/,
                               const std::string& /*targetIslandId*/) {}
+    void InvasionSetup(const Ref<TribeData>& /*tribeData*/, const Ref<SkirmishData>& /*skirmishData*/,
+                       std::uint64_t /*uniqueId*/, const std::string& /*targetIslandId*/) {}
     /// `attackedIslandId` is the island that the fort stands on.
     void FortSetup(const Ref<TribeData>& /*tribeData*/, const Ref<SkirmishData>& /*skirmishData*/,
                    std::uint64_t /*uniqueId*/, const std::string& /*attackedIslandId*/) {}

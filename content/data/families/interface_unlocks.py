@@ -1,0 +1,18 @@
+"""Commands that switch on an interface element for good, named after the element they unlock."""
+
+from world import command
+
+UNLOCKS = {
+    "ui_enable_world_map_button_map_HUD_zone": "zone_hud.open_world_map",
+    "ui_enable_camp_HUD": "level_hud.camp_island",
+    "ui_enable_anchor_button_HUD": "zone_hud.anchor",
+    "ui_enable_pvp_hud": "level_hud.open_pvp_panel",
+    "ui_enable_inventory_HUD": "level_hud.inventory_button",
+    "ui_enable_object_info_HUD": "level_hud.parent_information_ui",
+    "ui_enable_global_chat_preview": "level_hud.global_chat_preview",
+}
+
+
+def define(content):
+    for command_id, element in UNLOCKS.items():
+        command(content, command_id, "ENABLE_UI", element)
