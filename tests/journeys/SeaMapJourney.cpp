@@ -1,6 +1,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/base/time/GameTimeSystem.h"
+#include "commands/logic/IGameDataProvider.h"
+#include "commands/logic/levels/IZoneLogic.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "entities/GameEntity.h"
 #include "island/grid/SceneSystem.h"
@@ -13,6 +16,7 @@ namespace brinehold {
 namespace {
 
 constexpr char Shallows[] = "zone_level_0_rev";
+constexpr char BrineSea[] = "zone_level_1_rev";
 
 /// The castaway sails the Shallows by the joystick, reads the chart of the zone and lands on its islands.
 class SeaMapJourney : public IslandTest {
@@ -59,6 +63,36 @@ TEST_F(SeaMapJourney, SailingAlongsideAnIslandLandsOnIt) {
     Steer({0, -300}, 1);
     player.WaitUntil("the landing", [&] { return PlayerData()->currentLevelId == "island_level_0"; });
     Look("landed");
+}
+
+TEST_F(SeaMapJourney, TheChartOpensAnAreaOnceThePirateLevelIsReached) {
+    Config()->islandAutoEntranceTime = 1e6f;
+    Progress()->pirateLevel = 4;
+    GoTo(BrineSea);
+    player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
+    const auto areaState = [&](const std::string& areaId) {
+        return Get<IGameDataProvider>().ZoneDataProvider().GetZoneAreaInfo(BrineSea, areaId).LockState;
+    };
+    ASSERT_EQ(areaState("ZoneObjects_1"), ZoneAreaLockStateInfo::ReadyToUnlock);
+
+    player.Tap("mapButton");
+    player.WaitFor("zone_map_panel/closeButton");
+    EXPECT_TRUE(GameTimeSystem::TimeStopped());
+    Look("chart");
+    player.Tap(Target::Text("Sail in"));
+    player.WaitFor("newAreaFeedback");
+    EXPECT_EQ(areaState("ZoneObjects_1"), ZoneAreaLockStateInfo::Unlocked);
+    Look("chart_opened");
+
+    player.Tap("interrogationButton");
+    player.WaitFor("zone_map_info_panel");
+    Look("chart_key");
+    player.Tap("zone_map_info_panel/closeButton");
+    player.WaitUntilGone("zone_map_info_panel");
+
+    player.Tap("zone_map_panel/closeButton");
+    player.WaitUntil("the sea again", [&] { return Get<GUIService>().CurrentStateId() == "zone_ui_state"; });
+    EXPECT_FALSE(GameTimeSystem::TimeStopped());
 }
 
 }  // namespace

@@ -1,15 +1,145 @@
 #pragma once
 
-#include "platform/scene/Script.h"
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/Vector2.h"
+#include "platform/core/Vector3.h"
+#include "platform/inject/Injected.h"
+#include "platform/scene/animation/Tween.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/controls/Button.h"
+#include "platform/widgets/controls/ScrollList.h"
+#include "sea_ui/map/MapItemPool.h"
+#include "sea_ui/map/ZoneMapCampViewPresenter.h"
+#include "sea_ui/map/ZoneMapCloudViewPresenter.h"
+#include "sea_ui/map/ZoneMapIslandViewPresenter.h"
+#include "sea_ui/map/ZoneMapTimerViewPresenter.h"
+#include "ui/gui/PanelPresenter.h"
 
 namespace brinehold {
 
-/// The map of the sea's zones.
-// TODO(sea_ui): everything; the tutorial already switches its scrolling.
-class ZoneMapViewPresenter : public Script {
+class ConquestSystem;
+class DataProviderSystem;
+class DialogSystem;
+class GameBackgroundCalculator;
+class GUIService;
+class IGameDataProvider;
+class IGameServices;
+class InvasionZoneMapPathViewPresenter;
+class LevelPersistentSystem;
+class ObjectSelectorHUDSystem;
+class PlayerHUDSystem;
+class PvpService;
+class RuntimeLevelDataService;
+class RuntimePlayerDataService;
+class SceneSystem;
+class SpriteAtlasService;
+class TribesSystem;
+class TutorialActionHandlerSystem;
+class TutorialService;
+class ZoneLevelObjectsLoaderSystem;
+struct FocusZoneMapOnIslandTutorialEvent;
+struct FocusZoneMapOnObjectTutorialEvent;
+struct LevelDetailsData;
+struct OpenIslandDetailsPanelTutorialEvent;
+struct ZoneAreaUnlockedEvent;
+struct ZoneEntityInfo;
+
+/// The chart of the sea zone that the ship sails: the ship, the camp, every island and fort, a cloud over each area not
+/// yet opened, and a sign for every battle, boss, rival, tribe and drifting cargo of the zone. From it the player opens
+/// areas and islands, enters battles and sails back. The game stands still while it is shown.
+class ZoneMapViewPresenter : public PanelPresenter {
 public:
-    void SetScrollingState(bool unlocked) { scrollingUnlocked = unlocked; }
-    bool scrollingUnlocked = true;
+    static constexpr float MAP_PAN_TIME = 0.2f;
+    static constexpr float ZONE_RESOURCE_LOOT_SCALE = 0.6f;
+    static constexpr char CONQUER_FIRST_ZONE_TUTORIAL_TRIGGER[] = "conquer_first_zone_trigger";
+    static constexpr char CONQUEST_DIALOG_ID[] = "dialog_conquest_static";
+    static constexpr char CampKey[] = "camp";
+
+    void OnRefresh() override;
+    void OnAppear() override;
+    void OnDisappear() override;
+    void OnTearDown() override;
+
+    /// The tutorial holds the chart still while it points at something.
+    void SetScrollingState(bool unlocked);
+    bool ScrollingUnlocked() const { return scrollRect->horizontal || scrollRect->vertical; }
+    /// A point of the world on the chart, whose middle is the middle of the zone's map; the world's height is ignored.
+    static Vector2 WorldToMapPosition(Vector3 worldPos, Vector2 uiMapSize, Vector2 worldZoneSize);
+
+    Child<ZoneMapCampViewPresenter> camp{this, "camp"};
+    Child<ZoneMapTimerViewPresenter> timerRef{this, "timerRef"};
+    Child<ZoneMapIslandViewPresenter> islandRef{this, "islandRef"};
+    Child<ZoneMapCloudViewPresenter> cloudRef{this, "cloudRef"};
+    Child<RectTransform> invasionArrowsContainer{this, "invasionArrowsContainer"};
+    Child<RectTransform> invasionConvoysContainer{this, "invasionConvoysContainer"};
+    Child<RectTransform> playerShip{this, "playerShip"};
+    Child<Button> closeButton{this, "closeButton"};
+    Child<Button> sailButton{this, "sailButton"};
+    Child<Button> interrogationButton{this, "interrogationButton"};
+    Child<Node> newAreaFeedback{this, "newAreaFeedback"};
+    Child<ScrollList> scrollRect{this, "scrollRect"};
+    Setting<float> timeFeedbackVisible{this, "timeFeedbackVisible", 2};
+
+    std::vector<Handle<Node>> mapIcons;
+    std::map<std::string, std::vector<Handle<RectTransform>>> entitiesIconsRectTransforms;
+    std::map<std::string, Handle<RectTransform>> islandViewPresenters;
+    std::vector<Handle<InvasionZoneMapPathViewPresenter>> InvasionZoneMapPathViewPresenters;
+    bool focusedOnArea = false;
+    Vector2 conqueredZoneScrollViewInverseOffset{-1, -1};
+
+private:
+    void Awake() override;
+    void OnClose();
+    void OnSail();
+    void OnHelp();
+
+    void MapCleanUp();
+    void ShowMapIcons();
+    void ShowClouds(const std::string& zoneId, Vector2 mapSize, Vector2 worldSize);
+    void ShowPlayerAndIslandIcons(const std::string& zoneId, Vector2 mapSize, Vector2 worldSize);
+    void ShowEntitiesIcons(const std::string& zoneId, Vector2 mapSize, Vector2 worldSize);
+    void ShowEntityIcon(const std::string& zoneId, const ZoneEntityInfo& info, Vector2 position);
+    void ShowConqueredZones(const std::string& zoneId, Vector2 mapSize, Vector2 worldSize);
+    void PushOffIslands(RectTransform& icon);
+    /// Brings a point of the chart to the middle of the window.
+    void FocusOn(Vector2 mapPosition, bool tween);
+    Handle<Node> Content() const;
+    Ref<LevelDetailsData> CurrentLevel();
+
+    void OnFocusOnIsland(const FocusZoneMapOnIslandTutorialEvent& message);
+    void OnFocusOnObject(const FocusZoneMapOnObjectTutorialEvent& message);
+    void OnOpenIslandDetails(const OpenIslandDetailsPanelTutorialEvent& message);
+    void OnZoneAreaUnlocked(const ZoneAreaUnlockedEvent& message);
+    Routine ShowNewAreaFeedback();
+
+    MapItemPool<ZoneMapIslandViewPresenter> islandPool;
+    MapItemPool<ZoneMapCloudViewPresenter> cloudPool;
+    MapItemPool<ZoneMapTimerViewPresenter> timerPool;
+    Tween pan;
+
+    Injected<TutorialActionHandlerSystem> tutorialActionHandlerSystem;
+    Injected<ZoneLevelObjectsLoaderSystem> zoneLevelObjectsLoader;
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
+    Injected<RuntimeLevelDataService> runtimeLevelDataService;
+    Injected<GameBackgroundCalculator> gameBackgroundCalculator;
+    Injected<TutorialService> tutorialService;
+    Injected<DialogSystem> dialogSystem;
+    Injected<LevelPersistentSystem> levelPersistent;
+    Injected<PlayerHUDSystem> playerHudSystem;
+    Injected<SpriteAtlasService> atlasService;
+    Injected<IGameDataProvider> dataProvider;
+    Injected<DataProviderSystem> dataProviderSystem;
+    Injected<TribesSystem> tribesSystem;
+    Injected<IGameServices> services;
+    Injected<GUIService> guiService;
+    Injected<PvpService> pvpService;
+    Injected<SceneSystem> sceneSystem;
+    Injected<ObjectSelectorHUDSystem> objectSelectorHUDSystem;
+    Injected<ConquestSystem> conquestSystem;
 };
 
 }  // namespace brinehold

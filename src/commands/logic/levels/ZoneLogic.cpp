@@ -32,8 +32,9 @@ namespace brinehold {
 namespace {
 
 Vector2 CloudCellOf(const ZoneMapData& area, const IGameLogic::LayerObjects& clouds) {
-    // The area in which a zone starts may have no cloud.
-    return area.areaCloudId.empty() ? Vector2::Zero : clouds.at(area.areaCloudId).at(0).second;
+    // The area in which a zone starts may have no cloud, or a cloud named that the zone's map does not place.
+    const auto found = area.areaCloudId.empty() ? clouds.end() : clouds.find(area.areaCloudId);
+    return found == clouds.end() || found->second.empty() ? Vector2::Zero : found->second.at(0).second;
 }
 
 ZoneEntityInfo DescribeSaved(const Ref<RuntimeZoneObjectData>& object) {

@@ -1,0 +1,513 @@
+#include "sea_ui/map/ZoneMapViewPresenter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "analytics/errors/ErrorReporting.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/messages/GameMessages.h"
+#include "app/base/messages/IMessageBrokerService.h"
+#include "app/base/messages/TutorialMessages.h"
+#include "app/base/sprites/SpriteAtlasService.h"
+#include "app/base/time/GameTimeSystem.h"
+#include "app/session/GameBackgroundCalculator.h"
+#include "commands/logic/IGameDataProvider.h"
+#include "commands/logic/IGameServices.h"
+#include "commands/logic/levels/IZoneLogic.h"
+#include "commands/utilities/GameUtils.h"
+#include "commands/utilities/RectUtils.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/battles/SkirmishData.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeZoneObjectData.h"
+#include "data/records/sea/LevelDetailsData.h"
+#include "data/records/sea/ZoneBossData.h"
+#include "data/records/sea/ZoneObjectData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "entities/factory/FactoryPool.h"
+#include "island/dialogs/DialogSystem.h"
+#include "island/persistence/LevelPersistentSystem.h"
+#include "island/selection/ObjectSelectorHUDSystem.h"
+#include "platform/async/Waits.h"
+#include "platform/scene/animation/Tweens.h"
+#include "progression/tutorial/TutorialActionHandlerSystem.h"
+#include "progression/tutorial/TutorialService.h"
+#include "sea/loading/ZoneLevelObjectsLoaderSystem.h"
+#include "sea/tribes/TribesSystem.h"
+#include "sea/zones/ConquestSystem.h"
+#include "sea_ui/map/InvasionZoneMapIconViewPresenter.h"
+#include "sea_ui/map/InvasionZoneMapPathViewPresenter.h"
+#include "sea_ui/map/SkirmishZoneMapIconViewPresenter.h"
+#include "sea_ui/map/ZoneMapBossCloudViewPresenter.h"
+#include "sea_ui/map/ZoneMapBossMapViewPresenter.h"
+#include "ui/gui/GUIService.h"
+#include "ui/hud/PlayerHUDSystem.h"
+#include "ui/island_details/IslandPanelViewPresenter.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(ZoneMapViewPresenter);
+
+namespace {
+
+constexpr char PanelReadyTrigger[] = "zoneMapPanelReady";
+constexpr char InvasionSpawnPointType[] = "invasion_spawn_point";
+constexpr char PvpEntryType[] = "pvp_entry";
+constexpr char PvpOpponentType[] = "pvp_opponent";
+constexpr char ZoneBossType[] = "zone_boss";
+constexpr char ResourceLootType[] = "resource_ship_loot";
+constexpr float DegreesPerRadian = 57.29578f;
+
+Vector2 Flat(Vector3 point) {
+    return {point.x, point.y};
+}
+
+}  // namespace
+
+Vector2 ZoneMapViewPresenter::WorldToMapPosition(Vector3 worldPos, Vector2 uiMapSize, Vector2 worldZoneSize) {
+    return {worldPos.x * uiMapSize.x / worldZoneSize.x - uiMapSize.x / 2,
+            uiMapSize.y / 2 + worldPos.z * uiMapSize.y / worldZoneSize.y};
+}
+
+void ZoneMapViewPresenter::Awake() {
+    focusedOnArea = false;
+    closeButton->onClick.Add(this, [this] { OnClose(); });
+    sailButton->onClick.Add(this, [this] { OnSail(); });
+    interrogationButton->onClick.Add(this, [this] { OnHelp(); });
+    for (Node* reference : {&timerRef->GetNode(), &islandRef->GetNode(), &cloudRef->GetNode(), &camp->GetNode()}) {
+        reference->SetActive(false);
+    }
+    camp->Init(*services, *dataProvider);
+    islandViewPresenters[CampKey] = &camp->rectTransform();
+    islandPool.Fill(islandRef.Get());
+    cloudPool.Fill(cloudRef.Get());
+    timerPool.Fill(timerRef.Get());
+    IMessageBrokerService& broker = services->MessageBrokerService();
+    broker.Subscribe(this, &ZoneMapViewPresenter::OnFocusOnIsland);
+    broker.Subscribe(this, &ZoneMapViewPresenter::OnFocusOnObject);
+    broker.Subscribe(this, &ZoneMapViewPresenter::OnOpenIslandDetails);
+}
+
+Handle<Node> ZoneMapViewPresenter::Content() const {
+    return &scrollRect->Content().GetNode();
+}
+
+Ref<LevelDetailsData> ZoneMapViewPresenter::CurrentLevel() {
+    return dataProvider->GetLevelDetails(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId);
+}
+
+void ZoneMapViewPresenter::SetScrollingState(bool unlocked) {
+    scrollRect->horizontal = unlocked;
+    scrollRect->vertical = unlocked;
+    if (!unlocked) {
+        scrollRect->StopMovement();
+    }
+}
+
+void ZoneMapViewPresenter::OnAppear() {
+    focusedOnArea = false;
+    GameTimeSystem::Stop();
+    newAreaFeedback->SetActive(false);
+    services->MessageBrokerService().Subscribe(this, &ZoneMapViewPresenter::OnZoneAreaUnlocked);
+    // The zone's record must hold the objects as they are now, for the chart reads the record.
+    levelPersistent->SavePlayerCurrentLevel(false);
+    IZoneDataProvider& zones = dataProvider->ZoneDataProvider();
+    scrollRect->Content().SetSize(zones.GetZoneMapUiSize(zones.CurrentZoneId()));
+    OnRefresh();
+    if (!focusedOnArea) {
+        FocusOn(playerShip->AnchoredPosition(), /*tween=*/false);
+    }
+    tutorialService->Notify(PanelReadyTrigger);
+}
+
+void ZoneMapViewPresenter::OnDisappear() {
+    GameTimeSystem::Resume();
+    services->MessageBrokerService().Unsubscribe(this, &ZoneMapViewPresenter::OnZoneAreaUnlocked);
+}
+
+void ZoneMapViewPresenter::OnRefresh() {
+    const std::string zoneId = dataProvider->ZoneDataProvider().CurrentZoneId();
+    zoneLevelObjectsLoader->UpdateZoneObjects(zoneId);
+    tribesSystem->SpawnTribe();
+    MapCleanUp();
+    ShowMapIcons();
+
+    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    auto& pending = player->tribesConvoyInvasionTutorialsPendingTriggerData;
+    if (!pending.empty()) {
+        const auto [trigger, lookAt] = pending.front();
+        pending.erase(pending.begin());
+        tutorialActionHandlerSystem->SetTemporalObjectToLookAt(lookAt);
+        tutorialService->Notify(trigger);
+    }
+    player->showTribeConvoyInvasionNotificationIcon = false;
+    playerHudSystem->MapIconNotificationCheck();
+    GameTimeSystem::Stop();
+}
+
+void ZoneMapViewPresenter::OnTearDown() {
+    for (const Handle<Node>& icon : mapIcons) {
+        if (icon) {
+            icon->SetActive(false);
+        }
+    }
+    for (const Handle<InvasionZoneMapPathViewPresenter>& path : InvasionZoneMapPathViewPresenters) {
+        if (path) {
+            path->GetNode().SetActive(false);
+        }
+    }
+    InvasionZoneMapPathViewPresenters.clear();
+    mapIcons.clear();
+    entitiesIconsRectTransforms.clear();
+    islandViewPresenters.clear();
+    islandPool.Clear();
+    cloudPool.Clear();
+    timerPool.Clear();
+    services->MessageBrokerService().UnsubscribeAll(this);
+}
+
+void ZoneMapViewPresenter::MapCleanUp() {
+    for (const Handle<Node>& icon : mapIcons) {
+        if (icon) {
+            icon->SetActive(false);
+        }
+    }
+    for (const Handle<InvasionZoneMapPathViewPresenter>& path : InvasionZoneMapPathViewPresenters) {
+        if (path) {
+            path->GetNode().SetActive(false);
+        }
+    }
+    InvasionZoneMapPathViewPresenters.clear();
+    mapIcons.clear();
+    entitiesIconsRectTransforms.clear();
+    islandViewPresenters.clear();
+    islandViewPresenters[CampKey] = &camp->rectTransform();
+    timerPool.DespawnAll();
+    islandPool.DespawnAll();
+    cloudPool.DespawnAll();
+}
+
+void ZoneMapViewPresenter::ShowMapIcons() {
+    IZoneDataProvider& zones = dataProvider->ZoneDataProvider();
+    const std::string zoneId = zones.CurrentZoneId();
+    const Vector2 mapSize = zones.GetZoneMapUiSize(zoneId);
+    const Vector2 worldSize = zones.GetZoneWorldSize(zoneId);
+    ShowClouds(zoneId, mapSize, worldSize);
+    ShowPlayerAndIslandIcons(zoneId, mapSize, worldSize);
+    ShowEntitiesIcons(zoneId, mapSize, worldSize);
+    ShowConqueredZones(zoneId, mapSize, worldSize);
+}
+
+void ZoneMapViewPresenter::ShowClouds(const std::string& zoneId, Vector2 mapSize, Vector2 worldSize) {
+    std::vector<ZoneAreaInfo> areas = dataProvider->ZoneDataProvider().GetZoneAreaInfoList(zoneId);
+    std::sort(areas.begin(), areas.end(),
+              [](const ZoneAreaInfo& a, const ZoneAreaInfo& b) { return a.UnlockPirateLevel < b.UnlockPirateLevel; });
+    float minX = std::numeric_limits<float>::max();
+    float maxX = std::numeric_limits<float>::lowest();
+    for (const ZoneAreaInfo& area : areas) {
+        minX = std::min(minX, area.Position.x);
+        maxX = std::max(maxX, area.Position.x);
+    }
+    const int visibleCount = dataProviderSystem->GetGameConfig()->zoneMapNextAreaUnlockVisbileAmount;
+    focusedOnArea = false;
+
+    int step = 0;
+    int previousLevel = 0;
+    for (const ZoneAreaInfo& area : areas) {
+        if (area.LockState == ZoneAreaLockStateInfo::Unlocked) {
+            continue;
+        }
+        const Vector2 position = WorldToMapPosition(area.Position, mapSize, worldSize);
+        const Handle<ZoneMapCloudViewPresenter> cloud = cloudPool.Spawn();
+        cloud->Init(*services);
+        cloud->SetData(area, position, step < visibleCount, step == 0);
+        if (const Handle<ZoneMapBossCloudViewPresenter> boss = cloud->BossCloud(); boss && step < visibleCount) {
+            boss->SetData(step == 0);
+            if (area.Position.x == minX || area.Position.x == maxX) {
+                boss->SetScreenWidthPercentageAsSides();
+            }
+        }
+        if (step == 0 && area.LockState == ZoneAreaLockStateInfo::ReadyToUnlock) {
+            focusedOnArea = true;
+            FocusOn(position, /*tween=*/true);
+        }
+        if (area.LockState == ZoneAreaLockStateInfo::Locked && area.UnlockPirateLevel != previousLevel) {
+            ++step;
+        }
+        previousLevel = area.UnlockPirateLevel;
+    }
+
+    // Clouds further up the chart lie under those below them, and from left to right.
+    std::vector<Handle<ZoneMapCloudViewPresenter>> clouds = cloudPool.Spawned();
+    std::stable_sort(clouds.begin(), clouds.end(), [](const auto& a, const auto& b) {
+        const Vector2 pa = a->rectTransform().AnchoredPosition();
+        const Vector2 pb = b->rectTransform().AnchoredPosition();
+        return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
+    });
+    for (std::size_t i = 0; i < clouds.size(); ++i) {
+        clouds[i]->GetNode().SetSiblingIndex(static_cast<int>(i) + 1);
+    }
+}
+
+void ZoneMapViewPresenter::ShowPlayerAndIslandIcons(const std::string& zoneId, Vector2 mapSize, Vector2 worldSize) {
+    IZoneDataProvider& zones = dataProvider->ZoneDataProvider();
+    const Ref<LevelDetailsData> level = CurrentLevel();
+    if (!level || !level->isIsland) {
+        playerShip->SetAnchoredPosition(WorldToMapPosition(zones.PlayerShipPosition(), mapSize, worldSize));
+    }
+    for (const ZoneIslandEntityInfo& island : zones.GetZoneIslandEntityInfoList(zoneId)) {
+        const Vector2 position = WorldToMapPosition(island.Position, mapSize, worldSize);
+        if (level && island.EntityId == level->zoneObjectId) {
+            playerShip->SetAnchoredPosition(position);
+        }
+        if (island.IsCamp) {
+            camp->GetNode().SetActive(true);
+            camp->SetData(zoneId, position);
+            continue;
+        }
+        if (island.isStronghold) {
+            // TODO(sea_ui/map): forts on the chart wait for the fort's attack screen.
+            continue;
+        }
+        const Handle<ZoneMapIslandViewPresenter> item = islandPool.Spawn();
+        islandViewPresenters[island.EntityId] = &item->rectTransform();
+        item->Init(*services, *dataProvider);
+        item->SetData(zoneId, island.EntityId, position);
+    }
+}
+
+void ZoneMapViewPresenter::ShowEntitiesIcons(const std::string& zoneId, Vector2 mapSize, Vector2 worldSize) {
+    for (const ZoneEntityInfo& info : dataProvider->ZoneDataProvider().GetZoneEntityInfoList(zoneId)) {
+        if (info.ZoneObjectData && info.ZoneObjectData->isSessionVolatile &&
+            info.ZoneObjectData->sessionNumber != gameBackgroundCalculator->SessionIndex) {
+            continue;
+        }
+        ShowEntityIcon(zoneId, info, WorldToMapPosition(info.Position, mapSize, worldSize));
+    }
+    for (const Handle<Node>& icon : mapIcons) {
+        if (icon && icon->GetScriptInChildren<ZoneMapBossMapViewPresenter>(/*includeInactive=*/true)) {
+            icon->SetAsLastSibling();
+        }
+    }
+}
+
+void ZoneMapViewPresenter::ShowEntityIcon(const std::string& zoneId, const ZoneEntityInfo& info, Vector2 position) {
+    const Ref<ZoneObjectData> record = dataProviderSystem->GetZoneObjectData(info.EntityId);
+    if (!record) {
+        return;
+    }
+    if (info.CooldownTime > 0) {
+        const Handle<ZoneMapTimerViewPresenter> timer = timerPool.Spawn();
+        if (record->showIconOnCooldown) {
+            timer->SetData(position, info.CooldownTime, atlasService->GetSprite(record->icon));
+        } else {
+            timer->SetData(position, info.CooldownTime);
+        }
+        entitiesIconsRectTransforms[record->objectId].push_back(&timer->rectTransform());
+        return;
+    }
+    if (record->mapIconTemplate.empty()) {
+        return;
+    }
+    const Handle<Node> icon = FactoryPool::GetPooled(dataProviderSystem->GetAssetPath(record->mapIconTemplate));
+    if (!icon) {
+        return;
+    }
+    const Handle<Node> content(islandRef->GetNode().Parent());
+    icon->SetParent(content, false);
+    icon->SetAsFirstSibling();
+    icon->SetActive(true);
+    RectTransform& rect = *icon->GetScript<RectTransform>();
+    rect.SetAnchoredPosition(position);
+    entitiesIconsRectTransforms[record->objectId].push_back(&rect);
+
+    const std::string& type = record->typeId;
+    if (type == InvasionSpawnPointType) {
+        icon->SetAsLastSibling();
+    } else if ((type == PvpEntryType || type == PvpOpponentType) && !info.OpponentId.empty()) {
+        // TODO(sea_ui/map): a rival's icon waits for the PvP entry screen; it shows without the rival's name.
+    } else if (type == ZoneBossType) {
+        if (const Ref<ZoneBossData> boss = dataProviderSystem->GetZoneBossDataByZoneObjectId(record->objectId)) {
+            if (const auto view = icon->GetScriptInChildren<ZoneMapBossMapViewPresenter>(true)) {
+                view->SetData(boss);
+            }
+        }
+    } else if (const Ref<SkirmishData> skirmish = dataProviderSystem->GetSkirmishDataByZoneObjectId(record->objectId)) {
+        if (const auto view = icon->GetScriptInChildren<SkirmishZoneMapIconViewPresenter>(true)) {
+            view->Setup(skirmish, info.Position, info.EntityUniqueId);
+        }
+    }
+
+    const Ref<RuntimeZoneObjectData>& saved = info.ZoneObjectData;
+    if (saved && !saved->tribeId.empty()) {
+        const auto destination = islandViewPresenters.find(saved->tribeDestinationIslandZoneId);
+        if (destination == islandViewPresenters.end() || !destination->second) {
+            ErrorReporting::RecordException("Tribes: Destination zone map island is missing.",
+                                            "The game couldn't find the destination zone map island " +
+                                                saved->tribeDestinationIslandZoneId +
+                                                " in the zone map objects of the zone " + zoneId);
+        } else {
+            const Handle<RectTransform> island = destination->second;
+            if (const auto convoy = icon->GetScriptInChildren<InvasionZoneMapIconViewPresenter>(true)) {
+                convoy->Setup(saved, island->GetNode().GetScript<ZoneMapIslandViewPresenter>(), this);
+            }
+            icon->SetParent(&invasionConvoysContainer->GetNode(), false);
+            icon->SetAsFirstSibling();
+            const Handle<Node> pathNode = GameUtils::CreateComponent(
+                *dataProviderSystem, Constants::ZONE_MAP_INVASION_PATH_COMPONENT, &invasionArrowsContainer->GetNode());
+            if (const auto path = pathNode ? pathNode->GetScript<InvasionZoneMapPathViewPresenter>() : nullptr) {
+                pathNode->SetActive(true);
+                path->Setup(position, island->AnchoredPosition());
+                InvasionZoneMapPathViewPresenters.push_back(path);
+            }
+        }
+    }
+    if (type == ResourceLootType) {
+        icon->SetLocalScale(Vector3::One * ZONE_RESOURCE_LOOT_SCALE);
+        PushOffIslands(rect);
+    } else {
+        icon->SetLocalScale(Vector3::One);
+    }
+    mapIcons.push_back(icon);
+}
+
+void ZoneMapViewPresenter::PushOffIslands(RectTransform& icon) {
+    for (const auto& [id, islandRect] : islandViewPresenters) {
+        if (!islandRect || !islandRect->GetNode().ActiveInHierarchy()) {
+            continue;
+        }
+        const Rect island = RectUtils::GetWorldSpaceRect(*islandRect);
+        const Vector2 apart = icon.AnchoredPosition() - islandRect->AnchoredPosition();
+        const float halfDiagonal = std::sqrt(island.width * island.width + island.height * island.height) / 2;
+        if (apart.Magnitude() > halfDiagonal || !RectUtils::GetWorldSpaceRect(icon).Overlaps(island)) {
+            continue;
+        }
+        const Vector2 direction = apart.Magnitude() <= 1e-5f ? Vector2{} : apart * (1 / apart.Magnitude());
+        const float degrees = std::atan2(direction.y, direction.x) * DegreesPerRadian;
+        const Vector2 edge = RectUtils::RadialRectIntersection(degrees, island);
+        const Rect iconRect = RectUtils::GetWorldSpaceRect(icon);
+        const Vector2 edgeLocal = Flat(icon.GetNode().InverseTransformDirection(
+            Vector3{edge.x - island.Center().x, edge.y - island.Center().y, 0}));
+        const Vector2 centresLocal = Flat(icon.GetNode().InverseTransformDirection(
+            Vector3{iconRect.Center().x - island.Center().x, iconRect.Center().y - island.Center().y, 0}));
+        icon.SetAnchoredPosition(icon.AnchoredPosition() +
+                                 direction * (edgeLocal.Magnitude() - centresLocal.Magnitude()));
+    }
+}
+
+void ZoneMapViewPresenter::ShowConqueredZones(const std::string& zoneId, Vector2 mapSize, Vector2 worldSize) {
+    const std::vector<ZoneAreaInfo> areas = dataProvider->ZoneDataProvider().GetZoneAreaInfoList(zoneId);
+    if (std::ranges::any_of(
+            areas, [](const ZoneAreaInfo& area) { return area.LockState == ZoneAreaLockStateInfo::ReadyToUnlock; })) {
+        return;
+    }
+    bool panned = false;
+    for (auto area = areas.rbegin(); area != areas.rend(); ++area) {
+        if (area->ConqueredState != ZoneConqueredStateInfo::ConqueredNotViewed) {
+            continue;
+        }
+        if (!panned) {
+            panned = true;
+            focusedOnArea = true;
+            const Vector2 at = WorldToMapPosition(area->Position, mapSize, worldSize);
+            pan.Cancel();
+            pan = Tweens::Property(Content(), "position",
+                                   Vector2{at.x * conqueredZoneScrollViewInverseOffset.x,
+                                           at.y * conqueredZoneScrollViewInverseOffset.y},
+                                   MAP_PAN_TIME)
+                      .SetUnscaled()
+                      .OnComplete(this, [this] {
+                          if (tutorialService->IsTutorialComplete(CONQUER_FIRST_ZONE_TUTORIAL_TRIGGER)) {
+                              dialogSystem->StartDialog(CONQUEST_DIALOG_ID);
+                          } else {
+                              tutorialService->Notify(CONQUER_FIRST_ZONE_TUTORIAL_TRIGGER);
+                          }
+                      });
+        }
+        conquestSystem->MarkZoneConquestAsViewed(area->ZoneAreaId);
+    }
+}
+
+void ZoneMapViewPresenter::FocusOn(Vector2 mapPosition, bool tween) {
+    // The content is anchored at the window's middle, so a point comes to the middle when the content is moved back
+    // by that point's place on it.
+    const Vector2 target{-mapPosition.x, -mapPosition.y};
+    pan.Cancel();
+    if (!tween) {
+        scrollRect->Content().SetAnchoredPosition(target);
+        return;
+    }
+    pan = Tweens::Property(Content(), "position", target, MAP_PAN_TIME);
+}
+
+void ZoneMapViewPresenter::OnFocusOnIsland(const FocusZoneMapOnIslandTutorialEvent& message) {
+    const auto found = islandViewPresenters.find(message.IslandZoneObjectId);
+    if (found != islandViewPresenters.end() && found->second) {
+        FocusOn(found->second->AnchoredPosition(), /*tween=*/true);
+    }
+}
+
+void ZoneMapViewPresenter::OnFocusOnObject(const FocusZoneMapOnObjectTutorialEvent& message) {
+    const auto found = entitiesIconsRectTransforms.find(message.ZoneObjectId);
+    if (found == entitiesIconsRectTransforms.end()) {
+        return;
+    }
+    const Vector2 ship = playerShip->AnchoredPosition();
+    Handle<RectTransform> nearest;
+    float best = std::numeric_limits<float>::max();
+    for (const Handle<RectTransform>& icon : found->second) {
+        if (!icon) {
+            continue;
+        }
+        const float distance = (icon->AnchoredPosition() - ship).Magnitude();
+        if (distance < best) {
+            best = distance;
+            nearest = icon;
+        }
+    }
+    if (nearest) {
+        FocusOn(nearest->AnchoredPosition(), /*tween=*/true);
+    }
+}
+
+void ZoneMapViewPresenter::OnOpenIslandDetails(const OpenIslandDetailsPanelTutorialEvent& message) {
+    guiService->OpenPanelView<IslandPanelViewPresenter>(Constants::PANEL_ID_ISLAND_DETAILS_PANEL)
+        ->SetData(message.ZoneId, message.IslandZoneObjectId, "");
+}
+
+void ZoneMapViewPresenter::OnZoneAreaUnlocked(const ZoneAreaUnlockedEvent& message) {
+    zoneLevelObjectsLoader->OnZoneAreaUnlockedEvent(message.ZoneId, message.AreaId);
+    if (const Ref<LevelDetailsData> level = CurrentLevel(); level && level->isZone) {
+        levelPersistent->SavePlayerCurrentLevel(false);
+    }
+    OnRefresh();
+    StartRoutine(ShowNewAreaFeedback());
+}
+
+Routine ZoneMapViewPresenter::ShowNewAreaFeedback() {
+    newAreaFeedback->SetActive(true);
+    co_await WaitSeconds(timeFeedbackVisible);
+    newAreaFeedback->SetActive(false);
+}
+
+void ZoneMapViewPresenter::OnClose() {
+    const Ref<LevelDetailsData> level = CurrentLevel();
+    if (level && level->isZone) {
+        guiService->ChangeState(Constants::GUI_STATE_ID_ZONE_UI);
+        return;
+    }
+    guiService->ChangeState(Constants::GUI_STATE_ID_LEVEL_HUD);
+    objectSelectorHUDSystem->ResetHUDForAllEntities(/*includeTouched=*/true);
+}
+
+void ZoneMapViewPresenter::OnSail() {
+    guiService->ChangeState(Constants::GUI_STATE_ID_ZONE_UI);
+}
+
+void ZoneMapViewPresenter::OnHelp() {
+    guiService->OpenPanelView(Constants::PANEL_ID_ZONE_MAP_INFO);
+}
+
+}  // namespace brinehold
