@@ -25,6 +25,13 @@ bool HasChanged(std::optional<T>& last, const std::type_identity_t<T>& now) {
     return std::exchange(last, now) != now;
 }
 
+/// Takes the results of `HasChanged`, which all run before it is called, so that no value is left unremembered
+/// behind the first that changed.
+template <class... Changes>
+bool AnyChanged(Changes... changes) {
+    return (changes || ...);
+}
+
 float Fraction(float part, float whole) {
     return whole > 0 ? part / whole : 0;
 }
@@ -49,7 +56,10 @@ void HudFigures::UpdateLevel() {
 void HudFigures::UpdateCrew() {
     const Ref<RuntimeCrewData> crew = crewService->GetRuntimeCrewData();
     const std::size_t onBoard = crew->activeCrewMembers.size();
-    if (HasChanged(shown.crew, {onBoard, crew->availableCrewMembers.size(), crew->shipCrewSize})) {
+    // The room on board is part of the text, so it counts as a change too.
+    if (AnyChanged(HasChanged(shown.activeCrewMemberCount, onBoard),
+                   HasChanged(shown.availableCrewMemberCount, crew->availableCrewMembers.size()),
+                   HasChanged(shown.shipCrewSize, crew->shipCrewSize))) {
         dataBinding->AddData(Constants::DATABINDING_CREW_SIZE, Format("{0}/{1}", onBoard, crew->shipCrewSize));
     }
 }
@@ -57,7 +67,8 @@ void HudFigures::UpdateCrew() {
 void HudFigures::UpdateShipHp() {
     const float current = shipService->GetRuntimeShipData()->CurrentHp;
     const float maximum = shipService->GetShipMaxBoostedHp();
-    if (HasChanged(shown.shipHp, {current, maximum})) {
+    // So is the maximum, which boosts raise and lower.
+    if (AnyChanged(HasChanged(shown.currentShipHp, current), HasChanged(shown.maxShipHp, maximum))) {
         dataBinding->AddData(Constants::DATABINDING_SHIP_HP_CURRENT, Format("{0:F0}/{1:F0}", current, maximum));
         dataBinding->AddData(Constants::DATABINDING_SHIP_HP_PERCENTAGE, Fraction(current, maximum));
     }
@@ -78,7 +89,8 @@ void HudFigures::UpdateManagementDot() {
     const std::size_t crew = crewService->GetRuntimeCrewData()->newCrewMembers.size();
     const std::size_t equipment = ship->NewEquipments.size();
     const std::size_t figureheads = ship->NewFigureheads.size();
-    if (HasChanged(shown.newItems, {crew, equipment, figureheads})) {
+    if (AnyChanged(HasChanged(shown.newCrewMemberCount, crew), HasChanged(shown.newEquipmentCount, equipment),
+                   HasChanged(shown.newFigureheadCount, figureheads))) {
         dataBinding->AddData(Constants::DATABINDING_MANAGEMENT_PANEL_HAS_NEW, crew + equipment + figureheads > 0);
     }
 }

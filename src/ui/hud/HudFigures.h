@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <tuple>
 
 #include "platform/inject/Injected.h"
 
@@ -23,15 +22,19 @@ public:
     void Reset() { shown = {}; }
 
 private:
+    /// Each is empty until its first write.
     struct Shown {
         std::optional<int> shipLevel;
-        /// On board, available, and room for.
-        std::optional<std::tuple<std::size_t, std::size_t, int>> crew;
-        /// Current and maximum.
-        std::optional<std::tuple<float, float>> shipHp;
+        std::optional<std::size_t> activeCrewMemberCount;
+        std::optional<std::size_t> availableCrewMemberCount;
+        std::optional<int> shipCrewSize;
+        std::optional<float> currentShipHp;
+        std::optional<float> maxShipHp;
         std::optional<int> currentReputation;
         /// Crew members, equipment and figureheads that the player has not seen.
-        std::optional<std::tuple<std::size_t, std::size_t, std::size_t>> newItems;
+        std::optional<std::size_t> newCrewMemberCount;
+        std::optional<std::size_t> newEquipmentCount;
+        std::optional<std::size_t> newFigureheadCount;
     };
 
     void UpdateLevel();
