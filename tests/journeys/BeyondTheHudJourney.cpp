@@ -8,14 +8,14 @@ namespace brinehold {
 namespace {
 
 /// The screens that lie beyond the HUD, each reached by touch.
-class HudJourneyScreens : public IslandTest {
+class BeyondTheHudJourney : public IslandTest {
 protected:
     void GainXp(int amount) {
         Get<CommandSystem>().Execute({}, CommandRecords::AddXp(amount, "test"), Vector3::Zero, nullptr, nullptr);
     }
 };
 
-TEST_F(HudJourneyScreens, ATappedObjectIsExplainedOnItsCard) {
+TEST_F(BeyondTheHudJourney, ATappedObjectIsExplainedOnItsCard) {
     Tap(Find("wood_0"));
     player.WaitFor("information_ui");
     EXPECT_EQ(player.TextOf("information_ui/nameText"), "Log");
@@ -23,14 +23,14 @@ TEST_F(HudJourneyScreens, ATappedObjectIsExplainedOnItsCard) {
     EXPECT_TRUE(player.Sees("information_ui/imageIcon"));
 }
 
-TEST_F(HudJourneyScreens, AtSeaTheMinimapShowsTheShipAndTheIslandItLeft) {
+TEST_F(BeyondTheHudJourney, AtSeaTheMinimapShowsTheShipAndTheIslandItLeft) {
     player.Tap("goto_zone");
     player.WaitFor("mini_map");
     player.WaitFor("mini_map/navigators_container/minimap_island");
     EXPECT_TRUE(player.Sees("mini_map/navigators_container/minimap_player"));
 }
 
-TEST_F(HudJourneyScreens, TheCampIsAnnouncedAndItsMailboxHoldsTheWelcomeLetter) {
+TEST_F(BeyondTheHudJourney, TheCampIsAnnouncedAndItsMailboxHoldsTheWelcomeLetter) {
     GainXp(20 + 30 + 60);
     player.Tap("pirate_levelUp_dialog/closeButton");
     PlayerData()->enabledUI.push_back("level_hud.camp_island");
@@ -56,7 +56,7 @@ TEST_F(HudJourneyScreens, TheCampIsAnnouncedAndItsMailboxHoldsTheWelcomeLetter) 
     player.WaitFor(Target::Text("Castaway Cay"));
 }
 
-TEST_F(HudJourneyScreens, RebuildingADepotClaimsItsIsland) {
+TEST_F(BeyondTheHudJourney, RebuildingADepotClaimsItsIsland) {
     GainXp(20 + 30 + 60 + 100);
     player.Tap("pirate_levelUp_dialog/closeButton");
     GoTo("island_level_rev_0");
@@ -70,7 +70,7 @@ TEST_F(HudJourneyScreens, RebuildingADepotClaimsItsIsland) {
     player.WaitUntilGone("island_claimed_overlay");
 }
 
-TEST_F(HudJourneyScreens, AnUpdateThatResetsTheVoyageMakesUpForItOnItsNotice) {
+TEST_F(BeyondTheHudJourney, AnUpdateThatResetsTheVoyageMakesUpForItOnItsNotice) {
     // A save of the first seas, which the update redraws.
     PlayerData()->currentZoneLevelId = "zone_level_0";
     Get<DatabaseService>().Set("app_version", JsonValue::Parse(R"([{"version": "0.15.0"}])"), true, true);
