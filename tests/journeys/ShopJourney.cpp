@@ -15,8 +15,12 @@
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/store/DatabaseService.h"
+#include "entities/GameEntity.h"
+#include "entities/components/BuildingComponents.h"
+#include "island/grid/GridCloudSystem.h"
 #include "island/grid/SceneSystem.h"
 #include "island/mail/MailBoxSystem.h"
+#include "island/trade/BlackMarketSystem.h"
 #include "platform/vendors/PurchasingStore.h"
 #include "store/shop/ShopItemPanelSystem.h"
 #include "support/IslandTest.h"
@@ -108,6 +112,7 @@ TEST_F(ShopOffersJourney, TheStarterPackIsOfferedOnceTheShopOpensAndBoughtForGoo
     })) << "the pack's letter is written with the grant";
     player.Wait(3);
     player.Tap("closeButton");
+    EXPECT_EQ(Get<GUIService>().CurrentStateId(), "level_hud_state");
 
     player.Restart();
     EXPECT_TRUE(Bought(player, "starterpacksmall"));
@@ -167,6 +172,37 @@ TEST_F(ShopOffersJourney, ThePremiumLandIsBoughtOnTheHomeIsland) {
     player.Tap("payButton");
     player.WaitUntil("the land", [&] { return Bought(player, "premiumland"); });
     EXPECT_TRUE(Get<RuntimePlayerDataService>().GetRuntimePlayerData()->pendingRewardPurchasedPremiumItems.empty());
+}
+
+TEST_F(ShopOffersJourney, CoralSellsForGoldAndKeepsHerBetterGoodsForTheReputable) {
+    Progress()->pirateLevel = 8;
+    GoTo("camp_island_level");
+    Get<GridCloudSystem>().TryUnlockCloud("camp_cloud_5", "", /*forced=*/true);
+    Get<BlackMarketSystem>().InitialiseBlackMarket();
+    const Ref<GameEntity> tent = Get<BlackMarketSystem>().GetBlackMarketEntity();
+    ASSERT_TRUE(tent);
+    LookAt(tent);
+    Tap(tent);
+    player.WaitFor("black_market_panel");
+    player.Wait(1);
+    player.Shot("/tmp/shop-black-market.png");
+    const auto& items = tent->blackMarket().items;
+    ASSERT_FALSE(items.empty());
+    const int stock = items.front()->amountLeft;
+    Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency = 0;
+    player.Tap("itemContainer/template_black_market_item_component[0]/buyButton");
+    player.WaitFor("goToCampButton");
+    player.Shot("/tmp/shop-out-of-gold.png");
+    player.Tap("out_of_gold_panel/closeButton");
+    EXPECT_EQ(items.front()->amountLeft, stock) << "nothing is bought without the gold";
+    Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency = 1000;
+    player.Tap("itemContainer/template_black_market_item_component[0]/buyButton");
+    player.WaitUntil("the purchase", [&] { return items.front()->amountLeft == stock - 1; });
+    EXPECT_EQ(Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency, 1000 - items.front()->cost);
+    EXPECT_FALSE(player.Sees("itemContainer/template_black_market_item_component[5]/buyButton"))
+        << "the last slot waits for more reputation";
+    player.Tap("closeButton");
+    EXPECT_EQ(Get<GUIService>().CurrentStateId(), "level_hud_state");
 }
 
 }  // namespace

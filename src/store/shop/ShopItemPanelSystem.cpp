@@ -142,6 +142,16 @@ void ShopItemPanelSystem::Execute() {
 
 void ShopItemPanelSystem::ShowItemPanel(const std::string& focusItemId) {
     currentTabType = dataProvider->GetFirstItemShopTabDataAvailable(/*premium=*/false);
+    // Before the shop's own shelves are open to the player, the stall opens on the first shelf that they may see,
+    // rather than on an empty one that no tab names.
+    if (!CanShowTab(currentTabType)) {
+        for (const Ref<ItemShopTabData>& tab : dataProvider->GetItemShopTabsData()) {
+            if (CanShowTab(tab)) {
+                currentTabType = tab;
+                break;
+            }
+        }
+    }
     OpenPanel();
     if (!focusItemId.empty()) {
         FocusOn(focusItemId);
