@@ -23,6 +23,8 @@ constexpr char CloseButton[] = "closeDebugConsole";
 constexpr char TabPrefix[] = "debugTab_";
 constexpr char FieldPrefix[] = "debugField_";
 constexpr char DisplayPrefix[] = "debugDisplay_";
+/// Characters beyond which a label no longer fits a third of the screen.
+constexpr std::size_t LongName = 30;
 
 struct InstalledConsole {
     Handle<DebugConsoleView> view;
@@ -151,6 +153,7 @@ std::string DebugConsoleView::BuildXml() const {
     xml += R"(</row><well width="fill" height="fill" padding="0 6 0 0"><scroll>)"
            R"(<column name="debugOptions" gap="10" padding="18 12" width="fill" align="top-left">)";
     std::string category;
+    std::string buttonWidth;
     bool inGrid = false;
     const auto closeGrid = [&] {
         if (inGrid) {
@@ -167,11 +170,17 @@ std::string DebugConsoleView::BuildXml() const {
         const std::string name = Escaped(member.name);
         if (member.kind == DebugMember::Kind::Button) {
             if (!inGrid) {
-                xml += R"(<grid columns="3" gap="12" width="fill">)";
+                // Long names get two wider columns, so that every label fits at a readable size.
+                const bool longNames = std::ranges::any_of(members, [&](const DebugMember& other) {
+                    return other.category == category && other.kind == DebugMember::Kind::Button &&
+                           other.name.size() > LongName;
+                });
+                buttonWidth = longNames ? "860" : "560";
+                xml += std::string(R"(<grid columns=")") + (longNames ? "2" : "3") + R"(" gap="12" width="fill">)";
                 inGrid = true;
             }
-            xml += R"(<button style="quiet small" name=")" + name + R"(" text=")" + name +
-                   R"(" width="520" fontSize="28"/>)";
+            xml += R"(<button style="quiet small" name=")" + name + R"(" text=")" + name + R"(" width=")" +
+                   buttonWidth + R"(" fontSize="28"/>)";
             continue;
         }
         closeGrid();
