@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/core/Strings.h"
 #include "support/WebServiceTest.h"
 
 namespace brinehold {
@@ -29,6 +30,20 @@ TEST_F(InstrumentsServiceTest, TellsTheAddressThePlaceAndTheTimeOrElseFails) {
     EXPECT_THAT(askEverything(), ElementsAre("failed", "failed", "0"));
     peers.SetDown(true);
     EXPECT_THAT(askEverything(), ElementsAre("failed", "failed", "failed"));
+}
+
+TEST_F(InstrumentsServiceTest, BelievesAPlaceOnlyWhenItsSignatureHolds) {
+    const auto service = Load<IInstrumentsService, InstrumentsService>();
+    const auto noteValues = [this](const auto&... values) { (outcomes.push_back(ToText(values)), ...); };
+    const auto moveToCalifornia = [](backend::Response& answer) {
+        answer.body = Strings::Replace(answer.body, "\"FL\"", "\"CA\"");
+    };
+    peers.Inject({.path = "/location/", .times = 2, .tamper = moveToCalifornia});
+    service->GetPublicIpAndLocation(noteValues, Note("failed"));
+    Settle();
+    service->GetPublicIp(noteValues, Note("failed"));
+    Settle();
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("failed", "127.0.0.1"));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ void AppTrackingTransparencyController::Destroy() {
     if (script) {
         script->GetNode().Destroy();
     }
+    script = {};
 }
 
 const IAppTrackingTransparencyScript& AppTrackingTransparencyController::ReadyScript() const {

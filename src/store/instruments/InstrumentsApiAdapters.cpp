@@ -9,15 +9,17 @@ namespace brinehold {
 
 using namespace InstrumentsServiceConsts;
 
-namespace {
+std::string InstrumentsServiceConsts::LocationApi::SharedSecret() {
+    return Settings::Get("instruments.location.secret");
+}
 
-EnvironmentUrlMap LocationUrls() {
+EnvironmentUrlMap InstrumentsServiceConsts::LocationApi::UrlMappings() {
     EnvironmentUrlMap urls = ServiceUrls("instruments.location");
     urls.at(Environment::Staging) = urls.at(Environment::Production);
     return urls;
 }
 
-EnvironmentUrlMap TimeUrls() {
+EnvironmentUrlMap InstrumentsServiceConsts::TimeApi::UrlMappings() {
     const std::string url = Settings::Get("instruments.time.url");
     return {{Environment::Development, url},
             {Environment::Test, url},
@@ -25,11 +27,9 @@ EnvironmentUrlMap TimeUrls() {
             {Environment::Production, url}};
 }
 
-}  // namespace
-
 OrvoInstrumentsServiceLocationApiAdapter::OrvoInstrumentsServiceLocationApiAdapter()
     : AbstractApiAdapter("Orvanto.Framework.Services.OrvoInstrumentsServiceLocationApiAdapter",
-                         {ServiceModuleName, SdkVersion, Settings::Get("instruments.location.secret"), LocationUrls()},
+                         {ServiceModuleName, SdkVersion, LocationApi::SharedSecret(), LocationApi::UrlMappings()},
                          MakeRef<EngineWebRequestHttpAdapter>(MakeRef<RoutineController>(), LocationApi::HttpTimeout)) {
 }
 
@@ -47,7 +47,7 @@ void OrvoInstrumentsServiceLocationApiAdapter::GetPublicIpAndLocation(
 
 OrvoInstrumentsServiceTimeApiAdapter::OrvoInstrumentsServiceTimeApiAdapter()
     : AbstractApiAdapter("Orvanto.Framework.Services.OrvoInstrumentsServiceTimeApiAdapter",
-                         {ServiceModuleName, SdkVersion, "", TimeUrls()},
+                         {ServiceModuleName, SdkVersion, TimeApi::SharedSecret, TimeApi::UrlMappings()},
                          MakeRef<EngineWebRequestHttpAdapter>(MakeRef<RoutineController>(), TimeApi::HttpTimeout)) {}
 
 void OrvoInstrumentsServiceTimeApiAdapter::GetServerTimestamp(Action<Ref<GetServerTimestampResponse>> success,

@@ -5,6 +5,15 @@
 
 namespace brinehold {
 
+namespace {
+
+/// The purchase screening and the California rules rest on where the player is, so a location answer counts only
+/// when its signature holds. The clock's answers are signed with an empty secret, which proves nothing.
+constexpr bool SkipLocationValidation = false;
+constexpr bool SkipTimeValidation = true;
+
+}  // namespace
+
 void InstrumentsService::Awake() {
     locationAdapter = MakeRef<OrvoInstrumentsServiceLocationApiAdapter>();
     timeAdapter = MakeRef<OrvoInstrumentsServiceTimeApiAdapter>();
@@ -18,8 +27,8 @@ void InstrumentsService::GetPublicIp(Action<const std::string&> successCallback,
             Invoke(successCallback, response->ipAddress);
         }
     };
-    Attempt("GetPublicIp", errorCallback,
-            [&](const Failure& failed) { locationAdapter->GetPublicIp(answered, failed, /*skipValidation=*/true); });
+    Attempt("An exception occured during adapter.GetPublicIp remote call.", errorCallback,
+            [&](const Failure& failed) { locationAdapter->GetPublicIp(answered, failed, SkipLocationValidation); });
 }
 
 void InstrumentsService::GetPublicIpAndLocation(LocationCallback successCallback, Action<> errorCallback) {
@@ -30,25 +39,26 @@ void InstrumentsService::GetPublicIpAndLocation(LocationCallback successCallback
             Invoke(successCallback, response->ipAddress, response->country, response->location);
         }
     };
-    Attempt("GetPublicIpAndLocation", errorCallback, [&](const Failure& failed) {
-        locationAdapter->GetPublicIpAndLocation(answered, failed, /*skipValidation=*/true);
-    });
+    Attempt("An exception occured during adapter.GetPublicIpAndLocation remote call.", errorCallback,
+            [&](const Failure& failed) {
+                locationAdapter->GetPublicIpAndLocation(answered, failed, SkipLocationValidation);
+            });
 }
 
 void InstrumentsService::GetServerTimestamp(Action<std::int64_t> successCallback, Action<> errorCallback) {
     const auto answered = [=](const Ref<GetServerTimestampResponse>& response) {
         Invoke(successCallback, response->responseTimestamp);
     };
-    Attempt("GetServerTimestamp", errorCallback,
-            [&](const Failure& failed) { timeAdapter->GetServerTimestamp(answered, failed, /*skipValidation=*/true); });
+    Attempt("An exception occured during adapter.GetServerTimestamp remote call.", errorCallback,
+            [&](const Failure& failed) { timeAdapter->GetServerTimestamp(answered, failed, SkipTimeValidation); });
 }
 
-void InstrumentsService::Attempt(const char* operation, const Action<>& errorCallback,
+void InstrumentsService::Attempt(const char* failureLine, const Action<>& errorCallback,
                                  const Action<Failure>& call) const {
     try {
         call([errorCallback](const Ref<RestErrorResponse>&) { Invoke(errorCallback); });
     } catch (const std::exception& error) {
-        logger->Error("An exception occured during adapter.{0} remote call.", operation, error);
+        logger->Error(failureLine, error);
         Invoke(errorCallback);
     }
 }

@@ -27,7 +27,7 @@ private:
     using Failure = Action<Ref<RestErrorResponse>>;
 
     /// Runs `call` with a handler that leads to `errorCallback`, as an exception from it does too.
-    void Attempt(const char* operation, const Action<>& errorCallback, const Action<Failure>& call) const;
+    void Attempt(const char* failureLine, const Action<>& errorCallback, const Action<Failure>& call) const;
 
     Ref<IInstrumentsServiceLocationApiAdapter> locationAdapter;
     Ref<IInstrumentsServiceTimeApiAdapter> timeAdapter;
