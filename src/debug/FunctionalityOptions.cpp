@@ -29,7 +29,7 @@
 #include "progression/chapters/ChapterSystem.h"
 #include "progression/tutorial/TutorialService.h"
 #include "sea/battles/StrongholdArrivalMethod.h"
-#include "sea_ui/results/SkirmishEnterViewPresenter.h"
+#include "sea_ui/entry/SkirmishEnterViewPresenter.h"
 #include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
 #include "ui/gui/GUIService.h"
 

@@ -93,6 +93,24 @@ TEST_F(SeaMapJourney, TheChartOpensAnAreaOnceThePirateLevelIsReached) {
     player.Tap("zone_map_panel/closeButton");
     player.WaitUntil("the sea again", [&] { return Get<GUIService>().CurrentStateId() == "zone_ui_state"; });
     EXPECT_FALSE(GameTimeSystem::TimeStopped());
+
+    // The opened area and the zone outlast a restart.
+    player.Restart();
+    EXPECT_EQ(PlayerData()->currentZoneLevelId, BrineSea);
+    EXPECT_EQ(areaState("ZoneObjects_1"), ZoneAreaLockStateInfo::Unlocked);
+}
+
+TEST_F(SeaMapJourney, TheLandButtonWantsTheShipAlongside) {
+    Config()->islandAutoEntranceTime = 1e6f;
+    Config()->minDistanceShipIsland = 0.5f;
+    player.Tap("island_hud/visitButton");
+    player.WaitFor(Target::Text("TOO FAR"));
+    Look("too_far");
+    EXPECT_EQ(PlayerData()->currentLevelId, Shallows);
+
+    Config()->minDistanceShipIsland = 9;
+    player.Tap("island_hud/visitButton");
+    player.WaitUntil("the landing", [&] { return PlayerData()->currentLevelId == "island_level_0"; });
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/save/RuntimeZoneObjectData.h"
 #include "sea/tribes/TribesSystem.h"
+#include "sea_ui/entry/SkirmishEnterViewPresenter.h"
 #include "sea_ui/map/ZoneMapIslandViewPresenter.h"
 #include "sea_ui/map/ZoneMapViewPresenter.h"
-#include "sea_ui/results/SkirmishEnterViewPresenter.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {

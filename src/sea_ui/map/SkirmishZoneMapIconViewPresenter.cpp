@@ -3,7 +3,7 @@
 #include "app/base/constants/ScreenIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "data/records/battles/SkirmishData.h"
-#include "sea_ui/results/SkirmishEnterViewPresenter.h"
+#include "sea_ui/entry/SkirmishEnterViewPresenter.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {

@@ -71,6 +71,24 @@ Vector2 ZoneMapViewPresenter::WorldToMapPosition(Vector3 worldPos, Vector2 uiMap
             uiMapSize.y / 2 + worldPos.z * uiMapSize.y / worldZoneSize.y};
 }
 
+std::vector<int> ZoneMapViewPresenter::CloudSteps(const std::vector<ZoneAreaInfo>& sortedAreas) {
+    std::vector<int> steps;
+    int step = 0;
+    int previousLevel = 0;
+    for (const ZoneAreaInfo& area : sortedAreas) {
+        if (area.LockState == ZoneAreaLockStateInfo::Unlocked) {
+            steps.push_back(-1);
+            continue;
+        }
+        steps.push_back(step);
+        if (area.LockState == ZoneAreaLockStateInfo::Locked && area.UnlockPirateLevel != previousLevel) {
+            ++step;
+        }
+        previousLevel = area.UnlockPirateLevel;
+    }
+    return steps;
+}
+
 void ZoneMapViewPresenter::Awake() {
     focusedOnArea = false;
     closeButton->onClick.Add(this, [this] { OnClose(); });
@@ -213,10 +231,11 @@ void ZoneMapViewPresenter::ShowClouds(const std::string& zoneId, Vector2 mapSize
     const int visibleCount = dataProviderSystem->GetGameConfig()->zoneMapNextAreaUnlockVisbileAmount;
     focusedOnArea = false;
 
-    int step = 0;
-    int previousLevel = 0;
-    for (const ZoneAreaInfo& area : areas) {
-        if (area.LockState == ZoneAreaLockStateInfo::Unlocked) {
+    const std::vector<int> steps = CloudSteps(areas);
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const ZoneAreaInfo& area = areas[i];
+        const int step = steps[i];
+        if (step < 0) {
             continue;
         }
         const Vector2 position = WorldToMapPosition(area.Position, mapSize, worldSize);
@@ -233,10 +252,6 @@ void ZoneMapViewPresenter::ShowClouds(const std::string& zoneId, Vector2 mapSize
             focusedOnArea = true;
             FocusOn(position, /*tween=*/true);
         }
-        if (area.LockState == ZoneAreaLockStateInfo::Locked && area.UnlockPirateLevel != previousLevel) {
-            ++step;
-        }
-        previousLevel = area.UnlockPirateLevel;
     }
 
     // Clouds further up the chart lie under those below them, and from left to right.

@@ -69,6 +69,9 @@ public:
     bool ScrollingUnlocked() const { return scrollRect->horizontal || scrollRect->vertical; }
     /// A point of the world on the chart, whose middle is the middle of the zone's map; the world's height is ignored.
     static Vector2 WorldToMapPosition(Vector3 worldPos, Vector2 uiMapSize, Vector2 worldZoneSize);
+    /// For areas sorted by unlock level, how many levels of locked areas lie before each cloud: -1 for an open area.
+    /// The first locked area of a new level still shares the step of those before it.
+    static std::vector<int> CloudSteps(const std::vector<ZoneAreaInfo>& sortedAreas);
 
     Child<ZoneMapCampViewPresenter> camp{this, "camp"};
     Child<ZoneMapTimerViewPresenter> timerRef{this, "timerRef"};

@@ -12,16 +12,19 @@ namespace brinehold {
 
 bool AutoEntrance::MayFill(const GameEntity& ship, Vector3 target, float sqrDistance, float angle, bool underAttack) {
     const Handle<Node> view = ship.viewObject();
-    const Vector3 shipPosition = ship.position();
+    return MayFill(ship.position(), view->Forward(), view->Right(), target, sqrDistance, angle, underAttack);
+}
+
+bool AutoEntrance::MayFill(Vector3 shipPosition, Vector3 forward, Vector3 right, Vector3 target, float sqrDistance,
+                           float angle, bool underAttack) {
     const Vector3 apart = Flat(shipPosition, target);
     if (!(apart.SqrMagnitude() < sqrDistance) || underAttack) {
         return false;
     }
     // The vertical part of the cross product is negative for a target on the left; straight ahead counts as right.
-    if (Vector3::Cross(view->Forward(), target - shipPosition).y >= 0) {
+    if (Vector3::Cross(forward, target - shipPosition).y >= 0) {
         return false;
     }
-    const Vector3 right = view->Right();
     return Vector3::Angle(apart, Vector3{right.x, 0, right.z}) > angle;
 }
 

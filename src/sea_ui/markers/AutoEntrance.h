@@ -19,6 +19,9 @@ public:
     /// The four conditions under which it fills: close (strictly), not under attack, the target on the ship's left and
     /// further than `angle` degrees from the ship's right axis.
     static bool MayFill(const GameEntity& ship, Vector3 target, float sqrDistance, float angle, bool underAttack);
+    /// The same for a ship at `shipPosition` whose axes are `forward` and `right`.
+    static bool MayFill(Vector3 shipPosition, Vector3 forward, Vector3 right, Vector3 target, float sqrDistance,
+                        float angle, bool underAttack);
     /// Turns the ship so that the target lies exactly on its right.
     static void FaceAlongside(const GameEntity& ship, Vector3 target);
     /// Moves `time` by one frame of game time, and answers true when it passed `fullAt`; it is then back at 0 and the

@@ -2,7 +2,7 @@
 
 #include "app/base/constants/ScreenIds.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
-#include "sea_ui/results/SkirmishEnterViewPresenter.h"
+#include "sea_ui/entry/SkirmishEnterViewPresenter.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {

@@ -24,9 +24,9 @@ public:
                               const std::string& /*targetIslandId*/) {}
     void InvasionSetup(const Ref<TribeData>& /*tribeData*/, const Ref<SkirmishData>& /*skirmishData*/,
                        std::uint64_t /*uniqueId*/, const std::string& /*targetIslandId*/) {}
-    /// `attackedIslandId` is the island that the fort stands on.
+    /// `invadedIslandId` is the island whose fort this is; a win frees that island.
     void FortSetup(const Ref<TribeData>& /*tribeData*/, const Ref<SkirmishData>& /*skirmishData*/,
-                   std::uint64_t /*uniqueId*/, const std::string& /*attackedIslandId*/) {}
+                   std::uint64_t /*uniqueId*/, const std::string& /*invadedIslandId*/ = "") {}
 };
 
 }  // namespace brinehold

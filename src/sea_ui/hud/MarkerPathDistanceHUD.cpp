@@ -1,0 +1,42 @@
+#include "sea_ui/hud/MarkerPathDistanceHUD.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "app/base/utils/ScreenUtils.h"
+#include "entities/GameEntity.h"
+#include "entities/cameras/CameraService.h"
+#include "entities/components/ZoneComponents.h"
+
+namespace brinehold {
+
+REGISTER_SCRIPT(MarkerPathDistanceHUD);
+
+void MarkerPathDistanceHUD::Awake() {
+    HUD_Object::Awake();
+}
+
+std::string MarkerPathDistanceHUD::FormatDistance(float distance) {
+    return fmt::format("{:.1f} km", distance);
+}
+
+void MarkerPathDistanceHUD::UpdateHUD() {
+    const bool hasPath = entity && entity->hasMarkerPath();
+    const Ref<GameEntity> from = hasPath ? entity->markerPath().from : nullptr;
+    const Ref<GameEntity> target = hasPath ? entity->markerPath().target : nullptr;
+    const Handle<Camera> camera = cameraService->activeCamera();
+    if (!from || !from->hasView() || !target || !target->hasView() || !camera) {
+        Container->SetActive(false);
+        return;
+    }
+    const bool offScreen = !Utils::IsRenderedOnScreen(target->position(), *camera);
+    if (offScreen) {
+        const Vector3 a = from->position();
+        const Vector3 b = target->position();
+        distanceText->SetText(FormatDistance(std::hypot(b.x - a.x, b.z - a.z)));
+    }
+    Container->SetActive(offScreen);
+}
+
+}  // namespace brinehold

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "entities/hud/HUD_Object.h"
+#include "platform/inject/Injected.h"
+#include "platform/widgets/Text.h"
+
+namespace brinehold {
+
+class CameraService;
+
+/// How far the marked target lies, shown at the end of the path drawn on the water while the target is off screen.
+class MarkerPathDistanceHUD : public HUD_Object {
+public:
+    void UpdateHUD() override;
+    /// In world units, one decimal, whatever the player's language.
+    static std::string FormatDistance(float distance);
+
+    Child<Text> distanceText{this, "distanceText"};
+
+protected:
+    void Awake() override;
+
+private:
+    Injected<CameraService> cameraService;
+};
+
+}  // namespace brinehold

@@ -1,0 +1,80 @@
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "commands/logic/levels/IZoneLogic.h"
+#include "sea_ui/hud/MarkerPathDistanceHUD.h"
+#include "sea_ui/hud/PointOfInterestHUD.h"
+#include "sea_ui/hud/ZoneGroupSpawnerHUD.h"
+#include "sea_ui/map/InvasionZoneMapPathViewPresenter.h"
+#include "sea_ui/map/ZoneMapViewPresenter.h"
+#include "sea_ui/markers/AutoEntrance.h"
+
+namespace brinehold {
+namespace {
+
+TEST(SeaMapRulesTest, OnlyATargetOffTheBowAndCloseByFillsTheGauge) {
+    // A ship at rest: its bow points along -x, so its forward axis (+z) is to starboard and its right axis astern.
+    const Vector3 ship{0, 0, 0};
+    const Vector3 forward{0, 0, 1};
+    const Vector3 right{1, 0, 0};
+    struct Case {
+        const char* where;
+        Vector3 target;
+        bool underAttack;
+        bool fills;
+    };
+    for (const Case& c :
+         {Case{"off the bow", {-3, 0, 0}, false, true}, Case{"off the bow, fighting", {-3, 0, 0}, true, false},
+          Case{"off the bow, too far", {-6, 0, 0}, false, false}, Case{"astern", {3, 0, 0}, false, false},
+          Case{"abeam, on the forward axis", {0, 0, 3}, false, false},
+          Case{"just off the bow's side", {-1, 0, -3}, false, true}}) {
+        EXPECT_EQ(AutoEntrance::MayFill(ship, forward, right, c.target, 25, 50, c.underAttack), c.fills) << c.where;
+    }
+}
+
+TEST(SeaMapRulesTest, CloudsShareAStepUntilALockedAreaOfANewLevel) {
+    using State = ZoneAreaLockStateInfo;
+    const std::vector<ZoneAreaInfo> areas{{.UnlockPirateLevel = 0, .LockState = State::Unlocked},
+                                          {.UnlockPirateLevel = 5, .LockState = State::ReadyToUnlock},
+                                          {.UnlockPirateLevel = 10, .LockState = State::Locked},
+                                          {.UnlockPirateLevel = 10, .LockState = State::Locked},
+                                          {.UnlockPirateLevel = 15, .LockState = State::Locked}};
+    EXPECT_EQ(ZoneMapViewPresenter::CloudSteps(areas), (std::vector<int>{-1, 0, 0, 1, 1}));
+}
+
+TEST(SeaMapRulesTest, TheChartIsTheZoneScaledAboutItsMiddle) {
+    const Vector2 map{2304, 1536};
+    const Vector2 world{144, 96};
+    EXPECT_EQ(ZoneMapViewPresenter::WorldToMapPosition({0, 5, 0}, map, world), (Vector2{-1152, 768}));
+    EXPECT_EQ(ZoneMapViewPresenter::WorldToMapPosition({72, 0, -48}, map, world), (Vector2{0, 0}));
+    EXPECT_EQ(ZoneMapViewPresenter::WorldToMapPosition({144, 0, -96}, map, world), (Vector2{1152, -768}));
+}
+
+TEST(SeaMapRulesTest, AConvoysArrowPointsFromItsIslandBackToIt) {
+    // The path is set up with the convoy's position minus its island's.
+    EXPECT_FLOAT_EQ(InvasionZoneMapPathViewPresenter::SignedAngleFromUp(Vector2{0, 0} - Vector2{0, 100}), 180);
+    EXPECT_FLOAT_EQ(InvasionZoneMapPathViewPresenter::SignedAngleFromUp(Vector2{100, 0} - Vector2{0, 0}), -90);
+    EXPECT_FLOAT_EQ(InvasionZoneMapPathViewPresenter::SignedAngleFromUp(Vector2{-100, 0}), 90);
+    EXPECT_FLOAT_EQ(InvasionZoneMapPathViewPresenter::SignedAngleFromUp(Vector2{0, 0}), 0);
+}
+
+TEST(SeaMapRulesTest, APointerFadesWithTheCubeOfItsDistance) {
+    const float maxDistance = PointOfInterestHUD::MaxDistanceOf(10, 30);
+    EXPECT_EQ(maxDistance, 800);
+    EXPECT_FLOAT_EQ(PointOfInterestHUD::AlphaAt(0, maxDistance), 1);
+    EXPECT_FLOAT_EQ(PointOfInterestHUD::AlphaAt(20 * 20, maxDistance), 0.125f);
+    EXPECT_EQ(PointOfInterestHUD::AlphaAt(30 * 30, maxDistance), 0);
+    EXPECT_FLOAT_EQ(PointOfInterestHUD::PinAngle({1, 0, 0}), -90);
+    EXPECT_FLOAT_EQ(PointOfInterestHUD::PinAngle({-1, 0, 0}), 90);
+}
+
+TEST(SeaMapRulesTest, ReadOutsOfDistanceAndTime) {
+    EXPECT_EQ(MarkerPathDistanceHUD::FormatDistance(12.34f), "12.3 km");
+    EXPECT_EQ(ZoneGroupSpawnerHUD::WholeSeconds(59.9f), 59);
+    EXPECT_EQ(ZoneGroupSpawnerHUD::WholeSeconds(std::numeric_limits<float>::infinity()),
+              std::numeric_limits<int>::min());
+}
+
+}  // namespace
+}  // namespace brinehold
