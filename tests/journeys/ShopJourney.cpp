@@ -99,6 +99,7 @@ class ShopOffersJourney : public IslandTest {};
 TEST_F(ShopOffersJourney, TheStarterPackIsOfferedOnceTheShopOpensAndBoughtForGood) {
     Progress()->pirateLevel = 3;
     player.WaitFor("OpenButton");
+    player.Shot("/tmp/shop-hud.png");
     player.Tap("OpenButton");
     player.WaitFor("starter_pack_panel");
     player.Wait(1);
@@ -203,6 +204,24 @@ TEST_F(ShopOffersJourney, CoralSellsForGoldAndKeepsHerBetterGoodsForTheReputable
         << "the last slot waits for more reputation";
     player.Tap("closeButton");
     EXPECT_EQ(Get<GUIService>().CurrentStateId(), "level_hud_state");
+}
+
+TEST_F(ShopOffersJourney, GemsRestockAShelfAtOnceAndTheBadgeTellsOfNewOffers) {
+    const Ref<RuntimePlayerData> record = Get<RuntimePlayerDataService>().GetRuntimePlayerData();
+    record->enabledUI.push_back("level_hud.item_shop");
+    auto& shop = Get<ShopItemPanelSystem>();
+    shop.OnSelectTab(Get<DataProviderSystem>().GetItemShopTabData("resources"));
+    shop.OpenPanel();
+    player.WaitFor("speed_up_button");
+    const int gems = Gems(player);
+    player.Tap("speed_up_button");
+    player.WaitUntil("the restock", [&] { return record->shopTabsRefreshRemainingTimes["resources"] > 3500; });
+    EXPECT_EQ(Gems(player), gems - 5);
+    EXPECT_FALSE(Get<DatabaseService>().Get<bool>("new_shop_item", true)) << "the open shop has shown the new offers";
+
+    Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency = 0;
+    player.Tap("speed_up_button");
+    player.WaitFor("out_of_gems_panel/goToShopButton");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "app/base/Constants.h"
+#include "app/base/time/GameTimeSystem.h"
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "commands/utilities/ConversionUtils.h"
@@ -23,12 +24,14 @@
 #include "entities/factory/FactoryGUI.h"
 #include "island/grid/GridService.h"
 #include "island_hud/OutOfCurrency.h"
+#include "platform/async/Waits.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Input.h"
 #include "platform/render/world/Camera.h"
 #include "platform/widgets/Localization.h"
+#include "platform/widgets/RectTransform.h"
 #include "store/popups/NoSoftCurrencyExplainedViewPresenter.h"
 #include "store/shop/ShopItemPanelSystem.h"
 #include "store/shop/cards/ShopItemTabLootItem.h"
@@ -213,6 +216,19 @@ void ShopItemTab::ShowOutOfCurrencyPopup() {
         }
     } else {
         ShowOutOfGems(*guiService, itemShopData->tabType, itemShopData->objectId);
+    }
+}
+
+void ShopItemTab::UpdateLayout() {
+    StartRoutine(RebuildAfterAFrame());
+}
+
+Routine ShopItemTab::RebuildAfterAFrame() {
+    co_await WaitSeconds(GameTimeSystem::deltaTime());
+    if (Node* parent = dropGuaranteedRoot->Parent()) {
+        if (const Handle<RectTransform> rect = parent->GetScript<RectTransform>()) {
+            rect->RebuildLayout();
+        }
     }
 }
 

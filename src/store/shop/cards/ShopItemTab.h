@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/async/Routine.h"
 #include "platform/core/Ref.h"
 #include "platform/inject/Injected.h"
 #include "platform/scene/Script.h"
@@ -39,6 +40,8 @@ public:
     void MakePurchase(bool isSoftCurrencyPack, bool isBattleTokensPack, const Ref<GridObjectData>& gridObject);
     void ShowOutOfCurrencyPopup();
     void ShowBattleTokensFullPopup();
+    /// Lays the drop rows out again once they have been drawn, for a template that grows them.
+    void UpdateLayout();
 
     int SlotIndex() const override;
     Node& ShopItemTabSceneObject() const override { return GetNode(); }
@@ -48,6 +51,7 @@ private:
     void Awake() override;
     void ShowAmount();
     void FillDropRows();
+    Routine RebuildAfterAFrame();
 
     Child<Text> displayName{this, "displayName"};
     Child<Text> description{this, "description"};
