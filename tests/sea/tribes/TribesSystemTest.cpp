@@ -147,11 +147,18 @@ TEST_F(TribesSystemTest, ANewConvoyNeverHeadsForTheNearestIslandWhenThereIsChoic
     Island("island_rev_10", {45, 0, 0});
     Island("island_rev_13", {80, 0, 0});
     Store();
+    // The shipped tribes count as just sent, so that this test's own is the one to sail.
+    std::vector<std::string> shippedTribes;
+    for (const Ref<TribeData>& tribe : Get<DatabaseService>().GetTyped<Ref<TribesDataRoot>>("tribes_data_root")->root) {
+        if (tribe->id != "harpooners") {
+            shippedTribes.push_back(tribe->id);
+        }
+    }
     for (int attempt = 0; attempt < 12; ++attempt) {
         save->tribesTargetedIslands.clear();
         save->tribesInvadedIslands = {};
         save->activeTribes.clear();
-        save->previousTribes.clear();
+        save->previousTribes = shippedTribes;
         save->tribesSpawnRemainingTime = 0;
         tribes.SpawnTribe();
         const Ref<RuntimeZoneObjectData> convoy = zone->runtimeZoneObjects.back();

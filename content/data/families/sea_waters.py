@@ -1,0 +1,214 @@
+"""What waits on the open sea besides islands: the marks where rivals and invasions appear, the walls at the edge of
+each zone, the nests that send raiders out in turn, the three monsters, the tribes and their convoys, and the battles
+fought away from the zones: plain skirmishes and the waves of fleet invasions."""
+
+from collections import namedtuple
+
+from world import SPECIALTIES, command, loot, pairs, span
+
+MARKERS = {"pvp_spawn_point": "pvp_spawn_point", "invasion_spawn_point": "invasion_spawn_point"}
+WALLS = {"zone_wall_horizontal": "horizontal_invisible_wall", "zone_wall_vertical": "vertical_invisible_wall"}
+# The kinds that a nest sends out, one after the other.
+NEST_CREW = ["raider", "barge", "mine_layer", "healer", "rammer"]
+
+# The monsters, by area: the boss id, its zone object, its name, its lines, its temperament and gear once woken, its
+# hit points at pirate level 0 and the chest that its hoard comes in.
+Boss = namedtuple("Boss", "object name description asleep movement ai weapons hp speed reward")
+BOSSES = [
+    Boss("zone_boss_kraken", "Old Inky",
+         "The kraken of the northern reefs. It spits ink that burns like tar.",
+         "Something large sleeps under the reef. Best not to wake it yet.",
+         "AiAOE", "ai_barge", ["kraken_ink", "weapon_paoe_1_rarity_1"], 900, 1.6, "locked_chest_gold"),
+    Boss("zone_boss_shark", "Gnasher",
+         "An iron-jawed shark as long as a brig. It rams whatever floats.",
+         "A fin circles the southern shoals, waiting for something worth biting.",
+         "AiRamming", "ai_rammer", ["weapon_2_rarity_2", "shark_jaws"], 1400, 4.8, "locked_chest_epic"),
+    Boss("zone_boss_ghost", "The Pale Lady",
+         "Morwenna's ghost ship. Her guns fire grey brine, and she never sleeps.",
+         "A pale sail drifts in the mist, never nearer, never further.",
+         "AiFighter", "ai_raider", ["weapon_0_rarity_3", "weapon_aoe_1_rarity_2", "weapon_trail_2_rarity_2"], 2200,
+         3.4, "locked_chest_legendary"),
+]
+
+# The tribes, one to a specialty: the leader, the people, the convoy's seconds at sea and its tutorial trigger.
+Tribe = namedtuple("Tribe", "leader people boats seconds")
+TRIBES = [
+    Tribe("Grimsby", "Harpooners", "War Canoes", 900),
+    Tribe("Isolde", "Powder Kegs", "Fire Rafts", 1200),
+    Tribe("Fennick", "Ironjaws", "Iron Barges", 1500),
+]
+
+# The plain skirmishes at sea, one to a specialty, with the enemies at spawn points 1 to 6 of their battle map.
+SKIRMISHES = [
+    ("raid", "Harpoon Raid", "A raiding party of the Harpooners, spoiling for a fight.",
+     ["raider_0", "raider_0", "healer_0", "barge_0"]),
+    ("raid", "Powder Ambush", "A powder barge and its escort lie in wait.",
+     ["barge_1", "mine_layer_1", "raider_1", "raider_1", "healer_1"]),
+    ("raid", "Iron Blockade", "Rammers and mortars bar the southern passage.",
+     ["rammer_2", "rammer_2", "barge_2", "mine_layer_2", "raider_2", "healer_2"]),
+]
+# Each kind of fleet invasion is fought over three waves that grow.
+INVASION_WAVES = {
+    "pierce": [["raider_0", "raider_0", "healer_0"], ["raider_0", "barge_0", "mine_layer_0", "healer_0"],
+               ["rammer_0", "rammer_0", "barge_0", "raider_0", "healer_0", "mine_layer_0"]],
+    "blast": [["barge_1", "raider_1", "raider_1"], ["barge_1", "barge_1", "mine_layer_1", "healer_1"],
+              ["rammer_1", "barge_1", "barge_1", "raider_1", "mine_layer_1", "healer_1"]],
+    "impact": [["rammer_2", "raider_2", "raider_2"], ["rammer_2", "rammer_2", "barge_2", "healer_2"],
+               ["rammer_2", "rammer_2", "rammer_2", "barge_2", "mine_layer_2", "healer_2"]],
+}
+SKIRMISH_MAP = "skirmish_level_0"
+INVASION_MAP = "fleet_invasion_level_0"
+
+
+def define(content):
+    define_marks(content)
+    define_nests(content)
+    define_bosses(content)
+    define_tribes(content)
+    define_battle_maps(content)
+    define_skirmishes(content)
+    define_invasion_waves(content)
+
+
+def define_marks(content):
+    """Invisible marks: where rivals' ships and invasion fleets turn up, and the walls that end the sea."""
+    for object_id, type_id in MARKERS.items():
+        content.add("zone_objects_data", objectId=object_id, typeId=type_id, template="sea_marker",
+                    persistInZone=True, ignoreZoneCompletion=True)
+    for object_id, type_id in WALLS.items():
+        content.add("zone_objects_data", objectId=object_id, typeId=type_id, template=object_id, persistInZone=True,
+                    ignoreZoneCompletion=True)
+    # Another captain's ship, waiting at a spawn point to be challenged. Its hull comes from that captain.
+    content.add("zone_objects_data", objectId="pvp_entry", typeId="pvp_entry", template="sea_marker",
+                statsId="pvp_entry", persistInZone=True, ignoreZoneCompletion=True, showOnMap=True)
+    content.add("zone_objects_stats_data", statsId="pvp_entry", groupId=["rivals"], hp=1, hpCap=1,
+                activeCollider=True)
+    # The fleet's invasion, a flotilla under its banners.
+    content.add("zone_objects_data", objectId="invasion_entry", typeId="invasion_entry", template="invasion_entry",
+                persistInZone=True, ignoreZoneCompletion=True, showOnMap=True)
+
+
+def define_nests(content):
+    """A pirate den on a rock that sends one ship out after another, in turn through its kinds."""
+    cycle = command(content, "nest_sends_next", "UPDATE_GROUP_SPAWNER_CYCLE")
+    for number, specialty in enumerate(SPECIALTIES):
+        object_id = f"zone_raider_nest_{number}"
+        content.add("zone_objects_data", objectId=object_id, typeId="group_spawner", template="zone_raider_nest",
+                    persistInZone=True, groupSpawnerType="Cycle", groupInitSize=1, groupMaxSize=2,
+                    groupSpawnRadius=2, arrayGroupObjectIds=[f"zone_enemy_{kind}_{number}" for kind in NEST_CREW],
+                    groupSpawnTimeout=span(40, 60), groupSpawnTimeoutMultiplier=1, onTimeoutCommand=cycle,
+                    isTimeScalable=True)
+        content.text(f"GridObjects/{object_id}", f"{specialty.title()} Den")
+
+
+def define_bosses(content):
+    victory = command(content, "zone_boss_sinks", "ZONE_BOSS_VICTORY", vfx="splash_fx", audioId="sink")
+    content.add("equipments_data", id="kraken_ink", type="Weapon", specialty="Blast", featureImage="icon_skull")
+    content.add("weapons_data", id="kraken_ink", weaponType="Base", aimAngleRange=span(0, 180),
+                shootingPatternId="ink_spray", baseDamage=12, addedDamageValue=1.2, reloadTime=2.8, MaxRange=9,
+                bulletSpeed=10, aoeDamageRange=0.8, bulletHeightScale=1.4, hitChance=0.5,
+                bulletTemplate="template_bullet", bulletHitVFX="hit_fx", bulletMissVFX="splash_fx",
+                shadowMinScale=0.5)
+    content.add("shooting_patterns_data", id="ink_spray", shootPattern="Line", amountShoots=3, amountColumns=2,
+                distanceBetweenColumns=1, distanceBetweenShoots=0.8, delayBetweenShoots=0.15)
+    content.add("equipments_data", id="shark_jaws", type="Armor", specialty="Impact", featureImage="icon_skull")
+    content.add("armors_data", id="shark_jaws", baseResistance=4, addedResistanceValue=0.4, sameSpecialtyFactor=1,
+                differentSpecialtyFactor=0.5, ramBaseDamage=40, addedRamDamageValue=5, minRammingSpeed=2,
+                ramDamageReloadTime=1.8, ramHitVFX="hit_fx", ramSpeedVFX="ram_spray_fx")
+    for number, boss in enumerate(BOSSES):
+        boss_id = f"zone_boss_{number}"
+        asleep, awake = f"{boss.object}_asleep", f"{boss.object}_awake"
+        content.add("zone_objects_data", objectId=boss.object, typeId="zone_boss", template=boss.object,
+                    statsId=asleep, appliesDifficultyScaling=True, persistInZone=True, onDestroyCommand=victory,
+                    icon=f"icon_{boss.object}", showOnMap=True)
+        # Asleep it lies still and shrugs off shots; once found it wakes with its full gear.
+        content.add("zone_objects_stats_data", statsId=asleep, groupId=["monsters"], hp=boss.hp, hpCap=boss.hp * 20,
+                    showHealthIndicator=False, activeCollider=True, equipmentList=pairs({}))
+        content.add("zone_objects_stats_data", statsId=awake, movementType=boss.movement, aiTypeId=boss.ai,
+                    groupId=["monsters"], hp=boss.hp, hpCap=boss.hp * 20, maxSpeed=boss.speed, maxSpeedCap=8,
+                    acceleration=boss.speed, turnSpeed=90, turnAcceleration=270, showHealthIndicator=True,
+                    activeCollider=True, isTargetable=True, isDamageable=True,
+                    equipmentList=pairs({piece: 0 for piece in boss.weapons}))
+        content.add("zone_bosses_data", id=boss_id, zoneObjectId=boss.object, discoverProximity=12,
+                    onDiscoverTutorialTriggerId=f"discover_{boss_id}", postDiscoverStatId=awake,
+                    rewardObjectId=boss.reward, name=content.text(f"ZoneBoss/{boss_id}_name", boss.name),
+                    description=content.text(f"ZoneBoss/{boss_id}_description", boss.description),
+                    inactiveDescription=content.text(f"ZoneBoss/{boss_id}_asleep", boss.asleep),
+                    activeCloudIcon=f"icon_{boss.object}", inactiveCloudIcon=f"icon_{boss.object}_asleep",
+                    mapIcon=f"icon_{boss.object}")
+        content.text(f"GridObjects/{boss.object}", boss.name)
+
+
+def define_tribes(content):
+    """Convoys that sail from island to island of the Brine Sea and, arriving, hold the island as a fort."""
+    for number, (specialty, tribe) in enumerate(zip(SPECIALTIES, TRIBES)):
+        tribe_id, convoy = f"tribe_{specialty}", f"zone_tribe_convoy_{number}"
+        content.add("zone_objects_data", objectId=convoy, typeId="skirmish_tribe", template=convoy, persistInZone=True,
+                    ignoreZoneCompletion=True, showOnMap=True, icon="icon_skull")
+        content.text(f"GridObjects/{convoy}", tribe.boats)
+        content.add("tribes_data", id=tribe_id, tribeType="Convoy", zoneObjectId=convoy,
+                    fortsWeighted=pairs({f"fort_arena_{specialty}": 1}),
+                    skirmishesWeighted=pairs({f"skirmish_tribe_{specialty}": 1}), convoyDuration=tribe.seconds,
+                    specialtyType=specialty.title(), leaderImage=f"portrait_{tribe.leader.lower()}",
+                    leaderIcon=f"portrait_{tribe.leader.lower()}", fortTribeIcon=f"icon_tribe_{specialty}",
+                    tribeName=content.text(f"Tribes/{tribe_id}_name", tribe.people),
+                    tribeInvasionDescription=content.text(
+                        f"Tribes/{tribe_id}_invasion", f"{tribe.leader}'s {tribe.people} are sailing to take an island."),
+                    tribeFactionText=content.text(f"Tribes/{tribe_id}_faction", f"{tribe.people} of {tribe.leader}"),
+                    fortTutorialId=f"tribe_fort_{specialty}", convoyTutorialId=f"tribe_convoy_{specialty}")
+        # Catching a convoy at sea is a battle of its own.
+        content.add("skirmishes_data", id=f"skirmish_tribe_{specialty}", skirmishType="Invasion",
+                    battleType="Battle", levelDetailsId=SKIRMISH_MAP, tiledId=SKIRMISH_MAP, zoneObjectId=convoy,
+                    zoneObjects=[f"zone_enemy_{kind}_{number}" for kind in ("raider", "raider", "barge", "healer")],
+                    weaponsDifficultyMultiplier=1.1, armorsDifficultyMultiplier=1.1, hpDifficultyMultiplier=1.1,
+                    lootId=battle_loot(content, f"skirmish_tribe_{specialty}", number, 2),
+                    hudIcon=f"icon_tribe_{specialty}", panelBanner=f"icon_tribe_{specialty}",
+                    mapIcon=f"icon_tribe_{specialty}",
+                    name=content.text(f"Skirmishes/skirmish_tribe_{specialty}_name", f"{tribe.people} Convoy"),
+                    description=content.text(f"Skirmishes/skirmish_tribe_{specialty}_description",
+                                             f"Sink the {tribe.boats.lower()} before they make landfall."))
+
+
+def battle_loot(content, loot_id, number, grade):
+    """What a won battle pays. The table is rolled three times, so each roll is a third of the prize."""
+    specialty = SPECIALTIES[number]
+    return loot(content, f"{loot_id}_loot", {"sc": 15 * (grade + 1), f"gunpowder_{specialty}_1": 2 + grade},
+                also=[f"any_resource_{min(grade + 1, 4)}"])
+
+
+def define_battle_maps(content):
+    for level_id, flag in {SKIRMISH_MAP: "isSkirmish", INVASION_MAP: "isFleetInvasion"}.items():
+        content.add("level_details_data", id=level_id, gridType="Cart", backgroundTemplate="open_sea",
+                    backgroundAudioId="music_battle", **{flag: True})
+
+
+def define_skirmishes(content):
+    for number, (stem, name, description, enemies) in enumerate(SKIRMISHES):
+        skirmish_id, marker = f"skirmish_{stem}_{number}", f"zone_skirmish_{stem}_{number}"
+        content.add("zone_objects_data", objectId=marker, typeId="skirmish", template="zone_skirmish_mark",
+                    persistInZone=True, showOnMap=True, icon="icon_skull")
+        content.text(f"GridObjects/{marker}", name)
+        content.add("skirmishes_data", id=skirmish_id, skirmishType="Skirmish", battleType="Battle",
+                    levelDetailsId=SKIRMISH_MAP, tiledId=SKIRMISH_MAP, zoneObjectId=marker,
+                    zoneObjects=[f"zone_enemy_{enemy}" for enemy in enemies],
+                    weaponsDifficultyMultiplier=1, armorsDifficultyMultiplier=1, hpDifficultyMultiplier=1,
+                    lootId=battle_loot(content, skirmish_id, number, number), hudIcon="icon_skull",
+                    panelBanner="icon_skull", mapIcon="icon_skull",
+                    name=content.text(f"Skirmishes/{skirmish_id}_name", name),
+                    description=content.text(f"Skirmishes/{skirmish_id}_description", description))
+
+
+def define_invasion_waves(content):
+    for kind, waves in INVASION_WAVES.items():
+        for wave, enemies in enumerate(waves):
+            wave_id = f"fleet_invasion_{kind}_wave_{wave}"
+            strength = round(1 + 0.2 * wave, 2)
+            content.add("skirmishes_data", id=wave_id, skirmishType="Battle", battleType="Battle",
+                        levelDetailsId=INVASION_MAP, tiledId=INVASION_MAP,
+                        zoneObjects=[f"zone_enemy_{enemy}" for enemy in enemies],
+                        weaponsDifficultyMultiplier=strength, armorsDifficultyMultiplier=strength,
+                        hpDifficultyMultiplier=strength, hudIcon="icon_skull", panelBanner="icon_skull",
+                        mapIcon="icon_skull",
+                        name=content.text(f"Skirmishes/{wave_id}_name", f"{kind.title()} Invasion, Wave {wave + 1}"),
+                        description=content.text(f"Skirmishes/{wave_id}_description",
+                                                 "Hold the line until the fleet has sunk them all."))
