@@ -162,6 +162,12 @@ TEST_F(SeaWatersContentTest, TheZonesAreWalledAndHoldEveryKindOfFoeAndMark) {
             const Ref<ZoneObjectData> object = data.GetZoneObjectData(objectId);
             ASSERT_TRUE(object) << objectId;
             gear(object->statsId);
+            // The loader puts back every missing object of the map that is saved, unless its name says not to.
+            if (object->typeId == Constants::OBJECT_TYPE_ZONE_BOSS ||
+                object->typeId == Constants::OBJECT_TYPE_SKIRMISH || object->typeId == "bottle") {
+                EXPECT_TRUE(objectId.ends_with("_no_regen") || objectId.starts_with("skirmish_zone_point_"))
+                    << objectId << " would come back after it was sunk, won or read";
+            }
             for (const std::string& member : object->arrayGroupObjectIds) {
                 gear(data.GetZoneObjectData(member)->statsId);
             }

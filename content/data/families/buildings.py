@@ -75,6 +75,9 @@ def define_services(content):
 
 
 def define_docks(content):
+    # Once the player has moored at Brinehold, the HUD offers the way there and back from anywhere.
+    show_exit = command(content, "show_exit_camp_button", "ENABLE_UI", "level_hud.exit_camp")
+    show_camp = command(content, "show_camp_buttons", "ENABLE_UI", "level_hud.camp_island", chainedCommand=show_exit)
     for level, (name, wanted, chest) in enumerate(DOCKS):
         object_id, repair = f"dock_{level}", ""
         if wanted:
@@ -84,7 +87,7 @@ def define_docks(content):
             repair = order(content, f"order_{object_id}", wanted, then, seconds=10 + 25 * level,
                            rewardXp=20 + 30 * level, minShipLevel=3 * level)
         fixture(content, object_id, "dock", name, "A port is only as good as its dock.", level=level,
-                orderListId=repair)
+                orderListId=repair, onLevelLoadCommand=show_camp)
     order_huds(content, "dock")
     plain_huds(content, f"dock_{len(DOCKS) - 1}")
 

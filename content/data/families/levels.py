@@ -80,5 +80,6 @@ def define_zones(content):
         cloud = f"zone_cloud_{number}"
         content.add("zone_objects_data", objectId=cloud, typeId="zone_cloud", template="zone_cloud", persistInZone=True,
                     ignoreZoneCompletion=True)
+        # The area where the sea is entered is open from the start and lies under no cloud.
         content.add("zone_map_unlock", zoneLevelId="zone_level_1_rev", layerId=f"ZoneObjects_{number}",
-                    pirateLevel=level, areaCloudId=cloud, cloudSize=AREA_SIZE, zoneBossId=boss)
+                    pirateLevel=level, areaCloudId=cloud if number else "", cloudSize=AREA_SIZE, zoneBossId=boss)

@@ -57,11 +57,16 @@ INVASION_WAVES = {
                ["rammer_2", "rammer_2", "rammer_2", "barge_2", "mine_layer_2", "healer_2"]],
 }
 SKIRMISH_MAP = "skirmish_level_0"
+# Map objects that the zone must not put back once they are gone: a sunk monster, a read letter, a won skirmish. The
+# zone's loader restores every other saved object of its map that is missing.
+NO_REGEN = "_no_regen"
+SKIRMISH_POINT = "skirmish_zone_point_"
 INVASION_MAP = "fleet_invasion_level_0"
 
 
 def define(content):
     define_marks(content)
+    define_bottles(content)
     define_nests(content)
     define_bosses(content)
     define_tribes(content)
@@ -86,6 +91,30 @@ def define_marks(content):
     # The fleet's invasion, a flotilla under its banners.
     content.add("zone_objects_data", objectId="invasion_entry", typeId="invasion_entry", template="invasion_entry",
                 persistInZone=True, ignoreZoneCompletion=True, showOnMap=True)
+
+
+# What the bottles adrift say, read out by Pip: by the bottle's number, its lines.
+BOTTLES = [
+    ["Squawk! A letter! \"Whoever finds this: the fog thins where the gulls fly. Sail on.\"",
+     "Gulls fly everywhere, Pip.", "Then the fog thins everywhere! Squawk!"],
+    ["\"Beware the reef in the north. Something under it snores.\" Signed, a very nervous fisherman.",
+     "Snoring? Under a reef?", "Whatever it is, don't wake it before you have bigger guns."],
+]
+
+
+def define_bottles(content):
+    """A message in a bottle, read as soon as the ship sails over it."""
+    for number, lines in enumerate(BOTTLES):
+        object_id, dialog_id = f"zone_bottle_{number}{NO_REGEN}", f"bottle_{number}"
+        read = command(content, f"read_{object_id}", "START_DIALOG", dialog_id, destroyTrigger=True, audioId="splash")
+        content.add("zone_objects_data", objectId=object_id, typeId="bottle", template="zone_bottle",
+                    persistInZone=True, ignoreZoneCompletion=True, onShipCollectCommand=read, onTapCommand=read)
+        content.text(f"GridObjects/{object_id}", "Message in a Bottle")
+        for line, text in enumerate(lines):
+            pip = line % 2 == 0
+            content.add("dialog_data", dialogId=dialog_id, characterName="Pip" if pip else "You",
+                        characterImage="portrait_pip" if pip else "", characterSide="Left",
+                        text=content.text(f"Dialogs/{dialog_id}_{line}", text)[len("Dialogs/"):])
 
 
 def define_nests(content):
@@ -116,9 +145,9 @@ def define_bosses(content):
                 differentSpecialtyFactor=0.5, ramBaseDamage=40, addedRamDamageValue=5, minRammingSpeed=2,
                 ramDamageReloadTime=1.8, ramHitVFX="hit_fx", ramSpeedVFX="ram_spray_fx")
     for number, boss in enumerate(BOSSES):
-        boss_id = f"zone_boss_{number}"
+        boss_id, monster = f"zone_boss_{number}", f"{boss.object}{NO_REGEN}"
         asleep, awake = f"{boss.object}_asleep", f"{boss.object}_awake"
-        content.add("zone_objects_data", objectId=boss.object, typeId="zone_boss", template=boss.object,
+        content.add("zone_objects_data", objectId=monster, typeId="zone_boss", template=boss.object,
                     statsId=asleep, appliesDifficultyScaling=True, persistInZone=True, onDestroyCommand=victory,
                     icon=f"icon_{boss.object}", showOnMap=True)
         # Asleep it lies still and shrugs off shots; once found it wakes with its full gear.
@@ -129,14 +158,14 @@ def define_bosses(content):
                     acceleration=boss.speed, turnSpeed=90, turnAcceleration=270, showHealthIndicator=True,
                     activeCollider=True, isTargetable=True, isDamageable=True,
                     equipmentList=pairs({piece: 0 for piece in boss.weapons}))
-        content.add("zone_bosses_data", id=boss_id, zoneObjectId=boss.object, discoverProximity=12,
+        content.add("zone_bosses_data", id=boss_id, zoneObjectId=monster, discoverProximity=12,
                     onDiscoverTutorialTriggerId=f"discover_{boss_id}", postDiscoverStatId=awake,
                     rewardObjectId=boss.reward, name=content.text(f"ZoneBoss/{boss_id}_name", boss.name),
                     description=content.text(f"ZoneBoss/{boss_id}_description", boss.description),
                     inactiveDescription=content.text(f"ZoneBoss/{boss_id}_asleep", boss.asleep),
                     activeCloudIcon=f"icon_{boss.object}", inactiveCloudIcon=f"icon_{boss.object}_asleep",
                     mapIcon=f"icon_{boss.object}")
-        content.text(f"GridObjects/{boss.object}", boss.name)
+        content.text(f"GridObjects/{monster}", boss.name)
 
 
 def define_tribes(content):
@@ -184,7 +213,7 @@ def define_battle_maps(content):
 
 def define_skirmishes(content):
     for number, (stem, name, description, enemies) in enumerate(SKIRMISHES):
-        skirmish_id, marker = f"skirmish_{stem}_{number}", f"zone_skirmish_{stem}_{number}"
+        skirmish_id, marker = f"skirmish_{stem}_{number}", f"{SKIRMISH_POINT}{stem}_{number}"
         content.add("zone_objects_data", objectId=marker, typeId="skirmish", template="zone_skirmish_mark",
                     persistInZone=True, showOnMap=True, icon="icon_skull")
         content.text(f"GridObjects/{marker}", name)
