@@ -5,9 +5,7 @@
 #include "app/base/Constants.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/GameTimeSystem.h"
-#include "commands/dispatch/CommandSystem.h"
 #include "data/queries/DataProviderSystem.h"
-#include "data/records/commands/CommandData.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/enums/OrderListState.h"
 #include "data/records/save/RuntimeLevelData.h"
@@ -24,7 +22,7 @@
 #include "island/loading/GridLevelObjectsLoaderSystem.h"
 #include "island/maps/TILED_DataProvider.h"
 #include "island/persistence/RuntimeLevelDataService.h"
-#include "platform/core/Variant.h"
+#include "sea/loading/ZoneLevelObjectsLoaderSystem.h"
 #include "ui/binding/DataBindingService.h"
 
 namespace brinehold {
@@ -122,24 +120,16 @@ std::vector<std::string> LandHealerSystem::ShuffledUnlockedLayers() {
 bool LandHealerSystem::TrySpawnWreck() {
     const std::string& zone = dataProviderSystem->GetGameConfig()->landHealingZone;
     for (const std::string& layer : ShuffledUnlockedLayers()) {
-        const std::optional<Vector3> cell = FreeWreckCell(layer);
-        if (!cell) {
-            continue;
+        if (const std::optional<Vector2> cell = FreeWreckCell(layer)) {
+            zoneLevelObjectsLoaderSystem->TriggerSpawnInGivenZoneCommand(Constants::ZONE_OBJECT_SHIPWRECK_OBJECT_ID,
+                                                                         layer, *cell, true, zone);
+            return true;
         }
-        auto wreck = MakeRef<CommandData>();
-        wreck->type = Constants::COMMAND_SPAWN_IN_ZONE;
-        wreck->output = Constants::ZONE_OBJECT_SHIPWRECK_OBJECT_ID;
-        wreck->count = 1;
-        wreck->payload[Constants::COMMAND_ZONE_LOCATION_PAYLOAD_KEY] = Variant(zone);
-        wreck->payload[Constants::COMMAND_ZONE_LAYER_PAYLOAD_KEY] = Variant(layer);
-        wreck->payload[Constants::COMMAND_SPAWN_IN_ZONE_IN_POSITION] = Variant(true);
-        commandSystem->Execute({}, wreck, *cell, nullptr);
-        return true;
     }
     return false;
 }
 
-std::optional<Vector3> LandHealerSystem::FreeWreckCell(const std::string& layer) {
+std::optional<Vector2> LandHealerSystem::FreeWreckCell(const std::string& layer) {
     const Ref<GameConfig> config = dataProviderSystem->GetGameConfig();
     const Ref<RuntimeLevelData> saved = runtimeLevelDataService->GetRuntimeLevelData(config->landHealingZone);
     const auto objects = tiledDataProvider->GetLayerObjects(config->landHealingZone, layer);
@@ -154,7 +144,7 @@ std::optional<Vector3> LandHealerSystem::FreeWreckCell(const std::string& layer)
                                       Vector3::Distance(object->worldPos, position) < SameCellDistance;
                            });
         if (!taken) {
-            return position;
+            return place;
         }
     }
     return std::nullopt;

@@ -7,13 +7,13 @@
 
 #include "app/base/events/IEventListener.h"
 #include "platform/core/Random.h"
+#include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/ecs/Systems.h"
 #include "platform/inject/Injected.h"
 
 namespace brinehold {
 
-class CommandSystem;
 class DataProviderSystem;
 class DataBindingService;
 class GridLevelObjectsLoaderSystem;
@@ -22,6 +22,7 @@ class RuntimePlayerDataService;
 class RuntimeProgressionDataService;
 class SceneSystem;
 class TILED_DataProvider;
+class ZoneLevelObjectsLoaderSystem;
 
 /// Washes new land healers up now and then, once the player has found the first bloom bomb: a wreck in the sea of the
 /// land-healing zone, to be salvaged, or an X in the sand of an island already visited there, to be dug up. Only a few
@@ -52,7 +53,7 @@ private:
     bool TrySpawnWreck();
     bool TrySpawnOnIsland();
     std::vector<std::string> ShuffledUnlockedLayers();
-    std::optional<Vector3> FreeWreckCell(const std::string& layer);
+    std::optional<Vector2> FreeWreckCell(const std::string& layer);
     bool IsAwayFromZone();
     void Spawned();
 
@@ -63,7 +64,7 @@ private:
     Injected<DataProviderSystem> dataProviderSystem;
     Injected<TILED_DataProvider> tiledDataProvider;
     Injected<SceneSystem> sceneSystem;
-    Injected<CommandSystem> commandSystem;
+    Injected<ZoneLevelObjectsLoaderSystem> zoneLevelObjectsLoaderSystem;
     Injected<DataBindingService> dataBindingService;
 };
 
