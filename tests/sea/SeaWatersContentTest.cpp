@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "app/base/Constants.h"
@@ -181,6 +182,14 @@ TEST_F(SeaWatersContentTest, TheZonesAreWalledAndHoldEveryKindOfFoeAndMark) {
     EXPECT_GE(brineSea.count(Constants::OBJECT_TYPE_INVASION_SPAWN_POINT), 1u);
     EXPECT_GE(brineSea.count(Constants::ZONE_OBJECT_SHIPWRECK_OBJECT_ID), 1u);
     EXPECT_GE(brineSea.count("zone_fish"), 1u);
+    // A rival waiting at a spawn point neither fires nor is fired at, and shows on the minimap.
+    const Ref<ZoneObjectData> rival = data.GetZoneObjectDataByTypeId(Constants::OBJECT_TYPE_PVP_ENTRY);
+    ASSERT_TRUE(rival);
+    EXPECT_THAT(data.GetZoneObjectStatsData(rival->statsId)->groupId,
+                testing::Contains(Constants::ZONE_OBJECT_STAT_GROUP_ID_PLAYER));
+    EXPECT_TRUE(std::ranges::any_of(data.GetGameConfig()->miniMapNavigators, [](const auto& navigator) {
+        return navigator.first == Constants::OBJECT_TYPE_PVP_OPPONENT;
+    }));
 
     for (const std::string movement : {"AiFlee", "AiFighter", "AiAOE", "AiTrail", "AiHealer", "AiRamming"}) {
         EXPECT_TRUE(movements.contains(movement)) << movement;

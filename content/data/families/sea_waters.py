@@ -83,10 +83,11 @@ def define_marks(content):
     for object_id, type_id in WALLS.items():
         content.add("zone_objects_data", objectId=object_id, typeId=type_id, template=object_id, persistInZone=True,
                     ignoreZoneCompletion=True)
-    # Another captain's ship, waiting at a spawn point to be challenged. Its hull comes from that captain.
+    # Another captain's ship, waiting at a spawn point to be challenged. Its hull and guns come from that captain; in
+    # the open sea it sails in the player's group, so that neither fires until the challenge is taken up.
     content.add("zone_objects_data", objectId="pvp_entry", typeId="pvp_entry", template="sea_marker",
                 statsId="pvp_entry", persistInZone=True, ignoreZoneCompletion=True, showOnMap=True)
-    content.add("zone_objects_stats_data", statsId="pvp_entry", groupId=["rivals"], hp=1, hpCap=1,
+    content.add("zone_objects_stats_data", statsId="pvp_entry", groupId=["player"], hp=1, hpCap=1,
                 activeCollider=True)
     # The fleet's invasion, a flotilla under its banners.
     content.add("zone_objects_data", objectId="invasion_entry", typeId="invasion_entry", template="invasion_entry",
