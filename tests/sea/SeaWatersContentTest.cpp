@@ -172,6 +172,11 @@ TEST_F(SeaWatersContentTest, TheZonesAreWalledAndHoldEveryKindOfFoeAndMark) {
             for (const std::string& member : object->arrayGroupObjectIds) {
                 gear(data.GetZoneObjectData(member)->statsId);
             }
+            if (const Ref<ZoneObjectData> single = data.GetZoneObjectData(object->singleGroupObjectId)) {
+                gear(single->statsId);
+            }
+            // A ship of its own on the map is not saved, and would be gone from the second visit on.
+            EXPECT_TRUE(object->persistInZone || object->statsId.empty()) << objectId << " in " << layer;
             if (const Ref<ZoneBossData> boss = data.GetZoneBossDataByZoneObjectId(objectId)) {
                 gear(boss->postDiscoverStatId);
             }

@@ -38,7 +38,7 @@ protected:
     bool IsOpen(const std::string& panelId) { return Get<GUIService>().IsPanelOpen(panelId); }
 };
 
-TEST_F(SeaWatersJourney, ABottleAdriftIsReadOutByPipAndStaysFished) {
+TEST_F(SeaWatersJourney, ABottleAdriftIsReadOutByPipAndStaysFishedWhileAPostSendsItsShipOutAgain) {
     Sail(Shallows);
     const Ref<GameEntity> bottle = Find("zone_bottle_0_no_regen");
     ASSERT_TRUE(bottle);
@@ -52,9 +52,15 @@ TEST_F(SeaWatersJourney, ABottleAdriftIsReadOutByPipAndStaysFished) {
     }
     player.WaitUntil("the end of the letter", [&] { return !IsOpen(Constants::PANEL_ID_DIALOGS); });
 
+    ASSERT_EQ(Count("zone_enemy_merchant_1"), 1u);
     GoTo("island_level_0");
     Sail(Shallows);
     EXPECT_EQ(Count("zone_bottle_0_no_regen"), 0u);
+    // The merchant was not saved, but its post was, and sends it out again.
+    const Ref<GameEntity> post = Find("zone_post_merchant_1");
+    ASSERT_TRUE(post);
+    post->timedCommand().remainingTime = 0;
+    player.WaitUntil("the merchant back at its post", [&] { return Count("zone_enemy_merchant_1") == 1; });
 }
 
 TEST_F(SeaWatersJourney, ADenSendsItsKindsOutInTurnAndAMonsterSunkPaysItsHoard) {

@@ -67,6 +67,7 @@ INVASION_MAP = "fleet_invasion_level_0"
 def define(content):
     define_marks(content)
     define_bottles(content)
+    define_posts(content)
     define_nests(content)
     define_bosses(content)
     define_tribes(content)
@@ -116,6 +117,23 @@ def define_bottles(content):
             content.add("dialog_data", dialogId=dialog_id, characterName="Pip" if pip else "You",
                         characterImage="portrait_pip" if pip else "", characterSide="Left",
                         text=content.text(f"Dialogs/{dialog_id}_{line}", text)[len("Dialogs/"):])
+
+
+# The kinds of ship that keep to a post of their own at sea.
+POSTED = ["merchant", "raider", "barge", "mine_layer", "healer", "rammer"]
+
+
+def define_posts(content):
+    """Where a ship of the map keeps watch. The post is saved with the zone and the ship is not: a ship that was sunk,
+    or left behind when the player sailed away, is sent out again after a while."""
+    for number in range(len(SPECIALTIES)):
+        for kind in POSTED:
+            ship = f"zone_enemy_{kind}_{number}"
+            send = command(content, f"man_post_{kind}_{number}", "SPAWN_IN_ZONE", ship)
+            content.add("zone_objects_data", objectId=f"zone_post_{kind}_{number}", typeId="group_spawner",
+                        template="sea_marker", persistInZone=True, groupSpawnerType="Single",
+                        singleGroupObjectId=ship, groupInitSize=1, groupMaxSize=1, groupSpawnTimeout=span(60, 90),
+                        groupSpawnTimeoutMultiplier=1, onTimeoutCommand=send, isTimeScalable=True)
 
 
 def define_nests(content):
