@@ -38,6 +38,10 @@ TRIBES = [
     Tribe("Fennick", "Ironjaws", "Iron Barges", 1500),
 ]
 
+# The fort arenas that each tribe builds on an island it takes, by weight. An arena goes by the id of its island.
+FORTS = {"pierce": {"island_level_rev_13": 1, "island_level_rev_2": 1}, "blast": {"island_level_rev_13": 1},
+         "impact": {"island_level_rev_2": 1}}
+
 # The plain skirmishes at sea, one to a specialty, with the enemies at spawn points 1 to 6 of their battle map.
 SKIRMISHES = [
     ("raid", "Harpoon Raid", "A raiding party of the Harpooners, spoiling for a fight.",
@@ -195,7 +199,7 @@ def define_tribes(content):
                     ignoreZoneCompletion=True, showOnMap=True, icon="icon_skull")
         content.text(f"GridObjects/{convoy}", tribe.boats)
         content.add("tribes_data", id=tribe_id, tribeType="Convoy", zoneObjectId=convoy,
-                    fortsWeighted=pairs({f"fort_arena_{specialty}": 1}),
+                    fortsWeighted=pairs(FORTS[specialty]),
                     skirmishesWeighted=pairs({f"skirmish_tribe_{specialty}": 1}), convoyDuration=tribe.seconds,
                     specialtyType=specialty.title(), leaderImage=f"portrait_{tribe.leader.lower()}",
                     leaderIcon=f"portrait_{tribe.leader.lower()}", fortTribeIcon=f"icon_tribe_{specialty}",

@@ -130,6 +130,11 @@ TEST_F(SkirmishSystemTest, ATribeBattleWaitsOnlyWhileTheTutorialHoldsItAndPaysOn
     EXPECT_EQ(defeats.values.size(), 1u);
 
     Get<GUIService>().ClosePanelView(Constants::PANEL_SKIRMISH_WIN_PANEL);
+    // The win sailed the player back to the zone, whose own ships have come out; this battle is fought without them.
+    for (const Ref<GameEntity>& foe :
+         Contexts::sharedInstance().game.GetEntities(GameMatcher::AllOf(GameMatcher::Enemy))) {
+        foe->Destroy();
+    }
     fight(true);
     EXPECT_TRUE(referee.IsFinished());
     EXPECT_FALSE(IsOpen(Constants::PANEL_SKIRMISH_WIN_PANEL));
