@@ -13,6 +13,7 @@ namespace brinehold {
 REGISTER_SCRIPT(QuestNotificationViewPresenter);
 
 void QuestNotificationViewPresenter::Awake() {
+    waitForNotificationTime = *notificationDuration;
     returnAnimation->completed.Add(this, [this] { OnReturnAnimationFinished(); });
     EventDispatcherService<QuestNotification>::Subscribe(this, Constants::EVENT_QUEST_NOTIFICATION);
     EventDispatcherService<std::string>::Subscribe(this, Constants::EVENT_PANEL_CLOSED);
@@ -43,6 +44,10 @@ void QuestNotificationViewPresenter::Receive(const std::string& /*eventId*/, con
     if (!GetNode().ActiveInHierarchy()) {
         return;
     }
+    OnQuestNotificationReceived(value);
+}
+
+void QuestNotificationViewPresenter::OnQuestNotificationReceived(const QuestNotification& value) {
     if (currentNotification.id.empty()) {
         Show(value);
         UpdateNotch(value.IsComplete());
@@ -91,7 +96,7 @@ void QuestNotificationViewPresenter::Fill(const QuestNotification& notification,
 void QuestNotificationViewPresenter::RestartClosingTimer() {
     StopClosingTimer();
     waitBeforeClosingNotification =
-        Tweens::Wait(this, *notificationDuration).SetUnscaled().OnComplete(this, [this] { CloseNotification(); });
+        Tweens::Wait(this, waitForNotificationTime).SetUnscaled().OnComplete(this, [this] { CloseNotification(); });
 }
 
 void QuestNotificationViewPresenter::StopClosingTimer() {

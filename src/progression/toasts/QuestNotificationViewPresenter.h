@@ -35,6 +35,8 @@ private:
     void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// One toast at a time: a newer figure for the toast on screen updates it, another task's toast waits its turn.
+    void OnQuestNotificationReceived(const QuestNotification& value);
     void Show(const QuestNotification& notification);
     void Fill(const QuestNotification& notification, bool opening);
     void RestartClosingTimer();
@@ -63,6 +65,8 @@ private:
     std::deque<QuestNotification> nextNotifications;
     bool isPanelOpen = false;
     Tween waitBeforeClosingNotification;
+    /// How long a toast stays, read from the scene once when the presenter wakes.
+    float waitForNotificationTime = 3;
 };
 
 }  // namespace brinehold

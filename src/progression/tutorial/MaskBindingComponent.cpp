@@ -2,6 +2,7 @@
 
 #include "app/base/Constants.h"
 #include "app/base/utils/ScreenUtils.h"
+#include "platform/core/Rect.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/RectTransform.h"
@@ -58,12 +59,13 @@ void MaskBindingComponent::OnValueChanged(const std::string& /*branch*/,
     if (!box) {
         return;
     }
-    const Vector2 size = box->Size();
+    // The view's own rectangle starts below its pivot, so a view pinned by its top edge is lit where it stands.
+    const Rect local = box->LocalRect();
     const Vector2 screen = Screen::Size();
     const Vector3 position = box->GetNode().Position();
-    const float width = size.x * Utils::GetUIScaleFactor();
+    const float width = local.width * Utils::GetUIScaleFactor();
     mask = Services::Rect(-width / 2 + position.x / screen.x * ReferenceWidth,
-                          -size.y / 2 + position.y / screen.y * ReferenceHeight, width, size.y);
+                          local.y + position.y / screen.y * ReferenceHeight, width, local.height);
 }
 
 void MaskBindingComponent::Update() {

@@ -10,6 +10,8 @@
 #include "island/grid/GridService.h"
 #include "island/persistence/LevelPersistentSystem.h"
 #include "platform/json/Json.h"
+#include "platform/render/Screen.h"
+#include "platform/widgets/RectTransform.h"
 #include "progression/tutorial/ActiveTutorial.h"
 #include "progression/tutorial/MaskBindingComponent.h"
 #include "progression/tutorial/TutorialService.h"
@@ -96,6 +98,17 @@ TEST_F(TutorialActionHandlerSystemTest, TheMaskIsPlacedByItsAnchorOnTheReference
     EXPECT_FLOAT_EQ(mask->mask->y, 490);
     binding.AddData(Constants::DATABINDING_TUTORIAL_MASK_PATH, std::optional<Services::Rect>());
     EXPECT_FALSE(mask->mask);
+
+    // A named view gives its own rectangle; one pinned by its top edge is lit from that edge down.
+    const Handle<RectTransform> box = mask->GetScript<RectTransform>();
+    ASSERT_TRUE(box);
+    box->SetPivot({0.5f, 1.0f});
+    binding.AddData(Constants::DATABINDING_TUTORIAL_MASK_VIEW_PATH,
+                    std::pair<std::string, std::string>(Constants::PANEL_VIEW_ID_TUTORIAL, "mask"));
+    ASSERT_TRUE(mask->mask);
+    ASSERT_GT(mask->mask->height, 0);
+    const float top = box->GetNode().Position().y / Screen::Size().y * 1080;
+    EXPECT_NEAR(mask->mask->y + mask->mask->height, top, 0.5f);
     Get<GUIService>().ClosePanelView(Constants::PANEL_VIEW_ID_TUTORIAL);
 }
 
