@@ -100,10 +100,6 @@ bool MissionCounterValidator::TakeAnalyticsStep() {
     return true;
 }
 
-void MissionFloatCounterValidator::Receive(const std::string& eventId, const Variant& value) {
-    MissionCounterValidator::Receive(eventId, value);
-}
-
 void MissionFloatCounterValidator::Count(const Variant& value) {
     if (value.IsNumber()) {
         runtimeTaskData->currentProgress += value.ToFloat();

@@ -68,8 +68,6 @@ class MissionFloatCounterValidator : public MissionCounterValidator {
 public:
     using MissionCounterValidator::MissionCounterValidator;
 
-    void Receive(const std::string& eventId, const Variant& value) override;
-
 protected:
     void Count(const Variant& value) override;
     bool TakeAnalyticsStep() override;

@@ -57,10 +57,13 @@ void QuestRewardViewPresenter::SetDefaultWidthHeight() {
     if (!box) {
         return;
     }
-    if (!defaultSize) {
-        defaultSize = box->Size();
+    if (!hasDefaultSize) {
+        const Vector2 size = box->Size();
+        defaultWidth = size.x;
+        defaultHeight = size.y;
+        hasDefaultSize = true;
     }
-    box->SetSize(*defaultSize);
+    box->SetSize({defaultWidth, defaultHeight});
 }
 
 void QuestRewardViewPresenter::Awake() {

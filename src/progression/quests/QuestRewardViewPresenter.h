@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/core/Vector2.h"
@@ -45,7 +44,10 @@ private:
     std::string itemDescription;
     std::string itemType;
     std::string objectId;
-    std::optional<Vector2> defaultSize;
+    /// The cell's own size, taken the first time it is asked for; 0 until then.
+    float defaultWidth = 0;
+    float defaultHeight = 0;
+    bool hasDefaultSize = false;
 };
 
 }  // namespace brinehold
