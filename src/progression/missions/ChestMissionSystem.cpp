@@ -171,6 +171,14 @@ void ChestMissionSystem::NewTask(MissionType type) {
     const Ref<RuntimeChestMissionsProgressionData> record = Record();
     const Ref<GameConfig> config = dataProviderSystem->GetGameConfig();
     auto& bag = record->taskBag[type];
+    // The bag is saved; a task taken out of the tables since then cannot be drawn.
+    std::erase_if(bag, [&](const std::string& id) {
+        if (dataProviderSystem->GetTaskData(id)) {
+            return false;
+        }
+        ErrorReporting::RecordException("[ChestMission]", "Task " + id + " is no longer in the tables; skipped");
+        return true;
+    });
     if (bag.empty()) {
         bag = TasksOfTier(type, PirateLevel());
     }

@@ -117,6 +117,13 @@ TEST_F(ChestMissionSystemTest, SlotsOpenWithTheLevelCountTheirTaskAndRestAfterTh
     Slot(MissionType::PvP)->remainingCooldownTime = 10;
     Get<GameBackgroundCalculator>().UpdateMissionTimers(10, DateTime());
     EXPECT_EQ(Slot(MissionType::PvP)->CurrentMissionState, MissionState::Active) << "a rest that is over draws anew";
+
+    // A saved bag may still name a task that the tables have dropped since.
+    Record()->taskBag[MissionType::Ships] = {"gone_from_the_tables"};
+    EventDispatcherService<MissionType>::Dispatch(Constants::EVENT_MISSION_COOLDOWN_SKIPPED, MissionType::Ships);
+    ASSERT_EQ(Slot(MissionType::Ships)->CurrentMissionState, MissionState::Active);
+    EXPECT_NE(Slot(MissionType::Ships)->runtimeTaskData->taskId, "gone_from_the_tables");
+    EXPECT_EQ(reports.Take("gone_from_the_tables"), 1);
     again->TearDown();
 }
 
