@@ -16,6 +16,7 @@
 #include "data/runtime/TaskEvents.h"
 #include "data/store/DatabaseService.h"
 #include "entities/GameEntity.h"
+#include "island/loading/LevelLoaderSystem.h"
 #include "platform/json/Json.h"
 #include "progression/chapters/TaskUpdatedEventData.h"
 #include "progression/chapters/TaskValidator.h"
@@ -36,6 +37,8 @@ protected:
         AddTask(R"({"id":"chests","taskType":"OpenChestObject","amount":3})");
         AddTask(
             R"({"id":"clear","taskType":"HaveUnlockFogArea","amount":1,"target":"camp_cloud_9,premium_land_level_0"})");
+        AddTask(R"({"id":"premium_fog","taskType":"HaveUnlockFogArea","amount":1,
+                    "target":"premium_cloud,premium_land_level_0"})");
         AddChapter(R"({"id":"A","tasks":["merge_logs"],"nextChapterIds":["B"],"experience":5})");
         AddChapter(R"({"id":"B","tasks":["earn"],"levelUnlock":3})");
         AddChapter(R"({"id":"C","tasks":["sail"],"threadType":"Two","requiredChapters":["A"]})");
@@ -173,7 +176,14 @@ TEST_F(ChapterSystemTest, ValidatorsCountTheWayTheirTaskTypeDemands) {
     EXPECT_EQ(opened->currentProgress, 2) << "the same chest counts once";
 
     auto [clear, cleared] = make("clear");
+    auto [fog, lifted] = make("premium_fog");
     EXPECT_FALSE(cleared->completed) << "the clouds of a level that is not loaded prove nothing";
+    bool arrived = false;
+    Get<LevelLoaderSystem>().LoadLevelWithLoadingScreen(Constants::CAMP_LEVEL_ID, true, [&] { arrived = true; });
+    player.WaitUntil("the camp", [&] { return arrived; });
+    player.Wait(2);
+    EXPECT_TRUE(cleared->completed) << "the premium land comes with the camp, and that cloud is not on it";
+    EXPECT_FALSE(lifted->completed) << "the premium land's own cloud still stands";
 }
 
 }  // namespace
