@@ -2,6 +2,7 @@
 #include "app/base/constants/DataKeys.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/equipment/EquipmentData.h"
+#include "data/records/save/RuntimeActiveShopItemData.h"
 #include "data/records/save/RuntimeConquestData.h"
 #include "data/records/save/RuntimeGridObjectData.h"
 #include "data/records/save/RuntimeLevelData.h"
@@ -9,6 +10,7 @@
 #include "data/records/save/RuntimePlayerMessageData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeShipData.h"
+#include "data/records/shop/ItemShopTabData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
@@ -16,6 +18,7 @@
 #include "migrations/DataMigratorBlock0_21_0to0_22_0.h"
 #include "migrations/DataMigratorBlock0_22_0to0_23_0.h"
 #include "migrations/DataMigratorBlock0_23_1to0_23_2.h"
+#include "migrations/DataMigratorBlock0_23_2to0_24_0.h"
 #include "migrations/DataMigratorBlock0_24_2to0_25_0.h"
 #include "migrations/DataMigratorBlock0_25_3to0_26_0.h"
 #include "platform/core/Format.h"
@@ -413,6 +416,22 @@ TEST_F(RecentMigrationsTest, SavedTimesMoveToUtcAndUtcTimesStay) {
     EXPECT_EQ(PlayerRecord().pvpLastMatchTime, local.ToUniversalTime());
     EXPECT_FALSE(PlayerRecord().starterPackEndTime.has_value());
     EXPECT_EQ(letter->timestamp, local.ToUniversalTime());
+}
+
+// The item shop.
+
+TEST_F(RecentMigrationsTest, TheShopTabsOpenToThePlayerAreStockedAfresh) {
+    const auto open = Get<DataProviderSystem>().GetItemShopTabsData();
+    ASSERT_FALSE(open.empty());
+    const Ref<ItemShopTabData> tab = open.front();
+    auto& offers = PlayerRecord().shopTabsActiveShopItems;
+    offers["tab_out_of_reach"] = {MakeRef<RuntimeActiveShopItemData>("old_offer", 1, 0)};
+    offers[tab->tabId] = {MakeRef<RuntimeActiveShopItemData>("old_offer", 1, 0)};
+    DataMigratorBlock0_23_2to0_24_0().Execute();
+    ASSERT_EQ(offers["tab_out_of_reach"].size(), 1u);
+    EXPECT_EQ(offers["tab_out_of_reach"][0]->objectId, "old_offer");
+    EXPECT_FALSE(Lists::Any(offers[tab->tabId], [](const auto& offer) { return offer->objectId == "old_offer"; }));
+    EXPECT_LE(static_cast<int>(offers[tab->tabId].size()), tab->maxSlots);
 }
 
 // Retired objects.
