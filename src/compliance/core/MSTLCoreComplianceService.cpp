@@ -52,6 +52,10 @@ void MSTLCoreComplianceService::CheckReadiness() {
 }
 
 bool MSTLCoreComplianceService::IsIDFAAccessAuthorized() const {
+    // Without its start-up (its context missing) no identifier may be read at all.
+    if (!personalDataAccessServiceInstance) {
+        return false;
+    }
     const auto provider =
         personalDataAccessServiceInstance->GetDataAccessProvider(DataAccessLinks::PlatformAdvertisingIdKey);
     return provider && provider->IsAccessAuthorized().Authorized;
