@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/base/time/GameTimeSystem.h"
 #include "backend/Backend.h"
 #include "backend/LocalBackend.h"
 #include "backend/payments/RiskPeer.h"
@@ -202,7 +203,11 @@ TEST_F(ShopOffersJourney, CoralSellsForGoldAndKeepsHerBetterGoodsForTheReputable
     EXPECT_EQ(Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency, 1000 - items.front()->cost);
     EXPECT_FALSE(player.Sees("itemContainer/template_black_market_item_component[5]/buyButton"))
         << "the last slot waits for more reputation";
-    player.Tap("closeButton");
+    player.Tap("black_market_panel/infoButton");
+    player.WaitFor("black_market_information_panel");
+    player.Shot("/tmp/shop-black-market-info.png");
+    player.Tap("black_market_information_panel/closeButton");
+    player.Tap("black_market_panel/closeButton");
     EXPECT_EQ(Get<GUIService>().CurrentStateId(), "level_hud_state");
 }
 
@@ -222,6 +227,16 @@ TEST_F(ShopOffersJourney, GemsRestockAShelfAtOnceAndTheBadgeTellsOfNewOffers) {
     Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency = 0;
     player.Tap("speed_up_button");
     player.WaitFor("out_of_gems_panel/goToShopButton");
+}
+
+TEST_F(ShopOffersJourney, TheDeferredNoticeHoldsTheGameUntilItIsClosed) {
+    Get<GUIService>().OpenPanelView("deferred_purchase_information");
+    player.WaitFor("deferred_purchase_information/okButton");
+    player.Shot("/tmp/shop-deferred.png");
+    EXPECT_TRUE(GameTimeSystem::TimeStopped());
+    player.Tap("deferred_purchase_information/okButton");
+    player.WaitUntilGone("deferred_purchase_information/okButton");
+    EXPECT_FALSE(GameTimeSystem::TimeStopped());
 }
 
 }  // namespace
