@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "commands/logic/levels/IZoneLogic.h"
+#include "data/records/battles/StrongholdBattleData.h"
+#include "data/records/battles/StrongholdData.h"
 #include "sea_ui/hud/MarkerPathDistanceHUD.h"
 #include "sea_ui/hud/PointOfInterestHUD.h"
 #include "sea_ui/hud/ZoneGroupSpawnerHUD.h"
 #include "sea_ui/map/InvasionZoneMapPathViewPresenter.h"
 #include "sea_ui/map/ZoneMapViewPresenter.h"
 #include "sea_ui/markers/AutoEntrance.h"
+#include "sea_ui/markers/StrongholdProgress.h"
 
 namespace brinehold {
 namespace {
@@ -74,6 +77,30 @@ TEST(SeaMapRulesTest, ReadOutsOfDistanceAndTime) {
     EXPECT_EQ(ZoneGroupSpawnerHUD::WholeSeconds(59.9f), 59);
     EXPECT_EQ(ZoneGroupSpawnerHUD::WholeSeconds(std::numeric_limits<float>::infinity()),
               std::numeric_limits<int>::min());
+}
+
+TEST(SeaMapRulesTest, AStrongholdsDifficultyIsItsLastOpenBattle) {
+    EXPECT_EQ(StrongholdProgress::DifficultyIndex({5, 10, 20}, 12), 1);
+    EXPECT_EQ(StrongholdProgress::DifficultyIndex({5, 10, 20}, 3), 0);
+    EXPECT_EQ(StrongholdProgress::DifficultyIndex({5, 10, 20}, 20), 2);
+
+    StrongholdProgress progress;
+    progress.strongholdData = MakeRef<StrongholdData>();
+    progress.strongholdData->strongholdId = "fort";
+    for (const int level : {5, 10, 20}) {
+        progress.strongholdBattleDatas.push_back(MakeRef<StrongholdBattleData>());
+        progress.strongholdBattleDatas.back()->unlockPirateLevel = level;
+    }
+    OrderedMap<std::string, std::vector<std::string>> played;
+    progress.Evaluate(12, played);
+    EXPECT_TRUE(progress.hasUnlockedIsland);
+    EXPECT_FALSE(progress.isDiscovered);
+    played["fort"] = {"easy"};
+    progress.Evaluate(12, played);
+    EXPECT_TRUE(progress.isNewDifficulty);
+    played["fort"] = {"easy", "normal"};
+    progress.Evaluate(12, played);
+    EXPECT_FALSE(progress.isNewDifficulty);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "data/records/battles/SkirmishData.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProfileData.h"
 #include "data/records/save/RuntimeZoneObjectData.h"
 #include "data/records/sea/LevelDetailsData.h"
 #include "data/records/sea/ZoneBossData.h"
@@ -30,6 +31,7 @@
 #include "island/dialogs/DialogSystem.h"
 #include "island/persistence/LevelPersistentSystem.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
+#include "online/pvp/PvpService.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/animation/Tweens.h"
 #include "progression/tutorial/TutorialActionHandlerSystem.h"
@@ -39,6 +41,7 @@
 #include "sea/zones/ConquestSystem.h"
 #include "sea_ui/map/InvasionZoneMapIconViewPresenter.h"
 #include "sea_ui/map/InvasionZoneMapPathViewPresenter.h"
+#include "sea_ui/map/PvpZoneMapIconViewPresenter.h"
 #include "sea_ui/map/SkirmishZoneMapIconViewPresenter.h"
 #include "sea_ui/map/ZoneMapBossCloudViewPresenter.h"
 #include "sea_ui/map/ZoneMapBossMapViewPresenter.h"
@@ -342,7 +345,12 @@ void ZoneMapViewPresenter::ShowEntityIcon(const std::string& zoneId, const ZoneE
     if (type == InvasionSpawnPointType) {
         icon->SetAsLastSibling();
     } else if ((type == PvpEntryType || type == PvpOpponentType) && !info.OpponentId.empty()) {
-        // TODO(sea_ui/map): a rival's icon waits for the PvP entry screen; it shows without the rival's name.
+        if (const Ref<RuntimeProfileData> rival = pvpService->GetMatchmakingOpponent(info.OpponentId)) {
+            if (const auto view = icon->GetScriptInChildren<PvpZoneMapIconViewPresenter>(true)) {
+                view->Setup(rival, record->objectId);
+            }
+            icon->SetAsLastSibling();
+        }
     } else if (type == ZoneBossType) {
         if (const Ref<ZoneBossData> boss = dataProviderSystem->GetZoneBossDataByZoneObjectId(record->objectId)) {
             if (const auto view = icon->GetScriptInChildren<ZoneMapBossMapViewPresenter>(true)) {
