@@ -1,11 +1,14 @@
 #include <algorithm>
 
 #include "app/base/Constants.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/battles/TribeData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "entities/components/AllComponents.h"
 #include "entities/components/GroupSpawnerComponent.h"
 #include "island/grid/SceneSystem.h"
+#include "sea/tribes/TribesSystem.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
 
@@ -86,6 +89,19 @@ TEST_F(SeaWatersJourney, ADenSendsItsKindsOutInTurnAndAMonsterSunkPaysItsHoard) 
     shark->zoneObjectStats().Hp = 0;
     player.WaitUntil("the victory", [&] { return IsOpen(Constants::PANEL_ID_ZONE_BOSS_VICTORY_PANEL); });
     EXPECT_EQ(PlayerData()->messages.size(), letters + 1);
+}
+
+TEST_F(SeaWatersJourney, OnceTheirAreaIsOpenATribeSetsOutForAnIslandOfTheSea) {
+    OpenTheWholeSea();
+    Sail(BrineSea);
+    PlayerData()->tribesSpawnRemainingTime = 0;
+    Get<TribesSystem>().SpawnTribe();
+    ASSERT_EQ(PlayerData()->activeTribes.size(), 1u);
+    const Ref<TribeData> tribe = Get<DataProviderSystem>().GetTribeData(PlayerData()->activeTribes.front());
+    const Ref<GameEntity> convoy = Find(tribe->zoneObjectId);
+    ASSERT_TRUE(convoy && convoy->hasZoneTribe());
+    EXPECT_TRUE(Find(convoy->zoneTribe().destinationIslandZoneId));
+    EXPECT_EQ(PlayerData()->tribesTargetedIslands.size(), 1u);
 }
 
 TEST_F(SeaWatersJourney, MooringAtBrineholdPutsTheWayHomeOnTheHud) {
