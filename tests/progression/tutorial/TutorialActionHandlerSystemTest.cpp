@@ -1,20 +1,29 @@
 #include "progression/tutorial/TutorialActionHandlerSystem.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/base/Constants.h"
 #include "app/base/events/EventDispatcherService.h"
+#include "app/base/gestures/GestureService.h"
+#include "app/base/messages/IMessageBrokerService.h"
+#include "app/base/messages/TutorialMessages.h"
+#include "commands/logic/IGameServices.h"
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/GridComponents.h"
+#include "island/crew/CrewControlSystem.h"
 #include "island/grid/GridService.h"
 #include "island/persistence/LevelPersistentSystem.h"
+#include "island/selection/ObjectSelectorHUDSystem.h"
 #include "platform/json/Json.h"
 #include "platform/render/Screen.h"
 #include "platform/widgets/RectTransform.h"
 #include "progression/tutorial/ActiveTutorial.h"
 #include "progression/tutorial/MaskBindingComponent.h"
 #include "progression/tutorial/TutorialService.h"
+#include "sea/presentation/ShipCameraSystem.h"
 #include "support/GameTest.h"
 #include "ui/binding/DataBindingService.h"
 #include "ui/gui/GUIPanelView.h"
@@ -50,6 +59,104 @@ TEST_F(TutorialActionHandlerSystemTest, EachActionRunsOnItsOwnAndAFailureIsRepor
     EXPECT_EQ(reports.Take("setCameraZoom: Error Parsing plenty"), 1);
     EXPECT_TRUE(AllCellsLocked(false));
     EXPECT_FALSE(camera.lockCamera);
+}
+
+/// What the screens hear from the tutorial, in order.
+class TutorialListener : public LifetimeOwner {
+public:
+    void OnHints(const HintsTutorialEvent& message) { heard.push_back(Word("hints", message.IsEnabled)); }
+    void OnBanner(const ToggleCloudBannerHudTutorialEvent& message) {
+        heard.push_back(Word("banner", message.IsEnabled));
+    }
+    void OnFill(const ToggleOrderHudFillButtonsTutorialEvent& message) {
+        heard.push_back(Word("fill", message.IsEnabled));
+    }
+    void OnTravel(const QuickTravelSpawnsInIslandTutorialEvent& message) {
+        heard.push_back(Word("travel", message.IsOn));
+    }
+    void OnSkirmish(const ToggleSkirmishPauseModeTutorialEvent& message) {
+        heard.push_back(Word("paused", message.IsPaused));
+    }
+    void OnDetails(const IslandDetailsPanelTutorialEvent& message) {
+        heard.push_back(Word("details_locked", message.IsLocked));
+    }
+    void OnObject(const FocusZoneMapOnObjectTutorialEvent& message) {
+        heard.push_back("object " + message.ZoneObjectId);
+    }
+    void OnIsland(const FocusZoneMapOnIslandTutorialEvent& message) {
+        heard.push_back("island " + message.IslandZoneObjectId);
+    }
+    void OnOpen(const OpenIslandDetailsPanelTutorialEvent& message) {
+        heard.push_back("open " + message.ZoneId + " " + message.IslandZoneObjectId);
+    }
+    void OnOrderButton(const OrderListButtonInteractionTutorialEvent& message) {
+        heard.push_back(Word("order " + message.buttonId, message.isInteractable));
+    }
+
+    std::vector<std::string> heard;
+
+private:
+    static std::string Word(const std::string& what, bool on) { return what + (on ? " on" : " off"); }
+};
+
+TEST_F(TutorialActionHandlerSystemTest, EverySwitchIsUndoneByItsTwin) {
+    GestureService& gestures = *actions.gestureServices.at(0);
+    LevelPersistentSystem& persistence = Get<LevelPersistentSystem>();
+    ObjectSelectorHUDSystem& selector = Get<ObjectSelectorHUDSystem>();
+    CrewControlSystem& crew = Get<CrewControlSystem>();
+    GUIService& gui = Get<GUIService>();
+    struct Case {
+        const char* on;
+        const char* off;
+        std::function<bool()> isOn;
+    };
+    const std::vector<Case> cases = {
+        {"disableGestures", "enableGestures", [&] { return !gestures.enableDrag && !gestures.enableTapUp; }},
+        {"disableGestureHold", "enableGestureHold", [&] { return !gestures.enableHold; }},
+        {"disablePinch", "enablePinch", [&] { return !gestures.enablePinch; }},
+        {"lockCamera", "unlockCamera", [&] { return camera.lockCamera; }},
+        {"ignoreCameraBoundaries", "considerCameraBoundaries", [&] { return camera.ignoreBoundaries; }},
+        {"disableShipCamera", "enableShipCamera", [&] { return Get<ShipCameraSystem>().disable; }},
+        {"lockGrid", "unlockGrid", [&] { return AllCellsLocked(true); }},
+        {"lockPersistence", "unlockPersistence", [&] { return !persistence.enablePersistence; }},
+        {"lockSelectedHUD", "unlockSelectedHUD", [&] { return selector.lockSelection && crew.lockCrewSelection; }},
+        {"lockCrewHUD", "unlockCrewHUD", [&] { return crew.lockCrewSelection; }},
+        {"disableInteraction", "enableInteraction",
+         [&] { return gui.IsPanelOpen(Constants::PANEL_ID_INTERACTION_BLOCKER); }},
+    };
+    for (const Case& each : cases) {
+        Run({each.on});
+        EXPECT_TRUE(each.isOn()) << each.on;
+        Run({each.off});
+        EXPECT_FALSE(each.isOn()) << each.off;
+    }
+    EXPECT_TRUE(reports.TakeAll().empty());
+
+    IMessageBrokerService& broker = Get<IGameServices>().MessageBrokerService();
+    TutorialListener screens;
+    broker.Subscribe(&screens, &TutorialListener::OnHints);
+    broker.Subscribe(&screens, &TutorialListener::OnBanner);
+    broker.Subscribe(&screens, &TutorialListener::OnFill);
+    broker.Subscribe(&screens, &TutorialListener::OnTravel);
+    broker.Subscribe(&screens, &TutorialListener::OnSkirmish);
+    broker.Subscribe(&screens, &TutorialListener::OnDetails);
+    broker.Subscribe(&screens, &TutorialListener::OnObject);
+    broker.Subscribe(&screens, &TutorialListener::OnIsland);
+    broker.Subscribe(&screens, &TutorialListener::OnOpen);
+    broker.Subscribe(&screens, &TutorialListener::OnOrderButton);
+    actions.SetTemporalObjectToLookAt("tribe_camp");
+    Run({"disableHints", "enableHints", "disableCloudBannerHud", "enableCloudBannerHud", "disableOrderHudFillButtons",
+         "enableOrderHudFillButtons", "disableQuickTravelSpawnsInIsland", "enableQuickTravelSpawnsInIsland",
+         "pauseSkirmishFinishCondition", "unpauseSkirmishFinishCondition", "disableIslandLevelDetails",
+         "enableIslandLevelDetails", "lookAtTemporalZoneMapObject", "lookAtTemporalZoneMapIsland",
+         "lookAtZoneMapObject?fort_1", "lookAtZoneMapIsland?island_2", "openIslandDetailsPanel?zone_1-island_2",
+         "DisableOrderListButtonId?fill", "EnableOrderListButtonId?fill"});
+    EXPECT_THAT(screens.heard,
+                testing::ElementsAre("hints off", "hints on", "banner off", "banner on", "fill off", "fill on",
+                                     "travel off", "travel on", "paused on", "paused off", "details_locked on",
+                                     "details_locked off", "object tribe_camp", "island tribe_camp", "object fort_1",
+                                     "island island_2", "open zone_1 island_2", "order fill off", "order fill on"));
+    broker.UnsubscribeAll(&screens);
 }
 
 TEST_F(TutorialActionHandlerSystemTest, TheGameIsNotSavedByATutorialWhileItStillLoads) {
