@@ -10,11 +10,13 @@
 #include "app/base/messages/IMessageBrokerService.h"
 #include "app/base/messages/TutorialMessages.h"
 #include "commands/logic/IGameServices.h"
+#include "data/queries/DataProviderSystem.h"
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/GridComponents.h"
 #include "island/crew/CrewControlSystem.h"
 #include "island/grid/GridService.h"
+#include "island/grid/SceneSystem.h"
 #include "island/persistence/LevelPersistentSystem.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
 #include "platform/json/Json.h"
@@ -24,10 +26,12 @@
 #include "progression/tutorial/MaskBindingComponent.h"
 #include "progression/tutorial/TutorialService.h"
 #include "sea/presentation/ShipCameraSystem.h"
+#include "support/EventRecorder.h"
 #include "support/GameTest.h"
 #include "ui/binding/DataBindingService.h"
 #include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
+#include "ui/gui/GUIViews.h"
 
 namespace brinehold {
 
@@ -157,6 +161,72 @@ TEST_F(TutorialActionHandlerSystemTest, EverySwitchIsUndoneByItsTwin) {
                                      "details_locked off", "object tribe_camp", "island tribe_camp", "object fort_1",
                                      "island island_2", "open zone_1 island_2", "order fill off", "order fill on"));
     broker.UnsubscribeAll(&screens);
+}
+
+TEST_F(TutorialActionHandlerSystemTest, ActionsWithAnArgumentReachWhatTheyName) {
+    GUIService& gui = Get<GUIService>();
+    const Handle<GUIButtonView> info =
+        gui.GetPanelView<GUIPanelView>("level_hud")->GetView<GUIButtonView>("reputation_info");
+    ASSERT_TRUE(info);
+    const auto usable = [&] { return info->button->Interactable(); };
+    Run({"disableButton?level_hud.reputation_info"});
+    EXPECT_FALSE(usable());
+    Run({"enableButton?level_hud.reputation_info", "disableAllUIButtons"});
+    EXPECT_FALSE(usable()) << "the HUD belongs to the state";
+    Run({"enableAllUIButtons", "deactivateUIButton?level_hud.reputation_info"});
+    EXPECT_TRUE(usable());
+    EXPECT_FALSE(info->GetNode().ActiveSelf());
+    Run({"activateUIButton?level_hud.reputation_info"});
+    EXPECT_TRUE(info->GetNode().ActiveSelf());
+
+    Run({"openGUIPanel?inventory_panel"});
+    EXPECT_TRUE(gui.IsPanelOpen("inventory_panel"));
+    gui.ClosePanelView("inventory_panel");
+    gui.OpenPanelView("inventory_panel", /*isGlobal=*/true);
+    Run({"closeAllNonStatePanels"});
+    EXPECT_FALSE(gui.IsPanelOpen("inventory_panel"));
+
+    for (const char* finger :
+         {"pointFinger?wood_0", "pointFinger?level_hud.reputation_info", "pointFingerScreen?300_400"}) {
+        Run({finger});
+        player.Step(2);
+        EXPECT_TRUE(player.Sees("finger_pointer")) << finger;
+        Run({"disablePointFinger"});
+        player.Step(2);
+        EXPECT_FALSE(player.Sees("finger_pointer")) << finger;
+    }
+    for (const char* finger : {"slideFinger?wood_0-wood_0", "slideFingerScreen?-200_0:200_0"}) {
+        Run({finger});
+        player.Step(2);
+        EXPECT_TRUE(player.Sees("finger_slider")) << finger;
+        Run({"disableSlideFinger"});
+        player.Step(2);
+        EXPECT_FALSE(player.Sees("finger_slider")) << finger;
+    }
+
+    Run({"lockGrid", "lookAt?wood_0"});
+    const Ref<GameEntity> log = Get<SceneSystem>().GetEntityWithObjectId("wood_0");
+    EXPECT_FALSE(log->grid().cells.front()->cell().lockCell) << "the cell looked at is opened";
+    Run({"unlockGrid", "lookAtPos?3_-2"});
+    player.Wait(1.5);
+    EXPECT_NEAR(camera.position().x, 3, 0.01);
+    EXPECT_NEAR(camera.position().z, -2, 0.01);
+    Run({"lookAtType?" + log->typeId()});
+    player.Wait(1.5);
+    EXPECT_NEAR(camera.position().x, log->HUDPivot().x, 0.01);
+
+    const Handle<Script> inventory = gui.GetPanelView<GUIPanelView>("level_hud")->GetView("inventory_button");
+    ASSERT_TRUE(inventory);
+    inventory->GetNode().SetActive(false);
+    EventRecorder<std::string> messages({Constants::EVENT_TUTORIAL_MESSAGE});
+    Run({"tutorialEnded", "disablePathMarker", "callCommand?ui_enable_inventory_HUD",
+         "forceCompleteTutorial?sail_tutorial", "startDialog?bottle_0", "executeAudio?splash", "selectObjectHUD?wood_0",
+         "crewFreeze", "crewUnfreeze"});
+    EXPECT_TRUE(inventory->GetNode().ActiveSelf()) << "the command ran";
+    EXPECT_THAT(messages.values, testing::ElementsAre("tutorialEnded"));
+    EXPECT_TRUE(Get<DataProviderSystem>().IsTutorialComplete("sail_tutorial"));
+    EXPECT_TRUE(gui.IsPanelOpen(Constants::PANEL_ID_DIALOGS));
+    EXPECT_TRUE(reports.TakeAll().empty());
 }
 
 TEST_F(TutorialActionHandlerSystemTest, TheGameIsNotSavedByATutorialWhileItStillLoads) {
