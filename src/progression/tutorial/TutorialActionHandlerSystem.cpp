@@ -305,7 +305,8 @@ void TutorialActionHandlerSystem::SetEntrance(const std::string& objectId, bool 
         if (!anyObject && entity->objectId() != objectId) {
             continue;
         }
-        if (const Handle<IslandHUD> marker = hudService->GetHUD<IslandHUD>(entity)) {
+        // Ships, forts and the rest wear HUDs of their own; only island markers can be entered.
+        if (const Handle<IslandHUD> marker = HandleCast<IslandHUD>(hudService->GetHUD(entity))) {
             marker->SetCanEnterLevel(canEnter);
         }
     }

@@ -11,12 +11,15 @@
 #include "app/base/messages/TutorialMessages.h"
 #include "commands/logic/IGameServices.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/records/config/GameConfig.h"
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/GridComponents.h"
+#include "entities/hud/HUD_Service.h"
 #include "island/crew/CrewControlSystem.h"
 #include "island/grid/GridService.h"
 #include "island/grid/SceneSystem.h"
+#include "island/loading/LevelLoaderSystem.h"
 #include "island/persistence/LevelPersistentSystem.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
 #include "platform/json/Json.h"
@@ -25,7 +28,10 @@
 #include "progression/tutorial/ActiveTutorial.h"
 #include "progression/tutorial/MaskBindingComponent.h"
 #include "progression/tutorial/TutorialService.h"
+#include "sea/navigation/PathMarkerSystem.h"
 #include "sea/presentation/ShipCameraSystem.h"
+#include "sea_ui/map/ZoneMapViewPresenter.h"
+#include "sea_ui/markers/IslandHUD.h"
 #include "support/EventRecorder.h"
 #include "support/GameTest.h"
 #include "ui/binding/DataBindingService.h"
@@ -227,6 +233,47 @@ TEST_F(TutorialActionHandlerSystemTest, ActionsWithAnArgumentReachWhatTheyName) 
     EXPECT_TRUE(Get<DataProviderSystem>().IsTutorialComplete("sail_tutorial"));
     EXPECT_TRUE(gui.IsPanelOpen(Constants::PANEL_ID_DIALOGS));
     EXPECT_TRUE(reports.TakeAll().empty());
+}
+
+TEST_F(TutorialActionHandlerSystemTest, AtSeaTheActionsMoveTheCameraMarkThePathAndHoldTheIslandsAndTheChart) {
+    bool arrived = false;
+    Get<LevelLoaderSystem>().LoadLevelWithLoadingScreen("zone_level_0_rev", true, [&] { arrived = true; });
+    player.WaitUntil("the Shallows", [&] { return arrived && Get<SceneSystem>().GetPlayerShip(); });
+    player.Wait(2);
+    const Ref<GameEntity> ship = Get<SceneSystem>().GetPlayerShip();
+    Run({"lookAtPlayerShip"});
+    player.Wait(1.5);
+    const Vector3 aim = ship->HUDPivot() + Vector3(Get<DataProviderSystem>().GetGameConfig()->cartCameraPosOffset);
+    EXPECT_NEAR(camera.position().x, aim.x, 0.1);
+    EXPECT_NEAR(camera.position().z, aim.z, 0.1);
+
+    const Ref<GameEntity> cay = Get<SceneSystem>().GetEntityWithObjectId("island_0");
+    ASSERT_TRUE(cay);
+    const Handle<IslandHUD> marker = Get<HUD_Service>().GetHUD<IslandHUD>(cay);
+    ASSERT_TRUE(marker);
+    Run({"disableEntranceInIsland"});
+    EXPECT_FALSE(marker->canEnterLevel());
+    Run({"enableIsland?island_0"});
+    EXPECT_TRUE(marker->canEnterLevel());
+    Run({"disableIsland?island_0"});
+    EXPECT_FALSE(marker->canEnterLevel());
+    Run({"enableEntranceInIsland"});
+    EXPECT_TRUE(marker->canEnterLevel());
+
+    PathMarkerSystem& path = Get<PathMarkerSystem>();
+    Run({"drawPathInZoneTo?island_0"});
+    EXPECT_THAT(path.MarkedEntities(), testing::ElementsAre(cay));
+    Run({"disablePathMarker"});
+    EXPECT_TRUE(path.MarkedEntities().empty());
+
+    Get<GUIService>().OpenPanelView(Constants::PANEL_ID_ZONE_MAP);
+    player.WaitFor("zone_map_panel/closeButton");
+    const auto chart = Get<GUIService>().GetPanelView<ZoneMapViewPresenter>(Constants::PANEL_ID_ZONE_MAP);
+    Run({"disableWorldMapScroll"});
+    EXPECT_FALSE(chart->ScrollingUnlocked());
+    Run({"enableWorldMapScroll"});
+    EXPECT_TRUE(chart->ScrollingUnlocked());
+    EXPECT_THAT(reports.TakeAll(), testing::IsEmpty());
 }
 
 TEST_F(TutorialActionHandlerSystemTest, TheGameIsNotSavedByATutorialWhileItStillLoads) {
