@@ -233,6 +233,12 @@ TEST_F(TutorialActionHandlerSystemTest, ActionsWithAnArgumentReachWhatTheyName) 
     EXPECT_TRUE(Get<DataProviderSystem>().IsTutorialComplete("sail_tutorial"));
     EXPECT_TRUE(gui.IsPanelOpen(Constants::PANEL_ID_DIALOGS));
     EXPECT_TRUE(reports.TakeAll().empty());
+
+    const std::string type = "lookAtTypeWithHudId?" + log->typeId();
+    Run({type + "?" + Get<HUD_Service>().GetHUDID(log), type + "?no_such_hud", type});
+    EXPECT_EQ(reports.Take("lookAtTypeWithHud - type entity is null"), 1);
+    EXPECT_EQ(reports.Take("[TUTORIAL] TutorialActionHandlerSystem Error"), 1) << "the one without a HUD id";
+    EXPECT_TRUE(reports.TakeAll().empty());
 }
 
 TEST_F(TutorialActionHandlerSystemTest, AtSeaTheActionsMoveTheCameraMarkThePathAndHoldTheIslandsAndTheChart) {
