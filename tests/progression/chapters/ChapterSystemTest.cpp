@@ -1,5 +1,6 @@
 #include "progression/chapters/ChapterSystem.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "app/base/Constants.h"
@@ -10,9 +11,13 @@
 #include "data/records/progression/ChapterData.h"
 #include "data/records/progression/TaskData.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
+#include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
+#include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
 #include "data/runtime/TaskEvents.h"
 #include "data/store/DatabaseService.h"
 #include "entities/GameEntity.h"
@@ -184,6 +189,61 @@ TEST_F(ChapterSystemTest, ValidatorsCountTheWayTheirTaskTypeDemands) {
     player.Wait(2);
     EXPECT_TRUE(cleared->completed) << "the premium land comes with the camp, and that cloud is not on it";
     EXPECT_FALSE(lifted->completed) << "the premium land's own cloud still stands";
+}
+
+TEST_F(ChapterSystemTest, StateChecksSettleFromWhatThePlayerAlreadyHas) {
+    const auto make = [&](const std::string& json) {
+        const Ref<TaskData> task = FromJson<Ref<TaskData>>(json, "test");
+        const Ref<RuntimeTaskData> record = MakeRef<RuntimeTaskData>();
+        record->taskId = task->id;
+        return std::pair(chapters.GetTaskValidator(task->taskType, "x", "", task, record), record);
+    };
+    const Ref<RuntimeProgressionData> progress = Get<RuntimeProgressionDataService>().GetRuntimeProgressionData();
+    const Ref<RuntimePlayerData> owner = Get<RuntimePlayerDataService>().GetRuntimePlayerData();
+
+    progress->zoneAreasUnlocked["zone_1"] = {"reef"};
+    auto [reef, reefRecord] =
+        make(R"({"id":"reef","taskType":"HaveUnlockZoneArea","amount":1,"target":"zone_1,reef"})");
+    auto [deep, deepRecord] =
+        make(R"({"id":"deep","taskType":"HaveUnlockZoneArea","amount":1,"target":"zone_1,deep"})");
+    EXPECT_TRUE(reefRecord->completed);
+    EXPECT_FALSE(deepRecord->completed);
+    progress->zoneAreasUnlocked["zone_1"].push_back("deep");
+    TaskEvents::Dispatch(TaskType::HaveUnlockZoneArea, std::string("zone_1,deep"));
+    EXPECT_TRUE(deepRecord->completed);
+
+    owner->inventoryItemQuantitiesByItemType["hemp"] = 3;
+    auto [hemp, hempRecord] = make(R"({"id":"hemp","taskType":"HaveInInventoryType","amount":3,"target":"hemp"})");
+    EXPECT_TRUE(hempRecord->completed);
+    EXPECT_EQ(hempRecord->currentProgress, 3);
+
+    // A pick-up counts what its inventory update added.
+    auto [pick, picked] = make(R"({"id":"pick","taskType":"CollectFromGridType","amount":5,"target":"hemp"})");
+    EXPECT_FALSE(picked->completed);
+    owner->inventoryItemQuantitiesByItemType["hemp"] = 5;
+    EventDispatcherService<std::string>::Dispatch(Constants::EVENT_ON_INVENTORY_UPDATE, "hemp");
+    TaskEvents::Dispatch(TaskType::CollectFromGridType, std::string("hemp"));
+    EXPECT_EQ(picked->currentProgress, 2);
+    owner->inventoryItemQuantitiesByItemType["hemp"] = 8;
+    EventDispatcherService<std::string>::Dispatch(Constants::EVENT_ON_INVENTORY_UPDATE, "hemp");
+    TaskEvents::Dispatch(TaskType::CollectFromGridType, std::string("hemp"));
+    EXPECT_TRUE(picked->completed);
+
+    EXPECT_THROW(make(R"({"id":"keel","taskType":"ReachShipPartLevel","amount":1,"target":"keel"})"),
+                 std::out_of_range);
+    auto [sails, sailsRecord] = make(R"({"id":"sails","taskType":"ReachShipPartLevel","amount":9,"target":"sails"})");
+    EXPECT_FALSE(sailsRecord->completed) << "no sails of that level";
+
+    // A kill counts only while the ship keeps the share of its hit points that the task names.
+    RuntimeShipDataService& ships = Get<RuntimeShipDataService>();
+    auto [brave, braveRecord] = make(
+        R"({"id":"brave","taskType":"DestroyInZoneRetainHpAboveConditionType","amount":2,"conditionValue":"0.5"})");
+    ships.GetRuntimeShipData()->CurrentHp = ships.GetShipMaxBoostedHp() * 0.4f;
+    TaskEvents::Dispatch(TaskType::DestroyInZoneRetainHpAboveConditionType, std::string("raider"));
+    EXPECT_EQ(braveRecord->currentProgress, 0);
+    ships.GetRuntimeShipData()->CurrentHp = ships.GetShipMaxBoostedHp() * 0.5f;
+    TaskEvents::Dispatch(TaskType::DestroyInZoneRetainHpAboveConditionType, std::string("raider"));
+    EXPECT_EQ(braveRecord->currentProgress, 1);
 }
 
 }  // namespace
