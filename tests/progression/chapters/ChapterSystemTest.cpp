@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/base/Constants.h"
 #include "app/base/events/EventDispatcherService.h"
@@ -14,6 +16,7 @@
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeShipData.h"
+#include "data/records/save/RuntimeShipEquipmentData.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
@@ -244,6 +247,15 @@ TEST_F(ChapterSystemTest, StateChecksSettleFromWhatThePlayerAlreadyHas) {
     ships.GetRuntimeShipData()->CurrentHp = ships.GetShipMaxBoostedHp() * 0.5f;
     TaskEvents::Dispatch(TaskType::DestroyInZoneRetainHpAboveConditionType, std::string("raider"));
     EXPECT_EQ(braveRecord->currentProgress, 1);
+
+    ships.GetRuntimeShipData()->ActiveFigurehead = MakeRef<RuntimeShipEquipmentData>("blast_figurehead_1", 1, 1, "");
+    for (const auto& [type, fits] :
+         std::vector<std::pair<std::string, bool>>{{"HaveEquippedFigurehead", true},
+                                                   {"HaveEquippedBlastFigurehead", true},
+                                                   {"HaveEquippedPierceFigurehead", false}}) {
+        auto [figurehead, record] = make(R"({"id":"bow","amount":1,"taskType":")" + type + R"("})");
+        EXPECT_EQ(record->completed, fits) << type;
+    }
 }
 
 }  // namespace
