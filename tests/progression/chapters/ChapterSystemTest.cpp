@@ -256,6 +256,16 @@ TEST_F(ChapterSystemTest, StateChecksSettleFromWhatThePlayerAlreadyHas) {
         auto [figurehead, record] = make(R"({"id":"bow","amount":1,"taskType":")" + type + R"("})");
         EXPECT_EQ(record->completed, fits) << type;
     }
+
+    auto [logs, logsRecord] = make(R"({"id":"logs","taskType":"HaveObject","amount":1,"target":"wood_0"})");
+    auto [pile, pileRecord] = make(R"({"id":"pile","taskType":"HaveObject","amount":1000,"target":"wood_0"})");
+    EXPECT_TRUE(logsRecord->completed) << "the cay starts with logs on it";
+    EXPECT_FALSE(pileRecord->completed);
+    for (const char* type : {"HaveEquipped", "HaveEquippedPierceEquipment", "HaveEquippedWeapon",
+                             "HaveEquippedImpactWeapon", "HaveEquippedArmor", "HaveEquippedBlastArmor"}) {
+        auto [gear, record] = make(R"({"id":"gear","amount":1000,"taskType":")" + std::string(type) + R"("})");
+        EXPECT_FALSE(record->completed) << type;
+    }
 }
 
 }  // namespace
