@@ -27,6 +27,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/Lists.h"
 #include "platform/device/Preferences.h"
+#include "platform/inject/Container.h"
+#include "server/cloud/CloudService.h"
 #include "support/GameTest.h"
 
 namespace brinehold {
@@ -203,6 +205,26 @@ TEST_F(DebugPagesTest, AHardDeleteWaitsForTheCloudAndSaysSoOnlyWhenItWorked) {
     player.WaitUntil(
         "the quit", [] { return Slot<FrameLoop>().IsQuitRequested(); }, ServerOptions::HARD_DELETE_TIMEOUT_SECONDS + 1);
     EXPECT_TRUE(reports.Logged("All data cleared!"));
+    EXPECT_FALSE(std::filesystem::exists(Get<DatabaseService>().BuildDatabasePath("bh_db")));
+}
+
+/// A cloud that never answers a hard delete.
+class SilentCloud : public CloudService {
+public:
+    Task<bool> HardDelete() override { return never.GetTask(); }
+
+    TaskCompletionSource<bool> never;
+};
+
+TEST_F(DebugPagesTest, AHardDeleteTheCloudNeverAnswersStillWipesAndQuitsWithoutClaimingSuccess) {
+    Slot<Container>().Override<CloudService>(MakeRef<SilentCloud>());
+    ServerOptions::HardDelete();
+    player.Wait(ServerOptions::HARD_DELETE_TIMEOUT_SECONDS - 1);
+    EXPECT_FALSE(Slot<FrameLoop>().IsQuitRequested()) << "it waits for the cloud";
+    player.WaitUntil(
+        "the quit", [] { return Slot<FrameLoop>().IsQuitRequested(); }, 2);
+    EXPECT_FALSE(reports.Logged("All data cleared!"));
+    EXPECT_TRUE(reports.Logged("the cloud save may remain"));
     EXPECT_FALSE(std::filesystem::exists(Get<DatabaseService>().BuildDatabasePath("bh_db")));
 }
 
