@@ -4,6 +4,7 @@
 #include "compliance/api/OrvantoComplianceAdapter.h"
 #include "compliance/consent/ComplianceService.h"
 #include "compliance/consent/ConsentSync.h"
+#include "compliance/core/AppTrackingTransparencyController.h"
 #include "compliance/core/MSTLCoreComplianceService.h"
 #include "compliance/dialogs/ComplianceDialogController.h"
 #include "framework/context/Context.h"
@@ -11,12 +12,14 @@
 #include "platform/async/FrameLoop.h"
 #include "platform/async/Tasks.h"
 #include "platform/core/Application.h"
+#include "platform/core/Errors.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Scene.h"
 #include "platform/vendors/DeviceIdentifiers.h"
 #include "platform/vendors/EngineAnalytics.h"
 #include "support/LegalNotice.h"
 #include "support/Player.h"
+#include "support/platform/driver/Driver.h"
 
 namespace brinehold {
 
@@ -37,6 +40,22 @@ TEST(ComplianceServicesTest, NothingTracksUntilTheIdentifiersAreReady) {
     EXPECT_NE(links.PlatformAdvertisingId(), links.PlatformVendorId());
     Slot<IdentifierConditions>().limitsAdTracking = true;
     EXPECT_EQ(links.PlatformAdvertisingId(), "");
+}
+
+TEST(ComplianceServicesTest, TheTrackingControllerAnswersOnlyWhileItsScriptIsReady) {
+    Driver driver{[] {}};
+    AppTrackingTransparencyController controller;
+    int readyCalls = 0;
+    controller.Init([&] { ++readyCalls; });
+    controller.Init([&] { ++readyCalls; });
+    EXPECT_THROW(controller.IsSupported(), InvalidOperationError);
+
+    driver.Step(2);
+    EXPECT_EQ(readyCalls, 1);
+    EXPECT_FALSE(controller.IsSupported());
+    EXPECT_EQ(controller.TrackingAuthorizationStatus(), AppTrackingAuthorizationStatus::Authorized);
+    controller.Destroy();
+    EXPECT_THROW(controller.TrackingAuthorizationStatus(), InvalidOperationError);
 }
 
 TEST(ComplianceServicesTest, AEuropeanIsAskedOnceWhereTheGameAsksAtAll) {
