@@ -113,5 +113,34 @@ TEST_F(SeaMapJourney, TheLandButtonWantsTheShipAlongside) {
     player.WaitUntil("the landing", [&] { return PlayerData()->currentLevelId == "island_level_0"; });
 }
 
+/// The same sea on a squarer screen.
+class SeaMapJourneyOnFourByThree : public IslandTest {
+protected:
+    static PlayerOptions FourByThree() {
+        PlayerOptions options;
+        options.installation.screen = {1440, 1080};
+        return options;
+    }
+    SeaMapJourneyOnFourByThree() : IslandTest(FourByThree()) {}
+};
+
+TEST_F(SeaMapJourneyOnFourByThree, TheHudAndTheChartFitTheScreen) {
+    Config()->islandAutoEntranceTime = 1e6f;
+    GoTo(Shallows);
+    player.WaitFor("mapButton");
+    player.WaitFor("island_hud/visitButton");
+    if (const char* folder = std::getenv("SEAMAP_SHOTS")) {
+        player.Shot(std::string(folder) + "/sea_4x3.png");
+    }
+    player.Tap("mapButton");
+    player.WaitFor("zone_map_panel/closeButton");
+    player.WaitFor("zone_map_panel/playerShip");
+    if (const char* folder = std::getenv("SEAMAP_SHOTS")) {
+        player.Shot(std::string(folder) + "/chart_4x3.png");
+    }
+    player.Tap("zone_map_panel/sailButton");
+    player.WaitUntil("the sea again", [&] { return Get<GUIService>().CurrentStateId() == "zone_ui_state"; });
+}
+
 }  // namespace
 }  // namespace brinehold

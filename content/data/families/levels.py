@@ -47,8 +47,10 @@ def define(content):
         collect = command(content, f"collect_{object_id}", "COLLECT_FROM_ZONE", cargo, audioId="splash")
         # A shoal or a wreck is caught by sailing over it, which takes it out of the zone.
         caught = {"onDestroyCommand": collect} if type_id in ("fish", "shipwreck") else {}
+        # Cargo adrift shows on the zone's chart.
+        chart = {"mapIconTemplate": "zone_map_loot_icon", "showOnMap": True} if type_id == "resource_ship_loot" else {}
         content.add("zone_objects_data", objectId=object_id, typeId=type_id, template=object_id, persistInZone=True,
-                    onShipCollectCommand=collect, onTapCommand=collect, **caught)
+                    onShipCollectCommand=collect, onTapCommand=collect, **caught, **chart)
 
 
 def above_cell(x, y):
