@@ -37,13 +37,14 @@ void DisconnectPanelViewPresenter::BlockPlay(bool blocked) {
 
 void DisconnectPanelViewPresenter::OnTryAgainButton() {
     tryAgainButton->SetInteractable(false);
-    // After a failed cancellation the button stays off: a restart over calls still running could cross them.
+    // This panel blocks all play and try again is its only way out, so a failure hands the button back.
     TaskExtensions::Await(
         this, cancellationTokenService->AsyncCancelAllActiveTokens(), [this] { Restart(); },
-        [](const std::exception& exception) {
+        [this](const std::exception& exception) {
             ErrorReporting::RecordException(
                 "[PvP] Disconnection Error",
                 std::string("Exception caught while cancelling tokens: ") + exception.what());
+            tryAgainButton->SetInteractable(true);
         });
 }
 

@@ -29,16 +29,16 @@ protected:
     Handle<DisconnectPanelViewPresenter> panel;
 };
 
-TEST_F(DisconnectPanelTest, ASecondPressWhileTheCallsAreCanceledStartsNoSecondRestart) {
+TEST_F(DisconnectPanelTest, TryAgainIsOffWhileCallsAreCanceledAndBackAfterAFailure) {
     const Handle<Button> button = root->FindDescendant("tryAgainButton")->GetScript<Button>();
     EXPECT_TRUE(button->Interactable());
     panel->OnTryAgainButton();
     EXPECT_FALSE(button->Interactable());
-    // This fixture has no account services for the cloud to start again with, so the restart itself fails here and
-    // must be reported rather than swallowed, with the button left off.
+    // This fixture has no account services for the cloud to start again with, so the restart itself fails here. The
+    // failure is reported rather than swallowed, and the panel, which blocks all play, offers try again once more.
     StepFrames(3 * FramesPerSecond);
     EXPECT_EQ(reports.Take("[PvP] Disconnection Error"), 1);
-    EXPECT_FALSE(button->Interactable());
+    EXPECT_TRUE(button->Interactable());
 }
 
 }  // namespace
