@@ -1,10 +1,12 @@
 #include "progression/chapters/ChapterSystem.h"
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "analytics/client/GA.h"
 #include "app/base/Constants.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "commands/dispatch/CommandSystem.h"
@@ -28,6 +30,7 @@
 #include "platform/json/Json.h"
 #include "progression/chapters/TaskUpdatedEventData.h"
 #include "progression/chapters/TaskValidator.h"
+#include "support/AnalyticsSinkReader.h"
 #include "support/EventRecorder.h"
 #include "support/GameTest.h"
 
@@ -266,6 +269,25 @@ TEST_F(ChapterSystemTest, StateChecksSettleFromWhatThePlayerAlreadyHas) {
         auto [gear, record] = make(R"({"id":"gear","amount":1000,"taskType":")" + std::string(type) + R"("})");
         EXPECT_FALSE(record->completed) << type;
     }
+}
+
+TEST_F(ChapterSystemTest, ACounterTellsAnalyticsOfProgressOnlyPastEachFivePercent) {
+    std::vector<std::pair<Ref<TaskValidator>, Ref<RuntimeTaskData>>> validators;
+    for (const char* json :
+         {R"({"id":"twenty","taskType":"Harvest","amount":20})", R"({"id":"ten","taskType":"Harvest","amount":10})"}) {
+        const Ref<TaskData> task = FromJson<Ref<TaskData>>(json, "test");
+        const Ref<RuntimeTaskData> record = MakeRef<RuntimeTaskData>();
+        validators.emplace_back(chapters.GetTaskValidator(task->taskType, "x", "", task, record), record);
+    }
+    TaskEvents::Dispatch(TaskType::Harvest, std::string("palm"));
+    TaskEvents::Dispatch(TaskType::Harvest, std::string("palm"));
+    player.WaitUntil("the upload", [] { return !analytics::GA::HasPendingEvents(); });
+    std::map<std::string, std::vector<std::string>> sent;
+    for (const JsonValue& payload : AnalyticsSinkReader(player.Backend()).Payloads("quest_funnel")) {
+        sent[payload["quest_id"].ToString()].push_back(payload["type"].ToString());
+    }
+    EXPECT_THAT(sent["twenty"], testing::ElementsAre("receive", "progress")) << "5 % is not past the step, 10 % is";
+    EXPECT_THAT(sent["ten"], testing::ElementsAre("receive", "progress", "progress"));
 }
 
 }  // namespace
