@@ -6,6 +6,7 @@
 #include "online/fleet/FleetData.h"
 #include "online/fleet/FleetInvasionBattleService.h"
 #include "online_ui/fleet/FleetPanelViewPresenter.h"
+#include "online_ui/pvp/PvpPlayerInfoPanelViewPresenter.h"
 #include "online_ui/reconnect/ReconnectPanelViewPresenter.h"
 #include "platform/inject/Injected.h"
 #include "platform/widgets/Localization.h"
@@ -41,9 +42,11 @@ void FleetScreens::OfferReconnect(Action<> retry) {
     }
 }
 
-void FleetScreens::ShowPlayerInfo(const Ref<RuntimeProfileData>& /*profile*/) {
-    // TODO(online_ui/pvp): fill the player info panel with the profile.
-    Injected<GUIService>()->OpenPanelView(Constants::PANEL_PVP_PLAYER_INFO_PANEL);
+void FleetScreens::ShowPlayerInfo(const Ref<RuntimeProfileData>& profile) {
+    if (const auto panel = Injected<GUIService>()->OpenPanelView<PvpPlayerInfoPanelViewPresenter>(
+            Constants::PANEL_PVP_PLAYER_INFO_PANEL)) {
+        panel->Setup(profile);
+    }
 }
 
 void FleetScreens::Observe(Owner owner, const Task<>& call) {

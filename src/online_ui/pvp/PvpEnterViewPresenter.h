@@ -1,18 +1,125 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "platform/core/Lifetime.h"
+#include "platform/core/Ref.h"
+#include "platform/inject/Injected.h"
 #include "platform/scene/Script.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/controls/Button.h"
 
 namespace brinehold {
 
-/// The gate to a PvP battle, opened from a rival's ship at sea and from the chart.
-// TODO(online_ui): everything; the rival's marker and its sign on the chart already open it through this.
+class DataProviderSystem;
+class GUIService;
+class LevelLoaderSystem;
+class OpponentComponentFactory;
+class PvpBattleService;
+class PvpEquipmentCardViewPresenter;
+class PvpFigureheadCardViewPresenter;
+class PvpPlayerCardViewPresenter;
+class PvpService;
+class RuntimeCurrencyDataService;
+class RuntimePlayerDataService;
+class RuntimeProgressionDataService;
+class RuntimeShipDataService;
+class RuntimeShipStrengthDataService;
+class ZoneLevelObjectsLoaderSystem;
+struct RuntimeProfileData;
+
+/// The gate to a PvP battle: the captain and a rival side by side with their ships, the trophies at stake and the
+/// battle tokens that the fight costs. From here the captain fights, pays gold for another rival, looks at the rival
+/// or reads the rules.
 class PvpEnterViewPresenter : public Script {
 public:
     /// `revengeId` names the battle of the log that this one avenges, and is empty otherwise.
-    void Setup(const std::string& /*opponentId*/, const std::string& /*zoneObjectId*/, const std::string& /*revengeId*/,
-               bool /*canReroll*/) {}
+    void Setup(const std::string& opponentId, const std::string& zoneObjectId, const std::string& revengeId,
+               bool canReroll);
+
+    void OnBattleButton();
+    void OnRerollButton();
+    void OnCloseButton();
+    void OnInfoButton();
+    void OnOpponentInfoButton();
+
+    void OnSetCurrentOpponentDetailsSuccess(const Ref<RuntimeProfileData>& profile);
+    void OnSetCurrentOpponentDetailsFailed();
+    void OnCreateMatchSuccess(const std::string& matchId);
+    void OnJoinMatchSuccess(const std::string& matchId);
+    void OnCreateOrJoinMatchFailed();
+    void OnRerollOpponentSuccess(const Ref<RuntimeProfileData>& profile);
+    void OnRerollOpponentFailed();
+
+    const std::string& OpponentId() const { return opponentId; }
+    const std::string& RevengeId() const { return revengeId; }
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void CleanUp();
+    void CleanUpOpponentEquipment();
+    void SetCurrentOpponentDetails();
+    void SetOpponentDetails(const Ref<RuntimeProfileData>& profile);
+    void ShowEquipment(const Ref<RuntimeProfileData>& profile, const Handle<Node>& parent, bool isPlayer);
+    void CreateMatch();
+    void JoinMatch(const std::string& matchId);
+    /// A press that spent nothing, or was paid back: the button works again and nothing covers the screen.
+    void EndBattlePress();
+    /// Gives the tokens of this press back, once.
+    void RefundBattleTokens();
+    void RerollOpponent();
+
+    Child<Button> closeButton{this, "closeButton"};
+    Child<Button> battleButton{this, "battleButton"};
+    Child<Button> rerollButton{this, "rerollButton"};
+    Child<Node> noTokensButton{this, "noTokensButton"};
+    Child<Node> playerNameCardParent{this, "playerNameCardParent"};
+    Child<Node> playerEquipmentParent{this, "playerEquipmentParent"};
+    Child<Node> opponentNameCardParent{this, "opponentNameCardParent"};
+    Child<Node> opponentEquipmentParent{this, "opponentEquipmentParent"};
+    Child<Button> opponentInfoButton{this, "opponentInfoButton"};
+    Child<Button> infoButton{this, "infoButton"};
+    Child<Text> trophyWinAmountText{this, "trophyWinAmountText"};
+    Child<Text> trophyLoseAmountText{this, "trophyLoseAmountText"};
+    Child<Text> rerollCostText{this, "rerollCostText"};
+    Child<Text> battleCostText{this, "battleCostText"};
+    Child<Text> timerText{this, "timerText"};
+    Child<Text> playerShipStrength{this, "playerShipStrength"};
+    Child<Text> opponentShipStrength{this, "opponentShipStrength"};
+
+    Injected<RuntimeShipStrengthDataService> runtimeShipStrengthDataService;
+    Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
+    Injected<ZoneLevelObjectsLoaderSystem> zoneLevelObjectsLoaderSystem;
+    Injected<RuntimeCurrencyDataService> runtimeCurrencyDataService;
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
+    Injected<RuntimeShipDataService> runtimeShipDataService;
+    Injected<DataProviderSystem> dataProviderSystem;
+    Injected<LevelLoaderSystem> levelLoaderSystem;
+    Injected<PvpBattleService> pvpBattleService;
+    Injected<GUIService> guiService;
+    Injected<PvpService> pvpService;
+    Injected<OpponentComponentFactory> opponentComponentFactory;
+
+    std::string opponentId;
+    Ref<RuntimeProfileData> opponentProfileData;
+    std::string zoneObjectId;
+    std::string revengeId;
+    Handle<PvpPlayerCardViewPresenter> playerCardViewPresenter;
+    Handle<PvpPlayerCardViewPresenter> opponentCardViewPresenter;
+    Handle<PvpFigureheadCardViewPresenter> playerFigureheadCache;
+    Handle<PvpFigureheadCardViewPresenter> opponentFigureheadCache;
+    std::vector<Handle<PvpEquipmentCardViewPresenter>> playerEquipmentCache;
+    std::vector<Handle<PvpEquipmentCardViewPresenter>> opponentEquipmentCache;
+    /// The fetch of the rival, which a new `Setup` drops.
+    Lifetime fetch;
+    /// One press of battle, from the spend of the tokens to the level's load.
+    Lifetime battle;
+    bool battleTokensRefunded = false;
+    Lifetime reroll;
 };
 
 }  // namespace brinehold

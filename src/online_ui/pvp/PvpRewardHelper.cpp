@@ -44,6 +44,14 @@ PvpRewardHelper::LeagueIcon PvpRewardHelper::GetLeagueIcon(const Ref<PvpLeagueDa
             Localization::Translate("General/" + leagueData->SubLeagueId)};
 }
 
+PvpRewardHelper::LeagueIcon PvpRewardHelper::GetLeagueIcon(const Ref<PvpLeagueData>& leagueData, int trophyCount) {
+    if (!leagueData || trophyCount == 0) {
+        return GetUnrankedLeagueIcon();
+    }
+    return {spriteAtlasService->GetSprite(leagueData->LeagueIcon),
+            Localization::Translate("General/" + leagueData->SubLeagueId)};
+}
+
 PvpRewardHelper::LeagueIcon PvpRewardHelper::GetCurrentLeagueIcon() {
     const Ref<RuntimeProfileData> profile = pvpService->currentProfileData;
     if (!profile) {

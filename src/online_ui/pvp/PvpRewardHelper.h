@@ -40,6 +40,8 @@ public:
     Progress GetCurrentProgress(bool showFullBar);
     /// Ranked only while the local captain has trophies, whoever's card the league belongs to.
     LeagueIcon GetLeagueIcon(const Ref<PvpLeagueData>& leagueData);
+    /// For a captain's card: ranked while the trophies that the card shows are more than none.
+    LeagueIcon GetLeagueIcon(const Ref<PvpLeagueData>& leagueData, int trophyCount);
     LeagueIcon GetCurrentLeagueIcon();
     LeagueIcon GetUnrankedLeagueIcon();
     /// Nothing is sent for a league whose prize is not a known object.

@@ -24,6 +24,15 @@ Ref<Sprite> SpriteAtlasService::GetSprite(std::string_view id) const {
     return nullptr;
 }
 
+Ref<Sprite> SpriteAtlasService::FindSprite(std::string_view id) const {
+    for (const Ref<SpriteAtlas>& atlas : spriteAtlases) {
+        if (const Ref<Sprite> sprite = atlas->GetSprite(id)) {
+            return sprite;
+        }
+    }
+    return nullptr;
+}
+
 Ref<Sprite> SpriteAtlasService::GetEquipmentRpsTypeIcon(const EquipmentData& equipmentData) const {
     return GetSprite(Strings::ToLower(Format("ui_icon_{0}_{1}", equipmentData.specialty, equipmentData.type)));
 }

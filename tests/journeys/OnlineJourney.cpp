@@ -1,0 +1,180 @@
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "app/base/Constants.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/save/RuntimeCurrencyData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProfileData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "online/pvp/PvpBattleService.h"
+#include "online/pvp/PvpService.h"
+#include "online_ui/pvp/PvpEnterViewPresenter.h"
+#include "online_ui/pvp/PvpLoseViewPresenter.h"
+#include "online_ui/pvp/PvpWinViewPresenter.h"
+#include "platform/async/Task.h"
+#include "support/EventRecorder.h"
+#include "support/Player.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+namespace {
+
+/// Where the looks of the screens are kept while they are worked on; nothing is written without it.
+void Look(Player& player, const std::string& name) {
+    if (const char* folder = std::getenv("BRINEHOLD_SHOTS")) {
+        player.Shot(std::string(folder) + "/" + name + ".png");
+    }
+}
+
+Ref<RuntimePlayerData> Record(Player& player) {
+    return player.Get<RuntimePlayerDataService>().GetRuntimePlayerData();
+}
+
+template <class T>
+T Finish(Player& player, const Task<T>& task) {
+    player.WaitUntil("the server's answer", [&task] { return task.IsCompleted(); });
+    return task.Result();
+}
+
+void UnlockPvp(Player& player) {
+    player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 5;
+    player.Get<PvpService>().FetchOpponents({});
+    player.WaitUntil("the rivals", [&] { return !player.Get<PvpService>().currentMatchmakingOpponents.empty(); });
+}
+
+Handle<PvpEnterViewPresenter> EnterPanel(Player& player) {
+    return player.Get<GUIService>().GetPanelView<PvpEnterViewPresenter>(Constants::PANEL_PVP_ENTER_PANEL);
+}
+
+/// What a rival does from their own enter panel: attack, and win.
+void RaidAndWin(Player& rival, const std::string& targetId) {
+    PvpService& pvp = rival.Get<PvpService>();
+    PvpBattleService& match = rival.Get<PvpBattleService>();
+    Finish(rival, pvp.SetCurrentOpponent(targetId, {}, {}));
+    std::string matchId;
+    Finish(rival, match.CreateMatch(targetId, "", [&matchId](std::string id) { matchId = std::move(id); }, {}));
+    Finish(rival, match.JoinMatch(matchId, {}, {}));
+    const EventRecorder<> ended({Constants::EVENT_PVP_MATCH_ENDED});
+    match.TerminateMatch(pvp.GetUserIdFromSession());
+    rival.WaitUntil("the server to book the end", [&ended] { return !ended.ids.empty(); });
+}
+
+TEST(OnlineJourney, ACaptainLooksOverTheirRivalsAndPicksAnother) {
+    Player player;
+    UnlockPvp(player);
+    player.Get<RuntimeCurrencyDataService>().GainSC(5000);
+    player.Tap("open_pvp_panel");
+    player.WaitFor("pvp_panel/quickBattleButton");
+    player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+    Look(player, "pvp_panel");
+    player.Tap("leagueTabButton");
+    player.WaitFor(Target::Text("Bronze League"));
+    Look(player, "pvp_leagues");
+    player.Tap("leaderboardTabButton");
+    player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+    EXPECT_TRUE(player.Sees("leaderboardCardsContainer"));
+    Look(player, "pvp_leaderboard");
+
+    player.Tap("battleLogTabButton");
+    player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+    player.Tap("pvp_panel/quickBattleButton");
+    player.WaitFor("pvp_enter_panel/battleButton");
+    player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+    Look(player, "pvp_enter");
+    const std::string first = EnterPanel(player)->OpponentId();
+    const int gold = player.Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency;
+    const int cost = player.Get<PvpService>().GetRerollCost();
+    player.Tap("rerollButton");
+    player.WaitUntil("another rival", [&] { return EnterPanel(player)->OpponentId() != first; });
+    player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+    EXPECT_EQ(player.Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency, gold - cost);
+
+    player.Tap("opponentInfoButton");
+    player.WaitFor("pvp_player_info_panel/closeButton");
+    Look(player, "pvp_player_info");
+    player.Tap("pvp_player_info_panel/closeButton");
+    player.WaitUntilGone("pvp_player_info_panel/closeButton");
+
+    // The tables hold no battle map for PvP yet: the match is made and joined, and the tokens come back.
+    const int tokens = player.Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->battleTokensCurrency;
+    player.Tap("battleButton");
+    player.WaitUntil("the refund", [&] {
+        return player.Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->battleTokensCurrency == tokens;
+    });
+    EXPECT_EQ(player.reports.Take("No skirmish for the zone object"), 1);
+    EXPECT_FALSE(player.Get<GUIService>().IsPanelOpen(Constants::PANEL_ID_LOADING_CLOUD));
+    EXPECT_TRUE(player.Sees("battleButton"));
+}
+
+TEST(OnlineJourney, ACaptainTakesRevengeOnTheRivalWhoSankThem) {
+    Player player;
+    UnlockPvp(player);
+    const std::string playerId = player.Get<PvpService>().GetUserIdFromSession();
+    Player rival(player);
+    UnlockPvp(rival);
+    // Only a captain who is not at sea may be raided.
+    player.Quit();
+    RaidAndWin(rival, playerId);
+    player.Start();
+    player.WaitUntilStarted();
+    UnlockPvp(player);
+    player.Tap("open_pvp_panel");
+    player.WaitFor("battleLogCardsContainer/template_pvp_battlelog_card_component/revengeButton");
+    Look(player, "pvp_battle_log");
+    player.Tap("battleLogCardsContainer/template_pvp_battlelog_card_component/revengeButton");
+    player.WaitFor("pvp_enter_panel/battleButton");
+    player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+    EXPECT_EQ(EnterPanel(player)->OpponentId(), rival.Get<PvpService>().GetUserIdFromSession());
+    EXPECT_FALSE(EnterPanel(player)->RevengeId().empty());
+    EXPECT_FALSE(player.Sees("rerollButton"));
+}
+
+TEST(OnlineJourney, AWinThatFillsTheChestRanksTheCaptainUpAndSendsThemHome) {
+    Player player;
+    UnlockPvp(player);
+    DataProviderSystem& data = player.Get<DataProviderSystem>();
+    const Ref<RuntimePlayerData> record = Record(player);
+    const int ticks = data.GetGameConfig()->pvpRewardMaxTicks;
+    // As the referee leaves it after the win that filled the chest: 60 trophies, 20 of them from this battle.
+    record->pvpTrophieCount = 60;
+    record->pvpWinsCount = 0;
+    player.Get<GUIService>()
+        .OpenPanelView<PvpWinViewPresenter>(Constants::PANEL_PVP_WIN_PANEL)
+        ->Setup(data.GetLeagueDataForTrophyCount(60), ticks, 20);
+    player.WaitFor("pvp_rank_up_overlay/newRankTitle");
+    EXPECT_EQ(player.TextOf("pvp_rank_up_overlay/newRankTitle"), "Bronze IV");
+    EXPECT_EQ(player.TextOf("pvp_rank_up_overlay/currentRankTitle"), "Bronze V");
+    Look(player, "pvp_rank_up");
+    player.WaitUntilGone("pvp_rank_up_overlay/newRankTitle");
+    EXPECT_EQ(player.TextOf("trophiesWonText"), "+20");
+    player.WaitUntil("the full bar",
+                     [&] { return player.TextOf("pvp_win_panel/chestProgressText") == fmt::format("{0}/{0}", ticks); });
+    player.Tap("pvp_win_panel/confirmButton");
+    player.WaitFor("chestRewardClaimButton");
+    Look(player, "pvp_win");
+    player.Tap("chestRewardClaimButton");
+    player.WaitUntil("the voyage home", [&] { return record->currentLevelId == Constants::CAMP_LEVEL_ID; });
+    EXPECT_FALSE(player.Get<GUIService>().IsPanelOpen(Constants::PANEL_PVP_WIN_PANEL));
+}
+
+TEST(OnlineJourney, ALossThatDropsALeagueSaysSo) {
+    Player player;
+    Record(player)->pvpTrophieCount = 45;
+    player.Get<GUIService>().OpenPanelView<PvpLoseViewPresenter>(Constants::PANEL_PVP_LOSE_PANEL)->Setup(10);
+    player.WaitFor("pvp_rank_down_overlay/newRankTitle");
+    EXPECT_EQ(player.TextOf("pvp_rank_down_overlay/currentRankTitle"), "Bronze IV");
+    EXPECT_EQ(player.TextOf("trophiesLostText"), "-10");
+    Look(player, "pvp_lose");
+}
+
+}  // namespace
+}  // namespace brinehold
