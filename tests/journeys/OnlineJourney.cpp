@@ -68,6 +68,39 @@ void RaidAndWin(Player& rival, const std::string& targetId) {
     rival.WaitUntil("the server to book the end", [&ended] { return !ended.ids.empty(); });
 }
 
+TEST(OnlineJourney, ACaptainNamesTheirPirateOnceTheServerAcceptsTheName) {
+    Player player;
+    // As the tutorial's flow opens it.
+    player.Get<GUIService>().OpenPanelView(Constants::PANEL_NAMING_PANEL);
+    player.Tap("nameInput");
+    player.Type("   ");
+    player.Tap("naming_panel/confirmButton");
+    player.WaitFor(Target::Text("That name won't do. Pick another."));
+    player.Tap("information_panel/okButton");
+    player.Tap("nameInput");
+    player.Press(Key::End);
+    player.Press(Key::Backspace);
+    player.Press(Key::Backspace);
+    player.Press(Key::Backspace);
+    player.Type("Bloody Bess");
+    player.Tap("naming_panel/confirmButton");
+    player.WaitFor(Target::Text("That name won't do. Pick another."));
+    EXPECT_NE(Record(player)->playerName, "Bloody Bess");
+    player.Tap("information_panel/okButton");
+    player.Tap("nameInput");
+    player.Press(Key::End);
+    for (int letter = 0; letter < 11; ++letter) {
+        player.Press(Key::Backspace);
+    }
+    player.Type("Salty  Bess");
+    Look(player, "naming");
+    player.Tap("naming_panel/confirmButton");
+    player.WaitUntilGone("naming_panel/confirmButton");
+    EXPECT_EQ(Record(player)->playerName, "Salty  Bess");
+    EXPECT_EQ(player.TextOf("pirateNameText"), "Salty  Bess");
+    player.reports.TakeAll();
+}
+
 TEST(OnlineJourney, ACaptainLooksOverTheirRivalsAndPicksAnother) {
     Player player;
     UnlockPvp(player);
