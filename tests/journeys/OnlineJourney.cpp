@@ -15,6 +15,7 @@
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/store/DatabaseService.h"
 #include "online/pvp/PvpBattleService.h"
 #include "online/pvp/PvpService.h"
 #include "online_ui/pvp/PvpEnterViewPresenter.h"
@@ -99,6 +100,26 @@ TEST(OnlineJourney, ACaptainNamesTheirPirateOnceTheServerAcceptsTheName) {
     EXPECT_EQ(Record(player)->playerName, "Salty  Bess");
     EXPECT_EQ(player.TextOf("pirateNameText"), "Salty  Bess");
     player.reports.TakeAll();
+}
+
+TEST(OnlineJourney, ACaptainTurnsTheSoundOffAndItStaysOffOverARestart) {
+    Player player;
+    player.Tap("settingsButton");
+    player.WaitFor("settings_panel/soundOnButton");
+    EXPECT_TRUE(player.Sees("musicOnButton"));
+    EXPECT_TRUE(player.Sees("vibrationOffButton"));
+    EXPECT_FALSE(player.Sees("restorePurchasesButton"));
+    EXPECT_EQ(player.TextOf("mistraelIdText").rfind("MXG:", 0), 0u);
+    Look(player, "settings");
+    player.Tap("soundOnButton");
+    EXPECT_TRUE(player.Sees("soundOffButton"));
+    EXPECT_FALSE(player.Get<DatabaseService>().Get<bool>(Constants::DB_KEY_SOUND_SETTING, true));
+    player.Tap("settings_panel/closeButton");
+
+    player.Restart();
+    player.Tap("settingsButton");
+    player.WaitFor("settings_panel/soundOffButton");
+    EXPECT_TRUE(player.Sees("musicOnButton"));
 }
 
 TEST(OnlineJourney, ACaptainLooksOverTheirRivalsAndPicksAnother) {
