@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -16,7 +18,16 @@
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/store/DatabaseService.h"
+#include "accounts/account/IOrvoAccountService.h"
+#include "backend/LocalBackend.h"
+#include "backend/accounts/ModerationPeer.h"
+#include "framework/game/GameServices.h"
+#include "online/chat/ChatMessageData.h"
+#include "online/chat/ChatService.h"
+#include "online/moderation/CustomerSupportService.h"
 #include "online/pvp/PvpBattleService.h"
+#include "online_ui/moderation/ReportPanelViewPresenter.h"
+#include "platform/async/Time.h"
 #include "online/pvp/PvpService.h"
 #include "online_ui/pvp/PvpEnterViewPresenter.h"
 #include "online_ui/pvp/PvpLoseViewPresenter.h"
@@ -120,6 +131,66 @@ TEST(OnlineJourney, ACaptainTurnsTheSoundOffAndItStaysOffOverARestart) {
     player.Tap("settingsButton");
     player.WaitFor("settings_panel/soundOffButton");
     EXPECT_TRUE(player.Sees("musicOnButton"));
+}
+
+/// What the moderators do to the captain on their side of the harbour.
+void Impose(Player& player, const std::string& state, std::optional<std::int64_t> expiresAt = {}) {
+    const std::string accountId = GameServices::OrvoAccountService()->GetGameAccountId();
+    player.Backend().Run([&](backend::Backend& peers) {
+        return peers.Get<backend::ModerationPeer>().Impose(accountId, state, "rude", expiresAt);
+    });
+}
+
+TEST(OnlineJourney, ACaptainReportsARudeMessageAndIsLaterMutedAndBanned) {
+    Player anne;
+    Player ben(anne);
+    ben.WaitUntil("the room", [&ben] { return ben.Get<ChatService>().globalChannel.has_value(); });
+    anne.WaitUntil("the room", [&anne] { return anne.Get<ChatService>().globalChannel.has_value(); });
+    Finish(ben, ben.Get<ChatService>().SendGlobalMessage("Your ship is a bathtub"));
+    const auto heard = Finish(anne, anne.Get<ChatService>().GetGlobalChannelMessages(true));
+    ASSERT_FALSE(heard.empty());
+    const Ref<ChatMessageData> rude = heard.back();
+
+    // As the chat's report button does.
+    const auto report = [&] {
+        anne.Get<GUIService>()
+            .OpenPanelView<ReportPanelViewPresenter>(Constants::PANEL_REPORT)
+            ->SetData(rude);
+        anne.Tap("report_panel/confirmButton");
+        anne.WaitFor(Target::Text("Thank you, captain. The harbour watch will look into it."));
+        anne.Tap("notification_panel/confirmationButton");
+    };
+    report();
+    const std::string benId = rude->chatMessageContentData->orvoId;
+    anne.WaitUntil("the report to arrive", [&] {
+        return anne.Backend().Run([&](backend::Backend& peers) {
+            return peers.Get<backend::ModerationPeer>().ReportsAgainst(benId);
+        }) == 1;
+    });
+    report();
+    anne.Step(30);
+    EXPECT_EQ(anne.Backend().Run([&](backend::Backend& peers) {
+        return peers.Get<backend::ModerationPeer>().ReportsAgainst(benId);
+    }), 1) << "one report a day";
+
+    anne.MakeCurrent();
+    const std::int64_t noon = Time::UtcNow().ToUnixSeconds();
+    Impose(anne, "MUTED", noon + 3600);
+    anne.Get<CustomerSupportService>().RequestUserState("", /*openPanel=*/true);
+    anne.WaitFor("ban_panel/muteAndBanState");
+    EXPECT_EQ(anne.TextOf("ban_panel/muteAndBanReasonText"), anne.Get<CustomerSupportService>().GetPlayerStateData().reason);
+    EXPECT_EQ(anne.TextOf("ban_panel/titleText"), "Your voice is stilled");
+    Look(anne, "muted");
+    anne.Tap("ban_panel/muteAndBanConfirmButton");
+    anne.WaitUntilGone("ban_panel/muteAndBanState");
+
+    // A ban writes its own reason and time over what the mute left.
+    Impose(anne, "BANNED_PERMANENTLY");
+    anne.Get<CustomerSupportService>().RequestUserState("", /*openPanel=*/true);
+    anne.WaitUntil("the ban", [&] { return anne.Sees("ban_panel/muteAndBanState") &&
+                                           anne.TextOf("ban_panel/timeText") == "Until further notice"; });
+    EXPECT_EQ(anne.TextOf("ban_panel/titleText"), "Banished from port");
+    anne.reports.TakeAll();
 }
 
 TEST(OnlineJourney, ACaptainLooksOverTheirRivalsAndPicksAnother) {
