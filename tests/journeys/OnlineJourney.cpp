@@ -7,7 +7,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "accounts/account/IOrvoAccountService.h"
 #include "app/base/Constants.h"
+#include "backend/LocalBackend.h"
+#include "backend/accounts/ModerationPeer.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeCurrencyData.h"
@@ -18,21 +21,18 @@
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/store/DatabaseService.h"
-#include "accounts/account/IOrvoAccountService.h"
-#include "backend/LocalBackend.h"
-#include "backend/accounts/ModerationPeer.h"
 #include "framework/game/GameServices.h"
 #include "online/chat/ChatMessageData.h"
 #include "online/chat/ChatService.h"
 #include "online/moderation/CustomerSupportService.h"
 #include "online/pvp/PvpBattleService.h"
-#include "online_ui/moderation/ReportPanelViewPresenter.h"
-#include "platform/async/Time.h"
 #include "online/pvp/PvpService.h"
+#include "online_ui/moderation/ReportPanelViewPresenter.h"
 #include "online_ui/pvp/PvpEnterViewPresenter.h"
 #include "online_ui/pvp/PvpLoseViewPresenter.h"
 #include "online_ui/pvp/PvpWinViewPresenter.h"
 #include "platform/async/Task.h"
+#include "platform/async/Time.h"
 #include "support/EventRecorder.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
@@ -153,9 +153,7 @@ TEST(OnlineJourney, ACaptainReportsARudeMessageAndIsLaterMutedAndBanned) {
 
     // As the chat's report button does.
     const auto report = [&] {
-        anne.Get<GUIService>()
-            .OpenPanelView<ReportPanelViewPresenter>(Constants::PANEL_REPORT)
-            ->SetData(rude);
+        anne.Get<GUIService>().OpenPanelView<ReportPanelViewPresenter>(Constants::PANEL_REPORT)->SetData(rude);
         anne.Tap("report_panel/confirmButton");
         anne.WaitFor(Target::Text("Thank you, captain. The harbour watch will look into it."));
         anne.Tap("notification_panel/confirmationButton");
@@ -169,16 +167,18 @@ TEST(OnlineJourney, ACaptainReportsARudeMessageAndIsLaterMutedAndBanned) {
     });
     report();
     anne.Step(30);
-    EXPECT_EQ(anne.Backend().Run([&](backend::Backend& peers) {
-        return peers.Get<backend::ModerationPeer>().ReportsAgainst(benId);
-    }), 1) << "one report a day";
+    EXPECT_EQ(anne.Backend().Run(
+                  [&](backend::Backend& peers) { return peers.Get<backend::ModerationPeer>().ReportsAgainst(benId); }),
+              1)
+        << "one report a day";
 
     anne.MakeCurrent();
     const std::int64_t noon = Time::UtcNow().ToUnixSeconds();
     Impose(anne, "MUTED", noon + 3600);
     anne.Get<CustomerSupportService>().RequestUserState("", /*openPanel=*/true);
     anne.WaitFor("ban_panel/muteAndBanState");
-    EXPECT_EQ(anne.TextOf("ban_panel/muteAndBanReasonText"), anne.Get<CustomerSupportService>().GetPlayerStateData().reason);
+    EXPECT_EQ(anne.TextOf("ban_panel/muteAndBanReasonText"),
+              anne.Get<CustomerSupportService>().GetPlayerStateData().reason);
     EXPECT_EQ(anne.TextOf("ban_panel/titleText"), "Your voice is stilled");
     Look(anne, "muted");
     anne.Tap("ban_panel/muteAndBanConfirmButton");
@@ -187,10 +187,27 @@ TEST(OnlineJourney, ACaptainReportsARudeMessageAndIsLaterMutedAndBanned) {
     // A ban writes its own reason and time over what the mute left.
     Impose(anne, "BANNED_PERMANENTLY");
     anne.Get<CustomerSupportService>().RequestUserState("", /*openPanel=*/true);
-    anne.WaitUntil("the ban", [&] { return anne.Sees("ban_panel/muteAndBanState") &&
-                                           anne.TextOf("ban_panel/timeText") == "Until further notice"; });
+    anne.WaitUntil("the ban", [&] {
+        return anne.Sees("ban_panel/muteAndBanState") && anne.TextOf("ban_panel/timeText") == "Until further notice";
+    });
     EXPECT_EQ(anne.TextOf("ban_panel/titleText"), "Banished from port");
     anne.reports.TakeAll();
+}
+
+TEST(OnlineJourney, ACaptainLinksASocialAccountFromTheCloudSettings) {
+    Player player;
+    player.Tap("settingsButton");
+    player.Tap("settings_panel/cloudConnectButton");
+    player.WaitFor("cloud_settings_panel/connectionsContainer/template_connection_service_component");
+    Look(player, "cloud_settings");
+    player.Tap(Target::Text("Connect"));
+    player.Tap("standInName");
+    player.Type("Anne Bonny");
+    player.Tap(Target::Text("Log in"));
+    player.WaitUntil(
+        "the link", [&] { return player.Sees("connectedState"); }, 60);
+    EXPECT_FALSE(player.Get<GUIService>().IsPanelOpen(Constants::PANEL_ID_LOADING_CLOUD));
+    Look(player, "cloud_linked");
 }
 
 TEST(OnlineJourney, ACaptainLooksOverTheirRivalsAndPicksAnother) {

@@ -138,13 +138,13 @@ void CloudSavePanelViewPresenter::SetupCloudSaveStatusLocalFailedUploadState() {
 }
 
 void CloudSavePanelViewPresenter::SetupCloudSaveStatusNoConnectionState() {
-    ShowStatus("no_connection", "Cloud/NoConnection", Localization::Translate("Cloud/Error"), Icon::Error, false,
-               false, true);
+    ShowStatus("no_connection", "Cloud/NoConnection", Localization::Translate("Cloud/Error"), Icon::Error, false, false,
+               true);
 }
 
 void CloudSavePanelViewPresenter::SetupCloudSaveStatusCorruptedState() {
-    ShowStatus("corrupted", "Cloud/CloudCorrupt", Localization::Translate("Cloud/Corrupted"), Icon::Error, false,
-               true, true);
+    ShowStatus("corrupted", "Cloud/CloudCorrupt", Localization::Translate("Cloud/Corrupted"), Icon::Error, false, true,
+               true);
     cloudSaveFileIsCorrupted = true;
 }
 

@@ -62,8 +62,8 @@ private:
     /// Every state but the corrupted one forgets that the download was corrupted, so that a later confirm cannot
     /// upload the device's progress over the cloud's.
     void Show(Section section, std::string name, std::string text = {});
-    void ShowStatus(std::string name, const std::string& description, const std::string& status, Icon icon,
-                    bool retry, bool cancel, bool confirm);
+    void ShowStatus(std::string name, const std::string& description, const std::string& status, Icon icon, bool retry,
+                    bool cancel, bool confirm);
     void OnConfirmationConfirm();
     void BeginUpload();
     void OnStatusConfirm();

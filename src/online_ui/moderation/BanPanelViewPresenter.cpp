@@ -52,9 +52,9 @@ void BanPanelViewPresenter::Setup() {
     muteAndBanState->SetActive(IsMute(state) || IsBan(state));
     warningState->SetActive(state == STATE_WARNED);
     const std::string remaining =
-        IsPermanent(state) ? Localization::Translate("Report & Banning/Indefinitely")
-                           : TimeService::GetFormattedTime(
-                                 static_cast<double>(playerStateData.expireTimestamp - ServerNow()), true);
+        IsPermanent(state)
+            ? Localization::Translate("Report & Banning/Indefinitely")
+            : TimeService::GetFormattedTime(static_cast<double>(playerStateData.expireTimestamp - ServerNow()), true);
     if (IsMute(state)) {
         titleText->SetText(Localization::Translate("Report & Banning/Muted"));
         firstDescriptionText->SetText(Localization::Translate("Report & Banning/MutedDescription"));

@@ -32,9 +32,9 @@ void ReportPanelViewPresenter::SetData(const Ref<ChatMessageData>& messageData) 
 
 void ReportPanelViewPresenter::OnConfirm() {
     const Ref<IQuaylithService> moderation = GameServices::QuaylithService();
-    const std::string senderId =
-        chatMessageData && chatMessageData->chatMessageContentData ? chatMessageData->chatMessageContentData->orvoId
-                                                                   : "";
+    const std::string senderId = chatMessageData && chatMessageData->chatMessageContentData
+                                     ? chatMessageData->chatMessageContentData->orvoId
+                                     : "";
     // Without a reason there is nothing the moderators could act on; the captain is thanked all the same.
     if (moderation && chatMessageData && !reportReasons.empty() &&
         moderation->CanReportMessage(chatMessageData->messageId) && moderation->CanReportUser(senderId)) {

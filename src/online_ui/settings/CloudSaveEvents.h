@@ -10,10 +10,14 @@ namespace brinehold::CloudSaveEvents {
 
 /// The cloud save has settled: the progress is where it belongs.
 inline constexpr std::array<const char*, 9> Finished = {
-    Constants::EVENT_ON_INTERNET_RECONNECT,         Constants::EVENT_ON_CLOUD_ATTACHED_ORVOID_SUCCESS,
-    Constants::EVENT_ON_CLOUD_LINK_NEW_DEVICE_SUCCESS, Constants::EVENT_ON_CLOUD_SAVE_FOUND,
-    Constants::EVENT_ON_CLOUD_CREATE_NEW_SAVE,      Constants::EVENT_ON_CLOUD_SAVE_CORRUPTED,
-    Constants::EVENT_ON_CLOUD_SAVE_LOADED,          Constants::EVENT_ON_CLOUD_LOAD_CLOUD_OWNER_SUCCESS,
+    Constants::EVENT_ON_INTERNET_RECONNECT,
+    Constants::EVENT_ON_CLOUD_ATTACHED_ORVOID_SUCCESS,
+    Constants::EVENT_ON_CLOUD_LINK_NEW_DEVICE_SUCCESS,
+    Constants::EVENT_ON_CLOUD_SAVE_FOUND,
+    Constants::EVENT_ON_CLOUD_CREATE_NEW_SAVE,
+    Constants::EVENT_ON_CLOUD_SAVE_CORRUPTED,
+    Constants::EVENT_ON_CLOUD_SAVE_LOADED,
+    Constants::EVENT_ON_CLOUD_LOAD_CLOUD_OWNER_SUCCESS,
     Constants::EVENT_ON_CLOUD_SAVE_SUCCESS,
 };
 
@@ -38,8 +42,10 @@ inline constexpr std::array<const char*, 2> Offline = {
 
 /// The failures, which carry a message.
 inline constexpr std::array<const char*, 5> Failed = {
-    Constants::EVENT_ON_CLOUD_FAILED_TO_CHECK_CLOUD_DATA, Constants::EVENT_ON_CLOUD_SAVE_FAIL,
-    Constants::EVENT_ON_CLOUD_SAVE_FATAL_FAIL,            Constants::EVENT_ON_CLOUD_LINK_NEW_DEVICE_FAIL,
+    Constants::EVENT_ON_CLOUD_FAILED_TO_CHECK_CLOUD_DATA,
+    Constants::EVENT_ON_CLOUD_SAVE_FAIL,
+    Constants::EVENT_ON_CLOUD_SAVE_FATAL_FAIL,
+    Constants::EVENT_ON_CLOUD_LINK_NEW_DEVICE_FAIL,
     Constants::EVENT_ON_CLOUD_SAVE_FAILED_DOWNLOADING,
 };
 

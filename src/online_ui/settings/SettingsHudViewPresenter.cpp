@@ -51,7 +51,8 @@ void SettingsHudViewPresenter::OnEnable() {
     cloudNotConnectedIcon->SetActive(!connected);
     cloudConnectedIcon->SetActive(connected);
     cloudUploadingIcon->SetActive(false);
-    supportNotificationMark->SetActive(databaseService->Get<bool>(Constants::DB_KEY_HELPSHIFT_SHOW_NOTIFICATION, false));
+    supportNotificationMark->SetActive(
+        databaseService->Get<bool>(Constants::DB_KEY_HELPSHIFT_SHOW_NOTIFICATION, false));
 }
 
 void SettingsHudViewPresenter::Update() {

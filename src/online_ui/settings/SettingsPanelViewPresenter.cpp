@@ -94,7 +94,8 @@ void SettingsPanelViewPresenter::Setup() {
     SetupCloudConnectButton();
     const Ref<IUserService> user = GameServices::User();
     mistraelIdText->SetText(std::string(USER_ID_PREFIX) + (user ? user->GetUserId() : ""));
-    supportNotificationMark->SetActive(databaseService->Get<bool>(Constants::DB_KEY_HELPSHIFT_SHOW_NOTIFICATION, false));
+    supportNotificationMark->SetActive(
+        databaseService->Get<bool>(Constants::DB_KEY_HELPSHIFT_SHOW_NOTIFICATION, false));
 }
 
 void SettingsPanelViewPresenter::SetupCloudConnectButton() {

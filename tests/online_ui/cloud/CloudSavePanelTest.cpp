@@ -11,8 +11,8 @@ namespace brinehold {
 namespace {
 
 Handle<CloudSavePanelViewPresenter> OpenPanel(Player& player) {
-    const auto panel = player.Get<GUIService>().OpenPanelView<CloudSavePanelViewPresenter>(
-        Constants::PANEL_ID_CLOUD_SAVE_PANEL);
+    const auto panel =
+        player.Get<GUIService>().OpenPanelView<CloudSavePanelViewPresenter>(Constants::PANEL_ID_CLOUD_SAVE_PANEL);
     player.Step();
     return panel;
 }

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "data/records/common/IntRange.h"
 #include "online_ui/naming/NamingPanelViewPresenter.h"
@@ -18,9 +18,9 @@ TEST(NamingPanelTest, ANameNeedsMoreThanSpacesAndFitsTheLengthWithItsSpaces) {
         bool valid;
     };
     const std::vector<Case> cases = {
-        {"     ", range, false},          {"", std::nullopt, false},        {"Bess", range, true},
-        {"Old Salt Bob", range, true},    {"Old Salt Bobb", range, false},  {"Al", range, false},
-        {" A ", range, true},             {"x", std::nullopt, true},        {"Ålvar", range, true},
+        {"     ", range, false},       {"", std::nullopt, false},       {"Bess", range, true},
+        {"Old Salt Bob", range, true}, {"Old Salt Bobb", range, false}, {"Al", range, false},
+        {" A ", range, true},          {"x", std::nullopt, true},       {"Ålvar", range, true},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(NamingPanelViewPresenter::IsNameValid(test.name, test.length), test.valid) << '"' << test.name << '"';

@@ -150,10 +150,13 @@ TEST(PvpListCardsTest, ABattleLogCardShowsWhoRaidedWhomAndARevengeAtTheBattleCos
         EXPECT_EQ(player.TextOf("template_pvp_battlelog_card_component/trophyText"), test.trophies) << test.diff;
         EXPECT_EQ(player.Sees("template_pvp_battlelog_card_component/playerRaidMark"), test.playerRaid) << test.diff;
         EXPECT_EQ(player.Sees("template_pvp_battlelog_card_component/enemyRaidMark"), test.enemyRaid) << test.diff;
-        EXPECT_EQ(player.Sees("template_pvp_battlelog_card_component/revengeButton"), test.canRevenge && !test.revenged) << test.diff;
-        EXPECT_EQ(player.Sees("template_pvp_battlelog_card_component/revengedMark"), !test.canRevenge && test.revenged) << test.diff;
+        EXPECT_EQ(player.Sees("template_pvp_battlelog_card_component/revengeButton"), test.canRevenge && !test.revenged)
+            << test.diff;
+        EXPECT_EQ(player.Sees("template_pvp_battlelog_card_component/revengedMark"), !test.canRevenge && test.revenged)
+            << test.diff;
         if (player.Sees("template_pvp_battlelog_card_component/revengeButton")) {
-            EXPECT_EQ(player.TextOf("template_pvp_battlelog_card_component/revengeCostText"), std::to_string(config->pvpBattleTokensCost));
+            EXPECT_EQ(player.TextOf("template_pvp_battlelog_card_component/revengeCostText"),
+                      std::to_string(config->pvpBattleTokensCost));
         }
         // What a captain named themselves is shown as written.
         EXPECT_EQ(player.TextOf("template_pvp_battlelog_card_component/attackerNameText"), "<b>Salty</b>");
