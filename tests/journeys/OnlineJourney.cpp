@@ -210,6 +210,36 @@ TEST(OnlineJourney, ACaptainLinksASocialAccountFromTheCloudSettings) {
     Look(player, "cloud_linked");
 }
 
+TEST(OnlineJourney, TwoCaptainsTalkInTheRoomAndOneBlocksTheOther) {
+    Player anne;
+    Player ben(anne);
+    ben.WaitUntil("the room", [&ben] { return ben.Get<ChatService>().globalChannel.has_value(); });
+    anne.WaitUntil("the room", [&anne] { return anne.Get<ChatService>().globalChannel.has_value(); });
+    anne.Tap("open_pvp_panel");
+    anne.Tap("globalChatTabButton");
+    anne.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+    EXPECT_FALSE(anne.Sees("bottomContainer"));
+
+    Finish(ben, ben.Get<ChatService>().SendGlobalMessage("Ahoy, <b>Anne</b>"));
+    anne.WaitFor(Target::Text("Ahoy, <b>Anne</b>"));
+    anne.Tap("messageInput");
+    anne.Type("Ahoy, Ben");
+    anne.Tap("sendButton");
+    ben.WaitUntil("Anne's answer", [&] {
+        const auto heard = Finish(ben, ben.Get<ChatService>().GetGlobalChannelMessages(true));
+        return !heard.empty() && heard.back()->chatMessageContentData->message == "Ahoy, Ben";
+    });
+    anne.MakeCurrent();
+    anne.WaitFor(Target::Text("Ahoy, Ben"));
+    Look(anne, "global_chat");
+
+    anne.Tap(Target::Text("Ahoy, <b>Anne</b>"));
+    anne.Tap("template_chat_message_component/blockButton");
+    anne.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+    EXPECT_EQ(Record(anne)->chatBlockedUsers.size(), 1u);
+    anne.reports.TakeAll();
+}
+
 TEST(OnlineJourney, ACaptainLooksOverTheirRivalsAndPicksAnother) {
     Player player;
     UnlockPvp(player);

@@ -1,14 +1,19 @@
 #pragma once
 
-#include "platform/scene/Script.h"
+#include "online_ui/chat/ChatTabViewPresenter.h"
 
 namespace brinehold {
 
-/// The fleet's chat, as a tab of the fleet panel.
-// TODO(online_ui/chat): the messages, the input and sending.
-class FleetChatViewPresenter : public Script {
+/// The fleet's chat, as a tab of the fleet panel. The fleet's news, such as a captain who joined, has its own line.
+class FleetChatViewPresenter : public ChatTabViewPresenter {
 public:
-    void Setup(bool /*forceRefresh*/) {}
+    void Setup(bool forceGetMessages) override;
+
+protected:
+    const Channel& ChannelInfo() const override;
+    Task<std::vector<Ref<ChatMessageData>>> GetMessages(bool forceGet) override;
+    Task<std::string> SendMessage(std::string text) override;
+    std::string TemplateFor(const ChatMessageData& message) const override;
 };
 
 }  // namespace brinehold

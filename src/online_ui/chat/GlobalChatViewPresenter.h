@@ -1,15 +1,30 @@
 #pragma once
 
-#include "platform/scene/Script.h"
+#include "online_ui/chat/ChatTabViewPresenter.h"
 
 namespace brinehold {
 
-/// The room where every captain talks, as a tab of the PvP panel.
-// TODO(online_ui/chat): the messages, the input and sending.
-class GlobalChatViewPresenter : public Script {
+class DatabaseService;
+
+/// The room where every captain talks, as a tab of the PvP panel. It also switches the HUD's preview of the room.
+class GlobalChatViewPresenter : public ChatTabViewPresenter {
 public:
-    void Setup(bool /*forceGetMessages*/) {}
-    void CleanUp() {}
+    void Setup(bool forceGetMessages) override;
+    void OnPreviewToggle();
+
+protected:
+    const Channel& ChannelInfo() const override;
+    Task<std::vector<Ref<ChatMessageData>>> GetMessages(bool forceGet) override;
+    Task<std::string> SendMessage(std::string text) override;
+
+private:
+    void Awake() override;
+    void ShowPreviewSetting(bool on);
+
+    Child<Button> previewToggleButton{this, "previewToggleButton"};
+    Child<Node> previewOnIndicator{this, "previewOnIndicator"};
+    Child<Node> previewOffIndicator{this, "previewOffIndicator"};
+    Injected<DatabaseService> databaseService;
 };
 
 }  // namespace brinehold
