@@ -87,7 +87,6 @@ void SettingsHudViewPresenter::OpenCloudSettings() {
 }
 
 void SettingsHudViewPresenter::ShowCloudIcon(CloudIcon icon) {
-    ToggleCloudSettingsButton();
     const bool enabled = cloudSystem->IsCloudSaveEnabled();
     cloudNotConnectedIcon->SetActive(icon == CloudIcon::Offline || !enabled);
     cloudUploadingIcon->SetActive(icon == CloudIcon::Uploading && enabled);

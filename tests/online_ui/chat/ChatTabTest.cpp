@@ -1,0 +1,64 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/base/Constants.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "online/chat/ChatMessageData.h"
+#include "online/chat/ChatService.h"
+#include "online_ui/chat/ChatMessageViewPresenter.h"
+#include "platform/async/Task.h"
+#include "platform/core/DateTime.h"
+#include "support/Player.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+namespace {
+
+std::size_t History(Player& player) {
+    const Task<ChatService::Messages> read = player.Get<ChatService>().GetGlobalChannelMessages(true);
+    player.WaitUntil("the history", [&read] { return read.IsCompleted(); });
+    return read.Result().size();
+}
+
+TEST(ChatTabTest, AFifthLineInsideOneWindowStartsThePenaltyAndIsNotSent) {
+    Player player;
+    player.WaitUntil("the room", [&] { return player.Get<ChatService>().globalChannel.has_value(); });
+    const Ref<GameConfig> config = player.Get<DataProviderSystem>().GetGameConfig();
+    config->chatSpammingMaxMessages = 3;
+    config->chatSpammingTimeThreshold = 60;
+    config->chatSpammingTimePenalty = 120;
+    player.Tap("open_pvp_panel");
+    player.Tap("globalChatTabButton");
+    player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+    const std::size_t before = History(player);
+    for (int line = 1; line <= 5; ++line) {
+        player.Tap("messageInput");
+        player.Type("Yo ho " + std::to_string(line));
+        player.Tap("sendButton");
+    }
+    player.WaitUntil("four lines", [&] { return History(player) == before + 4; });
+    player.Step(10);
+    EXPECT_EQ(History(player), before + 4);
+    EXPECT_TRUE(player.Sees("spamState"));
+    EXPECT_NEAR(player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->chatSpammingPenaltyTime, 120, 2);
+    EXPECT_EQ(player.TextOf("messageInput/typed"), "Yo ho 5") << "the refused line stays to be sent later";
+}
+
+TEST(ChatMessageViewTest, ALineTellsItsAgeWithoutSeconds) {
+    const DateTime now = DateTime::FromUnixSeconds(1748865600);
+    const struct {
+        int secondsAgo;
+        const char* text;
+    } cases[] = {{300, "05m ago"}, {8100, "02h 15m ago"}, {45, "45s ago"}};
+    for (const auto& test : cases) {
+        const std::string created = DateTime::FromUnixSeconds(1748865600 - test.secondsAgo).ToIsoString();
+        EXPECT_EQ(ChatMessageViewPresenter::AgeText(created, now), test.text) << test.secondsAgo;
+    }
+}
+
+}  // namespace
+}  // namespace brinehold
