@@ -8,6 +8,7 @@
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "entities/components/AllComponents.h"
+#include "entities/factory/EntityFactory.h"
 #include "island/grid/SceneSystem.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
@@ -87,6 +88,18 @@ TEST_F(SeaJourneyBattles, AfterTooManySinkingsOnlyTheWayHomeIsLeftAndTheShipArri
     player.WaitUntil("the repairs", [&] {
         return ShipRecord()->CurrentHp == 0.15F * Get<RuntimeShipDataService>().GetShipMaxBoostedHp();
     });
+}
+
+TEST_F(SeaJourneyBattles, ARaiderWearsItsBarUntilTheShipsGunSinksIt) {
+    SailOut();
+    Get<EntityFactory>().AttachEquipments(Ship(), {{"weapon_1_rarity_0_tutorial", 0}}, 1, 1, true);
+    const Ref<GameEntity> raider = Get<EntityFactory>().CreateZoneObject("zone_enemy_raider_1", Shallows, "",
+                                                                         Ship()->position() + Vector3{3, 0, 3}, true);
+    raider->aIFighter().spawnPos = raider->position();
+    player.WaitUntil("its bar", [&] { return player.Sees("enemy_ship_hud/Container/barView"); });
+    // The player's own bar has a gauge for the gun.
+    player.WaitFor("ship_hud/Container/reloadSlotParent/template_reload_slot_component");
+    player.WaitUntil("the raider sinks", [&] { return raider->isDestroyZoneEntity() || !raider->isEnabled(); });
 }
 
 }  // namespace

@@ -1,9 +1,450 @@
 #include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "analytics/AnalyticTracker.h"
+#include "app/base/Constants.h"
+#include "app/base/events/EventDispatcherService.h"
+#include "app/base/sprites/SpriteAtlasService.h"
+#include "app/base/time/GameTimeSystem.h"
+#include "app/base/time/TimeService.h"
+#include "commands/rewards/RewardService.h"
+#include "commands/utilities/GameUtils.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/battles/ChallengeData.h"
+#include "data/records/battles/SkirmishData.h"
+#include "data/records/battles/StrongholdBattleData.h"
+#include "data/records/battles/StrongholdData.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/crew/CrewMemberData.h"
+#include "data/records/island/GridObjectData.h"
+#include "data/records/progression/TutorialStep.h"
+#include "data/records/save/RuntimeLevelData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/save/RuntimeShipData.h"
+#include "data/records/save/RuntimeZoneObjectData.h"
+#include "data/records/sea/LevelDetailsData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
+#include "entities/Contexts.h"
+#include "entities/GameEntity.h"
+#include "entities/components/AllComponents.h"
+#include "island/grid/SceneSystem.h"
+#include "island/loading/LevelLoaderSystem.h"
+#include "island/persistence/RuntimeLevelDataService.h"
+#include "island/travel/QuickTravelService.h"
+#include "platform/core/Log.h"
 #include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/Localization.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/controls/Button.h"
+#include "progression/quests/QuestRewardViewPresenter.h"
+#include "sea/battles/SkirmishSystem.h"
+#include "sea/battles/StrongholdDifficultyData.h"
+#include "sea_ui/strongholds/StrongholdDifficultyViewPresenter.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
+namespace {
+
+constexpr char DifficultyTile[] = "Stronghold_difficulty_component";
+constexpr char TimedRewardCell[] = "Stronghold_timed_rewards";
+constexpr char Enter[] = "enter";
+constexpr char FortEnterScreen[] = "fort_enter_panel";
+constexpr char EndOfDialog[] = "end_of_dialog";
+constexpr char Soft[] = "sc";
+constexpr char Hard[] = "hc";
+constexpr char Reputation[] = "reputation";
+
+constexpr Matcher Strongholds =
+    GameMatcher::AllOf(GameMatcher::ZoneObject, GameMatcher::Stronghold).NoneOf(GameMatcher::DestroyZoneEntity);
+
+}  // namespace
 
 REGISTER_SCRIPT(StrongholdBattleEnterViewPresenter);
+
+void StrongholdBattleEnterViewPresenter::Awake() {
+    closeButton->onClick.Add(this, [this] { OnCloseClicked(); });
+    attackButton->onClick.Add(this, [this] { OnEnterClicked(); });
+    quickTravelButton->onClick.Add(this, [this] { OnQuickTravelClicked(); });
+}
+
+void StrongholdBattleEnterViewPresenter::OnEnable() {
+    GameTimeSystem::Stop();
+    EventDispatcherService<Ref<TutorialStep>>::Unsubscribe(this);
+    EventDispatcherService<Ref<TutorialStep>>::Subscribe(this, Constants::EVENT_TUT_STEP_COMPLETE);
+}
+
+void StrongholdBattleEnterViewPresenter::OnDisable() {
+    // Behind the zone map the sea must stay still: the map resumes the clock when it closes.
+    if (guiService->CurrentStateId() != Constants::GUI_STATE_ID_WORLD_PANEL) {
+        GameTimeSystem::Resume();
+    }
+}
+
+int StrongholdBattleEnterViewPresenter::PirateLevel() {
+    return runtimeProgressionDataService->GetRuntimeProgressionData()->pirateLevel;
+}
+
+bool StrongholdBattleEnterViewPresenter::IsUnlocked(const StrongholdDifficultyData& difficulty) {
+    return PirateLevel() >= difficulty.UnlockLevel;
+}
+
+void StrongholdBattleEnterViewPresenter::SetData(const std::string& id, std::uint64_t uniqueId, bool quickTravel,
+                                                 DateTime /*attackCooldown*/, StrongholdArrivalMethod arrivalMethod) {
+    strongholdId = id;
+    strongholdUniqueId = uniqueId;
+    showQuickTravel = quickTravel;
+    zonePosition.reset();
+    ResetList();
+    CacheData();
+    skirmishSystem->StrongholdAnalyticsState = MakeRef<StrongholdAnalyticsState>();
+    skirmishSystem->StrongholdAnalyticsState->ArrivalMethod = arrivalMethod;
+    strongHoldName->SetText(Localization::Translate("Forts/" + strongholdId));
+
+    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    const auto played = player->playedStrongholdDifficulties.find(strongholdId);
+    highestDifficultyUnlocked = nullptr;
+    for (const Ref<StrongholdDifficultyData>& difficulty : difficultyList) {
+        const bool attacked = played != player->playedStrongholdDifficulties.end() &&
+                              std::ranges::find(played->second, difficulty->StrongholdBattleId) != played->second.end();
+        const bool newDifficulty = IsUnlocked(*difficulty) && !attacked;
+        const Handle<Node> view = GameUtils::CreateComponent(*dataProviderSystem, DifficultyTile, levelsRoot);
+        const Handle<StrongholdDifficultyViewPresenter> tile =
+            view ? view->GetScript<StrongholdDifficultyViewPresenter>() : nullptr;
+        if (tile) {
+            difficultiesList.push_back(tile);
+            tile->Setup(
+                difficulty, [this](const auto& selection) { OnSelectDifficulty(selection); }, newDifficulty);
+            tile->SetActive(true);
+        }
+        if (IsUnlocked(*difficulty) &&
+            (!highestDifficultyUnlocked || highestDifficultyUnlocked->UnlockLevel < difficulty->UnlockLevel)) {
+            highestDifficultyUnlocked = difficulty;
+        }
+    }
+    // A new opening always shows its tiles, rewards and faction, also when nothing is open to choose.
+    selectedDifficulty = nullptr;
+    OnSelectDifficulty(highestDifficultyUnlocked);
+    UpdateDifficulties();
+    UpdateRewards();
+    SetFaction();
+    skirmishSystem->StrongholdAnalyticsState->MaxUnlockedStrongholdLevel = CalculateMaxUnlockedStrongholdLevel();
+    quickTravelButton->SetActive(showQuickTravel);
+    // An opener during a tutorial switches it off again afterwards.
+    EnableAttackButton();
+    UpdateAttackButton();
+}
+
+void StrongholdBattleEnterViewPresenter::InvasionSetupFromMap(const std::string& id, std::uint64_t uniqueId,
+                                                              bool quickTravel, DateTime attackCooldown,
+                                                              FloatVector3 position, const std::string& zone) {
+    zoneId = zone;
+    SetData(id, uniqueId, quickTravel, attackCooldown, StrongholdArrivalMethod::WorldMap);
+    zonePosition = position;
+}
+
+void StrongholdBattleEnterViewPresenter::SetZone(const std::string& zone, std::optional<FloatVector3> position) {
+    zoneId = zone;
+    zonePosition = position;
+}
+
+void StrongholdBattleEnterViewPresenter::DisableAttackButton() {
+    attackButton->SetEnabled(false);
+}
+
+void StrongholdBattleEnterViewPresenter::EnableAttackButton() {
+    attackButton->SetEnabled(true);
+}
+
+void StrongholdBattleEnterViewPresenter::ResetList() {
+    for (const Handle<StrongholdDifficultyViewPresenter>& tile : std::exchange(difficultiesList, {})) {
+        if (tile) {
+            tile->SetActive(false);
+        }
+    }
+    CleanUpRewardLists();
+}
+
+void StrongholdBattleEnterViewPresenter::CleanUpRewardLists() {
+    for (auto* list : {&rewardsList, &timedRewardsList}) {
+        for (const Handle<QuestRewardViewPresenter>& cell : std::exchange(*list, {})) {
+            if (cell) {
+                cell->SetActive(false);
+            }
+        }
+    }
+}
+
+void StrongholdBattleEnterViewPresenter::CacheData() {
+    difficultyList.clear();
+    const Ref<StrongholdData> stronghold = dataProviderSystem->GetStrongholdData(strongholdId);
+    if (stronghold) {
+        for (const std::string& battleId : stronghold->strongholdBattleIds) {
+            const Ref<StrongholdBattleData> battle = dataProviderSystem->GetStrongholdBattleData(battleId);
+            if (!battle) {
+                continue;
+            }
+            const Ref<SkirmishData> skirmish = dataProviderSystem->GetSkirmish(battle->skirmishId);
+            std::vector<Loot> rewards;
+            if (skirmish) {
+                if (const Ref<LootData> loot = dataProviderSystem->GetLootData(skirmish->lootId)) {
+                    rewards = rewardService->BuildLootFromData(loot, 1.0F);
+                }
+            }
+            std::vector<Loot> bonus;
+            for (const std::string& challengeId : battle->challengeIds) {
+                const Ref<ChallengeData> challenge = dataProviderSystem->GetChallengeData(challengeId);
+                const Ref<LootData> loot = challenge ? dataProviderSystem->GetLootData(challenge->lootId) : nullptr;
+                if (!loot) {
+                    Log::Error("[STRONGHOLD] bonus loot:" + (challenge ? challenge->lootId : challengeId) +
+                               " is missing from loot table(skipped)");
+                    continue;
+                }
+                for (Loot item : rewardService->BuildLootFromData(loot, 1.0F)) {
+                    item.optional = challenge->duration;
+                    bonus.push_back(item);
+                }
+            }
+            difficultyList.push_back(MakeRef<StrongholdDifficultyData>(*stronghold, *battle, skirmish,
+                                                                       std::move(rewards), std::move(bonus)));
+        }
+    }
+    strongholdZoneObjectData = nullptr;
+    strongHoldEntity = nullptr;
+    const Ref<LevelDetailsData> current =
+        dataProviderSystem->GetLevelDetailsData(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId);
+    if (current && (current->isShip || current->isIsland || current->isTavern)) {
+        Ref<RuntimeLevelData> zone;
+        if (runtimeLevelDataService->TryGetRunTimeLevelData(zoneId, zone) && zone) {
+            const auto found = std::ranges::find_if(
+                zone->runtimeZoneObjects, [&](const auto& record) { return record->uniqueId == strongholdUniqueId; });
+            strongholdZoneObjectData = found == zone->runtimeZoneObjects.end() ? nullptr : *found;
+        }
+        return;
+    }
+    for (const Ref<GameEntity>& entity : Contexts::sharedInstance().game.GetEntities(Strongholds)) {
+        if (entity->hasObjectData() && entity->objectData().uniqueId == strongholdUniqueId) {
+            strongHoldEntity = entity;
+            break;
+        }
+    }
+}
+
+void StrongholdBattleEnterViewPresenter::OnSelectDifficulty(const Ref<StrongholdDifficultyData>& selection) {
+    if (selection == selectedDifficulty) {
+        return;
+    }
+    selectedDifficulty = selection;
+    if (const Ref<StrongholdAnalyticsState>& analytics = skirmishSystem->StrongholdAnalyticsState) {
+        analytics->SelectedDifficulty = selection;
+        const auto found = std::ranges::find(difficultyList, selection);
+        if (found != difficultyList.end()) {
+            analytics->SelectedDifficultyIndex = static_cast<int>(found - difficultyList.begin()) + 1;
+        }
+    }
+    UpdateDifficulties();
+    UpdateRewards();
+    SetFaction();
+}
+
+void StrongholdBattleEnterViewPresenter::UpdateDifficulties() {
+    for (const Handle<StrongholdDifficultyViewPresenter>& tile : difficultiesList) {
+        if (!tile || !tile->GetData()) {
+            continue;
+        }
+        if (!IsUnlocked(*tile->GetData())) {
+            tile->SetAsLocked();
+        } else if (tile->GetData() == selectedDifficulty) {
+            tile->SetSelected();
+        } else {
+            tile->SetUnlocked();
+        }
+    }
+}
+
+Handle<QuestRewardViewPresenter> StrongholdBattleEnterViewPresenter::AddRewardCell(
+    const std::string& templateId, const Handle<Node>& parent, std::vector<Handle<QuestRewardViewPresenter>>& list,
+    const Loot& reward, bool timed) {
+    const Handle<Node> view = GameUtils::CreateComponent(*dataProviderSystem, templateId, parent);
+    const Handle<QuestRewardViewPresenter> cell = view ? view->GetScript<QuestRewardViewPresenter>() : nullptr;
+    if (!cell) {
+        return nullptr;
+    }
+    list.push_back(cell);
+    const Ref<GameConfig> config = dataProviderSystem->GetGameConfig();
+    std::string icon;
+    std::string name;
+    std::string description;
+    std::string type;
+    if (reward.objectId == Soft) {
+        icon = config->softCurrencyRewardImage;
+        name = Localization::Translate("General/Gold");
+        description = Localization::Translate("General/Gold_Description");
+    } else if (reward.objectId == Hard) {
+        icon = config->hardCurrencyRewardImage;
+        name = Localization::Translate("General/Gems");
+        description = Localization::Translate("General/Gems_Description");
+    } else if (reward.objectId == Reputation) {
+        icon = config->reputationRewardImage;
+    } else if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(reward.objectId)) {
+        icon = object->icon;
+        name = Localization::Translate("GridObjects/" + reward.objectId);
+        description = GameUtils::UpdateGridObjectDescriptionText(
+            object, Localization::Translate("GridObjectsDescription/" + reward.objectId));
+        type = object->typeId;
+    } else if (const Ref<CrewMemberData> crew = dataProviderSystem->GetCrewMemberData(reward.objectId)) {
+        icon = crew->icon;
+    }
+    if (icon.empty()) {
+        cell->SetActive(false);
+        return cell;
+    }
+    const Ref<Sprite> sprite = spriteAtlasService->GetSprite(icon);
+    if (timed) {
+        cell->SetupTimedReward(sprite, reward.optional, name, description, type, reward.objectId, reward.amount);
+    } else {
+        cell->SetupChanceReward(sprite, name, description, type, reward.objectId);
+    }
+    cell->SetActive(true);
+    return cell;
+}
+
+void StrongholdBattleEnterViewPresenter::UpdateRewards() {
+    CleanUpRewardLists();
+    if (!selectedDifficulty) {
+        return;
+    }
+    for (const Loot& reward : selectedDifficulty->Rewards) {
+        AddRewardCell(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, rewardsRoot, rewardsList, reward, false);
+    }
+    for (const Loot& reward : selectedDifficulty->BonusRewards) {
+        AddRewardCell(TimedRewardCell, bonusRoot, timedRewardsList, reward, true);
+    }
+}
+
+void StrongholdBattleEnterViewPresenter::SetFaction() {
+    impactFaction->SetActive(false);
+    blastFaction->SetActive(false);
+    pierceFaction->SetActive(false);
+    if (!selectedDifficulty) {
+        return;
+    }
+    const std::pair<const char*, Child<Node>*> factions[] = {
+        {IMPACT_SEARCH_STR, &impactFaction}, {BLAST_SEARCH_STR, &blastFaction}, {PIERCE_SEARCH_STR, &pierceFaction}};
+    for (const auto& [word, view] : factions) {
+        if (selectedDifficulty->StrongholdId.find(word) != std::string::npos) {
+            (*view)->SetActive(true);
+            strongholdType = word;
+            if (skirmishSystem->StrongholdAnalyticsState) {
+                skirmishSystem->StrongholdAnalyticsState->StrongholdType = word;
+            }
+            return;
+        }
+    }
+}
+
+std::string StrongholdBattleEnterViewPresenter::CalculateMaxUnlockedStrongholdLevel() {
+    if (!selectedDifficulty) {
+        return "";
+    }
+    int position = 1;
+    for (std::size_t index = 0; index < difficultyList.size(); ++index) {
+        if (difficultyList.at(index)->UnlockLevel <= PirateLevel()) {
+            position = static_cast<int>(index) + 1;
+        }
+    }
+    std::string id = selectedDifficulty->SkirmishId;
+    if (!id.empty()) {
+        id.pop_back();
+    }
+    return id + std::to_string(position);
+}
+
+void StrongholdBattleEnterViewPresenter::UpdateAttackButton() {
+    std::optional<float> remaining;
+    if (strongHoldEntity) {
+        if (strongHoldEntity->hasTimedCommand() && strongHoldEntity->timedCommand().enabled) {
+            remaining = strongHoldEntity->timedCommand().remainingTime;
+        }
+    } else if (strongholdZoneObjectData && strongholdZoneObjectData->timedCommEnabled) {
+        remaining = strongholdZoneObjectData->remainingTime;
+    }
+    if (remaining) {
+        if (attackButton->Interactable()) {
+            attackButtonDisable->SetActive(true);
+            attackButton->SetInteractable(false);
+        }
+        cooldownTimerText->SetText(TimeService::GetFormattedTime(std::trunc(*remaining), false));
+        return;
+    }
+    if (!attackButton->Interactable()) {
+        attackButtonDisable->SetActive(false);
+        attackButton->SetInteractable(true);
+    }
+}
+
+void StrongholdBattleEnterViewPresenter::Update() {
+    UpdateAttackButton();
+}
+
+void StrongholdBattleEnterViewPresenter::OnEnterClicked() {
+    // A locked difficulty can be looked at, not attacked.
+    if (!selectedDifficulty || !IsUnlocked(*selectedDifficulty)) {
+        return;
+    }
+    playerShip = sceneSystem->GetPlayerShip();
+    const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
+    ship->PreviousHp = ship->CurrentHp;
+    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    player->currentSkirmishLevelId = selectedDifficulty->SkirmishId;
+    player->currentStrongholdBattleId = selectedDifficulty->StrongholdBattleId;
+    player->currentSkirmishUniqueId = strongholdUniqueId;
+    if (zonePosition) {
+        ship->PreviousPosition = *zonePosition;
+        ship->PreviousRotation = FloatVector3(0, ship->CurrentRotation, 0);
+    } else if (playerShip && playerShip->hasView()) {
+        ship->PreviousPosition = FloatVector3(playerShip->position());
+        ship->PreviousRotation = FloatVector3(playerShip->viewObject()->LocalEulerAngles());
+    }
+    skirmishSystem->SetIsStronghold(true);
+    std::vector<std::string>& played = player->playedStrongholdDifficulties[strongholdId];
+    if (std::ranges::find(played, selectedDifficulty->StrongholdBattleId) == played.end()) {
+        played.push_back(selectedDifficulty->StrongholdBattleId);
+    }
+    const Ref<SkirmishData>& skirmish = selectedDifficulty->SkirmishData;
+    levelLoaderSystem->LoadLevelWithLoadingScreen(skirmish ? skirmish->levelDetailsId : std::string(), true);
+    const Ref<SkirmishData> entered = dataProviderSystem->GetSkirmish(player->currentSkirmishLevelId);
+    const bool fort = entered && entered->skirmishType == SkirmishType::Fort;
+    AnalyticTracker::SendUiEvent(Enter, fort ? FortEnterScreen : Constants::PANEL_SKIRMISH_ENTER_PANEL);
+    AnalyticTracker::SendStrongholdEvent(Enter);
+    OnCloseClicked();
+}
+
+void StrongholdBattleEnterViewPresenter::OnCloseClicked() {
+    playerShip = nullptr;
+    zonePosition.reset();
+    guiService->ClosePanelView(Constants::PANEL_ID_STRONGHOLD_ENTER, false);
+}
+
+void StrongholdBattleEnterViewPresenter::OnQuickTravelClicked() {
+    const std::string objectId = strongholdZoneObjectData ? strongholdZoneObjectData->id
+                                 : strongHoldEntity       ? strongHoldEntity->objectId()
+                                                          : std::string();
+    if (objectId.empty()) {
+        return;
+    }
+    quickTravelService->TravelToObject(objectId, false, "", true);
+}
+
+void StrongholdBattleEnterViewPresenter::Receive(const std::string& /*eventId*/, const Ref<TutorialStep>& step) {
+    if (step && step->id == "stronghold_" + strongholdType + "_discover_tutorial" &&
+        step->successTrigger == EndOfDialog) {
+        EnableAttackButton();
+    }
+}
 
 }  // namespace brinehold

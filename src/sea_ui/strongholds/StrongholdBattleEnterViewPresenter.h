@@ -1,21 +1,133 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/base/events/IEventListener.h"
+#include "app/base/values/FloatVector3.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Ref.h"
+#include "platform/inject/Injected.h"
 #include "platform/scene/Script.h"
-#include "sea/battles/StrongholdArrivalMethod.h"
+#include "sea/battles/StrongholdAnalyticsState.h"
 
 namespace brinehold {
 
-/// The screen from which a stronghold is attacked.
-// TODO(sea_ui): everything.
-class StrongholdBattleEnterViewPresenter : public Script {
+class Button;
+class DataProviderSystem;
+class GUIService;
+class GameEntity;
+class LevelLoaderSystem;
+class QuestRewardViewPresenter;
+class QuickTravelService;
+class RewardService;
+class RuntimeLevelDataService;
+class RuntimePlayerDataService;
+class RuntimeProgressionDataService;
+class RuntimeShipDataService;
+class SceneSystem;
+class SkirmishSystem;
+class SpriteAtlasService;
+class StrongholdDifficultyViewPresenter;
+class Text;
+struct Loot;
+struct RuntimeZoneObjectData;
+struct StrongholdDifficultyData;
+struct TutorialStep;
+
+/// The gate of a stronghold. Its difficulties stand as tiles, each opening at a pirate level; the highest open one is
+/// chosen at first, with its loot and the bonus loot of its timed challenges below. The screen names the stronghold's
+/// kind of defence and, after a win, how long it rebuilds before it can be attacked again. From the zone map it also
+/// offers a free passage to it.
+class StrongholdBattleEnterViewPresenter : public Script, public IEventListener<Ref<TutorialStep>> {
 public:
-    void SetData(const std::string& /*strongholdId*/, std::uint64_t /*strongholdUniqueId*/, bool /*quickTravel*/,
-                 DateTime /*attackCooldown*/, StrongholdArrivalMethod /*arrivalMethod*/) {}
-    void DisableAttackButton() {}
+    static constexpr char IMPACT_SEARCH_STR[] = "impact";
+    static constexpr char BLAST_SEARCH_STR[] = "blast";
+    static constexpr char PIERCE_SEARCH_STR[] = "pierce";
+
+    /// `attackCooldown` is not read: the cooldown is the stronghold's own timer.
+    void SetData(const std::string& strongholdId, std::uint64_t strongholdUniqueId, bool quickTravel,
+                 DateTime attackCooldown, StrongholdArrivalMethod arrivalMethod);
+    void InvasionSetupFromMap(const std::string& strongholdId, std::uint64_t strongholdUniqueId, bool quickTravel,
+                              DateTime attackCooldown, FloatVector3 zonePosition, const std::string& zoneId);
+    void SetZone(const std::string& zoneId, std::optional<FloatVector3> position);
+    void DisableAttackButton();
+    void EnableAttackButton();
+
+    void OnCloseClicked();
+    void OnEnterClicked();
+    void OnQuickTravelClicked();
+    void OnSelectDifficulty(const Ref<StrongholdDifficultyData>& selection);
+    void Receive(const std::string& eventId, const Ref<TutorialStep>& step) override;
+
+    const Ref<StrongholdDifficultyData>& SelectedDifficulty() const { return selectedDifficulty; }
+    const std::vector<Ref<StrongholdDifficultyData>>& Difficulties() const { return difficultyList; }
+    std::string StrongholdType() const { return strongholdType; }
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void ResetList();
+    void CleanUpRewardLists();
+    void CacheData();
+    void UpdateDifficulties();
+    void UpdateRewards();
+    void SetFaction();
+    std::string CalculateMaxUnlockedStrongholdLevel();
+    void UpdateAttackButton();
+    bool IsUnlocked(const StrongholdDifficultyData& difficulty);
+    int PirateLevel();
+    Handle<QuestRewardViewPresenter> AddRewardCell(const std::string& templateId, const Handle<Node>& parent,
+                                                   std::vector<Handle<QuestRewardViewPresenter>>& list,
+                                                   const Loot& reward, bool timed);
+
+    Child<Node> impactFaction{this, "impactFaction"};
+    Child<Node> blastFaction{this, "blastFaction"};
+    Child<Node> pierceFaction{this, "pierceFaction"};
+    Child<Text> strongHoldName{this, "strongHoldName"};
+    Child<Button> attackButton{this, "attackButton"};
+    Child<Node> attackButtonDisable{this, "attackButtonDisable"};
+    Child<Button> closeButton{this, "closeButton"};
+    Child<Button> quickTravelButton{this, "quickTravelButton"};
+    Child<Node> levelsRoot{this, "levelsRoot"};
+    Child<Node> rewardsRoot{this, "rewardsRoot"};
+    Child<Node> bonusRoot{this, "bonusRoot"};
+    Child<Text> cooldownTimerText{this, "cooldownTimerText"};
+
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
+    Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
+    Injected<QuickTravelService> quickTravelService;
+    Injected<SpriteAtlasService> spriteAtlasService;
+    Injected<DataProviderSystem> dataProviderSystem;
+    Injected<GUIService> guiService;
+    Injected<LevelLoaderSystem> levelLoaderSystem;
+    Injected<SkirmishSystem> skirmishSystem;
+    Injected<RuntimeShipDataService> runtimeShipDataService;
+    Injected<SceneSystem> sceneSystem;
+    Injected<RuntimeLevelDataService> runtimeLevelDataService;
+    Injected<RewardService> rewardService;
+
+    std::vector<Handle<StrongholdDifficultyViewPresenter>> difficultiesList;
+    std::vector<Handle<QuestRewardViewPresenter>> rewardsList;
+    std::vector<Handle<QuestRewardViewPresenter>> timedRewardsList;
+
+    std::string strongholdId;
+    std::uint64_t strongholdUniqueId = 0;
+    bool showQuickTravel = false;
+    std::string zoneId;
+    std::optional<FloatVector3> zonePosition;
+    std::vector<Ref<StrongholdDifficultyData>> difficultyList;
+    Ref<StrongholdDifficultyData> selectedDifficulty;
+    Ref<StrongholdDifficultyData> highestDifficultyUnlocked;
+    Ref<RuntimeZoneObjectData> strongholdZoneObjectData;
+    Ref<GameEntity> strongHoldEntity;
+    Ref<GameEntity> playerShip;
+    std::string strongholdType;
 };
 
 }  // namespace brinehold

@@ -6,11 +6,15 @@
 
 namespace brinehold {
 
-/// Announces a stronghold. Its panel also needs a `TimedCloseView`.
-// TODO(sea_ui): everything.
+class Text;
+
+/// Announces a stronghold that the player has just come upon. Its panel also needs a `TimedCloseView`.
 class StrongholdDiscoveryViewPresenter : public Script {
 public:
-    void SetData(const std::string& /*strongholdId*/) {}
+    void SetData(const std::string& strongholdId);
+
+private:
+    Child<Text> strongholdLabel{this, "strongholdLabel"};
 };
 
 }  // namespace brinehold

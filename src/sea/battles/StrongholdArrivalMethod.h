@@ -1,8 +1,0 @@
-#pragma once
-
-namespace brinehold {
-
-/// From where the player came to a stronghold's entry screen.
-enum class StrongholdArrivalMethod { WorldMap = 0, ZoneMap = 1 };
-
-}  // namespace brinehold

@@ -1,0 +1,362 @@
+#include "sea_ui/entry/SkirmishEnterViewPresenter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analytics/AnalyticTracker.h"
+#include "analytics/errors/ErrorReporting.h"
+#include "app/base/Constants.h"
+#include "app/base/sprites/SpriteAtlasService.h"
+#include "app/base/time/GameTimeSystem.h"
+#include "app/base/time/TimeService.h"
+#include "commands/rewards/RewardService.h"
+#include "commands/utilities/GameUtils.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/battles/SkirmishData.h"
+#include "data/records/battles/TribeData.h"
+#include "data/records/crew/CrewMemberData.h"
+#include "data/records/economy/LootData.h"
+#include "data/records/equipment/EquipmentData.h"
+#include "data/records/island/GridObjectData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeShipData.h"
+#include "data/records/sea/LevelDetailsData.h"
+#include "data/records/sea/ZoneObjectData.h"
+#include "data/records/sea/ZoneObjectStatsData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
+#include "entities/GameEntity.h"
+#include "entities/components/AllComponents.h"
+#include "island/grid/SceneSystem.h"
+#include "island/loading/LevelLoaderSystem.h"
+#include "platform/core/Format.h"
+#include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Localization.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/controls/Button.h"
+#include "progression/quests/QuestRewardViewPresenter.h"
+#include "sea/battles/SkirmishSystem.h"
+#include "sea_ui/entry/SkirmishCrewDropRateViewPresenter.h"
+#include "sea_ui/results/SkirmishWinViewPresenter.h"
+#include "ui/gui/GUIService.h"
+#include "ui/terms/General.h"
+
+namespace brinehold {
+namespace {
+
+constexpr char Click[] = "click";
+constexpr char Enter[] = "enter";
+constexpr char Soft[] = "sc";
+constexpr char Hard[] = "hc";
+constexpr char Reputation[] = "reputation";
+constexpr char SoftIcon[] = "ui_icon_sc";
+constexpr char HardIcon[] = "ui_icon_hc";
+constexpr char ReputationIcon[] = "ui_icon_reputation";
+// Loot tables may name each other; a loop in the data must not hang the screen.
+constexpr int MaxLootDepth = 16;
+
+}  // namespace
+
+REGISTER_SCRIPT(SkirmishEnterViewPresenter);
+
+void SkirmishEnterViewPresenter::Awake() {
+    attackButton->onClick.Add(this, [this] { OnAttack(); });
+    closeButton->onClick.Add(this, [this] { OnClosePanel(); });
+    tooltipOpenButton->onClick.Add(this, [this] { tooltipPanel->SetActive(true); });
+    tooltipCloseButton->onClick.Add(this, [this] { tooltipPanel->SetActive(false); });
+    opponentsInfoButton->onClick.Add(this, [this] { guiService->OpenPanelView(Constants::PANEL_EQUIPMENT_INFO); });
+    tooltipPanel->SetActive(false);
+}
+
+void SkirmishEnterViewPresenter::OnEnable() {
+    GameTimeSystem::Stop();
+}
+
+void SkirmishEnterViewPresenter::OnDisable() {
+    if (guiService->CurrentState() && guiService->CurrentStateId() != Constants::GUI_STATE_ID_WORLD_PANEL) {
+        GameTimeSystem::Resume();
+    }
+}
+
+std::string SkirmishEnterViewPresenter::Percent(float rate) {
+    return Format("{0}%", static_cast<int>(std::trunc(rate * 100 / 3)));
+}
+
+void SkirmishEnterViewPresenter::CommonSetup(Kind kind, const Ref<TribeData>& tribe, const Ref<SkirmishData>& skirmish,
+                                             std::uint64_t unique) {
+    if (!playerShip || !playerShip->hasView()) {
+        playerShip = sceneSystem->GetPlayerShip();
+    }
+    zonePosition.reset();
+    tribeData = tribe;
+    uniqueId = unique;
+    skirmishData = skirmish;
+    isFort = kind == Kind::Fort;
+    invadedIsland.clear();
+    skirmishContainer->SetActive(kind == Kind::Skirmish);
+    skirmishRewardContainer->SetActive(kind == Kind::Skirmish);
+    invasionContainer->SetActive(kind == Kind::Invasion);
+    invasionRewardContainer->SetActive(kind == Kind::Invasion);
+    fortContainer->SetActive(kind == Kind::Fort);
+    fortDecorations->SetActive(kind == Kind::Fort);
+    fortRewardContainer->SetActive(kind == Kind::Fort);
+    tooltipOpenButton->SetActive(kind == Kind::Skirmish);
+    tooltipOpenImage->SetActive(kind == Kind::Skirmish);
+    attemptsText->SetActive(false);
+    noAttemptsSceneObject->SetActive(false);
+}
+
+void SkirmishEnterViewPresenter::SkirmishSetup(const Ref<SkirmishData>& skirmish, std::uint64_t unique) {
+    CommonSetup(Kind::Skirmish, nullptr, skirmish, unique);
+    softCurrencyDropRate = 0;
+    hardCurrencyDropRate = 0;
+    reputationDropRate = 0;
+    crewTiersDropRates = {};
+    nameText->SetText(Localization::Translate(skirmish->name));
+    skirmishDescriptionText->SetText(Localization::Translate(skirmish->description));
+    bannerImage->SetSprite(spriteAtlasService->GetSprite(skirmish->panelBanner));
+    GetGuaranteedLootPercentages(skirmish->lootId, 1, 0);
+    scDropRates->SetText(Percent(softCurrencyDropRate));
+    hcDropRates->SetText(Percent(hardCurrencyDropRate));
+    reputationDropRates->SetText(Percent(reputationDropRate));
+    SetupEnemyTypes();
+    for (std::size_t index = 0; index < crewDropRates.size() && index < crewTiersDropRates.size(); ++index) {
+        const float rate = crewTiersDropRates.at(index);
+        const float shown = std::trunc(rate * 100 / 3 * 10) / 10;
+        crewDropRates.at(index)->SetActive(rate > 0);
+        crewDropRates.at(index)->Setup(shown, static_cast<int>(index) + 1);
+    }
+    AnalyticTracker::TrackSkirmish(Click, skirmish->id);
+}
+
+void SkirmishEnterViewPresenter::SkirmishSetupFromMap(const Ref<SkirmishData>& skirmish, FloatVector3 position,
+                                                      std::uint64_t unique) {
+    SkirmishSetup(skirmish, unique);
+    zonePosition = position;
+}
+
+void SkirmishEnterViewPresenter::GetGuaranteedLootPercentages(const std::string& lootId, float probability, int depth) {
+    const Ref<LootData> loot = dataProviderSystem->GetLootData(lootId);
+    if (!loot || depth > MaxLootDepth) {
+        return;
+    }
+    for (const auto& [key, amount] : loot->guaranteedObjectLoot) {
+        if (key == Soft) {
+            softCurrencyDropRate += probability;
+        } else if (key == Hard) {
+            hardCurrencyDropRate += probability;
+        } else if (key == Reputation) {
+            reputationDropRate += probability;
+        } else {
+            const auto tier = dataProviderSystem->GetCrewMembersDataInTier(key);
+            if (tier.empty() || !tier.front()) {
+                continue;
+            }
+            const int index = static_cast<int>(tier.front()->starLevel) - 1;
+            if (index >= 0 && index < MAX_CREW_STARS) {
+                crewTiersDropRates.at(static_cast<std::size_t>(index)) += probability;
+            }
+        }
+    }
+    for (const std::string& nested : loot->guaranteedLootId) {
+        GetGuaranteedLootPercentages(nested, probability, depth + 1);
+    }
+    float total = 0;
+    for (const auto& entry : loot->chanceLootId) {
+        total += static_cast<float>(entry.second);
+    }
+    if (total <= 0) {
+        return;
+    }
+    for (const auto& [nested, weight] : loot->chanceLootId) {
+        GetGuaranteedLootPercentages(nested, probability * static_cast<float>(weight) / total, depth + 1);
+    }
+}
+
+void SkirmishEnterViewPresenter::SetupEnemyTypes() {
+    if (skirmishData->zoneObjects.empty()) {
+        return;
+    }
+    Ref<ZoneObjectData> enemy = dataProviderSystem->GetZoneObjectData(skirmishData->zoneObjects.front());
+    if (enemy && !enemy->singleGroupObjectId.empty()) {
+        enemy = dataProviderSystem->GetZoneObjectData(enemy->singleGroupObjectId);
+    }
+    const Ref<ZoneObjectStatsData> stats = enemy ? dataProviderSystem->GetZoneObjectStatsData(enemy->statsId) : nullptr;
+    if (!stats) {
+        return;
+    }
+    for (const auto& [equipmentId, count] : stats->equipmentList) {
+        const Ref<EquipmentData> equipment = dataProviderSystem->GetEquipmentData(equipmentId);
+        if (!equipment) {
+            continue;
+        }
+        const Ref<Sprite> icon = spriteAtlasService->GetEquipmentRpsTypeIcon(*equipment);
+        if (stats->equipmentList.size() == 1) {
+            opponentsWeaponTypeImage->SetSprite(icon);
+            opponentsArmorTypeImage->SetSprite(icon);
+        } else if (equipment->type == EquipmentType::Weapon) {
+            opponentsWeaponTypeImage->SetSprite(icon);
+        } else {
+            opponentsArmorTypeImage->SetSprite(icon);
+        }
+    }
+}
+
+void SkirmishEnterViewPresenter::InvasionSetup(const Ref<TribeData>& tribe, const Ref<SkirmishData>& skirmish,
+                                               std::uint64_t unique, const std::string& targetIslandId) {
+    CommonSetup(Kind::Invasion, tribe, skirmish, unique);
+    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    if (player->tribeInvasionAttempts < 1) {
+        attemptsText->SetActive(false);
+        noAttemptsSceneObject->SetActive(true);
+        attemptsRefreshTimer->SetText(TimeService::GetFormattedTime(player->tribeInvasionAttemptsRefillRemainingTime));
+    } else {
+        attemptsText->SetActive(true);
+        attemptsText->SetText(Format(ScriptLocalization::General::InvasionAttempts(), player->tribeInvasionAttempts));
+        noAttemptsSceneObject->SetActive(false);
+    }
+    nameText->SetText(ScriptLocalization::General::SkirmishTitleInvasion());
+    invasionLeaderIcon->SetSprite(spriteAtlasService->GetSprite(tribe->leaderIcon));
+    const Ref<LevelDetailsData> island = dataProviderSystem->GetLevelDetailsFromZoneObjectId(targetIslandId);
+    invasionDescriptionText->SetText(Format(Localization::Translate(tribe->tribeInvasionDescription),
+                                            Localization::Translate(tribe->tribeFactionText),
+                                            Localization::Translate("Islands/" + (island ? island->id : ""))));
+    SetupEnemyTypes();
+    if (!skirmish->lootId.empty()) {
+        SetupFortConvoyRewards(skirmish->lootId, invasionRewardContainer);
+    }
+    DropTutorialTriggers(tribe->convoyTutorialId);
+    AnalyticTracker::TrackTribesBattle(Click, skirmish->id, tribe->id);
+}
+
+void SkirmishEnterViewPresenter::InvasionSetupFromMap(const Ref<TribeData>& tribe, const Ref<SkirmishData>& skirmish,
+                                                      FloatVector3 position, std::uint64_t unique,
+                                                      const std::string& targetIslandId) {
+    InvasionSetup(tribe, skirmish, unique, targetIslandId);
+    zonePosition = position;
+}
+
+void SkirmishEnterViewPresenter::FortSetup(const Ref<TribeData>& tribe, const Ref<SkirmishData>& skirmish,
+                                           std::uint64_t unique, const std::string& invadedIslandId) {
+    CommonSetup(Kind::Fort, tribe, skirmish, unique);
+    invadedIsland = invadedIslandId;
+    nameText->SetText(Localization::Translate(skirmish->name));
+    SetupEnemyTypes();
+    fortRewardItem = GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_FORT_REWARD_ITEM_COMPONENT,
+                                                fortRewardContainer);
+    if (!skirmish->lootId.empty()) {
+        SetupFortConvoyRewards(skirmish->lootId, fortRewardContainer);
+    }
+    DropTutorialTriggers(tribe->fortTutorialId);
+    AnalyticTracker::SendFortArenaEvent(Click, skirmish->id);
+}
+
+void SkirmishEnterViewPresenter::DropTutorialTriggers(const std::string& tutorialId) {
+    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    auto& pending = player->tribesConvoyInvasionTutorialsPendingTriggerData;
+    std::erase_if(pending, [&](const auto& pair) { return pair.first == tutorialId; });
+    if (pending.empty()) {
+        player->showTribeConvoyInvasionNotificationIcon = false;
+    }
+}
+
+void SkirmishEnterViewPresenter::SetupFortConvoyRewards(const std::string& lootDataId, const Handle<Node>& parent) {
+    const Ref<LootData> loot = dataProviderSystem->GetLootData(lootDataId);
+    if (!loot) {
+        return;
+    }
+    const auto addCell = [&](const std::string& icon) {
+        const Handle<Node> view =
+            GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, parent);
+        const Handle<QuestRewardViewPresenter> cell = view ? view->GetScript<QuestRewardViewPresenter>() : nullptr;
+        if (cell) {
+            questRewardViewPresenters.push_back(cell);
+            if (!icon.empty()) {
+                cell->Setup(spriteAtlasService->GetSprite(icon), 0);
+            }
+        }
+    };
+    for (const auto& [key, amount] : loot->guaranteedObjectLoot) {
+        if (key == Soft) {
+            addCell(SoftIcon);
+        } else if (key == Hard) {
+            addCell(HardIcon);
+        } else if (key == Reputation) {
+            addCell(ReputationIcon);
+        } else if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(key)) {
+            addCell(object->typeId + "_type");
+        } else {
+            ErrorReporting::RecordException("Fort/Convoy reward type not supported",
+                                            "Fort/Convoy is trying to reward " + key + " which is not supported.");
+            addCell("");
+        }
+    }
+    for (const auto& [key, amount] : rewardService->GetLootChancedItems(loot, false)) {
+        if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(key)) {
+            addCell(object->icon);
+            break;
+        }
+    }
+}
+
+void SkirmishEnterViewPresenter::Update() {
+    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    if (player->tribeInvasionAttempts == 0) {
+        attemptsRefreshTimer->SetText(TimeService::GetFormattedTime(player->tribeInvasionAttemptsRefillRemainingTime));
+    }
+}
+
+void SkirmishEnterViewPresenter::OnAttack() {
+    if (!skirmishData) {
+        return;
+    }
+    const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
+    ship->PreviousHp = ship->CurrentHp;
+    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    player->currentSkirmishLevelId = skirmishData->id;
+    player->currentSkirmishUniqueId = uniqueId;
+    if (zonePosition) {
+        ship->PreviousPosition = *zonePosition;
+        ship->PreviousRotation = FloatVector3(0, ship->CurrentRotation, 0);
+    } else if (playerShip && playerShip->hasView()) {
+        ship->PreviousPosition = FloatVector3(playerShip->position());
+        ship->PreviousRotation = FloatVector3(playerShip->viewObject()->LocalEulerAngles());
+    }
+    skirmishSystem->SetIsFort(isFort);
+    // The win screen frees the island that was attacked, and needs no save for it.
+    if (const auto win = guiService->GetPanelView<SkirmishWinViewPresenter>(Constants::PANEL_SKIRMISH_WIN_PANEL)) {
+        win->SetAttackedIsland(isFort ? invadedIsland : "");
+    }
+    if (tribeData) {
+        skirmishSystem->SetTribeData(tribeData);
+        if (isFort) {
+            AnalyticTracker::SendFortArenaEvent(Enter, skirmishData->id);
+        } else {
+            player->tribeInvasionAttempts -= 1;
+            AnalyticTracker::TrackTribesBattle(Enter, skirmishData->id, tribeData->id);
+        }
+    } else {
+        AnalyticTracker::TrackSkirmish(Enter, skirmishData->id);
+    }
+    levelLoaderSystem->LoadLevelWithLoadingScreen(skirmishData->tiledId, true);
+    OnClosePanel();
+}
+
+void SkirmishEnterViewPresenter::OnClosePanel() {
+    playerShip = nullptr;
+    zonePosition.reset();
+    skirmishData = nullptr;
+    tribeData = nullptr;
+    for (const Handle<QuestRewardViewPresenter>& cell : std::exchange(questRewardViewPresenters, {})) {
+        if (cell) {
+            cell->SetActive(false);
+        }
+    }
+    if (const Handle<Node> item = std::exchange(fortRewardItem, {})) {
+        item->SetActive(false);
+    }
+    guiService->ClosePanelView(Constants::PANEL_SKIRMISH_ENTER_PANEL, false);
+}
+
+}  // namespace brinehold

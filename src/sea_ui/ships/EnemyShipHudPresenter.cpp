@@ -1,0 +1,160 @@
+#include "sea_ui/ships/EnemyShipHudPresenter.h"
+
+#include "app/base/sprites/SpriteAtlasService.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProfileData.h"
+#include "data/records/sea/ZoneObjectData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "entities/GameEntity.h"
+#include "entities/components/AllComponents.h"
+#include "platform/core/Format.h"
+#include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Localization.h"
+#include "platform/widgets/Text.h"
+#include "sea_ui/ships/ReloadSlotHUD.h"
+#include "sea_ui/ships/ShipHudRules.h"
+#include "ui/widgets/HpBarView.h"
+
+namespace brinehold {
+namespace {
+
+float Fraction(const GameEntity& entity) {
+    if (!entity.hasZoneObjectStats() || entity.zoneObjectStats().MaxHp <= 0) {
+        return 0;
+    }
+    return entity.zoneObjectStats().Hp / entity.zoneObjectStats().MaxHp;
+}
+
+void ShowResistance(const Handle<Image>& icon, const SpriteAtlasService& atlas, const GameEntity& entity) {
+    const Ref<Sprite> sprite = ShipHudRules::ResistanceIcon(atlas, entity);
+    icon->SetActive(static_cast<bool>(sprite));
+    if (sprite) {
+        icon->SetSprite(sprite);
+    }
+}
+
+}  // namespace
+
+REGISTER_SCRIPT(EnemyShipHudPresenter);
+REGISTER_SCRIPT(FortHudPresenter);
+REGISTER_SCRIPT(OpponentShipHudPresenter);
+REGISTER_SCRIPT(HPRegenHUD);
+
+void EnemyShipHudPresenter::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
+    HUD_Object::Setup(hudId, owner);
+    if (owner->isEnemy()) {
+        hpBar->color = Color{1, 0, 0, 1};
+    }
+    if (owner->isAlly()) {
+        hpBar->color = Color{0, 1, 0, 1};
+    }
+    barView->Init(Fraction(*owner));
+    reloadSlotHud->SetActive(ShipHudRules::HasWeapon(*owner));
+    const Ref<ZoneObjectData> record = dataProviderSystem->GetZoneObjectData(owner->objectId());
+    const bool hasReward = record && !record->icon.empty();
+    rewardContainer->SetActive(hasReward);
+    if (hasReward) {
+        rewardIcon->SetSprite(spriteAtlasService->GetSprite(record->icon));
+    }
+    ShowResistance(resistanceIcon, *spriteAtlasService, *owner);
+}
+
+void EnemyShipHudPresenter::UpdateHUD() {
+    if (!entity) {
+        return;
+    }
+    if (entity->hasZoneObjectStats()) {
+        Container->SetActive(entity->zoneObjectStats().showHealthIndicator);
+        barView->SetData(Fraction(*entity));
+    }
+    ShipHudRules::UpdateFirstWeapon(*entity, reloadSlotHud);
+}
+
+void FortHudPresenter::Awake() {
+    HUD_Object::Awake();
+    // Cached once, as the rest of the game holds the same record.
+    runtimePlayerDataService->GetRuntimePlayerData();
+}
+
+void FortHudPresenter::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
+    HUD_Object::Setup(hudId, owner);
+    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    if (owner->isStronghold()) {
+        std::string strongholdId;
+        for (const auto& [stronghold, battles] : player->playedStrongholdDifficulties) {
+            if (std::ranges::find(battles, player->currentStrongholdBattleId) != battles.end()) {
+                strongholdId = stronghold;
+                break;
+            }
+        }
+        if (dataProviderSystem->GetStrongholdData(strongholdId)) {
+            nameText->SetText(Localization::Translate("Forts/" + strongholdId));
+        }
+    } else {
+        nameText->SetText(Localization::Translate("Islands/" + player->currentIslandLevelId));
+    }
+    barView->Init(Fraction(*owner));
+    reloadSlotHud->SetActive(true);
+    ShowResistance(resistanceIcon, *spriteAtlasService, *owner);
+}
+
+void FortHudPresenter::UpdateHUD() {
+    if (!entity) {
+        return;
+    }
+    barView->SetData(Fraction(*entity));
+    ShipHudRules::UpdateFirstWeapon(*entity, reloadSlotHud);
+}
+
+float OpponentShipHudPresenter::HpFraction() const {
+    if (!entity || !entity->hasOpponent() || !entity->hasZoneObjectStats()) {
+        return 0;
+    }
+    const float maximum = entity->opponent().GetShipMaxBoostedHp();
+    return maximum > 0 ? entity->zoneObjectStats().Hp / maximum : 0;
+}
+
+void OpponentShipHudPresenter::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
+    HUD_Object::Setup(hudId, owner);
+    if (owner->hasOpponent()) {
+        const Ref<RuntimeProfileData>& profile = owner->opponent().runtimeProfileData;
+        opponentName->SetText(profile ? profile->playerName : std::string());
+        hpBarView->Init(HpFraction());
+    }
+    BuildReloadSlots();
+}
+
+void OpponentShipHudPresenter::CleanUp() {
+    HUD_Object::CleanUp();
+    DestroyWeaponSlots();
+}
+
+void OpponentShipHudPresenter::BuildReloadSlots() {
+    if (entity) {
+        ShipHudRules::BuildReloadSlots(*dataProviderSystem, *entity, reloadSlotParent, weaponReloadSlots);
+    }
+}
+
+void OpponentShipHudPresenter::DestroyWeaponSlots() {
+    ShipHudRules::DestroyWeaponSlots(weaponReloadSlots);
+}
+
+void OpponentShipHudPresenter::UpdateHUD() {
+    if (!entity) {
+        return;
+    }
+    if (entity->hasOpponent()) {
+        hpBarView->SetData(HpFraction());
+    }
+    ShipHudRules::UpdateReloadSlots(*dataProviderSystem, *entity, reloadSlotParent, weaponReloadSlots);
+}
+
+void HPRegenHUD::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
+    HUD_Object::Setup(hudId, owner);
+    const float perSecond = owner->hasHpRegeneration() ? owner->hpRegeneration().hpPerSecond : 0;
+    text->SetText(Format("+{0} hp/sec", perSecond));
+}
+
+}  // namespace brinehold

@@ -1,0 +1,94 @@
+#include "sea_ui/ships/ShipHudRules.h"
+
+#include <cmath>
+
+#include "app/base/Constants.h"
+#include "app/base/sprites/SpriteAtlasService.h"
+#include "commands/utilities/GameUtils.h"
+#include "data/records/combat/WeaponData.h"
+#include "entities/GameEntity.h"
+#include "entities/components/AllComponents.h"
+#include "platform/scene/Node.h"
+#include "sea/combat/Equipment.h"
+#include "sea_ui/ships/ReloadSlotHUD.h"
+
+namespace brinehold::ShipHudRules {
+namespace {
+
+// Below this a direction has no heading.
+constexpr float NearZero = 1e-5F;
+
+}  // namespace
+
+Ref<Sprite> ResistanceIcon(const SpriteAtlasService& atlas, const GameEntity& entity) {
+    if (!entity.hasShipEquipment() || entity.shipEquipment().Armors.empty()) {
+        return nullptr;
+    }
+    const Ref<Armor>& armour = entity.shipEquipment().Armors.front();
+    return armour && armour->EquipmentData ? atlas.GetEquipmentRpsTypeIcon(*armour->EquipmentData) : nullptr;
+}
+
+float HeadingAngle(Vector3 rest, Vector3 direction) {
+    if (direction.SqrMagnitude() < NearZero || rest.SqrMagnitude() < NearZero) {
+        return 0;
+    }
+    const float angle = Vector3::Angle(rest, direction);
+    const bool positive = Vector3::Cross(rest, direction).y >= 0;
+    return -(positive ? angle : -angle);
+}
+
+bool HasWeapon(const GameEntity& entity) {
+    return entity.hasShipEquipment() && !entity.shipEquipment().Weapons.empty();
+}
+
+void DestroyWeaponSlots(std::vector<Handle<ReloadSlotHUD>>& slots) {
+    for (const Handle<ReloadSlotHUD>& slot : slots) {
+        if (slot) {
+            slot->SetActive(false);
+        }
+    }
+    slots.clear();
+}
+
+void BuildReloadSlots(DataProviderSystem& data, const GameEntity& entity, const Handle<Node>& parent,
+                      std::vector<Handle<ReloadSlotHUD>>& slots) {
+    if (!entity.hasShipEquipment()) {
+        return;
+    }
+    DestroyWeaponSlots(slots);
+    for (std::size_t index = 0; index < entity.shipEquipment().Weapons.size(); ++index) {
+        const Handle<Node> view = GameUtils::CreateComponent(data, Constants::TEMPLATE_RELOAD_SLOT_COMPONENT, parent);
+        slots.push_back(view ? view->GetScript<ReloadSlotHUD>() : nullptr);
+    }
+}
+
+void UpdateReloadSlots(DataProviderSystem& data, const GameEntity& entity, const Handle<Node>& parent,
+                       std::vector<Handle<ReloadSlotHUD>>& slots) {
+    if (!entity.hasShipEquipment()) {
+        return;
+    }
+    const auto& weapons = entity.shipEquipment().Weapons;
+    if (weapons.size() != slots.size()) {
+        BuildReloadSlots(data, entity, parent, slots);
+    }
+    for (std::size_t index = 0; index < weapons.size() && index < slots.size(); ++index) {
+        const Ref<Weapon>& weapon = weapons.at(index);
+        if (slots.at(index) && weapon && weapon->WeaponData) {
+            slots.at(index)->UpdateReloadSlot(weapon->CurrentReloadTime + weapon->CurrentAoeIndicatorTime,
+                                              weapon->WeaponData->reloadTime);
+        }
+    }
+}
+
+void UpdateFirstWeapon(const GameEntity& entity, const Handle<ReloadSlotHUD>& slot) {
+    if (!HasWeapon(entity) || !slot) {
+        return;
+    }
+    const Ref<Weapon>& weapon = entity.shipEquipment().Weapons.front();
+    if (weapon && weapon->WeaponData) {
+        slot->UpdateReloadSlot(weapon->CurrentReloadTime + weapon->CurrentAoeIndicatorTime,
+                               weapon->WeaponData->reloadTime);
+    }
+}
+
+}  // namespace brinehold::ShipHudRules

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector3.h"
+
+namespace brinehold {
+
+class DataProviderSystem;
+class GameEntity;
+class Node;
+class ReloadSlotHUD;
+class SpriteAtlasService;
+struct Sprite;
+
+/// What the bars over ships share: the resistance icon of a ship's first armour, the headings of arrows and pins, and
+/// the row of reload gauges, one per gun.
+namespace ShipHudRules {
+
+/// The icon of the specialty and kind of the entity's first armour; none without armour.
+Ref<Sprite> ResistanceIcon(const SpriteAtlasService& atlas, const GameEntity& entity);
+/// The rotation about the view axis that turns an arrow resting along `rest` toward `direction` on the water.
+float HeadingAngle(Vector3 rest, Vector3 direction);
+/// Brings the row of gauges to one per gun and shows each gun's reload. Needs ship equipment.
+void UpdateReloadSlots(DataProviderSystem& data, const GameEntity& entity, const Handle<Node>& parent,
+                       std::vector<Handle<ReloadSlotHUD>>& slots);
+void BuildReloadSlots(DataProviderSystem& data, const GameEntity& entity, const Handle<Node>& parent,
+                      std::vector<Handle<ReloadSlotHUD>>& slots);
+void DestroyWeaponSlots(std::vector<Handle<ReloadSlotHUD>>& slots);
+/// Shows the first gun of the entity in the gauge, when it has a gun.
+void UpdateFirstWeapon(const GameEntity& entity, const Handle<ReloadSlotHUD>& slot);
+bool HasWeapon(const GameEntity& entity);
+
+}  // namespace ShipHudRules
+
+}  // namespace brinehold
