@@ -7,10 +7,17 @@
 #include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
+#include "app/base/messages/GameMessages.h"
+#include "app/base/messages/IMessageBrokerService.h"
+#include "commands/logic/IGameServices.h"
+#include "data/queries/DataProviderSystem.h"
+#include "entities/Contexts.h"
 #include "entities/components/AllComponents.h"
 #include "entities/factory/EntityFactory.h"
 #include "island/grid/SceneSystem.h"
 #include "support/IslandTest.h"
+#include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
+#include "sea_ui/results/SkirmishWinViewPresenter.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {
@@ -30,6 +37,14 @@ protected:
     void SailOut() {
         GoTo(Shallows);
         player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
+    }
+
+    static void SinkEveryFoe() {
+        const auto foes =
+            Contexts::sharedInstance().game.GetEntities(GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats));
+        for (const Ref<GameEntity>& foe : foes) {
+            foe->zoneObjectStats().Hp = 0;
+        }
     }
 
     void SinkTheShip() {
@@ -100,6 +115,61 @@ TEST_F(SeaJourneyBattles, ARaiderWearsItsBarUntilTheShipsGunSinksIt) {
     // The player's own bar has a gauge for the gun.
     player.WaitFor("ship_hud/Container/reloadSlotParent/template_reload_slot_component");
     player.WaitUntil("the raider sinks", [&] { return raider->isDestroyZoneEntity() || !raider->isEnabled(); });
+}
+
+
+TEST_F(SeaJourneyBattles, AStrongholdIsWonWithBothItsChallengesAndTheShipSailsBackMended) {
+    SailOut();
+    const float hp = ShipRecord()->CurrentHp;
+    // What the stronghold's marker at sea does when the ship comes up to it.
+    Get<IGameServices>().MessageBrokerService().Publish(StrongholdEnterEvent{
+        .StrongHoldData = Tables().GetStrongholdData("stronghold_pierce"), .StrongHoldUniqueId = 77});
+    player.WaitFor("stronghold_enter_panel/attackButton");
+    EXPECT_EQ(player.TextOf("strongHoldName"), "Harpoon Hold");
+    player.Tap("attackButton");
+    player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && player.Sees("challengeHudSceneObject"); });
+    EXPECT_EQ(PlayerData()->currentStrongholdBattleId, "stronghold_pierce_battle_1");
+    EXPECT_EQ(player.TextOf("challengeRoot/stronghold_objectives[0]/text"), "Win within 90 seconds");
+    Ship()->zoneObjectStats().Hp = 1;
+
+    // The guns do the rest in no time, well inside both challenges.
+    SinkEveryFoe();
+    player.WaitUntil("the spoils", [&] { return IsOpen("skirmish_win_panel"); });
+    const auto& spoils = Get<GUIService>().GetPanelView<SkirmishWinViewPresenter>("skirmish_win_panel")->Rewards();
+    ASSERT_EQ(spoils.size(), 5U);
+    EXPECT_TRUE(spoils.at(3).isBonus && spoils.at(4).isBonus);
+    player.DoubleTap("victoryBannerSceneObject");
+    player.WaitFor("summarySceneObject");
+    player.DoubleTap("summarySceneObject");
+    player.WaitUntil("back at sea", [&] { return PlayerData()->currentLevelId == Shallows && Ship(); });
+    EXPECT_FLOAT_EQ(ShipRecord()->CurrentHp, hp);
+}
+
+TEST_F(SeaJourneyBattles, OneFortArenaIsWonAndAnotherSurrenderedAndNeitherCostsTheHull) {
+    SailOut();
+    const float hp = ShipRecord()->CurrentHp;
+    const auto enter = [&](const std::string& island) {
+        Get<GUIService>().OpenPanelView<FortArenaEnterViewPresenter>("fort_arena_enter_panel")->SetData(island);
+        player.Tap("enterButton");
+        player.WaitUntil("the arena", [&] { return IsOpen("fort_arena_hud") && Ship(); });
+        Ship()->zoneObjectStats().Hp /= 2;
+        ShipRecord()->CurrentHp /= 2;
+    };
+
+    enter("island_level_rev_13");
+    EXPECT_EQ(player.TextOf("enemyCounterText"), "3");
+    SinkEveryFoe();
+    player.WaitUntil("the win", [&] { return IsOpen("fort_arena_win_panel"); });
+    player.Tap("collectButton");
+    player.WaitUntil("the freed island", [&] { return PlayerData()->currentLevelId == "island_level_rev_13"; });
+    EXPECT_FLOAT_EQ(ShipRecord()->CurrentHp, hp);
+
+    GoTo(Shallows);
+    enter("island_level_rev_2");
+    player.Tap("surrenderButton");
+    player.Tap("confirmationButton");
+    player.WaitUntil("back at sea", [&] { return PlayerData()->currentLevelId == Shallows; });
+    EXPECT_FLOAT_EQ(ShipRecord()->CurrentHp, hp);
 }
 
 }  // namespace

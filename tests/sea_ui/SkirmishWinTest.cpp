@@ -82,5 +82,27 @@ TEST_F(SkirmishWinTest, ADoubleTapGoesToTheSummaryAndClosingRestoresTheShipsHitP
     EXPECT_TRUE(screen->Rewards().empty());
 }
 
+
+TEST_F(SkirmishWinTest, AFortWinFreesTheIslandThatWasAttackedThoughAnotherHoldsTheSameFort) {
+    AddRows<SkirmishesDataRoot>("skirmishes_data", R"([{"id": "tribe_fort", "skirmishType": "Fort"}])");
+    save->tribesInvadedIslands["island_level_rev_13"] = {"harpooners", "tribe_fort"};
+    save->tribesInvadedIslands["island_level_rev_2"] = {"harpooners", "tribe_fort"};
+    const auto screen = Open();
+    screen->SetAttackedIsland("island_level_rev_2");
+    screen->SetupFort(data.GetSkirmish("tribe_fort"), nullptr);
+    screen->Close();
+    EXPECT_TRUE(save->tribesInvadedIslands.contains("island_level_rev_13"));
+    EXPECT_FALSE(save->tribesInvadedIslands.contains("island_level_rev_2"));
+    player.WaitUntil("the freed island", [&] { return save->currentLevelId == "island_level_rev_2"; });
+
+    // Without a note of the attacked island the first that holds the fort is freed; without any, the camp is home.
+    Open()->SetupFort(data.GetSkirmish("tribe_fort"), nullptr);
+    Open()->Close();
+    EXPECT_TRUE(save->tribesInvadedIslands.empty());
+    Open()->SetupFort(data.GetSkirmish("tribe_fort"), nullptr);
+    Open()->Close();
+    EXPECT_EQ(reports.Take("Fort win cannot find invaded island"), 1);
+}
+
 }  // namespace
 }  // namespace brinehold

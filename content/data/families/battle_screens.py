@@ -1,6 +1,19 @@
-"""What the battle screens need of the tables: the bars over ships and forts at sea."""
+"""What the battle screens need of the tables: the bars over ships and forts at sea, the pierce stronghold with its
+three difficulties and their timed challenges, and the two fort arenas of the tribes."""
 
-from world import huds
+from world import huds, loot, pairs, span
+
+# Difficulty, pirate level that opens it, ships on the map besides the keep, and how much harder it hits.
+STRONGHOLD = "stronghold_pierce"
+DIFFICULTIES = [(1, 0, 1, 1.0), (2, 3, 2, 1.3), (3, 6, 3, 1.7)]
+# Seconds within which a win earns each challenge's loot.
+CHALLENGES = {"swift": 90, "steady": 240}
+# The island whose grid a won arena frees, the arena's map, the defenders, and the level it suits.
+ARENAS = {
+    "island_level_rev_13": ("fort_arena_rev_13", 1, ["zone_enemy_raider_1", "zone_enemy_barge_1"], 4),
+    "island_level_rev_2": ("fort_arena_rev_2", 2, ["zone_enemy_rammer_2", "zone_enemy_raider_2", "zone_enemy_healer_2"],
+                           8),
+}
 
 
 def define(content):
@@ -8,3 +21,74 @@ def define(content):
     for type_id, hud in {"enemy_ship": "enemy_ship_hud", "fort": "fort_hud", "stronghold": "fort_hud",
                          "pvp_opponent": "opponent_ship_hud"}.items():
         huds(content, type_id, idle=hud, holdSelectHUD="", animateSelection=False)
+    define_stronghold(content)
+    for island, arena in ARENAS.items():
+        define_arena(content, island, *arena)
+    content.text("Battle/ArenaDescription", "The tribe has walled in the island. Sink the escort, then the fort.")
+
+
+def define_stronghold(content):
+    battle_map = f"{STRONGHOLD}_battle"
+    content.add("level_details_data", id=battle_map, isSkirmish=True, gridType="Cart", backgroundTemplate="open_sea",
+                backgroundAudioId="music_sea")
+    content.text(f"Islands/{battle_map}", "Harpoon Hold")
+    content.text(f"Forts/{STRONGHOLD}", "Harpoon Hold")
+    # The stronghold at sea, and the keep that defends it on its battle map.
+    content.add("zone_objects_data", objectId=STRONGHOLD, typeId="stronghold", template="zone_enemy_fort_0",
+                persistInZone=True, showOnMap=True, mapUIIcon="ui_map_stronghold_difficulty_1", icon="icon_swords")
+    keep = f"{STRONGHOLD}_keep"
+    content.add("zone_objects_data", objectId=keep, typeId="stronghold", template="zone_enemy_fort_0",
+                statsId="zone_enemy_fort_0", appliesDifficultyScaling=True, icon="icon_chest")
+    content.text(f"GridObjects/{keep}", "The Keep")
+    battles = []
+    for number, unlock, ships, hardness in DIFFICULTIES:
+        skirmish = f"{STRONGHOLD}_{number}"
+        battle = f"{STRONGHOLD}_battle_{number}"
+        battles.append(battle)
+        rolls = [loot(content, f"{skirmish}_roll", one_of={
+            loot(content, f"{skirmish}_gold", {"sc": 40 * number}): 3,
+            loot(content, f"{skirmish}_gems", {"hc": number}): 1,
+            loot(content, f"{skirmish}_fame", {"reputation": 4 * number}): 1,
+        })] * 3
+        content.add("skirmishes_data", id=skirmish, skirmishType="Skirmish", levelDetailsId=battle_map,
+                    tiledId=battle_map, battleType="Battle", zoneObjects=[keep] + ["zone_enemy_raider_0"] * ships,
+                    lootId=loot(content, f"{skirmish}_loot", also=rolls), hudIcon="icon_swords",
+                    name=f"Battle/{skirmish}", description="Battle/StrongholdDescription",
+                    weaponsDifficultyMultiplier=hardness, armorsDifficultyMultiplier=hardness,
+                    hpDifficultyMultiplier=hardness)
+        content.text(f"Battle/{skirmish}", ["Outer Wall", "Harbour Chain", "The Keep"][number - 1])
+        challenges = []
+        for kind, seconds in CHALLENGES.items():
+            challenge = f"{skirmish}_{kind}"
+            prize = {"hc": number} if kind == "swift" else {"sc": 30 * number}
+            content.add("challenges_data", challengeId=challenge, duration=seconds,
+                        lootId=loot(content, f"{challenge}_loot", prize))
+            challenges.append(challenge)
+        content.add("strongholds_battle_data", id=battle, skirmishId=skirmish, unlockPirateLevel=unlock,
+                    challengeIds=challenges)
+    content.add("strongholds_data", strongholdId=STRONGHOLD, strongholdBattleIds=battles)
+    content.text("Battle/StrongholdDescription", "Harpooners hold the channel. Break their line to sail on.")
+
+
+def define_arena(content, island, arena_map, specialty, ships, level):
+    content.add("level_details_data", id=arena_map, isArena=True, gridType="Cart", backgroundTemplate="open_sea",
+                backgroundAudioId="music_sea")
+    content.text(f"Islands/{arena_map}", "Fort Arena")
+    gear = {f"weapon_aoe_{specialty}_rarity_0": 1, f"resist_{specialty}_rarity_0": 1}
+    content.add("fort_arenas_data", id=island, tiledArena=arena_map, fortHp=400, fortEquipment=pairs(gear),
+                ships=ships, weaponsDifficultyMultiplier=1, armorsDifficultyMultiplier=1, hpDifficultyMultiplier=1,
+                recommendedPirateLevel=level, fortId=define_arena_fort(content, specialty), fortTribeIcon="icon_skull")
+
+
+def define_arena_fort(content, specialty):
+    """An arena's fort: the tribe's fort at sea, but counted among the arena's fighters, which its screen follows."""
+    object_id = f"arena_fort_{specialty}"
+    content.add("zone_objects_data", objectId=object_id, typeId="fort", template=f"zone_enemy_fort_{specialty}",
+                statsId=object_id, appliesDifficultyScaling=True, icon="icon_swords")
+    gear = [f"weapon_aoe_{specialty}_rarity_0", f"weapon_{specialty}_rarity_0", f"resist_{specialty}_rarity_0"]
+    content.add("zone_objects_stats_data", statsId=object_id, movementType="AiFighter", aiTypeId="ai_fort",
+                groupId=["pirates", "fort"], hp=200, hpCap=4000, maxSpeed=0, maxSpeedCap=0, acceleration=0,
+                turnSpeed=0, turnAcceleration=0, showHealthIndicator=True, activeCollider=True, isTargetable=True,
+                isDamageable=True, equipmentList=pairs({piece: 0 for piece in gear}))
+    content.text(f"GridObjects/{object_id}", "Tribal Fort")
+    return object_id

@@ -14,10 +14,10 @@
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/SkirmishData.h"
 #include "data/records/battles/TribeData.h"
-#include "data/records/crew/CrewMemberData.h"
-#include "data/records/economy/LootData.h"
 #include "data/records/equipment/EquipmentData.h"
+#include "data/records/crew/CrewMemberData.h"
 #include "data/records/island/GridObjectData.h"
+#include "data/records/economy/LootData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/records/sea/LevelDetailsData.h"
@@ -115,7 +115,9 @@ void SkirmishEnterViewPresenter::SkirmishSetup(const Ref<SkirmishData>& skirmish
     crewTiersDropRates = {};
     nameText->SetText(Localization::Translate(skirmish->name));
     skirmishDescriptionText->SetText(Localization::Translate(skirmish->description));
-    bannerImage->SetSprite(spriteAtlasService->GetSprite(skirmish->panelBanner));
+    if (!skirmish->panelBanner.empty()) {
+        bannerImage->SetSprite(spriteAtlasService->GetSprite(skirmish->panelBanner));
+    }
     GetGuaranteedLootPercentages(skirmish->lootId, 1, 0);
     scDropRates->SetText(Percent(softCurrencyDropRate));
     hcDropRates->SetText(Percent(hardCurrencyDropRate));
@@ -136,7 +138,8 @@ void SkirmishEnterViewPresenter::SkirmishSetupFromMap(const Ref<SkirmishData>& s
     zonePosition = position;
 }
 
-void SkirmishEnterViewPresenter::GetGuaranteedLootPercentages(const std::string& lootId, float probability, int depth) {
+void SkirmishEnterViewPresenter::GetGuaranteedLootPercentages(const std::string& lootId, float probability,
+                                                              int depth) {
     const Ref<LootData> loot = dataProviderSystem->GetLootData(lootId);
     if (!loot || depth > MaxLootDepth) {
         return;
@@ -217,7 +220,9 @@ void SkirmishEnterViewPresenter::InvasionSetup(const Ref<TribeData>& tribe, cons
         noAttemptsSceneObject->SetActive(false);
     }
     nameText->SetText(ScriptLocalization::General::SkirmishTitleInvasion());
-    invasionLeaderIcon->SetSprite(spriteAtlasService->GetSprite(tribe->leaderIcon));
+    if (!tribe->leaderIcon.empty()) {
+        invasionLeaderIcon->SetSprite(spriteAtlasService->GetSprite(tribe->leaderIcon));
+    }
     const Ref<LevelDetailsData> island = dataProviderSystem->GetLevelDetailsFromZoneObjectId(targetIslandId);
     invasionDescriptionText->SetText(Format(Localization::Translate(tribe->tribeInvasionDescription),
                                             Localization::Translate(tribe->tribeFactionText),
@@ -243,8 +248,8 @@ void SkirmishEnterViewPresenter::FortSetup(const Ref<TribeData>& tribe, const Re
     invadedIsland = invadedIslandId;
     nameText->SetText(Localization::Translate(skirmish->name));
     SetupEnemyTypes();
-    fortRewardItem = GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_FORT_REWARD_ITEM_COMPONENT,
-                                                fortRewardContainer);
+    fortRewardItem =
+        GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_FORT_REWARD_ITEM_COMPONENT, fortRewardContainer);
     if (!skirmish->lootId.empty()) {
         SetupFortConvoyRewards(skirmish->lootId, fortRewardContainer);
     }

@@ -117,8 +117,7 @@ void StrongholdBattleEnterViewPresenter::SetData(const std::string& id, std::uin
             view ? view->GetScript<StrongholdDifficultyViewPresenter>() : nullptr;
         if (tile) {
             difficultiesList.push_back(tile);
-            tile->Setup(
-                difficulty, [this](const auto& selection) { OnSelectDifficulty(selection); }, newDifficulty);
+            tile->Setup(difficulty, [this](const auto& selection) { OnSelectDifficulty(selection); }, newDifficulty);
             tile->SetActive(true);
         }
         if (IsUnlocked(*difficulty) &&
@@ -190,7 +189,7 @@ void StrongholdBattleEnterViewPresenter::CacheData() {
             }
             const Ref<SkirmishData> skirmish = dataProviderSystem->GetSkirmish(battle->skirmishId);
             std::vector<Loot> rewards;
-            if (skirmish) {
+            if (skirmish && !skirmish->lootId.empty()) {
                 if (const Ref<LootData> loot = dataProviderSystem->GetLootData(skirmish->lootId)) {
                     rewards = rewardService->BuildLootFromData(loot, 1.0F);
                 }
@@ -198,7 +197,8 @@ void StrongholdBattleEnterViewPresenter::CacheData() {
             std::vector<Loot> bonus;
             for (const std::string& challengeId : battle->challengeIds) {
                 const Ref<ChallengeData> challenge = dataProviderSystem->GetChallengeData(challengeId);
-                const Ref<LootData> loot = challenge ? dataProviderSystem->GetLootData(challenge->lootId) : nullptr;
+                const bool named = challenge && !challenge->lootId.empty();
+                const Ref<LootData> loot = named ? dataProviderSystem->GetLootData(challenge->lootId) : nullptr;
                 if (!loot) {
                     Log::Error("[STRONGHOLD] bonus loot:" + (challenge ? challenge->lootId : challengeId) +
                                " is missing from loot table(skipped)");
@@ -209,8 +209,8 @@ void StrongholdBattleEnterViewPresenter::CacheData() {
                     bonus.push_back(item);
                 }
             }
-            difficultyList.push_back(MakeRef<StrongholdDifficultyData>(*stronghold, *battle, skirmish,
-                                                                       std::move(rewards), std::move(bonus)));
+            difficultyList.push_back(
+                MakeRef<StrongholdDifficultyData>(*stronghold, *battle, skirmish, std::move(rewards), std::move(bonus)));
         }
     }
     strongholdZoneObjectData = nullptr;

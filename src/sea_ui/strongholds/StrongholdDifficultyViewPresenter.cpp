@@ -26,7 +26,9 @@ void StrongholdDifficultyViewPresenter::Setup(const Ref<StrongholdDifficultyData
     cachedData = data;
     cachedAction = std::move(onSelect);
     if (data->SkirmishData) {
-        icon->SetSprite(spriteAtlasService->GetSprite(data->SkirmishData->hudIcon));
+        if (!data->SkirmishData->hudIcon.empty()) {
+            icon->SetSprite(spriteAtlasService->GetSprite(data->SkirmishData->hudIcon));
+        }
         nameText->SetText(Localization::Translate(data->SkirmishData->name));
     }
     lockedText->SetText(std::to_string(data->UnlockLevel));

@@ -1,0 +1,191 @@
+#include "sea_ui/arenas/FortArenaUiViewPresenter.h"
+
+#include <algorithm>
+
+#include "analytics/AnalyticTracker.h"
+#include "analytics/service/IAnalyticsService.h"
+#include "app/base/Constants.h"
+#include "app/base/events/EventDispatcherService.h"
+#include "app/base/sprites/SpriteAtlasService.h"
+#include "app/base/time/GameTimeSystem.h"
+#include "commands/logic/IGameServices.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/save/RuntimeChaptersProgressionData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/save/RuntimeShipData.h"
+#include "data/records/sea/LevelDetailsData.h"
+#include "data/runtime/RuntimeChaptersProgressionDataService.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
+#include "entities/Contexts.h"
+#include "entities/GameEntity.h"
+#include "entities/components/AllComponents.h"
+#include "framework/game/GameServices.h"
+#include "island/travel/LoaderService.h"
+#include "island_hud/confirmation/ConfirmationPanelViewPresenter.h"
+#include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Localization.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/controls/Button.h"
+#include "platform/widgets/controls/Slider.h"
+#include "progression/chapters/ChapterSystem.h"
+#include "progression/chapters/QuestUpdatedEventData.h"
+#include "progression/tutorial/TutorialService.h"
+#include "sea_ui/ships/ReloadSlotHUD.h"
+#include "sea_ui/ships/ShipHudRules.h"
+#include "ui/gui/GUIService.h"
+#include "ui/terms/General.h"
+#include "ui/widgets/HpBarView.h"
+
+namespace brinehold {
+namespace {
+
+constexpr char Surrendered[] = "surrender";
+constexpr char FortGroup[] = "fort";
+constexpr char ArenaEnded[] = "fort_arena_ended";
+
+constexpr Matcher Enemies =
+    GameMatcher::AllOf(GameMatcher::ZoneObject, GameMatcher::ZoneObjectStats)
+        .AnyOf(GameMatcher::AIFlee, GameMatcher::AIFighter, GameMatcher::AIAOE, GameMatcher::AITrail,
+               GameMatcher::AIHealer, GameMatcher::AIRamming)
+        .NoneOf(GameMatcher::DestroyZoneEntity);
+
+GroupMembers& EnemyGroup() {
+    return Contexts::sharedInstance().game.GetGroupMembers(Enemies);
+}
+
+float Fraction(const GameEntity& entity) {
+    if (!entity.hasZoneObjectStats() || entity.zoneObjectStats().MaxHp <= 0) {
+        return 0;
+    }
+    return entity.zoneObjectStats().Hp / entity.zoneObjectStats().MaxHp;
+}
+
+}  // namespace
+
+REGISTER_SCRIPT(FortArenaUiViewPresenter);
+
+void FortArenaUiViewPresenter::Awake() {
+    EventDispatcherService<QuestUpdatedEventData>::Subscribe(this, Constants::EVENT_QUEST_UPDATED);
+    EventDispatcherService<std::string>::Subscribe(this, Constants::EVENT_CHAPTER_COMPLETED);
+    EventDispatcherService<bool>::Subscribe(this, Constants::EVENT_CHAPTER_UPDATED);
+    EventDispatcherService<bool>::Subscribe(this, Constants::EVENT_CHAPTER_SYSTEM_INITIALIZED);
+    surrenderButton->onClick.Add(this, [this] {
+        if (const auto panel = services->UiService().OpenPanelView<ConfirmationPanelViewPresenter>(
+                Constants::PANEL_ID_CONFIRMATION)) {
+            panel->SetData(ScriptLocalization::General::Surrender(),
+                           ScriptLocalization::General::SurrenderConfirmation(), [this] { Surrender(); });
+        }
+    });
+    infoButton->onClick.Add(this, [this] {
+        GameTimeSystem::Stop();
+        services->UiService().OpenPanelView(Constants::PANEL_EQUIPMENT_INFO);
+    });
+    openChapterPanelButton->onClick.Add(this, [this] { services->UiService().OpenPanelView(Constants::PANEL_QUEST_PANEL); });
+    GameServices::Analytics()->OnSessionEnding.Add(this, [this] { OnSessionEnding(); });
+}
+
+void FortArenaUiViewPresenter::Unsubscribe() {
+    EventDispatcherService<QuestUpdatedEventData>::Unsubscribe(this);
+    EventDispatcherService<std::string>::Unsubscribe(this);
+    EventDispatcherService<bool>::Unsubscribe(this);
+    GameServices::Analytics()->OnSessionEnding.Remove(this);
+}
+
+void FortArenaUiViewPresenter::OnTearDown() {
+    Unsubscribe();
+    surrenderButton->onClick.Remove(this);
+    infoButton->onClick.Remove(this);
+    openChapterPanelButton->onClick.Remove(this);
+}
+
+void FortArenaUiViewPresenter::OnDestroy() {
+    Unsubscribe();
+}
+
+int FortArenaUiViewPresenter::EnemyCount() const {
+    return EnemyGroup().Count();
+}
+
+void FortArenaUiViewPresenter::WriteEnemyCounter() {
+    enemyCounterText->SetText(std::to_string(EnemyCount()));
+}
+
+void FortArenaUiViewPresenter::OnAppear() {
+    ChapterButtonStateCheck();
+    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    fortNameText->SetText(Localization::Translate("Islands/" + player->currentIslandLevelId));
+    gameEntity = nullptr;
+    for (const Ref<GameEntity>& enemy : Contexts::sharedInstance().game.GetEntities(Enemies)) {
+        const auto& groups = enemy->zoneObjectStats().GroupId;
+        if (std::ranges::find(groups, FortGroup) != groups.end()) {
+            gameEntity = enemy;
+            break;
+        }
+    }
+    fortBarView->Init(gameEntity ? Fraction(*gameEntity) : 0);
+    const Ref<Sprite> resistance = gameEntity ? ShipHudRules::ResistanceIcon(*spriteAtlasService, *gameEntity) : nullptr;
+    resistanceIcon->SetActive(static_cast<bool>(resistance));
+    if (resistance) {
+        resistanceIcon->SetSprite(resistance);
+    }
+    WriteEnemyCounter();
+    groupListeners.Renew();
+    EnemyGroup().OnEntityAdded.Add(groupListeners, [this](Entity&, const void*) { WriteEnemyCounter(); });
+    EnemyGroup().OnEntityRemoved.Add(groupListeners, [this](Entity&, const void*) { WriteEnemyCounter(); });
+}
+
+void FortArenaUiViewPresenter::OnDisappear() {
+    groupListeners.End();
+}
+
+void FortArenaUiViewPresenter::Update() {
+    if (!gameEntity) {
+        return;
+    }
+    fortBarView->SetData(gameEntity->hasZoneObjectStats() ? Fraction(*gameEntity) : 0);
+    ShipHudRules::UpdateFirstWeapon(*gameEntity, reloadSlotHud);
+}
+
+void FortArenaUiViewPresenter::ChapterButtonStateCheck() {
+    if (runtimeChaptersProgressionDataService->GetRuntimeChapterProgressionData()->currentChapters) {
+        chapterNotification->SetActive(chapterSystem->ShowQuestNotification());
+        return;
+    }
+    chapterNotification->SetActive(false);
+    chapterShine->SetActive(false);
+}
+
+void FortArenaUiViewPresenter::Surrender() {
+    const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
+    ship->CurrentHp = ship->PreviousHp;
+    tutorialService->Notify(ArenaEnded);
+    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    AnalyticTracker::SendFortArenaEvent(Surrendered, player->currentIslandLevelId);
+    services->LoaderService().LoadZoneFromFortArena(player->currentZoneLevelId, player->currentIslandLevelId);
+}
+
+void FortArenaUiViewPresenter::OnSessionEnding() {
+    const Ref<LevelDetailsData> level =
+        dataProviderSystem->GetLevelDetailsData(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId);
+    if (level && level->isArena) {
+        const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
+        ship->CurrentHp = ship->PreviousHp;
+    }
+}
+
+void FortArenaUiViewPresenter::Receive(const std::string& /*eventId*/, const std::string& /*value*/) {
+    ChapterButtonStateCheck();
+}
+
+void FortArenaUiViewPresenter::Receive(const std::string& /*eventId*/, const bool& /*value*/) {
+    ChapterButtonStateCheck();
+}
+
+void FortArenaUiViewPresenter::Receive(const std::string& /*eventId*/, const QuestUpdatedEventData& /*value*/) {}
+
+}  // namespace brinehold

@@ -1,0 +1,59 @@
+#include "sea_ui/arenas/FortArenaWinViewPresenter.h"
+
+#include "app/base/Constants.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
+#include "support/FactoryTest.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+namespace {
+
+/// The arena off Parrot Mountain, whose win pays reputation from the configured pirate level on.
+class FortArenaTest : public FactoryTest {
+protected:
+    Ref<RuntimeProgressionData> Progress() { return Get<RuntimeProgressionDataService>().GetRuntimeProgressionData(); }
+    Ref<GameConfig> Config() { return data.GetGameConfig(); }
+
+    void Win() {
+        Get<GUIService>().OpenPanelView<FortArenaWinViewPresenter>(Constants::PANEL_FORT_ARENA_WIN)
+            ->SetData("island_level_rev_13");
+    }
+};
+
+TEST_F(FortArenaTest, AWinPaysReputationUpToItsCeiling) {
+    const int reward = Config()->tribesFortsWinReputationPoints;
+    const int ceiling = Config()->maxReputation;
+    Progress()->pirateLevel = Config()->reputationPirateLevelUnlock;
+    const struct {
+        int before;
+        int after;
+    } cases[] = {{ceiling - reward / 2, ceiling}, {ceiling / 2 - reward, ceiling / 2}};
+    for (const auto& [before, after] : cases) {
+        Progress()->reputationPoints = before;
+        Win();
+        EXPECT_EQ(Progress()->reputationPoints, after);
+        EXPECT_EQ(player.TextOf("reputationHUDText"), std::to_string(after));
+        EXPECT_TRUE(player.Sees("rewardsSceneObject"));
+    }
+}
+
+TEST_F(FortArenaTest, AYoungPirateIsPromisedAndPaidNoReputation) {
+    Progress()->pirateLevel = Config()->reputationPirateLevelUnlock - 1;
+    Progress()->reputationPoints = 30;
+    const auto gate =
+        Get<GUIService>().OpenPanelView<FortArenaEnterViewPresenter>(Constants::PANEL_FORT_ARENA_ENTER);
+    gate->SetData("island_level_rev_13");
+    EXPECT_EQ(player.TextOf("shipAmountText"), "x2");
+    EXPECT_FALSE(player.Sees("rewardContainer/template_quest_reward_item"));
+    gate->OnClose();
+
+    Win();
+    EXPECT_EQ(Progress()->reputationPoints, 30);
+    EXPECT_FALSE(player.Sees("rewardsSceneObject"));
+}
+
+}  // namespace
+}  // namespace brinehold

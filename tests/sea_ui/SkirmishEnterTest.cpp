@@ -1,0 +1,76 @@
+#include "sea_ui/entry/SkirmishEnterViewPresenter.h"
+
+#include "app/base/Constants.h"
+#include "data/records/AllTables.h"
+#include "data/records/save/RuntimeShipData.h"
+#include "data/runtime/RuntimeShipDataService.h"
+#include "support/FactoryTest.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+namespace {
+
+/// Skirmishes whose loot tables nest: chances over tables that guarantee gems, and a crew tier.
+class SkirmishEnterTest : public FactoryTest {
+protected:
+    SkirmishEnterTest() {
+        AddRows<LootDataRoot>("loot_data", R"([
+            {"lootId": "gems", "guaranteedObjectLoot": [{"Key": "hc", "Value": 3}]},
+            {"lootId": "gold", "guaranteedObjectLoot": [{"Key": "sc", "Value": 30}]},
+            {"lootId": "both_gems", "chanceLootId": [{"Key": "gems", "Value": 1}, {"Key": "gems", "Value": 3}]},
+            {"lootId": "some_gems", "chanceLootId": [{"Key": "gems", "Value": 1}, {"Key": "gold", "Value": 3}]},
+            {"lootId": "loop", "guaranteedLootId": ["loop"]}])");
+        AddRows<SkirmishesDataRoot>("skirmishes_data", R"([
+            {"id": "gem_brawl", "lootId": "both_gems", "name": "Battle/stronghold_pierce_1", "tiledId": "stronghold_pierce_battle"},
+            {"id": "gold_brawl", "lootId": "some_gems", "name": "Battle/stronghold_pierce_1"},
+            {"id": "endless", "lootId": "loop", "name": "Battle/stronghold_pierce_1"}])");
+    }
+
+    Handle<SkirmishEnterViewPresenter> Open() {
+        return Get<GUIService>().OpenPanelView<SkirmishEnterViewPresenter>(Constants::PANEL_SKIRMISH_ENTER_PANEL);
+    }
+};
+
+TEST_F(SkirmishEnterTest, TheChancesOfNestedTablesAddUpAndStartAfreshEachTime) {
+    const auto screen = Open();
+    screen->SkirmishSetup(data.GetSkirmish("gem_brawl"), 1);
+    EXPECT_FLOAT_EQ(screen->HardCurrencyDropRate(), 1);
+    EXPECT_EQ(player.TextOf("hcDropRates"), "33%");
+    screen->SkirmishSetup(data.GetSkirmish("gem_brawl"), 1);
+    EXPECT_EQ(player.TextOf("hcDropRates"), "33%");
+
+    screen->SkirmishSetup(data.GetSkirmish("gold_brawl"), 1);
+    EXPECT_FLOAT_EQ(screen->HardCurrencyDropRate(), 0.25F);
+    EXPECT_EQ(player.TextOf("hcDropRates"), "8%");
+    EXPECT_EQ(player.TextOf("scDropRates"), "25%");
+    EXPECT_FALSE(player.Sees("crewRates/SkirmishCrewDropRateViewPresenter"));
+
+    // A table that names itself ends the walk instead of the game.
+    screen->SkirmishSetup(data.GetSkirmish("endless"), 1);
+    EXPECT_EQ(player.TextOf("hcDropRates"), "0%");
+}
+
+TEST_F(SkirmishEnterTest, ClosingChangesNothingAndAttackingFromTheMapKeepsOnlyTheHeading) {
+    const Ref<RuntimeShipData> ship = Get<RuntimeShipDataService>().GetRuntimeShipData();
+    ship->CurrentHp = 42;
+    ship->CurrentRotation = 30;
+    auto screen = Open();
+    screen->SkirmishSetup(data.GetSkirmish("gem_brawl"), 5);
+    screen->OnClosePanel();
+    EXPECT_TRUE(save->currentSkirmishLevelId.empty());
+
+    screen = Open();
+    screen->SkirmishSetupFromMap(data.GetSkirmish("gem_brawl"), FloatVector3(8, 0, -6), 5);
+    screen->OnAttack();
+    EXPECT_EQ(save->currentSkirmishLevelId, "gem_brawl");
+    EXPECT_EQ(save->currentSkirmishUniqueId, 5U);
+    EXPECT_FLOAT_EQ(ship->PreviousHp, 42);
+    EXPECT_FLOAT_EQ(ship->PreviousPosition.x, 8);
+    EXPECT_FLOAT_EQ(ship->PreviousPosition.z, -6);
+    EXPECT_FLOAT_EQ(ship->PreviousRotation.y, 30);
+    EXPECT_FLOAT_EQ(ship->PreviousRotation.x, 0);
+    EXPECT_FALSE(Get<GUIService>().IsPanelOpen(Constants::PANEL_SKIRMISH_ENTER_PANEL));
+}
+
+}  // namespace
+}  // namespace brinehold

@@ -1,0 +1,102 @@
+#include "sea_ui/battle/SkirmishHudViewPresenter.h"
+
+#include "app/base/Constants.h"
+#include "app/base/events/EventDispatcherService.h"
+#include "app/base/time/GameTimeSystem.h"
+#include "data/records/AllTables.h"
+#include "entities/components/AllComponents.h"
+#include "island_hud/confirmation/ConfirmationPanelViewPresenter.h"
+#include "platform/scene/Node.h"
+#include "platform/widgets/controls/Slider.h"
+#include "sea/battles/SkirmishSystem.h"
+#include "support/FactoryTest.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+namespace {
+
+constexpr char Zone[] = "zone_level_0_rev";
+
+/// A boss battle with one minion, as its map would bring it, under the referee.
+class SkirmishHudTest : public FactoryTest {
+protected:
+    SkirmishHudTest() {
+        AddTemplate("hull", "<seaShip/>");
+        AddRows<ZoneObjectsDataRoot>("zone_objects_data", R"([
+            {"objectId": "me", "template": "hull", "statsId": "me"},
+            {"objectId": "kraken", "typeId": "boss", "template": "hull", "statsId": "kraken"},
+            {"objectId": "minion", "template": "hull", "statsId": "minion"}])");
+        AddRows<ZoneObjectStatsDataRoot>("zone_objects_stats_data", R"([
+            {"statsId": "me", "hp": 100, "hpCap": 100, "movementType": "Player", "groupId": ["player"]},
+            {"statsId": "kraken", "hp": 200, "hpCap": 200, "groupId": ["deep"], "isDamageable": true,
+             "equipmentList": [{"Key": "weapon_aoe_0_rarity_0", "Value": 0}, {"Key": "resist_0_rarity_0", "Value": 0}]},
+            {"statsId": "minion", "hp": 50, "hpCap": 50, "groupId": ["deep"], "isDamageable": true,
+             "equipmentList": [{"Key": "weapon_0_rarity_0", "Value": 0}]}])");
+        AddRows<SkirmishesDataRoot>("skirmishes_data", R"([
+            {"id": "deep", "battleType": "Boss", "name": "Battle/stronghold_pierce_1"}])");
+        save->currentLevelId = Zone;
+        save->currentZoneLevelId = Zone;
+        save->currentSkirmishLevelId = "deep";
+        Make("me");
+        boss = Make("kraken");
+        minion = Make("minion");
+        referee.Initialize();
+        EventDispatcherService<std::string>::Dispatch(Constants::EVENT_LOAD_LEVEL, Zone);
+    }
+
+    ~SkirmishHudTest() override { referee.TearDown(); }
+
+    Ref<GameEntity> Make(const std::string& id) { return factory.CreateZoneObject(id, Zone, "", {}, true); }
+
+    Handle<SkirmishHudViewPresenter> Open() {
+        return Get<GUIService>().OpenPanelView<SkirmishHudViewPresenter>("skirmish_hud");
+    }
+
+    float BossBar(const Handle<SkirmishHudViewPresenter>& hud) {
+        return hud->GetNode().FindDescendant("bossHealthBarView")->Find("healthBar")->GetScript<Slider>()->Value();
+    }
+
+    SkirmishSystem& referee = Get<SkirmishSystem>();
+    Ref<GameEntity> boss;
+    Ref<GameEntity> minion;
+};
+
+TEST_F(SkirmishHudTest, TheBossBarShowsAFractionUnderTheBossesNameAndTheMinionsAreCounted) {
+    boss->zoneObjectStats().Hp = boss->zoneObjectStats().MaxHp / 4;
+    const auto hud = Open();
+    EXPECT_FLOAT_EQ(BossBar(hud), 0.25F);
+    EXPECT_EQ(player.TextOf("bossNameText"), "Outer Wall");
+    EXPECT_TRUE(player.Sees("resistanceImage"));
+    EXPECT_TRUE(player.Sees("battleHudSceneObject"));
+    EXPECT_FALSE(player.Sees("challengeHudSceneObject"));
+    referee.Execute();
+    player.Wait(0.2);
+    EXPECT_EQ(player.TextOf("battleEnemyCountText"), "2");
+}
+
+TEST_F(SkirmishHudTest, ASurrenderEndsTheBattleLostSoThatALastSinkingWinsNothing) {
+    Open();
+    player.Tap("surrenderButton");
+    EXPECT_TRUE(GameTimeSystem::TimeStopped());
+    player.Tap("denialButton");
+    EXPECT_FALSE(GameTimeSystem::TimeStopped());
+    EXPECT_FALSE(referee.IsFinished());
+
+    referee.SetIsFort(true);
+    player.Tap("surrenderButton");
+    player.Tap("confirmationButton");
+    EXPECT_TRUE(referee.IsFinished());
+    EXPECT_FALSE(referee.IsWon());
+    EXPECT_FALSE(referee.GetIsFort());
+    EXPECT_TRUE(Get<GUIService>().IsPanelOpen(Constants::PANEL_SKIRMISH_LOSE_PANEL));
+
+    for (const Ref<GameEntity>& enemy : {boss, minion}) {
+        enemy->SetIsDestroyZoneEntity(true);
+        EventDispatcherService<Ref<GameEntity>>::Dispatch(Constants::EVENT_ENTITY_DAMAGEABLE_DESTRUCTION, enemy);
+    }
+    referee.Execute();
+    EXPECT_FALSE(Get<GUIService>().IsPanelOpen(Constants::PANEL_SKIRMISH_WIN_PANEL));
+}
+
+}  // namespace
+}  // namespace brinehold

@@ -1,0 +1,107 @@
+#include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
+
+#include "app/base/Constants.h"
+#include "data/records/AllTables.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "sea/battles/SkirmishSystem.h"
+#include "sea/battles/StrongholdDifficultyData.h"
+#include "support/FactoryTest.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+namespace {
+
+/// A blast stronghold whose three difficulties open at pirate levels 5, 10 and 15.
+class StrongholdEnterTest : public FactoryTest {
+protected:
+    StrongholdEnterTest() {
+        AddRows<LootDataRoot>("loot_data", R"([{"lootId": "wall_loot", "guaranteedObjectLoot": [{"Key": "sc",
+            "Value": 50}]}, {"lootId": "quick_loot", "guaranteedObjectLoot": [{"Key": "hc", "Value": 2}]}])");
+        AddRows<SkirmishesDataRoot>("skirmishes_data", R"([
+            {"id": "keep_1", "lootId": "wall_loot"}, {"id": "keep_2", "lootId": "wall_loot"},
+            {"id": "keep_3", "lootId": "wall_loot"}, {"id": "keep_4"}])");
+        AddRows<ChallengeDataRoot>("challenges_data", R"([{"challengeId": "quick", "duration": 60,
+            "lootId": "quick_loot"}, {"challengeId": "lost", "duration": 90, "lootId": "no_such_loot"}])");
+        AddRows<StrongholdBattleDataRoot>("strongholds_battle_data", R"([
+            {"id": "b1", "skirmishId": "keep_1", "unlockPirateLevel": 5, "challengeIds": ["quick", "lost"]},
+            {"id": "b2", "skirmishId": "keep_2", "unlockPirateLevel": 10},
+            {"id": "b3", "skirmishId": "keep_3", "unlockPirateLevel": 15},
+            {"id": "b4", "skirmishId": "keep_4", "unlockPirateLevel": 10}])");
+        AddRows<StrongholdDataRoot>("strongholds_data", R"([
+            {"strongholdId": "keep_blast", "strongholdBattleIds": ["b1", "b2", "b3"]},
+            {"strongholdId": "twin_pierce", "strongholdBattleIds": ["b2", "b4"]}])");
+    }
+
+    Handle<StrongholdBattleEnterViewPresenter> Open(const std::string& id, int pirateLevel) {
+        Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = pirateLevel;
+        const auto screen =
+            Get<GUIService>().OpenPanelView<StrongholdBattleEnterViewPresenter>(Constants::PANEL_ID_STRONGHOLD_ENTER);
+        screen->SetData(id, 7, false, {}, StrongholdArrivalMethod::ZoneMap);
+        // The strongholds of this test have no names.
+        reports.Take("Forts/");
+        return screen;
+    }
+
+    bool Sees(const std::string& view) { return player.Sees(view); }
+};
+
+TEST_F(StrongholdEnterTest, TheHighestOpenDifficultyIsChosenWithItsLootAndTheFaction) {
+    const auto screen = Open("keep_blast", 12);
+    ASSERT_EQ(screen->Difficulties().size(), 3U);
+    EXPECT_EQ(screen->SelectedDifficulty()->StrongholdBattleId, "b2");
+    EXPECT_EQ(Get<SkirmishSystem>().StrongholdAnalyticsState->MaxUnlockedStrongholdLevel, "keep_2");
+    EXPECT_EQ(Get<SkirmishSystem>().StrongholdAnalyticsState->SelectedDifficultyIndex, 2);
+    EXPECT_EQ(screen->StrongholdType(), "blast");
+    EXPECT_TRUE(Sees("blastFaction"));
+    EXPECT_FALSE(Sees("impactFaction") || Sees("pierceFaction"));
+    EXPECT_TRUE(Sees("levelsRoot/Stronghold_difficulty_component[2]/lockedState"));
+    EXPECT_TRUE(Sees("levelsRoot/Stronghold_difficulty_component[1]/selectedState"));
+
+    // The first difficulty's challenge brings its loot with its seconds; the challenge without a table adds nothing.
+    const Ref<StrongholdDifficultyData> first = screen->Difficulties().front();
+    ASSERT_EQ(first->BonusRewards.size(), 1U);
+    EXPECT_EQ(first->BonusRewards.front().objectId, "hc");
+    EXPECT_EQ(first->BonusRewards.front().optional, 60);
+}
+
+TEST_F(StrongholdEnterTest, TwoDifficultiesOfOneLevelLeaveTheEarlierChosen) {
+    const auto screen = Open("twin_pierce", 12);
+    EXPECT_EQ(screen->SelectedDifficulty()->StrongholdBattleId, "b2");
+    EXPECT_EQ(screen->StrongholdType(), "pierce");
+}
+
+TEST_F(StrongholdEnterTest, ALockedDifficultyCanBeLookedAtButNotAttacked) {
+    const auto screen = Open("keep_blast", 12);
+    screen->OnSelectDifficulty(screen->Difficulties().back());
+    screen->OnEnterClicked();
+    EXPECT_TRUE(Get<GUIService>().IsPanelOpen(Constants::PANEL_ID_STRONGHOLD_ENTER));
+    EXPECT_TRUE(save->currentStrongholdBattleId.empty());
+    EXPECT_FALSE(save->playedStrongholdDifficulties.contains("keep_blast"));
+}
+
+TEST_F(StrongholdEnterTest, WithNothingOpenEveryTileIsLockedAndNothingIsOffered) {
+    Open("keep_blast", 12);
+    const auto screen = Open("keep_blast", 1);
+    EXPECT_FALSE(screen->SelectedDifficulty());
+    for (int tile = 0; tile < 3; ++tile) {
+        EXPECT_TRUE(Sees("levelsRoot/Stronghold_difficulty_component[" + std::to_string(tile) + "]/lockedState"));
+    }
+    EXPECT_FALSE(Sees("rewardsRoot/template_quest_reward_item"));
+    EXPECT_FALSE(Sees("blastFaction"));
+    screen->OnEnterClicked();
+    EXPECT_TRUE(Get<GUIService>().IsPanelOpen(Constants::PANEL_ID_STRONGHOLD_ENTER));
+}
+
+TEST_F(StrongholdEnterTest, ATutorialsDisabledAttackComesBackAtTheNextOpening) {
+    auto screen = Open("keep_blast", 12);
+    screen->DisableAttackButton();
+    screen->OnCloseClicked();
+    screen = Open("keep_blast", 12);
+    player.Tap("attackButton");
+    EXPECT_EQ(save->currentStrongholdBattleId, "b2");
+    EXPECT_EQ(save->playedStrongholdDifficulties.at("keep_blast"), std::vector<std::string>{"b2"});
+}
+
+}  // namespace
+}  // namespace brinehold
