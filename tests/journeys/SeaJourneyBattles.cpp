@@ -1,5 +1,9 @@
 #include <string>
 
+#include "app/base/messages/GameMessages.h"
+#include "app/base/messages/IMessageBrokerService.h"
+#include "commands/logic/IGameServices.h"
+#include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -7,17 +11,13 @@
 #include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
-#include "app/base/messages/GameMessages.h"
-#include "app/base/messages/IMessageBrokerService.h"
-#include "commands/logic/IGameServices.h"
-#include "data/queries/DataProviderSystem.h"
 #include "entities/Contexts.h"
 #include "entities/components/AllComponents.h"
 #include "entities/factory/EntityFactory.h"
 #include "island/grid/SceneSystem.h"
-#include "support/IslandTest.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
 #include "sea_ui/results/SkirmishWinViewPresenter.h"
+#include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {
@@ -40,8 +40,8 @@ protected:
     }
 
     static void SinkEveryFoe() {
-        const auto foes =
-            Contexts::sharedInstance().game.GetEntities(GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats));
+        const auto foes = Contexts::sharedInstance().game.GetEntities(
+            GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats));
         for (const Ref<GameEntity>& foe : foes) {
             foe->zoneObjectStats().Hp = 0;
         }
@@ -117,18 +117,17 @@ TEST_F(SeaJourneyBattles, ARaiderWearsItsBarUntilTheShipsGunSinksIt) {
     player.WaitUntil("the raider sinks", [&] { return raider->isDestroyZoneEntity() || !raider->isEnabled(); });
 }
 
-
 TEST_F(SeaJourneyBattles, AStrongholdIsWonWithBothItsChallengesAndTheShipSailsBackMended) {
     SailOut();
     const float hp = ShipRecord()->CurrentHp;
     // What the stronghold's marker at sea does when the ship comes up to it.
     Get<IGameServices>().MessageBrokerService().Publish(StrongholdEnterEvent{
-        .StrongHoldData = Tables().GetStrongholdData("stronghold_pierce"), .StrongHoldUniqueId = 77});
+        .StrongHoldData = Tables().GetStrongholdData("zone_stronghold_type_blast"), .StrongHoldUniqueId = 77});
     player.WaitFor("stronghold_enter_panel/attackButton");
-    EXPECT_EQ(player.TextOf("strongHoldName"), "Harpoon Hold");
+    EXPECT_EQ(player.TextOf("strongHoldName"), "Powder Keep");
     player.Tap("attackButton");
     player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && player.Sees("challengeHudSceneObject"); });
-    EXPECT_EQ(PlayerData()->currentStrongholdBattleId, "stronghold_pierce_battle_1");
+    EXPECT_EQ(PlayerData()->currentStrongholdBattleId, "zone_stronghold_type_blast_battle_1");
     EXPECT_EQ(player.TextOf("challengeRoot/stronghold_objectives[0]/text"), "Win within 90 seconds");
     Ship()->zoneObjectStats().Hp = 1;
 

@@ -1,10 +1,9 @@
-#include "sea_ui/arenas/FortArenaWinViewPresenter.h"
-
 #include "app/base/Constants.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
+#include "sea_ui/arenas/FortArenaWinViewPresenter.h"
 #include "support/FactoryTest.h"
 #include "ui/gui/GUIService.h"
 
@@ -18,7 +17,8 @@ protected:
     Ref<GameConfig> Config() { return data.GetGameConfig(); }
 
     void Win() {
-        Get<GUIService>().OpenPanelView<FortArenaWinViewPresenter>(Constants::PANEL_FORT_ARENA_WIN)
+        Get<GUIService>()
+            .OpenPanelView<FortArenaWinViewPresenter>(Constants::PANEL_FORT_ARENA_WIN)
             ->SetData("island_level_rev_13");
     }
 };
@@ -43,8 +43,7 @@ TEST_F(FortArenaTest, AWinPaysReputationUpToItsCeiling) {
 TEST_F(FortArenaTest, AYoungPirateIsPromisedAndPaidNoReputation) {
     Progress()->pirateLevel = Config()->reputationPirateLevelUnlock - 1;
     Progress()->reputationPoints = 30;
-    const auto gate =
-        Get<GUIService>().OpenPanelView<FortArenaEnterViewPresenter>(Constants::PANEL_FORT_ARENA_ENTER);
+    const auto gate = Get<GUIService>().OpenPanelView<FortArenaEnterViewPresenter>(Constants::PANEL_FORT_ARENA_ENTER);
     gate->SetData("island_level_rev_13");
     EXPECT_EQ(player.TextOf("shipAmountText"), "x2");
     EXPECT_FALSE(player.Sees("rewardContainer/template_quest_reward_item"));

@@ -4,6 +4,7 @@
 #include "data/records/AllTables.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimeShipDataService.h"
+#include "sea_ui/results/SkirmishEnterViewPresenter.h"
 #include "support/FactoryTest.h"
 #include "ui/gui/GUIService.h"
 
@@ -21,9 +22,9 @@ protected:
             {"lootId": "some_gems", "chanceLootId": [{"Key": "gems", "Value": 1}, {"Key": "gold", "Value": 3}]},
             {"lootId": "loop", "guaranteedLootId": ["loop"]}])");
         AddRows<SkirmishesDataRoot>("skirmishes_data", R"([
-            {"id": "gem_brawl", "lootId": "both_gems", "name": "Battle/stronghold_pierce_1", "tiledId": "stronghold_pierce_battle"},
-            {"id": "gold_brawl", "lootId": "some_gems", "name": "Battle/stronghold_pierce_1"},
-            {"id": "endless", "lootId": "loop", "name": "Battle/stronghold_pierce_1"}])");
+            {"id": "gem_brawl", "lootId": "both_gems", "name": "Battle/zone_stronghold_type_blast_1", "tiledId": "stronghold_blast_battle"},
+            {"id": "gold_brawl", "lootId": "some_gems", "name": "Battle/zone_stronghold_type_blast_1"},
+            {"id": "endless", "lootId": "loop", "name": "Battle/zone_stronghold_type_blast_1"}])");
     }
 
     Handle<SkirmishEnterViewPresenter> Open() {

@@ -1,5 +1,3 @@
-#include "sea_ui/battle/SkirmishHudViewPresenter.h"
-
 #include "app/base/Constants.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/GameTimeSystem.h"
@@ -9,6 +7,7 @@
 #include "platform/scene/Node.h"
 #include "platform/widgets/controls/Slider.h"
 #include "sea/battles/SkirmishSystem.h"
+#include "sea_ui/battle/SkirmishHudViewPresenter.h"
 #include "support/FactoryTest.h"
 #include "ui/gui/GUIService.h"
 
@@ -33,7 +32,7 @@ protected:
             {"statsId": "minion", "hp": 50, "hpCap": 50, "groupId": ["deep"], "isDamageable": true,
              "equipmentList": [{"Key": "weapon_0_rarity_0", "Value": 0}]}])");
         AddRows<SkirmishesDataRoot>("skirmishes_data", R"([
-            {"id": "deep", "battleType": "Boss", "name": "Battle/stronghold_pierce_1"}])");
+            {"id": "deep", "battleType": "Boss", "name": "Battle/zone_stronghold_type_blast_1"}])");
         save->currentLevelId = Zone;
         save->currentZoneLevelId = Zone;
         save->currentSkirmishLevelId = "deep";

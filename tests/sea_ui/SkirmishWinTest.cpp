@@ -82,7 +82,6 @@ TEST_F(SkirmishWinTest, ADoubleTapGoesToTheSummaryAndClosingRestoresTheShipsHitP
     EXPECT_TRUE(screen->Rewards().empty());
 }
 
-
 TEST_F(SkirmishWinTest, AFortWinFreesTheIslandThatWasAttackedThoughAnotherHoldsTheSameFort) {
     AddRows<SkirmishesDataRoot>("skirmishes_data", R"([{"id": "tribe_fort", "skirmishType": "Fort"}])");
     save->tribesInvadedIslands["island_level_rev_13"] = {"harpooners", "tribe_fort"};

@@ -1,11 +1,10 @@
-#include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
-
 #include "app/base/Constants.h"
 #include "data/records/AllTables.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "sea/battles/SkirmishSystem.h"
 #include "sea/battles/StrongholdDifficultyData.h"
+#include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
 #include "support/FactoryTest.h"
 #include "ui/gui/GUIService.h"
 

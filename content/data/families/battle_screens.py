@@ -1,10 +1,11 @@
-"""What the battle screens need of the tables: the bars over ships and forts at sea, the pierce stronghold with its
+"""What the battle screens need of the tables: the bars over ships and forts at sea, the blast stronghold with its
 three difficulties and their timed challenges, and the two fort arenas of the tribes."""
 
 from world import huds, loot, pairs, span
 
 # Difficulty, pirate level that opens it, ships on the map besides the keep, and how much harder it hits.
-STRONGHOLD = "stronghold_pierce"
+STRONGHOLD = "zone_stronghold_type_blast"
+BATTLE_MAP = "stronghold_blast_battle"
 DIFFICULTIES = [(1, 0, 1, 1.0), (2, 3, 2, 1.3), (3, 6, 3, 1.7)]
 # Seconds within which a win earns each challenge's loot.
 CHALLENGES = {"swift": 90, "steady": 240}
@@ -28,17 +29,17 @@ def define(content):
 
 
 def define_stronghold(content):
-    battle_map = f"{STRONGHOLD}_battle"
+    battle_map = BATTLE_MAP
     content.add("level_details_data", id=battle_map, isSkirmish=True, gridType="Cart", backgroundTemplate="open_sea",
                 backgroundAudioId="music_sea")
-    content.text(f"Islands/{battle_map}", "Harpoon Hold")
-    content.text(f"Forts/{STRONGHOLD}", "Harpoon Hold")
+    content.text(f"Islands/{battle_map}", "Powder Keep")
+    content.text(f"Forts/{STRONGHOLD}", "Powder Keep")
     # The stronghold at sea, and the keep that defends it on its battle map.
-    content.add("zone_objects_data", objectId=STRONGHOLD, typeId="stronghold", template="zone_enemy_fort_0",
-                persistInZone=True, showOnMap=True, mapUIIcon="ui_map_stronghold_difficulty_1", icon="icon_swords")
+    content.add("zone_objects_data", objectId=STRONGHOLD, typeId="stronghold", template="zone_enemy_fort_1",
+                persistInZone=True, showOnMap=True, mapUIIcon="ui_map_fort", icon="icon_swords")
     keep = f"{STRONGHOLD}_keep"
-    content.add("zone_objects_data", objectId=keep, typeId="stronghold", template="zone_enemy_fort_0",
-                statsId="zone_enemy_fort_0", appliesDifficultyScaling=True, icon="icon_chest")
+    content.add("zone_objects_data", objectId=keep, typeId="stronghold", template="zone_enemy_fort_1",
+                statsId="zone_enemy_fort_1", appliesDifficultyScaling=True, icon="icon_chest")
     content.text(f"GridObjects/{keep}", "The Keep")
     battles = []
     for number, unlock, ships, hardness in DIFFICULTIES:
@@ -51,7 +52,7 @@ def define_stronghold(content):
             loot(content, f"{skirmish}_fame", {"reputation": 4 * number}): 1,
         })] * 3
         content.add("skirmishes_data", id=skirmish, skirmishType="Skirmish", levelDetailsId=battle_map,
-                    tiledId=battle_map, battleType="Battle", zoneObjects=[keep] + ["zone_enemy_raider_0"] * ships,
+                    tiledId=battle_map, battleType="Battle", zoneObjects=[keep] + ["zone_enemy_raider_1"] * ships,
                     lootId=loot(content, f"{skirmish}_loot", also=rolls), hudIcon="icon_swords",
                     name=f"Battle/{skirmish}", description="Battle/StrongholdDescription",
                     weaponsDifficultyMultiplier=hardness, armorsDifficultyMultiplier=hardness,
@@ -67,7 +68,7 @@ def define_stronghold(content):
         content.add("strongholds_battle_data", id=battle, skirmishId=skirmish, unlockPirateLevel=unlock,
                     challengeIds=challenges)
     content.add("strongholds_data", strongholdId=STRONGHOLD, strongholdBattleIds=battles)
-    content.text("Battle/StrongholdDescription", "Harpooners hold the channel. Break their line to sail on.")
+    content.text("Battle/StrongholdDescription", "The Powder Kegs hold the channel. Break their line to sail on.")
 
 
 def define_arena(content, island, arena_map, specialty, ships, level):

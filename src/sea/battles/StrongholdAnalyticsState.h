@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "platform/core/EnumNames.h"
 #include "platform/core/Ref.h"
+#include "sea/battles/StrongholdArrivalMethod.h"
 #include "sea/battles/StrongholdDifficultyData.h"
 
 namespace brinehold {
-
-NAMED_ENUM(StrongholdArrivalMethod, WorldMap = 0, ZoneMap = 1);
 
 /// What the entry and result screens note of a stronghold battle, for its analytics events.
 struct StrongholdAnalyticsState {

@@ -63,10 +63,12 @@ void FortArenaEnterViewPresenter::SetData(const std::string& id) {
     DataProviderSystem& data = dataProvider->DataProviderSystem();
     fortRewardItem = GameUtils::CreateComponent(data, Constants::TEMPLATE_FORT_REWARD_ITEM_COMPONENT, rewardContainer);
     const Ref<GameConfig> config = dataProvider->GameConfig();
-    if (runtimeProgressionDataService->GetRuntimeProgressionData()->pirateLevel >= config->reputationPirateLevelUnlock) {
+    if (runtimeProgressionDataService->GetRuntimeProgressionData()->pirateLevel >=
+        config->reputationPirateLevelUnlock) {
         const Handle<Node> view =
             GameUtils::CreateComponent(data, Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, rewardContainer);
-        if (const Handle<QuestRewardViewPresenter> cell = view ? view->GetScript<QuestRewardViewPresenter>() : nullptr) {
+        if (const Handle<QuestRewardViewPresenter> cell =
+                view ? view->GetScript<QuestRewardViewPresenter>() : nullptr) {
             cell->Setup(spriteAtlasService->GetSprite(ReputationIcon), config->tribesFortsWinReputationPoints);
             questRewardViewPresenters.push_back(cell);
         }

@@ -48,11 +48,10 @@ constexpr char Surrendered[] = "surrender";
 constexpr char FortGroup[] = "fort";
 constexpr char ArenaEnded[] = "fort_arena_ended";
 
-constexpr Matcher Enemies =
-    GameMatcher::AllOf(GameMatcher::ZoneObject, GameMatcher::ZoneObjectStats)
-        .AnyOf(GameMatcher::AIFlee, GameMatcher::AIFighter, GameMatcher::AIAOE, GameMatcher::AITrail,
-               GameMatcher::AIHealer, GameMatcher::AIRamming)
-        .NoneOf(GameMatcher::DestroyZoneEntity);
+constexpr Matcher Enemies = GameMatcher::AllOf(GameMatcher::ZoneObject, GameMatcher::ZoneObjectStats)
+                                .AnyOf(GameMatcher::AIFlee, GameMatcher::AIFighter, GameMatcher::AIAOE,
+                                       GameMatcher::AITrail, GameMatcher::AIHealer, GameMatcher::AIRamming)
+                                .NoneOf(GameMatcher::DestroyZoneEntity);
 
 GroupMembers& EnemyGroup() {
     return Contexts::sharedInstance().game.GetGroupMembers(Enemies);
@@ -75,8 +74,8 @@ void FortArenaUiViewPresenter::Awake() {
     EventDispatcherService<bool>::Subscribe(this, Constants::EVENT_CHAPTER_UPDATED);
     EventDispatcherService<bool>::Subscribe(this, Constants::EVENT_CHAPTER_SYSTEM_INITIALIZED);
     surrenderButton->onClick.Add(this, [this] {
-        if (const auto panel = services->UiService().OpenPanelView<ConfirmationPanelViewPresenter>(
-                Constants::PANEL_ID_CONFIRMATION)) {
+        if (const auto panel =
+                services->UiService().OpenPanelView<ConfirmationPanelViewPresenter>(Constants::PANEL_ID_CONFIRMATION)) {
             panel->SetData(ScriptLocalization::General::Surrender(),
                            ScriptLocalization::General::SurrenderConfirmation(), [this] { Surrender(); });
         }
@@ -85,7 +84,8 @@ void FortArenaUiViewPresenter::Awake() {
         GameTimeSystem::Stop();
         services->UiService().OpenPanelView(Constants::PANEL_EQUIPMENT_INFO);
     });
-    openChapterPanelButton->onClick.Add(this, [this] { services->UiService().OpenPanelView(Constants::PANEL_QUEST_PANEL); });
+    openChapterPanelButton->onClick.Add(this,
+                                        [this] { services->UiService().OpenPanelView(Constants::PANEL_QUEST_PANEL); });
     GameServices::Analytics()->OnSessionEnding.Add(this, [this] { OnSessionEnding(); });
 }
 
@@ -128,7 +128,8 @@ void FortArenaUiViewPresenter::OnAppear() {
         }
     }
     fortBarView->Init(gameEntity ? Fraction(*gameEntity) : 0);
-    const Ref<Sprite> resistance = gameEntity ? ShipHudRules::ResistanceIcon(*spriteAtlasService, *gameEntity) : nullptr;
+    const Ref<Sprite> resistance =
+        gameEntity ? ShipHudRules::ResistanceIcon(*spriteAtlasService, *gameEntity) : nullptr;
     resistanceIcon->SetActive(static_cast<bool>(resistance));
     if (resistance) {
         resistanceIcon->SetSprite(resistance);

@@ -51,12 +51,12 @@ constexpr char EquipmentInfo[] = "equipment_info";
 constexpr char FortHud[] = "fort_hud";
 constexpr char SkirmishHud[] = "skirmish_hud";
 
-constexpr Matcher Bosses = GameMatcher::AllOf(GameMatcher::Boss, GameMatcher::ZoneObjectStats,
-                                              GameMatcher::ShipEquipment)
-                               .NoneOf(GameMatcher::DestroyZoneEntity);
-constexpr Matcher Minions = GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats,
-                                               GameMatcher::ShipEquipment)
-                                .NoneOf(GameMatcher::DestroyZoneEntity, GameMatcher::Boss);
+constexpr Matcher Bosses =
+    GameMatcher::AllOf(GameMatcher::Boss, GameMatcher::ZoneObjectStats, GameMatcher::ShipEquipment)
+        .NoneOf(GameMatcher::DestroyZoneEntity);
+constexpr Matcher Minions =
+    GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats, GameMatcher::ShipEquipment)
+        .NoneOf(GameMatcher::DestroyZoneEntity, GameMatcher::Boss);
 
 }  // namespace
 
@@ -96,7 +96,8 @@ void SkirmishHudViewPresenter::OnDestroy() {
 
 void SkirmishHudViewPresenter::OnAppear() {
     ChapterButtonStateCheck();
-    skirmishData = dataProviderSystem->GetSkirmish(runtimePlayerDataService->GetRuntimePlayerData()->currentSkirmishLevelId);
+    skirmishData =
+        dataProviderSystem->GetSkirmish(runtimePlayerDataService->GetRuntimePlayerData()->currentSkirmishLevelId);
     if (skirmishData) {
         if (skirmishData->battleType == BattleType::Boss) {
             SetUpBossHud();
@@ -185,9 +186,8 @@ void SkirmishHudViewPresenter::RefreshChallengeHud() {
             line->SetActive(false);
             continue;
         }
-        const Handle<Node> view =
-            GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_STRONGHOLD_CHALLENGE_COMPONENT,
-                                       challengeRoot);
+        const Handle<Node> view = GameUtils::CreateComponent(
+            *dataProviderSystem, Constants::TEMPLATE_STRONGHOLD_CHALLENGE_COMPONENT, challengeRoot);
         line = view ? view->GetScript<ChallengeProgressViewPresenter>() : nullptr;
         if (line) {
             line->SetActive(false);
@@ -244,8 +244,9 @@ void SkirmishHudViewPresenter::OnSurrender() {
     AnalyticTracker::SendUiEvent(Surrender, ScreenName());
     if (const auto panel =
             guiService->OpenPanelView<ConfirmationPanelViewPresenter>(Constants::PANEL_ID_CONFIRMATION)) {
-        panel->SetData(ScriptLocalization::General::Surrender(), ScriptLocalization::General::SurrenderConfirmation(),
-                       [this] { ConfirmSurrender(); }, false, [] { GameTimeSystem::Resume(); }, false);
+        panel->SetData(
+            ScriptLocalization::General::Surrender(), ScriptLocalization::General::SurrenderConfirmation(),
+            [this] { ConfirmSurrender(); }, false, [] { GameTimeSystem::Resume(); }, false);
     }
 }
 

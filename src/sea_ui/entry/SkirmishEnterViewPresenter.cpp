@@ -14,10 +14,10 @@
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/SkirmishData.h"
 #include "data/records/battles/TribeData.h"
-#include "data/records/equipment/EquipmentData.h"
 #include "data/records/crew/CrewMemberData.h"
-#include "data/records/island/GridObjectData.h"
 #include "data/records/economy/LootData.h"
+#include "data/records/equipment/EquipmentData.h"
+#include "data/records/island/GridObjectData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/records/sea/LevelDetailsData.h"
@@ -138,8 +138,7 @@ void SkirmishEnterViewPresenter::SkirmishSetupFromMap(const Ref<SkirmishData>& s
     zonePosition = position;
 }
 
-void SkirmishEnterViewPresenter::GetGuaranteedLootPercentages(const std::string& lootId, float probability,
-                                                              int depth) {
+void SkirmishEnterViewPresenter::GetGuaranteedLootPercentages(const std::string& lootId, float probability, int depth) {
     const Ref<LootData> loot = dataProviderSystem->GetLootData(lootId);
     if (!loot || depth > MaxLootDepth) {
         return;
@@ -248,8 +247,8 @@ void SkirmishEnterViewPresenter::FortSetup(const Ref<TribeData>& tribe, const Re
     invadedIsland = invadedIslandId;
     nameText->SetText(Localization::Translate(skirmish->name));
     SetupEnemyTypes();
-    fortRewardItem =
-        GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_FORT_REWARD_ITEM_COMPONENT, fortRewardContainer);
+    fortRewardItem = GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_FORT_REWARD_ITEM_COMPONENT,
+                                                fortRewardContainer);
     if (!skirmish->lootId.empty()) {
         SetupFortConvoyRewards(skirmish->lootId, fortRewardContainer);
     }
@@ -314,6 +313,11 @@ void SkirmishEnterViewPresenter::Update() {
 
 void SkirmishEnterViewPresenter::OnAttack() {
     if (!skirmishData) {
+        return;
+    }
+    // An invasion needs an attempt; without one the screen shows when the next comes instead.
+    const bool invasion = tribeData && !isFort;
+    if (invasion && runtimePlayerDataService->GetRuntimePlayerData()->tribeInvasionAttempts < 1) {
         return;
     }
     const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();

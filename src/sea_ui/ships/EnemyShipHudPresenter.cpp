@@ -3,11 +3,11 @@
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProfileData.h"
 #include "data/records/sea/ZoneObjectData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "entities/GameEntity.h"
 #include "entities/components/AllComponents.h"
-#include "data/records/save/RuntimeProfileData.h"
 #include "platform/core/Format.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Image.h"
@@ -109,11 +109,7 @@ void FortHudPresenter::UpdateHUD() {
 }
 
 float OpponentShipHudPresenter::HpFraction() const {
-    if (!entity || !entity->hasOpponent() || !entity->hasZoneObjectStats()) {
-        return 0;
-    }
-    const float maximum = entity->opponent().GetShipMaxBoostedHp();
-    return maximum > 0 ? entity->zoneObjectStats().Hp / maximum : 0;
+    return entity ? ShipHudRules::OpponentHpFraction(*entity) : 0;
 }
 
 void OpponentShipHudPresenter::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {

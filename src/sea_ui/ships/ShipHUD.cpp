@@ -87,8 +87,7 @@ void ShipHUD::UpdateHUD() {
     }
     directionContainer->SetActive(entity->isPlayer());
     if (entity->isPlayer()) {
-        directionContainer->SetLocalEulerAngles(
-            {0, 0, ShipHudRules::HeadingAngle({1, 0, 0}, stats.TargetDirection)});
+        directionContainer->SetLocalEulerAngles({0, 0, ShipHudRules::HeadingAngle({1, 0, 0}, stats.TargetDirection)});
     }
     UpdateWeaponReloadSlot();
 }

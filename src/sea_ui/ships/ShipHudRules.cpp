@@ -41,6 +41,14 @@ bool HasWeapon(const GameEntity& entity) {
     return entity.hasShipEquipment() && !entity.shipEquipment().Weapons.empty();
 }
 
+float OpponentHpFraction(const GameEntity& entity) {
+    if (!entity.hasOpponent() || !entity.hasZoneObjectStats()) {
+        return 0;
+    }
+    const float maximum = entity.opponent().GetShipMaxBoostedHp();
+    return maximum > 0 ? entity.zoneObjectStats().Hp / maximum : 0;
+}
+
 void DestroyWeaponSlots(std::vector<Handle<ReloadSlotHUD>>& slots) {
     for (const Handle<ReloadSlotHUD>& slot : slots) {
         if (slot) {

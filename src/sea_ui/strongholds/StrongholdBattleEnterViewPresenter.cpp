@@ -117,7 +117,8 @@ void StrongholdBattleEnterViewPresenter::SetData(const std::string& id, std::uin
             view ? view->GetScript<StrongholdDifficultyViewPresenter>() : nullptr;
         if (tile) {
             difficultiesList.push_back(tile);
-            tile->Setup(difficulty, [this](const auto& selection) { OnSelectDifficulty(selection); }, newDifficulty);
+            tile->Setup(
+                difficulty, [this](const auto& selection) { OnSelectDifficulty(selection); }, newDifficulty);
             tile->SetActive(true);
         }
         if (IsUnlocked(*difficulty) &&
@@ -209,8 +210,8 @@ void StrongholdBattleEnterViewPresenter::CacheData() {
                     bonus.push_back(item);
                 }
             }
-            difficultyList.push_back(
-                MakeRef<StrongholdDifficultyData>(*stronghold, *battle, skirmish, std::move(rewards), std::move(bonus)));
+            difficultyList.push_back(MakeRef<StrongholdDifficultyData>(*stronghold, *battle, skirmish,
+                                                                       std::move(rewards), std::move(bonus)));
         }
     }
     strongholdZoneObjectData = nullptr;

@@ -1,0 +1,66 @@
+#include "commands/utilities/GameUtils.h"
+#include "entities/Contexts.h"
+#include "entities/GameEntity.h"
+#include "entities/components/AllComponents.h"
+#include "platform/scene/Node.h"
+#include "platform/widgets/Image.h"
+#include "sea_ui/ships/ReloadSlotHUD.h"
+#include "sea_ui/ships/ShipHudRules.h"
+#include "support/FactoryTest.h"
+
+namespace brinehold {
+namespace {
+
+using ShipHudTest = FactoryTest;
+
+TEST_F(ShipHudTest, AGaugeFillsAsTheGunReloadsAndShowsReadyWhenBothDelaysHaveRun) {
+    AddTemplate("gauge",
+                R"(<box script="ReloadSlotHUD"><image name="reloadFill"/><image name="reloadFinished"/></box>)");
+    const Handle<Node> view = GameUtils::CreateComponent(data, "gauge", nullptr);
+    const Handle<ReloadSlotHUD> gauge = view->GetScript<ReloadSlotHUD>();
+    const Handle<Image> fill = view->Find("reloadFill")->GetScript<Image>();
+    const struct {
+        float left;
+        float fill;
+        bool ready;
+    } cases[] = {{3, 0.25F, false}, {0.5F, 0.875F, false}, {0, 1, true}, {-0.1F, 1, true}};
+    for (const auto& [left, expectedFill, ready] : cases) {
+        gauge->UpdateReloadSlot(left, 4);
+        EXPECT_EQ(view->Find("reloadFinished")->ActiveSelf(), ready) << left;
+        EXPECT_EQ(fill->GetNode().ActiveSelf(), !ready) << left;
+        if (!ready) {
+            EXPECT_FLOAT_EQ(fill->FillAmount(), expectedFill) << left;
+        }
+    }
+}
+
+TEST_F(ShipHudTest, ArrowsTurnFromTheirRestTowardTheHeadingOnTheWater) {
+    const struct {
+        Vector3 rest;
+        Vector3 heading;
+        float angle;
+    } cases[] = {{{1, 0, 0}, {0, 0, 1}, 90},
+                 {{1, 0, 0}, {0, 0, -1}, -90},
+                 {{1, 0, 0}, {1, 0, 0}, 0},
+                 {{0, 0, -1}, {1, 0, 0}, 90},
+                 {{1, 0, 0}, {0, 0, 0}, 0}};
+    for (const auto& [rest, heading, angle] : cases) {
+        EXPECT_NEAR(ShipHudRules::HeadingAngle(rest, heading), angle, 0.01F);
+    }
+}
+
+TEST_F(ShipHudTest, AnOpponentsBarCountsAgainstItsBoostedMaximum) {
+    const Ref<GameEntity> opponent = Contexts::sharedInstance().game.CreateEntity();
+    OpponentComponent ship;
+    ship.MaxHp = 100;
+    ship.MaxHpCap = 1000;
+    ship.HpFlatBoost = 100;
+    opponent->AddOpponent(ship);
+    ZoneObjectStatsComponent stats;
+    stats.Hp = 150;
+    opponent->AddZoneObjectStats(stats);
+    EXPECT_FLOAT_EQ(ShipHudRules::OpponentHpFraction(*opponent), 0.75F);
+}
+
+}  // namespace
+}  // namespace brinehold
