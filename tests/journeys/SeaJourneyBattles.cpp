@@ -1,9 +1,6 @@
+#include <cmath>
 #include <string>
 
-#include "app/base/messages/GameMessages.h"
-#include "app/base/messages/IMessageBrokerService.h"
-#include "commands/logic/IGameServices.h"
-#include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -11,13 +8,17 @@
 #include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
+#include "app/base/messages/GameMessages.h"
+#include "app/base/messages/IMessageBrokerService.h"
+#include "commands/logic/IGameServices.h"
+#include "data/queries/DataProviderSystem.h"
 #include "entities/Contexts.h"
 #include "entities/components/AllComponents.h"
 #include "entities/factory/EntityFactory.h"
 #include "island/grid/SceneSystem.h"
+#include "support/IslandTest.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
 #include "sea_ui/results/SkirmishWinViewPresenter.h"
-#include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {
@@ -25,6 +26,10 @@ namespace {
 
 constexpr char Shallows[] = "zone_level_0_rev";
 constexpr char RespawnPanel[] = "player_ship_respawn_panel";
+
+float FlatDistance(Vector3 a, Vector3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
 
 /// The castaway's fights at sea, and the screens around them.
 class SeaJourneyBattles : public IslandTest {
@@ -40,8 +45,8 @@ protected:
     }
 
     static void SinkEveryFoe() {
-        const auto foes = Contexts::sharedInstance().game.GetEntities(
-            GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats));
+        const auto foes =
+            Contexts::sharedInstance().game.GetEntities(GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats));
         for (const Ref<GameEntity>& foe : foes) {
             foe->zoneObjectStats().Hp = 0;
         }
@@ -105,7 +110,7 @@ TEST_F(SeaJourneyBattles, AfterTooManySinkingsOnlyTheWayHomeIsLeftAndTheShipArri
     });
 }
 
-TEST_F(SeaJourneyBattles, ARaiderWearsItsBarUntilTheShipsGunSinksIt) {
+TEST_F(SeaJourneyBattles, ARaiderWearsItsBarUntilTheShipsGunSinksItAndItsCrateComesOnBoard) {
     SailOut();
     Get<EntityFactory>().AttachEquipments(Ship(), {{"weapon_1_rarity_0_tutorial", 0}}, 1, 1, true);
     const Ref<GameEntity> raider = Get<EntityFactory>().CreateZoneObject("zone_enemy_raider_1", Shallows, "",
@@ -115,7 +120,21 @@ TEST_F(SeaJourneyBattles, ARaiderWearsItsBarUntilTheShipsGunSinksIt) {
     // The player's own bar has a gauge for the gun.
     player.WaitFor("ship_hud/Container/reloadSlotParent/template_reload_slot_component");
     player.WaitUntil("the raider sinks", [&] { return raider->isDestroyZoneEntity() || !raider->isEnabled(); });
+
+    // What it leaves floats where it sank, and the ship takes it on board as it comes alongside.
+    Ref<GameEntity> crate;
+    player.WaitUntil("its crate", [&] {
+        for (const Ref<GameEntity>& floating : Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_crate")) {
+            if (floating->hasView() && FlatDistance(floating->position(), raider->position()) < 3) {
+                crate = floating;
+            }
+        }
+        return static_cast<bool>(crate);
+    });
+    Ship()->SetPosition(crate->position() + Vector3{0.5F, 0, 0});
+    player.WaitUntil("the crate on board", [&] { return !crate->hasView() || !crate->isEnabled(); });
 }
+
 
 TEST_F(SeaJourneyBattles, AStrongholdIsWonWithBothItsChallengesAndTheShipSailsBackMended) {
     SailOut();

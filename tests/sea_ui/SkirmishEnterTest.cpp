@@ -4,7 +4,6 @@
 #include "data/records/AllTables.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimeShipDataService.h"
-#include "sea_ui/results/SkirmishEnterViewPresenter.h"
 #include "support/FactoryTest.h"
 #include "ui/gui/GUIService.h"
 
@@ -71,6 +70,24 @@ TEST_F(SkirmishEnterTest, ClosingChangesNothingAndAttackingFromTheMapKeepsOnlyTh
     EXPECT_FLOAT_EQ(ship->PreviousRotation.y, 30);
     EXPECT_FLOAT_EQ(ship->PreviousRotation.x, 0);
     EXPECT_FALSE(Get<GUIService>().IsPanelOpen(Constants::PANEL_SKIRMISH_ENTER_PANEL));
+}
+
+TEST_F(SkirmishEnterTest, AFortShowsItsConvoyLootAndReportsWhatItCannotShow) {
+    AddRows<LootDataRoot>("loot_data", R"([{"lootId": "fort_loot", "guaranteedObjectLoot": [
+        {"Key": "sc", "Value": 10}, {"Key": "wood_2", "Value": 1}, {"Key": "ghost_key", "Value": 1}]}])");
+    AddRows<SkirmishesDataRoot>("skirmishes_data", R"([{"id": "tribe_fort", "skirmishType": "Fort",
+        "lootId": "fort_loot", "name": "Battle/zone_stronghold_type_blast_1"}])");
+    AddRows<TribesDataRoot>("tribes_data", R"([{"id": "kegs", "fortTutorialId": "fort_tut"}])");
+    save->tribesConvoyInvasionTutorialsPendingTriggerData = {{"fort_tut", "a"}, {"other", "b"}};
+    save->showTribeConvoyInvasionNotificationIcon = true;
+
+    Open()->FortSetup(data.GetTribeData("kegs"), data.GetSkirmish("tribe_fort"), 3, "island_level_rev_13");
+    EXPECT_EQ(reports.Take("Fort/Convoy is trying to reward ghost_key"), 1);
+    EXPECT_TRUE(player.Sees("fortRewardContainer/template_fort_reward_item"));
+    EXPECT_TRUE(player.Sees("fortRewardContainer/template_quest_reward_item[2]"));
+    EXPECT_EQ(save->tribesConvoyInvasionTutorialsPendingTriggerData.size(), 1U);
+    EXPECT_TRUE(save->showTribeConvoyInvasionNotificationIcon);
+    EXPECT_FALSE(player.Sees("skirmishContainer"));
 }
 
 }  // namespace

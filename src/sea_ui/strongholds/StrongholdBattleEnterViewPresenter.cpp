@@ -103,7 +103,9 @@ void StrongholdBattleEnterViewPresenter::SetData(const std::string& id, std::uin
     CacheData();
     skirmishSystem->StrongholdAnalyticsState = MakeRef<StrongholdAnalyticsState>();
     skirmishSystem->StrongholdAnalyticsState->ArrivalMethod = arrivalMethod;
-    strongHoldName->SetText(Localization::Translate("Forts/" + strongholdId));
+    // A stronghold that the tables do not know has no name to show.
+    const bool known = static_cast<bool>(dataProviderSystem->GetStrongholdData(strongholdId));
+    strongHoldName->SetText(known ? Localization::Translate("Forts/" + strongholdId) : std::string());
 
     const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
     const auto played = player->playedStrongholdDifficulties.find(strongholdId);

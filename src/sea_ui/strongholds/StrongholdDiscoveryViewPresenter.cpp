@@ -9,7 +9,7 @@ namespace brinehold {
 REGISTER_SCRIPT(StrongholdDiscoveryViewPresenter);
 
 void StrongholdDiscoveryViewPresenter::SetData(const std::string& strongholdId) {
-    strongholdLabel->SetText(Localization::Translate("Forts/" + strongholdId));
+    strongholdLabel->SetText(strongholdId.empty() ? std::string() : Localization::Translate("Forts/" + strongholdId));
 }
 
 }  // namespace brinehold
