@@ -1,6 +1,10 @@
 #include <cmath>
 #include <string>
 
+#include "app/base/messages/GameMessages.h"
+#include "app/base/messages/IMessageBrokerService.h"
+#include "commands/logic/IGameServices.h"
+#include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -8,17 +12,13 @@
 #include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
-#include "app/base/messages/GameMessages.h"
-#include "app/base/messages/IMessageBrokerService.h"
-#include "commands/logic/IGameServices.h"
-#include "data/queries/DataProviderSystem.h"
 #include "entities/Contexts.h"
 #include "entities/components/AllComponents.h"
 #include "entities/factory/EntityFactory.h"
 #include "island/grid/SceneSystem.h"
-#include "support/IslandTest.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
 #include "sea_ui/results/SkirmishWinViewPresenter.h"
+#include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {
@@ -45,8 +45,8 @@ protected:
     }
 
     static void SinkEveryFoe() {
-        const auto foes =
-            Contexts::sharedInstance().game.GetEntities(GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats));
+        const auto foes = Contexts::sharedInstance().game.GetEntities(
+            GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats));
         for (const Ref<GameEntity>& foe : foes) {
             foe->zoneObjectStats().Hp = 0;
         }
@@ -134,7 +134,6 @@ TEST_F(SeaJourneyBattles, ARaiderWearsItsBarUntilTheShipsGunSinksItAndItsCrateCo
     Ship()->SetPosition(crate->position() + Vector3{0.5F, 0, 0});
     player.WaitUntil("the crate on board", [&] { return !crate->hasView() || !crate->isEnabled(); });
 }
-
 
 TEST_F(SeaJourneyBattles, AStrongholdIsWonWithBothItsChallengesAndTheShipSailsBackMended) {
     SailOut();

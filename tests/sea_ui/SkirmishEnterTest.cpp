@@ -1,9 +1,8 @@
-#include "sea_ui/entry/SkirmishEnterViewPresenter.h"
-
 #include "app/base/Constants.h"
 #include "data/records/AllTables.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimeShipDataService.h"
+#include "sea_ui/entry/SkirmishEnterViewPresenter.h"
 #include "support/FactoryTest.h"
 #include "ui/gui/GUIService.h"
 

@@ -1,6 +1,5 @@
-#include "sea_ui/bosses/ZoneBossVictoryViewPresenter.h"
-
 #include "data/records/AllTables.h"
+#include "sea_ui/bosses/ZoneBossVictoryViewPresenter.h"
 #include "support/FactoryTest.h"
 #include "ui/gui/GUIService.h"
 

@@ -76,17 +76,16 @@ void ZoneBossVictoryViewPresenter::OnTapToCollect() {
         seconds = flight->activeTime;
         const Handle<Camera> camera = cameraService->activeCamera();
         const Vector3 from = rewardImage->GetNode().Position();
-        if (const Ref<GameEntity> effect = entityFactory->CreateVFX(flight, camera ? camera->ScreenToWorldPoint(from)
-                                                                                  : from);
+        if (const Ref<GameEntity> effect =
+                entityFactory->CreateVFX(flight, camera ? camera->ScreenToWorldPoint(from) : from);
             effect && effect->hasView()) {
             if (const Handle<Image> image = effect->viewObject()->GetScriptInChildren<Image>(true)) {
                 image->SetSprite(rewardImage->GetSprite());
             }
         }
     }
-    SceneAttachment::AttachRoutine(GameUtils::WaitForEngineSeconds(seconds + VFX_BUFFER, [handler = completionHandler] {
-        Invoke(handler);
-    }));
+    SceneAttachment::AttachRoutine(
+        GameUtils::WaitForEngineSeconds(seconds + VFX_BUFFER, [handler = completionHandler] { Invoke(handler); }));
 }
 
 }  // namespace brinehold
