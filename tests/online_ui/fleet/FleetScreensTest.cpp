@@ -1,9 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/base/Constants.h"
+#include "app/base/sprites/SpriteAtlasService.h"
+#include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
+#include "data/records/island/GridObjectData.h"
 #include "online_ui/fleet/FleetCreatePanelViewPresenter.h"
+#include "online_ui/fleet/FleetInvasionRewardListViewPresenter.h"
 #include "online_ui/fleet/FleetInvasionRewardViewPresenter.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Localization.h"
+#include "platform/widgets/Text.h"
+#include "support/Player.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
 namespace {
@@ -42,6 +52,31 @@ TEST(FleetRewardBarTest, EachStepFillsAFifthAndTheOneUnderWayInProportion) {
     for (const auto& [normalised, value] : cases) {
         EXPECT_NEAR(FleetInvasionRewardViewPresenter::SliderValue(steps, normalised), value, 1e-5) << normalised;
     }
+}
+
+TEST(FleetRewardCardTest, ACardShowsTheChestItWasGivenWhateverChestItsThresholdWins) {
+    Player anne;
+    DataProviderSystem& data = anne.Get<DataProviderSystem>();
+    // Ten per cent wins the wooden chest; the card is given the legendary one all the same.
+    const std::string legendary = "unlocked_chest_legendary_invasion_1";
+    const Ref<GridObjectData> chest = data.GetGridObjectData(legendary);
+    const Ref<GridObjectData> wooden = data.GetGridObjectData("unlocked_chest_wood_invasion_1");
+    ASSERT_TRUE(chest && wooden);
+    ASSERT_NE(chest->icon, wooden->icon);
+
+    const Handle<FleetInvasionRewardListViewPresenter> list =
+        anne.Get<GUIService>().OpenPanelView<FleetInvasionRewardListViewPresenter>(
+            Constants::PANEL_ID_FLEET_INVASION_INFO_DETAILS);
+    list->Setup();
+    const std::vector<Handle<FleetInvasionRewardCardViewPresenter>> cards =
+        list->GetNode().GetScriptsInChildren<FleetInvasionRewardCardViewPresenter>();
+    ASSERT_FALSE(cards.empty());
+    const Handle<FleetInvasionRewardCardViewPresenter> card = cards.front();
+    card->Setup(legendary, 10);
+    EXPECT_EQ(card->GetNode().FindDescendant("titleText")->GetScript<Text>()->GetText(),
+              Localization::Translate("GridObjects/" + legendary));
+    EXPECT_EQ(card->GetNode().FindDescendant("chestIcon")->GetScript<Image>()->GetSprite(),
+              anne.Get<SpriteAtlasService>().GetSprite(chest->icon));
 }
 
 }  // namespace
