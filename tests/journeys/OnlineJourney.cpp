@@ -308,6 +308,16 @@ TEST(OnlineJourney, ACaptainTakesRevengeOnTheRivalWhoSankThem) {
     EXPECT_EQ(EnterPanel(player)->OpponentId(), rival.Get<PvpService>().GetUserIdFromSession());
     EXPECT_FALSE(EnterPanel(player)->RevengeId().empty());
     EXPECT_FALSE(player.Sees("rerollButton"));
+
+    // The line to the other captains goes slack while their details are fetched: the countdown offers a retry.
+    player.Tap("pvp_enter_panel/closeButton");
+    player.Backend().Inject({.path = "/game/rpc/get_profiles", .times = 1, .loseAnswer = true});
+    player.Tap("battleLogCardsContainer/template_pvp_battlelog_card_component/infoButton");
+    player.WaitFor("reconnect_panel/retryButton", 60);
+    EXPECT_FALSE(player.Get<GUIService>().IsPanelOpen(Constants::PANEL_ID_LOADING_CLOUD));
+    player.Tap("reconnect_panel/retryButton");
+    player.WaitFor("pvp_player_info_panel/closeButton");
+    player.reports.TakeAll();
 }
 
 TEST(OnlineJourney, AWinThatFillsTheChestRanksTheCaptainUpAndSendsThemHome) {
