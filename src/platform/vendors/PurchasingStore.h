@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Action.h"
+#include "platform/core/Lifetime.h"
 
 namespace brinehold {
 
@@ -98,7 +99,7 @@ struct Listing {
 };
 
 /// The store itself. There is one for each running application; its open purchases live in a file of the data folder.
-class Store {
+class Store : public virtual LifetimeOwner {
 public:
     static Store& Instance();
 

@@ -86,13 +86,17 @@ StorePurchaseFailureReason MapPurchaseFailure(purchasing::PurchaseFailureReason 
 }  // namespace
 
 EngineStoreAdapter::EngineStoreAdapter(purchasing::Store& store)
-    : store(store), logger(Logger::Factory::Create("Orvanto.Framework.Services.Store.EngineStoreAdapter")) {
+    : store(store),
+      storeOwner(&store),
+      logger(Logger::Factory::Create("Orvanto.Framework.Services.Store.EngineStoreAdapter")) {
     // Without this the shop could not tell the game of a payment that waits for someone's approval.
     store.SetDeferredListener(this, [this](const purchasing::Product& product) { OnDeferred(product); });
 }
 
 EngineStoreAdapter::~EngineStoreAdapter() {
-    store.Detach(this);
+    if (storeOwner.IsAlive()) {
+        store.Detach(this);
+    }
 }
 
 void EngineStoreAdapter::Initialize(const std::vector<StoreProductDefinition>& definitions) {

@@ -64,6 +64,8 @@ private:
     StoreProduct Lookup(std::optional<purchasing::Product> product, const std::string& productId) const;
 
     purchasing::Store& store;
+    /// The device's shop belongs to the application, which may end before the game lets go of this adapter.
+    Owner storeOwner;
     Ref<Logger> logger;
     std::shared_ptr<purchasing::Controller> controller;
     HandlerList<> onInitialized;
