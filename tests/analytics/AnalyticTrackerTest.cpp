@@ -1,6 +1,9 @@
 #include "analytics/AnalyticTracker.h"
 
+#include <algorithm>
+
 #include "analytics/client/GA.h"
+#include "analytics/testing/IssueTester.h"
 #include "data/records/battles/SkirmishData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProfileData.h"
@@ -10,6 +13,7 @@
 #include "online/fleet/FleetService.h"
 #include "online/pvp/PvpService.h"
 #include "platform/async/FrameLoop.h"
+#include "platform/scene/Node.h"
 #include "sea/battles/SkirmishSystem.h"
 #include "support/AnalyticsSinkReader.h"
 #include "support/GameTest.h"
@@ -34,6 +38,16 @@ protected:
 
     RuntimePlayerData& PlayerRecord() { return *Get<RuntimePlayerDataService>().GetRuntimePlayerData(); }
 };
+
+TEST_F(AnalyticTrackerTest, TheTesterSendsItsSetOncePerSecondOfGameTime) {
+    const Handle<Node> tester = Node::Create("tester");
+    tester->AddScript<IssueTester>();
+    player.Wait(2.5);
+    tester->Destroy();
+    // The game sends loadouts of its own; the tester's are the "defensive" ones.
+    EXPECT_EQ(std::ranges::count(Sent("loadout", "type"), std::string("defensive")), 2);
+    EXPECT_EQ(Sent("leave_zone", "zone_id").size(), 2U);
+}
 
 TEST_F(AnalyticTrackerTest, EventsCarryASnapshotOfThePlayerAlsoAfterAReload) {
     player.Reload();
