@@ -131,22 +131,8 @@ void PvpEnterViewPresenter::Setup(const std::string& opponent, const std::string
         runtimeShipDataService->RefreshActiveFigurehead(/*updateBoosts=*/false);
     }
     const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
-    if (ship->ActiveFigurehead) {
-        playerFigureheadCache =
-            GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_PVP_FIGUREHEAD_CARD_COMPONENT,
-                                       playerEquipmentParent)
-                ->GetScript<PvpFigureheadCardViewPresenter>();
-        playerFigureheadCache->SetupFront(ship->ActiveFigurehead);
-    }
-    for (const Ref<RuntimeShipEquipmentData>& equipment : ship->ActiveEquipments) {
-        const Handle<PvpEquipmentCardViewPresenter> card =
-            GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_PVP_EQUIPMENT_CARD_COMPONENT,
-                                       playerEquipmentParent)
-                ->GetScript<PvpEquipmentCardViewPresenter>();
-        card->SetupFront(equipment);
-        card->SetupAnalyticsScreenName(SCREEN_NAME);
-        playerEquipmentCache.push_back(card);
-    }
+    ShowEquipment(ship->ActiveFigurehead, ship->ActiveEquipments, playerEquipmentParent, playerFigureheadCache,
+                  playerEquipmentCache);
     const Ref<RuntimeProfileData> own = pvpService->currentProfileData;
     playerCardViewPresenter->Setup(player->playerName,
                                    ToText(runtimeProgressionDataService->GetRuntimeProgressionData()->pirateLevel),
@@ -233,23 +219,24 @@ void PvpEnterViewPresenter::SetOpponentDetails(const Ref<RuntimeProfileData>& pr
     opponentShipStrength->SetText(ToText(profile->shipStrength));
     opponentCardViewPresenter->Setup(profile->playerName, ToText(profile->pirateLevel), profile->shipStrength,
                                      profile->trophyCount, /*isOnline=*/false);
-    ShowEquipment(profile, opponentEquipmentParent, /*isPlayer=*/false);
+    ShowEquipment(profile->shipFigurehead, profile->equipments, opponentEquipmentParent, opponentFigureheadCache,
+                  opponentEquipmentCache);
     trophyWinAmountText->SetText("+ " + ToText(profile->trophiesToWin));
     trophyLoseAmountText->SetText("- " + ToText(profile->trophiesToLose));
 }
 
-void PvpEnterViewPresenter::ShowEquipment(const Ref<RuntimeProfileData>& profile, const Handle<Node>& parent,
-                                          bool isPlayer) {
-    Handle<PvpFigureheadCardViewPresenter>& figurehead = isPlayer ? playerFigureheadCache : opponentFigureheadCache;
-    std::vector<Handle<PvpEquipmentCardViewPresenter>>& cards =
-        isPlayer ? playerEquipmentCache : opponentEquipmentCache;
-    if (profile->shipFigurehead) {
-        figurehead =
+void PvpEnterViewPresenter::ShowEquipment(const Ref<RuntimeShipEquipmentData>& figurehead,
+                                          const std::vector<Ref<RuntimeShipEquipmentData>>& equipments,
+                                          const Handle<Node>& parent,
+                                          Handle<PvpFigureheadCardViewPresenter>& figureheadCard,
+                                          std::vector<Handle<PvpEquipmentCardViewPresenter>>& cards) {
+    if (figurehead) {
+        figureheadCard =
             GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_PVP_FIGUREHEAD_CARD_COMPONENT, parent)
                 ->GetScript<PvpFigureheadCardViewPresenter>();
-        figurehead->SetupFront(profile->shipFigurehead);
+        figureheadCard->SetupFront(figurehead);
     }
-    for (const Ref<RuntimeShipEquipmentData>& equipment : profile->equipments) {
+    for (const Ref<RuntimeShipEquipmentData>& equipment : equipments) {
         const Handle<PvpEquipmentCardViewPresenter> card =
             GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_PVP_EQUIPMENT_CARD_COMPONENT, parent)
                 ->GetScript<PvpEquipmentCardViewPresenter>();
@@ -288,29 +275,11 @@ void PvpEnterViewPresenter::OnBattleButton() {
 }
 
 void PvpEnterViewPresenter::CreateMatch() {
-    const Owner press(battle);
-    const Ending ending;
-    pvpBattleService
-        ->CreateMatch(
-            opponentId, revengeId,
-            [this, ending, press](const std::string& matchId) {
-                if (ending.Claim() && press.IsAlive()) {
-                    OnCreateMatchSuccess(matchId);
-                }
-            },
-            [this, ending, press] {
-                if (ending.Claim() && press.IsAlive()) {
-                    OnCreateOrJoinMatchFailed();
-                }
-            })
-        .ContinueWith(battle, [this, ending](const Task<>& ended) {
-            ReportFailure(ended, "[PvP] PvP Enter OnBattleButton Button", "Exception: ");
-            // A server error or a missing socket answers neither way; the tokens paid for a match that never began.
-            if (ending.Claim()) {
-                RefundBattleTokens();
-                EndBattlePress();
-            }
-        });
+    AwaitMatchStep(
+        [this](Action<std::string> success, Action<> failure) {
+            return pvpBattleService->CreateMatch(opponentId, revengeId, std::move(success), std::move(failure));
+        },
+        &PvpEnterViewPresenter::OnCreateMatchSuccess);
 }
 
 void PvpEnterViewPresenter::OnCreateMatchSuccess(const std::string& matchId) {
@@ -318,23 +287,31 @@ void PvpEnterViewPresenter::OnCreateMatchSuccess(const std::string& matchId) {
 }
 
 void PvpEnterViewPresenter::JoinMatch(const std::string& matchId) {
+    AwaitMatchStep(
+        [this, matchId](Action<std::string> success, Action<> failure) {
+            return pvpBattleService->JoinMatch(matchId, std::move(success), std::move(failure));
+        },
+        &PvpEnterViewPresenter::OnJoinMatchSuccess);
+}
+
+void PvpEnterViewPresenter::AwaitMatchStep(const MatchStep& start,
+                                           void (PvpEnterViewPresenter::*onSuccess)(const std::string&)) {
     const Owner press(battle);
     const Ending ending;
-    pvpBattleService
-        ->JoinMatch(
-            matchId,
-            [this, ending, press](const std::string& joined) {
-                if (ending.Claim() && press.IsAlive()) {
-                    OnJoinMatchSuccess(joined);
-                }
-            },
-            [this, ending, press] {
-                if (ending.Claim() && press.IsAlive()) {
-                    OnCreateOrJoinMatchFailed();
-                }
-            })
+    start(
+        [this, ending, press, onSuccess](const std::string& matchId) {
+            if (ending.Claim() && press.IsAlive()) {
+                (this->*onSuccess)(matchId);
+            }
+        },
+        [this, ending, press] {
+            if (ending.Claim() && press.IsAlive()) {
+                OnCreateOrJoinMatchFailed();
+            }
+        })
         .ContinueWith(battle, [this, ending](const Task<>& ended) {
             ReportFailure(ended, "[PvP] PvP Enter OnBattleButton Button", "Exception: ");
+            // A server error or a missing socket answers neither way; the tokens paid for a match that never began.
             if (ending.Claim()) {
                 RefundBattleTokens();
                 EndBattlePress();
@@ -407,10 +384,10 @@ void PvpEnterViewPresenter::OnRerollButton() {
         }
         return;
     }
-    RerollOpponent();
+    RerollOpponent("OnRerollButton Exception: ");
 }
 
-void PvpEnterViewPresenter::RerollOpponent() {
+void PvpEnterViewPresenter::RerollOpponent(const char* exceptionPrefix) {
     reroll.Renew();
     const Owner press(reroll);
     const Ending ending;
@@ -430,8 +407,8 @@ void PvpEnterViewPresenter::RerollOpponent() {
                 }
             },
             failed)
-        .ContinueWith(reroll, [failed](const Task<>& ended) {
-            ReportFailure(ended, "[PvP] RerollOpponent Exception", "OnRerollButton Exception: ");
+        .ContinueWith(reroll, [failed, exceptionPrefix](const Task<>& ended) {
+            ReportFailure(ended, "[PvP] RerollOpponent Exception", exceptionPrefix);
             failed();
         });
 }
@@ -461,7 +438,7 @@ void PvpEnterViewPresenter::OnRerollOpponentFailed() {
     FleetScreens::OfferReconnect(Owner(this).Bind([this] {
         rerollButton->SetInteractable(false);
         guiService->OpenPanelView(Constants::PANEL_ID_LOADING_CLOUD);
-        RerollOpponent();
+        RerollOpponent("OnRerollOpponentFailed Exception: ");
     }));
 }
 

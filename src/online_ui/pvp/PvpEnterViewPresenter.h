@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/async/Task.h"
+#include "platform/core/Action.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "platform/inject/Injected.h"
@@ -28,6 +31,7 @@ class RuntimeShipDataService;
 class RuntimeShipStrengthDataService;
 class ZoneLevelObjectsLoaderSystem;
 struct RuntimeProfileData;
+struct RuntimeShipEquipmentData;
 
 /// The gate to a PvP battle: the captain and a rival side by side with their ships, the trophies at stake and the
 /// battle tokens that the fight costs. From here the captain fights, pays gold for another rival, looks at the rival
@@ -64,14 +68,24 @@ private:
     void CleanUpOpponentEquipment();
     void SetCurrentOpponentDetails();
     void SetOpponentDetails(const Ref<RuntimeProfileData>& profile);
-    void ShowEquipment(const Ref<RuntimeProfileData>& profile, const Handle<Node>& parent, bool isPlayer);
+    /// Lays out one side's figurehead and equipment cards under `parent`, and keeps them to be hidden later.
+    void ShowEquipment(const Ref<RuntimeShipEquipmentData>& figurehead,
+                       const std::vector<Ref<RuntimeShipEquipmentData>>& equipments, const Handle<Node>& parent,
+                       Handle<PvpFigureheadCardViewPresenter>& figureheadCard,
+                       std::vector<Handle<PvpEquipmentCardViewPresenter>>& cards);
     void CreateMatch();
     void JoinMatch(const std::string& matchId);
+    /// Starts one step of making the match, given its two endings.
+    using MatchStep = std::function<Task<>(Action<std::string> success, Action<> failure)>;
+    /// Runs a step of the match: its success goes on to `onSuccess`, its failure pays the tokens back and says that
+    /// the rival is at sea; a step that ends with neither pays back quietly.
+    void AwaitMatchStep(const MatchStep& start, void (PvpEnterViewPresenter::*onSuccess)(const std::string&));
     /// A press that spent nothing, or was paid back: the button works again and nothing covers the screen.
     void EndBattlePress();
     /// Gives the tokens of this press back, once.
     void RefundBattleTokens();
-    void RerollOpponent();
+    /// Asks for another rival; `exceptionPrefix` tells whether the press or a retry asked.
+    void RerollOpponent(const char* exceptionPrefix);
 
     Child<Button> closeButton{this, "closeButton"};
     Child<Button> battleButton{this, "battleButton"};
