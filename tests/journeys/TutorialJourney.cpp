@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "data/queries/DataProviderSystem.h"
@@ -65,19 +66,32 @@ protected:
     }
 
     bool Active() { return Get<TutorialService>().IsTutorialActive(); }
+
+    /// Pip's tips, which must not talk over Marlow.
+    static constexpr char Hint[] = "hints_hud/canvas/content";
+
+    /// Plays frame by frame until `condition` holds, and fails on any frame that shows a tip.
+    void WaitWithoutTips(const std::string& what, const std::function<bool()>& condition) {
+        player.WaitUntil(what, [&] {
+            EXPECT_FALSE(player.Sees(Hint)) << "a tip shows while waiting for " << what;
+            return player.Sees(Hint) || condition();
+        });
+    }
 };
 
 TEST_F(TutorialJourney, FollowingTheFingerMergesFillsTheFirstOrderAndCollectsTheFirstChapter) {
     WatchTheStory();
+    WaitWithoutTips("Marlow's first words", [&] { return player.Sees("interactiveDialog"); });
     ReadTheBubble("interactiveDialog");
     player.WaitUntil("the first chapter", [&] { return static_cast<bool>(Main()); });
     EXPECT_EQ(Main()->chapterId, "chapter_A");
 
+    WaitWithoutTips("the finger", [&] { return player.Sees("finger_slider"); });
     MergeWhatTheFingerShows();
     FeedTheRaftUntilItSails();
     EXPECT_TRUE(Main()->completed);
 
-    player.WaitFor("notificationObject");
+    WaitWithoutTips("the call to collect", [&] { return player.Sees("notificationObject"); });
     player.Wait(0.5);
     player.WaitFor("finger_pointer");
     player.Tap("open_chapter_panel");
@@ -98,6 +112,7 @@ TEST_F(TutorialJourney, FollowingTheFingerMergesFillsTheFirstOrderAndCollectsThe
     player.WaitUntil("the tutorial's end", [&] { return !Active(); });
     EXPECT_TRUE(Get<DataProviderSystem>().IsTutorialComplete("merge_and_order"));
     EXPECT_TRUE(Get<DataProviderSystem>().IsTutorialComplete("collect_chapter_A"));
+    player.WaitFor(Hint);
 }
 
 TEST_F(TutorialJourney, ARestartInTheMiddleRepeatsNoRewardAndLocksNothing) {

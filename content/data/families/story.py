@@ -51,10 +51,12 @@ def step(content, tutorial_id, index, trigger, text, dialog="TUT_INFO_DIALOG", *
 def define_opening(content):
     # Told after the story: merge, feed the raft. Filling the raft's order completes the first chapter, which hands
     # over to the next tutorial, so this one cannot wait for ever on a merge that the player has already made.
+    # Pip keeps his tips to himself until Marlow has finished: both parts of the opening silence him, in case a restart
+    # begins with the second, and only its last words let him speak.
     content.add("tutorials_data", id="merge_and_order", trigger="complete_story_intro", persist=True)
     step(content, "merge_and_order", 0, "intro_next",
          "Ahoy, castaway! Marlow's the name. Let's get you off this rock before the tide does.",
-         dialog="TUT_INTERACTIVE_DIALOG", stepDelay=0.5, maskAlpha=0.5,
+         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=["disableHints"],
          exitActions=[f"callCommand?{FIRST_CHAPTER_COMMAND}"])
     step(content, "merge_and_order", 1, "merge_wood_1", "Drag a log onto its twin. Two of a kind make one better.",
          awakeActions=["slideFinger?wood_0-wood_0"], preExitActions=["disableSlideFinger"])
@@ -67,7 +69,7 @@ def define_opening(content):
     # Triggers that come before a step waits are lost, so these steps wait at once.
     step(content, "collect_chapter_A", 0, "move_next", "She floats! Tap Tasks to collect your pay.",
          entryAnimLength=0, exitAnimationLength=0,
-         awakeActions=["disablePointFinger", "disableSlideFinger", "forceSaveGame",
+         awakeActions=["disableHints", "disablePointFinger", "disableSlideFinger", "forceSaveGame",
                        "pointFinger?level_hud.open_chapter_panel"],
          preExitActions=["disablePointFinger"])
     step(content, "collect_chapter_A", 1, "completed_chapter_A",
@@ -75,4 +77,4 @@ def define_opening(content):
          startActions=["pointFinger?quest_panel.firstQuestCollect"], preExitActions=["disablePointFinger"])
     step(content, "collect_chapter_A", 2, "outro_next",
          "Your letter waits in Brinehold's mailbox. Now, a captain needs a crew. Let's find you one!",
-         dialog="TUT_INTERACTIVE_DIALOG", exitActions=["tutorialEnded"])
+         dialog="TUT_INTERACTIVE_DIALOG", exitActions=["enableHints", "tutorialEnded"])
