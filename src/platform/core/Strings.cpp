@@ -188,6 +188,10 @@ bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
     return Contains(ToUpper(text), ToUpper(part));
 }
 
+bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
+    return ToUpper(text).starts_with(ToUpper(prefix));
+}
+
 std::vector<std::string> Split(std::string_view text, char separator, SplitOptions options) {
     return Split(text, std::string_view(&separator, 1), options);
 }

@@ -35,6 +35,7 @@ std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view left, std::string_view right);
 bool Contains(std::string_view text, std::string_view part);
 bool ContainsIgnoreCase(std::string_view text, std::string_view part);
+bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
 
 enum class SplitOptions { KeepEmpty, RemoveEmpty };
 std::vector<std::string> Split(std::string_view text, char separator, SplitOptions options = SplitOptions::KeepEmpty);

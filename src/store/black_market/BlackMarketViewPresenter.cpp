@@ -47,10 +47,6 @@ constexpr char ItemTemplate[] = "template_black_market_item_component";
 constexpr int CoinDivider = 500;
 constexpr float NoSpaceTextRise = 100;
 
-bool StartsWithIgnoringCase(const std::string& text, std::string_view prefix) {
-    return text.size() >= prefix.size() && Strings::ContainsIgnoreCase(text.substr(0, prefix.size()), prefix);
-}
-
 }  // namespace
 
 void BlackMarketViewPresenter::Awake() {
@@ -123,8 +119,8 @@ void BlackMarketViewPresenter::BuyItem(const Ref<BlackMarketItem>& item,
     if (!item || (item->amountLeft <= 0 && item->amountLeft != -1)) {
         return;
     }
-    const bool gold = StartsWithIgnoringCase(item->objectId, "sc");
-    const bool gems = StartsWithIgnoringCase(item->objectId, "hc");
+    const bool gold = Strings::StartsWithIgnoreCase(item->objectId, "sc");
+    const bool gems = Strings::StartsWithIgnoreCase(item->objectId, "hc");
     if (!gold && !gems) {
         const Ref<GridObjectData> object = dataProvider->GetGridObjectData(item->objectId);
         if (!object || !gridService->HasFreeSpace(object->positionOnTypeCells, object->footprintData)) {
@@ -173,13 +169,13 @@ void BlackMarketViewPresenter::Deliver(const Ref<BlackMarketItem>& item) {
     if (const Handle<Camera> camera = cameraService->activeCamera()) {
         from = camera->ScreenToWorldPoint(from);
     }
-    if (StartsWithIgnoringCase(item->objectId, "sc")) {
+    if (Strings::StartsWithIgnoreCase(item->objectId, "sc")) {
         AnalyticTracker::TrackGainSC(BlackMarketSource, item->rewardValue, item->objectId);
         currencyHud->AnimateCoinsToHUD(from, item->rewardValue, CoinDivider);
         currency->GainSC(item->rewardValue);
         return;
     }
-    if (StartsWithIgnoringCase(item->objectId, "hc")) {
+    if (Strings::StartsWithIgnoreCase(item->objectId, "hc")) {
         AnalyticTracker::TrackGainHC(BlackMarketSource, item->rewardValue, item->objectId);
         currencyHud->AnimateGemsToHUD(from, item->rewardValue);
         currency->GainHC(item->rewardValue);

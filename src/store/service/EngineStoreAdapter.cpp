@@ -290,13 +290,7 @@ void EngineStoreAdapter::OnPromotionalPurchase(const purchasing::Product& produc
 }
 
 void EngineStoreAdapter::ClearListeners() {
-    onInitialized.Clear();
-    onInitializeFailed.Clear();
-    onPurchaseComplete.Clear();
-    onPurchaseFailed.Clear();
-    onRestoreProcessInitialized.Clear();
-    onPurchaseDeferred.Clear();
-    onPromotionalPurchase.Clear();
+    ClearHandlers();
     logger->Debug("All listeners have been removed");
 }
 

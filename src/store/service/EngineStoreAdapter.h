@@ -4,14 +4,14 @@
 
 #include "framework/logging/Logger.h"
 #include "platform/vendors/PurchasingStore.h"
-#include "store/service/HandlerList.h"
 #include "store/service/IStoreAdapter.h"
+#include "store/service/StoreHandlers.h"
 
 namespace brinehold {
 
 /// Declares the game's products to the device's shop and turns what the shop reports into the store service's
 /// records. Paid purchases stay open at the shop until the service confirms them.
-class EngineStoreAdapter : public IStoreAdapter, public purchasing::IStoreListener {
+class EngineStoreAdapter : public StoreHandlers<IStoreAdapter>, public purchasing::IStoreListener {
 public:
     explicit EngineStoreAdapter(purchasing::Store& store = purchasing::Store::Instance());
     ~EngineStoreAdapter() override;
@@ -27,25 +27,6 @@ public:
     void CompletePurchase(const std::string& productId) override;
     void RestorePurchases() override;
     ReceiptDictionary GetReceiptDictionary(const StoreProduct& storeProduct) const override;
-    void AddInitializedHandler(Action<> handler) override { onInitialized.Add(std::move(handler)); }
-    void AddInitializeFailedHandler(Action<StoreInitializationFailureReason> handler) override {
-        onInitializeFailed.Add(std::move(handler));
-    }
-    void AddPurchaseCompleteHandler(Action<const StoreProduct&> handler) override {
-        onPurchaseComplete.Add(std::move(handler));
-    }
-    void AddPurchaseFailedHandler(Action<const std::string&, StorePurchaseFailureReason> handler) override {
-        onPurchaseFailed.Add(std::move(handler));
-    }
-    void AddRestoreProcessInitializedHandler(Action<bool> handler) override {
-        onRestoreProcessInitialized.Add(std::move(handler));
-    }
-    void AddPurchaseDeferredHandler(Action<const StoreProduct&> handler) override {
-        onPurchaseDeferred.Add(std::move(handler));
-    }
-    void AddPromotionalPurchaseHandler(Action<const StoreProduct&> handler) override {
-        onPromotionalPurchase.Add(std::move(handler));
-    }
     void ClearListeners() override;
     std::optional<ReceiptObject> ParseReceiptObject(const std::string& storeReceiptData) const override;
 
@@ -68,13 +49,6 @@ private:
     Owner storeOwner;
     Ref<Logger> logger;
     std::shared_ptr<purchasing::Controller> controller;
-    HandlerList<> onInitialized;
-    HandlerList<StoreInitializationFailureReason> onInitializeFailed;
-    HandlerList<const StoreProduct&> onPurchaseComplete;
-    HandlerList<const std::string&, StorePurchaseFailureReason> onPurchaseFailed;
-    HandlerList<bool> onRestoreProcessInitialized;
-    HandlerList<const StoreProduct&> onPurchaseDeferred;
-    HandlerList<const StoreProduct&> onPromotionalPurchase;
 };
 
 }  // namespace brinehold

@@ -7,13 +7,14 @@
 
 #include "framework/services/IService.h"
 #include "platform/core/Action.h"
+#include "store/service/IStoreHandlers.h"
 #include "store/service/StoreTypes.h"
 
 namespace brinehold {
 
 /// Sells products for money: starts the platform store with the game's products, checks sanctions before each
 /// purchase, and reports every outcome to the handlers that the game registered.
-class IStoreService : public virtual IService {
+class IStoreService : public virtual IService, public IStoreHandlers<const std::vector<StoreProduct>&> {
 public:
     using FieldsSetter = std::function<ReceiptDictionary(const ReceiptDictionary&)>;
 
@@ -26,14 +27,6 @@ public:
     virtual void Purchase(const std::string& productId) = 0;
     virtual void RestorePurchases() = 0;
     virtual void SetCustomServerRevenueEventPropertiesFieldsSetter(FieldsSetter setter) = 0;
-    virtual void AddInitializedHandler(Action<const std::vector<StoreProduct>&> handler) = 0;
-    virtual void AddInitializeFailedHandler(Action<StoreInitializationFailureReason> handler) = 0;
-    virtual void AddPurchaseCompleteHandler(Action<const StoreProduct&> handler) = 0;
-    virtual void AddPurchaseFailedHandler(Action<const std::string&, StorePurchaseFailureReason> handler) = 0;
-    virtual void AddRestoreProcessInitializedHandler(Action<bool> handler) = 0;
-    virtual void AddPurchaseDeferredHandler(Action<const StoreProduct&> handler) = 0;
-    virtual void AddPromotionalPurchaseHandler(Action<const StoreProduct&> handler) = 0;
-    virtual void ClearListeners() = 0;
     virtual std::optional<ReceiptObject> ParseReceiptObject(const std::string& storeReceiptData) const = 0;
 };
 

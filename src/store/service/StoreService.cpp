@@ -216,15 +216,15 @@ void StoreService::TrackPurchaseRevenue(const StoreProduct& product) const {
     for (const auto& [key, value] : receipt) {
         parameters[key] = value;
     }
-    parameters["productId"] = definition.ProductId;
-    parameters["productStoreId"] = definition.GoogleProductId;
-    parameters["productType"] = std::string(ProductTypeName(definition.StoreProductType));
-    parameters["localizedPriceString"] = product.LocalizedPriceString;
-    parameters["localizedTitle"] = product.LocalizedTitle;
-    parameters["localizedDescription"] = product.LocalizedDescription;
-    parameters["isoCurrencyCode"] = product.IsoCurrencyCode;
-    parameters["localizedPrice"] = fmt::format("{}", product.LocalizedPrice);
-    parameters["transactionID"] = product.TransactionId;
+    parameters[serverRevenueEventProductId] = definition.ProductId;
+    parameters[serverRevenueEventProductStoreId] = definition.GoogleProductId;
+    parameters[serverRevenueEventProductType] = std::string(ProductTypeName(definition.StoreProductType));
+    parameters[serverRevenueEventLocalizedPriceString] = product.LocalizedPriceString;
+    parameters[serverRevenueEventLocalizedTitle] = product.LocalizedTitle;
+    parameters[serverRevenueEventLocalizedDescription] = product.LocalizedDescription;
+    parameters[serverRevenueEventIsoCurrencyCode] = product.IsoCurrencyCode;
+    parameters[serverRevenueEventLocalizedPrice] = fmt::format("{}", product.LocalizedPrice);
+    parameters[serverRevenueEventTransactionId] = product.TransactionId;
     if (customServerRevenueEventFieldsSetter) {
         ReceiptDictionary plain;
         for (const auto& [key, value] : parameters) {
@@ -283,13 +283,7 @@ void StoreService::SetCustomServerRevenueEventPropertiesFieldsSetter(FieldsSette
 }
 
 void StoreService::ClearListeners() {
-    onInitialized.Clear();
-    onInitializeFailed.Clear();
-    onPurchaseComplete.Clear();
-    onPurchaseFailed.Clear();
-    onRestoreProcessInitialized.Clear();
-    onPurchaseDeferred.Clear();
-    onPromotionalPurchase.Clear();
+    ClearHandlers();
     if (storeAdapter) {
         storeAdapter->ClearListeners();
     }

@@ -6,9 +6,9 @@
 
 #include "framework/services/AbstractService.h"
 #include "platform/net/Network.h"
-#include "store/service/HandlerList.h"
 #include "store/service/IStoreAdapter.h"
 #include "store/service/IStoreService.h"
+#include "store/service/StoreHandlers.h"
 
 namespace brinehold {
 
@@ -34,11 +34,21 @@ public:
 /// Sells products for money. It sits between the game, which knows what a product is worth in play, and the device's
 /// shop, and keeps the purchases in progress in memory only: a paid purchase that was never confirmed stays open at
 /// the shop, which hands it over again after the next start.
-class StoreService : public AbstractService, public IStoreService {
+class StoreService : public AbstractService, public StoreHandlers<IStoreService, const std::vector<StoreProduct>&> {
 public:
     static constexpr double ofacRequestTimeout = 30.0;
     static constexpr char analyticsEventOFACStatus[] = "ofac_iap_status";
     static constexpr char analyticsEventDataKeyType[] = "type";
+    // The parameters of the revenue event of a completed purchase.
+    static constexpr char serverRevenueEventProductId[] = "productId";
+    static constexpr char serverRevenueEventProductStoreId[] = "productStoreId";
+    static constexpr char serverRevenueEventProductType[] = "productType";
+    static constexpr char serverRevenueEventLocalizedPriceString[] = "localizedPriceString";
+    static constexpr char serverRevenueEventLocalizedTitle[] = "localizedTitle";
+    static constexpr char serverRevenueEventLocalizedDescription[] = "localizedDescription";
+    static constexpr char serverRevenueEventIsoCurrencyCode[] = "isoCurrencyCode";
+    static constexpr char serverRevenueEventLocalizedPrice[] = "localizedPrice";
+    static constexpr char serverRevenueEventTransactionId[] = "transactionID";
 
     enum class PurchaseState { OFACCheck = 0, Purchasing = 1 };
 
@@ -66,27 +76,6 @@ public:
     void Purchase(const std::string& productId) override;
     void RestorePurchases() override;
     void SetCustomServerRevenueEventPropertiesFieldsSetter(FieldsSetter setter) override;
-    void AddInitializedHandler(Action<const std::vector<StoreProduct>&> handler) override {
-        onInitialized.Add(std::move(handler));
-    }
-    void AddInitializeFailedHandler(Action<StoreInitializationFailureReason> handler) override {
-        onInitializeFailed.Add(std::move(handler));
-    }
-    void AddPurchaseCompleteHandler(Action<const StoreProduct&> handler) override {
-        onPurchaseComplete.Add(std::move(handler));
-    }
-    void AddPurchaseFailedHandler(Action<const std::string&, StorePurchaseFailureReason> handler) override {
-        onPurchaseFailed.Add(std::move(handler));
-    }
-    void AddRestoreProcessInitializedHandler(Action<bool> handler) override {
-        onRestoreProcessInitialized.Add(std::move(handler));
-    }
-    void AddPurchaseDeferredHandler(Action<const StoreProduct&> handler) override {
-        onPurchaseDeferred.Add(std::move(handler));
-    }
-    void AddPromotionalPurchaseHandler(Action<const StoreProduct&> handler) override {
-        onPromotionalPurchase.Add(std::move(handler));
-    }
     void ClearListeners() override;
     std::optional<ReceiptObject> ParseReceiptObject(const std::string& storeReceiptData) const override;
 
@@ -113,13 +102,6 @@ private:
     Ref<IStoreAdapter> storeAdapter;
     std::list<PendingPurchase> pendingPurchases;
     std::vector<std::string> preInitializationPurchaseCompleteList;
-    HandlerList<const std::vector<StoreProduct>&> onInitialized;
-    HandlerList<StoreInitializationFailureReason> onInitializeFailed;
-    HandlerList<const StoreProduct&> onPurchaseComplete;
-    HandlerList<const std::string&, StorePurchaseFailureReason> onPurchaseFailed;
-    HandlerList<bool> onRestoreProcessInitialized;
-    HandlerList<const StoreProduct&> onPurchaseDeferred;
-    HandlerList<const StoreProduct&> onPromotionalPurchase;
     FieldsSetter customServerRevenueEventFieldsSetter;
     Ref<IApplicationHelper> applicationHelper;
     AdapterFactory adapterFactory;

@@ -57,11 +57,6 @@ constexpr char CampIsland[] = "camp_island_level";
 constexpr char EquipmentTab[] = "equipment";
 constexpr char CrewTab[] = "crew";
 
-bool StartsWithIgnoringCase(const std::string& text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           Strings::ContainsIgnoreCase(std::string_view(text).substr(0, prefix.size()), prefix);
-}
-
 }  // namespace
 
 void ShopItemPanelSystem::Initialize() {
@@ -288,7 +283,7 @@ void ShopItemPanelSystem::RefreshItems(const Ref<ItemShopTabData>& tab) {
             continue;
         }
         // Gold packs never sell out.
-        const int amountLeft = StartsWithIgnoringCase(offer->objectId, "sc") ? -1 : offer->amounts;
+        const int amountLeft = Strings::StartsWithIgnoreCase(offer->objectId, "sc") ? -1 : offer->amounts;
         active.push_back(MakeRef<RuntimeActiveShopItemData>(offer->objectId, amountLeft, slot));
     }
 }

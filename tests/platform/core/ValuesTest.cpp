@@ -89,6 +89,9 @@ TEST(StringsTest, WorksOnCharactersNotBytes) {
     EXPECT_EQ(Strings::ToUpper("état"), "ÉTAT");
     EXPECT_EQ(Strings::Split(",a,,b", ','), (std::vector<std::string>{"", "a", "", "b"}));
     EXPECT_EQ(Strings::Replace("aaa", "a", "aa"), "aaaaaa");
+    EXPECT_TRUE(Strings::StartsWithIgnoreCase("SC_pack", "sc"));
+    EXPECT_FALSE(Strings::StartsWithIgnoreCase("s", "sc"));
+    EXPECT_FALSE(Strings::StartsWithIgnoreCase("gold_sc", "sc"));
 }
 
 TEST(DateTimeTest, IsoTextKeepsTheKind) {

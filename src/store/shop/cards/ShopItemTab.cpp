@@ -49,10 +49,6 @@ namespace {
 constexpr int CoinDivider = 500;
 constexpr float NoSpaceTextRise = 100;
 
-bool StartsWithIgnoringCase(const std::string& text, std::string_view prefix) {
-    return text.size() >= prefix.size() && Strings::ContainsIgnoreCase(text.substr(0, prefix.size()), prefix);
-}
-
 }  // namespace
 
 void ShopItemTab::Awake() {
@@ -126,8 +122,8 @@ void ShopItemTab::PurchaseItem() {
     }
     if (amount > 0 || amount == -1) {
         const Ref<GridObjectData> object = dataProvider->GetGridObjectData(itemShopData->objectId);
-        const bool goldPack = StartsWithIgnoringCase(itemShopData->objectId, "sc");
-        const bool tokenPack = StartsWithIgnoringCase(itemShopData->objectId, "battle_tokens");
+        const bool goldPack = Strings::StartsWithIgnoreCase(itemShopData->objectId, "sc");
+        const bool tokenPack = Strings::StartsWithIgnoreCase(itemShopData->objectId, "battle_tokens");
         if (tokenPack && currency->HasMaxBattleTokens()) {
             ShowBattleTokensFullPopup();
             return;
