@@ -217,6 +217,31 @@ TEST_F(ManagementJourney, AFigureheadIsMountedOnTheBowAndBoostsTheShip) {
     Close();
 }
 
+TEST_F(ManagementJourney, AFigureheadOnAnIslandThatIsNotLoadedGoesOnTheBowAndSurvivesAKill) {
+    BuildShip(3);
+    const Ref<GameEntity> swordfish = Put("pierce_figurehead_2", 1, 1);
+    const std::uint64_t id = swordfish->uniqueId();
+    const std::string home = PlayerData()->currentLevelId;
+    GoTo("island_level_tut_rev_3");
+    ASSERT_EQ(SavedCopies(home, id), 1);
+
+    Open("figurehead");
+    const auto& cards = Panel().FigureheadTab()->AvailableCards();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_TRUE(cards.front()->GetNode().FindDescendant("lockedStateSceneObject")->ActiveSelf());
+    Press(&cards.front()->GetNode(), "equipButton");
+    const Ref<GameEntity> fetched = Get<SceneSystem>().GetEntityWithUniqueId(id);
+    ASSERT_TRUE(fetched);
+    EXPECT_EQ(fetched->grid().pivot->typeId(), "figurehead_holder");
+    EXPECT_EQ(SavedCopies(home, id), 0);
+
+    KillAndStart();
+    EXPECT_EQ(SavedCopies(home, id), 0);
+    EXPECT_EQ(SavedCopies(PlayerData()->currentShipLevelId, id), 1);
+    ASSERT_TRUE(ShipData()->ActiveFigurehead);
+    EXPECT_EQ(ShipData()->ActiveFigurehead->UniqueId, id);
+}
+
 TEST_F(ManagementJourney, CrewIsHiredBoughtABerthBoardedAndFused) {
     BuildShip(2);
     Get<RuntimeCurrencyDataService>().GainSC(5000);

@@ -53,14 +53,6 @@ constexpr float FloatingMoveAmount = 100;
 constexpr std::size_t ScrollFrom = 7;
 constexpr float ScrollDelay = 0.1f;
 
-template <class T>
-void Forget(std::vector<T>& list, const T& item) {
-    const auto found = std::ranges::find(list, item);
-    if (found != list.end()) {
-        list.erase(found);
-    }
-}
-
 }  // namespace
 
 void CrewManagementPanelViewPresenter::Awake() {
@@ -184,6 +176,10 @@ void CrewManagementPanelViewPresenter::BuySlot(int price) {
 }
 
 void CrewManagementPanelViewPresenter::EquipCrew(const Card& card) {
+    SwapAvailableWithEmptySlot(card);
+}
+
+void CrewManagementPanelViewPresenter::SwapAvailableWithEmptySlot(const Card& card) {
     if (!card) {
         return;
     }
@@ -198,7 +194,7 @@ void CrewManagementPanelViewPresenter::EquipCrew(const Card& card) {
     }
     const Handle<CrewEmptySlotViewPresenter> slot = crewEmptySlotViewPresenters.front();
     crewEmptySlotViewPresenters.erase(crewEmptySlotViewPresenters.begin());
-    Forget(availableCrewCardViewPresenters, card);
+    Lists::RemoveFirst(availableCrewCardViewPresenters, card);
     activeCrewCardViewPresenters.push_back(card);
     AnimateToPosition(card, slot->GetNode().SiblingIndex(), true);
     slot->GetNode().SetParent(nullptr, false);
@@ -228,7 +224,7 @@ void CrewManagementPanelViewPresenter::UnequipCrew(const Card& card) {
         return;
     }
     const Member member = card->GetPlayerCrewMember();
-    Forget(activeCrewCardViewPresenters, card);
+    Lists::RemoveFirst(activeCrewCardViewPresenters, card);
     const int last = static_cast<int>(availableCrewsContainerTransform->ChildCount());
     availableCrewCardViewPresenters.push_back(card);
     AnimateToPosition(card, last, false);

@@ -51,6 +51,7 @@ public:
         onActiveCrewChanged.Remove(owner, name);
     }
 
+    /// Puts the card's pirate aboard, in the first empty place.
     void EquipCrew(const Card& card);
     void UnequipCrew(const Card& card);
     void OnInfoButton(const Card& card);
@@ -68,6 +69,7 @@ public:
 
 private:
     void Awake() override;
+    void SwapAvailableWithEmptySlot(const Card& card);
 
     Card CreateCard(const Member& member, const Handle<Node>& container, bool hired, int index);
     Handle<CrewEmptySlotViewPresenter> CreateEmptySlot();

@@ -50,6 +50,20 @@ std::string EquipmentCardViewPresenter::SpecialtyIcon(const GameConfig& gameConf
     return {};
 }
 
+void EquipmentCardViewPresenter::ShowRarityBackground(RarityType rarity,
+                                                      const std::array<Handle<Node>, 5>& backgrounds) {
+    for (std::size_t index = 0; index < backgrounds.size(); ++index) {
+        backgrounds.at(index)->SetActive(static_cast<std::size_t>(rarity) == index);
+    }
+}
+
+void EquipmentCardViewPresenter::ForgetNew(std::vector<Ref<RuntimeShipEquipmentData>>& news,
+                                           const RuntimeShipEquipmentData& record) {
+    Lists::RemoveFirstIf(news, [&](const Ref<RuntimeShipEquipmentData>& entry) {
+        return entry->Id == record.Id && entry->UniqueId == record.UniqueId;
+    });
+}
+
 void EquipmentCardViewPresenter::Setup(const Ref<RuntimeShipEquipmentData>& record, bool active,
                                        Ref<EquipmentData> data) {
     CleanUp();
@@ -68,11 +82,9 @@ void EquipmentCardViewPresenter::SetupFront(const Ref<RuntimeShipEquipmentData>&
     frontStateSceneObject->SetActive(true);
     backStateSceneObject->SetActive(false);
     const RarityType rarity = equipmentData ? equipmentData->rarity : RarityType::Standard;
-    commonBackgroundStateSceneObject->SetActive(rarity == RarityType::Common);
-    uncommonBackgroundStateSceneObject->SetActive(rarity == RarityType::Uncommon);
-    rareBackgroundStateSceneObject->SetActive(rarity == RarityType::Rare);
-    epicBackgroundStateSceneObject->SetActive(rarity == RarityType::Epic);
-    legendaryBackgroundStateSceneObject->SetActive(rarity == RarityType::Legendary);
+    ShowRarityBackground(
+        rarity, {commonBackgroundStateSceneObject, uncommonBackgroundStateSceneObject, rareBackgroundStateSceneObject,
+                 epicBackgroundStateSceneObject, legendaryBackgroundStateSceneObject});
     if (equipmentData) {
         equipmentSpecialtyIconSceneObject->SetSprite(spriteAtlasService->GetSprite(
             SpecialtyIcon(*dataProviderSystem->GetGameConfig(), equipmentData->type, equipmentData->specialty)));
@@ -89,15 +101,7 @@ void EquipmentCardViewPresenter::SetupBack(const Ref<RuntimeShipEquipmentData>& 
     Setup(record, active, std::move(data));
     frontStateSceneObject->SetActive(false);
     backStateSceneObject->SetActive(true);
-    if (runtimeShipDataService->IsNewEquipment(record)) {
-        auto& news = runtimeShipDataService->GetRuntimeShipData()->NewEquipments;
-        const auto found = std::ranges::find_if(news, [&](const Ref<RuntimeShipEquipmentData>& entry) {
-            return entry->Id == record->Id && entry->UniqueId == record->UniqueId;
-        });
-        if (found != news.end()) {
-            news.erase(found);
-        }
-    }
+    ForgetNew(runtimeShipDataService->GetRuntimeShipData()->NewEquipments, *record);
     if (equipmentData) {
         EquipmentStatViewPresenter::AddRows(equipmentStatViewPresenters, equipmentStatsContainer, *dataProviderSystem,
                                             *equipmentData, record->Level,

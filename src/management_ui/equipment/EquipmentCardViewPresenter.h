@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "data/records/enums/EquipmentSpecialtyType.h"
 #include "data/records/enums/EquipmentType.h"
+#include "data/records/enums/RarityType.h"
 #include "management_ui/equipment/EquipmentStatViewPresenter.h"
 #include "management_ui/shell/HandlerSet.h"
 #include "platform/core/Ref.h"
@@ -59,6 +61,11 @@ public:
     /// The sprite of the specialty of weapons or of armour, by the game's settings; empty when none is set.
     static std::string SpecialtyIcon(const GameConfig& gameConfig, EquipmentType type,
                                      EquipmentSpecialtyType specialty);
+    /// Shows the one background of the rarity among those from common to legendary; a standard piece shows none.
+    /// Figurehead cards wear the same backgrounds.
+    static void ShowRarityBackground(RarityType rarity, const std::array<Handle<Node>, 5>& backgrounds);
+    /// Takes the piece's mark as new away: the first record of the list that is the same piece.
+    static void ForgetNew(std::vector<Ref<RuntimeShipEquipmentData>>& news, const RuntimeShipEquipmentData& record);
 
     void OnFrontStateButton();
     void OnBackStateButton();

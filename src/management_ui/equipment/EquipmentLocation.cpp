@@ -2,6 +2,7 @@
 
 #include "app/base/Constants.h"
 #include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeShipEquipmentData.h"
 
 namespace brinehold::EquipmentLocation {
 
@@ -11,6 +12,26 @@ bool IsLive(const RuntimePlayerData& player, const std::string& levelLocatedId) 
 
 bool IsLocked(const RuntimePlayerData& player, const std::string& levelLocatedId) {
     return levelLocatedId != Constants::CAMP_LEVEL_ID && !IsLive(player, levelLocatedId);
+}
+
+Records OnLevel(const Records& records, const std::string& levelId) {
+    Records found;
+    for (const Ref<RuntimeShipEquipmentData>& record : records) {
+        if (record->LevelLocatedId == levelId) {
+            found.push_back(record);
+        }
+    }
+    return found;
+}
+
+Records Locked(const RuntimePlayerData& player, const Records& records) {
+    Records found;
+    for (const Ref<RuntimeShipEquipmentData>& record : records) {
+        if (IsLocked(player, record->LevelLocatedId)) {
+            found.push_back(record);
+        }
+    }
+    return found;
 }
 
 }  // namespace brinehold::EquipmentLocation

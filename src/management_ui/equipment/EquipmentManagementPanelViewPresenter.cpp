@@ -5,14 +5,11 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "app/base/Constants.h"
-#include "app/base/time/TimeService.h"
 #include "app/base/utils/ScreenUtils.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/equipment/EquipmentData.h"
-#include "data/records/island/GridObjectData.h"
-#include "data/records/save/RuntimeGridObjectData.h"
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeShipData.h"
@@ -25,14 +22,12 @@
 #include "entities/factory/FactoryGUI.h"
 #include "island/grid/GridService.h"
 #include "island/grid/SceneSystem.h"
-#include "island/loading/GridLevelObjectsLoaderSystem.h"
-#include "island/persistence/LevelPersistentSystem.h"
-#include "island/persistence/RuntimeLevelDataService.h"
 #include "management_ui/equipment/EquipmentCardViewPresenter.h"
 #include "management_ui/equipment/EquipmentEmptySlotViewPresenter.h"
 #include "management_ui/equipment/EquipmentInfoManagementPanelViewPresenter.h"
 #include "management_ui/equipment/EquipmentLocation.h"
 #include "management_ui/shell/CardMove.h"
+#include "management_ui/shell/PieceMoves.h"
 #include "platform/core/Format.h"
 #include "platform/core/Lists.h"
 #include "platform/scene/templates/ScriptRegistry.h"
@@ -62,34 +57,10 @@ bool SamePiece(const RuntimeShipEquipmentData& record, const std::string& id, st
     return record.Id == id && record.UniqueId == uniqueId;
 }
 
-/// The index of the first grid object of the level that is this piece.
-std::optional<std::size_t> IndexIn(const RuntimeLevelData& level, const RuntimeShipEquipmentData& record) {
-    for (std::size_t index = 0; index < level.runtimeGridObjects.size(); ++index) {
-        const Ref<RuntimeGridObjectData>& object = level.runtimeGridObjects.at(index);
-        if (object && object->id == record.Id && object->uniqueId == record.UniqueId) {
-            return index;
-        }
-    }
-    return std::nullopt;
-}
-
-template <class T>
-void Forget(std::vector<T>& list, const T& item) {
-    const auto found = std::ranges::find(list, item);
-    if (found != list.end()) {
-        list.erase(found);
-    }
-}
-
 }  // namespace
 
 std::vector<std::string> EquipmentManagementPanelViewPresenter::GetTypeCellsForEquip() {
     return {Constants::TILE_EXTENSION_ID};
-}
-
-std::vector<std::string> EquipmentManagementPanelViewPresenter::GetTypeCellsForUnequip() {
-    return {Constants::TILE_SHIP_ID, Constants::TILE_GRID_ID, Constants::TILE_SHOP_ID, Constants::TILE_TRADE_ID,
-            Constants::TILE_SALVAGE_ID};
 }
 
 void EquipmentManagementPanelViewPresenter::Awake() {
@@ -161,15 +132,10 @@ Ref<RuntimeShipEquipmentData> EquipmentManagementPanelViewPresenter::RecordOf(co
 }
 
 EquipmentManagementPanelViewPresenter::Records EquipmentManagementPanelViewPresenter::GetShipEquipmentDataInCamp() {
-    Records found;
     if (runtimePlayerData->currentLevelId != Constants::CAMP_LEVEL_ID) {
-        for (const Ref<RuntimeShipEquipmentData>& record : runtimeShipData->AvailableEquipments) {
-            if (record->LevelLocatedId == Constants::CAMP_LEVEL_ID) {
-                found.push_back(record);
-            }
-        }
-        return found;
+        return EquipmentLocation::OnLevel(runtimeShipData->AvailableEquipments, Constants::CAMP_LEVEL_ID);
     }
+    Records found;
     for (const Ref<GameEntity>& entity : EquipmentEntities()) {
         const Ref<GameEntity> pivot = entity->hasGrid() ? entity->grid().pivot : nullptr;
         if (pivot && (pivot->typeId() == Constants::TILE_EXTENSION_ID || pivot->typeId() == Constants::TILE_EMPTY_ID)) {
@@ -202,15 +168,7 @@ EquipmentManagementPanelViewPresenter::Records EquipmentManagementPanelViewPrese
 }
 
 EquipmentManagementPanelViewPresenter::Records EquipmentManagementPanelViewPresenter::GetShipEquipmentDataInWorld() {
-    Records found;
-    for (const Ref<RuntimeShipEquipmentData>& record : runtimeShipData->AvailableEquipments) {
-        const std::string& level = record->LevelLocatedId;
-        if (level != Constants::CAMP_LEVEL_ID && level != runtimePlayerData->currentLevelId &&
-            level != runtimePlayerData->currentShipLevelId) {
-            found.push_back(record);
-        }
-    }
-    return found;
+    return EquipmentLocation::Locked(*runtimePlayerData, runtimeShipData->AvailableEquipments);
 }
 
 EquipmentManagementPanelViewPresenter::Entities EquipmentManagementPanelViewPresenter::EquipmentEntities() const {
@@ -231,11 +189,6 @@ Ref<GameEntity> EquipmentManagementPanelViewPresenter::EntityOf(const RuntimeShi
         }
     }
     return nullptr;
-}
-
-std::vector<std::vector<int>> EquipmentManagementPanelViewPresenter::FootprintOf(const std::string& id) const {
-    const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(id);
-    return object ? object->footprintData : std::vector<std::vector<int>>{};
 }
 
 void EquipmentManagementPanelViewPresenter::EquipEquipment(const Card& card) {
@@ -265,7 +218,7 @@ bool EquipmentManagementPanelViewPresenter::TrySwapAvailableWithEmptySlot(const 
     if (!IsLive(*record) || equipmentEmptySlotViewPresenters.empty()) {
         return false;
     }
-    const auto footprint = FootprintOf(record->Id);
+    const auto footprint = pieceMoves.FootprintOf(record->Id);
     if (!gridService->HasFreeSpace(GetTypeCellsForEquip(), footprint)) {
         return false;
     }
@@ -287,7 +240,7 @@ void EquipmentManagementPanelViewPresenter::FinishEquipping(const Card& card) {
     const Ref<RuntimeShipEquipmentData> record = card->GetShipEquipmentData();
     const Handle<EquipmentEmptySlotViewPresenter> slot = equipmentEmptySlotViewPresenters.front();
     equipmentEmptySlotViewPresenters.erase(equipmentEmptySlotViewPresenters.begin());
-    Forget(availableEquipmentCardViewPresenters, card);
+    Lists::RemoveFirst(availableEquipmentCardViewPresenters, card);
     activeEquipmentCardViewPresenters.push_back(card);
     AnimateToPosition(card, slot->GetNode().SiblingIndex(), true);
     slot->GetNode().SetParent(nullptr, false);
@@ -318,18 +271,13 @@ void EquipmentManagementPanelViewPresenter::SwapEquipments(Card availableCard, C
     const Ref<RuntimeShipEquipmentData> available = availableCard->GetShipEquipmentData();
     const Ref<RuntimeShipEquipmentData> active = activeCard->GetShipEquipmentData();
     const bool live = IsLive(*available);
-    Ref<RuntimeLevelData> level;
-    std::optional<std::size_t> index;
-    if (!live) {
-        level = runtimeLevelDataService->GetRuntimeLevelData(available->LevelLocatedId);
-        index = level ? IndexIn(*level, *available) : std::nullopt;
-        if (!index) {
-            return;
-        }
+    const std::optional<PieceMoves::Saved> saved = live ? std::nullopt : pieceMoves.FindSaved(*available);
+    if (!live && !saved) {
+        return;
     }
 
-    Forget(availableEquipmentCardViewPresenters, availableCard);
-    Forget(activeEquipmentCardViewPresenters, activeCard);
+    Lists::RemoveFirst(availableEquipmentCardViewPresenters, availableCard);
+    Lists::RemoveFirst(activeEquipmentCardViewPresenters, activeCard);
     availableEquipmentCardViewPresenters.push_back(activeCard);
     activeEquipmentCardViewPresenters.push_back(availableCard);
     const int availableIndex = availableCard->GetNode().SiblingIndex();
@@ -345,7 +293,7 @@ void EquipmentManagementPanelViewPresenter::SwapEquipments(Card availableCard, C
     if (live) {
         SwapEquipmentsInLevel(available, active);
     } else {
-        SwapEquipmentInSaveFile(available, active, level, *index);
+        SwapEquipmentInSaveFile(active, *saved);
     }
     if (availableCard->GetEquipmentData()) {
         UpdateQuests(*availableCard->GetEquipmentData());
@@ -353,9 +301,9 @@ void EquipmentManagementPanelViewPresenter::SwapEquipments(Card availableCard, C
     active->LevelLocatedId = available->LevelLocatedId;
     available->LevelLocatedId = runtimePlayerData->currentShipLevelId;
     runtimeShipData->ActiveEquipments.push_back(available);
-    Forget(runtimeShipData->ActiveEquipments, active);
+    Lists::RemoveFirst(runtimeShipData->ActiveEquipments, active);
     if (!live) {
-        StoreOtherLevel(active->LevelLocatedId, level);
+        pieceMoves.StoreOtherLevel(active->LevelLocatedId, saved->level);
     }
     onActiveEquipmentChanged.Invoke();
     RefreshEquipmentCount();
@@ -365,40 +313,16 @@ void EquipmentManagementPanelViewPresenter::SwapEquipmentsInLevel(const Ref<Runt
                                                                   const Ref<RuntimeShipEquipmentData>& active) {
     const Ref<GameEntity> availableEntity = EntityOf(*available);
     const Ref<GameEntity> activeEntity = EntityOf(*active);
-    if (!availableEntity || !activeEntity) {
-        return;
+    if (availableEntity && activeEntity) {
+        pieceMoves.SwapOnGrid(availableEntity, activeEntity);
     }
-    const Ref<GameEntity> availablePivot = availableEntity->grid().pivot;
-    const Ref<GameEntity> activePivot = activeEntity->grid().pivot;
-    gridService->DeAttach(availableEntity);
-    gridService->DeAttach(activeEntity);
-    gridService->SetEntityOn(availableEntity, activePivot, true);
-    gridService->SetEntityOn(activeEntity, availablePivot, true);
 }
 
-void EquipmentManagementPanelViewPresenter::SwapEquipmentInSaveFile(const Ref<RuntimeShipEquipmentData>& /*available*/,
-                                                                    const Ref<RuntimeShipEquipmentData>& active,
-                                                                    const Ref<RuntimeLevelData>& level,
-                                                                    std::size_t index) {
-    const Ref<GameEntity> activeEntity = EntityOf(*active);
-    if (!activeEntity) {
-        return;
+void EquipmentManagementPanelViewPresenter::SwapEquipmentInSaveFile(const Ref<RuntimeShipEquipmentData>& active,
+                                                                    const PieceMoves::Saved& saved) {
+    if (const Ref<GameEntity> activeEntity = EntityOf(*active)) {
+        pieceMoves.SwapWithSaved(activeEntity, *saved.level, saved.index);
     }
-    const Ref<RuntimeGridObjectData> replaced = level->runtimeGridObjects.at(index);
-    const Ref<RuntimeGridObjectData> stored =
-        gridLevelObjectsLoaderSystem->BuildRuntimeGridObjectData(activeEntity, /*ignoreFortTimer=*/false);
-    stored->x = replaced->x;
-    stored->y = replaced->y;
-    level->runtimeGridObjects.at(index) = stored;
-
-    const Ref<GameEntity> pivot = activeEntity->grid().pivot;
-    gridService->DeAttach(activeEntity);
-    activeEntity->Destroy();
-    gridLevelObjectsLoaderSystem->SpawnRuntimeGridObject(replaced, pivot, SecondsSince(*level),
-                                                         [this, pivot](const Ref<GameEntity>& spawned) {
-                                                             gridService->DeAttach(spawned);
-                                                             gridService->SetEntityOn(spawned, pivot, true);
-                                                         });
 }
 
 void EquipmentManagementPanelViewPresenter::EquipFromSaveFile(const Card& card) {
@@ -409,38 +333,21 @@ void EquipmentManagementPanelViewPresenter::EquipFromSaveFile(const Card& card) 
         return;
     }
     const std::string levelId = record->LevelLocatedId;
-    const Ref<RuntimeLevelData> level = runtimeLevelDataService->GetRuntimeLevelData(levelId);
-    const std::optional<std::size_t> index = level ? IndexIn(*level, *record) : std::nullopt;
-    if (!index || equipmentEmptySlotViewPresenters.empty()) {
+    const std::optional<PieceMoves::Saved> saved = pieceMoves.FindSaved(*record);
+    if (!saved || equipmentEmptySlotViewPresenters.empty()) {
         return;
     }
     const Ref<GameEntity> pivot = gridService->GetFreeCell(GetTypeCellsForEquip());
     if (!pivot) {
         return;
     }
-    const Ref<RuntimeGridObjectData> object = level->runtimeGridObjects.at(*index);
-    gridLevelObjectsLoaderSystem->SpawnRuntimeGridObject(object, pivot, SecondsSince(*level),
-                                                         [this, pivot](const Ref<GameEntity>& spawned) {
-                                                             gridService->DeAttach(spawned);
-                                                             gridService->SetEntityOn(spawned, pivot, true);
-                                                         });
-    level->runtimeGridObjects.erase(level->runtimeGridObjects.begin() + static_cast<std::ptrdiff_t>(*index));
+    pieceMoves.TakeOut(*saved, pivot);
     FinishEquipping(card);
-    StoreOtherLevel(levelId, level);
+    pieceMoves.StoreOtherLevel(levelId, saved->level);
     // Equipment tasks count this piece too, now that it stands in its slot.
     if (card->GetEquipmentData()) {
         UpdateQuests(*card->GetEquipmentData());
     }
-}
-
-void EquipmentManagementPanelViewPresenter::StoreOtherLevel(const std::string& levelId,
-                                                            const Ref<RuntimeLevelData>& level) {
-    levelPersistentSystem->SavePlayerCurrentLevel(/*forceSave=*/false);
-    runtimeLevelDataService->SaveRuntimeLevelData(levelId, level, /*flush=*/true);
-}
-
-double EquipmentManagementPanelViewPresenter::SecondsSince(const RuntimeLevelData& level) const {
-    return std::max(0.0, (timeService->GetServerTime() - level.date).TotalSeconds());
 }
 
 void EquipmentManagementPanelViewPresenter::UnequipEquipment(const Card& card) {
@@ -453,17 +360,14 @@ void EquipmentManagementPanelViewPresenter::UnequipEquipment(const Card& card) {
         RefreshEquipmentCount();
         return;
     }
-    const auto footprint = FootprintOf(record->Id);
-    if (!gridService->HasFreeSpace(GetTypeCellsForUnequip(), footprint)) {
+    const auto footprint = pieceMoves.FootprintOf(record->Id);
+    if (!gridService->HasFreeSpace(PieceMoves::GetTypeCellsForUnequip(), footprint)) {
         ShowNoSpace(card, NoSpaceTerm);
         RefreshEquipmentCount();
         return;
     }
     ExecuteOnEquipCommand(card->GetEquipmentData());
-    Ref<GameEntity> pivot = gridService->GetFreeCell({Constants::TILE_SHIP_ID}, footprint);
-    if (!pivot) {
-        pivot = gridService->GetFreeCell(GetTypeCellsForUnequip(), footprint);
-    }
+    const Ref<GameEntity> pivot = pieceMoves.PutDownCell(footprint);
     const Ref<GameEntity> entity = EntityOf(*record);
     if (!pivot || !entity) {
         ShowNoSpace(card, NoSpaceTerm);
@@ -471,7 +375,7 @@ void EquipmentManagementPanelViewPresenter::UnequipEquipment(const Card& card) {
     }
     gridService->DeAttach(entity);
     gridService->SetEntityOn(entity, pivot, true);
-    Forget(activeEquipmentCardViewPresenters, card);
+    Lists::RemoveFirst(activeEquipmentCardViewPresenters, card);
     availableEquipmentCardViewPresenters.push_back(card);
     AnimateToPosition(card, 0, false);
     card->SetupFront(record, false, card->GetEquipmentData());
@@ -479,7 +383,7 @@ void EquipmentManagementPanelViewPresenter::UnequipEquipment(const Card& card) {
                                  record->Level, ManagementSource, std::nullopt, "");
     record->LevelLocatedId = pivot->typeId() == Constants::TILE_SHIP_ID ? runtimePlayerData->currentShipLevelId
                                                                         : runtimePlayerData->currentLevelId;
-    Forget(runtimeShipData->ActiveEquipments, record);
+    Lists::RemoveFirst(runtimeShipData->ActiveEquipments, record);
     onActiveEquipmentChanged.Invoke();
     equipmentEmptySlotViewPresenters.push_back(SetupEquipmentEmptySlotViewPresenter());
     AnalyticTracker::TrackLoadout(true);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "management_ui/shell/HandlerSet.h"
+#include "management_ui/shell/PieceMoves.h"
 #include "platform/core/Ref.h"
 #include "platform/inject/Injected.h"
 #include "platform/scene/Script.h"
@@ -18,19 +19,14 @@ class EquipmentEmptySlotViewPresenter;
 class EquipmentInfoManagementPanelViewPresenter;
 class FactoryGUI;
 class GameEntity;
-class GridLevelObjectsLoaderSystem;
 class GridService;
-class LevelPersistentSystem;
-class RuntimeLevelDataService;
 class RuntimePlayerDataService;
 class RuntimeShipDataService;
 class SceneSystem;
 class ScrollList;
 class ShopItemPanelSystem;
 class Text;
-class TimeService;
 struct EquipmentData;
-struct RuntimeGridObjectData;
 struct RuntimeLevelData;
 struct RuntimePlayerData;
 struct RuntimeShipData;
@@ -86,29 +82,21 @@ private:
     void SwapEquipments(Card availableCard, Card activeCard);
     void SwapEquipmentsInLevel(const Ref<RuntimeShipEquipmentData>& available,
                                const Ref<RuntimeShipEquipmentData>& active);
-    void SwapEquipmentInSaveFile(const Ref<RuntimeShipEquipmentData>& available,
-                                 const Ref<RuntimeShipEquipmentData>& active, const Ref<RuntimeLevelData>& level,
-                                 std::size_t index);
+    void SwapEquipmentInSaveFile(const Ref<RuntimeShipEquipmentData>& active, const PieceMoves::Saved& saved);
     void EquipFromSaveFile(const Card& card);
     void FinishEquipping(const Card& card);
     void ExecuteOnEquipCommand(const Ref<EquipmentData>& equipmentData);
     void AnimateToPosition(const Card& card, int childIndex, bool isEquipping);
     void RefreshEquipmentCount();
     void ShowNoSpace(const Card& card, const std::string& term);
-    /// The other island's record goes to disk after the ship's level record holds the piece, so that a kill
-    /// between the two loses nothing.
-    void StoreOtherLevel(const std::string& levelId, const Ref<RuntimeLevelData>& level);
-    double SecondsSince(const RuntimeLevelData& level) const;
     bool IsLive(const RuntimeShipEquipmentData& record) const;
     Ref<GameEntity> EntityOf(const RuntimeShipEquipmentData& record) const;
     using Entities = std::vector<Ref<GameEntity>>;
     /// The pieces of the loaded grids, guns and armour alike.
     Entities EquipmentEntities() const;
-    std::vector<std::vector<int>> FootprintOf(const std::string& id) const;
     void ScrollTo(const Card& card);
 
     static std::vector<std::string> GetTypeCellsForEquip();
-    static std::vector<std::string> GetTypeCellsForUnequip();
 
     Child<ScrollList> activeEquipmentsScrollRect{this, "activeEquipmentsScrollRect"};
     Child<ScrollList> availableEquipmentsScrollRect{this, "availableEquipmentsScrollRect"};
@@ -120,9 +108,7 @@ private:
     Child<EquipmentInfoManagementPanelViewPresenter> equipmentInfoManagementPanelViewPresenter{
         this, "equipmentInfoManagementPanelViewPresenter"};
 
-    Injected<GridLevelObjectsLoaderSystem> gridLevelObjectsLoaderSystem;
     Injected<RuntimePlayerDataService> runtimePlayerDataService;
-    Injected<RuntimeLevelDataService> runtimeLevelDataService;
     Injected<RuntimeShipDataService> runtimeShipDataService;
     Injected<ShopItemPanelSystem> shopItemPanelSystem;
     Injected<DataProviderSystem> dataProviderSystem;
@@ -130,8 +116,7 @@ private:
     Injected<GridService> gridService;
     Injected<SceneSystem> sceneSystem;
     Injected<FactoryGUI> factoryGui;
-    Injected<TimeService> timeService;
-    Injected<LevelPersistentSystem> levelPersistentSystem;
+    PieceMoves pieceMoves;
 
     Ref<RuntimePlayerData> runtimePlayerData;
     Ref<RuntimeShipData> runtimeShipData;

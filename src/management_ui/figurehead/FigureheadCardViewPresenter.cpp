@@ -1,7 +1,5 @@
 #include "management_ui/figurehead/FigureheadCardViewPresenter.h"
 
-#include <algorithm>
-
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
@@ -12,6 +10,7 @@
 #include "data/records/save/RuntimeShipEquipmentData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
+#include "management_ui/equipment/EquipmentCardViewPresenter.h"
 #include "management_ui/equipment/EquipmentLocation.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
@@ -66,11 +65,9 @@ void FigureheadCardViewPresenter::SetupFront(const Ref<RuntimeShipEquipmentData>
         }
         figureheadLevelText->SetText(ToText(figureheadData->level));
     }
-    commonBackgroundStateSceneObject->SetActive(rarity == RarityType::Common);
-    uncommonBackgroundStateSceneObject->SetActive(rarity == RarityType::Uncommon);
-    rareBackgroundStateSceneObject->SetActive(rarity == RarityType::Rare);
-    epicBackgroundStateSceneObject->SetActive(rarity == RarityType::Epic);
-    legendaryBackgroundStateSceneObject->SetActive(rarity == RarityType::Legendary);
+    EquipmentCardViewPresenter::ShowRarityBackground(
+        rarity, {commonBackgroundStateSceneObject, uncommonBackgroundStateSceneObject, rareBackgroundStateSceneObject,
+                 epicBackgroundStateSceneObject, legendaryBackgroundStateSceneObject});
     if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(record->Id)) {
         figureheadImage->SetSprite(spriteAtlasService->GetSprite(object->icon));
     }
@@ -82,13 +79,7 @@ void FigureheadCardViewPresenter::SetupBack(const Ref<RuntimeShipEquipmentData>&
     Setup(record, active, std::move(data));
     frontStateSceneObject->SetActive(false);
     backStateSceneObject->SetActive(true);
-    auto& news = runtimeShipDataService->GetRuntimeShipData()->NewFigureheads;
-    const auto found = std::ranges::find_if(news, [&](const Ref<RuntimeShipEquipmentData>& entry) {
-        return entry->Id == record->Id && entry->UniqueId == record->UniqueId;
-    });
-    if (found != news.end()) {
-        news.erase(found);
-    }
+    EquipmentCardViewPresenter::ForgetNew(runtimeShipDataService->GetRuntimeShipData()->NewFigureheads, *record);
     if (figureheadData && figureheadData->bonusDamage > 0) {
         EquipmentStatViewPresenter::AddRow(figureheadStatViewPresenters, figureheadStatsContainer, *dataProviderSystem,
                                            "General/Damage",

@@ -1,18 +1,13 @@
 #include "management_ui/figurehead/FigureheadManagementPanelViewPresenter.h"
 
-#include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "analytics/AnalyticTracker.h"
 #include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
-#include "app/base/time/TimeService.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/equipment/FigureheadData.h"
-#include "data/records/island/GridObjectData.h"
-#include "data/records/save/RuntimeGridObjectData.h"
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeShipData.h"
@@ -26,13 +21,11 @@
 #include "entities/factory/FactoryGUI.h"
 #include "island/grid/GridService.h"
 #include "island/grid/SceneSystem.h"
-#include "island/loading/GridLevelObjectsLoaderSystem.h"
-#include "island/persistence/LevelPersistentSystem.h"
-#include "island/persistence/RuntimeLevelDataService.h"
 #include "management_ui/equipment/EquipmentEmptySlotViewPresenter.h"
 #include "management_ui/equipment/EquipmentLocation.h"
 #include "management_ui/figurehead/FigureheadCardViewPresenter.h"
 #include "management_ui/shell/CardMove.h"
+#include "management_ui/shell/PieceMoves.h"
 #include "platform/core/Lists.h"
 #include "platform/render/world/SpriteRenderer.h"
 #include "platform/scene/templates/ScriptRegistry.h"
@@ -48,33 +41,10 @@ namespace {
 
 constexpr float FloatingMoveAmount = 100;
 
-std::optional<std::size_t> IndexIn(const RuntimeLevelData& level, const RuntimeShipEquipmentData& record) {
-    for (std::size_t index = 0; index < level.runtimeGridObjects.size(); ++index) {
-        const Ref<RuntimeGridObjectData>& object = level.runtimeGridObjects.at(index);
-        if (object && object->id == record.Id && object->uniqueId == record.UniqueId) {
-            return index;
-        }
-    }
-    return std::nullopt;
-}
-
-template <class T>
-void Forget(std::vector<T>& list, const T& item) {
-    const auto found = std::ranges::find(list, item);
-    if (found != list.end()) {
-        list.erase(found);
-    }
-}
-
 }  // namespace
 
 std::vector<std::string> FigureheadManagementPanelViewPresenter::GetTypeCellsForFigurehead() {
     return {Constants::TILE_FIGUREHEAD_ID};
-}
-
-std::vector<std::string> FigureheadManagementPanelViewPresenter::GetTypeCellsForUnequip() {
-    return {Constants::TILE_SHIP_ID, Constants::TILE_GRID_ID, Constants::TILE_SHOP_ID, Constants::TILE_TRADE_ID,
-            Constants::TILE_SALVAGE_ID};
 }
 
 void FigureheadManagementPanelViewPresenter::Awake() {
@@ -126,16 +96,11 @@ Ref<RuntimeShipEquipmentData> FigureheadManagementPanelViewPresenter::RecordOf(c
 
 FigureheadManagementPanelViewPresenter::Records FigureheadManagementPanelViewPresenter::GetShipFigureheadDataInCamp() {
     const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
-    Records found;
     if (player->currentLevelId != Constants::CAMP_LEVEL_ID) {
-        for (const Ref<RuntimeShipEquipmentData>& record :
-             runtimeShipDataService->GetRuntimeShipData()->AvailableFigureheads) {
-            if (record->LevelLocatedId == Constants::CAMP_LEVEL_ID) {
-                found.push_back(record);
-            }
-        }
-        return found;
+        return EquipmentLocation::OnLevel(runtimeShipDataService->GetRuntimeShipData()->AvailableFigureheads,
+                                          Constants::CAMP_LEVEL_ID);
     }
+    Records found;
     for (const Ref<GameEntity>& entity : sceneSystem->GetAllEntitiesWithType(Constants::OBJECT_TYPE_FIGUREHEAD)) {
         const Ref<GameEntity> pivot = entity->hasGrid() ? entity->grid().pivot : nullptr;
         if (pivot &&
@@ -171,17 +136,8 @@ FigureheadManagementPanelViewPresenter::Records FigureheadManagementPanelViewPre
 }
 
 FigureheadManagementPanelViewPresenter::Records FigureheadManagementPanelViewPresenter::GetShipFigureheadDataInWorld() {
-    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
-    Records found;
-    for (const Ref<RuntimeShipEquipmentData>& record :
-         runtimeShipDataService->GetRuntimeShipData()->AvailableFigureheads) {
-        const std::string& level = record->LevelLocatedId;
-        if (level != Constants::CAMP_LEVEL_ID && level != player->currentLevelId &&
-            level != player->currentShipLevelId) {
-            found.push_back(record);
-        }
-    }
-    return found;
+    return EquipmentLocation::Locked(*runtimePlayerDataService->GetRuntimePlayerData(),
+                                     runtimeShipDataService->GetRuntimeShipData()->AvailableFigureheads);
 }
 
 bool FigureheadManagementPanelViewPresenter::IsLive(const RuntimeShipEquipmentData& record) const {
@@ -195,11 +151,6 @@ Ref<GameEntity> FigureheadManagementPanelViewPresenter::EntityOf(const RuntimeSh
         }
     }
     return nullptr;
-}
-
-std::vector<std::vector<int>> FigureheadManagementPanelViewPresenter::FootprintOf(const std::string& id) const {
-    const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(id);
-    return object ? object->footprintData : std::vector<std::vector<int>>{};
 }
 
 void FigureheadManagementPanelViewPresenter::EquipFigurehead(const Card& card) {
@@ -218,7 +169,7 @@ bool FigureheadManagementPanelViewPresenter::TrySwapAvailableWithEmptySlot(const
     if (!figureheadEmptySlotViewPresenter || !IsLive(*record)) {
         return false;
     }
-    const auto footprint = FootprintOf(record->Id);
+    const auto footprint = pieceMoves.FootprintOf(record->Id);
     if (!gridService->HasFreeSpace(GetTypeCellsForFigurehead(), footprint)) {
         return false;
     }
@@ -241,7 +192,7 @@ bool FigureheadManagementPanelViewPresenter::TrySwapAvailableWithEmptySlot(const
 }
 
 void FigureheadManagementPanelViewPresenter::TakeEmptySlot(const Card& card) {
-    Forget(availableFigureheadCardViewPresenters, card);
+    Lists::RemoveFirst(availableFigureheadCardViewPresenters, card);
     activeFigureheadCardViewPresenter = card;
     AnimateToPosition(card, figureheadEmptySlotViewPresenter->GetNode().SiblingIndex(), true);
     figureheadEmptySlotViewPresenter->GetNode().SetParent(nullptr, false);
@@ -253,16 +204,11 @@ void FigureheadManagementPanelViewPresenter::SwapEquipments(const Card& availabl
     const Ref<RuntimeShipEquipmentData> available = availableCard->GetShipFigureheadData();
     const Ref<RuntimeShipEquipmentData> active = activeCard->GetShipFigureheadData();
     const bool live = IsLive(*available);
-    Ref<RuntimeLevelData> level;
-    std::optional<std::size_t> index;
-    if (!live) {
-        level = runtimeLevelDataService->GetRuntimeLevelData(available->LevelLocatedId);
-        index = level ? IndexIn(*level, *available) : std::nullopt;
-        if (!index) {
-            return;
-        }
+    const std::optional<PieceMoves::Saved> saved = live ? std::nullopt : pieceMoves.FindSaved(*available);
+    if (!live && !saved) {
+        return;
     }
-    Forget(availableFigureheadCardViewPresenters, availableCard);
+    Lists::RemoveFirst(availableFigureheadCardViewPresenters, availableCard);
     availableFigureheadCardViewPresenters.push_back(activeCard);
     activeFigureheadCardViewPresenter = availableCard;
     const int availableIndex = availableCard->GetNode().SiblingIndex();
@@ -273,7 +219,7 @@ void FigureheadManagementPanelViewPresenter::SwapEquipments(const Card& availabl
     if (live) {
         SwapFigureheadsInLevel(available, active);
     } else {
-        SwapFigureheadInSaveFile(active, level, *index);
+        SwapFigureheadInSaveFile(active, *saved);
     }
     UpdateShipVisuals(available);
     active->LevelLocatedId = available->LevelLocatedId;
@@ -281,7 +227,7 @@ void FigureheadManagementPanelViewPresenter::SwapEquipments(const Card& availabl
     runtimeShipDataService->GetRuntimeShipData()->ActiveFigurehead = available;
     runtimeShipDataService->RefreshActiveFigurehead(/*updateBoosts=*/true);
     if (!live) {
-        StoreOtherLevel(active->LevelLocatedId, level);
+        pieceMoves.StoreOtherLevel(active->LevelLocatedId, saved->level);
     }
     onActiveFigureheadChanged.Invoke();
 }
@@ -290,39 +236,16 @@ void FigureheadManagementPanelViewPresenter::SwapFigureheadsInLevel(const Ref<Ru
                                                                     const Ref<RuntimeShipEquipmentData>& active) {
     const Ref<GameEntity> availableEntity = EntityOf(*available);
     const Ref<GameEntity> activeEntity = EntityOf(*active);
-    if (!availableEntity || !activeEntity) {
-        return;
+    if (availableEntity && activeEntity) {
+        pieceMoves.SwapOnGrid(availableEntity, activeEntity);
     }
-    const Ref<GameEntity> availablePivot = availableEntity->grid().pivot;
-    const Ref<GameEntity> activePivot = activeEntity->grid().pivot;
-    gridService->DeAttach(availableEntity);
-    gridService->DeAttach(activeEntity);
-    gridService->SetEntityOn(availableEntity, activePivot, true);
-    gridService->SetEntityOn(activeEntity, availablePivot, true);
 }
 
 void FigureheadManagementPanelViewPresenter::SwapFigureheadInSaveFile(const Ref<RuntimeShipEquipmentData>& active,
-                                                                      const Ref<RuntimeLevelData>& level,
-                                                                      std::size_t index) {
-    const Ref<GameEntity> activeEntity = EntityOf(*active);
-    if (!activeEntity) {
-        return;
+                                                                      const PieceMoves::Saved& saved) {
+    if (const Ref<GameEntity> activeEntity = EntityOf(*active)) {
+        pieceMoves.SwapWithSaved(activeEntity, *saved.level, saved.index);
     }
-    const Ref<RuntimeGridObjectData> replaced = level->runtimeGridObjects.at(index);
-    const Ref<RuntimeGridObjectData> stored =
-        gridLevelObjectsLoaderSystem->BuildRuntimeGridObjectData(activeEntity, /*ignoreFortTimer=*/false);
-    stored->x = replaced->x;
-    stored->y = replaced->y;
-    level->runtimeGridObjects.at(index) = stored;
-    const Ref<GameEntity> pivot = activeEntity->grid().pivot;
-    gridService->DeAttach(activeEntity);
-    activeEntity->Destroy();
-    const double elapsed = std::max(0.0, (timeService->GetServerTime() - level->date).TotalSeconds());
-    gridLevelObjectsLoaderSystem->SpawnRuntimeGridObject(replaced, pivot, elapsed,
-                                                         [this, pivot](const Ref<GameEntity>& spawned) {
-                                                             gridService->DeAttach(spawned);
-                                                             gridService->SetEntityOn(spawned, pivot, true);
-                                                         });
 }
 
 void FigureheadManagementPanelViewPresenter::EquipFromSaveFile(const Card& card) {
@@ -333,23 +256,15 @@ void FigureheadManagementPanelViewPresenter::EquipFromSaveFile(const Card& card)
         return;
     }
     const std::string levelId = record->LevelLocatedId;
-    const Ref<RuntimeLevelData> level = runtimeLevelDataService->GetRuntimeLevelData(levelId);
-    const std::optional<std::size_t> index = level ? IndexIn(*level, *record) : std::nullopt;
-    if (!index || !figureheadEmptySlotViewPresenter) {
+    const std::optional<PieceMoves::Saved> saved = pieceMoves.FindSaved(*record);
+    if (!saved || !figureheadEmptySlotViewPresenter) {
         return;
     }
     const Ref<GameEntity> pivot = gridService->GetFreeCell(GetTypeCellsForFigurehead());
     if (!pivot) {
         return;
     }
-    const Ref<RuntimeGridObjectData> object = level->runtimeGridObjects.at(*index);
-    const double elapsed = std::max(0.0, (timeService->GetServerTime() - level->date).TotalSeconds());
-    gridLevelObjectsLoaderSystem->SpawnRuntimeGridObject(object, pivot, elapsed,
-                                                         [this, pivot](const Ref<GameEntity>& spawned) {
-                                                             gridService->DeAttach(spawned);
-                                                             gridService->SetEntityOn(spawned, pivot, true);
-                                                         });
-    level->runtimeGridObjects.erase(level->runtimeGridObjects.begin() + static_cast<std::ptrdiff_t>(*index));
+    pieceMoves.TakeOut(*saved, pivot);
     const Handle<EquipmentEmptySlotViewPresenter> slot = figureheadEmptySlotViewPresenter;
     TakeEmptySlot(card);
     figureheadEmptySlotViewPresenter = nullptr;
@@ -358,14 +273,8 @@ void FigureheadManagementPanelViewPresenter::EquipFromSaveFile(const Card& card)
     runtimeShipDataService->GetRuntimeShipData()->ActiveFigurehead = record;
     runtimeShipDataService->RefreshActiveFigurehead(/*updateBoosts=*/true);
     slot->SetActive(false);
-    StoreOtherLevel(levelId, level);
+    pieceMoves.StoreOtherLevel(levelId, saved->level);
     onActiveFigureheadChanged.Invoke();
-}
-
-void FigureheadManagementPanelViewPresenter::StoreOtherLevel(const std::string& levelId,
-                                                             const Ref<RuntimeLevelData>& level) {
-    levelPersistentSystem->SavePlayerCurrentLevel(/*forceSave=*/false);
-    runtimeLevelDataService->SaveRuntimeLevelData(levelId, level, /*flush=*/true);
 }
 
 void FigureheadManagementPanelViewPresenter::UnequipFigurehead(const Card& card) {
@@ -373,14 +282,10 @@ void FigureheadManagementPanelViewPresenter::UnequipFigurehead(const Card& card)
         return;
     }
     const Ref<RuntimeShipEquipmentData> record = card->GetShipFigureheadData();
-    const auto footprint = FootprintOf(record->Id);
-    Ref<GameEntity> pivot;
-    if (gridService->HasFreeSpace(GetTypeCellsForUnequip(), footprint)) {
-        pivot = gridService->GetFreeCell({Constants::TILE_SHIP_ID}, footprint);
-        if (!pivot) {
-            pivot = gridService->GetFreeCell(GetTypeCellsForUnequip(), footprint);
-        }
-    }
+    const auto footprint = pieceMoves.FootprintOf(record->Id);
+    const Ref<GameEntity> pivot = gridService->HasFreeSpace(PieceMoves::GetTypeCellsForUnequip(), footprint)
+                                      ? pieceMoves.PutDownCell(footprint)
+                                      : nullptr;
     const Ref<GameEntity> entity = EntityOf(*record);
     if (!pivot || !entity) {
         factoryGui->DisplayFloatingTextScreenPos(Localization::Translate("General/NoSpace"), card->GetNode().Position(),

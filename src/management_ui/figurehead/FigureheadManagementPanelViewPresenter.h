@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "management_ui/shell/HandlerSet.h"
+#include "management_ui/shell/PieceMoves.h"
 #include "platform/core/Ref.h"
 #include "platform/inject/Injected.h"
 #include "platform/scene/Script.h"
@@ -16,17 +17,12 @@ class EquipmentEmptySlotViewPresenter;
 class FactoryGUI;
 class FigureheadCardViewPresenter;
 class GameEntity;
-class GridLevelObjectsLoaderSystem;
 class GridService;
 class GUIService;
-class LevelPersistentSystem;
-class RuntimeLevelDataService;
 class RuntimePlayerDataService;
 class RuntimeShipDataService;
 class SceneSystem;
 class SpriteAtlasService;
-class TimeService;
-struct RuntimeLevelData;
 struct RuntimePlayerData;
 struct RuntimeShipData;
 struct RuntimeShipEquipmentData;
@@ -70,36 +66,29 @@ private:
     void SwapEquipments(const Card& availableCard);
     void SwapFigureheadsInLevel(const Ref<RuntimeShipEquipmentData>& available,
                                 const Ref<RuntimeShipEquipmentData>& active);
-    void SwapFigureheadInSaveFile(const Ref<RuntimeShipEquipmentData>& active, const Ref<RuntimeLevelData>& level,
-                                  std::size_t index);
+    void SwapFigureheadInSaveFile(const Ref<RuntimeShipEquipmentData>& active, const PieceMoves::Saved& saved);
     void EquipFromSaveFile(const Card& card);
     void TakeEmptySlot(const Card& card);
     void UpdateShipVisuals(const Ref<RuntimeShipEquipmentData>& shipFigureheadData);
     void AnimateToPosition(const Card& card, int childIndex, bool isEquipping);
-    void StoreOtherLevel(const std::string& levelId, const Ref<RuntimeLevelData>& level);
     bool IsLive(const RuntimeShipEquipmentData& record) const;
     Ref<GameEntity> EntityOf(const RuntimeShipEquipmentData& record) const;
-    std::vector<std::vector<int>> FootprintOf(const std::string& id) const;
 
     static std::vector<std::string> GetTypeCellsForFigurehead();
-    static std::vector<std::string> GetTypeCellsForUnequip();
 
     Child<Node> activeFigureheadContainerTransform{this, "activeFigureheadContainerTransform"};
     Child<Node> availableFigureheadContainerTransform{this, "availableFigureheadContainerTransform"};
     Child<Button> infoButton{this, "infoButton"};
 
-    Injected<GridLevelObjectsLoaderSystem> gridLevelObjectsLoaderSystem;
     Injected<RuntimePlayerDataService> runtimePlayerDataService;
-    Injected<RuntimeLevelDataService> runtimeLevelDataService;
     Injected<RuntimeShipDataService> runtimeShipDataService;
     Injected<DataProviderSystem> dataProviderSystem;
     Injected<GridService> gridService;
     Injected<SceneSystem> sceneSystem;
     Injected<FactoryGUI> factoryGui;
     Injected<GUIService> guiService;
-    Injected<TimeService> timeService;
     Injected<SpriteAtlasService> spriteAtlasService;
-    Injected<LevelPersistentSystem> levelPersistentSystem;
+    PieceMoves pieceMoves;
 
     Card activeFigureheadCardViewPresenter;
     Handle<EquipmentEmptySlotViewPresenter> figureheadEmptySlotViewPresenter;
