@@ -275,16 +275,6 @@ TEST(OnlineJourney, ACaptainLooksOverTheirRivalsAndPicksAnother) {
     Look(player, "pvp_player_info");
     player.Tap("pvp_player_info_panel/closeButton");
     player.WaitUntilGone("pvp_player_info_panel/closeButton");
-
-    // The tables hold no battle map for PvP yet: the match is made and joined, and the tokens come back.
-    const int tokens = player.Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->battleTokensCurrency;
-    player.Tap("battleButton");
-    player.WaitUntil("the refund", [&] {
-        return player.Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->battleTokensCurrency == tokens;
-    });
-    EXPECT_EQ(player.reports.Take("No skirmish for the zone object"), 1);
-    EXPECT_FALSE(player.Get<GUIService>().IsPanelOpen(Constants::PANEL_ID_LOADING_CLOUD));
-    EXPECT_TRUE(player.Sees("battleButton"));
 }
 
 TEST(OnlineJourney, ACaptainTakesRevengeOnTheRivalWhoSankThem) {

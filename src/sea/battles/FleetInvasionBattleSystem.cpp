@@ -59,7 +59,7 @@ void FleetInvasionBattleSystem::Receive(const std::string& eventId, const Ref<Ga
     if (eventId != Constants::EVENT_ENTITY_DAMAGEABLE_DESTRUCTION || battleState != BattleState::Active) {
         return;
     }
-    if (!entity || !entity->isPlayerShip()) {
+    if (!entity || !entity->isPlayer()) {
         return;
     }
     battleState = BattleState::Ended;

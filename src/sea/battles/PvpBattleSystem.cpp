@@ -45,7 +45,7 @@ constexpr char PvpSpawnPointId[] = "pvp_spawn_point";
 /// The opponent's ship: an enemy or a boss that is nobody's ally and not the player's.
 bool IsOpponentShip(const GameEntity& entity) {
     return entity.hasZoneObjectStats() && (entity.isEnemy() || entity.isBoss()) && !entity.isAlly() &&
-           !entity.isPlayerShip();
+           !entity.isPlayer();
 }
 
 }  // namespace
@@ -139,7 +139,7 @@ void PvpBattleSystem::Receive(const std::string& eventId, const Ref<GameEntity>&
     if (eventId != Constants::EVENT_ENTITY_DAMAGEABLE_DESTRUCTION || battleState != BattleState::Active || !entity) {
         return;
     }
-    if (entity->isPlayerShip()) {
+    if (entity->isPlayer()) {
         LosePvp();
         AnalyticTracker::TrackPvpBattleEnd("defeat", GetCurrentMatchId());
     } else if (entity->hasOpponent()) {

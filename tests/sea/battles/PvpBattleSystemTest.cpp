@@ -148,6 +148,17 @@ TEST_F(PvpBattleSystemTest, RunningOutOfTimeLosesOnce) {
     EXPECT_EQ(analytics->events.at("pvp_battle").size(), 1u);
 }
 
+TEST_F(PvpBattleSystemTest, TheSinkingOfThePlayersShipLosesAtOnce) {
+    const Ref<GameEntity> own = Contexts::sharedInstance().game.CreateEntity();
+    own->AddZoneObjectStats({.Hp = 0, .MaxHp = 100});
+    own->SetIsPlayer(true);
+    Start();
+    EventDispatcherService<Ref<GameEntity>>::Dispatch("destroy_damageable_entity", own);
+    EXPECT_THAT(match->winners, ElementsAre("captain-rook"));
+    EXPECT_EQ(battle.GetBattleState(), PvpBattleSystem::BattleState::Ending);
+    EXPECT_EQ(analytics->events.at("pvp_battle").size(), 1u);
+}
+
 TEST_F(PvpBattleSystemTest, ASurrenderAfterAWinChangesNothing) {
     Start();
     EventDispatcherService<Ref<GameEntity>>::Dispatch("destroy_damageable_entity", ship);
