@@ -301,13 +301,6 @@ void PvpService::InitializeProfile(Action<> success, Action<> failure) {
 }
 
 Task<> PvpService::RunInitializeProfile(Action<> success, Action<> failure) {
-    // TODO(server): once the cloud service configures the game-server login at every start, this path is only for a
-    // build whose game server is switched off.
-    if (!IsGameServerConfigured()) {
-        LogWrapper::Log("[PvP] No game server is configured; PvP stays offline.");
-        Invoke(success);
-        co_return;
-    }
     bool uploaded = false;
     co_await SetProfile([&uploaded] { uploaded = true; }, failure);
     if (!uploaded) {
@@ -773,14 +766,6 @@ Task<> PvpService::GetBattleLogs(std::string cacheableCursor,
 
 Task<> PvpService::GetServerTime(Action<DateTime> successAction) {
     constexpr char Label[] = "[PvP] Get Server Time Failed.";
-    // TODO(server): once the cloud service configures the game-server login at every start, this path is only for a
-    // build whose game server is switched off.
-    if (!IsGameServerConfigured()) {
-        const DateTime now = Time::UtcNow();
-        Invoke(successAction, now);
-        EventDispatcherService<DateTime>::Dispatch(Constants::EVENT_ON_SERVER_TIME_RETURNED, now);
-        co_return;
-    }
     const CancellationTokenSource source = OpenCall();
     bool answered = false;
     bool canceledHere = false;

@@ -71,7 +71,7 @@ public:
     void Receive(const std::string& eventId) override;
     void Receive(const std::string& eventId, const int& value) override;
 
-    /// Without a configured game server the game plays offline, and the start does not wait for it.
+    /// Whether the game-server client exists, which the first sign-in of the cloud save makes.
     static bool IsGameServerConfigured();
     /// Empty when there is no game-server login.
     std::string GetUserIdFromSession() const;

@@ -319,5 +319,35 @@ TEST_F(PvpServiceTest, ALevelUpTopsTheTokensUpToTheMaximum) {
     pvp->TearDown();
 }
 
+/// Nobody has signed in at the game server yet, as before the cloud save's attach at the start.
+class PvpServiceWithoutLoginTest : public OnlineTest {
+protected:
+    PvpServiceWithoutLoginTest() {
+        Slot<Container>().BindSingle<PvpService>();
+        config->pvpPirateLevelUnlock = 5;
+        progression->pirateLevel = 5;
+    }
+
+    Injected<PvpService> pvp;
+};
+
+TEST_F(PvpServiceWithoutLoginTest, TheStartAndTheClockFailRatherThanPlayOnAsIfOffline) {
+    int successes = 0;
+    int failures = 0;
+    pvp->InitializeProfile([&successes] { ++successes; }, [&failures] { ++failures; });
+    StepUntil([&] { return successes + failures > 0; });
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(reports.Take("Server error while setting player profile."), 1);
+
+    const EventRecorder<DateTime> times({"on_server_time_returned"});
+    const Task<> time = pvp->GetServerTime({});
+    StepUntil([&time] { return time.IsCompleted(); });
+    EXPECT_TRUE(time.IsFaulted());
+    EXPECT_TRUE(times.values.empty());
+    EXPECT_TRUE(ShowsDisconnect());
+    EXPECT_EQ(reports.Take("Server error while trying to get server time."), 1);
+}
+
 }  // namespace
 }  // namespace brinehold
