@@ -1,0 +1,358 @@
+#include "journeys/campaign/Captain.h"
+
+#include <algorithm>
+
+#include "data/records/island/MergeComboData.h"
+#include "data/records/progression/TutorialStep.h"
+#include "data/records/save/RuntimeChaptersProgressionData.h"
+#include "data/records/sea/LevelDetailsData.h"
+#include "data/runtime/RuntimeChaptersProgressionDataService.h"
+#include "entities/components/AllComponents.h"
+#include "island/grid/SceneSystem.h"
+#include "platform/core/Lists.h"
+#include "platform/core/Strings.h"
+#include "platform/render/Screen.h"
+#include "progression/tutorial/ActiveTutorial.h"
+#include "progression/tutorial/TutorialService.h"
+#include "support/platform/driver/DriverError.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+
+namespace {
+
+/// The threads in the order the captain attends to them: the story first.
+constexpr ChapterThreadType Threads[] = {ChapterThreadType::Main, ChapterThreadType::One, ChapterThreadType::Two,
+                                         ChapterThreadType::Three};
+
+/// A tutorial action that points the finger at an interface element names it as "panel.view".
+std::string PointedElement(const std::vector<std::string>& actions) {
+    for (const std::string& action : actions) {
+        if (action.starts_with("pointFinger?")) {
+            const std::string target = action.substr(std::string("pointFinger?").size());
+            if (Strings::Contains(target, ".")) {
+                return Strings::Replace(target, ".", "/");
+            }
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+Captain::Captain() : IslandTest({.watchesIntro = true}) {
+    LearnTheOpeningSkills();
+}
+
+void Captain::WatchTheStory() {
+    for (int scene = 0; scene < 8 && player.Sees("intro_tutorial_panel"); ++scene) {
+        player.WaitFor("tapToContinue");
+        player.Tap("tap_to_continue");
+    }
+    player.WaitUntilGone("intro_tutorial_panel");
+}
+
+void Captain::PlayUntilChapter(const std::string& chapterId, int moveLimit) {
+    for (int move = 0; move < moveLimit; ++move) {
+        const auto open = OpenChapters();
+        if (IsChapterDone(chapterId) || std::any_of(open.begin(), open.end(), [&](const auto& chapter) {
+                return chapter->chapterId == chapterId;
+            })) {
+            return;
+        }
+        if (!PlayOn()) {
+            player.Wait(1);
+        }
+    }
+    FAIL() << "The story did not reach " << chapterId << " in " << moveLimit << " moves.\n" << Situation();
+}
+
+bool Captain::PlayOn() {
+    ++moves;
+    // Skills start from the bare level, so a panel left open from the last move goes first.
+    if (FollowTheTutorial() || CollectFinishedChapters() || CloseAnyPanel()) {
+        return true;
+    }
+    for (const Ref<RuntimeChapterData>& chapter : OpenChapters()) {
+        for (const Ref<RuntimeTaskData>& progress : chapter->runtimeTaskData) {
+            if (progress->completed) {
+                continue;
+            }
+            const Ref<TaskData> task = Tables().GetTaskData(progress->taskId);
+            if (task && Pursue(*task, *progress)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Captain::Pursue(const TaskData& task, const RuntimeTaskData& progress) {
+    const auto skill = skills.find(task.taskType);
+    if (skill == skills.end()) {
+        throw DriverError("The captain has no skill for the task " + Describe(task, progress) + ".");
+    }
+    return skill->second(task, progress);
+}
+
+std::string Captain::Situation() {
+    std::string told =
+        "On " + Grid().activeMap() + ", at pirate level " + std::to_string(Progress()->pirateLevel) + ".";
+    for (const Ref<RuntimeChapterData>& chapter : OpenChapters()) {
+        told += "\nChapter " + chapter->chapterId + (chapter->completed ? " (finished)" : "") + ":";
+        for (const Ref<RuntimeTaskData>& progress : chapter->runtimeTaskData) {
+            if (const Ref<TaskData> task = Tables().GetTaskData(progress->taskId)) {
+                told += " " + Describe(*task, *progress) + (progress->completed ? " done" : "");
+            }
+        }
+    }
+    if (Get<TutorialService>().IsTutorialActive()) {
+        const auto& tutorial = Get<TutorialService>().activeTut;
+        told += "\nIn the tutorial " + tutorial->Id() + " at step " + std::to_string(tutorial->StepIndex()) +
+                ", waiting for " + tutorial->CurrentSuccTrigger() + ".";
+    }
+    told += "\nOn the grid:";
+    for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
+        if (const Ref<GameEntity> object = cell->cell().occupant) {
+            told += " " + object->objectId() + "@" + std::to_string(cell->row()) + "," + std::to_string(cell->column());
+        }
+    }
+    return told + "\n" + player.Tree();
+}
+
+std::string Captain::Describe(const TaskData& task, const RuntimeTaskData& progress) const {
+    return task.id + " (" + std::string(EnumName(task.taskType)) + " " + task.target + ", " +
+           std::to_string(static_cast<int>(progress.currentProgress)) + " of " + std::to_string(task.amount) + ")";
+}
+
+bool Captain::FollowTheTutorial() {
+    auto& tutorials = Get<TutorialService>();
+    if (!tutorials.IsTutorialActive()) {
+        return false;
+    }
+    if (player.Sees("interactiveDialog")) {
+        // The bubble takes no tap until it has faded in.
+        player.Wait(0.6);
+        player.Tap(Vector2(960, 700));
+        return true;
+    }
+    const Ref<TutorialStep> step = tutorials.activeTut ? tutorials.activeTut->CurrentStep() : nullptr;
+    if (!step) {
+        return false;
+    }
+    for (const auto* actions : {&step->startActions, &step->awakeActions}) {
+        const std::string element = PointedElement(*actions);
+        if (!element.empty() && player.Sees(element)) {
+            player.Tap(element);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Captain::CollectFinishedChapters() {
+    const auto open = OpenChapters();
+    const bool anyFinished = std::any_of(open.begin(), open.end(),
+                                         [](const auto& chapter) { return chapter->completed && !chapter->rewarded; });
+    if (!anyFinished) {
+        return false;
+    }
+    if (!player.Sees("quest_panel")) {
+        CloseAnyPanel();
+        player.Tap("level_hud/open_chapter_panel");
+        player.WaitFor("quest_panel");
+    }
+    player.WaitFor("questCollectButton");
+    player.Tap("questCollectButton");
+    player.Wait(1);
+    return true;
+}
+
+bool Captain::CloseAnyPanel() {
+    for (const char* close : {"closeButton", "close_button"}) {
+        if (player.Sees(close)) {
+            player.Tap(close);
+            player.Wait(0.5);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<Ref<RuntimeChapterData>> Captain::OpenChapters() {
+    std::vector<Ref<RuntimeChapterData>> open;
+    const auto& current =
+        Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->currentChapters;
+    if (!current) {
+        return open;
+    }
+    for (const ChapterThreadType thread : Threads) {
+        if (current->contains(thread) && current->at(thread)) {
+            open.push_back(current->at(thread));
+        }
+    }
+    return open;
+}
+
+bool Captain::IsChapterDone(const std::string& chapterId) {
+    return Lists::Contains(Get<RuntimeChaptersProgressionDataService>().GetCompletedChapters(), chapterId);
+}
+
+std::vector<Ref<GameEntity>> Captain::OnGrid(const std::string& objectId) {
+    std::vector<Ref<GameEntity>> found;
+    for (const Ref<GameEntity>& entity : Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid(objectId)) {
+        if (entity->hasGrid() && entity->grid().pivot) {
+            found.push_back(entity);
+        }
+    }
+    return found;
+}
+
+std::string Captain::LowerTier(const std::string& objectId) {
+    for (const Ref<MergeComboData>& combo : Tables().GetMergeComboDataForOutput(objectId)) {
+        if (combo->selected == combo->target) {
+            return combo->selected;
+        }
+    }
+    return "";
+}
+
+bool Captain::Make(const std::string& objectId, int count) {
+    if (static_cast<int>(OnGrid(objectId).size()) >= count) {
+        return false;
+    }
+    if (const std::string lower = LowerTier(objectId); !lower.empty()) {
+        if (const auto pair = OnGrid(lower); pair.size() >= 2) {
+            Drag(pair.at(0), pair.at(1));
+            return true;
+        }
+        if (Make(lower, 2)) {
+            return true;
+        }
+    }
+    return TapASource();
+}
+
+bool Captain::MergeAPair() {
+    std::map<std::string, std::vector<Ref<GameEntity>>> byId;
+    for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
+        const Ref<GameEntity> object = cell->cell().occupant;
+        if (object && object->isDraggable() && Tables().GetMergeComboDataForInput(object->objectId())) {
+            auto& same = byId[object->objectId()];
+            if (!Lists::Contains(same, object)) {
+                same.push_back(object);
+            }
+        }
+    }
+    for (auto& [id, same] : byId) {
+        if (same.size() >= 2) {
+            Drag(same.at(0), same.at(1));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Captain::TapASource() {
+    for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
+        const Ref<GameEntity> object = cell->cell().occupant;
+        if (object && object->hasLootHolder() && object->lootHolder().GetTotalLootCount() > 0) {
+            if (Grid().GetFreeSpacesCount({"grid"}) == 0) {
+                return MergeAPair();
+            }
+            Tap(object);
+            player.Wait(0.6);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Captain::FeedOrderOf(const Ref<GameEntity>& object) {
+    if (!object || !object->hasOrderList()) {
+        return false;
+    }
+    for (const Ref<OrderListComponent::Order>& order : object->orderList().orderList) {
+        if (order->amount >= order->target) {
+            continue;
+        }
+        if (object->orderList().IsObjectOrder(order->id)) {
+            if (const auto ready = OnGrid(order->id); !ready.empty()) {
+                Drag(ready.front(), object);
+                return true;
+            }
+            return Make(order->id);
+        }
+        // A type order takes any tier of its chain: the biggest on the grid goes first.
+        Ref<GameEntity> best;
+        for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
+            const Ref<GameEntity> candidate = cell->cell().occupant;
+            if (candidate && candidate != object && candidate->typeId() == order->id && candidate->isDraggable()) {
+                best = candidate;
+            }
+        }
+        if (best) {
+            Drag(best, object);
+            return true;
+        }
+        return TapASource();
+    }
+    return false;
+}
+
+bool Captain::IsAtSea() {
+    const Ref<LevelDetailsData> level = Tables().GetLevelDetailsData(Grid().activeMap());
+    return level && level->isZone && Ship();
+}
+
+Ref<GameEntity> Captain::Ship() {
+    return Get<SceneSystem>().GetPlayerShip();
+}
+
+bool Captain::PutToSea() {
+    if (IsAtSea()) {
+        return false;
+    }
+    CloseAnyPanel();
+    player.Tap("level_hud/goto_zone");
+    player.WaitUntil(
+        "the ship at sea", [&] { return IsAtSea(); }, 60);
+    player.Wait(1.5);
+    return true;
+}
+
+void Captain::Steer(Vector2 push, double seconds) {
+    const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
+    player.Drag(middle, Vector2{middle.x + push.x, middle.y + push.y}, seconds);
+}
+
+void Captain::LearnTheOpeningSkills() {
+    skills[TaskType::ReachShipLevel] = [this](const TaskData&, const RuntimeTaskData&) {
+        for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
+            const Ref<GameEntity> object = cell->cell().occupant;
+            if (object && object->isShip()) {
+                return FeedOrderOf(object);
+            }
+        }
+        return false;
+    };
+    skills[TaskType::MergeObject] = [this](const TaskData& task, const RuntimeTaskData&) {
+        // The task counts merges of two of the target.
+        if (const auto pair = OnGrid(task.target); pair.size() >= 2) {
+            Drag(pair.at(0), pair.at(1));
+            return true;
+        }
+        return Make(task.target, 2);
+    };
+    skills[TaskType::SailDistance] = [this](const TaskData&, const RuntimeTaskData&) {
+        if (PutToSea()) {
+            return true;
+        }
+        // Out from the island's port and back, so the ship never lingers by land.
+        Steer({0, 300}, 2);
+        Steer({0, -300}, 2);
+        return true;
+    };
+}
+
+}  // namespace brinehold

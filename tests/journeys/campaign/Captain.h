@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/records/enums/ChapterThreadType.h"
+#include "data/records/enums/TaskType.h"
+#include "data/records/progression/TaskData.h"
+#include "data/records/save/RuntimeChapterData.h"
+#include "data/records/save/RuntimeTaskData.h"
+#include "support/IslandTest.h"
+
+namespace brinehold {
+
+/// A new player who plays the story through by touches alone. It reads the game to choose its next move, as a
+/// person reads the screen, and never writes to it: no command, cheat or record is touched.
+///
+/// Each move is one small step: a tap on a tutorial's bubble, collecting a finished chapter, or a step of the
+/// skill that the first open task of the story asks for. Skills are registered by task type, so the story's later
+/// chapters add theirs beside the opening's.
+class Captain : public IslandTest {
+protected:
+    /// Does one thing towards the task and returns whether it could. A skill is called again and again until the
+    /// task is complete, so each call may do a little.
+    using Skill = std::function<bool(const TaskData& task, const RuntimeTaskData& progress)>;
+
+    Captain();
+
+    /// Puts the opening story away, one picture at a time.
+    void WatchTheStory();
+    /// Makes moves until the story reaches the chapter, or until the move limit, which fails the test.
+    void PlayUntilChapter(const std::string& chapterId, int moveLimit = 400);
+    /// One move. False when nothing in the story is open and no chore is left.
+    bool PlayOn();
+
+    // Chores that every skill leans on. Each returns whether it did something.
+    /// Taps a tutorial's bubble when it asks for a tap, and any interface button that its finger points at.
+    bool FollowTheTutorial();
+    /// Claims a finished chapter on the chapter screen.
+    bool CollectFinishedChapters();
+    /// Shuts whatever panel stands in the way of the island.
+    bool CloseAnyPanel();
+
+    // What the story is at.
+    std::vector<Ref<RuntimeChapterData>> OpenChapters();
+    bool IsChapterDone(const std::string& chapterId);
+    /// What the story asks and what the screen shows, for a failure's message.
+    std::string Situation();
+    std::string Describe(const TaskData& task, const RuntimeTaskData& progress) const;
+
+    // Island skills.
+    /// Works towards `count` such objects on the grid, merging lower tiers and tapping chests for the first. False
+    /// when there are enough, or when nothing can be done.
+    bool Make(const std::string& objectId, int count = 1);
+    /// Brings what an object's order asks for and drops it on the object.
+    bool FeedOrderOf(const Ref<GameEntity>& object);
+    /// Taps a chest or anything else that gives out objects at a tap. False when nothing does.
+    bool TapASource();
+    /// Merges the lowest pair on the grid. False when there is none.
+    bool MergeAPair();
+
+    // Sea skills.
+    /// Leaves the island by the sail button and waits for the ship at sea.
+    bool PutToSea();
+    /// Holds the steering thumb in a direction, in screen pixels, for a while.
+    void Steer(Vector2 push, double seconds);
+
+    Ref<GameEntity> Ship();
+    bool IsAtSea();
+
+    std::map<TaskType, Skill> skills;
+    /// How many moves have been made since the start, for the restarts along the way.
+    int moves = 0;
+
+private:
+    bool Pursue(const TaskData& task, const RuntimeTaskData& progress);
+    void LearnTheOpeningSkills();
+    /// The object one tier below in its merge chain, or empty.
+    std::string LowerTier(const std::string& objectId);
+    std::vector<Ref<GameEntity>> OnGrid(const std::string& objectId);
+};
+
+}  // namespace brinehold
