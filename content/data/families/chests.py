@@ -137,9 +137,13 @@ def define_premium_chests(content):
                 {"also": [f"any_equipment_{rarity}", "any_gunpowder_2"]}, rarity, 10 * 2**rarity, kind="Equipment")
     premium("tavern_chest", "Snoring Barrel", "chest_crew", {"always": {"crew_tier_2": 1}}, 1, 20, kind="Crew",
             hud="premium_locked_crew_chest_hud")
-    for size, grade in {"small": 3, "large": 4}.items():
-        open_chest(content, f"starter_pack_chest_{size}", f"{size.title()} Starter Chest", "chest_premium",
-                   graded_loot(grade, 4))
+    # What the starter packs hold; the pack's panel lists the gems, the gold and each of the things always inside.
+    starters = {"small": (3, {"hc": 100, "crew_tier_2": 1, "repair_kit_2": 2}),
+                "large": (4, {"hc": 400, "crew_tier_3": 1, "repair_kit_2": 3, "xp_scroll_1": 3})}
+    for size, (grade, extras) in starters.items():
+        contents = graded_loot(grade, 4)
+        contents["always"] |= extras
+        open_chest(content, f"starter_pack_chest_{size}", f"{size.title()} Starter Chest", "chest_premium", contents)
     define_sinking_chest(content)
 
 

@@ -16,6 +16,9 @@ TABS = {
     "gems": ("icon_gem", "Gems", {"isPremium": True, "isHCTab": True}, 0, 0, 0, True),
 }
 
+# The names of the gold packs, by the coins that they look like.
+GOLD_PACKS = {"sc_1": "Handful of Gold", "sc_2": "Purse of Gold", "sc_3": "Pot of Gold"}
+
 # Real-money offers: object id, product id, kind, tab, gems, image, dollars, title, description, granted object.
 PREMIUM = [
     ("hc_pack_0", "brinehold.gems.pouch", "HardCurrency", "gems", 60, "gem_0", 0.99, "Pouch of Gems",
@@ -56,15 +59,23 @@ def define_offers(content):
         content.add("item_shop_data", objectId=object_id, tabType=tab, slotIndex=slot, cost=cost, currencyType=currency,
                     amounts=stock, weight=weight, **members)
 
+    def gold_pack(tab, slot, coins, gems, look):
+        """Gold for gems, paid straight into the purse. Its id begins with "sc", which the shop never sells out."""
+        pack_id = f"sc_pack_{coins}"
+        content.text(f"GridObjects/{pack_id}", GOLD_PACKS[look])
+        content.text(f"GridObjectsDescription/{pack_id}", f"{coins} gold, straight into your purse.")
+        offer(tab, slot, pack_id, gems, GEMS, stock=coins, hideAmount=True, image=look)
+
     # The landing tab always shows a chest, a stack of gold and a pack of battle tokens.
     offer("landing", 0, "locked_chest_premium_0", 15, GEMS, stock=1)
-    offer("landing", 1, "sc_2", 10, GEMS, stock=250, hideAmount=True)
+    gold_pack("landing", 1, 250, 10, "sc_2")
     offer("landing", 2, "battle_tokens_pack", 8, GEMS, stock=5, image="icon_swords")
 
     for slot, (grade, price) in enumerate({"wooden": 60, "silver": 180, "gold": 450}.items()):
         offer("chests", slot, f"unlocked_chest_{grade}", price, stock=2)
+    # Its chances say all that is sure of it: at least a rare.
     offer("chests", 3, "locked_chest_premium_1", 30, GEMS, singlePurchase=True,
-          guaranteedLoot=pairs({"Rare": 1}), lootProbabilities=pairs({"Rare": 70, "Epic": 25, "Legendary": 5}))
+          lootProbabilities=pairs({"Rare": 70, "Epic": 25, "Legendary": 5}))
 
     for slot in range(4):
         for resource in RESOURCES:
@@ -79,7 +90,7 @@ def define_offers(content):
               minShipLevel=2 * rarity, lootProbabilities=pairs({RARITIES[rarity]: 80, RARITIES[rarity + 1]: 20}))
 
     for slot, (coins, gems) in enumerate([(200, 5), (900, 20), (2500, 50)]):
-        offer("gold", slot, f"sc_{slot + 1}", gems, GEMS, stock=coins, hideAmount=False)
+        gold_pack("gold", slot, coins, gems, f"sc_{slot + 1}")
 
 
 def define_premium(content):
@@ -89,4 +100,5 @@ def define_premium(content):
                     storeProductType="NonConsumable" if kind in ("StarterPack", "PremiumLand") else "Consumable",
                     singlePurchase=kind in ("StarterPack", "PremiumLand"), dollarsValue=dollars, amount=gems,
                     amountIcon="icon_gem", rewardedItem=granted, title=title, description=text, image=image,
-                    price=f"${dollars:.2f}", template="premium_item_shop_tab")
+                    price=f"${dollars:.2f}",
+                    template="premium_item_shop_item_tab" if kind == "Item" else "premium_item_shop_tab")
