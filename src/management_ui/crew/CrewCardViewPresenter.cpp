@@ -80,6 +80,9 @@ void CrewCardViewPresenter::CommonSetup(const Member& member, Ref<CrewMemberData
     hiredFusionMaxButton->SetActive(false);
     onShipSceneObject->SetActive(false);
     cardHighlightSceneObject->SetActive(false);
+    // A pooled card may come back from an earlier hire: each setup starts without the effect.
+    hireFXSceneObject->SetActive(false);
+    hireFXText->SetActive(false);
 }
 
 void CrewCardViewPresenter::WireFlip(const Handle<Button>& button, Setup setup, bool consumesNew) {
@@ -244,7 +247,8 @@ void CrewCardViewPresenter::TriggerHireFX() {
 void CrewCardViewPresenter::TriggerHighlight(bool isOn) {
     cardHighlightSceneObject->SetActive(isOn);
     hireFXSceneObject->SetActive(isOn);
-    hireFXText->SetActive(!isOn);
+    // The word belongs to a hire. A lit card wears the glow without it, and an unlit one wears neither.
+    hireFXText->SetActive(false);
 }
 
 }  // namespace brinehold
