@@ -16,6 +16,7 @@
 #include "island/crew/CrewService.h"
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "island_hud/depots/DepotCrewCardViewPresenter.h"
+#include "platform/core/Rect.h"
 #include "platform/scene/Node.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
@@ -103,6 +104,23 @@ TEST_F(ManagementJourneyHuds, ATimedChestIsStartedHurriedAndOpened) {
     player.Tap("locked_object_context_hud/timedInProgressStateButton");
     EXPECT_LT(Purse().hardCurrency, 30);
     player.WaitUntil("the chest opens", [&] { return CountOf("unlocked_chest_silver") == 1; });
+}
+
+TEST_F(ManagementJourneyHuds, AChestCardThatListsAllItMayHoldStaysClearOfTheTopOfTheScreen) {
+    for (const char* chestId : {"locked_daily_chest", "locked_chest_premium_0"}) {
+        ClearGrid();
+        const auto chest = Put(chestId, 2, 2);
+        Tap(chest);
+        const std::string card = HudOf(chest) + "/panelContainer";
+        player.WaitFor(card);
+        player.Wait(1);  // the camera settles on the chest
+        const Rect shown = player.RectOf(card);
+        EXPECT_GE(shown.y, 0) << chestId;
+        EXPECT_LE(shown.YMax(), 1080) << chestId;
+        EXPECT_FALSE(shown.Overlaps(player.RectOf("island_details"))) << chestId << " hides under the island's name";
+        player.Tap(Vector2(100, 540));
+        player.WaitUntilGone(card);
+    }
 }
 
 TEST_F(ManagementJourneyHuds, TheStallBuysATrinketAndTheScrapyardBreaksAGun) {

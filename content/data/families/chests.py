@@ -2,7 +2,7 @@
 
 The two ids must differ: a spawn whose output names a loot table spawns what the table gives, not the chest."""
 
-from world import RARITIES, RESOURCES, SCRAP, SPECIALTIES, choice, command, huds, item, loot, timer
+from world import RARITIES, RESOURCES, SCRAP, SPECIALTIES, choice, command, huds, item, loot, point, timer
 
 TABLE = "chest_grid_objects_data"
 TAKE_OUT = "take_out_loot"
@@ -12,6 +12,8 @@ GRADES = [("wooden", "Wooden", 20), ("silver", "Silver", 60), ("gold", "Golden",
 WEAPON_KINDS = {"weapon": 6, "weapon_aoe": 3, "weapon_paoe": 2, "weapon_trail": 2, "resist": 5}
 INVASION_TIERS = range(1, 11)
 OPEN_TEXT = "Tap to take things out."
+# The cards that list a chest's contents stand tall over it, so the camera looks above the chest to show them whole.
+CARDS_WITH_CONTENTS = ("timed_locked_chest_expanded_hud", "premium_locked_chest_hud")
 
 
 def define(content):
@@ -58,7 +60,8 @@ def locked_chest(content, stem, name, look, contents, rarity, seconds=0, gems=0,
          **filling, **lock)
     content.add("locked_grid_objects_data", objectId=locked_id, rarity=RARITIES[rarity], lockedObjectType=kind,
                 speedUpType="ForceComplete", previewImage=look, showInfo=True, triggersSave=True)
-    huds(content, locked_id, idle="timed_locked_chest_hud" if seconds else "", selected=hud)
+    framing = {"centerCameraOnSelect": True, "cameraOffset": point(0, 0, 5)} if hud in CARDS_WITH_CONTENTS else {}
+    huds(content, locked_id, idle="timed_locked_chest_hud" if seconds else "", selected=hud, **framing)
 
 
 def define_common_loot(content):
