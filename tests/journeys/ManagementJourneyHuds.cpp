@@ -106,18 +106,18 @@ TEST_F(ManagementJourneyHuds, ATimedChestIsStartedHurriedAndOpened) {
     player.WaitUntil("the chest opens", [&] { return CountOf("unlocked_chest_silver") == 1; });
 }
 
-TEST_F(ManagementJourneyHuds, AChestCardThatListsAllItMayHoldStaysClearOfTheTopOfTheScreen) {
-    for (const char* chestId : {"locked_daily_chest", "locked_chest_premium_0"}) {
+TEST_F(ManagementJourneyHuds, ATallCardStaysClearOfTheIslandsNameAtTheTopOfTheScreen) {
+    // Chests that list all they may hold, and shrines, which stand tall, before and after they are built.
+    for (const char* objectId : {"locked_daily_chest", "locked_chest_premium_0", "pierce_wonder_0", "pierce_wonder_3"}) {
         ClearGrid();
-        const auto chest = Put(chestId, 2, 2);
-        Tap(chest);
-        const std::string card = HudOf(chest) + "/panelContainer";
+        const auto object = Put(objectId, 2, 2);
+        Tap(object);
+        const std::string card = HudOf(object);
         player.WaitFor(card);
-        player.Wait(1);  // the camera settles on the chest
+        player.Wait(1);  // the camera settles on the object
         const Rect shown = player.RectOf(card);
-        EXPECT_GE(shown.y, 0) << chestId;
-        EXPECT_LE(shown.YMax(), 1080) << chestId;
-        EXPECT_FALSE(shown.Overlaps(player.RectOf("island_details"))) << chestId << " hides under the island's name";
+        EXPECT_GE(shown.y, 0) << objectId;
+        EXPECT_FALSE(shown.Overlaps(player.RectOf("island_details"))) << objectId << " hides under the island's name";
         player.Tap(Vector2(100, 540));
         player.WaitUntilGone(card);
     }

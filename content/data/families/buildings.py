@@ -1,7 +1,8 @@
 """The buildings of the camp and the islands, their visitors, and the clouds over them."""
 
 from world import (ANYWHERE, BISCUIT, LAND, SAILCLOTH, SPECIALTIES, STEEL, TWO_BY_TWO, WHEEL, building, command,
-                   fixture, huds, item, loot, merge_chain, order, order_huds, pairs, plain_huds, replace_with, timer)
+                   fixture, huds, item, loot, merge_chain, order, order_huds, pairs, plain_huds, point, replace_with,
+                   timer)
 
 # Each converter's name, what it takes and what it makes.
 CONVERTERS = {
@@ -39,7 +40,8 @@ def define(content):
     order_huds(content, "broken_converter")
     for specialty in SPECIALTIES:
         define_wonder(content, specialty)
-    order_huds(content, "wonder", "tribal_wonder_idle_hud", "tribal_wonder_hud")
+    # A shrine stands tall and its card taller, so the camera looks well above it.
+    order_huds(content, "wonder", "tribal_wonder_idle_hud", "tribal_wonder_hud", cameraOffset=point(0, 0, 5))
     define_pedlars(content)
     define_depots(content)
     define_clouds(content)

@@ -125,5 +125,5 @@ def plain_huds(content, key, idle=""):
 
 
 def order_huds(content, key, idle="timed_order_list_hud", selected="order_list_expand_hud", **members):
-    huds(content, key, idle, selected, orderListDropHUD="order_list_drop_component_hud", centerCameraOnSelect=True,
-         cameraOffset=point(0, 0, 2), **members)
+    framing = {"centerCameraOnSelect": True, "cameraOffset": point(0, 0, 2)}
+    huds(content, key, idle, selected, orderListDropHUD="order_list_drop_component_hud", **framing | members)
