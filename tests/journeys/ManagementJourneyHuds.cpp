@@ -107,8 +107,9 @@ TEST_F(ManagementJourneyHuds, ATimedChestIsStartedHurriedAndOpened) {
 }
 
 TEST_F(ManagementJourneyHuds, ATallCardStaysClearOfTheIslandsNameAtTheTopOfTheScreen) {
-    // Chests that list all they may hold, and shrines, which stand tall, before and after they are built.
-    for (const char* objectId : {"locked_daily_chest", "locked_chest_premium_0", "pierce_wonder_0", "pierce_wonder_3"}) {
+    // Chests that list all they may hold, shrines, which stand tall, before and after they are built, and a depot.
+    for (const char* objectId :
+         {"locked_daily_chest", "locked_chest_premium_0", "pierce_wonder_0", "pierce_wonder_3", "depot_1"}) {
         ClearGrid();
         const auto object = Put(objectId, 2, 2);
         Tap(object);

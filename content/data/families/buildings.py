@@ -153,7 +153,7 @@ def define_depots(content):
                     UpgradeGemCost=15 * (level + 1), UpgradeTime=15 + 45 * level, PirateLevelUnlock=4,
                     OnOrderCompleteCommand=upgrade, taxGold=40 * level)
     for type_id in ("depot", "broken_depot"):
-        huds(content, type_id, "depot_idle_hud", "depot_hud", centerCameraOnSelect=True)
+        huds(content, type_id, "depot_idle_hud", "depot_hud", centerCameraOnSelect=True, cameraOffset=point(0, 0, 3))
     huds(content, "shipment", "shipment_hud", "shipment_hud", holdSelectHUD="")
 
 
