@@ -1,9 +1,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/base/messages/GameMessages.h"
-#include "app/base/messages/IMessageBrokerService.h"
-#include "commands/logic/IGameServices.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeCurrencyData.h"
@@ -25,6 +22,8 @@ namespace brinehold {
 namespace {
 
 constexpr char Shallows[] = "zone_level_0_rev";
+constexpr char BrineSea[] = "zone_level_1_rev";
+constexpr char PierceStronghold[] = "zone_stronghold_type_pierce";
 constexpr char RespawnPanel[] = "player_ship_respawn_panel";
 
 float FlatDistance(Vector3 a, Vector3 b) {
@@ -135,17 +134,39 @@ TEST_F(SeaJourneyBattles, ARaiderWearsItsBarUntilTheShipsGunSinksItAndItsCrateCo
     player.WaitUntil("the crate on board", [&] { return !crate->hasView() || !crate->isEnabled(); });
 }
 
-TEST_F(SeaJourneyBattles, AStrongholdIsWonWithBothItsChallengesAndTheShipSailsBackMended) {
-    SailOut();
+TEST_F(SeaJourneyBattles, AStrongholdIsFoundAtSeaWonWithBothItsChallengesAndOpenedAgainFromTheChart) {
+    Config()->islandAutoEntranceTime = 1e6F;
+    Progress()->pirateLevel = 4;
+    GoTo(BrineSea);
+    player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
+    // The area of the first stronghold opens on the chart, where the stronghold is still a riddle.
+    player.Tap("mapButton");
+    player.WaitFor("zone_map_panel/closeButton");
+    player.Tap(Target::Text("Sail in"));
+    player.WaitFor("newAreaFeedback");
+    player.WaitFor("zone_map_panel/strongholdRef/undiscoveredContainer");
+    EXPECT_FALSE(player.Sees("zone_map_panel/strongholdRef/islandNameText"));
+    player.Tap("zone_map_panel/closeButton");
+    player.WaitUntil("the sea again", [&] { return Get<GUIService>().CurrentStateId() == "zone_ui_state"; });
+
+    Ref<GameEntity> stronghold;
+    player.WaitUntil("the stronghold", [&] {
+        const auto found = Get<SceneSystem>().GetAllEntitiesWithObjectId(PierceStronghold);
+        stronghold = found.empty() ? nullptr : found.front();
+        return stronghold && stronghold->hasView();
+    });
+    Ship()->SetPosition(stronghold->position() + Vector3{2, 0, 2});
     const float hp = ShipRecord()->CurrentHp;
-    // What the stronghold's marker at sea does when the ship comes up to it.
-    Get<IGameServices>().MessageBrokerService().Publish(StrongholdEnterEvent{
-        .StrongHoldData = Tables().GetStrongholdData("zone_stronghold_type_blast"), .StrongHoldUniqueId = 77});
+    player.Tap("stronghold_hud/visitButton");
+    // Found for the first time: its name is shown, then its gate.
+    player.WaitFor("stronghold_discovery_panel");
+    EXPECT_EQ(player.TextOf("strongholdLabel"), "Harpoon Hold");
     player.WaitFor("stronghold_enter_panel/attackButton");
-    EXPECT_EQ(player.TextOf("strongHoldName"), "Powder Keep");
+    EXPECT_EQ(player.TextOf("strongHoldName"), "Harpoon Hold");
+    EXPECT_FALSE(player.Sees("quickTravelButton"));
     player.Tap("attackButton");
     player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && player.Sees("challengeHudSceneObject"); });
-    EXPECT_EQ(PlayerData()->currentStrongholdBattleId, "zone_stronghold_type_blast_battle_1");
+    EXPECT_EQ(PlayerData()->currentStrongholdBattleId, "zone_stronghold_type_pierce_battle_1");
     EXPECT_EQ(player.TextOf("challengeRoot/stronghold_objectives[0]/text"), "Win within 90 seconds");
     Ship()->zoneObjectStats().Hp = 1;
 
@@ -158,8 +179,16 @@ TEST_F(SeaJourneyBattles, AStrongholdIsWonWithBothItsChallengesAndTheShipSailsBa
     player.DoubleTap("victoryBannerSceneObject");
     player.WaitFor("summarySceneObject");
     player.DoubleTap("summarySceneObject");
-    player.WaitUntil("back at sea", [&] { return PlayerData()->currentLevelId == Shallows && Ship(); });
+    player.WaitUntil("back at sea", [&] { return PlayerData()->currentLevelId == BrineSea && Ship(); });
     EXPECT_FLOAT_EQ(ShipRecord()->CurrentHp, hp);
+
+    // Now the chart names it and opens its gate, with a free passage to it.
+    player.Tap("mapButton");
+    player.WaitFor("zone_map_panel/strongholdRef/islandNameText");
+    EXPECT_EQ(player.TextOf("zone_map_panel/strongholdRef/islandNameText"), "Harpoon Hold");
+    EXPECT_TRUE(player.Sees("zone_map_panel/strongholdRef/idleContainer"));
+    player.Tap("zone_map_panel/strongholdRef/islandButton");
+    player.WaitFor("stronghold_enter_panel/quickTravelButton");
 }
 
 TEST_F(SeaJourneyBattles, OneFortArenaIsWonAndAnotherSurrenderedAndNeitherCostsTheHull) {

@@ -134,6 +134,39 @@ TEST_F(SeaWatersContentTest, MoreConvoyTribesSailThanMayBeAtSeaAtOnce) {
     EXPECT_TRUE(data.GetZoneMapDataByZoneAndLayer(BrineSea, data.GetGameConfig()->tribesZoneAreaUnlock));
 }
 
+TEST_F(SeaWatersContentTest, EveryStrongholdStandsInTheAreaThatOpensWithItAndItsBattlesOpenInOrder) {
+    const auto& strongholds = Rows<StrongholdDataRoot>("strongholds_data");
+    ASSERT_FALSE(strongholds.empty());
+    for (const Ref<StrongholdData>& stronghold : strongholds) {
+        const std::string& id = stronghold->strongholdId;
+        // The markers and the chart sort the battles by level but show the sign of the one at the same place in the
+        // stronghold's own list.
+        std::vector<int> levels;
+        for (const std::string& battleId : stronghold->strongholdBattleIds) {
+            const Ref<StrongholdBattleData> battle = data.GetStrongholdBattleData(battleId);
+            ASSERT_TRUE(battle) << battleId;
+            ASSERT_TRUE(data.GetSkirmish(battle->skirmishId)) << battleId;
+            EXPECT_FALSE(data.GetSkirmish(battle->skirmishId)->mapIcon.empty()) << battleId;
+            levels.push_back(battle->unlockPirateLevel);
+        }
+        ASSERT_FALSE(levels.empty()) << id;
+        EXPECT_TRUE(std::ranges::is_sorted(levels)) << id;
+        // A stronghold is sailed up to once its first difficulty opens, and not before its area is open.
+        int placements = 0;
+        for (const Ref<ZoneMapData>& area : data.GetZoneMapDataByZone(BrineSea)) {
+            const auto objects = maps.GetLayerObjects(BrineSea, area->layerId);
+            if (const auto found = objects.find(id); found != objects.end()) {
+                placements += static_cast<int>(found->second.size());
+                EXPECT_EQ(area->pirateLevel, levels.front()) << id << " in " << area->layerId;
+            }
+        }
+        EXPECT_EQ(placements, 1) << id;
+        const Ref<SceneObjectHUDData> huds = data.GetSceneObjectHUDData(id);
+        ASSERT_TRUE(huds) << id;
+        EXPECT_EQ(huds->idleHUD, "stronghold_hud") << id;
+    }
+}
+
 TEST_F(SeaWatersContentTest, TheZonesAreWalledAndHoldEveryKindOfFoeAndMark) {
     std::set<std::string> movements;
     std::set<WeaponType> weaponTypes;

@@ -1,12 +1,19 @@
-"""What the battle screens need of the tables: the bars over ships and forts at sea, the blast stronghold with its
-three difficulties and their timed challenges, and the two fort arenas of the tribes."""
+"""What the battle screens need of the tables: the bars over ships and forts at sea, the three strongholds of the
+Brine Sea with their difficulties and timed challenges, and the two fort arenas of the tribes."""
 
-from world import huds, loot, pairs, span
+from world import SPECIALTIES, huds, loot, pairs, span
 
-# Difficulty, pirate level that opens it, ships on the map besides the keep, and how much harder it hits.
-STRONGHOLD = "zone_stronghold_type_blast"
-BATTLE_MAP = "stronghold_blast_battle"
-DIFFICULTIES = [(1, 0, 1, 1.0), (2, 3, 2, 1.3), (3, 6, 3, 1.7)]
+# The strongholds by specialty: the name, the pirate levels that open each of its difficulties (in that order, so that
+# the hardest open one is also the last open one), and who holds it. Each stands in the area of the Brine Sea that opens
+# at the level of its first difficulty.
+STRONGHOLDS = {
+    "pierce": ("Harpoon Hold", [4, 6, 8], "Grimsby's Harpooners guard the strait. Cut their lines to sail on."),
+    "blast": ("Powder Keep", [8, 10, 12], "The Powder Kegs hold the channel. Break their line to sail on."),
+    "impact": ("Iron Bastion", [10, 12, 14], "Fennick's Ironjaws have chained the shoals. Batter the chain down."),
+}
+DIFFICULTY_NAMES = ["Outer Wall", "Harbour Chain", "The Keep"]
+# Ships on the map besides the keep, and how much harder it hits, by difficulty.
+DIFFICULTY_STRENGTH = [(1, 1.0), (2, 1.3), (3, 1.7)]
 # Seconds within which a win earns each challenge's loot.
 CHALLENGES = {"swift": 90, "steady": 240}
 # The island whose grid a won arena frees, the arena's map, the defenders, and the level it suits.
@@ -22,53 +29,58 @@ def define(content):
     for type_id, hud in {"enemy_ship": "enemy_ship_hud", "fort": "fort_hud", "stronghold": "fort_hud",
                          "pvp_opponent": "opponent_ship_hud"}.items():
         huds(content, type_id, idle=hud, holdSelectHUD="", animateSelection=False)
-    define_stronghold(content)
+    for specialty, stronghold in STRONGHOLDS.items():
+        define_stronghold(content, specialty, *stronghold)
     for island, arena in ARENAS.items():
         define_arena(content, island, *arena)
     content.text("Battle/ArenaDescription", "The tribe has walled in the island. Sink the escort, then the fort.")
 
 
-def define_stronghold(content):
-    battle_map = BATTLE_MAP
+def define_stronghold(content, specialty, name, unlocks, description):
+    number = SPECIALTIES.index(specialty)
+    stronghold = f"zone_stronghold_type_{specialty}"
+    battle_map = f"stronghold_{specialty}_battle"
     content.add("level_details_data", id=battle_map, isSkirmish=True, gridType="Cart", backgroundTemplate="open_sea",
                 backgroundAudioId="music_sea")
-    content.text(f"Islands/{battle_map}", "Powder Keep")
-    content.text(f"Forts/{STRONGHOLD}", "Powder Keep")
-    # The stronghold at sea, and the keep that defends it on its battle map.
-    content.add("zone_objects_data", objectId=STRONGHOLD, typeId="stronghold", template="zone_enemy_fort_1",
+    content.text(f"Islands/{battle_map}", name)
+    content.text(f"Forts/{stronghold}", name)
+    # The stronghold at sea wears the marker that sails in; the keep that defends it on its battle map wears a bar.
+    content.add("zone_objects_data", objectId=stronghold, typeId="stronghold", template=f"zone_enemy_fort_{number}",
                 persistInZone=True, showOnMap=True, mapUIIcon="ui_map_fort", icon="icon_swords")
-    keep = f"{STRONGHOLD}_keep"
-    content.add("zone_objects_data", objectId=keep, typeId="stronghold", template="zone_enemy_fort_1",
-                statsId="zone_enemy_fort_1", appliesDifficultyScaling=True, icon="icon_chest")
+    huds(content, stronghold, idle="stronghold_hud", holdSelectHUD="", animateSelection=False)
+    keep = f"{stronghold}_keep"
+    content.add("zone_objects_data", objectId=keep, typeId="stronghold", template=f"zone_enemy_fort_{number}",
+                statsId=f"zone_enemy_fort_{number}", appliesDifficultyScaling=True, icon="icon_chest")
     content.text(f"GridObjects/{keep}", "The Keep")
+    content.text(f"Battle/StrongholdDescription_{specialty}", description)
     battles = []
-    for number, unlock, ships, hardness in DIFFICULTIES:
-        skirmish = f"{STRONGHOLD}_{number}"
-        battle = f"{STRONGHOLD}_battle_{number}"
+    for grade, (unlock, (ships, hardness)) in enumerate(zip(unlocks, DIFFICULTY_STRENGTH), start=1):
+        skirmish = f"{stronghold}_{grade}"
+        battle = f"{stronghold}_battle_{grade}"
         battles.append(battle)
         rolls = [loot(content, f"{skirmish}_roll", one_of={
-            loot(content, f"{skirmish}_gold", {"sc": 40 * number}): 3,
-            loot(content, f"{skirmish}_gems", {"hc": number}): 1,
-            loot(content, f"{skirmish}_fame", {"reputation": 4 * number}): 1,
+            loot(content, f"{skirmish}_gold", {"sc": 40 * grade}): 3,
+            loot(content, f"{skirmish}_gems", {"hc": grade}): 1,
+            loot(content, f"{skirmish}_fame", {"reputation": 4 * grade}): 1,
         })] * 3
         content.add("skirmishes_data", id=skirmish, skirmishType="Skirmish", levelDetailsId=battle_map,
-                    tiledId=battle_map, battleType="Battle", zoneObjects=[keep] + ["zone_enemy_raider_1"] * ships,
+                    tiledId=battle_map, battleType="Battle",
+                    zoneObjects=[keep] + [f"zone_enemy_raider_{number}"] * ships,
                     lootId=loot(content, f"{skirmish}_loot", also=rolls), hudIcon="icon_swords",
-                    name=f"Battle/{skirmish}", description="Battle/StrongholdDescription",
-                    weaponsDifficultyMultiplier=hardness, armorsDifficultyMultiplier=hardness,
-                    hpDifficultyMultiplier=hardness)
-        content.text(f"Battle/{skirmish}", ["Outer Wall", "Harbour Chain", "The Keep"][number - 1])
+                    mapIcon=f"ui_map_stronghold_difficulty_{grade}", name=f"Battle/{skirmish}",
+                    description=f"Battle/StrongholdDescription_{specialty}", weaponsDifficultyMultiplier=hardness,
+                    armorsDifficultyMultiplier=hardness, hpDifficultyMultiplier=hardness)
+        content.text(f"Battle/{skirmish}", DIFFICULTY_NAMES[grade - 1])
         challenges = []
         for kind, seconds in CHALLENGES.items():
             challenge = f"{skirmish}_{kind}"
-            prize = {"hc": number} if kind == "swift" else {"sc": 30 * number}
+            prize = {"hc": grade} if kind == "swift" else {"sc": 30 * grade}
             content.add("challenges_data", challengeId=challenge, duration=seconds,
                         lootId=loot(content, f"{challenge}_loot", prize))
             challenges.append(challenge)
         content.add("strongholds_battle_data", id=battle, skirmishId=skirmish, unlockPirateLevel=unlock,
                     challengeIds=challenges)
-    content.add("strongholds_data", strongholdId=STRONGHOLD, strongholdBattleIds=battles)
-    content.text("Battle/StrongholdDescription", "The Powder Kegs hold the channel. Break their line to sail on.")
+    content.add("strongholds_data", strongholdId=stronghold, strongholdBattleIds=battles)
 
 
 def define_arena(content, island, arena_map, specialty, ships, level):

@@ -20,6 +20,7 @@
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/SkirmishData.h"
 #include "data/records/config/GameConfig.h"
+#include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProfileData.h"
 #include "data/records/save/RuntimeZoneObjectData.h"
@@ -27,7 +28,11 @@
 #include "data/records/sea/ZoneBossData.h"
 #include "data/records/sea/ZoneObjectData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
+#include "entities/GameEntity.h"
+#include "entities/components/AllComponents.h"
 #include "entities/factory/FactoryPool.h"
+#include "island/grid/SceneSystem.h"
+#include "island/persistence/RuntimeLevelDataService.h"
 #include "island/dialogs/DialogSystem.h"
 #include "island/persistence/LevelPersistentSystem.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
@@ -97,7 +102,8 @@ void ZoneMapViewPresenter::Awake() {
     closeButton->onClick.Add(this, [this] { OnClose(); });
     sailButton->onClick.Add(this, [this] { OnSail(); });
     interrogationButton->onClick.Add(this, [this] { OnHelp(); });
-    for (Node* reference : {&timerRef->GetNode(), &islandRef->GetNode(), &cloudRef->GetNode(), &camp->GetNode()}) {
+    for (Node* reference : {&timerRef->GetNode(), &islandRef->GetNode(), &strongholdRef->GetNode(), &cloudRef->GetNode(),
+                            &camp->GetNode()}) {
         reference->SetActive(false);
     }
     camp->Init(*services, *dataProvider);
@@ -105,6 +111,7 @@ void ZoneMapViewPresenter::Awake() {
     islandPool.Fill(islandRef.Get());
     cloudPool.Fill(cloudRef.Get());
     timerPool.Fill(timerRef.Get());
+    strongholdPool.Fill(strongholdRef.Get());
     IMessageBrokerService& broker = services->MessageBrokerService();
     broker.Subscribe(this, &ZoneMapViewPresenter::OnFocusOnIsland);
     broker.Subscribe(this, &ZoneMapViewPresenter::OnFocusOnObject);
@@ -169,27 +176,24 @@ void ZoneMapViewPresenter::OnRefresh() {
 }
 
 void ZoneMapViewPresenter::OnTearDown() {
-    for (const Handle<Node>& icon : mapIcons) {
-        if (icon) {
-            icon->SetActive(false);
-        }
-    }
-    for (const Handle<InvasionZoneMapPathViewPresenter>& path : InvasionZoneMapPathViewPresenters) {
-        if (path) {
-            path->GetNode().SetActive(false);
-        }
-    }
-    InvasionZoneMapPathViewPresenters.clear();
-    mapIcons.clear();
-    entitiesIconsRectTransforms.clear();
-    islandViewPresenters.clear();
+    ReleaseLayout();
     islandPool.Clear();
     cloudPool.Clear();
     timerPool.Clear();
+    strongholdPool.Clear();
     services->MessageBrokerService().UnsubscribeAll(this);
 }
 
 void ZoneMapViewPresenter::MapCleanUp() {
+    ReleaseLayout();
+    islandViewPresenters[CampKey] = &camp->rectTransform();
+    timerPool.DespawnAll();
+    islandPool.DespawnAll();
+    cloudPool.DespawnAll();
+    strongholdPool.DespawnAll();
+}
+
+void ZoneMapViewPresenter::ReleaseLayout() {
     for (const Handle<Node>& icon : mapIcons) {
         if (icon) {
             icon->SetActive(false);
@@ -204,10 +208,6 @@ void ZoneMapViewPresenter::MapCleanUp() {
     mapIcons.clear();
     entitiesIconsRectTransforms.clear();
     islandViewPresenters.clear();
-    islandViewPresenters[CampKey] = &camp->rectTransform();
-    timerPool.DespawnAll();
-    islandPool.DespawnAll();
-    cloudPool.DespawnAll();
 }
 
 void ZoneMapViewPresenter::ShowMapIcons() {
@@ -286,7 +286,11 @@ void ZoneMapViewPresenter::ShowPlayerAndIslandIcons(const std::string& zoneId, V
             continue;
         }
         if (island.isStronghold) {
-            // TODO(sea_ui/map): forts on the chart wait for the fort's attack screen.
+            const Handle<ZoneMapStrongholdViewPresenter> item = strongholdPool.Spawn();
+            islandViewPresenters[island.EntityId] = &item->rectTransform();
+            item->Init(*services, *dataProvider);
+            item->SetData(zoneId, island.EntityId, StrongholdUniqueId(zoneId, island.EntityId), position,
+                          FloatVector3(island.Position));
             continue;
         }
         const Handle<ZoneMapIslandViewPresenter> item = islandPool.Spawn();
@@ -294,6 +298,21 @@ void ZoneMapViewPresenter::ShowPlayerAndIslandIcons(const std::string& zoneId, V
         item->Init(*services, *dataProvider);
         item->SetData(zoneId, island.EntityId, position);
     }
+}
+
+std::uint64_t ZoneMapViewPresenter::StrongholdUniqueId(const std::string& zoneId, const std::string& objectId) {
+    Ref<RuntimeLevelData> saved;
+    if (runtimeLevelDataService->TryGetRunTimeLevelData(zoneId, saved) && saved) {
+        std::uint64_t uniqueId = 0;
+        for (const Ref<RuntimeZoneObjectData>& object : saved->runtimeZoneObjects) {
+            if (object && object->id == objectId) {
+                uniqueId = object->uniqueId;
+            }
+        }
+        return uniqueId;
+    }
+    const auto live = sceneSystem->GetAllEntitiesWithObjectId(objectId);
+    return live.empty() || !live.front()->hasObjectData() ? 0 : live.front()->objectData().uniqueId;
 }
 
 void ZoneMapViewPresenter::ShowEntitiesIcons(const std::string& zoneId, Vector2 mapSize, Vector2 worldSize) {

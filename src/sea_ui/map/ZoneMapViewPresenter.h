@@ -16,6 +16,7 @@
 #include "sea_ui/map/ZoneMapCampViewPresenter.h"
 #include "sea_ui/map/ZoneMapCloudViewPresenter.h"
 #include "sea_ui/map/ZoneMapIslandViewPresenter.h"
+#include "sea_ui/map/ZoneMapStrongholdViewPresenter.h"
 #include "sea_ui/map/ZoneMapTimerViewPresenter.h"
 #include "ui/gui/PanelPresenter.h"
 
@@ -76,6 +77,7 @@ public:
     Child<ZoneMapCampViewPresenter> camp{this, "camp"};
     Child<ZoneMapTimerViewPresenter> timerRef{this, "timerRef"};
     Child<ZoneMapIslandViewPresenter> islandRef{this, "islandRef"};
+    Child<ZoneMapStrongholdViewPresenter> strongholdRef{this, "strongholdRef"};
     Child<ZoneMapCloudViewPresenter> cloudRef{this, "cloudRef"};
     Child<RectTransform> invasionArrowsContainer{this, "invasionArrowsContainer"};
     Child<RectTransform> invasionConvoysContainer{this, "invasionConvoysContainer"};
@@ -101,6 +103,10 @@ private:
     void OnHelp();
 
     void MapCleanUp();
+    /// Hides what the last layout placed and forgets it; the items go back to their pools.
+    void ReleaseLayout();
+    /// The unique id of a stronghold of the zone: the last saved one with that id, or else the live one.
+    std::uint64_t StrongholdUniqueId(const std::string& zoneId, const std::string& objectId);
     void ShowMapIcons();
     void ShowClouds(const std::string& zoneId, Vector2 mapSize, Vector2 worldSize);
     void ShowPlayerAndIslandIcons(const std::string& zoneId, Vector2 mapSize, Vector2 worldSize);
@@ -120,6 +126,7 @@ private:
     Routine ShowNewAreaFeedback();
 
     MapItemPool<ZoneMapIslandViewPresenter> islandPool;
+    MapItemPool<ZoneMapStrongholdViewPresenter> strongholdPool;
     MapItemPool<ZoneMapCloudViewPresenter> cloudPool;
     MapItemPool<ZoneMapTimerViewPresenter> timerPool;
     Tween pan;

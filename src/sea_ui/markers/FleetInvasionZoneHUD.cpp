@@ -3,8 +3,6 @@
 #include "analytics/AnalyticTracker.h"
 #include "app/base/constants/ScreenIds.h"
 #include "app/base/time/TimeService.h"
-#include "data/queries/DataProviderSystem.h"
-#include "data/records/config/GameConfig.h"
 #include "entities/GameEntity.h"
 #include "entities/factory/FactoryGUI.h"
 #include "island/grid/SceneSystem.h"
@@ -12,7 +10,6 @@
 #include "online/fleet/FleetService.h"
 #include "online_ui/fleet/FleetInvasionEnterViewPresenter.h"
 #include "sea/battles/FleetInvasionSystem.h"
-#include "sea_ui/markers/AutoEntrance.h"
 #include "sea_ui/markers/MarkerEntry.h"
 #include "ui/gui/GUIService.h"
 #include "ui/terms/Fleets.h"
@@ -21,13 +18,6 @@ namespace brinehold {
 
 REGISTER_SCRIPT(FleetInvasionZoneHUD);
 
-void FleetInvasionZoneHUD::Awake() {
-    HUD_Object::Awake();
-    gameConfig = dataProvider->GetGameConfig();
-    autoEntranceSqrDistance = gameConfig->minSkirmishDistance * gameConfig->minSkirmishDistance;
-    enterButton->onClick.Add(this, [this] { EnterFleetInvasion(); });
-}
-
 bool FleetInvasionZoneHUD::InvasionOn() const {
     const FleetInvasionState state = fleetInvasionSystem->GetCurrentState();
     return state == FleetInvasionState::InvasionActive || state == FleetInvasionState::InvasionActiveButUnavailable;
@@ -35,13 +25,11 @@ bool FleetInvasionZoneHUD::InvasionOn() const {
 
 void FleetInvasionZoneHUD::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
     HUD_Object::Setup(hudId, owner);
-    entering = false;
-    autoEntranceTime = 0;
     timerText->SetText("");
     if (const Ref<FleetData> fleet = fleetService->GetCurrentFleetData(); fleet && fleet->invasionData) {
         invasionResetTime = fleet->invasionData->invasionResetTs;
     }
-    AutoEntrance::Draw(autoEntranceBar.Get(), 0, gameConfig->islandAutoEntranceTime);
+    ResetGauge();
 }
 
 void FleetInvasionZoneHUD::UpdateHUD() {
@@ -55,18 +43,7 @@ void FleetInvasionZoneHUD::UpdateHUD() {
     if (!entity->hasView() || !ship || !ship->hasView() || !InvasionOn()) {
         return;
     }
-    const Vector3 target = entity->position();
-    const bool fills =
-        AutoEntrance::MayFill(*ship, target, autoEntranceSqrDistance, gameConfig->islandAutoEntranceAngle,
-                              sceneSystem->IsPlayerShipUnderAttack());
-    const float fullAt = gameConfig->islandAutoEntranceTime;
-    const bool full = AutoEntrance::Step(autoEntranceTime, fills, gameConfig->skirmishAutoEntranceTime, fullAt,
-                                         AutoEntrance::Clamp::BeforeStep, *ship, target);
-    AutoEntrance::Draw(autoEntranceBar.Get(), autoEntranceTime, fullAt);
-    if (full) {
-        AnalyticTracker::SendUiEvent("auto_entrance", "fleet_invasion_zone_hud");
-        EnterFleetInvasion();
-    }
+    Linger(ship, "fleet_invasion_zone_hud");
 }
 
 void FleetInvasionZoneHUD::EnterFleetInvasion() {
@@ -74,13 +51,7 @@ void FleetInvasionZoneHUD::EnterFleetInvasion() {
         MarkerEntry::Say(ScriptLocalization::Fleets::InvasionEnded(), &enterButton->GetNode(), *factoryGui);
         return;
     }
-    const Ref<GameEntity> ship = sceneSystem->GetPlayerShip();
-    if (!entity || !ship) {
-        return;
-    }
-    const float distance = AutoEntrance::Flat(ship->position(), entity->position()).Magnitude();
-    if (!MarkerEntry::MayEnter(distance, gameConfig->minSkirmishDistance, &enterButton->GetNode(), *factoryGui,
-                               *sceneSystem, *guiService)) {
+    if (!MayEnter()) {
         return;
     }
     AnalyticTracker::SendUiEvent("open_fleet_invasion", "fleet_invasion_zone_hud");
