@@ -38,7 +38,8 @@ def define(content):
         define_moored_ship(content, level, ship)
         define_sailing_ship(content, level, ship)
     order_huds(content, "ship", navigationIcon="icon_anchor", animateSelection=False, **TABS)
-    plain_huds(content, f"ship_{len(SHIPS) - 1}")
+    # The last ship has no order to show, so while it lies moored it shows how fast the island mends it.
+    plain_huds(content, f"ship_{len(SHIPS) - 1}", idle="hp_regen_hud")
     huds(content, "ship_3d", idle="ship_hud", holdSelectHUD="", animateSelection=False)
     for type_id, part in PARTS.items():
         define_part(content, type_id, part)
@@ -56,9 +57,10 @@ def upgrade_order(content, level):
 
 
 def define_moored_ship(content, level, ship):
+    # The island mends a moored ship in about half a minute.
     item(content, f"ship_{level}", "ship", ship.name, ship.description, table="ship_grid_objects_data", level=level,
-         icon="icon_ship", positionOnTypeCells=["empty"], canDrag=False, canSwap=False, hpPerSecond=ship.hp / 30,
-         orderListId=upgrade_order(content, level))
+         icon="icon_ship", positionOnTypeCells=["empty"], canDrag=False, canSwap=False,
+         hpPerSecond=round(ship.hp / 30, 1), orderListId=upgrade_order(content, level))
     gift = ""
     if level > 2:
         gun_case = f"unlocked_{SPECIALTIES[level % len(SPECIALTIES)]}_chest_1"

@@ -62,7 +62,8 @@ void ZoneMapStrongholdViewPresenter::OnDespawn() {
 }
 
 void ZoneMapStrongholdViewPresenter::SetData(const std::string& zoneLevelId, const std::string& islandObjectId,
-                                             std::uint64_t entityUniqueId, Vector2 position, FloatVector3 zonePosition) {
+                                             std::uint64_t entityUniqueId, Vector2 position,
+                                             FloatVector3 zonePosition) {
     zoneId = zoneLevelId;
     strongholdEntityUniqueId = entityUniqueId;
     strongholdZonePosition = zonePosition;

@@ -31,10 +31,10 @@
 #include "entities/GameEntity.h"
 #include "entities/components/AllComponents.h"
 #include "entities/factory/FactoryPool.h"
-#include "island/grid/SceneSystem.h"
-#include "island/persistence/RuntimeLevelDataService.h"
 #include "island/dialogs/DialogSystem.h"
+#include "island/grid/SceneSystem.h"
 #include "island/persistence/LevelPersistentSystem.h"
+#include "island/persistence/RuntimeLevelDataService.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
 #include "online/pvp/PvpService.h"
 #include "platform/async/Waits.h"
@@ -102,8 +102,8 @@ void ZoneMapViewPresenter::Awake() {
     closeButton->onClick.Add(this, [this] { OnClose(); });
     sailButton->onClick.Add(this, [this] { OnSail(); });
     interrogationButton->onClick.Add(this, [this] { OnHelp(); });
-    for (Node* reference : {&timerRef->GetNode(), &islandRef->GetNode(), &strongholdRef->GetNode(), &cloudRef->GetNode(),
-                            &camp->GetNode()}) {
+    for (Node* reference : {&timerRef->GetNode(), &islandRef->GetNode(), &strongholdRef->GetNode(),
+                            &cloudRef->GetNode(), &camp->GetNode()}) {
         reference->SetActive(false);
     }
     camp->Init(*services, *dataProvider);

@@ -11,6 +11,7 @@
 #include "island/loading/LevelLoaderSystem.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/controls/Button.h"
+#include "sea_ui/results/ChapterSkirmishVictoryViewPresenter.h"
 #include "store/shop/ShopItemPanelSystem.h"
 #include "ui/gui/GUIService.h"
 
@@ -63,10 +64,10 @@ void SkirmishLoseViewPresenter::OnCampButton() {
 
 void SkirmishLoseViewPresenter::OnZoneButton() {
     RestoreHp();
-    const std::string previousIsland = runtimePlayerDataService->GetRuntimePlayerData()->previousIslandLevelId;
     const bool chapter = skirmishData && skirmishData->skirmishType == SkirmishType::Chapter;
     const std::string destination =
-        chapter && !previousIsland.empty() ? previousIsland : std::string(Constants::CAMP_LEVEL_ID);
+        chapter ? ChapterSkirmishVictoryViewPresenter::ReturnLevel(*runtimePlayerDataService->GetRuntimePlayerData())
+                : std::string(Constants::CAMP_LEVEL_ID);
     levelLoaderSystem->LoadLevelWithLoadingScreen(destination, true);
     guiService->ClosePanelView(Constants::PANEL_SKIRMISH_LOSE_PANEL, true);
     AnalyticTracker::SendUiEvent(TrackLeave, ScreenName());
