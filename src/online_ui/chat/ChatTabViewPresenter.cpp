@@ -20,6 +20,7 @@
 #include "online_ui/moderation/BanPanelViewPresenter.h"
 #include "online_ui/moderation/ReportPanelViewPresenter.h"
 #include "platform/async/Time.h"
+#include "platform/core/Strings.h"
 #include "platform/widgets/Localization.h"
 #include "ui/gui/GUIService.h"
 #include "ui/popups/NotificationPanelViewPresenter.h"
@@ -44,8 +45,9 @@ void ChatTabViewPresenter::Awake() {
     messageInput->onValueChanged.Add(this,
                                      [this](const std::string& text) { sendButton->SetInteractable(!text.empty()); });
     messageInput->onValidateInput = [this](const std::string& text, int /*index*/, char32_t typed) {
-        // The field's own limit cuts the character; this only counts that the captain ran into it.
-        if (static_cast<int>(text.size()) > MaxMessageLength - 1 && !maxLengthHit) {
+        // The field's own limit cuts the character; this only counts that the captain ran into it. Both count
+        // characters as the field does, not bytes.
+        if (Strings::Utf16Length(text) > MaxMessageLength - 1 && !maxLengthHit) {
             maxLengthHit = true;
             AnalyticTracker::TrackPvpMaxMessageLengthHit();
         }

@@ -58,7 +58,8 @@ protected:
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
-    /// Asks for the channel's lines under the loading cloud; `replace` says what to do with the answer.
+    /// Asks for the channel's lines under the loading cloud. An empty answer keeps the lines shown when
+    /// `keepRowsOnEmpty` says so.
     void LoadMessages(bool forceGetMessages, bool keepRowsOnEmpty);
     void PrepareInput();
     void AddRow(const Ref<ChatMessageData>& message);

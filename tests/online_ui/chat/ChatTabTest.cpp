@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "analytics/AnalyticTracker.h"
+#include "analytics/client/GA.h"
 #include "app/base/Constants.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
@@ -12,6 +14,7 @@
 #include "online_ui/chat/ChatMessageViewPresenter.h"
 #include "platform/async/Task.h"
 #include "platform/core/DateTime.h"
+#include "support/AnalyticsSinkReader.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
 
@@ -46,6 +49,30 @@ TEST(ChatTabTest, AFifthLineInsideOneWindowStartsThePenaltyAndIsNotSent) {
     EXPECT_TRUE(player.Sees("spamState"));
     EXPECT_NEAR(player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->chatSpammingPenaltyTime, 120, 2);
     EXPECT_EQ(player.TextOf("messageInput/typed"), "Yo ho 5") << "the refused line stays to be sent later";
+}
+
+// The field counts characters, not bytes: a line of accented letters is far from the limit at 60 of them.
+TEST(ChatTabTest, TheLengthLimitIsCountedInCharactersAndOncePerLine) {
+    Player player;
+    player.WaitUntil("the room", [&] { return player.Get<ChatService>().globalChannel.has_value(); });
+    player.Tap("open_pvp_panel");
+    player.Tap("globalChatTabButton");
+    player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+    AnalyticTracker::ResetMessageStats();
+    std::string accented;
+    for (int letter = 0; letter < 60; ++letter) {
+        accented += "\u00e9";
+    }
+    for (const std::string& line : {accented, std::string(110, 'a')}) {
+        player.Tap("messageInput");
+        player.Type(line);
+        player.Tap("sendButton");
+    }
+    AnalyticTracker::SendPvpChatStatisticsEvent();
+    player.WaitUntil("analytics to be delivered", [] { return !analytics::GA::HasPendingEvents(); });
+    const std::vector<JsonValue> statistics = AnalyticsSinkReader(player.Backend()).Payloads("chat_statistic");
+    ASSERT_FALSE(statistics.empty());
+    EXPECT_EQ(statistics.back()["char_limit"].ToString(), "1");
 }
 
 TEST(ChatMessageViewTest, ALineTellsItsAgeWithoutSeconds) {
