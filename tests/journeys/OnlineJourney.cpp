@@ -110,7 +110,6 @@ TEST(OnlineJourney, ACaptainNamesTheirPirateOnceTheServerAcceptsTheName) {
     player.WaitUntilGone("naming_panel/confirmButton");
     EXPECT_EQ(Record(player)->playerName, "Salty  Bess");
     EXPECT_EQ(player.TextOf("pirateNameText"), "Salty  Bess");
-    player.reports.TakeAll();
 }
 
 TEST(OnlineJourney, ACaptainTurnsTheSoundOffAndItStaysOffOverARestart) {
@@ -191,7 +190,6 @@ TEST(OnlineJourney, ACaptainReportsARudeMessageAndIsLaterMutedAndBanned) {
         return anne.Sees("ban_panel/muteAndBanState") && anne.TextOf("ban_panel/timeText") == "Until further notice";
     });
     EXPECT_EQ(anne.TextOf("ban_panel/titleText"), "Banished from port");
-    anne.reports.TakeAll();
 }
 
 TEST(OnlineJourney, ACaptainLinksASocialAccountFromTheCloudSettings) {
@@ -237,7 +235,6 @@ TEST(OnlineJourney, TwoCaptainsTalkInTheRoomAndOneBlocksTheOther) {
     anne.Tap("template_chat_message_component/blockButton");
     anne.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
     EXPECT_EQ(Record(anne)->chatBlockedUsers.size(), 1u);
-    anne.reports.TakeAll();
 }
 
 TEST(OnlineJourney, ACaptainLooksOverTheirRivalsAndPicksAnother) {
@@ -307,7 +304,7 @@ TEST(OnlineJourney, ACaptainTakesRevengeOnTheRivalWhoSankThem) {
     EXPECT_FALSE(player.Get<GUIService>().IsPanelOpen(Constants::PANEL_ID_LOADING_CLOUD));
     player.Tap("reconnect_panel/retryButton");
     player.WaitFor("pvp_player_info_panel/closeButton");
-    player.reports.TakeAll();
+    player.reports.Take("[PvP] GetProfile Failed.");
 }
 
 TEST(OnlineJourney, AWinThatFillsTheChestRanksTheCaptainUpAndSendsThemHome) {
