@@ -23,6 +23,7 @@
 #include "island/mail/MailBoxSystem.h"
 #include "island/trade/BlackMarketSystem.h"
 #include "platform/vendors/PurchasingStore.h"
+#include "store/purchases/IAPSystem.h"
 #include "store/shop/ShopItemPanelSystem.h"
 #include "support/IslandTest.h"
 #include "support/Player.h"
@@ -159,6 +160,34 @@ TEST_F(ShopOffersJourney, ARestockFillsEachSlotOnItsOwnAndGoldNeverSellsOut) {
     for (const auto& entry : record->shopTabsActiveShopItems["gold"]) {
         EXPECT_EQ(entry->amountLeft, -1) << entry->objectId;
     }
+}
+
+TEST_F(ShopOffersJourney, AHoardBoughtWithNoRoomOnTheIslandWaitsInTheSaveUntilThereIsRoom) {
+    GoTo("camp_island_level");
+    FillGrid();
+    std::vector<std::string>& pending = PlayerData()->pendingRewardPurchasedPremiumItems;
+    pending.push_back("brinehold.chest.hoard");
+    Get<IAPSystem>().TryRewardPendingPurchases();
+    EXPECT_EQ(pending, std::vector<std::string>{"brinehold.chest.hoard"});
+    EXPECT_EQ(CountOf("unlocked_chest_premium_2"), 0);
+
+    ClearGrid();
+    Get<IAPSystem>().TryRewardPendingPurchases();
+    EXPECT_TRUE(pending.empty());
+    EXPECT_EQ(CountOf("unlocked_chest_premium_2"), 1);
+}
+
+TEST_F(ShopOffersJourney, AStarterPackGrantedAtSeaClosesBackToTheSea) {
+    GoTo("zone_level_0_rev");
+    player.WaitUntil("the sea", [&] { return Get<GUIService>().CurrentStateId() == "zone_ui_state"; });
+    PlayerData()->pendingRewardPurchasedPremiumItems.push_back("brinehold.starter.small");
+    Get<IAPSystem>().TryRewardPendingPurchases();
+    EXPECT_TRUE(PlayerData()->pendingRewardPurchasedPremiumItems.empty());
+    player.WaitFor("starter_pack_panel/closeButton");
+    player.Wait(3);
+    player.Tap("starter_pack_panel/closeButton");
+    player.WaitUntilGone("starter_pack_panel/closeButton");
+    EXPECT_EQ(Get<GUIService>().CurrentStateId(), "zone_ui_state");
 }
 
 TEST_F(ShopOffersJourney, ThePremiumLandIsBoughtOnTheHomeIsland) {

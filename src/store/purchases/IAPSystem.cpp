@@ -246,20 +246,18 @@ void IAPSystem::TryRewardPendingPurchases() {
     const std::vector<std::string> snapshot = pending;
     try {
         for (const std::string& productId : snapshot) {
-            const auto position = std::find(pending.begin(), pending.end(), productId);
-            const Ref<PremiumItemShopData> row = dataProviderSystem->GetPremiumItemShopDataByBundleId(productId);
-            if (position == pending.end() || !PassesPrechecks(row)) {
+            const bool stillPending = std::ranges::find(pending, productId) != pending.end();
+            if (!stillPending || !PassesPrechecks(dataProviderSystem->GetPremiumItemShopDataByBundleId(productId))) {
                 continue;
             }
-            // The entry leaves the list before the grant, so the grant's own save holds both; it comes back only
-            // when nothing was granted.
-            const auto index = position - pending.begin();
-            pending.erase(position);
-            if (!ProcessPurchase(productId)) {
-                pending.insert(pending.begin() + std::min<std::ptrdiff_t>(index, pending.size()), productId);
-                continue;
+            const auto takeFromPending = [&pending, productId] {
+                if (const auto entry = std::ranges::find(pending, productId); entry != pending.end()) {
+                    pending.erase(entry);
+                }
+            };
+            if (ProcessPurchase(productId, takeFromPending)) {
+                TriggerCloudSave();
             }
-            TriggerCloudSave();
         }
     } catch (const std::exception& error) {
         ErrorReporting::RecordException(error);
@@ -342,7 +340,7 @@ void IAPSystem::GrantPremiumLand(const Ref<PremiumItemShopData>& row) {
     Injected<ObjectSelectorHUDSystem>()->ResetHUDForAllEntities(/*includeTouched=*/false);
 }
 
-bool IAPSystem::ProcessPurchase(const std::string& productId) {
+bool IAPSystem::ProcessPurchase(const std::string& productId, const Action<>& takeFromPending) {
     if (guiService->IsPanelOpen(DeferredPanel)) {
         guiService->ClosePanelView(DeferredPanel, true);
     }
@@ -351,6 +349,9 @@ bool IAPSystem::ProcessPurchase(const std::string& productId) {
         return false;
     }
     AnalyticTracker::TrackStoreFunnel(KindName(row->premiumItemType), "success", productId, ShopScreen, "", "");
+    // The purchase leaves the pending list only now, just before the grant: the grant's own save then holds both, and
+    // a failure on the way here leaves it pending.
+    Invoke(takeFromPending);
     if (row->singlePurchase) {
         runtimePlayerDataService->GetRuntimePlayerData()->purchasedPremiumItems.push_back(row->objectId);
     }

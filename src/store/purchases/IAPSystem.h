@@ -64,8 +64,9 @@ private:
     bool IsPremiumLandRewardAvailable();
     void GrantStarterPack(const Ref<PremiumItemShopData>& row);
     void GrantPremiumLand(const Ref<PremiumItemShopData>& row);
-    /// Grants one purchase; false when nothing could be granted, so it stays pending.
-    bool ProcessPurchase(const std::string& productId);
+    /// Grants one purchase, calling `takeFromPending` just before it gives anything; false when there is nothing to
+    /// grant, so it stays pending.
+    bool ProcessPurchase(const std::string& productId, const Action<>& takeFromPending);
     void TriggerCloudSave();
 
     Injected<GUIService> guiService;

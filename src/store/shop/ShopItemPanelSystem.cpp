@@ -64,6 +64,7 @@ void ShopItemPanelSystem::Initialize() {
     panelView->AssignController(this);
     componentsParent = &panelView->GetView(Constants::GUI_VIEW_ID_SHOP_PANEL_CONTENT)->GetNode();
     componentsAnimator = &panelView->GetView(Constants::GUI_VIEW_ID_SHOP_PANEL_CONTENT_ANIMATOR)->GetNode();
+    componentScrollRect = componentsParent->Parent();
     tabsComponentsParent = &panelView->GetView(Constants::GUI_VIEW_ID_SHOP_PANEL_TABS_CONTENT)->GetNode();
     shopPanelBacking = panelView->GetView(Constants::GUI_VIEW_ID_SHOP_PANEL_BACKING)->GetScript<Image>();
     shopRefreshTimePopup = &panelView->GetView(Constants::DATABINDING_ITEM_SHOP_REFRESH_TIME_POPUP)->GetNode();
@@ -533,9 +534,7 @@ void ShopItemPanelSystem::FocusOn(const std::string& focusItemId) {
             continue;
         }
         rect->RebuildLayout();
-        const float viewport = componentsAnimator->GetScript<RectTransform>()
-                                   ? componentsAnimator->GetScript<RectTransform>()->AnchoredPosition().x
-                                   : 0;
+        const float viewport = componentScrollRect ? componentScrollRect->LocalPosition().x : 0;
         rect->SetAnchoredPosition(
             {-(viewport + static_cast<float>(entry->index) * SHOP_ITEM_HORIZONTAL_SIZE), rect->AnchoredPosition().y});
     }

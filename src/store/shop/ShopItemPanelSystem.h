@@ -113,6 +113,8 @@ private:
     int currentShopRefreshTime = 0;
     Handle<Node> componentsParent;
     Handle<Node> componentsAnimator;
+    /// The scrolling window over the cards.
+    Handle<Node> componentScrollRect;
     Handle<Node> tabsComponentsParent;
     Handle<Image> shopPanelBacking;
     Handle<Node> shopRefreshTimePopup;

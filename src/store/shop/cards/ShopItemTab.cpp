@@ -80,6 +80,9 @@ void ShopItemTab::Setup(const Ref<ItemShopData>& offer, const Ref<RuntimeActiveS
     const bool locked = progression->GetRuntimeProgressionData()->pirateLevel < offer->minShipLevel;
     lockedState->SetActive(locked);
     unlockedState->SetActive(!locked);
+    for (const Handle<RectTransform>& rect : contentRectTransform) {
+        rect->RebuildLayout();
+    }
     freeContainer->SetActive(offer->cost < 1 && !locked);
 
     displayName->SetText(Localization::Translate("GridObjects/" + offer->objectId));

@@ -5,6 +5,7 @@
 #include "platform/inject/Injected.h"
 #include "platform/scene/Script.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
 #include "store/shop/cards/IShopItemTab.h"
@@ -72,6 +73,8 @@ private:
     Child<Node> dropRatesText{this, "dropRatesText"};
     Child<Node> dropGuaranteedRoot{this, "dropGuaranteedRoot"};
     Child<Node> dropGuaranteedText{this, "dropGuaranteedText"};
+    /// The parts of the card whose layout depends on what the offer shows.
+    ChildList<RectTransform> contentRectTransform{this, "contentRectTransform"};
 
     Injected<RuntimeProgressionDataService> progression;
     Injected<RuntimeCurrencyDataService> currency;
