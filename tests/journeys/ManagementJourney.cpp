@@ -159,6 +159,37 @@ TEST_F(ManagementJourney, GunsAreMountedSwappedAndImprovedWhileTheStrengthFollow
     Close();
 }
 
+TEST_F(ManagementJourney, WithEverySlotTakenAPieceFindsNoRoomAndTheLastOneStaysMounted) {
+    BuildShip(2);
+    const std::size_t slots = Grid().GetAllCellsWithTypeId("extension").size();
+    ASSERT_EQ(slots, 2u);
+    Put("weapon_0_rarity_0", 1, 1);
+    Put("weapon_0_rarity_1", 4, 1);
+    const Ref<GameEntity> spare = Put("resist_0_rarity_0", 4, 3);
+    const Ref<GameEntity> spareCell = spare->grid().pivot;
+
+    Open("equipment");
+    Press(&GunCard("weapon_0_rarity_0")->GetNode(), "equipButton");
+    Press(&GunCard("weapon_0_rarity_1")->GetNode(), "equipButton");
+    EXPECT_EQ(player.TextOf("equipmentCountText"), "2/2");
+    Press(&GunCard("resist_0_rarity_0")->GetNode(), "equipButton");
+    EXPECT_TRUE(player.Sees(Target::Text("No room!")));
+    EXPECT_EQ(spare->grid().pivot, spareCell);
+    EXPECT_EQ(ShipData()->ActiveEquipments.size(), 2u);
+    EXPECT_EQ(player.TextOf("equipmentCountText"), "2/2");
+
+    // Taken off, a piece goes to the deck; the last one cannot leave.
+    Press(&Panel().EquipmentTab()->ActiveCards().front()->GetNode(), "unequipButton");
+    EXPECT_EQ(player.TextOf("equipmentCountText"), "1/2");
+    EXPECT_EQ(Panel().EquipmentTab()->EmptySlotCount(), 1u);
+    const auto last = Panel().EquipmentTab()->ActiveCards().front();
+    Press(&last->GetNode(), "unequipButton");
+    EXPECT_TRUE(player.Sees(Target::Text("The ship needs one gun!")));
+    EXPECT_EQ(ShipData()->ActiveEquipments.size(), 1u);
+    EXPECT_EQ(Panel().EquipmentTab()->ActiveCards().front(), last);
+    Close();
+}
+
 TEST_F(ManagementJourney, AGunOnAnIslandThatIsNotLoadedIsFetchedAndNeverLostOrDoubled) {
     BuildShip(2);
     const Ref<GameEntity> harpoon = Put("weapon_0_rarity_0", 1, 1);
@@ -324,7 +355,8 @@ TEST_F(ManagementJourney, CrewIsHiredBoughtABerthBoardedAndFused) {
     });
     EXPECT_EQ(lit, 1);
     for (const auto& card : fusion.TargetCards()) {
-        EXPECT_FALSE(card->GetNode().FindDescendant("hireFXText")->ActiveInHierarchy()) << "nobody was hired here";
+        EXPECT_FALSE(card->GetNode().FindDescendant("hireFXText")->ActiveInHierarchy())
+            << "nobody was hired here";
     }
 
     const Ref<RuntimePlayerCrewMemberData> trained = fresh->GetDiscoveredCrewMember("crew_member_gunner_2", 9001);
