@@ -355,8 +355,7 @@ TEST_F(ManagementJourney, CrewIsHiredBoughtABerthBoardedAndFused) {
     });
     EXPECT_EQ(lit, 1);
     for (const auto& card : fusion.TargetCards()) {
-        EXPECT_FALSE(card->GetNode().FindDescendant("hireFXText")->ActiveInHierarchy())
-            << "nobody was hired here";
+        EXPECT_FALSE(card->GetNode().FindDescendant("hireFXText")->ActiveInHierarchy()) << "nobody was hired here";
     }
 
     const Ref<RuntimePlayerCrewMemberData> trained = fresh->GetDiscoveredCrewMember("crew_member_gunner_2", 9001);

@@ -7,6 +7,7 @@
 #include "management_ui/equipment/EquipmentCardViewPresenter.h"
 #include "management_ui/equipment/EquipmentInfoManagementPanelViewPresenter.h"
 #include "management_ui/equipment/EquipmentManagementPanelViewPresenter.h"
+#include "management_ui/fusion/FusionPanelViewPresenter.h"
 #include "management_ui/shell/ManagementPanelViewPresenter.h"
 #include "platform/widgets/Text.h"
 #include "support/IslandTest.h"
@@ -133,6 +134,19 @@ TEST_F(ManagementScreensTest, PiratesWithoutTheNewMarkComeFirstEachFromTheMostSt
     EXPECT_LT(oldFive, oldOne);
     EXPECT_LT(oldOne, newFive);
     EXPECT_LT(newFive, newOne);
+}
+
+TEST_F(ManagementScreensTest, TheTrainingHallOpenedOnAPirateWithoutACardReportsItAndOffersTheChoice) {
+    const auto stranger =
+        MakeRef<RuntimePlayerCrewMemberData>("crew_member_gunner_2", 4242, "", "", 20, std::vector<std::string>{}, 0);
+    Get<GUIService>()
+        .GetPanelView<FusionPanelViewPresenter>(Constants::PANEL_ID_CREW_FUSION)
+        ->SetTargetCrewFusionMember(stranger);
+    Get<GUIService>().ChangeState(Constants::GUI_STATE_ID_CREW_FUSION_PANEL);
+    player.WaitFor("crewSelectionPanel");
+    player.WaitUntilGone("loading");
+    EXPECT_EQ(reports.Take("NULL presenter for target crew member"), 1);
+    EXPECT_FALSE(player.Sees("crewFusionPanel"));
 }
 
 }  // namespace
