@@ -41,7 +41,8 @@ protected:
 
     /// What a fresh player's world lacks makes these reports, and nothing else may.
     void TakeExpectedReports(const std::string& button) {
-        if (button.starts_with("StartSkirmish") || button == "LoadSkirmishId") {
+        if (button == "LoadSkirmishId") {
+            // No id has been typed.
             reports.Take("There is no skirmish");
         }
         if (button.starts_with("EnableChatBot")) {

@@ -1,0 +1,86 @@
+#include <algorithm>
+#include <string>
+
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/battles/SkirmishData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "entities/Contexts.h"
+#include "entities/components/AllComponents.h"
+#include "island/grid/SceneSystem.h"
+#include "platform/debug/DebugConsoleView.h"
+#include "platform/widgets/Localization.h"
+#include "support/IslandTest.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+namespace {
+
+constexpr char Shallows[] = "zone_level_0_rev";
+
+/// The console's fixed battle buttons, played from the entry screen to the spoils.
+class DebugBattlesJourney : public IslandTest {
+protected:
+    bool IsOpen(const std::string& panel) { return Get<GUIService>().IsPanelOpen(panel); }
+
+    static int CountFighters(bool enemies) {
+        const auto fighters = Contexts::sharedInstance().game.GetEntities(GameMatcher::ZoneObjectStats);
+        return static_cast<int>(std::ranges::count_if(
+            fighters, [&](const Ref<GameEntity>& entity) { return enemies ? entity->isEnemy() : entity->isAlly(); }));
+    }
+
+    void OpenFunctionalityPage() {
+        auto& console = *DebugConsoleView::Current();
+        const auto& tabs = console.Tabs();
+        const auto page =
+            std::ranges::find(tabs, std::string("FunctionalityOptions"), &DebugConsoleView::Tab::className);
+        ASSERT_NE(page, tabs.end());
+        console.Open(static_cast<int>(page - tabs.begin()));
+    }
+};
+
+TEST_F(DebugBattlesJourney, EachFixedBattleButtonStartsItsBattleWithItsFightersAndItCanBeWon) {
+    // Button name and the number of foes and friends that its battle brings.
+    struct Battle {
+        std::string button;
+        int foes;
+        int friends;
+    };
+    const Battle battles[] = {
+        {"StartSkirmishFlyingBandits", 4, 0}, {"StartSkirmishSharkRider", 2, 0},
+        {"StartSkirmishGhostShip", 3, 0},     {"StartSkirmishSubmarineTurtle", 2, 0},
+        {"StartSkirmishNPCBoss", 4, 0},       {"StartSkirmishAlliesVsSharks", 1, 2},
+        {"StartSkirmishRamming", 3, 0},       {"StartSkirmishKraken", 1, 0},
+        {"StartSkirmishSpecialEnemy1", 5, 0}, {"StartSkirmishSpecialEnemy2", 5, 0},
+        {"StartSkirmishSpecialEnemy3", 5, 0}, {"StartSkirmishHealer", 4, 0},
+        {"StartSkirmishGhostBoss", 1, 0},
+    };
+    int number = 0;
+    for (const Battle& battle : battles) {
+        SCOPED_TRACE(battle.button);
+        GoTo(Shallows);
+        player.WaitUntil("the ship", [&] { return static_cast<bool>(Get<SceneSystem>().GetPlayerShip()); });
+        OpenFunctionalityPage();
+        ASSERT_TRUE(DebugConsoleView::Current()->Press(battle.button));
+        DebugConsoleView::Current()->Close();
+        player.WaitFor("skirmish_enter_panel/attackButton");
+        const std::string id = "debug_skirmish_" + std::to_string(number++);
+        EXPECT_EQ(player.TextOf("nameText"), Localization::Translate(Tables().GetSkirmish(id)->name));
+        player.Tap("attackButton");
+        player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && CountFighters(true) == battle.foes; });
+        EXPECT_EQ(PlayerData()->currentSkirmishLevelId, id);
+        EXPECT_EQ(CountFighters(false), battle.friends);
+
+        for (const Ref<GameEntity>& foe : Contexts::sharedInstance().game.GetEntities(
+                 GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats))) {
+            foe->zoneObjectStats().Hp = 0;
+        }
+        player.WaitUntil("the spoils", [&] { return IsOpen("skirmish_win_panel"); });
+        player.DoubleTap("victoryBannerSceneObject");
+        player.WaitFor("summarySceneObject");
+        player.DoubleTap("summarySceneObject");
+        player.WaitUntil("back at sea", [&] { return PlayerData()->currentLevelId == Shallows; });
+    }
+}
+
+}  // namespace
+}  // namespace brinehold
