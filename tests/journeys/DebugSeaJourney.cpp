@@ -17,8 +17,8 @@ namespace {
 
 constexpr char Shallows[] = "zone_level_0_rev";
 
-/// The console's fixed battle buttons, played from the entry screen to the spoils.
-class DebugBattlesJourney : public IslandTest {
+/// The console's buttons that take the ship somewhere: its fixed battles and its test waters.
+class DebugSeaJourney : public IslandTest {
 protected:
     bool IsOpen(const std::string& panel) { return Get<GUIService>().IsPanelOpen(panel); }
 
@@ -28,17 +28,20 @@ protected:
             fighters, [&](const Ref<GameEntity>& entity) { return enemies ? entity->isEnemy() : entity->isAlly(); }));
     }
 
-    void OpenFunctionalityPage() {
+    static void Press(const std::string& className, const std::string& button) {
         auto& console = *DebugConsoleView::Current();
         const auto& tabs = console.Tabs();
-        const auto page =
-            std::ranges::find(tabs, std::string("FunctionalityOptions"), &DebugConsoleView::Tab::className);
+        const auto page = std::ranges::find(tabs, className, &DebugConsoleView::Tab::className);
         ASSERT_NE(page, tabs.end());
         console.Open(static_cast<int>(page - tabs.begin()));
+        ASSERT_TRUE(console.Press(button)) << button;
+        console.Close();
     }
+
+    Ref<GameEntity> Ship() { return Get<SceneSystem>().GetPlayerShip(); }
 };
 
-TEST_F(DebugBattlesJourney, EachFixedBattleButtonStartsItsBattleWithItsFightersAndItCanBeWon) {
+TEST_F(DebugSeaJourney, EachFixedBattleButtonStartsItsBattleWithItsFightersAndItCanBeWon) {
     // Button name and the number of foes and friends that its battle brings.
     struct Battle {
         std::string button;
@@ -58,10 +61,8 @@ TEST_F(DebugBattlesJourney, EachFixedBattleButtonStartsItsBattleWithItsFightersA
     for (const Battle& battle : battles) {
         SCOPED_TRACE(battle.button);
         GoTo(Shallows);
-        player.WaitUntil("the ship", [&] { return static_cast<bool>(Get<SceneSystem>().GetPlayerShip()); });
-        OpenFunctionalityPage();
-        ASSERT_TRUE(DebugConsoleView::Current()->Press(battle.button));
-        DebugConsoleView::Current()->Close();
+        player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
+        Press("FunctionalityOptions", battle.button);
         player.WaitFor("skirmish_enter_panel/attackButton");
         const std::string id = "debug_skirmish_" + std::to_string(number++);
         EXPECT_EQ(player.TextOf("nameText"), Localization::Translate(Tables().GetSkirmish(id)->name));
@@ -80,6 +81,31 @@ TEST_F(DebugBattlesJourney, EachFixedBattleButtonStartsItsBattleWithItsFightersA
         player.DoubleTap("summarySceneObject");
         player.WaitUntil("back at sea", [&] { return PlayerData()->currentLevelId == Shallows; });
     }
+}
+
+TEST_F(DebugSeaJourney, TheTestZoneTakesANewPlayerToACrowdedSeaOffTheCamp) {
+    Press("QAOptions", "LoadZoneTestEnvironment");
+    player.WaitUntil("the test zone", [&] {
+        return PlayerData()->currentLevelId == "zone_level_performance_test" && static_cast<bool>(Ship());
+    });
+    // A new player is first brought on as far as the revisited seas.
+    EXPECT_GE(Progress()->shipLevel, 5);
+    int flotsam = 0;
+    for (const char* id : {"zone_crate", "zone_fish", "zone_shipwreck"}) {
+        flotsam += static_cast<int>(Get<SceneSystem>().GetAllEntitiesWithObjectId(id).size());
+    }
+    EXPECT_GE(flotsam, 110);
+    EXPECT_FALSE(Get<SceneSystem>().GetAllEntitiesWithObjectId("camp").empty());
+}
+
+TEST_F(DebugSeaJourney, TheCampButtonLeavesTheShipAZoneToSailTo) {
+    Press("QAOptions", "LoadCampLevel");
+    player.WaitUntil("the camp", [&] { return PlayerData()->currentLevelId == "camp_island_level"; });
+    EXPECT_EQ(PlayerData()->currentZoneLevelId, "zone_level_1");
+    GoTo(PlayerData()->currentZoneLevelId);
+    player.WaitUntil("the ship at sea", [&] { return static_cast<bool>(Ship()); });
+    const auto camp = Get<SceneSystem>().GetAllEntitiesWithObjectId("camp");
+    ASSERT_EQ(camp.size(), 1U);
 }
 
 }  // namespace
