@@ -105,11 +105,11 @@ void ChatBotHandler::SendNextMessage() {
     if (!chatService) {
         return;
     }
-    if (currentIndex + 1 > MESSAGE_COUNT) {
+    if (currentIndex + 1 > std::ssize(msgs)) {
         currentIndex = 0;
     }
     // Nobody waits for the answer: a bot that fails to post simply goes on to its next line.
-    const std::string& text = Messages().at(currentIndex);
+    const std::string& text = msgs.at(currentIndex);
     if (global) {
         chatService->SendGlobalMessage(text);
     } else {

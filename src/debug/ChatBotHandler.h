@@ -37,6 +37,8 @@ protected:
 private:
     void SendNextMessage();
 
+    /// The lines in the order they are posted.
+    const std::array<std::string, MESSAGE_COUNT>& msgs = Messages();
     float delayBetweenMessages = 0.8f;
     float timeLeft = 600;
     float nextMessageTime = 1;

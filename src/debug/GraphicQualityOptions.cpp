@@ -117,9 +117,11 @@ void GraphicQualityOptions::SetDefaultQualitySettings() {
 
 void GraphicQualityOptions::ThirtyFPS() {
     Slot<FrameLoop>().targetFrameRate = 30;
+    Slot<FrameLoop>().vSyncCount = 0;
 }
 
 void GraphicQualityOptions::SixtyFPS() {
+    Slot<FrameLoop>().vSyncCount = 1;
     Slot<FrameLoop>().targetFrameRate = 60;
 }
 

@@ -58,9 +58,8 @@ ShortcutSystem& Shortcuts() {
 
 DebugMembers ResourceOptions::Members() {
     using M = DebugMember;
-    const auto currency = [](void (RuntimeCurrencyDataService::*gain)(int), int ResourceOptions::*field,
-                             ResourceOptions* page) {
-        return [gain, field, page] { ((*Injected<RuntimeCurrencyDataService>()).*gain)(page->*field); };
+    const auto currency = [this](void (RuntimeCurrencyDataService::*gain)(int)) {
+        return [this, gain] { ((*Injected<RuntimeCurrencyDataService>()).*gain)(amount); };
     };
     const auto inventory = [this](const char* type) { return [this, type] { AddInventoryItem(type); }; };
     return {
@@ -95,11 +94,11 @@ DebugMembers ResourceOptions::Members() {
         M::Button("AddBattleToken", "Currency Manipulation", [] { Shortcuts().AddBattleToken(); }),
         M::Button("AddInvasionTicket", "Currency Manipulation", [] { Shortcuts().AddInvasionTicket(); }),
         M::Button("AddAmountSC", "Currency Manipulation",
-                  currency(&RuntimeCurrencyDataService::GainSC, &ResourceOptions::amount, this)),
+                  currency(&RuntimeCurrencyDataService::GainSC)),
         M::Button("AddAmountHC", "Currency Manipulation",
-                  currency(&RuntimeCurrencyDataService::GainHC, &ResourceOptions::amount, this)),
+                  currency(&RuntimeCurrencyDataService::GainHC)),
         M::Button("AddPlans", "Currency Manipulation",
-                  currency(&RuntimeCurrencyDataService::GainPlans, &ResourceOptions::amount, this)),
+                  currency(&RuntimeCurrencyDataService::GainPlans)),
         M::Button("Add_Wood_ToInventory", "Inventory Manipulation", inventory(WOOD_TYPE)),
         M::Button("Add_Cloth_ToInventory", "Inventory Manipulation", inventory(CLOTH_TYPE)),
         M::Button("Add_Rope_ToInventory", "Inventory Manipulation", inventory(ROPE_TYPE)),
@@ -145,9 +144,13 @@ void ResourceOptions::SpawnSingleObject() {
 void ResourceOptions::SpawnAllGridObjects() {
     Injected<CameraService>()->ignoreBoundaries = true;
     Injected<LevelLoaderSystem>()->LoadLevelWithLoadingScreen("debug_level", /*unloadCurrentLevel=*/true, [] {
+        // The pieces of equipment and the figureheads become the player's, as any spawned one does: a piece on the grid
+        // that the ship does not list is a broken save.
         for (const Ref<GridObjectData>& row : Injected<DataProviderSystem>()->CombinedGridObjectData()) {
             if (row && Lists::Contains(row->positionOnTypeCells, "grid")) {
-                ShortcutSystem::SpawnAtZero(row->objectId, 2, /*animate=*/false);
+                ShortcutSystem::SpawnAtZero(row->objectId, 2, /*animate=*/false, [](const CommandCallback& result) {
+                    ShortcutSystem::RecordSpawnedShipItem(result.spawned);
+                });
             }
         }
     });

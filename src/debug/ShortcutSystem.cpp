@@ -8,10 +8,13 @@
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
+#include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/commands/CommandData.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/economy/OrderListData.h"
+#include "data/records/equipment/EquipmentData.h"
+#include "data/records/equipment/FigureheadData.h"
 #include "data/records/island/CloudData.h"
 #include "data/records/island/MergeComboData.h"
 #include "data/records/save/RuntimeCrewData.h"
@@ -89,10 +92,10 @@ void ShortcutSystem::AddXP(int xp) {
     Injected<CommandSystem>()->Execute({}, command, position, Ref<GameEntity>());
 }
 
-void ShortcutSystem::SpawnAtZero(const std::string& objectId, int count, bool animate) {
+void ShortcutSystem::SpawnAtZero(const std::string& objectId, int count, bool animate, CommandAction onSpawned) {
     const Ref<CommandData> command = CommandRecords::SpawnOnGrid(objectId, count);
     command->animate = animate;
-    Injected<CommandSystem>()->Execute({}, command, Vector3(), Ref<GameEntity>());
+    Injected<CommandSystem>()->Execute(std::move(onSpawned), command, Vector3(), Ref<GameEntity>());
 }
 
 void ShortcutSystem::SpawnResources() {
@@ -123,12 +126,18 @@ void ShortcutSystem::RecordSpawnedShipItem(const Ref<GameEntity>& spawned) {
     auto& data = *Injected<DataProviderSystem>();
     const Ref<RuntimeShipData> ship = Injected<RuntimeShipDataService>()->GetRuntimeShipData();
     const std::string objectId = spawned->objectId();
-    if (data.GetEquipmentData(objectId)) {
+    if (const Ref<EquipmentData> equipment = data.GetEquipmentData(objectId)) {
         const int level = spawned->hasGridEquipment() ? spawned->gridEquipment().Level : 0;
         const auto record =
-            MakeRef<RuntimeShipEquipmentData>(objectId, spawned->uniqueId(), level, LevelLocatedId(spawned));
+            MakeRef<RuntimeShipEquipmentData>(equipment->id, spawned->uniqueId(), level, LevelLocatedId(spawned));
         ship->AvailableEquipments.push_back(record);
         ship->NewEquipments.push_back(record);
+    }
+    if (const Ref<FigureheadData> figurehead = data.GetFigureheadData(objectId)) {
+        const auto record = MakeRef<RuntimeShipEquipmentData>(figurehead->id, spawned->uniqueId(), figurehead->level,
+                                                              LevelLocatedId(spawned));
+        ship->AvailableFigureheads.push_back(record);
+        ship->NewFigureheads.push_back(record);
     }
 }
 
@@ -203,6 +212,7 @@ void ShortcutSystem::Merge() {
                     combo->target != b->objectId()) {
                     continue;
                 }
+                GameUtils::SetSortingLayer(a, Constants::SORTING_LAYER_DEFAULT);
                 if (!b->hasGrid() || !b->grid().pivot) {
                     Log::Error("Item doesn't have a cell...");
                     continue;

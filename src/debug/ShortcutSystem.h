@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/dispatch/CommandCallback.h"
 #include "data/records/enums/EquipmentSpecialtyType.h"
 #include "platform/inject/Injected.h"
 
@@ -48,7 +49,7 @@ public:
     static void RemoveAllDeadland();
     static void RemoveAllSellables();
     /// Runs the spawn command at the origin of the world, so that its output lands on the nearest fitting cell.
-    static void SpawnAtZero(const std::string& objectId, int count, bool animate = true);
+    static void SpawnAtZero(const std::string& objectId, int count, bool animate = true, CommandAction onSpawned = {});
     /// Records an equipment or a figurehead that appeared on the grid in the ship's lists.
     static void RecordSpawnedShipItem(const Ref<GameEntity>& spawned);
 

@@ -9,10 +9,12 @@
 #include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/InventoryService.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
 #include "data/store/DatabaseService.h"
 #include "debug/FunctionalityOptions.h"
 #include "debug/GraphicQualityOptions.h"
@@ -145,6 +147,15 @@ TEST_F(DebugPagesTest, TheQualityButtonsKeepTheShippedThresholdsToComeBackTo) {
     GraphicQualityOptions::SetDefaultQualitySettings();
     EXPECT_EQ(config()->androidLowQualityMemoryThreshold, memory);
     EXPECT_EQ(config()->androidLowQualityProcessorRatioThreshold, processor);
+
+    // Sixty frames a second wait for the display; thirty do not.
+    GraphicQualityOptions::SixtyFPS();
+    EXPECT_EQ(Slot<FrameLoop>().targetFrameRate, 60);
+    EXPECT_EQ(Slot<FrameLoop>().vSyncCount, 1);
+    player.Wait(0.1);
+    GraphicQualityOptions::ThirtyFPS();
+    EXPECT_EQ(Slot<FrameLoop>().targetFrameRate, 30);
+    EXPECT_EQ(Slot<FrameLoop>().vSyncCount, 0);
 }
 
 TEST_F(DebugPagesTest, TheServerClockOffsetGoesBackToNoneFromZeroHours) {
@@ -189,6 +200,24 @@ TEST_F(DebugPagesTest, InventoryAndLettersFollowTheirInputs) {
     page.AppVersionMail = "0.24.0";
     page.SendNewVersionMail();
     EXPECT_EQ(Get<MailBoxSystem>().GetMessageData().size(), letters + 1);
+}
+
+TEST_F(DebugPagesTest, ASpawnedFigureheadOrPieceOfEquipmentJoinsTheShipsLists) {
+    ResourceOptions page;
+    const Ref<RuntimeShipData> ship = Get<RuntimeShipDataService>().GetRuntimeShipData();
+    const auto figureheads = ship->AvailableFigureheads.size();
+    const auto equipment = ship->AvailableEquipments.size();
+    page.ObjectId = "pierce_figurehead_2";
+    page.SpawnSingleObject();
+    page.ObjectId = "weapon_0_rarity_1";
+    page.SpawnSingleObject();
+    player.Wait(1);
+    ASSERT_EQ(ship->AvailableFigureheads.size(), figureheads + 1);
+    EXPECT_EQ(ship->AvailableFigureheads.back()->Id, "pierce_figurehead_2");
+    EXPECT_EQ(ship->AvailableFigureheads.back()->Level, 2);
+    EXPECT_EQ(ship->NewFigureheads.back(), ship->AvailableFigureheads.back());
+    ASSERT_EQ(ship->AvailableEquipments.size(), equipment + 1);
+    EXPECT_EQ(ship->AvailableEquipments.back()->Id, "weapon_0_rarity_1");
 }
 
 TEST_F(DebugPagesTest, TheIslandReportCountsResourcesUnderTheirClouds) {

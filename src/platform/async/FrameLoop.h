@@ -56,6 +56,8 @@ public:
     Event<> quitting;
 
     int targetFrameRate = 30;
+    /// How many display refreshes each shown frame waits for; 0 shows it at once.
+    int vSyncCount = 0;
 
 private:
     struct Listener;

@@ -10,6 +10,8 @@
 #include <SDL_opengl.h>
 #include <fmt/format.h>
 
+#include "platform/async/FrameLoop.h"
+#include "platform/core/Application.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Reports.h"
 #include "platform/render/TextureCache.h"
@@ -151,6 +153,7 @@ struct Display::Parts {
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{nullptr, SDL_DestroyRenderer};
     std::optional<TextureCache> cache;
+    int vSyncCount = 0;
     int batchCount = 0;
 };
 
@@ -204,6 +207,11 @@ GraphicsFacts Display::Describe() const {
 }
 
 void Display::Present(const DrawList& list) {
+    // A driver without vertical sync keeps showing frames at once, which is the setting's fallback anyway.
+    if (const int wanted = Slot<FrameLoop>().vSyncCount; wanted != parts->vSyncCount) {
+        SDL_RenderSetVSync(parts->renderer.get(), wanted > 0 ? 1 : 0);
+        parts->vSyncCount = wanted;
+    }
     parts->Draw(list);
     SDL_RenderPresent(parts->renderer.get());
 }

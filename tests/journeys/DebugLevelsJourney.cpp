@@ -3,10 +3,12 @@
 
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/SkirmishData.h"
+#include "data/records/island/GridObjectData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "entities/Contexts.h"
 #include "entities/components/AllComponents.h"
 #include "island/grid/SceneSystem.h"
+#include "platform/core/Lists.h"
 #include "platform/debug/DebugConsoleView.h"
 #include "platform/widgets/Localization.h"
 #include "support/IslandTest.h"
@@ -17,8 +19,8 @@ namespace {
 
 constexpr char Shallows[] = "zone_level_0_rev";
 
-/// The console's buttons that take the ship somewhere: its fixed battles and its test waters.
-class DebugSeaJourney : public IslandTest {
+/// The console's buttons that go somewhere: its fixed battles, its test waters and its proving ground.
+class DebugLevelsJourney : public IslandTest {
 protected:
     bool IsOpen(const std::string& panel) { return Get<GUIService>().IsPanelOpen(panel); }
 
@@ -41,7 +43,7 @@ protected:
     Ref<GameEntity> Ship() { return Get<SceneSystem>().GetPlayerShip(); }
 };
 
-TEST_F(DebugSeaJourney, EachFixedBattleButtonStartsItsBattleWithItsFightersAndItCanBeWon) {
+TEST_F(DebugLevelsJourney, EachFixedBattleButtonStartsItsBattleWithItsFightersAndItCanBeWon) {
     // Button name and the number of foes and friends that its battle brings.
     struct Battle {
         std::string button;
@@ -83,7 +85,7 @@ TEST_F(DebugSeaJourney, EachFixedBattleButtonStartsItsBattleWithItsFightersAndIt
     }
 }
 
-TEST_F(DebugSeaJourney, TheTestZoneTakesANewPlayerToACrowdedSeaOffTheCamp) {
+TEST_F(DebugLevelsJourney, TheTestZoneTakesANewPlayerToACrowdedSeaOffTheCamp) {
     Press("QAOptions", "LoadZoneTestEnvironment");
     player.WaitUntil("the test zone", [&] {
         return PlayerData()->currentLevelId == "zone_level_performance_test" && static_cast<bool>(Ship());
@@ -98,7 +100,7 @@ TEST_F(DebugSeaJourney, TheTestZoneTakesANewPlayerToACrowdedSeaOffTheCamp) {
     EXPECT_FALSE(Get<SceneSystem>().GetAllEntitiesWithObjectId("camp").empty());
 }
 
-TEST_F(DebugSeaJourney, TheCampButtonLeavesTheShipAZoneToSailTo) {
+TEST_F(DebugLevelsJourney, TheCampButtonLeavesTheShipAZoneToSailTo) {
     Press("QAOptions", "LoadCampLevel");
     player.WaitUntil("the camp", [&] { return PlayerData()->currentLevelId == "camp_island_level"; });
     EXPECT_EQ(PlayerData()->currentZoneLevelId, "zone_level_1");
@@ -106,6 +108,20 @@ TEST_F(DebugSeaJourney, TheCampButtonLeavesTheShipAZoneToSailTo) {
     player.WaitUntil("the ship at sea", [&] { return static_cast<bool>(Ship()); });
     const auto camp = Get<SceneSystem>().GetAllEntitiesWithObjectId("camp");
     ASSERT_EQ(camp.size(), 1U);
+}
+
+TEST_F(DebugLevelsJourney, TheProvingGroundHoldsTwoOfEveryObjectThatStandsOnLand) {
+    Press("ResourceOptions", "SpawnAllGridObjects");
+    player.WaitUntil("the proving ground", [&] { return PlayerData()->currentLevelId == "debug_level"; });
+    player.Wait(2);
+    std::vector<std::string> missing;
+    for (const Ref<GridObjectData>& row : Tables().CombinedGridObjectData()) {
+        if (row && Lists::Contains(row->positionOnTypeCells, "grid") &&
+            Get<SceneSystem>().GetAllEntitiesWithObjectId(row->objectId).size() < 2) {
+            missing.push_back(row->objectId);
+        }
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 }  // namespace
