@@ -111,7 +111,7 @@ void QAOptions::StartLocalAbTestVariant() {
     if (ABtestVariant.empty()) {
         return;
     }
-    const std::string address = (std::filesystem::path("Data") / "Diff" / ABtestVariant).generic_string();
+    const std::string address = ABTestSystem::LocalVariantAddress(ABtestVariant);
     const std::optional<std::string> text = Assets::TryRead(address);
     if (!text) {
         Log::Error("There is no variant file " + address);

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "accounts/abtests/ABTestSystem.h"
 #include "app/base/constants/GeneralValues.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/ApplicationConfig.h"
@@ -130,6 +131,21 @@ TEST_F(DebugPagesTest, AVariantThatIsNoJsonObjectStoresNothing) {
         EXPECT_EQ(reports.Take("The variant is not a JSON object."), 1) << text;
         EXPECT_TRUE(store.Get<bool>("default_data", false)) << text;
     }
+}
+
+TEST_F(DebugPagesTest, AShippedVariantFileIsFoundByItsNameAndStartsTheNextGameWithIt) {
+    auto& store = Get<DatabaseService>();
+    QAOptions page;
+    page.ABtestVariant = "no_such_variant";
+    page.StartLocalAbTestVariant();
+    EXPECT_TRUE(reports.Logged("There is no variant file Data/Diff/no_such_variant.json"));
+    EXPECT_TRUE(store.Get<bool>("default_data", false));
+
+    page.ABtestVariant = "generous_start";
+    page.StartLocalAbTestVariant();
+    EXPECT_TRUE(page.ABtestVariant.starts_with("{")) << page.ABtestVariant;
+    EXPECT_FALSE(store.Get<bool>("default_data", true));
+    EXPECT_TRUE(Get<ABTestSystem>().IsAbTestActive());
 }
 
 TEST_F(DebugPagesTest, TheQualityButtonsKeepTheShippedThresholdsToComeBackTo) {

@@ -19,6 +19,9 @@ SHARED = "shared"
 FAMILIES = "families"
 FAMILY_TEXTS = "text/en/generated_families.txt"
 ASSET_FOLDER = "Data"
+# Variants of the tables for trying out a change locally, each a JSON object; they ship as Data/Diff/<name>.json.
+VARIANTS = "variants"
+VARIANT_FOLDER = "Diff"
 
 
 class TableError(Exception):
@@ -34,7 +37,7 @@ def read_catalogue(data_folder):
 
 def refuse_unknown_folders(data_folder, catalogue):
     for folder in sorted(data_folder.iterdir()):
-        if folder.is_dir() and folder.name not in {*catalogue, APP_CONFIG, MANIFEST, SHARED, FAMILIES}:
+        if folder.is_dir() and folder.name not in {*catalogue, APP_CONFIG, MANIFEST, SHARED, FAMILIES, VARIANTS}:
             raise TableError(f"{folder}: tables.txt has no table of this name")
 
 
@@ -163,6 +166,16 @@ def write_assets(assets, output_folder):
         (output_folder / f"{address(name)}.json").write_text(text, encoding="utf-8")
 
 
+def write_variants(data_folder, output_folder):
+    folder = output_folder / ASSET_FOLDER / VARIANT_FOLDER
+    folder.mkdir(parents=True, exist_ok=True)
+    for path in sorted((data_folder / VARIANTS).glob("*.json")):
+        value = read_source(path, single=True)
+        if not isinstance(value, dict):
+            raise TableError(f"{path}: a variant is a JSON object")
+        (folder / path.name).write_text(json.dumps(value, ensure_ascii=False, separators=(",", ":")), encoding="utf-8")
+
+
 def write_texts(texts, output_folder):
     path = output_folder / FAMILY_TEXTS
     path.parent.mkdir(parents=True, exist_ok=True)
@@ -177,6 +190,7 @@ def main(content_folder, output_folder):
         refuse_unknown_folders(data_folder, catalogue)
         families = run_families(data_folder, catalogue)
         write_assets(build_assets(data_folder, catalogue, families), Path(output_folder))
+        write_variants(data_folder, Path(output_folder))
         write_texts(families.texts, Path(output_folder))
     except TableError as error:
         sys.exit(f"error: {error}")

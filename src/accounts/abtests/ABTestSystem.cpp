@@ -31,13 +31,16 @@ void Breadcrumb(const std::string& text) {
     ErrorReporting::RecordLog("[ABTextSystem] - " + text);
 }
 
-/// The name comes from the server. It cannot lead out of the folder, because no asset's address may hold "..".
 JsonValue ReadLocalVariant(const std::string& fileName) {
-    const std::string address = LocalVariantFolder + fileName + (fileName.ends_with(".json") ? "" : ".json");
+    const std::string address = ABTestSystem::LocalVariantAddress(fileName);
     return JsonValue::TryParse(Assets::TryRead(address).value_or("")).value_or(JsonValue());
 }
 
 }  // namespace
+
+std::string ABTestSystem::LocalVariantAddress(const std::string& fileName) {
+    return LocalVariantFolder + fileName + (fileName.ends_with(".json") ? "" : ".json");
+}
 
 void ABTestSystem::RegisterSuccessHandler(const Ref<ABTestInstanceData>& testInstanceData) {
     const ABTestInstanceData& test = *testInstanceData;

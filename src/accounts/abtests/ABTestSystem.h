@@ -22,6 +22,9 @@ public:
     static constexpr char GAME_CONFIGS_VARIANT_KEY[] = "game_configs";
     static constexpr char TILE_MAPS_VARIANT_KEY[] = "tile_maps_configs";
     static constexpr char LOCAL_FILE_AB_KEY[] = "local_diff_file";
+    /// The asset of a variant file shipped with the game, by its name with or without ".json". The name may come from
+    /// the server; it cannot lead out of the folder, because no asset's address may hold "..".
+    static std::string LocalVariantAddress(const std::string& fileName);
 
     // The keys in the save.
     static constexpr char AB_TEST_KEY[] = "ab_test_key";
