@@ -146,6 +146,11 @@ TEST_F(DebugPagesTest, AShippedVariantFileIsFoundByItsNameAndStartsTheNextGameWi
     EXPECT_TRUE(page.ABtestVariant.starts_with("{")) << page.ABtestVariant;
     EXPECT_FALSE(store.Get<bool>("default_data", true));
     EXPECT_TRUE(Get<ABTestSystem>().IsAbTestActive());
+    // The next start builds a new player from the varied tables.
+    player.Wait(2);
+    player.Restart();
+    EXPECT_EQ(Get<DataProviderSystem>().GetGameConfig()->initialSC, 5000);
+    EXPECT_EQ(Wallet().hardCurrency, 500);
 }
 
 TEST_F(DebugPagesTest, TheQualityButtonsKeepTheShippedThresholdsToComeBackTo) {
