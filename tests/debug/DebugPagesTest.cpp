@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "accounts/abtests/ABTestSystem.h"
+#include "app/base/Constants.h"
 #include "app/base/constants/GeneralValues.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/ApplicationConfig.h"
@@ -9,11 +10,13 @@
 #include "data/records/save/RuntimeChapterData.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
+#include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/InventoryService.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "data/store/DatabaseService.h"
@@ -33,6 +36,7 @@
 #include "platform/inject/Container.h"
 #include "server/cloud/CloudService.h"
 #include "support/GameTest.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
 namespace {
@@ -239,6 +243,30 @@ TEST_F(DebugPagesTest, ASpawnedFigureheadOrPieceOfEquipmentJoinsTheShipsLists) {
     EXPECT_EQ(ship->NewFigureheads.back(), ship->AvailableFigureheads.back());
     ASSERT_EQ(ship->AvailableEquipments.size(), equipment + 1);
     EXPECT_EQ(ship->AvailableEquipments.back()->Id, "weapon_0_rarity_1");
+}
+
+TEST_F(DebugPagesTest, EveryTestLetterOpensWithTheIconsOfWhatItEncloses) {
+    ResourceOptions page;
+    const DebugMembers members = page.Members();
+    const auto press = [&](const std::string& name) {
+        const auto button = std::ranges::find(members, name, &DebugMember::name);
+        ASSERT_NE(button, members.end()) << name;
+        Invoke(button->press);
+    };
+    const Ref<RuntimePlayerData> record = Get<RuntimePlayerDataService>().GetRuntimePlayerData();
+    // The invasion's chest is drawn at random from five kinds, so it is sent often enough to show each.
+    std::vector<std::string> buttons = {"SendSkirmishMail", "SendPvpMail", "SendInvasionNonParticipationMail",
+                                        "SendInvasionUnlockedNonParticipationMail"};
+    buttons.insert(buttons.end(), 12, "SendInvasionRewardMail");
+    for (const std::string& button : buttons) {
+        record->messages.clear();
+        press(button);
+        ASSERT_EQ(record->messages.size(), 1U) << button;
+        Get<GUIService>().ChangeState(Constants::GUI_STATE_ID_MAILBOX_PANEL, true);
+        player.Tap("template_mailbox_mail_component");
+        EXPECT_TRUE(player.Sees("rewardPart")) << button;
+        player.Tap("mailbox_letter_panel/closeButton");
+    }
 }
 
 TEST_F(DebugPagesTest, TheIslandReportCountsResourcesUnderTheirClouds) {
