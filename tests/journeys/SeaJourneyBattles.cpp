@@ -182,13 +182,16 @@ TEST_F(SeaJourneyBattles, AStrongholdIsFoundAtSeaWonWithBothItsChallengesAndOpen
     player.WaitUntil("back at sea", [&] { return PlayerData()->currentLevelId == BrineSea && Ship(); });
     EXPECT_FLOAT_EQ(ShipRecord()->CurrentHp, hp);
 
-    // Now the chart names it and opens its gate, with a free passage to it.
+    // Now the chart names it, rebuilding after the defeat; its gate offers a free passage, and the attack once the
+    // stronghold stands again.
     player.Tap("mapButton");
-    player.WaitFor("zone_map_panel/strongholdRef/islandNameText");
+    player.WaitFor("zone_map_panel/strongholdRef/inactiveState");
     EXPECT_EQ(player.TextOf("zone_map_panel/strongholdRef/islandNameText"), "Harpoon Hold");
-    EXPECT_TRUE(player.Sees("zone_map_panel/strongholdRef/idleContainer"));
+    EXPECT_FALSE(player.Sees("zone_map_panel/strongholdRef/idleContainer"));
     player.Tap("zone_map_panel/strongholdRef/islandButton");
     player.WaitFor("stronghold_enter_panel/quickTravelButton");
+    EXPECT_TRUE(player.Sees("attackButtonDisable"));
+    EXPECT_FALSE(player.TextOf("cooldownTimerText").empty());
 }
 
 TEST_F(SeaJourneyBattles, OneFortArenaIsWonAndAnotherSurrenderedAndNeitherCostsTheHull) {

@@ -16,6 +16,8 @@ DIFFICULTY_NAMES = ["Outer Wall", "Harbour Chain", "The Keep"]
 DIFFICULTY_STRENGTH = [(1, 1.0), (2, 1.3), (3, 1.7)]
 # Seconds within which a win earns each challenge's loot.
 CHALLENGES = {"swift": 90, "steady": 240}
+# Seconds that a stronghold takes to rebuild after it was won, before it can be attacked again.
+REBUILD_SECONDS = 60
 # The island whose grid a won arena frees, the arena's map, the defenders, and the level it suits.
 ARENAS = {
     "island_level_rev_13": ("fort_arena_rev_13", 1, ["zone_enemy_raider_1", "zone_enemy_barge_1"], 4),
@@ -45,8 +47,11 @@ def define_stronghold(content, specialty, name, unlocks, description):
     content.text(f"Islands/{battle_map}", name)
     content.text(f"Forts/{stronghold}", name)
     # The stronghold at sea wears the marker that sails in; the keep that defends it on its battle map wears a bar.
+    # Its timer stands still until a win starts it, and stops again once the stronghold is rebuilt.
     content.add("zone_objects_data", objectId=stronghold, typeId="stronghold", template=f"zone_enemy_fort_{number}",
-                persistInZone=True, showOnMap=True, mapUIIcon="ui_map_fort", icon="icon_swords")
+                persistInZone=True, showOnMap=True, mapUIIcon="ui_map_fort", icon="icon_swords",
+                onTimeoutCommand="save_game", groupSpawnTimeout=span(REBUILD_SECONDS), disableTimeoutOnAwake=True,
+                disableOnTimeout=True)
     huds(content, stronghold, idle="stronghold_hud", holdSelectHUD="", animateSelection=False)
     keep = f"{stronghold}_keep"
     content.add("zone_objects_data", objectId=keep, typeId="stronghold", template=f"zone_enemy_fort_{number}",

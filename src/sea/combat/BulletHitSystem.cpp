@@ -28,24 +28,18 @@
 #include "progression/tutorial/TutorialService.h"
 #include "sea/combat/CombatRules.h"
 #include "sea/combat/Equipment.h"
+#include "sea/combat/HullDamage.h"
 #include "ui/terms/General.h"
 
 namespace brinehold {
 namespace {
 
 using namespace CombatRules;
+using HullDamage::Tally;
 
 constexpr Matcher Shots = GameMatcher::AllOf(GameMatcher::WeaponBullet);
 constexpr Vector3 Left{-TextOffset, 0, 0};
 constexpr Vector3 Right{TextOffset, 0, 0};
-
-ZoneCounters& Tally() {
-    return AnalyticTracker::Counters().zone;
-}
-
-bool IsZoneBoss(const Ref<GameEntity>& entity) {
-    return entity && entity->hasZoneBoss();
-}
 
 Vector3 PositionOf(const Handle<Collider>& collider) {
     return collider->GetNode().Position();
@@ -198,56 +192,25 @@ void BulletHitSystem::Reflect(const Ref<GameEntity>& shot, const Ref<GameEntity>
                                                     "reflect_floating_text_fx");
         }
     }
-    if (target->isPlayer()) {
-        Tally().DamageDealt += reflect;
-        if (IsZoneBoss(shooter)) {
-            Tally().DamageDealtToBoss += reflect;
-        }
-    } else {
-        Tally().DamageTaken += reflect;
-        if (IsZoneBoss(target)) {
-            Tally().DamageTakenFromBoss += reflect;
-        }
-    }
+    HullDamage::TallyReflect(shooter, target, reflect);
 }
 
 void BulletHitSystem::ReduceHp(const Ref<GameEntity>& shot, const Ref<GameEntity>& target,
                                const Ref<EquipmentData>& equipment, float damage, float resisted) {
     const Ref<GameEntity> shooter = shot->weaponBullet().shooter;
     const EquipmentSpecialtyType specialty = equipment ? equipment->specialty : EquipmentSpecialtyType::Pierce;
-    ZoneObjectStatsComponent& stats = target->zoneObjectStats();
-    const float oldHp = WholeHp(stats.Hp);
-    float left = oldHp - damage;
-
     if (target->isPlayer()) {
-        TaskEvents::Dispatch(TaskFor(SpecialtyTask::ResistDamage, specialty), resisted);
-        if (left < 1 && tutorialService->IsTutorialActive()) {
-            // The tutorial never sinks the ship.
-            damage = oldHp - 2;
-            left = 2;
-        }
-        stats.Hp = std::max(0.0f, left);
-        const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
-        ship->CurrentHp = stats.Hp;
-        SendHpChanged(true, damage, ship->CurrentHp);
-        Tally().DamageTaken += damage;
-        const bool byBoss = IsZoneBoss(shooter);
-        if (byBoss) {
-            Tally().DamageTakenFromBoss += damage;
-        }
-        if (ship->CurrentHp <= 0) {
-            Tally().PlayerKilledCount += 1;
-            if (byBoss) {
-                Tally().PlayerKilledByBossCount += 1;
-            }
-            AnalyticTracker::SendPlayerDestroyedEvent(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId,
-                                                      shooter ? shooter->objectId() : "", byBoss);
-        }
+        damage = HullDamage::HitPlayerShip(*target, shooter, specialty, damage, resisted, *tutorialService,
+                                           *runtimeShipDataService, *runtimePlayerDataService);
         if (shooter && shooter->hasOpponent() && shooter->hasZoneObjectStats()) {
-            StealLifeForOpponent(shooter, damage);
+            HullDamage::StealLifeForOpponent(*shooter, damage, *entityFactory, *factoryGUI);
         }
         return;
     }
+
+    ZoneObjectStatsComponent& stats = target->zoneObjectStats();
+    const float oldHp = WholeHp(stats.Hp);
+    const float left = oldHp - damage;
 
     const int whole = Numbers::RoundToInt(damage);
     if (target->hasOpponent()) {
@@ -268,26 +231,6 @@ void BulletHitSystem::ReduceHp(const Ref<GameEntity>& shot, const Ref<GameEntity
     StealLifeForPlayer(shooter, damage);
     SendHpChanged(false, left < 1 ? oldHp : damage, stats.Hp);
     Tally().DamageDealt += damage;
-}
-
-void BulletHitSystem::StealLifeForOpponent(const Ref<GameEntity>& opponent, float damage) {
-    OpponentComponent& figures = opponent->opponent();
-    if (figures.LifeStealPercentageBoost <= 0 && figures.LifeStealFlatBoost <= 0) {
-        return;
-    }
-    ZoneObjectStatsComponent& stats = opponent->zoneObjectStats();
-    const float healed =
-        std::min(figures.GetShipMaxBoostedHp(),
-                 figures.currentHp + figures.LifeStealPercentageBoost * damage + figures.LifeStealFlatBoost);
-    const float gain = std::trunc(healed - stats.Hp);
-    if (gain > 0 && opponent->hasView()) {
-        entityFactory->CreateVFX("heal_vfx", opponent->position());
-        factoryGUI->DisplayFloatingTextWorldPos("+" + FormatNumber(gain, "F0"), opponent->position(),
-                                                "floating_text_heal_fx");
-    }
-    stats.Hp = healed;
-    figures.currentHp = stats.Hp;
-    SendHpChanged(false, gain, figures.currentHp);
 }
 
 void BulletHitSystem::StealLifeForPlayer(const Ref<GameEntity>& shooter, float damage) {

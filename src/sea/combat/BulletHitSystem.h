@@ -45,7 +45,6 @@ private:
     void Reflect(const Ref<GameEntity>& shot, const Ref<GameEntity>& target, float damage);
     void ReduceHp(const Ref<GameEntity>& shot, const Ref<GameEntity>& target, const Ref<EquipmentData>& equipment,
                   float damage, float resisted);
-    void StealLifeForOpponent(const Ref<GameEntity>& opponent, float damage);
     void StealLifeForPlayer(const Ref<GameEntity>& shooter, float damage);
     void PlayEffect(const Ref<GameEntity>& shot, bool isHit, Vector3 position);
     void Remove(const Ref<GameEntity>& shot);

@@ -32,21 +32,20 @@
 #include "progression/tutorial/TutorialService.h"
 #include "sea/combat/CombatRules.h"
 #include "sea/combat/Equipment.h"
+#include "sea/combat/HullDamage.h"
 #include "ui/terms/General.h"
 
 namespace brinehold {
 namespace {
 
 using namespace CombatRules;
+using HullDamage::IsZoneBoss;
+using HullDamage::Tally;
 
 constexpr Matcher Rammers = GameMatcher::AllOf(GameMatcher::ShipEquipment, GameMatcher::ZoneObjectStats,
                                                GameMatcher::View, GameMatcher::Rigidbody)
                                 .NoneOf(GameMatcher::DestroyZoneEntity);
 constexpr Vector3 Left{-TextOffset, 0, 0};
-
-ZoneCounters& Tally() {
-    return AnalyticTracker::Counters().zone;
-}
 
 bool Rams(const Armor& armor) {
     return armor.BaseDamage > 0;
@@ -55,10 +54,6 @@ bool Rams(const Armor& armor) {
 float SpeedOf(const GameEntity& ship) {
     const Handle<Rigidbody> body = ship.rigidbody().value;
     return body ? body->velocity.SqrMagnitude() : 0;
-}
-
-bool IsZoneBoss(const Ref<GameEntity>& entity) {
-    return entity && entity->hasZoneBoss();
 }
 
 }  // namespace
@@ -193,72 +188,25 @@ void RammingDamageSystem::Reflect(const Ref<GameEntity>& attacker, const Ref<Gam
         factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Reflect(), at, "reflect_floating_text_fx");
         factoryGUI->DisplayFloatingTextWorldPos(LossText(reflect), at, textTemplate);
     }
-    if (defender->isPlayer()) {
-        Tally().DamageDealt += reflect;
-        if (IsZoneBoss(attacker)) {
-            Tally().DamageDealtToBoss += reflect;
-        }
-    } else {
-        Tally().DamageTaken += reflect;
-        if (IsZoneBoss(defender)) {
-            Tally().DamageTakenFromBoss += reflect;
-        }
-    }
+    HullDamage::TallyReflect(attacker, defender, reflect);
 }
 
 void RammingDamageSystem::ReduceHp(const Ref<GameEntity>& attacker, const Ref<GameEntity>& defender, const Armor& armor,
                                    float damage, float resisted) {
     const EquipmentSpecialtyType specialty = armor.EquipmentData->specialty;
-    ZoneObjectStatsComponent& stats = defender->zoneObjectStats();
-    const float oldHp = WholeHp(stats.Hp);
-    float left = oldHp - damage;
-    const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
-
     if (defender->isPlayer()) {
-        TaskEvents::Dispatch(TaskFor(SpecialtyTask::ResistDamage, specialty), resisted);
-        if (left < 1 && tutorialService->IsTutorialActive()) {
-            damage = oldHp - 2;
-            left = 2;
+        damage = HullDamage::HitPlayerShip(*defender, attacker, specialty, damage, resisted, *tutorialService,
+                                           *runtimeShipDataService, *runtimePlayerDataService);
+        if (attacker->hasOpponent()) {
+            Tally().DamageDealt += HullDamage::StealLifeForOpponent(*attacker, damage, *entityFactory, *factoryGUI);
         }
-        stats.Hp = std::max(0.0f, left);
-        ship->CurrentHp = stats.Hp;
-        SendHpChanged(true, damage, ship->CurrentHp);
-        Tally().DamageTaken += damage;
-        const bool byBoss = IsZoneBoss(attacker);
-        if (byBoss) {
-            Tally().DamageTakenFromBoss += damage;
-        }
-        if (ship->CurrentHp <= 0) {
-            Tally().PlayerKilledCount += 1;
-            if (byBoss) {
-                Tally().PlayerKilledByBossCount += 1;
-            }
-            AnalyticTracker::SendPlayerDestroyedEvent(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId,
-                                                      attacker->objectId(), byBoss);
-        }
-        if (!attacker->hasOpponent()) {
-            return;
-        }
-        OpponentComponent& figures = attacker->opponent();
-        if (figures.LifeStealPercentageBoost <= 0 && figures.LifeStealFlatBoost <= 0) {
-            return;
-        }
-        ZoneObjectStatsComponent& own = attacker->zoneObjectStats();
-        const float healed =
-            std::min(figures.GetShipMaxBoostedHp(),
-                     figures.currentHp + figures.LifeStealPercentageBoost * damage + figures.LifeStealFlatBoost);
-        const float gain = std::trunc(healed - own.Hp);
-        if (gain > 0) {
-            entityFactory->CreateVFX("heal_vfx", attacker->position());
-            factoryGUI->DisplayFloatingTextWorldPos("+" + FormatNumber(gain, "F0"), attacker->position(),
-                                                    "floating_text_heal_fx");
-        }
-        own.Hp = healed;
-        figures.currentHp = own.Hp;
-        SendHpChanged(false, gain, figures.currentHp);
-        Tally().DamageDealt += gain;
         return;
     }
+
+    ZoneObjectStatsComponent& stats = defender->zoneObjectStats();
+    const float oldHp = WholeHp(stats.Hp);
+    const float left = oldHp - damage;
+    const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
 
     if (defender->hasOpponent()) {
         stats.Hp = std::max(0.0f, left);
