@@ -1,17 +1,14 @@
 #include "island_hud/buildings/TribalWonderIdleHUD.h"
 
-#include <algorithm>
 #include <string>
 
 #include "app/base/Constants.h"
-#include "commands/utilities/GameUtils.h"
 #include "data/records/economy/OrderListData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "entities/GameEntity.h"
 #include "entities/components/ObjectComponents.h"
 #include "entities/components/OrderListComponent.h"
-#include "island/orders/OrderListSystem.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/controls/Button.h"
@@ -21,13 +18,6 @@ namespace brinehold {
 
 REGISTER_SCRIPT(TribalWonderIdleHUD);
 REGISTER_SCRIPT(TribalWonderInfoViewPresenter);
-
-namespace {
-
-/// An object's destruction is announced while it can still be found.
-constexpr float ViewRefreshDelay = 0.02f;
-
-}  // namespace
 
 bool TribalWonderIdleHUD::IsLocked() const {
     const Ref<OrderListData>& data = entity->orderList().data;
@@ -65,24 +55,7 @@ void TribalWonderIdleHUD::UpdateHUD() {
 
 void TribalWonderIdleHUD::Receive(const std::string& eventId, const Ref<GameEntity>& value) {
     BaseOrderListIdleHUD::Receive(eventId, value);
-    if (!value || !entity) {
-        return;
-    }
-    if (eventId == Constants::EVENT_ENTITY_DESTRUCTION) {
-        if (!value->isHighlight()) {
-            GameUtils::DelayedCall(this, ViewRefreshDelay,
-                                   [this, owner = entity] { orderListSystem->SetOrderViewState(owner); });
-        }
-        return;
-    }
-    if (!HasActiveOrderList(entity) || !value->hasObjectData()) {
-        return;
-    }
-    const auto& orders = entity->orderList().orderList;
-    const bool wanted = std::ranges::any_of(orders, [&](const auto& order) {
-        return (order->id == value->objectId() || order->id == value->typeId()) && order->amount < order->target;
-    });
-    if (wanted) {
+    if (IsWantedAfter(eventId, value)) {
         IdleObjectContainer->SetActive(false);
         OrderObjectContainer->SetActive(true);
     }

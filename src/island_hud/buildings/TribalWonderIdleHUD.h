@@ -9,7 +9,6 @@ namespace brinehold {
 
 class Button;
 class Image;
-class OrderListSystem;
 class RuntimeProgressionDataService;
 
 /// The badge over a tribal wonder: its building order while it rises, then a tick while its gift waits.
@@ -29,7 +28,6 @@ private:
     Child<Node> CompletedObjectContainer{this, "CompletedObjectContainer"};
     OptionalChild<Node> LockedContainer{this, "LockedContainer"};
     Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
-    Injected<OrderListSystem> orderListSystem;
 };
 
 /// The close button of a wonder's information page.

@@ -5,11 +5,20 @@
 
 #include "app/base/Constants.h"
 #include "app/base/events/EventDispatcherService.h"
+#include "commands/utilities/GameUtils.h"
 #include "data/records/economy/OrderListData.h"
 #include "entities/GameEntity.h"
 #include "entities/components/OrderListComponent.h"
+#include "island/orders/OrderListSystem.h"
 
 namespace brinehold {
+
+namespace {
+
+/// An object's destruction is announced while it can still be found.
+constexpr float ViewRefreshDelay = 0.02f;
+
+}  // namespace
 
 void BaseOrderListIdleHUD::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
     HUD_Object::Setup(hudId, owner);
@@ -35,6 +44,24 @@ void BaseOrderListIdleHUD::Receive(const std::string& eventId, const Ref<GameEnt
     if (eventId == Constants::EVENT_ENTITY_DESTRUCTION || (value && entity)) {
         recalculateVisuals = true;
     }
+}
+
+bool BaseOrderListIdleHUD::IsWantedAfter(const std::string& eventId, const Ref<GameEntity>& value) {
+    if (!value || !entity) {
+        return false;
+    }
+    if (eventId == Constants::EVENT_ENTITY_DESTRUCTION) {
+        if (!value->isHighlight()) {
+            GameUtils::DelayedCall(this, ViewRefreshDelay,
+                                   [this, owner = entity] { orderListSystem->SetOrderViewState(owner); });
+        }
+        return false;
+    }
+    return HasActiveOrderList(entity) && value->hasObjectData() &&
+           std::ranges::any_of(entity->orderList().orderList, [&](const auto& order) {
+               return (order->id == value->objectId() || order->id == value->typeId()) &&
+                      order->amount < order->target;
+           });
 }
 
 void BaseOrderListIdleHUD::LateUpdate() {

@@ -5,8 +5,11 @@
 #include "app/base/events/IEventListener.h"
 #include "entities/hud/HUD_Object.h"
 #include "island_hud/orders/OrderSupply.h"
+#include "platform/inject/Injected.h"
 
 namespace brinehold {
+
+class OrderListSystem;
 
 /// The base of the badges over objects with an order. It keeps track of whether the player could deliver anything.
 class BaseOrderListIdleHUD : public HUD_Object,
@@ -25,7 +28,12 @@ public:
     bool HasResourcesForOrder() const;
 
 protected:
+    /// Follows an entity event for a badge that shows its object's order: once an object has been destroyed the order's
+    /// look is set again a moment later, and the answer is true when a placed object is one the order still waits for.
+    bool IsWantedAfter(const std::string& eventId, const Ref<GameEntity>& value);
+
     OrderSupply supply;
+    Injected<OrderListSystem> orderListSystem;
 
 private:
     void LateUpdate() override;

@@ -1,16 +1,13 @@
 #include "island_hud/orders/TimedOrderListHUD.h"
 
-#include <algorithm>
 #include <string>
 
 #include "analytics/errors/ErrorReporting.h"
 #include "app/base/Constants.h"
 #include "app/base/time/TimeService.h"
-#include "commands/utilities/GameUtils.h"
 #include "data/records/economy/OrderListData.h"
 #include "entities/GameEntity.h"
 #include "entities/components/OrderListComponent.h"
-#include "island/orders/OrderListSystem.h"
 #include "platform/core/Format.h"
 #include "platform/scene/animation/Animator.h"
 #include "platform/scene/templates/ScriptRegistry.h"
@@ -20,13 +17,6 @@
 namespace brinehold {
 
 REGISTER_SCRIPT(TimedOrderListHUD);
-
-namespace {
-
-/// An object's destruction is announced while it can still be found.
-constexpr float ViewRefreshDelay = 0.02f;
-
-}  // namespace
 
 void TimedOrderListHUD::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
     BaseOrderListIdleHUD::Setup(hudId, owner);
@@ -63,23 +53,9 @@ void TimedOrderListHUD::UpdateHUD() {
 
 void TimedOrderListHUD::Receive(const std::string& eventId, const Ref<GameEntity>& value) {
     BaseOrderListIdleHUD::Receive(eventId, value);
-    if (!value || !entity) {
-        return;
-    }
-    if (eventId == Constants::EVENT_ENTITY_DESTRUCTION) {
-        if (!value->isHighlight()) {
-            GameUtils::DelayedCall(this, ViewRefreshDelay,
-                                   [this, owner = entity] { orderListSystem->SetOrderViewState(owner); });
-        }
-    } else if (HasActiveOrderList(entity) && Wants(*value)) {
+    if (IsWantedAfter(eventId, value)) {
         ShowOrderLook();
     }
-}
-
-bool TimedOrderListHUD::Wants(const GameEntity& placed) const {
-    return placed.hasObjectData() && std::ranges::any_of(entity->orderList().orderList, [&](const auto& order) {
-               return (order->id == placed.objectId() || order->id == placed.typeId()) && order->amount < order->target;
-           });
 }
 
 void TimedOrderListHUD::ShowOrderLook() {

@@ -7,7 +7,6 @@
 namespace brinehold {
 
 class Image;
-class OrderListSystem;
 class Text;
 
 /// The badge that shows how an object's order stands: locked, open, fillable, being worked on, or ready.
@@ -32,11 +31,9 @@ protected:
     Child<Node> LockedContainer{this, "LockedContainer"};
     Child<Text> TimeText{this, "TimeText"};
     Child<Animator> ShipAnimator{this, "ShipAnimator"};
-    Injected<OrderListSystem> orderListSystem;
 
 private:
     bool IsShip() const;
-    bool Wants(const GameEntity& placed) const;
     void ShowOrderLook();
 };
 
