@@ -78,6 +78,16 @@ TEST_F(BuildingHudTest, ThePiersBadgeCountsFinishedSlotsAndItsCardWaitsForTheUnl
     EXPECT_EQ(HudOf(pier), "trade_fleet_idle_hud") << "a locked pier shows no card";
 }
 
+TEST_F(BuildingHudTest, APiersCardBeforeTheFirstVisitShowsNeitherAVisitNorAVoyage) {
+    Progress()->pirateLevel = 12;
+    const auto pier = Put("trade_fleet_0", 2, 2);
+    ASSERT_EQ(pier->tradeFleet().state, TradeFleetState::Locked);
+    Tap(pier);
+    player.WaitFor("trade_fleet_hud");
+    EXPECT_FALSE(player.Sees("trade_fleet_hud/activeContainer"));
+    EXPECT_FALSE(player.Sees("trade_fleet_hud/cooldownContainer"));
+}
+
 TEST_F(BuildingHudTest, TheUpgradePopupRoundsHalvesToEvenAndShowsRamOnlyForRams) {
     const auto popup = OpenUpgradePopup();
     const WeaponData gun{.baseDamage = 10, .addedDamageValue = 2.5f};

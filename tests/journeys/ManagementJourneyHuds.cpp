@@ -1,3 +1,8 @@
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "app/base/time/TimeService.h"
@@ -107,11 +112,33 @@ TEST_F(ManagementJourneyHuds, ATimedChestIsStartedHurriedAndOpened) {
 }
 
 TEST_F(ManagementJourneyHuds, ATallCardStaysClearOfTheIslandsNameAtTheTopOfTheScreen) {
-    // Chests that list all they may hold, shrines, which stand tall, before and after they are built, and a depot.
-    for (const char* objectId :
-         {"locked_daily_chest", "locked_chest_premium_0", "pierce_wonder_0", "pierce_wonder_3", "depot_1"}) {
+    // A pier whose fleet waits for four slots at once.
+    const auto visiting = [this](const Ref<GameEntity>& pier) {
+        Progress()->pirateLevel = 12;
+        TradeFleetComponent& fleet = pier->tradeFleet();
+        fleet.state = TradeFleetState::Order;
+        fleet.orderSlots.clear();
+        for (const char* wanted : {"wood", "rope", "cloth", "iron"}) {
+            fleet.orderSlots.push_back(MakeRef<TradeFleetComponent::OrderSlot>(
+                TradeFleetComponent::OrderSlot{.id = wanted, .target = 2, .orderSlotType = OrderSlotType::Type}));
+        }
+        fleet.loot = {{.objectId = "wood_2", .amount = 3}};
+    };
+    // Chests that list all they may hold, shrines, which stand tall, before and after they are built, a depot and the
+    // pier.
+    const std::vector<std::pair<std::string, std::function<void(const Ref<GameEntity>&)>>> objects = {
+        {"locked_daily_chest", {}},
+        {"locked_chest_premium_0", {}},
+        {"pierce_wonder_0", {}},
+        {"pierce_wonder_3", {}},
+        {"depot_1", {}},
+        {"trade_fleet_0", visiting}};
+    for (const auto& [objectId, prepare] : objects) {
         ClearGrid();
         const auto object = Put(objectId, 2, 2);
+        if (prepare) {
+            prepare(object);
+        }
         Tap(object);
         const std::string card = HudOf(object);
         player.WaitFor(card);

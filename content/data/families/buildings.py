@@ -73,7 +73,8 @@ def define_services(content):
     huds(content, "black_market", "black_market_idle_hud", "black_market_hud")
     fixture(content, "trade_fleet_0", "trade_fleet", "Merchant's Pier", "Tobias calls here and pays well.",
             footprintData=[[-1], [1]])
-    huds(content, "trade_fleet", "trade_fleet_idle_hud", "trade_fleet_hud", centerCameraOnSelect=True)
+    huds(content, "trade_fleet", "trade_fleet_idle_hud", "trade_fleet_hud", centerCameraOnSelect=True,
+         cameraOffset=point(0, 0, 5.5))
 
 
 def define_docks(content):

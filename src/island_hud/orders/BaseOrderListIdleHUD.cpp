@@ -59,8 +59,7 @@ bool BaseOrderListIdleHUD::IsWantedAfter(const std::string& eventId, const Ref<G
     }
     return HasActiveOrderList(entity) && value->hasObjectData() &&
            std::ranges::any_of(entity->orderList().orderList, [&](const auto& order) {
-               return (order->id == value->objectId() || order->id == value->typeId()) &&
-                      order->amount < order->target;
+               return (order->id == value->objectId() || order->id == value->typeId()) && order->amount < order->target;
            });
 }
 
