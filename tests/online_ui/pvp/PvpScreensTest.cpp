@@ -6,6 +6,7 @@
 
 #include "app/base/Constants.h"
 #include "backend/LocalBackend.h"
+#include "backend/pvp/PvpLadder.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/PvpLeagueData.h"
@@ -60,11 +61,15 @@ TEST(PvpEnterPanelTest, ARefusedMatchGivesTheTokensBackAndClearsTheScreen) {
     UnlockPvp(player);
     OpenEnterPanel(player);
     const int tokens = Tokens(player);
-    player.Backend().Inject(
-        {.path = CreateMatch, .times = 1, .answer = Response::Json(R"({"call":{"errorCode":12000023}})")});
+    // The server refuses a rival who is at sea in a battle of their own.
+    const std::string rivalId = player.Get<PvpService>().currentMatchmakingOpponents.front()->id;
+    player.Backend().Run([&rivalId](backend::Backend& peers) {
+        peers.Get<backend::PvpLadder>().isBusy = [rivalId](const std::string& id) { return id == rivalId; };
+        return 0;
+    });
     player.Tap("battleButton");
     player.WaitFor(Target::Text("That captain is at sea right now. Pick another rival, or try again later."));
-    player.reports.TakeAll();
+    EXPECT_EQ(player.reports.Take("Opponent is online"), 1);
     EXPECT_EQ(Tokens(player), tokens);
     EXPECT_FALSE(CloudIsUp(player));
     player.Tap("information_panel/okButton");
@@ -79,7 +84,7 @@ TEST(PvpEnterPanelTest, AMatchThatTheServerNeverAnswersIsPaidBackOnceWithoutTheO
     player.Backend().Inject({.path = CreateMatch, .times = 1, .answer = Response::Text("broken", 500)});
     player.Tap("battleButton");
     player.WaitUntil("the refund", [&] { return Tokens(player) == tokens && !CloudIsUp(player); });
-    player.reports.TakeAll();
+    EXPECT_EQ(player.reports.Take("[PvP] Create Match Failed."), 1);
     player.Step(30);
     EXPECT_EQ(Tokens(player), tokens);
     EXPECT_FALSE(player.Get<GUIService>().IsPanelOpen(Constants::PANEL_ID_INFORMATION));
@@ -109,7 +114,7 @@ TEST(PvpPanelTest, AFailedBattleLogReadShowsTheEmptyLogAndClearsTheCloud) {
     player.Tap("open_pvp_panel");
     player.WaitUntil(
         "the read to end", [&] { return !CloudIsUp(player); }, 60);
-    player.reports.TakeAll();
+    EXPECT_EQ(player.reports.Take("[PvP] GetBattleLogs Failed."), 1);
     EXPECT_TRUE(player.Sees("battleLogEmptyState"));
     EXPECT_FALSE(player.Sees("battleLogNotificationMark"));
 }
