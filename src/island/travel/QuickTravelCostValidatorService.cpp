@@ -44,11 +44,8 @@ int QuickTravelCostValidatorService::GetQuickTravelCost() {
 }
 
 void QuickTravelCostValidatorService::ShowNotEnoughSCPanel() {
-    const auto panel = guiService->OpenPanelView<NoSoftCurrencyExplainedViewPresenter>(Constants::PANEL_ID_OUT_OF_GOLD);
-    if (panel) {
-        panel->SetData(Constants::PANEL_ID_ISLAND_DETAILS_PANEL, QUICK_TRAVEL_SPEND_ANALYTICS_EVENT,
-                       /*forceContinueGameTime=*/false, /*hideGoToZone=*/false, {}, {}, {}, {});
-    }
+    NoSoftCurrencyExplainedViewPresenter::Show(*guiService, Constants::PANEL_ID_ISLAND_DETAILS_PANEL,
+                                               QUICK_TRAVEL_SPEND_ANALYTICS_EVENT);
 }
 
 void QuickTravelCostValidatorService::SpendSC(const std::string& costSpentTrackId, int travelCost) {

@@ -29,10 +29,7 @@ void FleetScreens::ShowInformation(const std::string& term) {
 }
 
 void FleetScreens::ShowOutOfGold(const std::string& originScreen, const std::string& originObject) {
-    if (const auto popup = Injected<GUIService>()->OpenPanelView<NoSoftCurrencyExplainedViewPresenter>(
-            Constants::PANEL_ID_OUT_OF_GOLD)) {
-        popup->SetData(originScreen, originObject, false, false, {}, {}, {}, {});
-    }
+    NoSoftCurrencyExplainedViewPresenter::Show(*Injected<GUIService>(), originScreen, originObject);
 }
 
 void FleetScreens::OfferReconnect(Action<> retry) {

@@ -131,10 +131,7 @@ void BlackMarketViewPresenter::BuyItem(const Ref<BlackMarketItem>& item,
     }
     if (!Pay(*item)) {
         if (item->currencyType == CurrencyType::Soft) {
-            if (const auto popup =
-                    guiService->OpenPanelView<NoSoftCurrencyExplainedViewPresenter>(Constants::PANEL_ID_OUT_OF_GOLD)) {
-                popup->SetData(BlackMarketSource, item->objectId, false, false, {}, {}, {}, {});
-            }
+            NoSoftCurrencyExplainedViewPresenter::Show(*guiService, BlackMarketSource, item->objectId);
         } else {
             ShowOutOfGems(*guiService, BlackMarketSource, item->objectId);
         }

@@ -25,6 +25,15 @@ void NoSoftCurrencyExplainedViewPresenter::Awake() {
     goToZoneButton->onClick.Add(this, [this] { OnGoToZoneButton(); });
 }
 
+void NoSoftCurrencyExplainedViewPresenter::Show(GUIService& guiService, const std::string& originScreenId,
+                                                const std::string& originObjectId) {
+    if (const auto popup =
+            guiService.OpenPanelView<NoSoftCurrencyExplainedViewPresenter>(Constants::PANEL_ID_OUT_OF_GOLD)) {
+        popup->SetData(originScreenId, originObjectId, /*forceContinueGameTime=*/false, /*hideGoToZone=*/false, {}, {},
+                       {}, {});
+    }
+}
+
 void NoSoftCurrencyExplainedViewPresenter::SetData(const std::string& originScreenId, const std::string& originObjectId,
                                                    bool forceContinueGameTime, bool hideGoToZone,
                                                    Action<> onCloseCallback, Action<> goToShopCallback,

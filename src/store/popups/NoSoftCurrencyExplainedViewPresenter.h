@@ -8,6 +8,7 @@
 
 namespace brinehold {
 
+class GUIService;
 class LevelLoaderSystem;
 class RuntimePlayerDataService;
 class ShopItemPanelSystem;
@@ -16,6 +17,10 @@ class ShopItemPanelSystem;
 /// back out at sea. Every way out first tells the opener that the popup closed.
 class NoSoftCurrencyExplainedViewPresenter : public NoCurrencyConfirmationPanelViewPresenter {
 public:
+    /// Opens the popup for an opener that brings no actions of its own: the game clock stops behind it and the way
+    /// back to sea shows.
+    static void Show(GUIService& guiService, const std::string& originScreenId, const std::string& originObjectId);
+
     /// Replaces the actions of the last opener; any of them may be empty.
     void SetData(const std::string& originScreenId, const std::string& originObjectId, bool forceContinueGameTime,
                  bool hideGoToZone, Action<> onCloseCallback, Action<> goToShopCallback, Action<> goToCampCallback,

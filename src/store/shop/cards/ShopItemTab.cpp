@@ -209,10 +209,7 @@ void ShopItemTab::MakePurchase(bool isSoftCurrencyPack, bool isBattleTokensPack,
 
 void ShopItemTab::ShowOutOfCurrencyPopup() {
     if (itemShopData->currencyType == CurrencyType::Soft) {
-        if (const auto popup =
-                guiService->OpenPanelView<NoSoftCurrencyExplainedViewPresenter>(Constants::PANEL_ID_OUT_OF_GOLD)) {
-            popup->SetData(itemShopData->tabType, itemShopData->objectId, false, false, {}, {}, {}, {});
-        }
+        NoSoftCurrencyExplainedViewPresenter::Show(*guiService, itemShopData->tabType, itemShopData->objectId);
     } else {
         ShowOutOfGems(*guiService, itemShopData->tabType, itemShopData->objectId);
     }
