@@ -24,7 +24,7 @@ LAYERS = {
         pvp_player_info_panel
 
         fleet_panel fleet_finder_panel fleet_search_panel fleet_join_panel fleet_info_panel fleet_create_panel
-        fleet_flag_panel fleet_created_confirmation fleet_disband_panel fleet_kick_panel
+        fleet_flag_panel fleet_created_confirmation fleet_disband_panel fleet_kick_panel fleet_player_info_panel
         fleet_invasion_enter_panel fleet_invasion_reward_info_panel fleet_invasion_results
 
         settings_panel cloud_settings_panel cloud_save_panel naming_panel report_panel review_panel

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "entities/components/OpponentComponent.h"
+#include "online_ui/pvp/PvpShipDetails.h"
 #include "platform/core/Ref.h"
 #include "platform/inject/Injected.h"
 #include "platform/scene/Script.h"
@@ -15,13 +15,9 @@ class DataProviderSystem;
 class FleetService;
 class GUIService;
 class OpponentComponentFactory;
-class PvpCrewCardViewPresenter;
-class PvpEquipmentCardViewPresenter;
 class PvpFigureheadCardViewPresenter;
 class PvpPlayerCardViewPresenter;
-class RpsStatViewPresenter;
 class RuntimeShipStrengthDataService;
-class StatViewPresenter;
 struct RuntimeProfileData;
 
 /// Another captain in detail: their name card, figurehead, guns, armour and crew, the ship's six figures and its damage
@@ -35,8 +31,6 @@ public:
 private:
     void Awake() override;
     bool CanKick() const;
-    void ShowStatistics();
-    void ShowSpecialties();
 
     Child<Button> closeButton{this, "closeButton"};
     Child<PvpPlayerCardViewPresenter> playerCard{this, "playerCard"};
@@ -52,10 +46,7 @@ private:
     Injected<FleetService> fleetService;
     Injected<OpponentComponentFactory> opponentComponentFactory;
     Handle<PvpFigureheadCardViewPresenter> pvpFigureheadCardViewPresenter;
-    std::vector<Handle<PvpEquipmentCardViewPresenter>> pvpEquipmentCardViewPresenters;
-    std::vector<Handle<PvpCrewCardViewPresenter>> pvpCrewCardViewPresenters;
-    std::vector<Handle<RpsStatViewPresenter>> rpsStatViewPresenters;
-    std::vector<Handle<StatViewPresenter>> statViewPresenters;
+    PvpShipDetails shipDetails;
     Ref<RuntimeProfileData> runtimeProfileData;
     std::optional<OpponentComponent> opponentComponent;
 };

@@ -9,6 +9,17 @@
 #include "online_ui/fleet/FleetCreatePanelViewPresenter.h"
 #include "online_ui/fleet/FleetInvasionRewardListViewPresenter.h"
 #include "online_ui/fleet/FleetInvasionRewardViewPresenter.h"
+#include "online_ui/fleet/FleetPlayerInfoPanelViewPresenter.h"
+#include "online_ui/pvp/PvpCrewCardViewPresenter.h"
+#include "online_ui/pvp/PvpEquipmentCardViewPresenter.h"
+#include "online_ui/pvp/PvpFigureheadCardViewPresenter.h"
+#include "online_ui/pvp/PvpPlayerInfoPanelViewPresenter.h"
+#include "management_ui/stats/RpsStatViewPresenter.h"
+#include "management_ui/stats/StatViewPresenter.h"
+#include "data/records/save/RuntimeProfileData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "online/pvp/PvpService.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/Text.h"
@@ -77,6 +88,68 @@ TEST(FleetRewardCardTest, ACardShowsTheChestItWasGivenWhateverChestItsThresholdW
               Localization::Translate("GridObjects/" + legendary));
     EXPECT_EQ(card->GetNode().FindDescendant("chestIcon")->GetScript<Image>()->GetSprite(),
               anne.Get<SpriteAtlasService>().GetSprite(chest->icon));
+}
+
+/// The named texts of the panel's shown rows of type `Row`, row by row.
+template <class Row>
+std::vector<std::string> RowTexts(const Node& panel, const std::vector<std::string>& names) {
+    std::vector<std::string> texts;
+    for (const Handle<Row>& row : panel.GetScriptsInChildren<Row>()) {
+        for (const std::string& name : names) {
+            texts.push_back(row->GetNode().FindDescendant(name)->template GetScript<Text>()->GetText());
+        }
+    }
+    return texts;
+}
+
+template <class Card>
+std::size_t Shown(const Node& panel) {
+    return panel.GetScriptsInChildren<Card>().size();
+}
+
+TEST(FleetPlayerInfoPanelTest, AShipmatesShipIsFiguredAsForARivalButWithoutFigureheadOrNameCard) {
+    Player anne;
+    anne.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 5;
+    PvpService& pvp = anne.Get<PvpService>();
+    pvp.FetchOpponents({});
+    anne.WaitUntil("the rivals", [&] { return !pvp.currentMatchmakingOpponents.empty(); });
+    Ref<RuntimeProfileData> shipmate;
+    for (const Ref<RuntimeProfileData>& rival : pvp.currentMatchmakingOpponents) {
+        if (rival->shipFigurehead && !rival->equipments.empty() && !rival->crewMembers.empty()) {
+            shipmate = rival;
+        }
+    }
+    ASSERT_TRUE(shipmate) << "a computer captain with a figurehead, guns and crew";
+    const std::vector<std::string> specialtyTexts = {"blastStateDamageValueText", "blastStateResistValueText",
+                                                     "impactStateDamageValueText", "impactStateResistValueText",
+                                                     "pierceStateDamageValueText", "pierceStateResistValueText"};
+
+    GUIService& gui = anne.Get<GUIService>();
+    gui.OpenPanelView<PvpPlayerInfoPanelViewPresenter>(Constants::PANEL_PVP_PLAYER_INFO_PANEL)->Setup(shipmate);
+    anne.Step();
+    const Node& rivalPanel = gui.GetPanelView(Constants::PANEL_PVP_PLAYER_INFO_PANEL)->GetNode();
+    const std::vector<std::string> figures = RowTexts<StatViewPresenter>(rivalPanel, {"boostValueText"});
+    const std::vector<std::string> specialties = RowTexts<RpsStatViewPresenter>(rivalPanel, specialtyTexts);
+    gui.ClosePanelView(Constants::PANEL_PVP_PLAYER_INFO_PANEL);
+
+    const auto panel =
+        gui.OpenPanelView<FleetPlayerInfoPanelViewPresenter>(Constants::PANEL_FLEET_PLAYER_INFO_PANEL);
+    panel->Setup(shipmate);
+    anne.WaitFor("fleet_player_info_panel/closeButton");
+    const Node& node = panel->GetNode();
+    EXPECT_EQ(Shown<PvpEquipmentCardViewPresenter>(node), shipmate->equipments.size());
+    EXPECT_EQ(Shown<PvpFigureheadCardViewPresenter>(node), 0u);
+    EXPECT_EQ(Shown<PvpCrewCardViewPresenter>(node), shipmate->crewMembers.size());
+    EXPECT_FALSE(anne.Sees("fleet_player_info_panel/playerCard"));
+    ASSERT_EQ(figures.size(), 6u);
+    EXPECT_EQ(RowTexts<StatViewPresenter>(node, {"boostValueText"}), figures);
+    ASSERT_EQ(specialties.size(), 18u);
+    EXPECT_EQ(RowTexts<RpsStatViewPresenter>(node, specialtyTexts), specialties);
+
+    anne.Tap("fleet_player_info_panel/closeButton");
+    EXPECT_FALSE(gui.IsPanelOpen(Constants::PANEL_FLEET_PLAYER_INFO_PANEL));
+    EXPECT_EQ(Shown<PvpEquipmentCardViewPresenter>(node), 0u);
+    EXPECT_EQ(Shown<StatViewPresenter>(node), 0u);
 }
 
 }  // namespace
