@@ -1,26 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "accounts/account/IOrvoAccountService.h"
-#include "app/base/Constants.h"
 #include "backend/LocalBackend.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/store/DatabaseService.h"
-#include "framework/game/GameServices.h"
-#include "framework/persistence/IPersistencyService.h"
-#include "online_ui/cloud/CloudSavePanelViewPresenter.h"
-#include "platform/device/Preferences.h"
-#include "server/cloud/CloudService.h"
 #include "server/cloud/CloudSystem.h"
+#include "support/CloudSaves.h"
 #include "support/Player.h"
-#include "ui/gui/GUIService.h"
 
 namespace brinehold {
 namespace {
-
-constexpr char AccountTokenKey[] = "orvoaccount_token";
 
 int Gold(Player& player) {
     return player.Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency;
@@ -32,38 +23,6 @@ void Play(Player& player, int gold) {
     player.Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency = gold;
     player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->totalPlayedTime += 500;
     player.Get<DatabaseService>().Flush(true);
-}
-
-std::string CloudPanelState(Player& player) {
-    player.MakeCurrent();
-    const auto panel =
-        player.Get<GUIService>().GetPanelView<CloudSavePanelViewPresenter>(Constants::PANEL_ID_CLOUD_SAVE_PANEL);
-    return panel ? panel->state : "";
-}
-
-CloudValues CloudSave(Player& player) {
-    player.MakeCurrent();
-    const Task<StorageSetResult> read = player.Get<CloudService>().StorageInstance()->GetStorageSet(std::nullopt);
-    player.WaitUntil("the cloud", [&] { return read.IsCompleted(); });
-    return read.Result().values;
-}
-
-bool CloudHasGold(Player& player, int gold) {
-    const CloudValues cloud = CloudSave(player);
-    const CloudValue* currency = cloud.TryGet("currency_data");
-    return currency && currency->value.find("\"softCurrency\":" + std::to_string(gold)) != std::string::npos;
-}
-
-/// Logs the installation in to the first one's account, as a second device of the same player would be.
-void UseAccountOf(Player& owner, Player& other) {
-    owner.MakeCurrent();
-    const std::string token = GameServices::OrvoAccountService()->GetOrvoAccountToken();
-    other.MakeCurrent();
-    GameServices::DB()->SetString(AccountTokenKey, token, true);
-    // As the account switch does, the old account's log-in at the game server goes.
-    Preferences::DeleteKey(NkStorageSession::PrefKeyName);
-    Preferences::Save();
-    other.Restart();
 }
 
 TEST(CloudJourney, ASecondDeviceTakesTheSaveOverAndTheFirstReclaimsIt) {

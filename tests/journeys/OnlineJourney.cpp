@@ -1,4 +1,6 @@
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -33,6 +35,7 @@
 #include "online_ui/pvp/PvpWinViewPresenter.h"
 #include "platform/async/Task.h"
 #include "platform/async/Time.h"
+#include "support/CloudSaves.h"
 #include "support/EventRecorder.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
@@ -65,6 +68,34 @@ void UnlockPvp(Player& player) {
 
 Handle<PvpEnterViewPresenter> EnterPanel(Player& player) {
     return player.Get<GUIService>().GetPanelView<PvpEnterViewPresenter>(Constants::PANEL_PVP_ENTER_PANEL);
+}
+
+/// While the switch that it gives is on, the server refuses every read of the whole save; the smaller reads go through.
+std::shared_ptr<std::atomic<bool>> FailDownloads(Player& player) {
+    const auto failing = std::make_shared<std::atomic<bool>>(true);
+    player.Backend().Inject({.path = "/game/rpc/ST_GetCollection", .tamper = [failing](backend::Response& response) {
+                                 constexpr std::string_view Answered = R"("errorCode":12000000,"status":"ok")";
+                                 const std::size_t at = response.body.find(Answered);
+                                 if (*failing && at != std::string::npos &&
+                                     response.body.find("crew_data") != std::string::npos) {
+                                     response.body.replace(at, Answered.size(), R"("errorCode":12000001,"status":"error")");
+                                 }
+                             }});
+    return failing;
+}
+
+int Gold(Player& player) {
+    return player.Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency;
+}
+
+/// From the failed download's notice to the choice between the two saves.
+void OpenTheChoice(Player& player) {
+    player.WaitUntil("the failed download", [&] { return CloudPanelState(player) == "error"; }, 60);
+    EXPECT_EQ(player.reports.Take("Failed to download cloud save"), 1);
+    player.Tap("statusCancelButton");
+    EXPECT_EQ(player.TextOf("confirmationGameNameText"), "Cloud save");
+    player.Tap("confirmationCancelButton");
+    player.WaitFor("localChoiceButton");
 }
 
 /// What a rival does from their own enter panel: attack, and win.
@@ -206,6 +237,56 @@ TEST(OnlineJourney, ACaptainLinksASocialAccountFromTheCloudSettings) {
         "the link", [&] { return player.Sees("connectedState"); }, 60);
     EXPECT_FALSE(player.Get<GUIService>().IsPanelOpen(Constants::PANEL_ID_LOADING_CLOUD));
     Look(player, "cloud_linked");
+}
+
+TEST(OnlineJourney, ACaptainWithTwoSavesKeepsTheDevicesAndLaterTakesTheClouds) {
+    Player phone;
+    phone.Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency = 777;
+    const Ref<RuntimeProgressionData> voyage = phone.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData();
+    voyage->totalPlayedTime += 500;
+    voyage->pirateLevel = 3;
+    phone.Get<DatabaseService>().Flush(true);
+    phone.WaitUntil("the phone's upload", [&] { return CloudHasGold(phone, 777); });
+
+    // The tablet has a game of its own; the longer one in the cloud is offered, but it cannot be fetched.
+    Player tablet(phone);
+    tablet.Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency = 5;
+    const auto failing = FailDownloads(tablet);
+    UseAccountOf(phone, tablet);
+    OpenTheChoice(tablet);
+    *failing = false;
+    EXPECT_EQ(tablet.TextOf("localPiratePowerText"), "Pirate level: 0");
+    EXPECT_EQ(tablet.TextOf("cloudPiratePowerText"), "Pirate level: 3");
+    Look(tablet, "cloud_save_choice");
+    tablet.Tap("localChoiceButton");
+    EXPECT_EQ(tablet.TextOf("confirmationGameNameText"), "This device");
+    tablet.Tap("confirmationConfirmButton");
+    tablet.WaitUntil("the tablet's upload", [&] { return CloudHasGold(tablet, 5); });
+    tablet.WaitUntil("the news", [&] { return CloudPanelState(tablet) == "local_loaded"; });
+    tablet.Tap("statusConfirmButton");
+    EXPECT_EQ(Gold(tablet), 5);
+
+    // The phone takes the save back with its longer game; the tablet now prefers the cloud's.
+    phone.WaitUntil("the phone's conflict", [&] { return CloudPanelState(phone) == "device_conflict"; });
+    phone.Tap("conflictConfirmButton");
+    phone.WaitUntil("the phone's upload", [&] { return CloudHasGold(phone, 777); });
+    tablet.WaitUntil("the tablet's conflict", [&] { return CloudPanelState(tablet) == "device_conflict"; });
+    *failing = true;
+    tablet.Tap("conflictConfirmButton");
+    OpenTheChoice(tablet);
+    *failing = false;
+    tablet.Tap("cloudChoiceButton");
+    tablet.Tap("confirmationConfirmButton");
+    tablet.WaitUntil("the cloud's game", [&] { return CloudPanelState(tablet) == "cloud_loaded"; }, 60);
+    tablet.Tap("statusConfirmButton");
+    tablet.WaitUntil(
+        "the reload",
+        [&] {
+            const Ref<RuntimeCurrencyData> wallet =
+                tablet.Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData();
+            return wallet && wallet->softCurrency == 777 && tablet.HasStarted();
+        },
+        60);
 }
 
 TEST(OnlineJourney, TwoCaptainsTalkInTheRoomAndOneBlocksTheOther) {
