@@ -1,7 +1,7 @@
 #include <atomic>
 #include <cstdint>
-#include <memory>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -73,14 +73,14 @@ Handle<PvpEnterViewPresenter> EnterPanel(Player& player) {
 /// While the switch that it gives is on, the server refuses every read of the whole save; the smaller reads go through.
 std::shared_ptr<std::atomic<bool>> FailDownloads(Player& player) {
     const auto failing = std::make_shared<std::atomic<bool>>(true);
-    player.Backend().Inject({.path = "/game/rpc/ST_GetCollection", .tamper = [failing](backend::Response& response) {
-                                 constexpr std::string_view Answered = R"("errorCode":12000000,"status":"ok")";
-                                 const std::size_t at = response.body.find(Answered);
-                                 if (*failing && at != std::string::npos &&
-                                     response.body.find("crew_data") != std::string::npos) {
-                                     response.body.replace(at, Answered.size(), R"("errorCode":12000001,"status":"error")");
-                                 }
-                             }});
+    player.Backend().Inject(
+        {.path = "/game/rpc/ST_GetCollection", .tamper = [failing](backend::Response& response) {
+             constexpr std::string_view Answered = R"("errorCode":12000000,"status":"ok")";
+             const std::size_t at = response.body.find(Answered);
+             if (*failing && at != std::string::npos && response.body.find("crew_data") != std::string::npos) {
+                 response.body.replace(at, Answered.size(), R"("errorCode":12000001,"status":"error")");
+             }
+         }});
     return failing;
 }
 
@@ -90,7 +90,8 @@ int Gold(Player& player) {
 
 /// From the failed download's notice to the choice between the two saves.
 void OpenTheChoice(Player& player) {
-    player.WaitUntil("the failed download", [&] { return CloudPanelState(player) == "error"; }, 60);
+    player.WaitUntil(
+        "the failed download", [&] { return CloudPanelState(player) == "error"; }, 60);
     EXPECT_EQ(player.reports.Take("Failed to download cloud save"), 1);
     player.Tap("statusCancelButton");
     EXPECT_EQ(player.TextOf("confirmationGameNameText"), "Cloud save");
@@ -277,13 +278,13 @@ TEST(OnlineJourney, ACaptainWithTwoSavesKeepsTheDevicesAndLaterTakesTheClouds) {
     *failing = false;
     tablet.Tap("cloudChoiceButton");
     tablet.Tap("confirmationConfirmButton");
-    tablet.WaitUntil("the cloud's game", [&] { return CloudPanelState(tablet) == "cloud_loaded"; }, 60);
+    tablet.WaitUntil(
+        "the cloud's game", [&] { return CloudPanelState(tablet) == "cloud_loaded"; }, 60);
     tablet.Tap("statusConfirmButton");
     tablet.WaitUntil(
         "the reload",
         [&] {
-            const Ref<RuntimeCurrencyData> wallet =
-                tablet.Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData();
+            const Ref<RuntimeCurrencyData> wallet = tablet.Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData();
             return wallet && wallet->softCurrency == 777 && tablet.HasStarted();
         },
         60);

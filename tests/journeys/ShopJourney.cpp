@@ -7,6 +7,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/payments/RiskPeer.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeActiveShopItemData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -141,6 +142,38 @@ TEST_F(ShopOffersJourney, ACardBuysDownItsOwnSlotWhenOneObjectFillsTwo) {
     EXPECT_EQ(record->shopTabsActiveShopItems["resources"].at(0)->amountLeft, 3);
     player.Tap("close");
     EXPECT_EQ(Get<GUIService>().CurrentStateId(), "level_hud_state");
+}
+
+TEST_F(ShopOffersJourney, ABattleTokenPackIsRefusedWhileTheTokensAreFullAndFillsPastThemOtherwise) {
+    const Ref<RuntimePlayerData> record = Get<RuntimePlayerDataService>().GetRuntimePlayerData();
+    record->enabledUI.push_back("level_hud.item_shop");
+    record->hasOpenedTab["landing"] = true;
+    record->shopTabsRefreshRemainingTimes["landing"] = 3600;
+    const Ref<RuntimeCurrencyData> wallet = Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData();
+    const int full = Get<DataProviderSystem>().GetGameConfig()->pvpMaxBattleTokens;
+    wallet->hardCurrency = 100;
+    wallet->battleTokensCurrency = full;
+    Get<ShopItemPanelSystem>().OnSelectTab(Get<DataProviderSystem>().GetItemShopTabData("landing"));
+    Get<ShopItemPanelSystem>().OpenPanel();
+    const std::string buy = "item_shop_content/item_shop_tab[2]/buyButton";
+    player.Tap(buy);
+    player.WaitFor("information_panel/infoText");
+    EXPECT_EQ(player.TextOf("information_panel/infoText"),
+              "Your battle tokens are full. Spend some in a battle first.");
+    EXPECT_EQ(wallet->hardCurrency, 100);
+    EXPECT_EQ(wallet->battleTokensCurrency, full);
+    player.Tap("information_panel/okButton");
+
+    wallet->battleTokensCurrency = full - 1;
+    wallet->battleTokensRechargeTimeLeft = 3600;
+    player.Tap(buy);
+    player.WaitUntil("the tokens", [&] { return wallet->battleTokensCurrency == full + 4; });
+    EXPECT_EQ(wallet->hardCurrency, 92);
+    const auto& offers = record->shopTabsActiveShopItems["landing"];
+    const auto pack = std::ranges::find_if(offers, [](const auto& offer) { return offer->index == 2; });
+    ASSERT_NE(pack, offers.end());
+    EXPECT_EQ((*pack)->objectId, "battle_tokens_pack");
+    EXPECT_EQ((*pack)->amountLeft, 5) << "the stock stays";
 }
 
 TEST_F(ShopOffersJourney, ARestockFillsEachSlotOnItsOwnAndGoldNeverSellsOut) {

@@ -1,6 +1,7 @@
 #include "online/pvp/PvpService.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "analytics/AnalyticTracker.h"
@@ -60,6 +61,22 @@ std::string TrueOrFalse(bool flag) {
 }
 
 }  // namespace
+
+const PvpService::ProfileRead PvpService::ProfilesRead{
+    .label = "[PvP] GetProfile Failed.",
+    .cancelLine = "[PvP] GetProfile Cancelled. Request cancelled.  Cancellation requested: {0}",
+    .missingStatus = 400,
+    .missing = "One or more profiles were not found. Error code: {0}"};
+const PvpService::ProfileRead PvpService::ProfilesAsyncRead{
+    .label = "[PvP] GetProfilesAsync Failed.",
+    .cancelLine = "[PvP] GetProfilesAsync Cancelled. Request cancelled.  Cancellation requested: {0}",
+    .missingStatus = 400,
+    .missing = "One or more profiles were not found. Error code: {0}"};
+const PvpService::ProfileRead PvpService::SkirmishProfilesRead{
+    .label = "[PvP] GetSkirmishProfiles Failed.",
+    .cancelLine = "[PvP] GetSkirmishProfiles Cancelled. Request cancelled. Cancellation requested: {0}",
+    .missingStatus = 404,
+    .missing = "Profile was not found. Error code: {0}"};
 
 // Lifecycle and events.
 
@@ -164,6 +181,24 @@ Handle<NkStorageSession> PvpService::RequireSession() {
     return session;
 }
 
+Task<> PvpService::ServerCall(std::string rpc, std::function<std::string()> request, Action<const Answer&> react,
+                              Action<const std::exception&> failed) {
+    const CancellationTokenSource source = OpenCall();
+    try {
+        const Handle<NkStorageSession> session = RequireSession();
+        const std::string json = request();
+        const NkResp response = co_await session->RpcCallEx(std::move(rpc), json, {.canceller = source.Token()});
+        react({.outcome = Classify(response, source),
+               .response = response,
+               .request = json,
+               .code = response.Error.Id,
+               .cancellationRequested = source.IsCancellationRequested()});
+    } catch (const std::exception& exception) {
+        Invoke(failed, exception);
+    }
+    CloseCall(source);
+}
+
 bool PvpService::IsGameServerConfigured() {
     const Handle<NkStorageSession> session = NkStorageInstance::CurrentSession();
     return session && session->NakamaClientInstance;
@@ -204,6 +239,27 @@ PvpService::ProfileList PvpService::ParseProfiles(const std::string& json) {
     return profiles;
 }
 
+std::optional<PvpService::ProfileList> PvpService::ReadProfiles(const Answer& answer, const ProfileRead& read) {
+    switch (answer.outcome) {
+        case Outcome::Canceled:
+            LogWrapper::Log(read.cancelLine, TrueOrFalse(answer.cancellationRequested));
+            break;
+        case Outcome::Empty:
+            ErrorReporting::RecordException(read.label, Format(EmptyJson, answer.code));
+            break;
+        case Outcome::Refused:
+        case Outcome::ServerError:
+            ErrorReporting::RecordException(
+                read.label, IsRefusedWith(answer.response, {read.missingStatus})
+                                ? Format(read.missing, answer.code)
+                                : Format("Server error while getting player profile. Error code: {0}", answer.code));
+            break;
+        case Outcome::Success:
+            return ParseProfiles(answer.response.RpcJson);
+    }
+    return std::nullopt;
+}
+
 void PvpService::TriggerDisconnectException(const std::string& exception, const std::string& message) {
     GameTimeSystem::Stop();
     guiService->ClosePanelView(Constants::PANEL_ID_LOADING_CLOUD, true);
@@ -236,53 +292,49 @@ Ref<RuntimeProfileData> PvpService::GetCurrentRuntimeProfile() {
 
 Task<> PvpService::SetProfile(Action<> success, Action<> failure) {
     constexpr char Label[] = "[PvP] SetProfile Failed.";
-    const CancellationTokenSource source = OpenCall();
-    try {
-        const Handle<NkStorageSession> session = RequireSession();
-        const std::string json = ToJson(*GetCurrentRuntimeProfile());
-        const NkResp response = co_await session->RpcCallEx(RPC_SET_PROFILE, json, {.canceller = source.Token()});
-        const int code = response.Error.Id;
-        switch (Classify(response, source)) {
-            case Outcome::Canceled:
-                LogWrapper::Log("[PvP] SetProfile Error. Request cancelled. Cancellation Requested: {0}",
-                                TrueOrFalse(source.IsCancellationRequested()));
-                break;
-            case Outcome::Empty:
-                TriggerDisconnectException(Label, Format(EmptyJson, code));
-                Invoke(failure);
-                break;
-            case Outcome::Refused:
-            case Outcome::ServerError:
-                if (IsRefusedWith(response, {400})) {
-                    TriggerDisconnectException(
-                        Label,
-                        Format("Server error while setting player profile with missing required field. Error code: {0}",
-                               code));
-                } else {
-                    TriggerDisconnectException(
-                        Label, Format("Server error while setting player profile. Error code: {0}", code));
+    co_await ServerCall(
+        RPC_SET_PROFILE, [&] { return ToJson(*GetCurrentRuntimeProfile()); },
+        [&](const Answer& answer) {
+            switch (answer.outcome) {
+                case Outcome::Canceled:
+                    LogWrapper::Log("[PvP] SetProfile Error. Request cancelled. Cancellation Requested: {0}",
+                                    TrueOrFalse(answer.cancellationRequested));
+                    break;
+                case Outcome::Empty:
+                    TriggerDisconnectException(Label, Format(EmptyJson, answer.code));
+                    Invoke(failure);
+                    break;
+                case Outcome::Refused:
+                case Outcome::ServerError:
+                    if (IsRefusedWith(answer.response, {400})) {
+                        TriggerDisconnectException(Label, Format("Server error while setting player profile with "
+                                                                 "missing required field. Error code: {0}",
+                                                                 answer.code));
+                    } else {
+                        TriggerDisconnectException(
+                            Label, Format("Server error while setting player profile. Error code: {0}", answer.code));
+                    }
+                    Invoke(failure);
+                    break;
+                case Outcome::Success: {
+                    const auto profile =
+                        MakeRef<RuntimeProfileData>(FromJson<RuntimeProfileData>(answer.response.RpcJson, "profile"));
+                    currentProfileData = profile;
+                    const Ref<RuntimePlayerData> player = runtimePlayerData();
+                    player->playerName = profile->playerName;
+                    player->pvpTrophieCount = profile->trophyCount;
+                    player->currentFleetId = profile->fleetId;
+                    Invoke(success);
+                    EventDispatcherService<>::Dispatch(Constants::EVENT_ON_SERVER_PROFILE_UPDATED);
+                    break;
                 }
-                Invoke(failure);
-                break;
-            case Outcome::Success: {
-                const auto profile =
-                    MakeRef<RuntimeProfileData>(FromJson<RuntimeProfileData>(response.RpcJson, "profile"));
-                currentProfileData = profile;
-                const Ref<RuntimePlayerData> player = runtimePlayerData();
-                player->playerName = profile->playerName;
-                player->pvpTrophieCount = profile->trophyCount;
-                player->currentFleetId = profile->fleetId;
-                Invoke(success);
-                EventDispatcherService<>::Dispatch(Constants::EVENT_ON_SERVER_PROFILE_UPDATED);
-                break;
             }
-        }
-    } catch (const std::exception& exception) {
-        ErrorReporting::RecordException("[PvP] SetProfile Error.",
-                                        std::string("Caught exception: ") + exception.what());
-        Invoke(failure);
-    }
-    CloseCall(source);
+        },
+        [&](const std::exception& exception) {
+            ErrorReporting::RecordException("[PvP] SetProfile Error.",
+                                            std::string("Caught exception: ") + exception.what());
+            Invoke(failure);
+        });
 }
 
 Task<> PvpService::UpdateServerProfile() {
@@ -327,76 +379,33 @@ void PvpService::ContinuePvpInitialisation(Action<> failure) {
 }
 
 Task<> PvpService::GetProfiles(std::vector<std::string> ids, Action<ProfileList> success, Action<> failure) {
-    constexpr char Label[] = "[PvP] GetProfile Failed.";
-    const CancellationTokenSource source = OpenCall();
-    try {
-        const Handle<NkStorageSession> session = RequireSession();
-        const std::string json = ToJson(PlayerProfilesRequest{.ids = std::move(ids)});
-        const NkResp response = co_await session->RpcCallEx(RPC_GET_PROFILES, json, {.canceller = source.Token()});
-        const int code = response.Error.Id;
-        switch (Classify(response, source)) {
-            case Outcome::Canceled:
-                LogWrapper::Log("[PvP] GetProfile Cancelled. Request cancelled.  Cancellation requested: {0}",
-                                TrueOrFalse(source.IsCancellationRequested()));
-                break;
-            case Outcome::Empty:
-                ErrorReporting::RecordException(Label, Format(EmptyJson, code));
+    co_await ServerCall(
+        RPC_GET_PROFILES, [&] { return ToJson(PlayerProfilesRequest{.ids = std::move(ids)}); },
+        [&](const Answer& answer) {
+            const std::optional<ProfileList> profiles = ReadProfiles(answer, ProfilesRead);
+            if (profiles) {
+                Invoke(success, *profiles);
+            } else if (answer.outcome != Outcome::Canceled) {
                 Invoke(failure);
-                break;
-            case Outcome::Refused:
-            case Outcome::ServerError:
-                ErrorReporting::RecordException(
-                    Label, IsRefusedWith(response, {400})
-                               ? Format("One or more profiles were not found. Error code: {0}", code)
-                               : Format("Server error while getting player profile. Error code: {0}", code));
-                Invoke(failure);
-                break;
-            case Outcome::Success:
-                Invoke(success, ParseProfiles(response.RpcJson));
-                break;
-        }
-    } catch (const std::exception& exception) {
-        ErrorReporting::RecordException("[PvP] GetProfile Error.",
-                                        std::string("Caught exception: ") + exception.what());
-        Invoke(failure);
-    }
-    CloseCall(source);
+            }
+        },
+        [&](const std::exception& exception) {
+            ErrorReporting::RecordException("[PvP] GetProfile Error.",
+                                            std::string("Caught exception: ") + exception.what());
+            Invoke(failure);
+        });
 }
 
 Task<std::optional<PvpService::ProfileList>> PvpService::GetProfilesAsync(std::vector<std::string> ids) {
-    constexpr char Label[] = "[PvP] GetProfilesAsync Failed.";
-    const CancellationTokenSource source = OpenCall();
     std::optional<ProfileList> result;
-    try {
-        const Handle<NkStorageSession> session = RequireSession();
-        const std::string json = ToJson(PlayerProfilesRequest{.ids = std::move(ids)});
-        const NkResp response = co_await session->RpcCallEx(RPC_GET_PROFILES, json, {.canceller = source.Token()});
-        const int code = response.Error.Id;
-        switch (Classify(response, source)) {
-            case Outcome::Canceled:
-                LogWrapper::Log("[PvP] GetProfilesAsync Cancelled. Request cancelled.  Cancellation requested: {0}",
-                                TrueOrFalse(source.IsCancellationRequested()));
-                break;
-            case Outcome::Empty:
-                ErrorReporting::RecordException(Label, Format(EmptyJson, code));
-                break;
-            case Outcome::Refused:
-            case Outcome::ServerError:
-                ErrorReporting::RecordException(
-                    Label, IsRefusedWith(response, {400})
-                               ? Format("One or more profiles were not found. Error code: {0}", code)
-                               : Format("Server error while getting player profile. Error code: {0}", code));
-                break;
-            case Outcome::Success:
-                result = ParseProfiles(response.RpcJson);
-                break;
-        }
-    } catch (const std::exception& exception) {
-        ErrorReporting::RecordException("[PvP] GetProfilesAsync Error.",
-                                        std::string("Caught exception: ") + exception.what());
-        result.reset();
-    }
-    CloseCall(source);
+    co_await ServerCall(
+        RPC_GET_PROFILES, [&] { return ToJson(PlayerProfilesRequest{.ids = std::move(ids)}); },
+        [&](const Answer& answer) { result = ReadProfiles(answer, ProfilesAsyncRead); },
+        [&](const std::exception& exception) {
+            ErrorReporting::RecordException("[PvP] GetProfilesAsync Error.",
+                                            std::string("Caught exception: ") + exception.what());
+            result.reset();
+        });
     co_return result;
 }
 
@@ -440,57 +449,59 @@ Task<> PvpService::GetLocalProfile(Action<Ref<RuntimeProfileData>> success, Acti
 Task<> PvpService::PopulateMatchmakingOpponents(int minimumNumberOfOpponents, Action<ProfileList> success,
                                                 Action<> failure, bool forceRefresh, float inputOverride) {
     constexpr char Label[] = "[PvP] Matchmaking Failed.";
-    const CancellationTokenSource source = OpenCall();
-    try {
-        const Handle<NkStorageSession> session = RequireSession();
-        const std::string json = ToJson(MatchmakerRequest{
-            .minOpponents = minimumNumberOfOpponents, .refresh = forceRefresh, .inputOverride = inputOverride});
-        const NkResp response = co_await session->RpcCallEx(RPC_FIND_OPPONENTS, json, {.canceller = source.Token()});
-        const int code = response.Error.Id;
-        switch (Classify(response, source)) {
-            case Outcome::Canceled:
-                LogWrapper::Log("[PvP] Matchmaking Cancelled. Request cancelled.");
-                break;
-            case Outcome::Empty:
-                ErrorReporting::RecordException(Label, Format(EmptyJson, code));
-                Invoke(failure);
-                break;
-            case Outcome::Refused:
-                if (IsRefusedWith(response, {400})) {
-                    ErrorReporting::RecordException(
-                        Label,
-                        Format("Opponent was not found or was never set. Error code: {0} Request: {1}", code, json));
-                } else if (IsRefusedWith(response, {404})) {
-                    ErrorReporting::RecordException(
-                        Label,
-                        Format("Cannot find requested number of opponents. Error code: {0} Request: {1}", code, json));
-                } else {
-                    ErrorReporting::RecordException(
-                        Label,
-                        Format("Server nakama rpc api error while trying to matchmake. Error code: {0} Request: {1}",
-                               code, json));
+    co_await ServerCall(
+        RPC_FIND_OPPONENTS,
+        [&] {
+            return ToJson(MatchmakerRequest{
+                .minOpponents = minimumNumberOfOpponents, .refresh = forceRefresh, .inputOverride = inputOverride});
+        },
+        [&](const Answer& answer) {
+            switch (answer.outcome) {
+                case Outcome::Canceled:
+                    LogWrapper::Log("[PvP] Matchmaking Cancelled. Request cancelled.");
+                    break;
+                case Outcome::Empty:
+                    ErrorReporting::RecordException(Label, Format(EmptyJson, answer.code));
+                    Invoke(failure);
+                    break;
+                case Outcome::Refused:
+                    if (IsRefusedWith(answer.response, {400})) {
+                        ErrorReporting::RecordException(
+                            Label, Format("Opponent was not found or was never set. Error code: {0} Request: {1}",
+                                          answer.code, answer.request));
+                    } else if (IsRefusedWith(answer.response, {404})) {
+                        ErrorReporting::RecordException(
+                            Label, Format("Cannot find requested number of opponents. Error code: {0} Request: {1}",
+                                          answer.code, answer.request));
+                    } else {
+                        ErrorReporting::RecordException(
+                            Label,
+                            Format(
+                                "Server nakama rpc api error while trying to matchmake. Error code: {0} Request: {1}",
+                                answer.code, answer.request));
+                    }
+                    Invoke(failure);
+                    break;
+                case Outcome::ServerError:
+                    TriggerDisconnectException(
+                        Label, Format("Server error while trying to matchmake. Error code: {0} Request: {1}",
+                                      answer.code, answer.request));
+                    break;
+                case Outcome::Success: {
+                    const auto offer = FromJson<MatchmakerResponse>(answer.response.RpcJson, "opponents");
+                    currentMatchmakingOpponents.clear();
+                    for (const Ref<RuntimeProfileData>& opponent : offer.opponents) {
+                        currentMatchmakingOpponents.push_back(opponent);
+                    }
+                    Invoke(success, currentMatchmakingOpponents);
+                    break;
                 }
-                Invoke(failure);
-                break;
-            case Outcome::ServerError:
-                TriggerDisconnectException(
-                    Label, Format("Server error while trying to matchmake. Error code: {0} Request: {1}", code, json));
-                break;
-            case Outcome::Success: {
-                const auto answer = FromJson<MatchmakerResponse>(response.RpcJson, "opponents");
-                currentMatchmakingOpponents.clear();
-                for (const Ref<RuntimeProfileData>& opponent : answer.opponents) {
-                    currentMatchmakingOpponents.push_back(opponent);
-                }
-                Invoke(success, currentMatchmakingOpponents);
-                break;
             }
-        }
-    } catch (const std::exception& exception) {
-        ErrorReporting::RecordException("[PvP] Matchmaking Error.",
-                                        std::string("Caught Exception: ") + exception.what());
-    }
-    CloseCall(source);
+        },
+        [&](const std::exception& exception) {
+            ErrorReporting::RecordException("[PvP] Matchmaking Error.",
+                                            std::string("Caught Exception: ") + exception.what());
+        });
 }
 
 void PvpService::FetchOpponents(Action<> failure) {
@@ -535,100 +546,78 @@ int PvpService::GetRerollCost() {
 Task<> PvpService::RerollOpponent(std::string opponentId, float targetWinRate, Action<Ref<RuntimeProfileData>> success,
                                   Action<> failure) {
     constexpr char Label[] = "[PvP] Reroll Opponent Failed.";
-    const CancellationTokenSource source = OpenCall();
     bool succeeded = false;
-    try {
-        const Handle<NkStorageSession> session = RequireSession();
-        const std::string json =
-            ToJson(RerollOpponentRequest{.opponentId = opponentId, .targetWinRate = targetWinRate});
-        const NkResp response = co_await session->RpcCallEx(RPC_REROLL_OPPONENT, json, {.canceller = source.Token()});
-        const int code = response.Error.Id;
-        switch (Classify(response, source)) {
-            case Outcome::Canceled:
-                ErrorReporting::RecordLog("[PvP] Reroll Opponent Cancelled. Request cancelled.");
-                break;
-            case Outcome::Empty:
-                TriggerDisconnectException(Label, Format(EmptyJson, code));
-                break;
-            case Outcome::Refused:
-            case Outcome::ServerError:
-                if (IsRefusedWith(response, {400, 404})) {
-                    ErrorReporting::RecordException(
-                        Label,
-                        Format("Reroll opponent failed to find opponent or a suitable replacement. Error code: {0} "
-                               "Request: {1}",
-                               code, json));
-                    Invoke(failure);
-                } else {
-                    TriggerDisconnectException(
-                        Label, Format("Server error while trying to reroll. Error code: {0} Request: {1}", code, json));
+    co_await ServerCall(
+        RPC_REROLL_OPPONENT,
+        [&] { return ToJson(RerollOpponentRequest{.opponentId = opponentId, .targetWinRate = targetWinRate}); },
+        [&](const Answer& answer) {
+            switch (answer.outcome) {
+                case Outcome::Canceled:
+                    ErrorReporting::RecordLog("[PvP] Reroll Opponent Cancelled. Request cancelled.");
+                    break;
+                case Outcome::Empty:
+                    TriggerDisconnectException(Label, Format(EmptyJson, answer.code));
+                    break;
+                case Outcome::Refused:
+                case Outcome::ServerError:
+                    if (IsRefusedWith(answer.response, {400, 404})) {
+                        ErrorReporting::RecordException(
+                            Label,
+                            Format("Reroll opponent failed to find opponent or a suitable replacement. Error code: {0} "
+                                   "Request: {1}",
+                                   answer.code, answer.request));
+                        Invoke(failure);
+                    } else {
+                        TriggerDisconnectException(
+                            Label, Format("Server error while trying to reroll. Error code: {0} Request: {1}",
+                                          answer.code, answer.request));
+                    }
+                    break;
+                case Outcome::Success: {
+                    const auto replacement =
+                        MakeRef<RuntimeProfileData>(FromJson<RuntimeProfileData>(answer.response.RpcJson, "opponent"));
+                    auto& opponents = currentMatchmakingOpponents;
+                    const auto found = std::ranges::find_if(
+                        opponents, [&opponentId](const auto& opponent) { return opponent->id == opponentId; });
+                    if (found == opponents.end()) {
+                        opponents.push_back(replacement);
+                    } else {
+                        *found = replacement;
+                    }
+                    currentOpponentProfileData = replacement;
+                    succeeded = true;
+                    Invoke(success, replacement);
+                    break;
                 }
-                break;
-            case Outcome::Success: {
-                const auto replacement =
-                    MakeRef<RuntimeProfileData>(FromJson<RuntimeProfileData>(response.RpcJson, "opponent"));
-                auto& opponents = currentMatchmakingOpponents;
-                const auto found = std::ranges::find_if(
-                    opponents, [&opponentId](const auto& opponent) { return opponent->id == opponentId; });
-                if (found == opponents.end()) {
-                    opponents.push_back(replacement);
-                } else {
-                    *found = replacement;
-                }
-                currentOpponentProfileData = replacement;
-                succeeded = true;
-                Invoke(success, replacement);
-                break;
             }
-        }
-    } catch (const std::exception& exception) {
-        ErrorReporting::RecordException("[PvP] Reroll Opponent Error.",
-                                        std::string("Caught exception: ") + exception.what());
-        // The enter screen waits behind "loading_cloud" for one of the two callbacks.
-        if (!succeeded) {
-            Invoke(failure);
-        }
-    }
-    CloseCall(source);
+        },
+        [&](const std::exception& exception) {
+            ErrorReporting::RecordException("[PvP] Reroll Opponent Error.",
+                                            std::string("Caught exception: ") + exception.what());
+            // The enter screen waits behind "loading_cloud" for one of the two callbacks.
+            if (!succeeded) {
+                Invoke(failure);
+            }
+        });
 }
 
 Task<> PvpService::GetSkirmishProfiles(std::string opponentId, Action<ProfileList> success, Action<> failure) {
-    constexpr char Label[] = "[PvP] GetSkirmishProfiles Failed.";
-    const CancellationTokenSource source = OpenCall();
     std::optional<ProfileList> profiles;
-    try {
-        const Handle<NkStorageSession> session = RequireSession();
-        const std::string json = ToJson(GetSkirmishProfilesRequest{.opponentId = std::move(opponentId)});
-        const NkResp response =
-            co_await session->RpcCallEx(RPC_GET_SKIRMISH_PROFILES, json, {.canceller = source.Token()});
-        const int code = response.Error.Id;
-        switch (Classify(response, source)) {
-            case Outcome::Canceled:
-                LogWrapper::Log("[PvP] GetSkirmishProfiles Cancelled. Request cancelled. Cancellation requested: {0}",
-                                TrueOrFalse(source.IsCancellationRequested()));
-                break;
-            case Outcome::Empty:
-                ErrorReporting::RecordException(Label, Format(EmptyJson, code));
+    co_await ServerCall(
+        RPC_GET_SKIRMISH_PROFILES,
+        [&] { return ToJson(GetSkirmishProfilesRequest{.opponentId = std::move(opponentId)}); },
+        [&](const Answer& answer) {
+            profiles = ReadProfiles(answer, SkirmishProfilesRead);
+            if (!profiles && answer.outcome != Outcome::Canceled) {
                 Invoke(failure);
-                break;
-            case Outcome::Refused:
-            case Outcome::ServerError:
-                ErrorReporting::RecordException(
-                    Label, IsRefusedWith(response, {404})
-                               ? Format("Profile was not found. Error code: {0}", code)
-                               : Format("Server error while getting player profile. Error code: {0}", code));
-                Invoke(failure);
-                break;
-            case Outcome::Success:
-                profiles = ParseProfiles(response.RpcJson);
-                break;
-        }
-    } catch (const std::exception& exception) {
-        ErrorReporting::RecordException("[PvP] GetSkirmishProfiles Error.",
-                                        std::string("Caught Exception: ") + exception.what());
-        Invoke(failure);
-    }
-    CloseCall(source);
+            }
+        },
+        [&](const std::exception& exception) {
+            ErrorReporting::RecordException("[PvP] GetSkirmishProfiles Error.",
+                                            std::string("Caught Exception: ") + exception.what());
+            Invoke(failure);
+        });
+    // The match's screens hear of the profiles only once the call is closed.
     if (profiles) {
         Invoke(success, *profiles);
     }
@@ -722,85 +711,80 @@ Task<> PvpService::GetBattleLogs(std::string cacheableCursor,
                                  Action<std::string, std::vector<Ref<PvpBattleLogEntryData>>, int> success,
                                  Action<> failure) {
     constexpr char Label[] = "[PvP] GetBattleLogs Failed.";
-    const CancellationTokenSource source = OpenCall();
-    try {
-        const Handle<NkStorageSession> session = RequireSession();
-        const std::string json = ToJson(BattleLogRequest{.cacheableCursor = std::move(cacheableCursor)});
-        const NkResp response = co_await session->RpcCallEx(RPC_GET_BATTLE_LOGS, json, {.canceller = source.Token()});
-        const int code = response.Error.Id;
-        switch (Classify(response, source)) {
-            case Outcome::Canceled:
-                LogWrapper::Log("[PvP] GetBattleLogs Cancelled. Request cancelled.");
-                break;
-            case Outcome::Empty:
-                ErrorReporting::RecordException(Label, Format(EmptyJson, code));
-                Invoke(failure);
-                break;
-            case Outcome::Refused:
-            case Outcome::ServerError:
-                ErrorReporting::RecordException(
-                    Label, IsRefusedWith(response, {400})
-                               ? Format("Battle logs cursor invalid. Error code: {0}", code)
-                               : Format("Server error while getting battle logs. Error code: {0}", code));
-                Invoke(failure);
-                break;
-            case Outcome::Success: {
-                const auto answer = FromJson<BattleLogResponse>(response.RpcJson, "battle logs");
-                currentBattleLogCacheableCursor = answer.cacheableCursor;
-                const std::string& seen = runtimePlayerData()->pvpBattleLogsCacheableCursor;
-                const std::string& latest = answer.cacheableCursor;
-                const bool hasNews = seen.empty() ? !latest.empty() : !latest.empty() && seen != latest;
-                if (const auto mark = dataBindingService->GetData<bool>(Constants::DATABINDING_SHOW_PVP_NOTIF)) {
-                    mark->SetValue(hasNews);
+    co_await ServerCall(
+        RPC_GET_BATTLE_LOGS, [&] { return ToJson(BattleLogRequest{.cacheableCursor = std::move(cacheableCursor)}); },
+        [&](const Answer& answer) {
+            switch (answer.outcome) {
+                case Outcome::Canceled:
+                    LogWrapper::Log("[PvP] GetBattleLogs Cancelled. Request cancelled.");
+                    break;
+                case Outcome::Empty:
+                    ErrorReporting::RecordException(Label, Format(EmptyJson, answer.code));
+                    Invoke(failure);
+                    break;
+                case Outcome::Refused:
+                case Outcome::ServerError:
+                    ErrorReporting::RecordException(
+                        Label, IsRefusedWith(answer.response, {400})
+                                   ? Format("Battle logs cursor invalid. Error code: {0}", answer.code)
+                                   : Format("Server error while getting battle logs. Error code: {0}", answer.code));
+                    Invoke(failure);
+                    break;
+                case Outcome::Success: {
+                    const auto log = FromJson<BattleLogResponse>(answer.response.RpcJson, "battle logs");
+                    currentBattleLogCacheableCursor = log.cacheableCursor;
+                    const std::string& seen = runtimePlayerData()->pvpBattleLogsCacheableCursor;
+                    const std::string& latest = log.cacheableCursor;
+                    const bool hasNews = seen.empty() ? !latest.empty() : !latest.empty() && seen != latest;
+                    if (const auto mark = dataBindingService->GetData<bool>(Constants::DATABINDING_SHOW_PVP_NOTIF)) {
+                        mark->SetValue(hasNews);
+                    }
+                    Invoke(success, log.cacheableCursor, log.entries, log.newCount);
+                    break;
                 }
-                Invoke(success, answer.cacheableCursor, answer.entries, answer.newCount);
-                break;
             }
-        }
-    } catch (const std::exception& exception) {
-        ErrorReporting::RecordException("[PvP] GetBattleLogs Error.",
-                                        std::string("Caught exception: ") + exception.what());
-    }
-    CloseCall(source);
+        },
+        [&](const std::exception& exception) {
+            ErrorReporting::RecordException("[PvP] GetBattleLogs Error.",
+                                            std::string("Caught exception: ") + exception.what());
+        });
 }
 
 Task<> PvpService::GetServerTime(Action<DateTime> successAction) {
     constexpr char Label[] = "[PvP] Get Server Time Failed.";
-    const CancellationTokenSource source = OpenCall();
     bool answered = false;
     bool canceledHere = false;
-    try {
-        const Handle<NkStorageSession> session = RequireSession();
-        const NkResp response = co_await session->RpcCallEx(RPC_GET_TIME, "", {.canceller = source.Token()});
-        const int code = response.Error.Id;
-        switch (Classify(response, source)) {
-            case Outcome::Canceled:
-                canceledHere = source.IsCancellationRequested();
-                LogWrapper::Log("[PvP] Get Server Time Cancelled. Request cancelled.");
-                break;
-            case Outcome::Empty:
-                TriggerDisconnectException(Label, Format(EmptyJson, code));
-                break;
-            case Outcome::Refused:
-            case Outcome::ServerError:
-                TriggerDisconnectException(
-                    Label, Format("Server error while trying to get server time. Error code: {0}.", code));
-                break;
-            case Outcome::Success: {
-                const auto answer = FromJson<GetTimeResponse>(response.RpcJson, "server time");
-                const DateTime serverTime = DateTime::FromUnixSeconds(answer.unix_utc);
-                answered = true;
-                Invoke(successAction, serverTime);
-                EventDispatcherService<DateTime>::Dispatch(Constants::EVENT_ON_SERVER_TIME_RETURNED, serverTime);
-                break;
+    co_await ServerCall(
+        RPC_GET_TIME, [] { return std::string(); },
+        [&](const Answer& answer) {
+            switch (answer.outcome) {
+                case Outcome::Canceled:
+                    canceledHere = answer.cancellationRequested;
+                    LogWrapper::Log("[PvP] Get Server Time Cancelled. Request cancelled.");
+                    break;
+                case Outcome::Empty:
+                    TriggerDisconnectException(Label, Format(EmptyJson, answer.code));
+                    break;
+                case Outcome::Refused:
+                case Outcome::ServerError:
+                    TriggerDisconnectException(
+                        Label, Format("Server error while trying to get server time. Error code: {0}.", answer.code));
+                    break;
+                case Outcome::Success: {
+                    const auto time = FromJson<GetTimeResponse>(answer.response.RpcJson, "server time");
+                    const DateTime serverTime = DateTime::FromUnixSeconds(time.unix_utc);
+                    answered = true;
+                    Invoke(successAction, serverTime);
+                    EventDispatcherService<DateTime>::Dispatch(Constants::EVENT_ON_SERVER_TIME_RETURNED, serverTime);
+                    break;
+                }
             }
-        }
-    } catch (const std::exception& exception) {
-        ErrorReporting::RecordException("[PvP] Get Server Time Error.",
-                                        std::string("Caught Exception: ") + exception.what());
-        EventDispatcherService<DateTime>::Dispatch(Constants::EVENT_ON_SERVER_TIME_RETURNED, Time::UtcNow());
-    }
-    CloseCall(source);
+        },
+        [](const std::exception& exception) {
+            ErrorReporting::RecordException("[PvP] Get Server Time Error.",
+                                            std::string("Caught Exception: ") + exception.what());
+            EventDispatcherService<DateTime>::Dispatch(Constants::EVENT_ON_SERVER_TIME_RETURNED, Time::UtcNow());
+        });
     // Whoever waits for the time would otherwise wait for ever behind the disconnect screen.
     if (!answered && !canceledHere) {
         throw InvalidOperationError("The server's time could not be read");
@@ -810,40 +794,40 @@ Task<> PvpService::GetServerTime(Action<DateTime> successAction) {
 Task<> PvpService::ValidateTextProfanity(std::string text, Action<std::string> success, Action<> failure,
                                          Action<> connectionError) {
     constexpr char Label[] = "[PvP] ValidateTextProfanity Failed.";
-    const CancellationTokenSource source = OpenCall();
-    try {
-        const Handle<NkStorageSession> session = RequireSession();
-        const std::string json =
-            ToJson(ProfanityCheckRequest{.languageCode = GameUtils::GetLanguageCode(), .text = std::move(text)});
-        const NkResp response = co_await session->RpcCallEx(RPC_PROFANITY_CHECK, json, {.canceller = source.Token()});
-        const int code = response.Error.Id;
-        switch (Classify(response, source)) {
-            case Outcome::Canceled:
-                LogWrapper::Log("[PvP] ValidateTextProfanity Failed. Request cancelled.");
-                break;
-            case Outcome::Empty:
-                TriggerDisconnectException(Label, Format(EmptyJson, code));
-                break;
-            case Outcome::Refused:
-            case Outcome::ServerError:
-                if (IsRefusedWith(response, {400})) {
-                    Invoke(failure);
-                } else if (response.Error == NkError::ErrorNakamaSocketConnect) {
-                    Invoke(connectionError);
-                } else {
-                    TriggerDisconnectException(
-                        Label, Format("Server error while validating text profanity. Error code: {0}", code));
-                }
-                break;
-            case Outcome::Success:
-                Invoke(success, FromJson<ProfanityCheckResponse>(response.RpcJson, "profanity check").text);
-                break;
-        }
-    } catch (const std::exception& exception) {
-        guiService->OpenDisconnectPanelView();
-        ErrorReporting::RecordException(exception);
-    }
-    CloseCall(source);
+    co_await ServerCall(
+        RPC_PROFANITY_CHECK,
+        [&] {
+            return ToJson(ProfanityCheckRequest{.languageCode = GameUtils::GetLanguageCode(), .text = std::move(text)});
+        },
+        [&](const Answer& answer) {
+            switch (answer.outcome) {
+                case Outcome::Canceled:
+                    LogWrapper::Log("[PvP] ValidateTextProfanity Failed. Request cancelled.");
+                    break;
+                case Outcome::Empty:
+                    TriggerDisconnectException(Label, Format(EmptyJson, answer.code));
+                    break;
+                case Outcome::Refused:
+                case Outcome::ServerError:
+                    if (IsRefusedWith(answer.response, {400})) {
+                        Invoke(failure);
+                    } else if (answer.response.Error == NkError::ErrorNakamaSocketConnect) {
+                        Invoke(connectionError);
+                    } else {
+                        TriggerDisconnectException(
+                            Label,
+                            Format("Server error while validating text profanity. Error code: {0}", answer.code));
+                    }
+                    break;
+                case Outcome::Success:
+                    Invoke(success, FromJson<ProfanityCheckResponse>(answer.response.RpcJson, "profanity check").text);
+                    break;
+            }
+        },
+        [&](const std::exception& exception) {
+            guiService->OpenDisconnectPanelView();
+            ErrorReporting::RecordException(exception);
+        });
 }
 
 // The records.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -145,6 +146,22 @@ public:
 protected:
     enum class Outcome { Canceled, Empty, Success, Refused, ServerError };
 
+    /// One answer of the game server, sorted as every call of the service sorts it.
+    struct Answer {
+        Outcome outcome;
+        const NkResp& response;
+        /// The JSON text that was sent.
+        const std::string& request;
+        /// The id of the answer's error, as the reports give it.
+        int code;
+        /// Whether the call's own source asked for the cancellation.
+        bool cancellationRequested;
+    };
+
+    /// One call to the game server: builds the request, sends it to `rpc` under a cancellation source of its own and
+    /// hands the answer to `react`. An exception out of any of that, `react` included, goes to `failed` instead.
+    Task<> ServerCall(std::string rpc, std::function<std::string()> request, Action<const Answer&> react,
+                      Action<const std::exception&> failed);
     /// A cancellation source for one call, which going to the background cancels.
     CancellationTokenSource OpenCall();
     void CloseCall(const CancellationTokenSource& source);
@@ -153,6 +170,21 @@ protected:
     static Outcome Classify(const NkResp& response, const CancellationTokenSource& source);
     static bool IsRefusedWith(const NkResp& response, std::initializer_list<int> statusCodes);
     static ProfileList ParseProfiles(const std::string& json);
+
+    /// The words of one read of profiles in its log and reports.
+    struct ProfileRead {
+        const char* label;
+        /// Filled with whether the own source asked for the cancellation.
+        const char* cancelLine;
+        /// The refusal that means that a profile is missing, and its report.
+        int missingStatus;
+        const char* missing;
+    };
+    static const ProfileRead ProfilesRead;
+    static const ProfileRead ProfilesAsyncRead;
+    static const ProfileRead SkirmishProfilesRead;
+    /// The profiles of a successful read. Any other answer gives none, after the cancel line or the report.
+    static std::optional<ProfileList> ReadProfiles(const Answer& answer, const ProfileRead& read);
 
     Ref<RuntimePlayerData> runtimePlayerData();
     Ref<RuntimeProgressionData> runtimeProgressionData();

@@ -31,8 +31,8 @@ void FleetPlayerInfoPanelViewPresenter::Setup(const Ref<RuntimeProfileData>& pro
     runtimeProfileData = profile;
     opponentComponent = opponentComponentFactory->Create(profile);
     // The cards of this panel name no screen in analytics.
-    shipDetails.Show(*profile, *opponentComponent, {equipmentContainer, crewContainer, statContainer, specialtyContainer},
-                     "");
+    shipDetails.Show(*profile, *opponentComponent,
+                     {equipmentContainer, crewContainer, statContainer, specialtyContainer}, "");
 }
 
 }  // namespace brinehold

@@ -76,8 +76,8 @@ void PvpPlayerInfoPanelViewPresenter::Setup(const Ref<RuntimeProfileData>& profi
                 ->GetScript<PvpFigureheadCardViewPresenter>();
         pvpFigureheadCardViewPresenter->SetupFront(profile->shipFigurehead);
     }
-    shipDetails.Show(*profile, *opponentComponent, {equipmentContainer, crewContainer, statContainer, specialtyContainer},
-                     SCREEN_NAME);
+    shipDetails.Show(*profile, *opponentComponent,
+                     {equipmentContainer, crewContainer, statContainer, specialtyContainer}, SCREEN_NAME);
 }
 
 }  // namespace brinehold

@@ -6,6 +6,12 @@
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/island/GridObjectData.h"
+#include "data/records/save/RuntimeProfileData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "management_ui/stats/RpsStatViewPresenter.h"
+#include "management_ui/stats/StatViewPresenter.h"
+#include "online/pvp/PvpService.h"
 #include "online_ui/fleet/FleetCreatePanelViewPresenter.h"
 #include "online_ui/fleet/FleetInvasionRewardListViewPresenter.h"
 #include "online_ui/fleet/FleetInvasionRewardViewPresenter.h"
@@ -14,12 +20,6 @@
 #include "online_ui/pvp/PvpEquipmentCardViewPresenter.h"
 #include "online_ui/pvp/PvpFigureheadCardViewPresenter.h"
 #include "online_ui/pvp/PvpPlayerInfoPanelViewPresenter.h"
-#include "management_ui/stats/RpsStatViewPresenter.h"
-#include "management_ui/stats/StatViewPresenter.h"
-#include "data/records/save/RuntimeProfileData.h"
-#include "data/records/save/RuntimeProgressionData.h"
-#include "data/runtime/RuntimeProgressionDataService.h"
-#include "online/pvp/PvpService.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/Text.h"
@@ -120,7 +120,7 @@ TEST(FleetPlayerInfoPanelTest, AShipmatesShipIsFiguredAsForARivalButWithoutFigur
         }
     }
     ASSERT_TRUE(shipmate) << "a computer captain with a figurehead, guns and crew";
-    const std::vector<std::string> specialtyTexts = {"blastStateDamageValueText", "blastStateResistValueText",
+    const std::vector<std::string> specialtyTexts = {"blastStateDamageValueText",  "blastStateResistValueText",
                                                      "impactStateDamageValueText", "impactStateResistValueText",
                                                      "pierceStateDamageValueText", "pierceStateResistValueText"};
 
@@ -132,8 +132,7 @@ TEST(FleetPlayerInfoPanelTest, AShipmatesShipIsFiguredAsForARivalButWithoutFigur
     const std::vector<std::string> specialties = RowTexts<RpsStatViewPresenter>(rivalPanel, specialtyTexts);
     gui.ClosePanelView(Constants::PANEL_PVP_PLAYER_INFO_PANEL);
 
-    const auto panel =
-        gui.OpenPanelView<FleetPlayerInfoPanelViewPresenter>(Constants::PANEL_FLEET_PLAYER_INFO_PANEL);
+    const auto panel = gui.OpenPanelView<FleetPlayerInfoPanelViewPresenter>(Constants::PANEL_FLEET_PLAYER_INFO_PANEL);
     panel->Setup(shipmate);
     anne.WaitFor("fleet_player_info_panel/closeButton");
     const Node& node = panel->GetNode();
