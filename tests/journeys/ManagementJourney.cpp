@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/base/Constants.h"
+#include "data/records/crew/CrewMemberData.h"
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimeGridObjectData.h"
@@ -13,6 +14,7 @@
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "island/crew/CrewService.h"
 #include "island/persistence/RuntimeLevelDataService.h"
+#include "management_ui/collection/CrewCollectionPanelView.h"
 #include "management_ui/crew/CrewCardViewPresenter.h"
 #include "management_ui/crew/CrewManagementPanelViewPresenter.h"
 #include "management_ui/equipment/EquipmentCardViewPresenter.h"
@@ -23,6 +25,7 @@
 #include "management_ui/shell/ManagementPanelViewPresenter.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Variant.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "support/EventRecorder.h"
 #include "support/IslandTest.h"
@@ -382,6 +385,16 @@ TEST_F(ManagementJourney, TheCollectionOpensFromTheHudAndShowsTheKindsHired) {
     player.Tap(Target::Text(navigator->name));
     player.WaitFor("crew_member_card_panel");
     EXPECT_EQ(player.TextOf("crew_member_card_panel/displayName"), navigator->name);
+    // Each item that the navigator merges is shown by its picture.
+    const auto items = Get<GUIService>()
+                           .GetPanelView<CrewCardExpanded>(Constants::PANEL_ID_CREW_CARD_PANEL)
+                           ->GetNode()
+                           .FindDescendant("CanEvolveParent")
+                           ->Children();
+    const auto shown = std::ranges::count_if(items, [](const Handle<Node>& item) {
+        return item->ActiveSelf() && item->GetScript<Image>() && item->GetScript<Image>()->GetSprite();
+    });
+    EXPECT_EQ(shown, static_cast<long>(Tables().GetCrewMemberData(navigator->id)->mergeables.size()));
     player.Tap("crew_member_card_panel/closeButton");
     player.WaitUntilGone("crew_member_card_panel");
     player.Tap("Close2");

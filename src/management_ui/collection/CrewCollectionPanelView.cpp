@@ -76,13 +76,11 @@ void CrewCardExpanded::Open(const std::string& id, std::uint64_t unique, const s
             if (!object || object->icon.empty()) {
                 continue;
             }
-            const Handle<Node> item =
-                GameUtils::CreateComponent(*dataProviderSystem, Constants::HUD_ITEM_ICON_COMP_HUD, CanEvolveParent);
-            const Handle<Node> picture = item->Find("icon");
-            if (const Handle<Image> image = picture ? picture->GetScript<Image>() : nullptr) {
-                image->SetSprite(spriteAtlasService->GetSprite(object->icon));
-                image->SetNativeSize();
-            }
+            const Handle<Image> image =
+                GameUtils::CreateComponent(*dataProviderSystem, Constants::HUD_ITEM_ICON_COMP_HUD, CanEvolveParent)
+                    ->GetScript<Image>();
+            image->SetSprite(spriteAtlasService->GetSprite(object->icon));
+            image->SetNativeSize();
         }
     }
     if (data && data->canHarvest) {
