@@ -192,6 +192,20 @@ TEST_F(SeaJourneyBattles, AStrongholdIsFoundAtSeaWonWithBothItsChallengesAndOpen
     player.WaitFor("stronghold_enter_panel/quickTravelButton");
     EXPECT_TRUE(player.Sees("attackButtonDisable"));
     EXPECT_FALSE(player.TextOf("cooldownTimerText").empty());
+
+    // From the camp the chart reads the stronghold from the zone's record, and the free passage sails up to it.
+    player.Tap("stronghold_enter_panel/closeButton");
+    player.Tap("zone_map_panel/closeButton");
+    GoTo("camp_island_level");
+    player.Tap("open_world_map");
+    player.WaitFor("zone_map_panel/strongholdRef/inactiveState");
+    player.Tap("zone_map_panel/strongholdRef/islandButton");
+    player.Tap("stronghold_enter_panel/quickTravelButton");
+    player.WaitUntil("the passage", [&] {
+        const auto found = Get<SceneSystem>().GetAllEntitiesWithObjectId(PierceStronghold);
+        return PlayerData()->currentLevelId == BrineSea && Ship() && !found.empty() &&
+               FlatDistance(Ship()->position(), found.front()->position()) < 8;
+    });
 }
 
 TEST_F(SeaJourneyBattles, OneFortArenaIsWonAndAnotherSurrenderedAndNeitherCostsTheHull) {
