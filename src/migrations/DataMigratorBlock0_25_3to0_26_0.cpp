@@ -4,6 +4,7 @@
 #include "accounts/abtests/ABTestSystem.h"
 #include "accounts/abtests/IABTestService.h"
 #include "app/base/constants/DataKeys.h"
+#include "data/queries/DataProviderSystem.h"
 #include "data/records/save/RuntimeConquestData.h"
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -127,12 +128,16 @@ void DataMigratorBlock0_25_3to0_26_0::MigrateRemovedGridObjects() {
         const Ref<RuntimeProgressionData> progression = runtimeProgressionDataService->GetRuntimeProgressionData();
         // A copy: a level's record does not change the list, but the list must not change under the walk either.
         const std::vector<std::string> visited = progression ? progression->visitedIslands : std::vector<std::string>{};
+        // Only what the game has retired goes: an id that the tables still define names a live object, which the
+        // maps place only on a first visit and would never bring back.
+        const std::vector<std::string> retired = Lists::Where(
+            removedGridObjectIds, [&](const std::string& id) { return !dataProviderSystem->GetGridObjectData(id); });
         for (const std::string& levelId : visited) {
             const Ref<RuntimeLevelData> level = runtimeLevelDataService->GetRuntimeLevelData(levelId);
             if (!level) {
                 continue;
             }
-            MigrationUtils::RemoveGridObjects(*level, removedGridObjectIds);
+            MigrationUtils::RemoveGridObjects(*level, retired);
             runtimeLevelDataService->SaveRuntimeLevelData(levelId, level, /*flush=*/false);
         }
     }

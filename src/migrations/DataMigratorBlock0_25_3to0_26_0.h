@@ -8,6 +8,7 @@
 
 namespace brinehold {
 
+class DataProviderSystem;
 class RuntimeLevelDataService;
 class RuntimePlayerDataService;
 class RuntimeProgressionDataService;
@@ -41,6 +42,7 @@ private:
     Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
     Injected<RuntimePlayerDataService> runtimePlayerDataService;
     Injected<RuntimeLevelDataService> runtimeLevelDataService;
+    Injected<DataProviderSystem> dataProviderSystem;
 };
 
 }  // namespace brinehold

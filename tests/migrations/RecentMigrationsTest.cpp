@@ -443,9 +443,10 @@ TEST_F(RecentMigrationsTest, RetiredObjectsLeaveVisitedIslandsTheInventoryAndThe
     EXPECT_EQ(ids[6], "seed_rope_0");
     EXPECT_EQ(ids.back(), "trade_wood");
 
+    // Of the listed ids, "depot_0" still names an object of the game, so it stays.
     GiveLevel("island_level_rev_0", R"([
-        {"id": "seed_wood_0", "x": 1}, {"id": "dead", "typeId": "dead_land", "deadLandContainedGridObject": "seed_wood_0"},
-        {"id": "wood_1"}])");
+        {"id": "T2_converter_0_lvl_0", "x": 1}, {"id": "dead", "typeId": "dead_land", "deadLandContainedGridObject": "sword_0"},
+        {"id": "wood_1"}, {"id": "depot_0", "x": 2}])");
     const auto unvisited = GiveLevel("island_level_rev_1", R"([{"id": "seed_wood_0"}])");
     Progression().visitedIslands = {"island_level_rev_0", "island_level_rev_9"};
     const auto zone = GiveLevel("zone_level_1_rev");
@@ -461,7 +462,7 @@ TEST_F(RecentMigrationsTest, RetiredObjectsLeaveVisitedIslandsTheInventoryAndThe
     block.PreExecute();
     block.Execute();
     const auto kept = Stored("island_level_rev_0");
-    EXPECT_THAT(Layout(*kept), ElementsAre("dead 0,0", "wood_1 0,0"));
+    EXPECT_THAT(Layout(*kept), ElementsAre("dead 0,0", "wood_1 0,0", "depot_0 2,0"));
     EXPECT_TRUE(kept->runtimeGridObjects[0]->deadLandContainedGridObject.empty());
     EXPECT_EQ(unvisited->runtimeGridObjects.size(), 1u);
     ASSERT_EQ(Stored("zone_level_1_rev")->runtimeZoneObjects.size(), 1u);
