@@ -12,7 +12,6 @@
 #include "data/records/island/GridObjectData.h"
 #include "data/records/presentation/VFXData.h"
 #include "data/records/save/RuntimePlayerData.h"
-#include "data/records/sea/LevelDetailsData.h"
 #include "data/records/shop/PremiumItemShopData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "entities/cameras/CameraService.h"
@@ -23,6 +22,7 @@
 #include "store/offers/PremiumPurchaseOverlayViewPresenter.h"
 #include "store/offers/PremiumRewardTabViewPresenter.h"
 #include "store/purchases/IAPSystem.h"
+#include "store/shop/ShopItemPanelSystem.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {
@@ -194,11 +194,7 @@ void StarterPackViewPresenter::Close() {
     guiService->ClosePanelView(Panel);
     // The panel also opens at sea after a purchase, where the island's HUD does not belong.
     if (guiService->CurrentStateId() == Constants::GUI_STATE_ID_STARTER_PACK_PANEL) {
-        const Ref<LevelDetailsData> level =
-            dataProvider->GetLevelDetailsData(playerService->GetRuntimePlayerData()->currentLevelId);
-        guiService->ChangeState(level && level->isZone    ? Constants::GUI_STATE_ID_ZONE_UI
-                                : level && level->isArena ? Constants::GUI_STATE_ID_FORT_ARENA_UI
-                                                          : Constants::GUI_STATE_ID_LEVEL_HUD);
+        guiService->ChangeState(Injected<ShopItemPanelSystem>()->HudStateOfLevel());
     }
     const Action<> then = std::exchange(onRewardingComplete, {});
     Invoke(then);

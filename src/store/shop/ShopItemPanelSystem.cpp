@@ -216,15 +216,7 @@ void ShopItemPanelSystem::OpenPanel() {
 void ShopItemPanelSystem::Close() {
     GameTimeSystem::Resume();
     const Ref<LevelDetailsData> level = CurrentLevelDetails();
-    if (reopenPreviousState && !previousStateId.empty()) {
-        guiService->ChangeState(previousStateId);
-    } else if (level && level->isZone) {
-        guiService->ChangeState(Constants::GUI_STATE_ID_ZONE_UI);
-    } else if (level && level->isArena) {
-        guiService->ChangeState(Constants::GUI_STATE_ID_FORT_ARENA_UI);
-    } else {
-        guiService->ChangeState(Constants::GUI_STATE_ID_LEVEL_HUD);
-    }
+    guiService->ChangeState(reopenPreviousState && !previousStateId.empty() ? previousStateId : HudStateOfLevel());
     const bool onIsland =
         (level && level->isIsland) || playerService->GetRuntimePlayerData()->currentLevelId == CampIsland;
     if (onIsland) {
@@ -543,6 +535,17 @@ void ShopItemPanelSystem::FocusOn(const std::string& focusItemId) {
 void ShopItemPanelSystem::SetBadge(bool value) {
     dataBinding->AddData(Constants::DATABINDING_HAS_NEW_SHOP_ITEMS, value);
     database->Set(Constants::DB_KEY_NEW_SHOP_ITEM, value, /*persist=*/true, /*flush=*/false);
+}
+
+std::string ShopItemPanelSystem::HudStateOfLevel() {
+    const Ref<LevelDetailsData> level = CurrentLevelDetails();
+    if (level && level->isZone) {
+        return Constants::GUI_STATE_ID_ZONE_UI;
+    }
+    if (level && level->isArena) {
+        return Constants::GUI_STATE_ID_FORT_ARENA_UI;
+    }
+    return Constants::GUI_STATE_ID_LEVEL_HUD;
 }
 
 Ref<LevelDetailsData> ShopItemPanelSystem::CurrentLevelDetails() {

@@ -73,6 +73,8 @@ public:
     void SpawnRewardedItem(const std::string& objectId);
     /// Remembers an object bought while the shop is open, to make it shine when the shop closes.
     void AddSpawnedObjects(const Ref<GameEntity>& entity);
+    /// The screen that a shop window goes back to by the kind of level played: the sea's, the arena's or the island's.
+    std::string HudStateOfLevel();
 
     const Ref<ItemShopTabData>& CurrentTab() const { return currentTabType; }
 
