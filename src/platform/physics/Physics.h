@@ -46,4 +46,17 @@ public:
     static void SetAutoSimulation(bool on);
 };
 
+/// The colliders that pass a filter, picked out once so that many queries within one step need not look at every
+/// collider there is. A query answers as `Physics` would, where the colliders stand then; one disabled since is passed
+/// over, and one enabled since is not seen.
+class ColliderSet {
+public:
+    explicit ColliderSet(QueryFilter filter);
+
+    std::optional<RaycastHit> Linecast(Vector3 from, Vector3 to) const;
+
+private:
+    std::vector<Handle<Collider>> colliders;
+};
+
 }  // namespace brinehold

@@ -19,6 +19,7 @@ void AIShipThinker::Awake() {
 }
 
 void AIShipThinker::Execute() {
+    obstacles.emplace(QueryFilter{.layers = layerMask, .triggers = false});
     for (const Ref<GameEntity>& ship : Contexts::sharedInstance().game.GetEntities(GetMatcher())) {
         AIShipComponent* ai = GameUtils::GetAiShipComponent(ship);
         if (!ai || !ship->hasZoneObjectStats() || !ship->hasView()) {
@@ -39,6 +40,7 @@ void AIShipThinker::Execute() {
         UpdateFightState(ship, *ai);
         SetTargetDirection(ship, *ai);
     }
+    obstacles.reset();
 }
 
 void AIShipThinker::UpdateDeltaTimes(AIShipComponent& ai) {
@@ -65,7 +67,9 @@ void AIShipThinker::UpdateRoamingState(const Ref<GameEntity>& ship, AIShipCompon
 
 Vector3 AIShipThinker::CheckCollisionForTargetPos(const Ref<GameEntity>& ship, Vector3 offset) {
     const Vector3 from = ship->position();
-    const auto hit = Physics::Linecast(from, from + offset, {.layers = layerMask, .triggers = false});
+    const Vector3 to = from + offset;
+    const auto hit = obstacles ? obstacles->Linecast(from, to)
+                               : Physics::Linecast(from, to, {.layers = layerMask, .triggers = false});
     if (!hit) {
         return offset;
     }

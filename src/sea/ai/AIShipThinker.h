@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "platform/ecs/Matcher.h"
 #include "platform/ecs/Systems.h"
 #include "platform/inject/Injected.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Layers.h"
 
 namespace brinehold {
@@ -47,6 +49,9 @@ protected:
 
 private:
     std::set<std::string> reportedTypes;
+    /// The islands and walls, picked out once a frame: a fighting ship looks for them every frame, and asking the
+    /// physics each time would look at every ship and shot of the battle.
+    std::optional<ColliderSet> obstacles;
 };
 
 }  // namespace brinehold

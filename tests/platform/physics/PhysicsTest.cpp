@@ -62,6 +62,28 @@ TEST_F(PhysicsTest, ARayFromAFarCameraPicksTheNearestColliderThatItsFilterAllows
     EXPECT_FALSE(Physics::Raycast(ray));
 }
 
+TEST_F(PhysicsTest, ASetOfCollidersAnswersAsTheWorldDoesWhereTheyStandNow) {
+    const auto wall = Put("layer='Ground' position='6 0 0'", "<BoxCollider size='2'/>");
+    const auto nearer = Put("layer='Ground' position='3 0 0'", "<BoxCollider size='2'/>");
+    const auto trigger = Put("layer='Ground' position='1.5 0 0'", "<BoxCollider isTrigger='true'/>");
+    const auto other = Put("position='2 0 0'", "<BoxCollider size='2'/>");
+    const QueryFilter filter{LayerMask::Of({"Ground"}), false};
+    const ColliderSet set(filter);
+    const auto both = [&](Vector3 from, Vector3 to) {
+        const auto expected = Physics::Linecast(from, to, filter);
+        const auto found = set.Linecast(from, to);
+        EXPECT_EQ(found.has_value(), expected.has_value());
+        return found ? found->node : Handle<Node>();
+    };
+    EXPECT_EQ(both({}, {10, 0, 0}), nearer);
+    EXPECT_EQ(both({}, {1.8f, 0, 0}), Handle<Node>());
+    nearer->SetPosition({3, 0, 5});
+    EXPECT_EQ(both({}, {10, 0, 0}), wall) << "it moved out of the way";
+    wall->SetActive(false);
+    EXPECT_EQ(both({}, {10, 0, 0}), Handle<Node>()) << "a disabled one is passed over";
+    EXPECT_TRUE(trigger && other);
+}
+
 TEST_F(PhysicsTest, OverlapsComeNearestFirstAndRespectHeightAndSize) {
     const auto far = Put("position='3 0 0'", "<SphereCollider/>")->GetScript<Collider>();
     const auto near = Put("position='0 0 1'", "<BoxCollider/>")->GetScript<Collider>();
