@@ -157,6 +157,7 @@ TEST_F(SeaJourneyBattles, AStrongholdIsFoundAtSeaWonWithBothItsChallengesAndOpen
     });
     Ship()->SetPosition(stronghold->position() + Vector3{2, 0, 2});
     const float hp = ShipRecord()->CurrentHp;
+    player.WaitFor("stronghold_hud/unvisitedState");
     player.Tap("stronghold_hud/visitButton");
     // Found for the first time: its name is shown, then its gate.
     player.WaitFor("stronghold_discovery_panel");
