@@ -74,13 +74,14 @@ bool DataMigratorBlock0_15_0to0_16_0::IsInEarlyZone(const RuntimePlayerData& pla
 }
 
 // A save that never wrote the visited list is not the same as one with an empty list: only the latter is known not to
-// have reached the camp, so only it is wiped.
+// have reached the camp, so only it is wiped. The record in memory cannot tell them apart once anything has read it,
+// so the check reads the stored text.
 bool DataMigratorBlock0_15_0to0_16_0::HasVisitedIslandList() const {
     if (!databaseService->HasKey(Constants::DB_KEY_PROGRESSION_DATA)) {
         return false;
     }
     const auto entry =
-        nlohmann::json::parse(databaseService->GetJsonValue(Constants::DB_KEY_PROGRESSION_DATA), nullptr, false);
+        nlohmann::json::parse(databaseService->GetStoredJsonValue(Constants::DB_KEY_PROGRESSION_DATA), nullptr, false);
     if (!entry.is_object() || !entry.contains("value")) {
         return false;
     }
@@ -92,6 +93,8 @@ bool DataMigratorBlock0_15_0to0_16_0::HasVisitedIslandList() const {
 }
 
 void DataMigratorBlock0_15_0to0_16_0::PreExecute() {
+    // Handing the keys to the cloud wakes its listeners, which may read the progression record: look first.
+    const bool hasVisitedIslandList = HasVisitedIslandList();
     databaseService->ClearKeys(AbVariantKeys(), /*saveToCloud=*/true);
     if (!databaseService->HasKey(Constants::DB_KEY_PLAYER_DATA)) {
         return;
@@ -100,7 +103,7 @@ void DataMigratorBlock0_15_0to0_16_0::PreExecute() {
     if (!player || !IsInEarlyZone(*player)) {
         return;
     }
-    if (HasVisitedIslandList()) {
+    if (hasVisitedIslandList) {
         const Ref<RuntimeProgressionData> progression = runtimeProgressionData();
         if (progression && !Lists::Contains(progression->visitedIslands, CampIsland)) {
             const auto config = databaseService->Get<Ref<ApplicationConfig>>(DatabaseService::ApplicationConfigKey);

@@ -96,6 +96,27 @@ TEST_F(EarlyMigrationsTest, AnAbsentVisitedListIsNoReasonToWipe) {
     EXPECT_TRUE(ResetRaised());
 }
 
+TEST_F(EarlyMigrationsTest, TheSavedTextDecidesTheWipeEvenWhenTheRecordWasReadBefore) {
+    struct Case {
+        const char* progression;
+        bool wiped;
+    };
+    for (const Case& c :
+         {Case{R"({"claimedIslands": ["island_level_0"]})", false}, Case{R"({"visitedIslands": []})", true}}) {
+        const DatabaseService::Snapshot before = Store().TakeSnapshot();
+        PlayerRecord().currentZoneLevelId = "zone_level_0";
+        Store().Set("progression_data", FromJson<JsonValue>(c.progression), true, /*flush=*/true);
+        Get<RuntimeProgressionDataService>().ClearCache();
+        // A reader turns the record into its type, which fills in an empty list.
+        EXPECT_THAT(Progression().visitedIslands, testing::IsEmpty());
+        Run(reset);
+        EXPECT_EQ(Store().HasKey("player_data"), !c.wiped) << c.progression;
+        EXPECT_TRUE(ResetRaised());
+        Store().RestoreSnapshot(before);
+        ClearCaches();
+    }
+}
+
 TEST_F(EarlyMigrationsTest, APlayerElsewhereLosesOnlyTheAbKeys) {
     GiveAbKeys();
     PlayerRecord().currentZoneLevelId = "zone_level_1_rev";

@@ -189,6 +189,19 @@ std::string DatabaseService::GetJsonValue(const std::string& key) const {
     return entry ? entry->ToJson() : Constants::EMPTY_JSON_VALUE;
 }
 
+std::string DatabaseService::GetStoredJsonValue(const std::string& key) const {
+    const std::lock_guard lock(access);
+    const Ref<DBData> entry = database.GetOr(key);
+    if (!entry) {
+        return Constants::EMPTY_JSON_VALUE;
+    }
+    const bool asStored = entry->value.IsNull() || entry->value.TryGet<JsonValue>();
+    if (asStored || !entry->persist || stagedPersistData.contains(key)) {
+        return entry->ToJson();
+    }
+    return ReadRows().GetOr(key, entry->ToJson());
+}
+
 DatabaseService::Entries DatabaseService::GetAllPersistData() const {
     const std::lock_guard lock(access);
     Entries persisted;

@@ -115,6 +115,10 @@ public:
 
     /// The JSON of the whole entry, or "{}".
     std::string GetJsonValue(const std::string& key) const;
+    /// The JSON of the entry as it was stored, or "{}". A record that a reader has turned into its type fills in
+    /// defaults for the fields that its text lacked, so for such an entry, unless it was set again since the last
+    /// flush, this is the row of the save file. It tells an absent field from an empty one.
+    std::string GetStoredJsonValue(const std::string& key) const;
     Entries GetAllPersistData() const;
 
     /// Writes every entry that was persisted during this run or is marked runtime, then copies the backup.

@@ -87,6 +87,7 @@ void SettingsHudViewPresenter::OpenCloudSettings() {
 }
 
 void SettingsHudViewPresenter::ShowCloudIcon(CloudIcon icon) {
+    ToggleCloudSettingsButton();
     const bool enabled = cloudSystem->IsCloudSaveEnabled();
     cloudNotConnectedIcon->SetActive(icon == CloudIcon::Offline || !enabled);
     cloudUploadingIcon->SetActive(icon == CloudIcon::Uploading && enabled);

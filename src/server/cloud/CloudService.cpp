@@ -443,11 +443,16 @@ Task<> CloudService::AsyncLoadCloudOwner() {
     try {
         const StorageSetResult result =
             co_await cloudStorageInstance->GetStorageSet(std::vector<std::string>{MarkerKeys[0]}, OptionsOf(source));
-        if (WasCancelled(result, source)) {
+        // The shop waits on this answer with "loading_cloud" open, so only a cancellation that the game itself asked
+        // for ends quietly; one by the transport fails like any other call.
+        const bool cancelled = WasCancelled(result, source);
+        if (cancelled) {
             LogWrapper::Log(
                 "[Cloud save] Cloud failed to load cloud owner. Request Cancelled. Cancellation requested: {0}",
                 source.IsCancellationRequested());
-        } else if (IsAccepted(result.errorId)) {
+        }
+        if (cancelled && source.IsCancellationRequested()) {
+        } else if (!cancelled && IsAccepted(result.errorId)) {
             Dispatch(Constants::EVENT_ON_CLOUD_LOAD_CLOUD_OWNER_SUCCESS);
         } else {
             ReportFailure({"[Cloud save] Cloud failed to load cloud owner.",

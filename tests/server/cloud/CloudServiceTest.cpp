@@ -151,6 +151,25 @@ TEST_F(CloudServiceTest, ADownloadThatEndsBadlyIsReportedUnlessTheGameCancelledI
     reports.Take("[Cloud save] Cloud failed to load last time save time.");
 }
 
+TEST_F(CloudServiceTest, TheOwnerCheckFailsWhenTheTransportCancelsItButNotWhenTheGameDoes) {
+    EventRecorder<> successes{Constants::EVENT_ON_CLOUD_LOAD_CLOUD_OWNER_SUCCESS};
+    EventRecorder<std::string> failures{Constants::EVENT_ON_CLOUD_LOAD_CLOUD_OWNER_FAIL};
+    player.Backend().Inject({.path = Read, .times = 1, .answer = Response::Json(R"({"call":{"errorCode":12000082}})")});
+    Finish(Cloud().AsyncLoadCloudOwner());
+    EXPECT_THAT(failures.values, ElementsAre("11000020"));
+    EXPECT_EQ(reports.Take("[Cloud save] Cloud failed to load cloud owner."), 1);
+    EXPECT_FALSE(Store().Get<bool>(Constants::DB_KEY_DATA_IN_SYNC_WITH_CLOUD));
+
+    const Task<> probe = Cloud().AsyncLoadCloudOwner();
+    Finish(Get<CancellationTokenService>().AsyncCancelAllActiveTokens());
+    Finish(probe);
+    EXPECT_EQ(failures.values.size(), 1u);
+    EXPECT_THAT(successes.ids, IsEmpty());
+
+    Finish(Cloud().AsyncLoadCloudOwner());
+    EXPECT_EQ(successes.ids.size(), 1u);
+}
+
 TEST_F(CloudServiceTest, MarkersOfAnIncompleteOrMissingSaveAreFourEmptyTexts) {
     EventRecorder<CloudSaveMarkers> markers{Constants::EVENT_ON_CLOUD_LOAD_LAST_TIME_SAVED_FOUND};
     Finish(Cloud().AsyncLoadLastTimeSaveFromCloud());
