@@ -207,6 +207,17 @@ TEST_F(SeaJourneyBattles, AStrongholdIsFoundAtSeaWonWithBothItsChallengesAndOpen
         return PlayerData()->currentLevelId == BrineSea && Ship() && !found.empty() &&
                FlatDistance(Ship()->position(), found.front()->position()) < 8;
     });
+
+    // The chart holds the sea still but not the rebuilding. Rebuilt, the stronghold has a harder difficulty open that
+    // was never tried, and the chart calls for it; its gate lets the attack through again.
+    Progress()->pirateLevel = 6;
+    player.Tap("mapButton");
+    player.WaitUntil(
+        "the rebuilt stronghold", [&] { return player.Sees("zone_map_panel/strongholdRef/notificationContainer"); },
+        90);
+    player.Tap("zone_map_panel/strongholdRef/islandButton");
+    player.WaitFor("stronghold_enter_panel/attackButton");
+    EXPECT_FALSE(player.Sees("attackButtonDisable"));
 }
 
 TEST_F(SeaJourneyBattles, OneFortArenaIsWonAndAnotherSurrenderedAndNeitherCostsTheHull) {
