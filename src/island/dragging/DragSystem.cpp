@@ -147,13 +147,15 @@ void DragSystem::HandleDraggedObject(Vector3 screenPos) {
     Occupants::Lower(entity);
 
     Ref<GameEntity> target = DropTarget(screenPos);
-    if (target->typeId() == Constants::TILE_EXTENSION_ID &&
-        Occupants::MayStandOn(*entity, Constants::TILE_EXTENSION_ID)) {
-        Equip(dataProvider->GetEquipmentData(objectId));
-    }
+    const bool mounts = target->typeId() == Constants::TILE_EXTENSION_ID &&
+                        Occupants::MayStandOn(*entity, Constants::TILE_EXTENSION_ID);
     target = figureheadMount.Drop(entity, target);
     gridService->DeAttach(entity);
     gridService->SetEntityOn(entity, target, /*tweenToCell=*/true);
+    // Announced once the piece stands on the deck, so that tasks which count what is mounted count it.
+    if (mounts) {
+        Equip(dataProvider->GetEquipmentData(objectId));
+    }
     const std::string landedOn = entity->grid().pivot->typeId();
 
     commandSystem->Execute({}, dataProvider->GetGridObjectData(objectId)->onDragEndCommand, target, entity);

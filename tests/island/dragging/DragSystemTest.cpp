@@ -69,6 +69,18 @@ TEST_F(DragSystemTest, ACancelledDragGoesBackToItsCell) {
     EXPECT_LT(Vector3::Distance(log->position(), Cell(1, 1)->position()), 0.01f);
 }
 
+/// How many pieces stand mounted on the deck each time a mounting is announced.
+struct MountedCounter : IEventListener<Variant> {
+    explicit MountedCounter(GridService& grid) : grid(grid) {
+        EventDispatcherService<Variant>::Subscribe(this, "event_HaveEquippedWeapon");
+    }
+    void Receive(const std::string&, const Variant&) override {
+        counts.push_back(static_cast<int>(grid.GetAllEquippedEquipment().size()));
+    }
+    GridService& grid;
+    std::vector<int> counts;
+};
+
 TEST_F(DragSystemTest, AGunOnItsSlotIsEquippedAndCannotBeDraggedOff) {
     BuildShips(1);
     const Ref<GameEntity> gun = Put("weapon_1_rarity_0_tutorial", 2, 2);
@@ -76,9 +88,13 @@ TEST_F(DragSystemTest, AGunOnItsSlotIsEquippedAndCannotBeDraggedOff) {
     const EventRecorder<Variant> tasks({"event_HaveEquipped", "event_HaveEquippedArmor", "event_HaveEquippedWeapon",
                                         "event_HaveEquippedBlastEquipment", "event_HaveEquippedBlastWeapon"});
 
+    const MountedCounter mounted(Grid());
+
     Drag(gun, slot);
     EXPECT_THAT(tasks.ids, ElementsAre("event_HaveEquipped", "event_HaveEquippedWeapon",
                                        "event_HaveEquippedBlastEquipment", "event_HaveEquippedBlastWeapon"));
+    // A task that counts the mounted guns hears of this one when it already stands on the deck.
+    EXPECT_THAT(mounted.counts, ElementsAre(1));
 
     Drag(gun, Cell(2, 2));
     EXPECT_EQ(gun->grid().pivot, slot);

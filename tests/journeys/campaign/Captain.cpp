@@ -42,6 +42,7 @@ std::string PointedElement(const std::vector<std::string>& actions) {
 
 Captain::Captain() : IslandTest({.watchesIntro = true}) {
     LearnTheOpeningSkills();
+    LearnTheVoyageSkills();
 }
 
 void Captain::WatchTheStory() {
@@ -53,38 +54,74 @@ void Captain::WatchTheStory() {
 }
 
 void Captain::PlayUntilChapter(const std::string& chapterId, int moveLimit) {
-    for (int move = 0; move < moveLimit; ++move) {
+    PlayUntil("reach " + chapterId, moveLimit, [&] {
         const auto open = OpenChapters();
-        if (IsChapterDone(chapterId) || std::any_of(open.begin(), open.end(), [&](const auto& chapter) {
-                return chapter->chapterId == chapterId;
-            })) {
+        return IsChapterDone(chapterId) || std::any_of(open.begin(), open.end(), [&](const auto& chapter) {
+                   return chapter->chapterId == chapterId;
+               });
+    });
+}
+
+void Captain::PlayUntilDone(const std::string& chapterId, int moveLimit) {
+    PlayUntil("finish " + chapterId, moveLimit, [&] { return IsChapterDone(chapterId); });
+}
+
+void Captain::PlayUntil(const std::string& goal, int moveLimit, const std::function<bool()>& reached) {
+    for (int move = 0; move < moveLimit; ++move) {
+        if (reached()) {
             return;
         }
-        if (!PlayOn()) {
-            player.Wait(1);
+        try {
+            if (!PlayOn()) {
+                player.Wait(1);
+            }
+        } catch (const DriverError& error) {
+            FAIL() << error.what() << "\n" << Situation();
         }
     }
-    FAIL() << "The story did not reach " << chapterId << " in " << moveLimit << " moves.\n" << Situation();
+    FAIL() << "The story did not " << goal << " in " << moveLimit << " moves.\n" << Situation();
+}
+
+void Captain::HearTheTutorialOut() {
+    for (int move = 0; move < 20 && Get<TutorialService>().IsTutorialActive(); ++move) {
+        if (!FollowTheTutorial()) {
+            player.Wait(0.5);
+        }
+    }
 }
 
 bool Captain::PlayOn() {
     ++moves;
+    // A voyage under way finishes before anything else is touched.
+    if (player.Sees("loading")) {
+        player.WaitUntilGone("loading", 60);
+        player.Wait(1);
+        return true;
+    }
     // Skills start from the bare level, so a panel left open from the last move goes first.
     if (FollowTheTutorial() || CollectFinishedChapters() || CloseAnyPanel()) {
         return true;
     }
-    for (const Ref<RuntimeChapterData>& chapter : OpenChapters()) {
-        for (const Ref<RuntimeTaskData>& progress : chapter->runtimeTaskData) {
-            if (progress->completed) {
-                continue;
-            }
-            const Ref<TaskData> task = Tables().GetTaskData(progress->taskId);
-            if (task && Pursue(*task, *progress)) {
-                return true;
+    // What can be done where the ship lies goes before what sends it elsewhere, whichever thread asks.
+    for (const bool onlyHere : {true, false}) {
+        for (const Ref<RuntimeChapterData>& chapter : OpenChapters()) {
+            for (const Ref<RuntimeTaskData>& progress : chapter->runtimeTaskData) {
+                if (progress->completed) {
+                    continue;
+                }
+                const Ref<TaskData> task = Tables().GetTaskData(progress->taskId);
+                if (task && (!onlyHere || IsDoneAtSea(task->taskType) == IsAtSea()) && Pursue(*task, *progress)) {
+                    return true;
+                }
             }
         }
     }
     return false;
+}
+
+bool Captain::IsDoneAtSea(TaskType type) {
+    return type == TaskType::SailDistance || type == TaskType::VisitIsland || type == TaskType::DestroyInZoneType ||
+           type == TaskType::CollectInZoneType;
 }
 
 bool Captain::Pursue(const TaskData& task, const RuntimeTaskData& progress) {
@@ -96,8 +133,7 @@ bool Captain::Pursue(const TaskData& task, const RuntimeTaskData& progress) {
 }
 
 std::string Captain::Situation() {
-    std::string told =
-        "On " + Grid().activeMap() + ", at pirate level " + std::to_string(Progress()->pirateLevel) + ".";
+    std::string told = "On " + Here() + ", at pirate level " + std::to_string(Progress()->pirateLevel) + ".";
     for (const Ref<RuntimeChapterData>& chapter : OpenChapters()) {
         told += "\nChapter " + chapter->chapterId + (chapter->completed ? " (finished)" : "") + ":";
         for (const Ref<RuntimeTaskData>& progress : chapter->runtimeTaskData) {
@@ -143,6 +179,10 @@ bool Captain::FollowTheTutorial() {
     for (const auto* actions : {&step->startActions, &step->awakeActions}) {
         const std::string element = PointedElement(*actions);
         if (!element.empty() && player.Sees(element)) {
+            // A button of the HUD may lie under the panel that the last move opened.
+            if ((element.starts_with("level_hud/") || element.starts_with("zone_hud/")) && CloseAnyPanel()) {
+                return true;
+            }
             player.Tap(element);
             return true;
         }
@@ -159,7 +199,7 @@ bool Captain::CollectFinishedChapters() {
     }
     if (!player.Sees("quest_panel")) {
         CloseAnyPanel();
-        player.Tap("level_hud/open_chapter_panel");
+        player.Tap(IsAtSea() ? "zone_hud/questButton" : "level_hud/open_chapter_panel");
         player.WaitFor("quest_panel");
     }
     player.WaitFor("questCollectButton");
@@ -169,6 +209,10 @@ bool Captain::CollectFinishedChapters() {
 }
 
 bool Captain::CloseAnyPanel() {
+    // The card of a far island offers the passage there, which the story means to be taken.
+    if (player.Sees("island_details_panel/quickTravelFreeButton")) {
+        return false;
+    }
     for (const char* close : {"closeButton", "close_button"}) {
         if (player.Sees(close)) {
             player.Tap(close);
@@ -301,8 +345,12 @@ bool Captain::FeedOrderOf(const Ref<GameEntity>& object) {
 }
 
 bool Captain::IsAtSea() {
-    const Ref<LevelDetailsData> level = Tables().GetLevelDetailsData(Grid().activeMap());
+    const Ref<LevelDetailsData> level = Tables().GetLevelDetailsData(Here());
     return level && level->isZone && Ship();
+}
+
+std::string Captain::Here() {
+    return PlayerData()->currentLevelId;
 }
 
 Ref<GameEntity> Captain::Ship() {
@@ -314,7 +362,16 @@ bool Captain::PutToSea() {
         return false;
     }
     CloseAnyPanel();
-    player.Tap("level_hud/goto_zone");
+    // The button is hidden while a voyage that has already begun loads.
+    for (int wait = 0; wait < 120 && !IsAtSea() && !player.Sees("level_hud/goto_zone"); ++wait) {
+        player.Wait(0.5);
+    }
+    if (!IsAtSea() && !player.Sees("level_hud/goto_zone")) {
+        throw DriverError("Neither the sail button nor the sea came.\n" + Situation());
+    }
+    if (!IsAtSea()) {
+        player.Tap("level_hud/goto_zone");
+    }
     player.WaitUntil(
         "the ship at sea", [&] { return IsAtSea(); }, 60);
     player.Wait(1.5);

@@ -32,6 +32,10 @@ protected:
     void WatchTheStory();
     /// Makes moves until the story reaches the chapter, or until the move limit, which fails the test.
     void PlayUntilChapter(const std::string& chapterId, int moveLimit = 400);
+    /// Makes moves until the chapter is finished and claimed, or until the move limit, which fails the test.
+    void PlayUntilDone(const std::string& chapterId, int moveLimit = 400);
+    /// Follows the active tutorial to its end, as a player who reads every line.
+    void HearTheTutorialOut();
     /// One move. False when nothing in the story is open and no chore is left.
     bool PlayOn();
 
@@ -51,6 +55,11 @@ protected:
     std::string Describe(const TaskData& task, const RuntimeTaskData& progress) const;
 
     // Island skills.
+    /// Taps and drags as IslandTest's, after panning the island until the things touched are on screen.
+    void Tap(const Ref<GameEntity>& spot);
+    void Drag(const Ref<GameEntity>& object, const Ref<GameEntity>& spot);
+    /// Pans the island by dragging the ground until the spot is well inside the screen.
+    void BringIntoView(const Ref<GameEntity>& spot);
     /// Works towards `count` such objects on the grid, merging lower tiers and tapping chests for the first. False
     /// when there are enough, or when nothing can be done.
     bool Make(const std::string& objectId, int count = 1);
@@ -67,16 +76,31 @@ protected:
     /// Holds the steering thumb in a direction, in screen pixels, for a while.
     void Steer(Vector2 push, double seconds);
 
+    /// Steers straight at something at sea for a while.
+    void SailTowards(const Ref<GameEntity>& spot, double seconds);
+    /// Works towards landing on the island: puts to sea, sails alongside and lands, or takes the quick passage
+    /// that the island's card offers. False when already there or when the island is out of reach.
+    bool LandOn(const std::string& levelId);
+    /// Sails at the nearest thing of the type at sea, to sink it or haul it aboard.
+    bool HuntAtSea(const std::string& typeId);
+    Ref<GameEntity> NearestOfType(const std::string& typeId);
+
     Ref<GameEntity> Ship();
     bool IsAtSea();
+    /// The level that the player is on: an island, a deck or a zone.
+    std::string Here();
 
     std::map<TaskType, Skill> skills;
     /// How many moves have been made since the start, for the restarts along the way.
     int moves = 0;
 
 private:
+    void PlayUntil(const std::string& goal, int moveLimit, const std::function<bool()>& reached);
     bool Pursue(const TaskData& task, const RuntimeTaskData& progress);
+    /// Whether the task is worked at sea, or by going somewhere, rather than on the island at hand.
+    static bool IsDoneAtSea(TaskType type);
     void LearnTheOpeningSkills();
+    void LearnTheVoyageSkills();
     /// The object one tier below in its merge chain, or empty.
     std::string LowerTier(const std::string& objectId);
     std::vector<Ref<GameEntity>> OnGrid(const std::string& objectId);

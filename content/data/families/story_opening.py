@@ -1,0 +1,147 @@
+"""The opening: Castaway Cay, Gull Rock and the Shallows, up to the crossing to Brinehold."""
+
+from world import command, loot
+
+# id: (thread, portrait, title, task, level, required chapters, next chapters, experience, rewards)
+CHAPTERS = {
+    "chapter_A": ("Main", "Marlow", "Off the Rock", "fill_raft", 0, [], ["chapter_B"], 10,
+                  {"sc": 50, "hc": 5, "wood_2": 1}),
+    "chapter_B": ("Main", "Marlow", "Bigger Logs", "merge_planks", 0, ["chapter_A"],
+                  ["chapter_C", "chapter_wren_0"], 15, {"sc": 40, "wood_3": 1}),
+    "chapter_wren_0": ("One", "Wren", "Teeth for the Dinghy", "mount_first_gun", 0, ["chapter_B"],
+                       ["chapter_wren_1"], 15, {"sc": 30}),
+    "chapter_C": ("Main", "Marlow", "Out to Sea", "sail_out", 1, ["chapter_B"], ["chapter_D"], 20, {"sc": 40}),
+    "chapter_D": ("Main", "Marlow", "Gull Rock", "reach_gull_rock", 1, ["chapter_C"], ["chapter_E"], 15,
+                  {"sc": 40, "hc": 5}),
+    "chapter_E": ("Main", "Marlow", "Many Hands", "chop_a_palm", 1, ["chapter_D"], ["chapter_F"], 15, {"sc": 30}),
+    "chapter_F": ("Main", "Marlow", "Learning the Ropes", "merge_rope", 1, ["chapter_E"], ["chapter_G"], 20,
+                  {"sc": 40, "rope_1": 1}),
+    "chapter_G": ("Main", "Marlow", "Bullies of the Shallows", "sink_raiders", 2, ["chapter_F"], ["chapter_H"], 30,
+                  {"sc": 80, "hc": 5}),
+    "chapter_H": ("Main", "Marlow", "Flotsam", "fish_out_crates", 2, ["chapter_G"], ["chapter_I"], 20, {"sc": 50}),
+    "chapter_wren_1": ("One", "Wren", "A Proper Hull", "build_sloop", 0, ["chapter_wren_0"], [], 30, {"sc": 60}),
+    "chapter_I": ("Main", "Marlow", "Brinehold Bound", "reach_brinehold", 2, ["chapter_H"], [], 30, {"sc": 100}),
+}
+# id: (type, amount, target, icon, title, tooltip)
+TASKS = {
+    "fill_raft": ("ReachShipLevel", 1, "", "icon_ship", "Feed wood to your raft",
+                  "Drag logs onto the raft until its order is filled."),
+    "merge_planks": ("MergeObject", 1, "wood_2", "wood_2", "Merge two bundles of logs",
+                     "Tap the chest on the beach for more logs."),
+    "mount_first_gun": ("HaveEquippedWeapon", 1, "", "icon_ship", "Put a gun on the dinghy",
+                        "Open the chests on the beach and drag the gun onto your ship."),
+    "sail_out": ("SailDistance", 20, "", "icon_map", "Sail the Shallows", "Tap Sail, then hold and drag to steer."),
+    "reach_gull_rock": ("VisitIsland", 1, "island_level_tut_rev_3", "icon_map", "Land on Gull Rock",
+                        "Steer up the chart to the rock with the gulls and sail alongside."),
+    "chop_a_palm": ("SpawnType", 1, "wood_raw_harvested", "wood_raw_1", "Chop a palm",
+                    "Tap a palm on Gull Rock and your new hand will fell it."),
+    "merge_rope": ("MergeType", 2, "rope", "rope_1", "Merge rope twice",
+                   "Hemp gives twine. Two twists of twine make a hank."),
+    "sink_raiders": ("DestroyInZoneType", 2, "enemy_ship", "icon_map", "Sink two raiders",
+                     "They lurk at the bottom right of the Shallows. Sail close and your gun does the rest."),
+    "fish_out_crates": ("CollectInZoneType", 2, "resource_ship_loot", "icon_map", "Fish out two crates",
+                        "Sail over a floating crate to haul it aboard."),
+    "build_sloop": ("ReachShipLevel", 2, "", "icon_ship", "Build the sloop", "Wren needs logs and rope for it."),
+    "reach_brinehold": ("VisitIsland", 1, "camp_island_level", "icon_map", "Sail to Brinehold",
+                        "The old port lies across the Brine Sea. The first crossing is free."),
+}
+FIRST_CHAPTER_COMMAND = "start_chapter_A"
+
+
+def define(content):
+    define_chapters(content)
+    define_opening(content)
+    define_voyage(content)
+
+
+def define_chapters(content):
+    for task_id, (kind, amount, target, icon, title, tooltip) in TASKS.items():
+        content.add("tasks_data", id=task_id, taskType=kind, amount=amount, target=target, icon=icon,
+                    title=content.text(f"Tasks/{task_id}", title),
+                    tooltip=content.text(f"Tasks/{task_id}_tip", tooltip) if tooltip else "", animateOnUpdate=True)
+    numbers = {}
+    for chapter_id, (thread, who, title, task, level, required, following, xp, rewards) in CHAPTERS.items():
+        numbers[thread] = numbers.get(thread, 0) + 1
+        content.add("chapters_data", id=chapter_id, number=numbers[thread],
+                    title=content.text(f"Chapters/{chapter_id}", title), tasks=[task], characterAssigned=who,
+                    nextChapterIds=following, levelUnlock=level, requiredChapters=required,
+                    lootId=loot(content, f"{chapter_id}_reward", rewards), experience=xp, threadType=thread)
+    command(content, FIRST_CHAPTER_COMMAND, "INITIALISE_CHAPTER", "chapter_A,Main")
+
+
+def step(content, tutorial_id, index, trigger, text, dialog="TUT_INFO_DIALOG", **members):
+    content.text(f"Tutorial/{tutorial_id}{index}", text)
+    row = {"id": tutorial_id, "index": index, "successTrigger": trigger, "dialogType": dialog,
+           "entryAnimLength": 0.3, "exitAnimationLength": 0.2, "maskAnchor": "Center"}
+    content.add("tutorial_steps_data", **(row | members))
+
+
+def define_opening(content):
+    # Told after the story: merge, feed the raft. Filling the raft's order completes the first chapter, which hands
+    # over to the next tutorial, so this one cannot wait for ever on a merge that the player has already made.
+    # Pip keeps his tips to himself until Marlow has finished: both parts of the opening silence him, in case a restart
+    # begins with the second, and only its last words let him speak.
+    content.add("tutorials_data", id="merge_and_order", trigger="complete_story_intro", persist=True)
+    step(content, "merge_and_order", 0, "intro_next",
+         "Ahoy, castaway! Marlow's the name. Let's get you off this rock before the tide does.",
+         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=["disableHints"],
+         exitActions=[f"callCommand?{FIRST_CHAPTER_COMMAND}"])
+    step(content, "merge_and_order", 1, "merge_wood_1", "Drag a log onto its twin. Two of a kind make one better.",
+         awakeActions=["slideFinger?wood_0-wood_0"], preExitActions=["disableSlideFinger"])
+    step(content, "merge_and_order", 2, "order_upgrade_complete",
+         "Your raft is hungry for wood. Drag logs onto it until it is fed.",
+         awakeActions=["pointFinger?ship_0"], preExitActions=["disablePointFinger"])
+
+    content.add("tutorials_data", id="collect_chapter_A", trigger="complete_chapter_A", persist=True)
+    # The save at once keeps the opening from being told again: its record was only staged when this one began.
+    # Triggers that come before a step waits are lost, so these steps wait at once.
+    step(content, "collect_chapter_A", 0, "move_next", "She floats! Tap Tasks to collect your pay.",
+         entryAnimLength=0, exitAnimationLength=0,
+         awakeActions=["disableHints", "disablePointFinger", "disableSlideFinger", "forceSaveGame",
+                       "pointFinger?level_hud.open_chapter_panel"],
+         preExitActions=["disablePointFinger"])
+    step(content, "collect_chapter_A", 1, "completed_chapter_A",
+         "Collect it! Coins and gems come at once. Goods come by mail.", entryAnimLength=0,
+         startActions=["pointFinger?quest_panel.firstQuestCollect"], preExitActions=["disablePointFinger"])
+    step(content, "collect_chapter_A", 2, "outro_next",
+         "Your letter waits in Brinehold's mailbox. Now, a captain needs a crew. Let's find you one!",
+         dialog="TUT_INTERACTIVE_DIALOG", exitActions=["enableHints", "tutorialEnded"])
+
+
+def define_voyage(content):
+    # Each is told as its chapter opens, and its last words hand the story back.
+    content.add("tutorials_data", id="start_chapter_C", trigger="start_chapter_C", persist=True)
+    step(content, "start_chapter_C", 0, "intro_next",
+         "The dinghy floats! Wren left a gun in that other chest. Mount it on the deck before the raiders notice.",
+         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5)
+    step(content, "start_chapter_C", 1, "loadZone?zone_level_0_rev", "The gulls on that rock are laughing at us. Tap Sail to go and ask why. Drag to steer.",
+         awakeActions=["pointFinger?level_hud.goto_zone"], preExitActions=["disablePointFinger"],
+         exitActions=["tutorialEnded"])
+
+    content.add("tutorials_data", id="start_chapter_G", trigger="start_chapter_G", persist=True)
+    step(content, "start_chapter_G", 0, "intro_next",
+         "Two raiders bully the Shallows. Sail close, and your gun fires on its own. Sunk pirates swim home.",
+         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, exitActions=["tutorialEnded"])
+
+    content.add("tutorials_data", id="start_chapter_E", trigger="start_chapter_E", persist=True)
+    step(content, "start_chapter_E", 0, "intro_next",
+         "A castaway lives here and says he can swing an axe. Tap a palm and he'll prove it.",
+         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, exitActions=["tutorialEnded"])
+
+    # The Brine Sea has no route from here. Marlow shows the way on the chart, which then offers the port's card with its
+    # first crossing for free. He does so each time the chart opens until the player has moored at Brinehold.
+    content.add("tutorials_data", id="start_chapter_I", trigger="start_chapter_I", persist=True)
+    step(content, "start_chapter_I", 0, "intro_next",
+         "Brinehold, once the freest port afloat, lies across the Brine Sea. Open the chart at sea and I'll show you.",
+         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, exitActions=["tutorialEnded"])
+    content.add("tutorials_data", id="chart_to_brinehold", trigger="zoneMapPanelReady",
+                prerequisite="start_chapter_I")
+    step(content, "chart_to_brinehold", 0, "intro_next",
+         "No route runs from the Shallows to Brinehold, but the first crossing is on the house.",
+         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5,
+         exitActions=["openIslandDetailsPanel?zone_level_1_rev-camp", "tutorialEnded"])
+    content.add("tutorials_data", id="moored_at_brinehold", trigger="loadIsland?camp_island_level",
+                prerequisite="start_chapter_I", persist=True)
+    step(content, "moored_at_brinehold", 0, "intro_next",
+         "Home, or what the fog has left of it. Nothing a captain can't fix.", dialog="TUT_INTERACTIVE_DIALOG",
+         maskAlpha=0.5, awakeActions=["forceCompleteTutorial?chart_to_brinehold"], exitActions=["tutorialEnded"])

@@ -1,0 +1,219 @@
+#include <algorithm>
+#include <cmath>
+
+#include "data/records/equipment/EquipmentData.h"
+#include "data/records/sea/LevelDetailsData.h"
+#include "entities/cameras/CameraService.h"
+#include "entities/components/AllComponents.h"
+#include "island/grid/SceneSystem.h"
+#include "journeys/campaign/Captain.h"
+#include "platform/render/Screen.h"
+#include "platform/render/world/Camera.h"
+#include "support/platform/driver/DriverError.h"
+
+namespace brinehold {
+
+namespace {
+
+float FlatDistance(Vector3 a, Vector3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+/// How close the ship has to come before the island's landing button counts as the right island's.
+constexpr float LandingDistance = 8;
+
+}  // namespace
+
+Ref<GameEntity> Captain::NearestOfType(const std::string& typeId) {
+    const Ref<GameEntity> ship = Ship();
+    Ref<GameEntity> nearest;
+    for (const Ref<GameEntity>& entity : Get<SceneSystem>().GetAllEntitiesWithType(typeId)) {
+        if (entity == ship || !entity->hasView()) {
+            continue;
+        }
+        if (!nearest ||
+            FlatDistance(entity->position(), ship->position()) < FlatDistance(nearest->position(), ship->position())) {
+            nearest = entity;
+        }
+    }
+    return nearest;
+}
+
+void Captain::Tap(const Ref<GameEntity>& spot) {
+    BringIntoView(spot);
+    IslandTest::Tap(spot);
+}
+
+void Captain::Drag(const Ref<GameEntity>& object, const Ref<GameEntity>& spot) {
+    BringIntoView(object);
+    BringIntoView(spot);
+    IslandTest::Drag(object, spot);
+}
+
+void Captain::BringIntoView(const Ref<GameEntity>& spot) {
+    constexpr float Margin = 220;
+    constexpr float Stroke = 400;
+    const float width = static_cast<float>(Screen::Width());
+    const float height = static_cast<float>(Screen::Height());
+    for (int stroke = 0; stroke < 6; ++stroke) {
+        const Vector3 shown = Get<CameraService>().activeCamera()->WorldToScreenPoint(spot->position());
+        const float dx = std::clamp(width / 2 - shown.x, -Stroke, Stroke);
+        const float dy = std::clamp(height / 2 - shown.y, -Stroke, Stroke);
+        if (shown.x > Margin && shown.x < width - Margin && shown.y > Margin && shown.y < height - Margin) {
+            return;
+        }
+        // The ground is grabbed where the spot would go, so the stroke pulls it towards the middle.
+        const Vector2 from{width / 2 - dx, height / 2 - dy};
+        player.Drag(from, Vector2{from.x + dx, from.y + dy}, 0.5);
+        player.Wait(0.5);
+    }
+}
+
+void Captain::SailTowards(const Ref<GameEntity>& spot, double seconds) {
+    const auto& camera = *Get<CameraService>().activeCamera();
+    const Vector3 from = camera.WorldToScreenPoint(Ship()->position());
+    const Vector3 to = camera.WorldToScreenPoint(spot->position());
+    const float length = std::hypot(to.x - from.x, to.y - from.y);
+    if (length < 1) {
+        return;
+    }
+    Steer({300 * (to.x - from.x) / length, 300 * (to.y - from.y) / length}, seconds);
+}
+
+bool Captain::LandOn(const std::string& levelId) {
+    const Ref<LevelDetailsData> level = Tables().GetLevelDetailsData(levelId);
+    if (!level || Here() == levelId) {
+        return false;
+    }
+    // Far shores are reached by the island's card, which the story opens.
+    if (player.Sees("island_details_panel/quickTravelFreeButton")) {
+        player.Tap("island_details_panel/quickTravelFreeButton");
+        player.WaitUntil(
+            "the landing", [&] { return Here() == levelId; }, 60);
+        player.Wait(1);
+        return true;
+    }
+    const auto islands = Get<SceneSystem>().GetAllEntitiesWithObjectId(level->zoneObjectId);
+    if (!IsAtSea()) {
+        return PutToSea();
+    }
+    // An island of another sea: the chart shows the way there.
+    if (islands.empty()) {
+        if (!player.Sees("zone_hud/mapButton")) {
+            return false;
+        }
+        player.Tap("zone_hud/mapButton");
+        player.WaitFor("zone_map_panel");
+        player.Wait(1);
+        return true;
+    }
+    const Ref<GameEntity> island = islands.front();
+    if (FlatDistance(island->position(), Ship()->position()) < LandingDistance &&
+        player.Sees("island_hud/visitButton")) {
+        // Lying alongside lands by itself after a moment, as the gauge on the button shows.
+        for (int wait = 0; wait < 20 && Here() != levelId; ++wait) {
+            player.Wait(0.5);
+        }
+        if (Here() != levelId && player.Sees("island_hud/visitButton")) {
+            try {
+                player.Tap("island_hud/visitButton");
+            } catch (const DriverError&) {
+                // The button can sit under the HUD's bottom row; a little further on it comes clear.
+                SailTowards(island, 0.5);
+                return true;
+            }
+        }
+        player.WaitUntil(
+            "the landing", [&] { return Here() == levelId; }, 60);
+        player.Wait(1);
+        return true;
+    }
+    SailTowards(island, 1.5);
+    return true;
+}
+
+bool Captain::HuntAtSea(const std::string& typeId) {
+    if (!IsAtSea()) {
+        return PutToSea();
+    }
+    const Ref<GameEntity> prey = NearestOfType(typeId);
+    if (!prey) {
+        return false;
+    }
+    // Close in, then circle so the guns have time to fire.
+    if (FlatDistance(prey->position(), Ship()->position()) > 4) {
+        SailTowards(prey, 1.5);
+    } else {
+        player.Wait(1);
+    }
+    return true;
+}
+
+void Captain::LearnTheVoyageSkills() {
+    skills[TaskType::HaveEquippedWeapon] = [this](const TaskData&, const RuntimeTaskData&) {
+        if (IsAtSea()) {
+            return false;
+        }
+        // A gun is mounted by dropping it on a free slot of the deck.
+        const auto slots = Grid().GetAllCellsWithTypeId("extension");
+        const auto free =
+            std::find_if(slots.begin(), slots.end(), [](const auto& slot) { return !slot->cell().occupant; });
+        for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
+            const Ref<GameEntity> object = cell->cell().occupant;
+            if (object && object->isDraggable() && Tables().GetEquipmentData(object->objectId()) &&
+                object->grid().pivot->typeId() != "extension" && free != slots.end()) {
+                Drag(object, *free);
+                return true;
+            }
+        }
+        return TapASource();
+    };
+    skills[TaskType::VisitIsland] = [this](const TaskData& task, const RuntimeTaskData&) {
+        return LandOn(task.target);
+    };
+    skills[TaskType::SpawnType] = [this](const TaskData& task, const RuntimeTaskData&) {
+        // What a harvest leaves behind: tap the plant that it grows from and let the workers fell it.
+        const std::string suffix = "_harvested";
+        if (IsAtSea() || !task.target.ends_with(suffix)) {
+            return false;
+        }
+        const std::string plant = task.target.substr(0, task.target.size() - suffix.size());
+        for (const Ref<GameEntity>& entity : Get<SceneSystem>().GetAllEntitiesWithTypeOnGrid(plant)) {
+            Tap(entity);
+            player.Wait(3);
+            return true;
+        }
+        return false;
+    };
+    skills[TaskType::MergeType] = [this](const TaskData& task, const RuntimeTaskData&) {
+        if (IsAtSea()) {
+            return false;
+        }
+        std::map<std::string, std::vector<Ref<GameEntity>>> byId;
+        for (const Ref<GameEntity>& entity : Get<SceneSystem>().GetAllEntitiesWithTypeOnGrid(task.target)) {
+            if (entity->isDraggable() && Tables().GetMergeComboDataForInput(entity->objectId())) {
+                byId[entity->objectId()].push_back(entity);
+            }
+        }
+        for (auto& [id, same] : byId) {
+            if (same.size() >= 2) {
+                Drag(same.at(0), same.at(1));
+                return true;
+            }
+        }
+        for (const Ref<GameEntity>& entity : Get<SceneSystem>().GetAllEntitiesWithTypeOnGrid(task.target + "_raw")) {
+            Tap(entity);
+            player.Wait(3);
+            return true;
+        }
+        return TapASource();
+    };
+    skills[TaskType::DestroyInZoneType] = [this](const TaskData& task, const RuntimeTaskData&) {
+        return HuntAtSea(task.target);
+    };
+    skills[TaskType::CollectInZoneType] = [this](const TaskData& task, const RuntimeTaskData&) {
+        return HuntAtSea(task.target);
+    };
+}
+
+}  // namespace brinehold
