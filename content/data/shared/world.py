@@ -127,3 +127,41 @@ def plain_huds(content, key, idle=""):
 def order_huds(content, key, idle="timed_order_list_hud", selected="order_list_expand_hud", **members):
     framing = {"centerCameraOnSelect": True, "cameraOffset": point(0, 0, 2)}
     huds(content, key, idle, selected, orderListDropHUD="order_list_drop_component_hud", **framing | members)
+
+
+def chapters(content, chapter_rows, task_rows, first_numbers=None):
+    """Adds a part of the story: each chapter with its one task, its reward and its words.
+
+    Chapters are numbered within their thread, from `first_numbers[thread]` (1 unless given), in the order written."""
+    for task_id, (kind, amount, target, icon, title, tooltip) in task_rows.items():
+        content.add("tasks_data", id=task_id, taskType=kind, amount=amount, target=target, icon=icon,
+                    title=content.text(f"Tasks/{task_id}", title),
+                    tooltip=content.text(f"Tasks/{task_id}_tip", tooltip) if tooltip else "", animateOnUpdate=True)
+    numbers = dict(first_numbers or {})
+    for chapter_id, (thread, who, title, task, level, required, following, xp, rewards) in chapter_rows.items():
+        number = numbers.get(thread, 1)
+        numbers[thread] = number + 1
+        content.add("chapters_data", id=chapter_id, number=number,
+                    title=content.text(f"Chapters/{chapter_id}", title), tasks=[task], characterAssigned=who,
+                    nextChapterIds=following, levelUnlock=level, requiredChapters=required,
+                    lootId=loot(content, f"{chapter_id}_reward", rewards), experience=xp, threadType=thread)
+
+
+def tutorial_step(content, tutorial_id, index, trigger, text, dialog="TUT_INFO_DIALOG", **members):
+    content.text(f"Tutorial/{tutorial_id}{index}", text)
+    row = {"id": tutorial_id, "index": index, "successTrigger": trigger, "dialogType": dialog,
+           "entryAnimLength": 0.3, "exitAnimationLength": 0.2, "maskAnchor": "Center"}
+    content.add("tutorial_steps_data", **(row | members))
+
+
+def chapter_intro(content, chapter_id, *lines, finger=""):
+    """Words told as a chapter opens. The last line points at the place where its task is done, if `finger` names it."""
+    tutorial_id = f"start_{chapter_id}"
+    content.add("tutorials_data", id=tutorial_id, trigger=tutorial_id, persist=True)
+    for index, text in enumerate(lines):
+        members = {"dialog": "TUT_INTERACTIVE_DIALOG", "maskAlpha": 0.5}
+        if index == len(lines) - 1:
+            members["exitActions"] = ["disablePointFinger", "tutorialEnded"]
+            if finger:
+                members["awakeActions"] = [f"pointFinger?{finger}"]
+        tutorial_step(content, tutorial_id, index, "intro_next", text, **members)

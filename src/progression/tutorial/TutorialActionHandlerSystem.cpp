@@ -327,7 +327,11 @@ void TutorialActionHandlerSystem::PointFinger(const std::string& argument) {
         factoryGUI->PointFingerToUIElement(parts.at(0), parts.at(1), PointFingerAngle);
         return;
     }
+    // The object may stand on another island than the one loaded: then there is nothing to point at.
     const Ref<GameEntity> entity = sceneSystem->GetEntityWithObjectId(argument);
+    if (!entity) {
+        return;
+    }
     factoryGUI->PointFingerToWorldPos(entity->HUDPivot(), PointFingerAngle);
 }
 

@@ -201,6 +201,10 @@ TEST_F(TutorialActionHandlerSystemTest, ActionsWithAnArgumentReachWhatTheyName) 
         player.Step(2);
         EXPECT_FALSE(player.Sees("finger_pointer")) << finger;
     }
+    Run({"pointFinger?mail_building_0"});
+    player.Step(2);
+    EXPECT_FALSE(player.Sees("finger_pointer")) << "an object on another island is not pointed at";
+    EXPECT_TRUE(reports.TakeAll().empty());
     for (const char* finger : {"slideFinger?wood_0-wood_0", "slideFingerScreen?-200_0:200_0"}) {
         Run({finger});
         player.Step(2);

@@ -1,0 +1,64 @@
+"""Brinehold: the port under the fog, from the arrival to the first wonder, with Tobias's trade beside it."""
+
+from world import chapter_intro, chapters
+
+# id: (thread, portrait, title, task, level, required chapters, next chapters, experience, rewards)
+CHAPTERS = {
+    "chapter_camp_1": ("Main", "Marlow", "Fog on the Port", "lift_market_fog", 3, [], ["chapter_camp_2"], 15,
+                       {"sc": 60, "land_healer_1": 1}),
+    "chapter_camp_2": ("Main", "Marlow", "Brine Rot", "heal_the_rot", 3, ["chapter_camp_1"],
+                       ["chapter_camp_3", "chapter_tobias_1"], 15, {"sc": 50, "wood_2": 2}),
+    "chapter_camp_3": ("Main", "Marlow", "The Wheelwright", "turn_a_wheel", 3, ["chapter_camp_2"],
+                       ["chapter_camp_4"], 20, {"sc": 60, "rope_2": 1}),
+    "chapter_camp_4": ("Main", "Marlow", "The Salty Dog", "visit_the_tavern", 3, ["chapter_camp_3"],
+                       ["chapter_camp_5"], 20, {"sc": 80, "hc": 5}),
+    "chapter_camp_5": ("Main", "Marlow", "Hands Wanted", "hire_a_hand", 3, ["chapter_camp_4"], [], 20,
+                       {"sc": 60, "xp_scroll_0": 1}),
+    "chapter_tobias_1": ("Three", "Tobias", "Something to Sell", "sell_at_the_stall", 3, ["chapter_camp_2"],
+                         ["chapter_tobias_2"], 15, {"sc": 40}),
+    "chapter_tobias_2": ("Three", "Tobias", "Letters by Gull", "open_the_mailbox", 3, ["chapter_tobias_1"], [], 10,
+                         {"sc": 40, "treasury_1": 1}),
+}
+# id: (type, amount, target, icon, title, tooltip)
+TASKS = {
+    "lift_market_fog": ("OpenIslandCloudPatch", 1, "camp_cloud_0", "camp_cloud", "Lift the fog by the market",
+                        "Tap the banner on the fog at the west end of the port."),
+    "heal_the_rot": ("HealLand", 1, "", "land_healer_1", "Heal a patch of brine rot",
+                     "Drop a bloom bomb on the grey crust."),
+    "turn_a_wheel": ("CompleteOrderObject", 1, "T1_converter_0_lvl_0", "T1_converter_0_lvl_0",
+                     "Fill the wheelwright's order", "Tap the wheelwright by the market and feed it wood and rope."),
+    "visit_the_tavern": ("VisitIsland", 1, "tavern_level_2", "icon_map", "Drop in at the Salty Dog",
+                         "Tap Sail. The tavern floats just off Brinehold."),
+    "hire_a_hand": ("HireCrew", 1, "", "icon_pirate", "Hire a pirate at the Salty Dog",
+                    "Tap a pirate in the tavern and pay the hiring fee."),
+    "sell_at_the_stall": ("SellType", 1, "", "shop_0", "Sell something at the market stall",
+                          "Put goods on the mat in front of the stall and tap Sell."),
+    "open_the_mailbox": ("OpenContextUIObject", 1, "mail_building_0", "icon_mail", "Check the mailbox",
+                         "Tap the mailbox by the jetty. Goods you earn wait in it."),
+}
+# Numbers go on from those of the opening in each thread.
+FIRST_NUMBERS = {"Main": 10, "Three": 1}
+
+
+def define(content):
+    chapters(content, CHAPTERS, TASKS, FIRST_NUMBERS)
+    chapter_intro(content, "chapter_camp_1",
+                  "Brinehold! Under all that fog sits the best market on the sea. Well, it did.",
+                  "You are a captain of some renown now. Tap the banner and the fog will make way.",
+                  finger="camp_cloud_0_UI")
+    chapter_intro(content, "chapter_camp_2",
+                  "That grey crust is brine rot. Morwenna's doing. It smells like a boot.",
+                  "A bloom bomb heals it. Drop one on the rot.")
+    chapter_intro(content, "chapter_camp_3",
+                  "The old wheelwright still turns, if somebody feeds it. Wood and rope make a wheel.",
+                  "Tap the wheelwright to see its order.", finger="T1_converter_0_lvl_0")
+    chapter_intro(content, "chapter_camp_4",
+                  "A port needs pirates, and pirates drink at the Salty Dog. Let's go and hire some.")
+    chapter_intro(content, "chapter_camp_5",
+                  "Pick a pirate who looks like they can lift things. Ignore the one asleep in the soup.")
+    chapter_intro(content, "chapter_tobias_1",
+                  "Tobias, merchant, at your service. Anything you don't need, I'll buy. Anything at all.",
+                  "Put it on the mat in front of my stall.", finger="shop_0")
+    chapter_intro(content, "chapter_tobias_2",
+                  "The gulls bring your pay to the mailbox. They do peck, but only a little.",
+                  finger="mail_building_0")
