@@ -61,6 +61,7 @@ T Finish(Player& player, const Task<T>& task) {
 }
 
 void UnlockPvp(Player& player) {
+    player.PassStarterPackOffer();
     player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 5;
     player.Get<PvpService>().FetchOpponents({});
     player.WaitUntil("the rivals", [&] { return !player.Get<PvpService>().currentMatchmakingOpponents.empty(); });

@@ -99,9 +99,20 @@ TEST(ShopJourney, APurchaseInterruptedBetweenPaymentAndGrantArrivesOnceAfterARes
 
 class ShopOffersJourney : public IslandTest {};
 
-TEST_F(ShopOffersJourney, TheStarterPackIsOfferedOnceTheShopOpensAndBoughtForGood) {
+class StarterPackJourney : public IslandTest {
+protected:
+    StarterPackJourney() : IslandTest({}, /*meetsStarterPack=*/true) {}
+};
+
+TEST_F(StarterPackJourney, TheStarterPackIsOfferedOnceTheShopOpensAndBoughtForGood) {
     Progress()->pirateLevel = 3;
-    player.WaitFor("OpenButton");
+    // The offer opens by itself the first time, and afterwards from its button.
+    player.WaitFor("starter_pack_panel");
+    player.Tap("closeButton");
+    player.WaitUntilGone("starter_pack_panel");
+    EXPECT_EQ(Get<GUIService>().CurrentStateId(), "level_hud_state");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("starter_pack_panel")) << "only the first showing opens the offer";
     player.Shot("/tmp/shop-hud.png");
     player.Tap("OpenButton");
     player.WaitFor("starter_pack_panel");

@@ -15,6 +15,7 @@ namespace {
 class StrongholdEnterTest : public FactoryTest {
 protected:
     StrongholdEnterTest() {
+        player.PassStarterPackOffer();
         AddRows<LootDataRoot>("loot_data", R"([{"lootId": "wall_loot", "guaranteedObjectLoot": [{"Key": "sc",
             "Value": 50}]}, {"lootId": "quick_loot", "guaranteedObjectLoot": [{"Key": "hc", "Value": 2}]}])");
         AddRows<SkirmishesDataRoot>("skirmishes_data", R"([

@@ -24,7 +24,10 @@ constexpr double OpeningSeconds = 1.5;
 
 }  // namespace
 
-IslandTest::IslandTest(const PlayerOptions& options) : CommandTest(options) {
+IslandTest::IslandTest(const PlayerOptions& options, bool meetsStarterPack) : CommandTest(options) {
+    if (!meetsStarterPack) {
+        player.PassStarterPackOffer();
+    }
     player.Wait(OpeningSeconds);
 }
 

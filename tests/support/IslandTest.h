@@ -14,7 +14,9 @@ namespace brinehold {
 /// scene on rows 1 to 5 and columns 1 to 4.
 class IslandTest : public CommandTest {
 protected:
-    explicit IslandTest(const PlayerOptions& options = {});
+    /// The starter pack's offer has run out unless `meetsStarterPack`, so that raising the pirate level opens no
+    /// panel over the scene.
+    explicit IslandTest(const PlayerOptions& options = {}, bool meetsStarterPack = false);
 
     /// A game whose merge mode is clusters of three.
     static PlayerOptions WithMergeThree();

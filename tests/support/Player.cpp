@@ -5,10 +5,14 @@
 
 #include "app/base/Constants.h"
 #include "app/base/events/EventDispatcherService.h"
+#include "app/base/time/TimeService.h"
 #include "app/composition/ComposeGame.h"
 #include "app/startup/BootstrapService.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/loader/DataLoader.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/store/DatabaseService.h"
 #include "platform/core/Application.h"
 #include "support/LegalNotice.h"
 #include "support/platform/driver/DriverError.h"
@@ -79,6 +83,11 @@ void Player::Reload() {
     MakeCurrent();
     EventDispatcherService<>::Dispatch(Constants::EVENT_RELOAD_GAME);
     WaitUntilStarted();
+}
+
+void Player::PassStarterPackOffer() {
+    Get<RuntimePlayerDataService>().GetRuntimePlayerData()->starterPackEndTime = Get<TimeService>().GetServerTime();
+    Get<DatabaseService>().Flush();
 }
 
 }  // namespace brinehold

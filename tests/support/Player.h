@@ -43,6 +43,10 @@ public:
     void Restart(TimeSpan closedFor = {});
     void Reload();
 
+    /// Lets the starter pack's offer run out through the player's record, and saves it, so that a pirate level of 3
+    /// or more opens no offer over what a test is doing.
+    void PassStarterPackOffer();
+
     bool expectsFailedCommands = false;
 
 private:

@@ -43,9 +43,9 @@ void StarterPackButtonViewPresenter::Update() {
         const float duration = Injected<DataProviderSystem>()->GetGameConfig()->starterPackDurationSeconds;
         player->starterPackEndTime = timeService->GetServerTime().AddSeconds(duration);
         AnalyticTracker::TrackStoreFunnel("StarterPack", "first_popup", "", HudScreen, "", "");
-        // The offer is announced by the button alone: a panel that opened by itself would cut into whatever the
-        // player is doing at the moment the level is reached.
+        // The first showing of the button announces the offer with its panel; after that the button alone keeps it.
         OpenButton->GetNode().SetActive(true);
+        Open();
         return;
     }
     if (OfferIsOver()) {

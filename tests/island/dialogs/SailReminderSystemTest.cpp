@@ -17,6 +17,7 @@ namespace {
 using SailReminderSystemTest = GameTest;
 
 TEST_F(SailReminderSystemTest, ShowsToAnIdleBeginnerWithNothingLeftToOpen) {
+    player.PassStarterPackOffer();
     const Ref<GameConfig> config = Get<DataProviderSystem>().GetGameConfig();
     config->sailReminderDelayTime = 1;
     config->sailReminderBlockersObjectTypeIds = {"cloud"};

@@ -33,6 +33,7 @@ using backend::Response;
 constexpr char CreateMatch[] = "/game/rpc/create_match";
 
 void UnlockPvp(Player& player) {
+    player.PassStarterPackOffer();
     player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 5;
     player.Get<PvpService>().FetchOpponents({});
     player.WaitUntil("the rivals", [&] { return !player.Get<PvpService>().currentMatchmakingOpponents.empty(); });
