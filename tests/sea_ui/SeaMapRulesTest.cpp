@@ -54,6 +54,15 @@ TEST(SeaMapRulesTest, TheChartIsTheZoneScaledAboutItsMiddle) {
     EXPECT_EQ(ZoneMapViewPresenter::WorldToMapPosition({144, 0, -96}, map, world), (Vector2{1152, -768}));
 }
 
+TEST(SeaMapRulesTest, LootOverAnIslandAwayFromTheOriginMovesToItsEdge) {
+    // An island 40 by 20 whose middle is (120, 110); loot whose middle lies 5 to its right.
+    const Rect island = Rect::FromCenter({120, 110}, {40, 20});
+    const Rect loot = Rect::FromCenter({125, 110}, {10, 10});
+    const auto push = ZoneMapViewPresenter::LootPushOffIsland({5, 0}, island, loot);
+    EXPECT_EQ(push.direction, (Vector2{1, 0}));
+    EXPECT_NEAR(push.edge.Magnitude() - push.centres.Magnitude(), 15, 1e-4f);
+}
+
 TEST(SeaMapRulesTest, AConvoysArrowPointsFromItsIslandBackToIt) {
     // The path is set up with the convoy's position minus its island's.
     EXPECT_FLOAT_EQ(InvasionZoneMapPathViewPresenter::SignedAngleFromUp(Vector2{0, 0} - Vector2{0, 100}), 180);

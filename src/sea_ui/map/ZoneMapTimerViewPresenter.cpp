@@ -23,6 +23,7 @@ void ZoneMapTimerViewPresenter::SetData(Vector2 position, float remainingTimerTi
     SetData(position, remainingTimerTime);
     mapIcon->SetActive(true);
     mapIcon->SetSprite(icon);
+    mapIcon->SetNativeSize();
 }
 
 void ZoneMapTimerViewPresenter::OnDespawn() {

@@ -415,6 +415,13 @@ void ZoneMapViewPresenter::ShowEntityIcon(const std::string& zoneId, const ZoneE
     mapIcons.push_back(icon);
 }
 
+ZoneMapViewPresenter::LootPush ZoneMapViewPresenter::LootPushOffIsland(Vector2 apart, Rect island, Rect icon) {
+    const Vector2 direction = apart.Magnitude() <= 1e-5f ? Vector2{} : apart * (1 / apart.Magnitude());
+    const float degrees = std::atan2(direction.y, direction.x) * DegreesPerRadian;
+    // The edge point is already taken from the island's middle.
+    return {direction, RectUtils::RadialRectIntersection(degrees, island), icon.Center() - island.Center()};
+}
+
 void ZoneMapViewPresenter::PushOffIslands(RectTransform& icon) {
     for (const auto& [id, islandRect] : islandViewPresenters) {
         if (!islandRect || !islandRect->GetNode().ActiveInHierarchy()) {
@@ -426,16 +433,12 @@ void ZoneMapViewPresenter::PushOffIslands(RectTransform& icon) {
         if (apart.Magnitude() > halfDiagonal || !RectUtils::GetWorldSpaceRect(icon).Overlaps(island)) {
             continue;
         }
-        const Vector2 direction = apart.Magnitude() <= 1e-5f ? Vector2{} : apart * (1 / apart.Magnitude());
-        const float degrees = std::atan2(direction.y, direction.x) * DegreesPerRadian;
-        const Vector2 edge = RectUtils::RadialRectIntersection(degrees, island);
-        const Rect iconRect = RectUtils::GetWorldSpaceRect(icon);
-        const Vector2 edgeLocal = Flat(icon.GetNode().InverseTransformDirection(
-            Vector3{edge.x - island.Center().x, edge.y - island.Center().y, 0}));
-        const Vector2 centresLocal = Flat(icon.GetNode().InverseTransformDirection(
-            Vector3{iconRect.Center().x - island.Center().x, iconRect.Center().y - island.Center().y, 0}));
+        const LootPush push = LootPushOffIsland(apart, island, RectUtils::GetWorldSpaceRect(icon));
+        const Vector2 edgeLocal = Flat(icon.GetNode().InverseTransformDirection(Vector3{push.edge.x, push.edge.y, 0}));
+        const Vector2 centresLocal =
+            Flat(icon.GetNode().InverseTransformDirection(Vector3{push.centres.x, push.centres.y, 0}));
         icon.SetAnchoredPosition(icon.AnchoredPosition() +
-                                 direction * (edgeLocal.Magnitude() - centresLocal.Magnitude()));
+                                 push.direction * (edgeLocal.Magnitude() - centresLocal.Magnitude()));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/inject/Injected.h"
@@ -73,6 +74,15 @@ public:
     /// For areas sorted by unlock level, how many levels of locked areas lie before each cloud: -1 for an open area.
     /// The first locked area of a new level still shares the step of those before it.
     static std::vector<int> CloudSteps(const std::vector<ZoneAreaInfo>& sortedAreas);
+    /// For a loot icon lying over an island, in world space: where a ray from the island's middle towards the icon
+    /// leaves the island, and the icon's middle, both from the island's middle. The icon moves out by the difference
+    /// of their lengths. `apart` runs from the island's anchored position to the icon's.
+    struct LootPush {
+        Vector2 direction;
+        Vector2 edge;
+        Vector2 centres;
+    };
+    static LootPush LootPushOffIsland(Vector2 apart, Rect island, Rect icon);
 
     Child<ZoneMapCampViewPresenter> camp{this, "camp"};
     Child<ZoneMapTimerViewPresenter> timerRef{this, "timerRef"};
