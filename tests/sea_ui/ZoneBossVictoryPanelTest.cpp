@@ -1,6 +1,8 @@
 #include "data/records/AllTables.h"
 #include "sea_ui/bosses/ZoneBossVictoryViewPresenter.h"
 #include "support/FactoryTest.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {
@@ -11,7 +13,8 @@ class ZoneBossVictoryPanelTest : public FactoryTest {
 protected:
     ZoneBossVictoryPanelTest() {
         AddRows<ZoneBossesDataRoot>("zone_bosses_data", R"([{"id": "inky", "rewardObjectId": "weapon_0_rarity_2"},
-            {"id": "empty_handed", "rewardObjectId": "nothing_at_all"}])");
+            {"id": "empty_handed", "rewardObjectId": "nothing_at_all"},
+            {"id": "hoarder", "rewardObjectId": "shop_0"}])");
     }
 
     Handle<ZoneBossVictoryViewPresenter> Open() {
@@ -30,6 +33,18 @@ TEST_F(ZoneBossVictoryPanelTest, OneTapMailsTheHoardAndLetsThePlayerGoOnce) {
     player.WaitUntil("the way on", [&] { return completions > 0; });
     player.Wait(3);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ZoneBossVictoryPanelTest, AHoardThatIsNoGunClearsTheRarityOfTheLastOne) {
+    const Handle<ZoneBossVictoryViewPresenter> panel = Open();
+    panel->SetData(data.GetZoneBossData("inky"), {});
+    const Handle<Image> rays = panel->GetNode().FindDescendant("rewardBackgroundRaysImage")->GetScript<Image>();
+    const Handle<Text> rarity = panel->GetNode().FindDescendant("rewardRarityText")->GetScript<Text>();
+    ASSERT_NE(rays->color, Color::White);
+    ASSERT_FALSE(rarity->GetText().empty());
+    panel->SetData(data.GetZoneBossData("hoarder"), {});
+    EXPECT_EQ(rays->color, Color::White);
+    EXPECT_EQ(rarity->GetText(), "");
 }
 
 TEST_F(ZoneBossVictoryPanelTest, AHoardThatIsNoObjectIsReportedAndTheTapStillLetsThePlayerGo) {

@@ -21,6 +21,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
+#include "sea_ui/map/ZoneBossTooltips.h"
 
 namespace brinehold {
 namespace {
@@ -42,23 +43,10 @@ void ZoneBossVictoryViewPresenter::OnDisable() {
 void ZoneBossVictoryViewPresenter::SetData(const Ref<ZoneBossData>& zoneBossData, Action<> onComplete) {
     completionHandler = std::move(onComplete);
     mailBox->SetActive(false);
-    rewardRarityText->SetActive(false);
-    if (!zoneBossData) {
-        return;
-    }
-    const Ref<GridObjectData> reward = dataProviderSystem->GetGridObjectData(zoneBossData->rewardObjectId);
-    if (!reward) {
-        ErrorReporting::RecordException("Null Grid Object Data",
-                                        "unable to find GridObjectData for " + zoneBossData->rewardObjectId);
-        return;
-    }
-    rewardImage->SetSprite(spriteAtlasService->GetSprite(reward->icon));
-    if (const Ref<EquipmentData> equipment = dataProviderSystem->GetEquipmentData(reward->objectId)) {
-        const Color colour = GameUtils::GetColourForRarity(dataProviderSystem->GetGameConfig(), equipment->rarity);
-        rewardRarityText->SetActive(true);
-        rewardRarityText->SetText(EnumName(equipment->rarity));
-        rewardRarityText->color = colour;
-        rewardBackgroundRaysImage->color = colour;
+    if (zoneBossData) {
+        ZoneBossActiveTooltipViewPresenter::ShowReward(zoneBossData->rewardObjectId, *rewardImage,
+                                                       *rewardBackgroundRaysImage, *rewardRarityText,
+                                                       *dataProviderSystem, *spriteAtlasService);
     }
 }
 

@@ -10,8 +10,7 @@
 #include "island/grid/SceneSystem.h"
 #include "island/loading/LevelLoaderSystem.h"
 #include "ui/gui/GUIService.h"
-#include "ui/popups/InformationPanelViewPresenter.h"
-#include "ui/terms/General.h"
+#include "sea_ui/markers/MarkerEntry.h"
 
 namespace brinehold {
 
@@ -37,12 +36,7 @@ void ZoneUiViewPresenter::RefreshInfoButton() {
 }
 
 bool ZoneUiViewPresenter::RefusedUnderAttack() {
-    if (!sceneSystem->IsPlayerShipUnderAttack()) {
-        return false;
-    }
-    guiService->OpenPanelView<InformationPanelViewPresenter>(Constants::PANEL_ID_INFORMATION, /*isGlobal=*/true)
-        ->SetData(ScriptLocalization::General::UnderAttack());
-    return true;
+    return MarkerEntry::RefusedUnderAttack(*sceneSystem, *guiService);
 }
 
 void ZoneUiViewPresenter::OnMapButtonClicked() {

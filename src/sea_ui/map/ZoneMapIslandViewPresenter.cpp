@@ -149,15 +149,8 @@ void ZoneMapIslandViewPresenter::ShowEnemyOrStranger(bool invaded) {
     callToActionNotification->SetActive(false);
     visitedButton->SetActive(false);
 
-    std::string holder;
-    if (invaded) {
-        const std::string tribeId = playerService->GetRuntimePlayerData()->tribesInvadedIslands.at(levelId).first;
-        if (const Ref<TribeData> tribe = dataProviderSystem->GetTribeData(tribeId)) {
-            holder = tribe->fortTribeIcon;
-        }
-    } else if (const Ref<FortArenaData> fortArena = arena ? dataProviderSystem->GetFortArenaData(levelId) : nullptr) {
-        holder = fortArena->fortTribeIcon;
-    }
+    const std::string holder = IslandNotifications::FortHolderIcon(levelId, invaded, arena,
+                                                                    *playerService->GetRuntimePlayerData(), *dataProviderSystem);
     if (!holder.empty()) {
         fortHolderImage->SetSprite(spriteAtlasService->GetSprite(holder));
     }

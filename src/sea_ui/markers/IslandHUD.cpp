@@ -116,15 +116,8 @@ void IslandHUD::ShowForeignIsland(bool isCamp, bool invaded, bool autoInvaded) {
     callToActionNotification->SetActive(false);
     visitButton->SetActive(hasUnlockedIsland);
 
-    std::string holder;
-    if (invaded) {
-        const std::string tribeId = playerService->GetRuntimePlayerData()->tribesInvadedIslands.at(levelId).first;
-        if (const Ref<TribeData> tribe = dataProvider->GetTribeData(tribeId)) {
-            holder = tribe->fortTribeIcon;
-        }
-    } else if (const Ref<FortArenaData> fortArena = arena ? dataProvider->GetFortArenaData(levelId) : nullptr) {
-        holder = fortArena->fortTribeIcon;
-    }
+    const std::string holder = IslandNotifications::FortHolderIcon(levelId, invaded, arena,
+                                                                    *playerService->GetRuntimePlayerData(), *dataProvider);
     if (!holder.empty()) {
         fortHolderImage->SetSprite(spriteAtlasService->GetSprite(holder));
     }

@@ -4,7 +4,11 @@
 #include "commands/logic/IGameDataProvider.h"
 #include "commands/logic/levels/IGridLevelLogic.h"
 #include "commands/utilities/GameUtils.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/battles/FortArenaData.h"
+#include "data/records/battles/TribeData.h"
 #include "data/records/save/RuntimeLevelData.h"
+#include "data/records/save/RuntimePlayerData.h"
 #include "data/runtime/ResourceGeneratorService.h"
 #include "island/persistence/RuntimeLevelDataService.h"
 
@@ -37,6 +41,16 @@ IslandNotifications IslandNotifications::Of(const std::string& levelId, int pira
         found.generatorsNotFull = !generators.IsLevelResourceGeneratorsFull(saved);
     }
     return found;
+}
+
+std::string IslandNotifications::FortHolderIcon(const std::string& levelId, bool invaded, bool arena,
+                                                const RuntimePlayerData& player, DataProviderSystem& data) {
+    if (invaded) {
+        const Ref<TribeData> tribe = data.GetTribeData(player.tribesInvadedIslands.at(levelId).first);
+        return tribe ? tribe->fortTribeIcon : std::string();
+    }
+    const Ref<FortArenaData> fortArena = arena ? data.GetFortArenaData(levelId) : nullptr;
+    return fortArena ? fortArena->fortTribeIcon : std::string();
 }
 
 }  // namespace brinehold

@@ -4,10 +4,12 @@
 
 namespace brinehold {
 
+class DataProviderSystem;
 class IGameDataProvider;
 class GameBackgroundCalculator;
 class ResourceGeneratorService;
 class RuntimeLevelDataService;
+struct RuntimePlayerData;
 
 /// What an island that the player holds has to say from afar: its resource containers are all full, or something
 /// there waits for the player (an order ready to take, a cloud the player may lift, a note left by the island itself).
@@ -25,6 +27,11 @@ struct IslandNotifications {
     static IslandNotifications Of(const std::string& levelId, int pirateLevel, bool countsOrders,
                                   IGameDataProvider& gameDataProvider, GameBackgroundCalculator& background,
                                   RuntimeLevelDataService& levelData, ResourceGeneratorService& generators);
+
+    /// The sprite of whoever holds the fort on an island the player does not hold: the tribe that invaded it, else the
+    /// fort arena's own tribe. Empty when neither is known.
+    static std::string FortHolderIcon(const std::string& levelId, bool invaded, bool arena,
+                                      const RuntimePlayerData& player, DataProviderSystem& data);
 
     /// Full containers mean a harvest, unless anything calls louder or a generator still has room.
     bool ShowsHarvest() const { return hasContainers && allContainersFull && !callToAction && !generatorsNotFull; }

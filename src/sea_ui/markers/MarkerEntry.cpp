@@ -16,11 +16,15 @@ bool MarkerEntry::MayEnter(float distance, float range, const Handle<Node>& butt
         Say(TooFarText, button, factoryGui);
         return false;
     }
-    if (sceneSystem.IsPlayerShipUnderAttack()) {
-        guiService.OpenPanelView<InformationPanelViewPresenter>(Constants::PANEL_ID_INFORMATION, /*isGlobal=*/true)
-            ->SetData(ScriptLocalization::General::UnderAttack());
+    return !RefusedUnderAttack(sceneSystem, guiService);
+}
+
+bool MarkerEntry::RefusedUnderAttack(SceneSystem& sceneSystem, GUIService& guiService) {
+    if (!sceneSystem.IsPlayerShipUnderAttack()) {
         return false;
     }
+    guiService.OpenPanelView<InformationPanelViewPresenter>(Constants::PANEL_ID_INFORMATION, /*isGlobal=*/true)
+        ->SetData(ScriptLocalization::General::UnderAttack());
     return true;
 }
 

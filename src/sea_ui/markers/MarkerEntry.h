@@ -23,6 +23,8 @@ public:
     /// Answers true when the marker may open its target.
     static bool MayEnter(float distance, float range, const Handle<Node>& button, FactoryGUI& factoryGui,
                          SceneSystem& sceneSystem, GUIService& guiService);
+    /// While an enemy fights the ship, opens the shared notice that says so and answers true.
+    static bool RefusedUnderAttack(SceneSystem& sceneSystem, GUIService& guiService);
     /// A short text that rises from the button.
     static void Say(const std::string& text, const Handle<Node>& button, FactoryGUI& factoryGui);
 };
