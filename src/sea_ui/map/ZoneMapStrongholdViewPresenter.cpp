@@ -36,7 +36,7 @@ REGISTER_SCRIPT(ZoneMapStrongholdViewPresenter);
 
 namespace {
 
-constexpr Matcher Strongholds = GameMatcher::AllOf(GameMatcher::ZoneObject, GameMatcher::Stronghold);
+constexpr Matcher strongholdsMatcher = GameMatcher::AllOf(GameMatcher::ZoneObject, GameMatcher::Stronghold);
 
 }  // namespace
 
@@ -84,7 +84,7 @@ void ZoneMapStrongholdViewPresenter::SetData(const std::string& zoneLevelId, con
         strongholdZoneObjectData = found == zone->runtimeZoneObjects.end() ? nullptr : *found;
     }
     strongHoldEntity = nullptr;
-    for (const Ref<GameEntity>& live : Contexts::sharedInstance().game.GetEntities(Strongholds)) {
+    for (const Ref<GameEntity>& live : Contexts::sharedInstance().game.GetEntities(strongholdsMatcher)) {
         if (live->hasObjectData() && live->objectData().uniqueId == entityUniqueId) {
             strongHoldEntity = live;
             break;

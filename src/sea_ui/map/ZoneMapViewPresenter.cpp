@@ -145,7 +145,7 @@ void ZoneMapViewPresenter::OnAppear() {
     scrollRect->Content().SetSize(zones.GetZoneMapUiSize(zones.CurrentZoneId()));
     OnRefresh();
     if (!focusedOnArea) {
-        FocusOn(playerShip->AnchoredPosition(), /*tween=*/false);
+        FocusOnRectTransform(playerShip->AnchoredPosition(), /*tween=*/false);
     }
     tutorialService->Notify(PanelReadyTrigger);
 }
@@ -253,7 +253,7 @@ void ZoneMapViewPresenter::ShowClouds(const std::string& zoneId, Vector2 mapSize
         }
         if (step == 0 && area.LockState == ZoneAreaLockStateInfo::ReadyToUnlock) {
             focusedOnArea = true;
-            FocusOn(position, /*tween=*/true);
+            FocusOnRectTransform(position, /*tween=*/true);
         }
     }
 
@@ -475,7 +475,7 @@ void ZoneMapViewPresenter::ShowConqueredZones(const std::string& zoneId, Vector2
     }
 }
 
-void ZoneMapViewPresenter::FocusOn(Vector2 mapPosition, bool tween) {
+void ZoneMapViewPresenter::FocusOnRectTransform(Vector2 mapPosition, bool tween) {
     // The content is anchored at the window's middle, so a point comes to the middle when the content is moved back
     // by that point's place on it.
     const Vector2 target{-mapPosition.x, -mapPosition.y};
@@ -490,7 +490,7 @@ void ZoneMapViewPresenter::FocusOn(Vector2 mapPosition, bool tween) {
 void ZoneMapViewPresenter::OnFocusOnIsland(const FocusZoneMapOnIslandTutorialEvent& message) {
     const auto found = islandViewPresenters.find(message.IslandZoneObjectId);
     if (found != islandViewPresenters.end() && found->second) {
-        FocusOn(found->second->AnchoredPosition(), /*tween=*/true);
+        FocusOnRectTransform(found->second->AnchoredPosition(), /*tween=*/true);
     }
 }
 
@@ -513,7 +513,7 @@ void ZoneMapViewPresenter::OnFocusOnObject(const FocusZoneMapOnObjectTutorialEve
         }
     }
     if (nearest) {
-        FocusOn(nearest->AnchoredPosition(), /*tween=*/true);
+        FocusOnRectTransform(nearest->AnchoredPosition(), /*tween=*/true);
     }
 }
 

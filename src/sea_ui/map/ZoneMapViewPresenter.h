@@ -125,7 +125,7 @@ private:
     void ShowConqueredZones(const std::string& zoneId, Vector2 mapSize, Vector2 worldSize);
     void PushOffIslands(RectTransform& icon);
     /// Brings a point of the chart to the middle of the window.
-    void FocusOn(Vector2 mapPosition, bool tween);
+    void FocusOnRectTransform(Vector2 mapPosition, bool tween);
     Handle<Node> Content() const;
     Ref<LevelDetailsData> CurrentLevel();
 
