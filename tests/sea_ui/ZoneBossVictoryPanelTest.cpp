@@ -1,8 +1,8 @@
 #include "data/records/AllTables.h"
-#include "sea_ui/bosses/ZoneBossVictoryViewPresenter.h"
-#include "support/FactoryTest.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "sea_ui/bosses/ZoneBossVictoryViewPresenter.h"
+#include "support/FactoryTest.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {

@@ -9,8 +9,8 @@
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "island/grid/SceneSystem.h"
 #include "island/loading/LevelLoaderSystem.h"
-#include "ui/gui/GUIService.h"
 #include "sea_ui/markers/MarkerEntry.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
 

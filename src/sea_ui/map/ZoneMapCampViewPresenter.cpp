@@ -8,12 +8,10 @@
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "entities/factory/FactoryGUI.h"
 #include "platform/core/Lists.h"
-#include "platform/render/Input.h"
 #include "progression/tutorial/TutorialService.h"
 #include "sea_ui/markers/MarkerEntry.h"
 #include "ui/gui/GUIService.h"
 #include "ui/island_details/IslandPanelViewPresenter.h"
-#include "ui/terms/General.h"
 
 namespace brinehold {
 
@@ -52,9 +50,7 @@ void ZoneMapCampViewPresenter::SetData(const std::string& zoneLevelId, Vector2 p
 
 void ZoneMapCampViewPresenter::OnCamp() {
     if (!Visited()) {
-        const Vector2 pointer = Input::PointerPosition();
-        factoryGui->DisplayFloatingTextScreenPos(ScriptLocalization::General::IslandUnvisited(),
-                                                 Vector3{pointer.x, pointer.y, 0}, "", MarkerEntry::FloatingRise);
+        MarkerEntry::SayUnvisitedAtPointer(*factoryGui);
         return;
     }
     tutorialService->Notify("move_next");

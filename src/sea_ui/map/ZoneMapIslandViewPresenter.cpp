@@ -27,7 +27,6 @@
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Lists.h"
-#include "platform/render/Input.h"
 #include "platform/widgets/Localization.h"
 #include "progression/tutorial/TutorialService.h"
 #include "sea_ui/markers/IslandNotifications.h"
@@ -35,7 +34,6 @@
 #include "sea_ui/markers/SeaEntryScreens.h"
 #include "ui/gui/GUIService.h"
 #include "ui/island_details/IslandPanelViewPresenter.h"
-#include "ui/terms/General.h"
 
 namespace brinehold {
 
@@ -149,8 +147,8 @@ void ZoneMapIslandViewPresenter::ShowEnemyOrStranger(bool invaded) {
     callToActionNotification->SetActive(false);
     visitedButton->SetActive(false);
 
-    const std::string holder = IslandNotifications::FortHolderIcon(levelId, invaded, arena,
-                                                                    *playerService->GetRuntimePlayerData(), *dataProviderSystem);
+    const std::string holder = IslandNotifications::FortHolderIcon(
+        levelId, invaded, arena, *playerService->GetRuntimePlayerData(), *dataProviderSystem);
     if (!holder.empty()) {
         fortHolderImage->SetSprite(spriteAtlasService->GetSprite(holder));
     }
@@ -192,9 +190,7 @@ void ZoneMapIslandViewPresenter::OnVisited() {
 }
 
 void ZoneMapIslandViewPresenter::OnUnvisited() {
-    const Vector2 pointer = Input::PointerPosition();
-    factoryGui->DisplayFloatingTextScreenPos(ScriptLocalization::General::IslandUnvisited(),
-                                             Vector3{pointer.x, pointer.y, 0}, "", MarkerEntry::FloatingRise);
+    MarkerEntry::SayUnvisitedAtPointer(*factoryGui);
 }
 
 void ZoneMapIslandViewPresenter::OnEnemy() {

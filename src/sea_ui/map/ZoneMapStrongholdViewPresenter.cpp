@@ -23,12 +23,10 @@
 #include "entities/factory/FactoryGUI.h"
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "platform/async/Time.h"
-#include "platform/render/Input.h"
 #include "sea/battles/StrongholdArrivalMethod.h"
 #include "sea_ui/markers/MarkerEntry.h"
 #include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
 #include "ui/gui/GUIService.h"
-#include "ui/terms/General.h"
 
 namespace brinehold {
 
@@ -149,9 +147,7 @@ void ZoneMapStrongholdViewPresenter::OnTap() {
         return;
     }
     if (!progress.isDiscovered) {
-        const Vector2 pointer = Input::PointerPosition();
-        factoryGui->DisplayFloatingTextScreenPos(ScriptLocalization::General::IslandUnvisited(),
-                                                 Vector3{pointer.x, pointer.y, 0}, "", MarkerEntry::FloatingRise);
+        MarkerEntry::SayUnvisitedAtPointer(*factoryGui);
         return;
     }
     if (const auto gate =

@@ -116,8 +116,8 @@ void IslandHUD::ShowForeignIsland(bool isCamp, bool invaded, bool autoInvaded) {
     callToActionNotification->SetActive(false);
     visitButton->SetActive(hasUnlockedIsland);
 
-    const std::string holder = IslandNotifications::FortHolderIcon(levelId, invaded, arena,
-                                                                    *playerService->GetRuntimePlayerData(), *dataProvider);
+    const std::string holder = IslandNotifications::FortHolderIcon(
+        levelId, invaded, arena, *playerService->GetRuntimePlayerData(), *dataProvider);
     if (!holder.empty()) {
         fortHolderImage->SetSprite(spriteAtlasService->GetSprite(holder));
     }

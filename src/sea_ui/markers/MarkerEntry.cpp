@@ -3,6 +3,7 @@
 #include "app/base/constants/ScreenIds.h"
 #include "entities/factory/FactoryGUI.h"
 #include "island/grid/SceneSystem.h"
+#include "platform/render/Input.h"
 #include "platform/scene/Node.h"
 #include "ui/gui/GUIService.h"
 #include "ui/popups/InformationPanelViewPresenter.h"
@@ -31,6 +32,12 @@ bool MarkerEntry::RefusedUnderAttack(SceneSystem& sceneSystem, GUIService& guiSe
 void MarkerEntry::Say(const std::string& text, const Handle<Node>& button, FactoryGUI& factoryGui) {
     // Under a canvas a node's world position is its place on the screen.
     factoryGui.DisplayFloatingTextScreenPos(text, button ? button->Position() : Vector3::Zero, "", FloatingRise);
+}
+
+void MarkerEntry::SayUnvisitedAtPointer(FactoryGUI& factoryGui) {
+    const Vector2 pointer = Input::PointerPosition();
+    factoryGui.DisplayFloatingTextScreenPos(ScriptLocalization::General::IslandUnvisited(),
+                                            Vector3{pointer.x, pointer.y, 0}, "", FloatingRise);
 }
 
 }  // namespace brinehold

@@ -25,6 +25,8 @@ public:
                          SceneSystem& sceneSystem, GUIService& guiService);
     /// While an enemy fights the ship, opens the shared notice that says so and answers true.
     static bool RefusedUnderAttack(SceneSystem& sceneSystem, GUIService& guiService);
+    /// Tells the player, where the finger is, that a place of the chart is still to be visited.
+    static void SayUnvisitedAtPointer(FactoryGUI& factoryGui);
     /// A short text that rises from the button.
     static void Say(const std::string& text, const Handle<Node>& button, FactoryGUI& factoryGui);
 };
