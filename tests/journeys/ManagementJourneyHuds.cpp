@@ -111,7 +111,7 @@ TEST_F(ManagementJourneyHuds, ATimedChestIsStartedHurriedAndOpened) {
     player.WaitUntil("the chest opens", [&] { return CountOf("unlocked_chest_silver") == 1; });
 }
 
-TEST_F(ManagementJourneyHuds, ATallCardStaysClearOfTheIslandsNameAtTheTopOfTheScreen) {
+TEST_F(ManagementJourneyHuds, ATallCardStaysOnScreenAndTheIslandsNameStepsAsideForIt) {
     // A pier whose fleet waits for four slots at once.
     const auto visiting = [this](const Ref<GameEntity>& pier) {
         Progress()->pirateLevel = 12;
@@ -124,30 +124,58 @@ TEST_F(ManagementJourneyHuds, ATallCardStaysClearOfTheIslandsNameAtTheTopOfTheSc
         }
         fleet.loot = {{.objectId = "wood_2", .amount = 3}};
     };
-    // Chests that list all they may hold, shrines, which stand tall, before and after they are built, a depot and the
-    // pier.
-    const std::vector<std::pair<std::string, std::function<void(const Ref<GameEntity>&)>>> objects = {
-        {"locked_daily_chest", {}},
-        {"locked_chest_premium_0", {}},
-        {"pierce_wonder_0", {}},
-        {"pierce_wonder_3", {}},
-        {"depot_1", {}},
-        {"trade_fleet_0", visiting}};
-    for (const auto& [objectId, prepare] : objects) {
+    const auto put = [this](const std::string& objectId) { return [this, objectId] { return Put(objectId, 2, 2); }; };
+    // Chests that list all they may hold, shrines, which stand tall, before and after they are built, a depot, the
+    // pier, a plain item, a generator and a pirate who waits to be hired.
+    const std::vector<std::pair<std::string, std::function<Ref<GameEntity>()>>> objects = {
+        {"locked_daily_chest", put("locked_daily_chest")},
+        {"locked_chest_premium_0", put("locked_chest_premium_0")},
+        {"pierce_wonder_0", put("pierce_wonder_0")},
+        {"pierce_wonder_3", put("pierce_wonder_3")},
+        {"depot_1", put("depot_1")},
+        {"trade_fleet_0",
+         [&] {
+             const auto pier = Put("trade_fleet_0", 2, 2);
+             visiting(pier);
+             return pier;
+         }},
+        {"wood_2", put("wood_2")},
+        {"rope_island_resource_generator_1",
+         [this] {
+             const auto ropewalk = Put("rope_island_resource_generator_1", 2, 2);
+             ropewalk->objectContainer().currentAmount = 0;
+             return ropewalk;
+         }},
+        {"crew_member_gunner_2",
+         [this] {
+             // As the tavern shows a pirate who waits to be hired.
+             const auto pirate = Get<EntityFactory>().CreateCrewMember("crew_member_gunner_2", 7);
+             const CrewMemberComponent& member = pirate->crewMember();
+             Get<CrewService>().CreateRuntimeCrewMember("crew_member_gunner_2", 7, member.description, member.name,
+                                                        member.age);
+             pirate->SetPosition(Cell(2, 2)->position());
+             pirate->crewMember().movePosition = Cell(2, 2)->position();
+             return pirate;
+         }}};
+    for (const auto& [objectId, make] : objects) {
         ClearGrid();
-        const auto object = Put(objectId, 2, 2);
-        if (prepare) {
-            prepare(object);
+        const auto object = make();
+        if (object->hasCrewMember()) {
+            player.Wait(0.5);  // a pirate new to the island is not yet found by a finger
+            player.Tap(object->position() + Vector3::Up);
+        } else {
+            Tap(object);
         }
-        Tap(object);
         const std::string card = HudOf(object);
         player.WaitFor(card);
         player.Wait(1);  // the camera settles on the object
         const Rect shown = player.RectOf(card);
         EXPECT_GE(shown.y, 0) << objectId;
-        EXPECT_FALSE(shown.Overlaps(player.RectOf("island_details"))) << objectId << " hides under the island's name";
+        EXPECT_LE(shown.YMax(), player.RectOf("sc_container").y) << objectId << " runs under the currency bar";
+        EXPECT_FALSE(player.Sees("island_details")) << objectId << ": the island's name shows over the card";
         player.Tap(Vector2(100, 540));
         player.WaitUntilGone(card);
+        EXPECT_TRUE(player.Sees("island_details")) << objectId << ": the island's name stays hidden";
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include "app/base/utils/ScreenUtils.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/records/presentation/SceneObjectHUDData.h"
 #include "entities/GameEntity.h"
+#include "entities/components/ObjectComponents.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/factory/FactoryPool.h"
 #include "platform/core/Format.h"
@@ -105,6 +107,20 @@ void HUD_Service::RepositionHUD(const Ref<GameEntity>& entity, const Handle<HUD_
     if (const Handle<Camera> camera = cameraService->activeCamera()) {
         hud->GetNode().SetPosition(camera->WorldToScreenPoint(entity->HUDPivot()).WithZ(0));
     }
+}
+
+bool HUD_Service::ShowsCard() const {
+    for (const auto& [entity, hud] : activeHUDs) {
+        if (!hud || !hud->Container->ActiveSelf()) {
+            continue;
+        }
+        // Some objects keep the same HUD whether tapped or not; that is no card.
+        const Ref<SceneObjectHUDData> huds = entity->hasObjectHUD() ? entity->objectHUD().HudsData : nullptr;
+        if (huds && hud->id != huds->idleHUD && (hud->id == huds->selectedHUD || hud->id == huds->holdSelectHUD)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void HUD_Service::ThrowInvalidCast(const HUD_Object& hud, TypeId wanted) {

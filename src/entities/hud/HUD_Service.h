@@ -39,6 +39,8 @@ public:
     std::string GetHUDID(const Ref<GameEntity>& entity) const;
     void RemoveHUD(Ref<GameEntity> entity);
     void RepositionHUD(const Ref<GameEntity>& entity, const Handle<HUD_Object>& hud) const;
+    /// Whether the card of a tapped or held object stands on screen.
+    bool ShowsCard() const;
 
     /// Locked HUDs go on following and updating, unseen.
     void LockHuds() { lockHuds = true; }

@@ -88,6 +88,9 @@ void PlayerHUDSystem::Initialize() {
         hud->GetView(Constants::GUI_VIEW_ID_OPEN_PVP_PANEL_BUTTON)->GetScript<PvpButtonViewPresenter>();
     gridEntityInfoView = hud->GetView(Constants::GUI_VIEW_ID_INFORMATION_UI)->GetScript<GridEntityInfoViewPresenter>();
     gridEntityInfoView->SetActive(false);
+    const Handle<Script> nameView = hud->GetView(Constants::GUI_VIEW_ID_ISLAND_NAME);
+    islandName = nameView ? &nameView->GetNode() : nullptr;
+    islandNameHiddenForCard = false;
     guiService->OpenPanelView(Constants::PANEL_ID_PIRATE_LEVEL_HUD);
     guiService->GetPanelView(Constants::PANEL_ID_PIRATE_LEVEL_UP_DIALOG)->SetActive(false);
 
@@ -98,6 +101,21 @@ void PlayerHUDSystem::Initialize() {
 
 void PlayerHUDSystem::Execute() {
     figures.Update();
+    KeepIslandNameClearOfCards();
+}
+
+void PlayerHUDSystem::KeepIslandNameClearOfCards() {
+    if (!islandName) {
+        return;
+    }
+    const bool cardOpen = hudService->ShowsCard();
+    if (cardOpen && !islandNameHiddenForCard && islandName->ActiveSelf()) {
+        islandName->SetActive(false);
+        islandNameHiddenForCard = true;
+    } else if (!cardOpen && islandNameHiddenForCard) {
+        islandName->SetActive(true);
+        islandNameHiddenForCard = false;
+    }
 }
 
 void PlayerHUDSystem::TearDown() {

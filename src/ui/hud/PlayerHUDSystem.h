@@ -25,6 +25,7 @@ class IGameDataProvider;
 class IGameServices;
 class LevelLoaderSystem;
 class MailBoxSystem;
+class Node;
 class PvpButtonViewPresenter;
 class PvpService;
 class RuntimePlayerDataService;
@@ -81,6 +82,8 @@ private:
     void OpenCrewSelectionPanel();
 
     void ShowInformationCard(const GameEntity& entity);
+    /// The island's name steps aside while an object's card is open, as the card may stand where it is.
+    void KeepIslandNameClearOfCards();
     void CheckDepotButtonTutorial();
 
     void OnZoneAreaUnlocked(const ZoneAreaUnlockedEvent& message);
@@ -110,6 +113,9 @@ private:
     Handle<GUIButtonView> exitButton;
     Handle<PvpButtonViewPresenter> pvpButtonViewPresenter;
     Handle<GridEntityInfoViewPresenter> gridEntityInfoView;
+    Handle<Node> islandName;
+    /// Set while the name is hidden for a card, so that a name the player has not unlocked yet stays hidden.
+    bool islandNameHiddenForCard = false;
     /// Of the wait for one discovery popup, so that the next does not open this stronghold again.
     Lifetime discovery;
 };

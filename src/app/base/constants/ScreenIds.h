@@ -168,6 +168,7 @@ inline constexpr char GUI_VIEW_ID_SHOP_PANEL_CONTENT_ANIMATOR[] = "item_shop_con
 inline constexpr char GUI_VIEW_ID_TUTORIAL_INTRO_TAP_CONTINUE[] = "tap_to_continue";
 inline constexpr char GUI_VIEW_ID_TUTORIAL_INTRO_SETTINGS_BUTTON[] = "intro_settings";
 inline constexpr char GUI_VIEW_ID_INFORMATION_UI[] = "information_ui";
+inline constexpr char GUI_VIEW_ID_ISLAND_NAME[] = "island_details";
 
 // Canvas layers
 inline constexpr char CANVAS_ID_CONTEXT_HUD[] = "CONTEXT_HUD";
