@@ -1,4 +1,9 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include "analytics/client/GA.h"
 
 #include "data/records/config/GameConfig.h"
 #include "data/records/economy/OrderListData.h"
@@ -16,6 +21,7 @@
 #include "island_hud/speed_up/SpeedUpTypeDetails.h"
 #include "island_hud/speed_up/SpeedUpTypeDetailsFactory.h"
 #include "island_hud/speed_up/SpeedUpTypeHelper.h"
+#include "support/AnalyticsSinkReader.h"
 #include "support/IslandTest.h"
 
 namespace brinehold {
@@ -90,6 +96,15 @@ TEST_F(OrderHudTest, GemsFillAnOrderAndItsButtonsReturnWithIt) {
     player.Tap("order_cost_hc_comp_hud/payButton");
     player.Tap("confirmationButton");
     EXPECT_EQ(Purse()->hardCurrency, 0);
+    // The answer is counted as one about spending gems.
+    player.WaitUntil("the upload", [] { return !analytics::GA::HasPendingEvents(); });
+    std::vector<std::string> screens;
+    for (const JsonValue& event : AnalyticsSinkReader(player.Backend()).Payloads("ui")) {
+        if (event["type"].ToString() == "confirm_button") {
+            screens.push_back(event["screen"].ToString());
+        }
+    }
+    EXPECT_EQ(screens, std::vector<std::string>{"hc_spend_confirmation_panel"});
     EXPECT_EQ(dock->orderList().currentState, OrderListState::UnderCompletion);
 
     Get<OrderListSystem>().SetOrderListState(dock, OrderListState::Order);

@@ -101,7 +101,8 @@ void OrderListExpandHUD::OnPurchaseWithHC(const Ref<OrderListData>& data, int cu
     const std::string question =
         Utils::FormatWith(Localization::Translate("General/CompleteOrderConfirmation"), std::to_string(currentCost));
     guiService->OpenPanelView<ConfirmationPanelViewPresenter>(Constants::PANEL_ID_CONFIRMATION)
-        ->SetData(Localization::Translate("General/CompleteOrder"), question, Owner(this).Bind(confirm));
+        ->SetData(Localization::Translate("General/CompleteOrder"), question, Owner(this).Bind(confirm),
+                  /*isHcSpendConfirmationPanel=*/true);
 }
 
 void OrderListExpandHUD::ForceFill(const Ref<OrderListData>& data, int cost) {
