@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "analytics/client/GA.h"
-
 #include "data/records/config/GameConfig.h"
 #include "data/records/economy/OrderListData.h"
 #include "data/records/island/GridObjectData.h"

@@ -146,8 +146,7 @@ TEST_F(ManagementJourneyHuds, ATallCardStaysOnScreenAndTheIslandsNameStepsAsideF
              ropewalk->objectContainer().currentAmount = 0;
              return ropewalk;
          }},
-        {"crew_member_gunner_2",
-         [this] {
+        {"crew_member_gunner_2", [this] {
              // As the tavern shows a pirate who waits to be hired.
              const auto pirate = Get<EntityFactory>().CreateCrewMember("crew_member_gunner_2", 7);
              const CrewMemberComponent& member = pirate->crewMember();
