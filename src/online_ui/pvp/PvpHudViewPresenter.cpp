@@ -12,6 +12,7 @@
 #include "platform/widgets/Localization.h"
 #include "sea/battles/PvpBattleSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/player_level/PlayerName.h"
 #include "ui/terms/General.h"
 
 namespace brinehold {
@@ -28,9 +29,9 @@ void PvpHudViewPresenter::OnRefresh() {
 }
 
 void PvpHudViewPresenter::OnAppear() {
-    playerNameText->SetText(runtimePlayerDataService->GetRuntimePlayerData()->playerName);
+    playerNameText->SetText(ShownPlayerName(runtimePlayerDataService->GetRuntimePlayerData()->playerName));
     const Ref<RuntimeProfileData> opponent = pvpService->currentOpponentProfileData;
-    opponentNameText->SetText(opponent ? opponent->playerName : "");
+    opponentNameText->SetText(opponent ? ShownPlayerName(opponent->playerName) : "");
     timerText->SetText(TimeService::GetFormattedTime(pvpBattleSystem->GetTimeLeft(), /*showSeconds=*/true));
 }
 

@@ -19,12 +19,11 @@
 #include "platform/widgets/controls/Slider.h"
 #include "sea_ui/ships/ReloadSlotHUD.h"
 #include "sea_ui/ships/ShipHudRules.h"
+#include "ui/player_level/PlayerName.h"
 
 namespace brinehold {
 namespace {
 
-// A player who has not chosen a name yet is called this.
-constexpr char Unnamed[] = "-";
 constexpr float DamageTrailSpeed = 2;
 
 }  // namespace
@@ -36,7 +35,7 @@ void ShipHUD::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
     const Ref<ZoneObjectData> record = dataProviderSystem->GetZoneObjectData(owner->objectId());
     level->SetText(std::to_string(record ? record->level : 0));
     const std::string playerName = runtimePlayerDataService->GetRuntimePlayerData()->playerName;
-    if (playerName.empty() || playerName == Unnamed) {
+    if (IsUnnamed(playerName)) {
         name->SetText(Localization::Translate("Ships/" + (record ? record->typeId : std::string())));
     } else {
         name->SetText(playerName);

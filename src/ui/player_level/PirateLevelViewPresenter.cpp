@@ -20,13 +20,13 @@
 #include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIService.h"
 #include "ui/player_level/PirateLevelUpViewPresenter.h"
+#include "ui/player_level/PlayerName.h"
 #include "ui/terms/General.h"
 
 namespace brinehold {
 
 namespace {
 
-constexpr char NoName[] = "-";
 constexpr char LevelUpTrigger[] = "levelUp";
 constexpr float FlashLength = 1;
 
@@ -86,10 +86,7 @@ void PirateLevelViewPresenter::OpenInformation() {
 }
 
 void PirateLevelViewPresenter::ShowName() {
-    const std::string& name = playerService->GetRuntimePlayerData()->playerName;
-    if (!name.empty() && name != NoName) {
-        pirateNameText->SetText(name);
-    }
+    pirateNameText->SetText(ShownPlayerName(playerService->GetRuntimePlayerData()->playerName));
 }
 
 void PirateLevelViewPresenter::ShowProgress(int level, int xp, int nextLevelXp) {

@@ -1,5 +1,6 @@
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,7 +15,9 @@
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimeProfileData.h"
 #include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/save/RuntimePlayerData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "online/pvp/PvpBattleLogEntryData.h"
 #include "online/pvp/PvpService.h"
@@ -184,6 +187,23 @@ TEST(PvpListCardsTest, ANameCardRanksTheTrophiesThatItShows) {
     player.Step();
     EXPECT_EQ(player.TextOf("template_pvp_player_card_component/leagueText"), "");
     EXPECT_FALSE(player.Sees("template_pvp_player_card_component/onlineContainer"));
+}
+
+TEST(PvpHudTest, CaptainsWithoutANameAreCalledCaptainAndTheOthersByTheirName) {
+    Player player;
+    auto& pvp = player.Get<PvpService>();
+    pvp.currentOpponentProfileData = MakeRef<RuntimeProfileData>();
+    // Profiles on the server carry "-" for a captain who has not chosen a name yet.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "Captain"}, {"-", "Captain"}, {"Widow Pike", "Widow Pike"}};
+    for (const auto& [name, shown] : cases) {
+        player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->playerName = name;
+        pvp.currentOpponentProfileData->playerName = name;
+        player.Get<GUIService>().OpenPanelView("pvp_hud");
+        player.Step();
+        EXPECT_EQ(player.TextOf("pvp_hud/playerNameText"), shown) << name;
+        EXPECT_EQ(player.TextOf("pvp_hud/opponentNameText"), shown) << name;
+    }
 }
 
 TEST(PvpLeagueCardTest, ADivisionFillsBetweenItsBoundsAndTheTopOneFromItsFirstTrophy) {
