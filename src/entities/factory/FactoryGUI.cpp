@@ -1,6 +1,7 @@
 #include "entities/factory/FactoryGUI.h"
 
 #include <utility>
+#include <vector>
 
 #include "app/base/utils/ScreenUtils.h"
 #include "data/queries/DataProviderSystem.h"
@@ -204,6 +205,8 @@ void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vector
     label->SetPosition(screenPos);
 
     const Ref<GameEntity> timer = CreateTimedEntity(label, *record);
+    std::erase_if(floatingTexts, [](const Ref<GameEntity>& text) { return !text->isEnabled() || !text->hasView(); });
+    floatingTexts.push_back(timer);
     const float halfTime = record->activeTime * 0.5f;
     const bool unscaled = record->ignoreTimescale;
     Tweens::Scale(label, Vector3::One, halfTime)
@@ -211,6 +214,21 @@ void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vector
         .SetEase(Ease::OutBack)
         .SetUnscaled(unscaled)
         .OnComplete(timer.Get(), [=] { RiseAndFade(timer, moveAmount, halfTime, unscaled); });
+}
+
+void FactoryGUI::HideFloatingTexts() {
+    for (const Ref<GameEntity>& timer : std::exchange(floatingTexts, {})) {
+        if (!timer->isEnabled() || !timer->hasView()) {
+            continue;
+        }
+        const Handle<Node> label = timer->viewObject();
+        timer->RemoveView();
+        timer->Destroy();
+        if (label) {
+            Tweens::CancelAll(label, /*complete=*/false);
+            label->SetActive(false);
+        }
+    }
 }
 
 void FactoryGUI::DisplayFusionMeterStar(const std::string& message, const Handle<Node>& parent) {

@@ -80,6 +80,10 @@ public:
 
     void DisplayFusionMeterStar(const std::string& message, const Handle<Node>& parent);
 
+    /// Takes every floating text off the screen at once, such as the numbers of a battle's last hits when its result
+    /// opens. Flying icons and the fingers stay, since they finish what they stand for.
+    void HideFloatingTexts();
+
 private:
     Handle<Node> TakeFloating(const std::string& id, const Handle<Node>& parent = {});
     Vector3 ToScreen(Vector3 worldPos);
@@ -93,6 +97,8 @@ private:
     Handle<Node> floatingUIParent;
     Handle<Node> fingerPointer;
     Handle<FingerSlide> fingerSlider;
+    /// The timers of the texts on screen; one that has given its view back is dropped when the next text comes.
+    std::vector<Ref<GameEntity>> floatingTexts;
 };
 
 }  // namespace brinehold

@@ -7,6 +7,7 @@
 #include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
+#include "entities/factory/FactoryGUI.h"
 #include "island/loading/LevelLoaderSystem.h"
 #include "online_ui/pvp/PvpRankChangePanelViewPresenter.h"
 #include "platform/core/Format.h"
@@ -30,6 +31,8 @@ void PvpLoseViewPresenter::Awake() {
 
 void PvpLoseViewPresenter::OnEnable() {
     GameTimeSystem::Stop();
+    // The numbers of the last hits would float above the result.
+    Injected<FactoryGUI>()->HideFloatingTexts();
 }
 
 void PvpLoseViewPresenter::OnDisable() {

@@ -13,6 +13,7 @@
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/factory/EntityFactory.h"
+#include "entities/factory/FactoryGUI.h"
 #include "online_ui/pvp/PvpLoseViewPresenter.h"
 #include "online_ui/pvp/PvpRankChangePanelViewPresenter.h"
 #include "online_ui/pvp/PvpRewardHelper.h"
@@ -30,6 +31,8 @@ REGISTER_SCRIPT(PvpWinContentViewPresenter);
 
 void PvpWinViewPresenter::OnEnable() {
     GameTimeSystem::Stop();
+    // The numbers of the last hits would float above the result.
+    Injected<FactoryGUI>()->HideFloatingTexts();
 }
 
 void PvpWinViewPresenter::OnDisable() {

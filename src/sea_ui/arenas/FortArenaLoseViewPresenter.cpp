@@ -5,6 +5,7 @@
 #include "commands/logic/IGameServices.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
+#include "entities/factory/FactoryGUI.h"
 #include "island/travel/LoaderService.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/controls/Button.h"
@@ -20,6 +21,8 @@ REGISTER_SCRIPT(FortArenaLoseViewPresenter);
 
 void FortArenaLoseViewPresenter::OnEnable() {
     GameTimeSystem::Stop();
+    // The numbers of the last hits would float above the result.
+    Injected<FactoryGUI>()->HideFloatingTexts();
 }
 
 void FortArenaLoseViewPresenter::OnDisable() {

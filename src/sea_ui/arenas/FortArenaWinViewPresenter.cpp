@@ -9,6 +9,7 @@
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
+#include "entities/factory/FactoryGUI.h"
 #include "island/travel/LoaderService.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Text.h"
@@ -30,6 +31,8 @@ void FortArenaWinViewPresenter::Awake() {
 
 void FortArenaWinViewPresenter::OnEnable() {
     GameTimeSystem::Stop();
+    // The numbers of the last hits would float above the result.
+    Injected<FactoryGUI>()->HideFloatingTexts();
 }
 
 void FortArenaWinViewPresenter::OnDisable() {

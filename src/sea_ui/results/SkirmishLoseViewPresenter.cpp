@@ -8,6 +8,7 @@
 #include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
+#include "entities/factory/FactoryGUI.h"
 #include "island/loading/LevelLoaderSystem.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/controls/Button.h"
@@ -33,6 +34,8 @@ void SkirmishLoseViewPresenter::Awake() {
 
 void SkirmishLoseViewPresenter::OnEnable() {
     GameTimeSystem::Stop();
+    // The numbers of the last hits would float above the result.
+    Injected<FactoryGUI>()->HideFloatingTexts();
 }
 
 void SkirmishLoseViewPresenter::OnDisable() {

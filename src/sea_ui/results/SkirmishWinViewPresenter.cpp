@@ -38,6 +38,7 @@
 #include "entities/GameEntity.h"
 #include "entities/components/AllComponents.h"
 #include "entities/factory/EntityFactory.h"
+#include "entities/factory/FactoryGUI.h"
 #include "island/crew/CrewService.h"
 #include "island/grid/SceneSystem.h"
 #include "island/loading/LevelLoaderSystem.h"
@@ -86,6 +87,8 @@ void SkirmishWinViewPresenter::Awake() {
 
 void SkirmishWinViewPresenter::OnEnable() {
     GameTimeSystem::Stop();
+    // The numbers of the last hits would float above the result.
+    Injected<FactoryGUI>()->HideFloatingTexts();
     zoneGestureService->AddTouchHandler(this);
     skirmishWinRewardRevealViewPresenter->onRewardRevealed.Add(this, [this] { RewardRevealed(); });
 }

@@ -1,3 +1,4 @@
+#include "app/base/Constants.h"
 #include "data/records/presentation/VFXData.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/ObjectComponents.h"
@@ -100,6 +101,41 @@ TEST_F(EffectsTest, ATextGrowsThenRisesAndItsLateEntityLeavesTheNextTextAlone) {
     gui.DisplayFloatingTextScreenPos("Avast", {300, 300, 0});
     timer->Destroy();
     player.WaitFor(Target::Text("Avast"), 1);
+}
+
+TEST_F(EffectsTest, HiddenTextsLeaveTheFingerAndTheTextsThatFollowAlone) {
+    gui.PointFingerToScreenPos({960, 540}, 0);
+    gui.DisplayFloatingTextScreenPos("Ahoy", {300, 300, 0});
+    const Handle<Node> first = Newest(GameMatcher::AutoDestroy)->viewObject();
+    Pass(0.2f);
+    gui.DisplayFloatingTextScreenPos("Arr", {300, 500, 0});
+    const Handle<Node> second = Newest(GameMatcher::AutoDestroy)->viewObject();
+    gui.HideFloatingTexts();
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_FALSE(second->ActiveSelf());
+    EXPECT_TRUE(Floating("finger_pointer")->ActiveSelf());
+
+    // A text shown afterwards takes a hidden view and lives its whole time.
+    data.GetVFXData("floating_text_fx")->activeTime = 2;
+    gui.DisplayFloatingTextScreenPos("Avast", {300, 300, 0});
+    const Handle<Node> third = Newest(GameMatcher::AutoDestroy)->viewObject();
+    EXPECT_TRUE(third == first || third == second);
+    Pass(1.5f);
+    EXPECT_TRUE(third->ActiveSelf());
+    player.WaitFor(Target::Text("Avast"), 1);
+}
+
+TEST_F(EffectsTest, ABattlesResultTakesTheFloatingNumbersOffTheScreen) {
+    for (const char* panel :
+         {Constants::PANEL_PVP_WIN_PANEL, Constants::PANEL_PVP_LOSE_PANEL, Constants::PANEL_SKIRMISH_WIN_PANEL,
+          Constants::PANEL_SKIRMISH_LOSE_PANEL, Constants::PANEL_FORT_ARENA_WIN, Constants::PANEL_FORT_ARENA_LOSE}) {
+        gui.DisplayFloatingTextScreenPos("-120", {300, 300, 0}, "hit_floating_text_blast_fx");
+        const Handle<Node> number = Newest(GameMatcher::AutoDestroy)->viewObject();
+        Get<GUIService>().OpenPanelView(panel);
+        StepFrames();
+        EXPECT_FALSE(number->ActiveSelf()) << panel;
+        Get<GUIService>().ClosePanelView(panel);
+    }
 }
 
 TEST_F(EffectsTest, ThereIsOnePointerAndItIsPlacedOnTheReferenceScreen) {
