@@ -11,6 +11,8 @@
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Strings.h"
 #include "platform/device/Assets.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/templates/TemplateLibrary.h"
 #include "support/platform/ApplicationTest.h"
 
 namespace brinehold {
@@ -47,6 +49,27 @@ std::string KindInLayer(const std::string& layer) {
                                                              {"Clouds", "cloud|zoneObject"},
                                                              {"Crew", "crew"}};
     return kinds.contains(layer) ? kinds.at(layer) : "zoneObject";
+}
+
+/// Where a manifest's asset is written: a template's file and line, or else its address.
+std::string PlaceOfAsset(const std::string& path) {
+    const TemplateElement* element = TemplateLibrary::Current().FindTemplate(path);
+    return element ? element->place : path;
+}
+
+/// Two assets of one id leave tables that name it to the order of the files.
+std::vector<std::string> AssetsSharingAnId(const std::vector<const ShippedContent::Row*>& manifest) {
+    std::map<std::string, std::string> paths;
+    std::vector<std::string> failures;
+    for (const auto* row : manifest) {
+        const std::string& id = row->value.At("id").AsString();
+        const std::string& path = row->value.At("path").AsString();
+        if (const auto [first, isNew] = paths.emplace(id, path); !isNew) {
+            failures.push_back(fmt::format("{} and {} are both the asset \"{}\"; rename one",
+                                           PlaceOfAsset(first->second), PlaceOfAsset(path), id));
+        }
+    }
+    return failures;
 }
 
 class ContentTest : public ApplicationTest {
@@ -166,6 +189,22 @@ TEST_F(ContentTest, NoRowIsHiddenByAnotherWithItsId) {
                                               first->second);
         }
     }
+}
+
+TEST_F(ContentTest, NoTwoAssetsShareAnId) {
+    EXPECT_THAT(AssetsSharingAnId(content.Rows("asset_manifest_data")), testing::IsEmpty());
+
+    Templates::Add("huds/twin", R"(<image size="46"/>)");
+    Templates::Add("management_ui/twin", R"(<image size="96"/>)");
+    const auto row = [](std::string_view path) {
+        const std::string text = fmt::format(R"({{"id": "twin", "path": "{}"}})", path);
+        return ShippedContent::Row{JsonValue::Parse(text, "row"), "found_assets.py"};
+    };
+    const std::vector<ShippedContent::Row> rows = {row("huds/twin"), row("sounds/bell"), row("management_ui/twin")};
+    EXPECT_THAT(AssetsSharingAnId({&rows.at(0), &rows.at(1), &rows.at(2)}),
+                testing::ElementsAre("views/huds/twin.xml:1 and sounds/bell are both the asset \"twin\"; rename one",
+                                     "views/huds/twin.xml:1 and views/management_ui/twin.xml:1 are both the asset "
+                                     "\"twin\"; rename one"));
 }
 
 TEST_F(ContentTest, NoLootTableContainsItself) {
