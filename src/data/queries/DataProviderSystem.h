@@ -181,6 +181,9 @@ public:
     /// An empty id is reported.
     Ref<LootData> GetLootData(const std::string& lootId);
     Ref<CommandData> GetCommandData(const std::string& commandId);
+    /// What an object holds: the loot that its spawn command fills it with. None, and nothing reported, when the
+    /// object, its spawn command or the command's loot id is missing.
+    Ref<LootData> GetSpawnLootData(const std::string& objectId);
 
     // Levels, the sea and combat.
 

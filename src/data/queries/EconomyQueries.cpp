@@ -14,6 +14,7 @@
 #include "data/records/equipment/SalvageLevelResultsData.h"
 #include "data/records/equipment/SalvageLevelSpecialtyRangeResultsData.h"
 #include "data/records/equipment/SalvageTierResultsData.h"
+#include "data/records/island/GridObjectData.h"
 #include "data/records/island/MergeComboData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
@@ -120,6 +121,18 @@ Ref<LootData> DataProviderSystem::GetLootData(const std::string& lootId) {
 
 Ref<CommandData> DataProviderSystem::GetCommandData(const std::string& commandId) {
     return tables->Find<CommandDataRoot>(Constants::DB_KEY_COMMAND_DATA_ROOT, &CommandData::id, commandId);
+}
+
+Ref<LootData> DataProviderSystem::GetSpawnLootData(const std::string& objectId) {
+    const Ref<GridObjectData> object = GetGridObjectData(objectId);
+    if (!object || object->onSpawnCommand.empty()) {
+        return nullptr;
+    }
+    const Ref<CommandData> fill = GetCommandData(object->onSpawnCommand);
+    if (!fill || fill->output.empty()) {
+        return nullptr;
+    }
+    return GetLootData(fill->output);
 }
 
 }  // namespace brinehold

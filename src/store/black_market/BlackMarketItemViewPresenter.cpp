@@ -4,7 +4,6 @@
 #include "commands/utilities/ConversionUtils.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
-#include "data/records/commands/CommandData.h"
 #include "data/records/economy/LootData.h"
 #include "data/records/island/GridObjectData.h"
 #include "data/records/save/RuntimeProgressionData.h"
@@ -81,15 +80,7 @@ void BlackMarketItemViewPresenter::CleanUp() {
 }
 
 void BlackMarketItemViewPresenter::ShowContents() {
-    const Ref<GridObjectData> object = dataProvider->GetGridObjectData(item->objectId);
-    if (!object || object->onSpawnCommand.empty()) {
-        return;
-    }
-    const Ref<CommandData> fill = dataProvider->GetCommandData(object->onSpawnCommand);
-    if (!fill || fill->output.empty()) {
-        return;
-    }
-    const Ref<LootData> loot = dataProvider->GetLootData(fill->output);
+    const Ref<LootData> loot = dataProvider->GetSpawnLootData(item->objectId);
     if (!loot) {
         return;
     }

@@ -6,7 +6,6 @@
 #include "app/base/Constants.h"
 #include "app/base/time/TimeService.h"
 #include "data/queries/DataProviderSystem.h"
-#include "data/records/commands/CommandData.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/economy/LootData.h"
 #include "data/records/island/GridObjectData.h"
@@ -77,15 +76,7 @@ void StarterPackViewPresenter::ListContents(const Ref<PremiumItemShopData>& reco
     if (!record) {
         return;
     }
-    const Ref<GridObjectData> object = dataProvider->GetGridObjectData(record->rewardedItem);
-    if (!object || object->onSpawnCommand.empty()) {
-        return;
-    }
-    const Ref<CommandData> fill = dataProvider->GetCommandData(object->onSpawnCommand);
-    if (!fill || fill->output.empty()) {
-        return;
-    }
-    const Ref<LootData> loot = dataProvider->GetLootData(fill->output);
+    const Ref<LootData> loot = dataProvider->GetSpawnLootData(record->rewardedItem);
     if (!loot) {
         return;
     }

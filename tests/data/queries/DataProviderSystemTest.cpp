@@ -118,6 +118,18 @@ TEST_F(DataProviderSystemTest, AnEmptyLootIdIsReported) {
     EXPECT_EQ(reports.Take("A request for lootData was made with an empty lootId."), 1);
 }
 
+TEST_F(DataProviderSystemTest, AnObjectHoldsTheLootOfItsSpawnCommandAndAMissingLinkMeansNothingQuietly) {
+    GiveGridObjects(R"([{"objectId": "chest", "onSpawnCommand": "fill"}, {"objectId": "plain"},
+                        {"objectId": "hollow", "onSpawnCommand": "empty"}])");
+    GiveTable<CommandDataRoot>("command_data_root", R"([{"id": "fill", "output": "gold"}, {"id": "empty"}])");
+    GiveTable<LootDataRoot>("loot_data_root", R"([{"lootId": "gold"}])");
+    ASSERT_TRUE(data->GetSpawnLootData("chest"));
+    EXPECT_EQ(data->GetSpawnLootData("chest")->lootId, "gold");
+    for (const char* objectId : {"plain", "hollow", "missing"}) {
+        EXPECT_FALSE(data->GetSpawnLootData(objectId)) << objectId;
+    }
+}
+
 TEST_F(DataProviderSystemTest, ZoneAreasAndConquestGroupsThatMustExistThrowWhenTheyDoNot) {
     GiveTable<ZoneMapDataRoot>("zone_map_unlock_root", R"([
         {"zoneLevelId": "south", "areaCloudId": "fog"},
