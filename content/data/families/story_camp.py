@@ -7,7 +7,7 @@ CHAPTERS = {
     "chapter_camp_1": ("Main", "Marlow", "Fog on the Port", "lift_market_fog", 3, [], ["chapter_camp_2"], 15,
                        {"sc": 60, "land_healer_1": 1}),
     "chapter_camp_2": ("Main", "Marlow", "Brine Rot", "heal_the_rot", 3, ["chapter_camp_1"],
-                       ["chapter_camp_3", "chapter_tobias_1"], 15, {"sc": 50, "wood_2": 2}),
+                       ["chapter_camp_3", "chapter_tobias_1"], 15, {"sc": 50, "wood_2": 1, "rope_1": 1}),
     "chapter_camp_3": ("Main", "Marlow", "The Wheelwright", "turn_a_wheel", 3, ["chapter_camp_2"],
                        ["chapter_camp_4"], 20, {"sc": 60, "rope_2": 1}),
     "chapter_camp_4": ("Main", "Marlow", "The Salty Dog", "visit_the_tavern", 3, ["chapter_camp_3"],
