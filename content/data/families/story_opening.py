@@ -1,6 +1,6 @@
 """The opening: Castaway Cay, Gull Rock and the Shallows, up to the crossing to Brinehold."""
 
-from world import command, loot
+from world import chapters, command, tutorial_step
 
 # id: (thread, portrait, title, task, level, required chapters, next chapters, experience, rewards)
 CHAPTERS = {
@@ -56,25 +56,8 @@ def define(content):
 
 
 def define_chapters(content):
-    for task_id, (kind, amount, target, icon, title, tooltip) in TASKS.items():
-        content.add("tasks_data", id=task_id, taskType=kind, amount=amount, target=target, icon=icon,
-                    title=content.text(f"Tasks/{task_id}", title),
-                    tooltip=content.text(f"Tasks/{task_id}_tip", tooltip) if tooltip else "", animateOnUpdate=True)
-    numbers = {}
-    for chapter_id, (thread, who, title, task, level, required, following, xp, rewards) in CHAPTERS.items():
-        numbers[thread] = numbers.get(thread, 0) + 1
-        content.add("chapters_data", id=chapter_id, number=numbers[thread],
-                    title=content.text(f"Chapters/{chapter_id}", title), tasks=[task], characterAssigned=who,
-                    nextChapterIds=following, levelUnlock=level, requiredChapters=required,
-                    lootId=loot(content, f"{chapter_id}_reward", rewards), experience=xp, threadType=thread)
+    chapters(content, CHAPTERS, TASKS)
     command(content, FIRST_CHAPTER_COMMAND, "INITIALISE_CHAPTER", "chapter_A,Main")
-
-
-def step(content, tutorial_id, index, trigger, text, dialog="TUT_INFO_DIALOG", **members):
-    content.text(f"Tutorial/{tutorial_id}{index}", text)
-    row = {"id": tutorial_id, "index": index, "successTrigger": trigger, "dialogType": dialog,
-           "entryAnimLength": 0.3, "exitAnimationLength": 0.2, "maskAnchor": "Center"}
-    content.add("tutorial_steps_data", **(row | members))
 
 
 def define_opening(content):
@@ -83,28 +66,28 @@ def define_opening(content):
     # Pip keeps his tips to himself until Marlow has finished: both parts of the opening silence him, in case a restart
     # begins with the second, and only its last words let him speak.
     content.add("tutorials_data", id="merge_and_order", trigger="complete_story_intro", persist=True)
-    step(content, "merge_and_order", 0, "intro_next",
+    tutorial_step(content, "merge_and_order", 0, "intro_next",
          "Ahoy, castaway! Marlow's the name. Let's get you off this rock before the tide does.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=["disableHints"],
          exitActions=[f"callCommand?{FIRST_CHAPTER_COMMAND}"])
-    step(content, "merge_and_order", 1, "merge_wood_1", "Drag a log onto its twin. Two of a kind make one better.",
+    tutorial_step(content, "merge_and_order", 1, "merge_wood_1", "Drag a log onto its twin. Two of a kind make one better.",
          awakeActions=["slideFinger?wood_0-wood_0"], preExitActions=["disableSlideFinger"])
-    step(content, "merge_and_order", 2, "order_upgrade_complete",
+    tutorial_step(content, "merge_and_order", 2, "order_upgrade_complete",
          "Your raft is hungry for wood. Drag logs onto it until it is fed.",
          awakeActions=["pointFinger?ship_0"], preExitActions=["disablePointFinger"])
 
     content.add("tutorials_data", id="collect_chapter_A", trigger="complete_chapter_A", persist=True)
     # The save at once keeps the opening from being told again: its record was only staged when this one began.
     # Triggers that come before a step waits are lost, so these steps wait at once.
-    step(content, "collect_chapter_A", 0, "move_next", "She floats! Tap Tasks to collect your pay.",
+    tutorial_step(content, "collect_chapter_A", 0, "move_next", "She floats! Tap Tasks to collect your pay.",
          entryAnimLength=0, exitAnimationLength=0,
          awakeActions=["disableHints", "disablePointFinger", "disableSlideFinger", "forceSaveGame",
                        "pointFinger?level_hud.open_chapter_panel"],
          preExitActions=["disablePointFinger"])
-    step(content, "collect_chapter_A", 1, "completed_chapter_A",
+    tutorial_step(content, "collect_chapter_A", 1, "completed_chapter_A",
          "Collect it! Coins and gems come at once. Goods come by mail.", entryAnimLength=0,
          startActions=["pointFinger?quest_panel.firstQuestCollect"], preExitActions=["disablePointFinger"])
-    step(content, "collect_chapter_A", 2, "outro_next",
+    tutorial_step(content, "collect_chapter_A", 2, "outro_next",
          "Your letter waits in Brinehold's mailbox. Now, a captain needs a crew. Let's find you one!",
          dialog="TUT_INTERACTIVE_DIALOG", exitActions=["enableHints", "tutorialEnded"])
 
@@ -112,37 +95,37 @@ def define_opening(content):
 def define_voyage(content):
     # Each is told as its chapter opens, and its last words hand the story back.
     content.add("tutorials_data", id="start_chapter_C", trigger="start_chapter_C", persist=True)
-    step(content, "start_chapter_C", 0, "intro_next",
+    tutorial_step(content, "start_chapter_C", 0, "intro_next",
          "The dinghy floats! Wren left a gun in that other chest. Mount it on the deck before the raiders notice.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5)
-    step(content, "start_chapter_C", 1, "loadZone?zone_level_0_rev", "The gulls on that rock are laughing at us. Tap Sail to go and ask why. Drag to steer.",
+    tutorial_step(content, "start_chapter_C", 1, "loadZone?zone_level_0_rev", "The gulls on that rock are laughing at us. Tap Sail to go and ask why. Drag to steer.",
          awakeActions=["pointFinger?level_hud.goto_zone"], preExitActions=["disablePointFinger"],
          exitActions=["tutorialEnded"])
 
     content.add("tutorials_data", id="start_chapter_G", trigger="start_chapter_G", persist=True)
-    step(content, "start_chapter_G", 0, "intro_next",
+    tutorial_step(content, "start_chapter_G", 0, "intro_next",
          "Two raiders bully the Shallows. Sail close, and your gun fires on its own. Sunk pirates swim home.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, exitActions=["tutorialEnded"])
 
     content.add("tutorials_data", id="start_chapter_E", trigger="start_chapter_E", persist=True)
-    step(content, "start_chapter_E", 0, "intro_next",
+    tutorial_step(content, "start_chapter_E", 0, "intro_next",
          "A castaway lives here and says he can swing an axe. Tap a palm and he'll prove it.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, exitActions=["tutorialEnded"])
 
     # The Brine Sea has no route from here. Marlow shows the way on the chart, which then offers the port's card with its
     # first crossing for free. He does so each time the chart opens until the player has moored at Brinehold.
     content.add("tutorials_data", id="start_chapter_I", trigger="start_chapter_I", persist=True)
-    step(content, "start_chapter_I", 0, "intro_next",
+    tutorial_step(content, "start_chapter_I", 0, "intro_next",
          "Brinehold, once the freest port afloat, lies across the Brine Sea. Open the chart at sea and I'll show you.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, exitActions=["tutorialEnded"])
     content.add("tutorials_data", id="chart_to_brinehold", trigger="zoneMapPanelReady",
                 prerequisite="start_chapter_I")
-    step(content, "chart_to_brinehold", 0, "intro_next",
+    tutorial_step(content, "chart_to_brinehold", 0, "intro_next",
          "No route runs from the Shallows to Brinehold, but the first crossing is on the house.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5,
          exitActions=["openIslandDetailsPanel?zone_level_1_rev-camp", "tutorialEnded"])
     content.add("tutorials_data", id="moored_at_brinehold", trigger="loadIsland?camp_island_level",
                 prerequisite="start_chapter_I", persist=True)
-    step(content, "moored_at_brinehold", 0, "intro_next",
+    tutorial_step(content, "moored_at_brinehold", 0, "intro_next",
          "Home, or what the fog has left of it. Nothing a captain can't fix.", dialog="TUT_INTERACTIVE_DIALOG",
          maskAlpha=0.5, awakeActions=["forceCompleteTutorial?chart_to_brinehold"], exitActions=["tutorialEnded"])

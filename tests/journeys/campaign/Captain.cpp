@@ -43,6 +43,7 @@ std::string PointedElement(const std::vector<std::string>& actions) {
 Captain::Captain() : IslandTest({.watchesIntro = true}) {
     LearnTheOpeningSkills();
     LearnTheVoyageSkills();
+    LearnTheCampSkills();
 }
 
 void Captain::WatchTheStory() {

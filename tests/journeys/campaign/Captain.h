@@ -69,6 +69,8 @@ protected:
     bool TapASource();
     /// Merges the lowest pair on the grid. False when there is none.
     bool MergeAPair();
+    /// Opens the mailbox and collects each letter's goods. False when there is no mailbox here.
+    bool FetchTheMail();
 
     // Sea skills.
     /// Leaves the island by the sail button and waits for the ship at sea.
@@ -94,6 +96,8 @@ protected:
     /// How many moves have been made since the start, for the restarts along the way.
     int moves = 0;
 
+    std::vector<Ref<GameEntity>> OnGrid(const std::string& objectId);
+
 private:
     void PlayUntil(const std::string& goal, int moveLimit, const std::function<bool()>& reached);
     bool Pursue(const TaskData& task, const RuntimeTaskData& progress);
@@ -101,9 +105,10 @@ private:
     static bool IsDoneAtSea(TaskType type);
     void LearnTheOpeningSkills();
     void LearnTheVoyageSkills();
+    /// Brinehold's: the fog, the rot, the market, the mailbox and the workshops' orders.
+    void LearnTheCampSkills();
     /// The object one tier below in its merge chain, or empty.
     std::string LowerTier(const std::string& objectId);
-    std::vector<Ref<GameEntity>> OnGrid(const std::string& objectId);
 };
 
 }  // namespace brinehold

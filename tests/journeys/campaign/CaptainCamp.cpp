@@ -1,0 +1,150 @@
+#include "entities/components/AllComponents.h"
+#include "journeys/campaign/Captain.h"
+#include "platform/core/Strings.h"
+
+namespace brinehold {
+
+namespace {
+
+bool IsDeadLand(const Ref<GameEntity>& object) {
+    return object && object->objectId().starts_with("dead_land_object_");
+}
+
+bool IsBloomBomb(const Ref<GameEntity>& object) {
+    return object && object->objectId().starts_with("land_healer_") && object->isDraggable();
+}
+
+}  // namespace
+
+void Captain::LearnTheCampSkills() {
+    skills[TaskType::OpenIslandCloudPatch] = [this](const TaskData& task, const RuntimeTaskData&) {
+        const auto banner = OnGrid(task.target + "_UI");
+        if (banner.empty()) {
+            return false;
+        }
+        LookAt(banner.front());
+        player.Tap("confirmButton/unlocked");
+        player.Wait(1);
+        return true;
+    };
+    skills[TaskType::HealLand] = [this](const TaskData&, const RuntimeTaskData&) {
+        Ref<GameEntity> bomb;
+        Ref<GameEntity> rot;
+        for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
+            const Ref<GameEntity> object = cell->cell().occupant;
+            if (!bomb && IsBloomBomb(object)) {
+                bomb = object;
+            }
+            if (!rot && IsDeadLand(object)) {
+                rot = object;
+            }
+        }
+        if (!bomb || !rot) {
+            return FetchTheMail();
+        }
+        Drag(bomb, rot);
+        player.Wait(1);
+        return true;
+    };
+    skills[TaskType::OpenContextUIObject] = [this](const TaskData& task, const RuntimeTaskData&) {
+        const auto found = OnGrid(task.target);
+        if (found.empty()) {
+            return false;
+        }
+        LookAt(found.front());
+        Tap(found.front());
+        player.Wait(1);
+        return true;
+    };
+    skills[TaskType::SellType] = [this](const TaskData& task, const RuntimeTaskData&) {
+        const auto stalls = OnGrid("shop_0");
+        const auto mats = Grid().GetAllCellsWithTypeId("shop");
+        if (stalls.empty() || mats.empty()) {
+            return false;
+        }
+        const Ref<GameEntity> mat = mats.front();
+        if (!mat->cell().occupant) {
+            // Trinkets are made for selling; anything else of the asked type will do.
+            Ref<GameEntity> ware;
+            for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
+                const Ref<GameEntity> object = cell->cell().occupant;
+                if (!object || !object->isDraggable() || object->isShip() || IsBloomBomb(object)) {
+                    continue;
+                }
+                if (task.target.empty() ? object->typeId() == "treasury" || !ware : object->typeId() == task.target) {
+                    ware = object;
+                }
+            }
+            if (!ware) {
+                return FetchTheMail();
+            }
+            Drag(ware, mat);
+        }
+        LookAt(stalls.front());
+        Tap(stalls.front());
+        player.Tap("shop_hud/interactableButton");
+        player.Wait(1);
+        return true;
+    };
+    skills[TaskType::CompleteOrderObject] = [this](const TaskData& task, const RuntimeTaskData&) {
+        const auto found = OnGrid(task.target);
+        if (found.empty()) {
+            return false;
+        }
+        // The chapters pay in goods, which wait in the mailbox.
+        if (FetchTheMail()) {
+            return true;
+        }
+        // A workshop's card pulls in what it needs from the grid, and gives out what it made.
+        LookAt(found.front());
+        // A fog banner stands over the wheelwright, so its badge above is the way in.
+        if (player.Sees("converter_idle_hud/IdleObjectContainer")) {
+            player.Tap("converter_idle_hud/IdleObjectContainer");
+        } else {
+            Tap(found.front());
+        }
+        player.Wait(0.6);
+        for (const char* button : {"converter_hud/collect", "converter_hud/complete"}) {
+            if (player.Sees(button)) {
+                player.Tap(button);
+                player.Wait(0.6);
+                return true;
+            }
+        }
+        player.Wait(2);
+        return FeedOrderOf(found.front());
+    };
+}
+
+bool Captain::FetchTheMail() {
+    const auto boxes = OnGrid("mail_building_0");
+    if (boxes.empty() || !player.Sees("mailbox_idle_hud/notification")) {
+        return false;
+    }
+    LookAt(boxes.front());
+    Tap(boxes.front());
+    player.WaitFor("mailbox_panel");
+    int collected = 0;
+    // An unread letter carries a mark; its goods land beside the mailbox when collected.
+    for (int letter = 0; letter < 8 && player.Sees("mailbox_panel/notificationObject"); ++letter) {
+        player.Tap("mailbox_panel/notificationObject");
+        player.WaitFor("mailbox_letter_panel");
+        if (player.Sees("mailbox_letter_panel/collectButton")) {
+            player.Tap("mailbox_letter_panel/collectButton");
+            player.Wait(1);
+            ++collected;
+        }
+        // A collected letter puts itself away.
+        if (player.Sees("mailbox_letter_panel/closeButton")) {
+            player.Tap("mailbox_letter_panel/closeButton");
+        }
+        player.WaitUntilGone("mailbox_letter_panel");
+    }
+    if (player.Sees("mailbox_panel/closeButton")) {
+        player.Tap("mailbox_panel/closeButton");
+    }
+    player.WaitUntilGone("mailbox_panel");
+    return collected > 0;
+}
+
+}  // namespace brinehold
