@@ -5,6 +5,7 @@
 #include "online_ui/pvp/PvpProfileLookup.h"
 #include "platform/core/Format.h"
 #include "platform/scene/templates/ScriptRegistry.h"
+#include "ui/player_level/PlayerName.h"
 
 namespace brinehold {
 
@@ -24,7 +25,7 @@ void PvpLeaderboardCardViewPresenter::Setup(const PvpLeaderboardRecordData& reco
     rankText->SetText(Format("{0}.", record.rank));
     pirateLevelText->SetText(
         ToText(record.pvpLeaderboardRecordMetadata ? record.pvpLeaderboardRecordMetadata->pirateLevel : 0));
-    playerNameText->SetText(record.playerName);
+    playerNameText->SetText(ShownPlayerName(record.playerName));
     trophyText->SetText(ToText(record.trophyCount));
     const Ref<RuntimeProfileData> own = pvpService->currentProfileData;
     const bool isLocalPlayer = own && own->id == record.id;

@@ -6,6 +6,7 @@
 #include "platform/core/Format.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Localization.h"
+#include "ui/player_level/PlayerName.h"
 #include "ui/terms/Fleets.h"
 
 namespace brinehold {
@@ -14,7 +15,7 @@ REGISTER_SCRIPT(PvpPlayerCardViewPresenter);
 
 void PvpPlayerCardViewPresenter::Setup(const std::string& playerName, const std::string& piratePower, int shipStrength,
                                        int trophyAmount, bool isOnline) {
-    playerNameText->SetText(playerName);
+    playerNameText->SetText(ShownPlayerName(playerName));
     pirateLevelText->SetText(piratePower);
     shipStrengthText->SetText(Format(Localization::Translate(ScriptTerms::Fleets::PlayerStrength), shipStrength));
     trophyText->SetText(ToText(trophyAmount));

@@ -6,6 +6,7 @@
 #include "online_ui/pvp/PvpEnterViewPresenter.h"
 #include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIService.h"
+#include "ui/player_level/PlayerName.h"
 
 namespace brinehold {
 
@@ -18,7 +19,7 @@ void PvpZoneMapIconViewPresenter::Awake() {
 void PvpZoneMapIconViewPresenter::Setup(const Ref<RuntimeProfileData>& profile, const std::string& objectId) {
     runtimeProfileData = profile;
     zoneObjectId = objectId;
-    playerNameText->SetText(profile->playerName);
+    playerNameText->SetText(ShownPlayerName(profile->playerName));
     pirateLevelText->SetText(std::to_string(profile->pirateLevel));
     trophyCountText->SetText(std::to_string(profile->trophyCount));
     tutorialService->Notify("spawn_pvp_opponent");

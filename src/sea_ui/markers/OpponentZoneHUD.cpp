@@ -8,6 +8,7 @@
 #include "island/grid/SceneSystem.h"
 #include "online_ui/pvp/PvpEnterViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/player_level/PlayerName.h"
 
 namespace brinehold {
 
@@ -17,7 +18,7 @@ void OpponentZoneHUD::Setup(const std::string& hudId, const Ref<GameEntity>& own
     HUD_Object::Setup(hudId, owner);
     if (owner->hasOpponent() && owner->opponent().runtimeProfileData) {
         const RuntimeProfileData& profile = *owner->opponent().runtimeProfileData;
-        opponentName->SetText(profile.playerName);
+        opponentName->SetText(ShownPlayerName(profile.playerName));
         pirateLevelText->SetText(std::to_string(profile.pirateLevel));
         trophyCountText->SetText(std::to_string(profile.trophyCount));
     }

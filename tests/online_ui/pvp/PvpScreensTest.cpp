@@ -183,8 +183,10 @@ TEST(PvpListCardsTest, ANameCardRanksTheTrophiesThatItShows) {
     player.Step();
     EXPECT_EQ(player.TextOf("template_pvp_player_card_component/leagueText"), "Bronze III");
     EXPECT_TRUE(player.Sees("template_pvp_player_card_component/onlineContainer"));
-    card->Setup("Deckhand", "1", 10, 0, /*isOnline=*/false);
+    // A rival who has not chosen a name yet is sent as "-".
+    card->Setup("-", "1", 10, 0, /*isOnline=*/false);
     player.Step();
+    EXPECT_EQ(player.TextOf("template_pvp_player_card_component/playerNameText"), "Captain");
     EXPECT_EQ(player.TextOf("template_pvp_player_card_component/leagueText"), "");
     EXPECT_FALSE(player.Sees("template_pvp_player_card_component/onlineContainer"));
 }
