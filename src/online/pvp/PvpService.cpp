@@ -181,22 +181,88 @@ Handle<NkStorageSession> PvpService::RequireSession() {
     return session;
 }
 
-Task<> PvpService::ServerCall(std::string rpc, std::function<std::string()> request, Action<const Answer&> react,
-                              Action<const std::exception&> failed) {
+Task<bool> PvpService::ServerCall(std::string rpc, std::function<std::string()> request, const Reactions& reactions,
+                                  Action<const Answer&> succeeded, Action<const std::exception&> failed) {
     const CancellationTokenSource source = OpenCall();
     try {
         const Handle<NkStorageSession> session = RequireSession();
         const std::string json = request();
         const NkResp response = co_await session->RpcCallEx(std::move(rpc), json, {.canceller = source.Token()});
-        react({.outcome = Classify(response, source),
-               .response = response,
-               .request = json,
-               .code = response.Error.Id,
-               .cancellationRequested = source.IsCancellationRequested()});
+        const Answer answer{.outcome = Classify(response, source),
+                            .response = response,
+                            .request = json,
+                            .code = response.Error.Id,
+                            .cancellationRequested = source.IsCancellationRequested()};
+        if (answer.outcome == Outcome::Success) {
+            Invoke(succeeded, answer);
+        } else {
+            React(answer, reactions);
+        }
     } catch (const std::exception& exception) {
         Invoke(failed, exception);
     }
+    const bool canceledHere = source.IsCancellationRequested();
     CloseCall(source);
+    co_return canceledHere;
+}
+
+Action<const std::exception&> PvpService::Caught(const char* label, const char* prefix, Action<> then) {
+    return [label, prefix, then = std::move(then)](const std::exception& exception) {
+        ErrorReporting::RecordException(label, prefix + std::string(exception.what()));
+        Invoke(then);
+    };
+}
+
+void PvpService::React(const Answer& answer, const Reactions& reactions) {
+    const NkError& error = answer.response.Error;
+    switch (answer.outcome) {
+        case Outcome::Success:
+            break;
+        case Outcome::Canceled: {
+            const std::string line = Format(reactions.canceled, TrueOrFalse(answer.cancellationRequested));
+            if (reactions.canceledToReports) {
+                ErrorReporting::RecordLog(line);
+            } else {
+                LogWrapper::Log(line);
+            }
+            break;
+        }
+        case Outcome::Empty:
+            Notify(reactions.empty, reactions.label, answer);
+            break;
+        case Outcome::Refused: {
+            const auto named = std::ranges::find_if(reactions.refusals, [&error](const Refusal& refusal) {
+                return std::ranges::find(refusal.statusCodes, error.NakamaStatusCode) != refusal.statusCodes.end();
+            });
+            if (named != reactions.refusals.end()) {
+                Notify(named->reaction, reactions.label, answer);
+            } else {
+                Notify(reactions.otherRefusal.value_or(reactions.serverError), reactions.label, answer);
+            }
+            break;
+        }
+        case Outcome::ServerError:
+            if (reactions.socketFailure && error == NkError::ErrorNakamaSocketConnect) {
+                Notify(*reactions.socketFailure, reactions.label, answer);
+            } else {
+                Notify(reactions.serverError, reactions.label, answer);
+            }
+            break;
+    }
+}
+
+void PvpService::Notify(const Reaction& reaction, const char* label, const Answer& answer) {
+    switch (reaction.notice) {
+        case Notice::None:
+            break;
+        case Notice::Report:
+            ErrorReporting::RecordException(label, Format(reaction.message, answer.code, answer.request));
+            break;
+        case Notice::Disconnect:
+            TriggerDisconnectException(label, Format(reaction.message, answer.code, answer.request));
+            break;
+    }
+    Invoke(reaction.then);
 }
 
 bool PvpService::IsGameServerConfigured() {
@@ -222,11 +288,6 @@ PvpService::Outcome PvpService::Classify(const NkResp& response, const Cancellat
     return response.Error == NkError::ErrorNakamaRpcApiException ? Outcome::Refused : Outcome::ServerError;
 }
 
-bool PvpService::IsRefusedWith(const NkResp& response, std::initializer_list<int> statusCodes) {
-    return response.Error == NkError::ErrorNakamaRpcApiException &&
-           std::ranges::find(statusCodes, response.Error.NakamaStatusCode) != statusCodes.end();
-}
-
 // The answer maps profile ids to profiles; a value may also be a JSON text that holds one.
 PvpService::ProfileList PvpService::ParseProfiles(const std::string& json) {
     const JsonValue answer = JsonValue::Parse(json, "profiles");
@@ -239,25 +300,12 @@ PvpService::ProfileList PvpService::ParseProfiles(const std::string& json) {
     return profiles;
 }
 
-std::optional<PvpService::ProfileList> PvpService::ReadProfiles(const Answer& answer, const ProfileRead& read) {
-    switch (answer.outcome) {
-        case Outcome::Canceled:
-            LogWrapper::Log(read.cancelLine, TrueOrFalse(answer.cancellationRequested));
-            break;
-        case Outcome::Empty:
-            ErrorReporting::RecordException(read.label, Format(EmptyJson, answer.code));
-            break;
-        case Outcome::Refused:
-        case Outcome::ServerError:
-            ErrorReporting::RecordException(
-                read.label, IsRefusedWith(answer.response, {read.missingStatus})
-                                ? Format(read.missing, answer.code)
-                                : Format("Server error while getting player profile. Error code: {0}", answer.code));
-            break;
-        case Outcome::Success:
-            return ParseProfiles(answer.response.RpcJson);
-    }
-    return std::nullopt;
+PvpService::Reactions PvpService::ProfileReactions(const ProfileRead& read, const Action<>& failure) {
+    return {.label = read.label,
+            .canceled = read.cancelLine,
+            .empty = {Notice::Report, EmptyJson, failure},
+            .refusals = {{{read.missingStatus}, {Notice::Report, read.missing, failure}}},
+            .serverError = {Notice::Report, "Server error while getting player profile. Error code: {0}", failure}};
 }
 
 void PvpService::TriggerDisconnectException(const std::string& exception, const std::string& message) {
@@ -291,50 +339,29 @@ Ref<RuntimeProfileData> PvpService::GetCurrentRuntimeProfile() {
 }
 
 Task<> PvpService::SetProfile(Action<> success, Action<> failure) {
-    constexpr char Label[] = "[PvP] SetProfile Failed.";
+    const Reactions reactions{
+        .label = "[PvP] SetProfile Failed.",
+        .canceled = "[PvP] SetProfile Error. Request cancelled. Cancellation Requested: {0}",
+        .empty = {Notice::Disconnect, EmptyJson, failure},
+        .refusals = {{{400},
+                      {Notice::Disconnect,
+                       "Server error while setting player profile with missing required field. Error code: {0}",
+                       failure}}},
+        .serverError = {Notice::Disconnect, "Server error while setting player profile. Error code: {0}", failure}};
     co_await ServerCall(
-        RPC_SET_PROFILE, [&] { return ToJson(*GetCurrentRuntimeProfile()); },
+        RPC_SET_PROFILE, [&] { return ToJson(*GetCurrentRuntimeProfile()); }, reactions,
         [&](const Answer& answer) {
-            switch (answer.outcome) {
-                case Outcome::Canceled:
-                    LogWrapper::Log("[PvP] SetProfile Error. Request cancelled. Cancellation Requested: {0}",
-                                    TrueOrFalse(answer.cancellationRequested));
-                    break;
-                case Outcome::Empty:
-                    TriggerDisconnectException(Label, Format(EmptyJson, answer.code));
-                    Invoke(failure);
-                    break;
-                case Outcome::Refused:
-                case Outcome::ServerError:
-                    if (IsRefusedWith(answer.response, {400})) {
-                        TriggerDisconnectException(Label, Format("Server error while setting player profile with "
-                                                                 "missing required field. Error code: {0}",
-                                                                 answer.code));
-                    } else {
-                        TriggerDisconnectException(
-                            Label, Format("Server error while setting player profile. Error code: {0}", answer.code));
-                    }
-                    Invoke(failure);
-                    break;
-                case Outcome::Success: {
-                    const auto profile =
-                        MakeRef<RuntimeProfileData>(FromJson<RuntimeProfileData>(answer.response.RpcJson, "profile"));
-                    currentProfileData = profile;
-                    const Ref<RuntimePlayerData> player = runtimePlayerData();
-                    player->playerName = profile->playerName;
-                    player->pvpTrophieCount = profile->trophyCount;
-                    player->currentFleetId = profile->fleetId;
-                    Invoke(success);
-                    EventDispatcherService<>::Dispatch(Constants::EVENT_ON_SERVER_PROFILE_UPDATED);
-                    break;
-                }
-            }
+            const auto profile =
+                MakeRef<RuntimeProfileData>(FromJson<RuntimeProfileData>(answer.response.RpcJson, "profile"));
+            currentProfileData = profile;
+            const Ref<RuntimePlayerData> player = runtimePlayerData();
+            player->playerName = profile->playerName;
+            player->pvpTrophieCount = profile->trophyCount;
+            player->currentFleetId = profile->fleetId;
+            Invoke(success);
+            EventDispatcherService<>::Dispatch(Constants::EVENT_ON_SERVER_PROFILE_UPDATED);
         },
-        [&](const std::exception& exception) {
-            ErrorReporting::RecordException("[PvP] SetProfile Error.",
-                                            std::string("Caught exception: ") + exception.what());
-            Invoke(failure);
-        });
+        Caught("[PvP] SetProfile Error.", "Caught exception: ", failure));
 }
 
 Task<> PvpService::UpdateServerProfile() {
@@ -381,31 +408,18 @@ void PvpService::ContinuePvpInitialisation(Action<> failure) {
 Task<> PvpService::GetProfiles(std::vector<std::string> ids, Action<ProfileList> success, Action<> failure) {
     co_await ServerCall(
         RPC_GET_PROFILES, [&] { return ToJson(PlayerProfilesRequest{.ids = std::move(ids)}); },
-        [&](const Answer& answer) {
-            const std::optional<ProfileList> profiles = ReadProfiles(answer, ProfilesRead);
-            if (profiles) {
-                Invoke(success, *profiles);
-            } else if (answer.outcome != Outcome::Canceled) {
-                Invoke(failure);
-            }
-        },
-        [&](const std::exception& exception) {
-            ErrorReporting::RecordException("[PvP] GetProfile Error.",
-                                            std::string("Caught exception: ") + exception.what());
-            Invoke(failure);
-        });
+        ProfileReactions(ProfilesRead, failure),
+        [&](const Answer& answer) { Invoke(success, ParseProfiles(answer.response.RpcJson)); },
+        Caught("[PvP] GetProfile Error.", "Caught exception: ", failure));
 }
 
 Task<std::optional<PvpService::ProfileList>> PvpService::GetProfilesAsync(std::vector<std::string> ids) {
     std::optional<ProfileList> result;
     co_await ServerCall(
         RPC_GET_PROFILES, [&] { return ToJson(PlayerProfilesRequest{.ids = std::move(ids)}); },
-        [&](const Answer& answer) { result = ReadProfiles(answer, ProfilesAsyncRead); },
-        [&](const std::exception& exception) {
-            ErrorReporting::RecordException("[PvP] GetProfilesAsync Error.",
-                                            std::string("Caught exception: ") + exception.what());
-            result.reset();
-        });
+        ProfileReactions(ProfilesAsyncRead, {}),
+        [&](const Answer& answer) { result = ParseProfiles(answer.response.RpcJson); },
+        Caught("[PvP] GetProfilesAsync Error.", "Caught exception: "));
     co_return result;
 }
 
@@ -448,60 +462,35 @@ Task<> PvpService::GetLocalProfile(Action<Ref<RuntimeProfileData>> success, Acti
 
 Task<> PvpService::PopulateMatchmakingOpponents(int minimumNumberOfOpponents, Action<ProfileList> success,
                                                 Action<> failure, bool forceRefresh, float inputOverride) {
-    constexpr char Label[] = "[PvP] Matchmaking Failed.";
+    const Reactions reactions{
+        .label = "[PvP] Matchmaking Failed.",
+        .canceled = "[PvP] Matchmaking Cancelled. Request cancelled.",
+        .empty = {Notice::Report, EmptyJson, failure},
+        .refusals =
+            {{{400},
+              {Notice::Report, "Opponent was not found or was never set. Error code: {0} Request: {1}", failure}},
+             {{404},
+              {Notice::Report, "Cannot find requested number of opponents. Error code: {0} Request: {1}", failure}}},
+        .otherRefusal =
+            Reaction{Notice::Report,
+                     "Server nakama rpc api error while trying to matchmake. Error code: {0} Request: {1}", failure},
+        .serverError = {Notice::Disconnect, "Server error while trying to matchmake. Error code: {0} Request: {1}"}};
     co_await ServerCall(
         RPC_FIND_OPPONENTS,
         [&] {
             return ToJson(MatchmakerRequest{
                 .minOpponents = minimumNumberOfOpponents, .refresh = forceRefresh, .inputOverride = inputOverride});
         },
+        reactions,
         [&](const Answer& answer) {
-            switch (answer.outcome) {
-                case Outcome::Canceled:
-                    LogWrapper::Log("[PvP] Matchmaking Cancelled. Request cancelled.");
-                    break;
-                case Outcome::Empty:
-                    ErrorReporting::RecordException(Label, Format(EmptyJson, answer.code));
-                    Invoke(failure);
-                    break;
-                case Outcome::Refused:
-                    if (IsRefusedWith(answer.response, {400})) {
-                        ErrorReporting::RecordException(
-                            Label, Format("Opponent was not found or was never set. Error code: {0} Request: {1}",
-                                          answer.code, answer.request));
-                    } else if (IsRefusedWith(answer.response, {404})) {
-                        ErrorReporting::RecordException(
-                            Label, Format("Cannot find requested number of opponents. Error code: {0} Request: {1}",
-                                          answer.code, answer.request));
-                    } else {
-                        ErrorReporting::RecordException(
-                            Label,
-                            Format(
-                                "Server nakama rpc api error while trying to matchmake. Error code: {0} Request: {1}",
-                                answer.code, answer.request));
-                    }
-                    Invoke(failure);
-                    break;
-                case Outcome::ServerError:
-                    TriggerDisconnectException(
-                        Label, Format("Server error while trying to matchmake. Error code: {0} Request: {1}",
-                                      answer.code, answer.request));
-                    break;
-                case Outcome::Success: {
-                    const auto offer = FromJson<MatchmakerResponse>(answer.response.RpcJson, "opponents");
-                    currentMatchmakingOpponents.clear();
-                    for (const Ref<RuntimeProfileData>& opponent : offer.opponents) {
-                        currentMatchmakingOpponents.push_back(opponent);
-                    }
-                    Invoke(success, currentMatchmakingOpponents);
-                    break;
-                }
+            const auto offer = FromJson<MatchmakerResponse>(answer.response.RpcJson, "opponents");
+            currentMatchmakingOpponents.clear();
+            for (const Ref<RuntimeProfileData>& opponent : offer.opponents) {
+                currentMatchmakingOpponents.push_back(opponent);
             }
+            Invoke(success, currentMatchmakingOpponents);
         },
-        [&](const std::exception& exception) {
-            ErrorReporting::RecordException("[PvP] Matchmaking Error.",
-                                            std::string("Caught Exception: ") + exception.what());
-        });
+        Caught("[PvP] Matchmaking Error.", "Caught Exception: "));
 }
 
 void PvpService::FetchOpponents(Action<> failure) {
@@ -545,60 +534,43 @@ int PvpService::GetRerollCost() {
 
 Task<> PvpService::RerollOpponent(std::string opponentId, float targetWinRate, Action<Ref<RuntimeProfileData>> success,
                                   Action<> failure) {
-    constexpr char Label[] = "[PvP] Reroll Opponent Failed.";
+    const Reactions reactions{
+        .label = "[PvP] Reroll Opponent Failed.",
+        .canceled = "[PvP] Reroll Opponent Cancelled. Request cancelled.",
+        .canceledToReports = true,
+        .empty = {Notice::Disconnect, EmptyJson},
+        .refusals =
+            {{{400, 404},
+              {Notice::Report,
+               "Reroll opponent failed to find opponent or a suitable replacement. Error code: {0} Request: {1}",
+               failure}}},
+        .serverError = {Notice::Disconnect, "Server error while trying to reroll. Error code: {0} Request: {1}"}};
     bool succeeded = false;
     co_await ServerCall(
         RPC_REROLL_OPPONENT,
         [&] { return ToJson(RerollOpponentRequest{.opponentId = opponentId, .targetWinRate = targetWinRate}); },
+        reactions,
         [&](const Answer& answer) {
-            switch (answer.outcome) {
-                case Outcome::Canceled:
-                    ErrorReporting::RecordLog("[PvP] Reroll Opponent Cancelled. Request cancelled.");
-                    break;
-                case Outcome::Empty:
-                    TriggerDisconnectException(Label, Format(EmptyJson, answer.code));
-                    break;
-                case Outcome::Refused:
-                case Outcome::ServerError:
-                    if (IsRefusedWith(answer.response, {400, 404})) {
-                        ErrorReporting::RecordException(
-                            Label,
-                            Format("Reroll opponent failed to find opponent or a suitable replacement. Error code: {0} "
-                                   "Request: {1}",
-                                   answer.code, answer.request));
-                        Invoke(failure);
-                    } else {
-                        TriggerDisconnectException(
-                            Label, Format("Server error while trying to reroll. Error code: {0} Request: {1}",
-                                          answer.code, answer.request));
-                    }
-                    break;
-                case Outcome::Success: {
-                    const auto replacement =
-                        MakeRef<RuntimeProfileData>(FromJson<RuntimeProfileData>(answer.response.RpcJson, "opponent"));
-                    auto& opponents = currentMatchmakingOpponents;
-                    const auto found = std::ranges::find_if(
-                        opponents, [&opponentId](const auto& opponent) { return opponent->id == opponentId; });
-                    if (found == opponents.end()) {
-                        opponents.push_back(replacement);
-                    } else {
-                        *found = replacement;
-                    }
-                    currentOpponentProfileData = replacement;
-                    succeeded = true;
-                    Invoke(success, replacement);
-                    break;
-                }
+            const auto replacement =
+                MakeRef<RuntimeProfileData>(FromJson<RuntimeProfileData>(answer.response.RpcJson, "opponent"));
+            auto& opponents = currentMatchmakingOpponents;
+            const auto found = std::ranges::find_if(
+                opponents, [&opponentId](const auto& opponent) { return opponent->id == opponentId; });
+            if (found == opponents.end()) {
+                opponents.push_back(replacement);
+            } else {
+                *found = replacement;
             }
+            currentOpponentProfileData = replacement;
+            succeeded = true;
+            Invoke(success, replacement);
         },
-        [&](const std::exception& exception) {
-            ErrorReporting::RecordException("[PvP] Reroll Opponent Error.",
-                                            std::string("Caught exception: ") + exception.what());
-            // The enter screen waits behind "loading_cloud" for one of the two callbacks.
+        // The enter screen waits behind "loading_cloud" for one of the two callbacks.
+        Caught("[PvP] Reroll Opponent Error.", "Caught exception: ", [&] {
             if (!succeeded) {
                 Invoke(failure);
             }
-        });
+        }));
 }
 
 Task<> PvpService::GetSkirmishProfiles(std::string opponentId, Action<ProfileList> success, Action<> failure) {
@@ -606,17 +578,9 @@ Task<> PvpService::GetSkirmishProfiles(std::string opponentId, Action<ProfileLis
     co_await ServerCall(
         RPC_GET_SKIRMISH_PROFILES,
         [&] { return ToJson(GetSkirmishProfilesRequest{.opponentId = std::move(opponentId)}); },
-        [&](const Answer& answer) {
-            profiles = ReadProfiles(answer, SkirmishProfilesRead);
-            if (!profiles && answer.outcome != Outcome::Canceled) {
-                Invoke(failure);
-            }
-        },
-        [&](const std::exception& exception) {
-            ErrorReporting::RecordException("[PvP] GetSkirmishProfiles Error.",
-                                            std::string("Caught Exception: ") + exception.what());
-            Invoke(failure);
-        });
+        ProfileReactions(SkirmishProfilesRead, failure),
+        [&](const Answer& answer) { profiles = ParseProfiles(answer.response.RpcJson); },
+        Caught("[PvP] GetSkirmishProfiles Error.", "Caught Exception: ", failure));
     // The match's screens hear of the profiles only once the call is closed.
     if (profiles) {
         Invoke(success, *profiles);
@@ -710,81 +674,48 @@ Task<> PvpService::GetLeaderboard(Action<std::vector<PvpLeaderboardRecordData>, 
 Task<> PvpService::GetBattleLogs(std::string cacheableCursor,
                                  Action<std::string, std::vector<Ref<PvpBattleLogEntryData>>, int> success,
                                  Action<> failure) {
-    constexpr char Label[] = "[PvP] GetBattleLogs Failed.";
+    const Reactions reactions{
+        .label = "[PvP] GetBattleLogs Failed.",
+        .canceled = "[PvP] GetBattleLogs Cancelled. Request cancelled.",
+        .empty = {Notice::Report, EmptyJson, failure},
+        .refusals = {{{400}, {Notice::Report, "Battle logs cursor invalid. Error code: {0}", failure}}},
+        .serverError = {Notice::Report, "Server error while getting battle logs. Error code: {0}", failure}};
     co_await ServerCall(
         RPC_GET_BATTLE_LOGS, [&] { return ToJson(BattleLogRequest{.cacheableCursor = std::move(cacheableCursor)}); },
+        reactions,
         [&](const Answer& answer) {
-            switch (answer.outcome) {
-                case Outcome::Canceled:
-                    LogWrapper::Log("[PvP] GetBattleLogs Cancelled. Request cancelled.");
-                    break;
-                case Outcome::Empty:
-                    ErrorReporting::RecordException(Label, Format(EmptyJson, answer.code));
-                    Invoke(failure);
-                    break;
-                case Outcome::Refused:
-                case Outcome::ServerError:
-                    ErrorReporting::RecordException(
-                        Label, IsRefusedWith(answer.response, {400})
-                                   ? Format("Battle logs cursor invalid. Error code: {0}", answer.code)
-                                   : Format("Server error while getting battle logs. Error code: {0}", answer.code));
-                    Invoke(failure);
-                    break;
-                case Outcome::Success: {
-                    const auto log = FromJson<BattleLogResponse>(answer.response.RpcJson, "battle logs");
-                    currentBattleLogCacheableCursor = log.cacheableCursor;
-                    const std::string& seen = runtimePlayerData()->pvpBattleLogsCacheableCursor;
-                    const std::string& latest = log.cacheableCursor;
-                    const bool hasNews = seen.empty() ? !latest.empty() : !latest.empty() && seen != latest;
-                    if (const auto mark = dataBindingService->GetData<bool>(Constants::DATABINDING_SHOW_PVP_NOTIF)) {
-                        mark->SetValue(hasNews);
-                    }
-                    Invoke(success, log.cacheableCursor, log.entries, log.newCount);
-                    break;
-                }
+            const auto log = FromJson<BattleLogResponse>(answer.response.RpcJson, "battle logs");
+            currentBattleLogCacheableCursor = log.cacheableCursor;
+            const std::string& seen = runtimePlayerData()->pvpBattleLogsCacheableCursor;
+            const std::string& latest = log.cacheableCursor;
+            const bool hasNews = seen.empty() ? !latest.empty() : !latest.empty() && seen != latest;
+            if (const auto mark = dataBindingService->GetData<bool>(Constants::DATABINDING_SHOW_PVP_NOTIF)) {
+                mark->SetValue(hasNews);
             }
+            Invoke(success, log.cacheableCursor, log.entries, log.newCount);
         },
-        [&](const std::exception& exception) {
-            ErrorReporting::RecordException("[PvP] GetBattleLogs Error.",
-                                            std::string("Caught exception: ") + exception.what());
-        });
+        Caught("[PvP] GetBattleLogs Error.", "Caught exception: "));
 }
 
 Task<> PvpService::GetServerTime(Action<DateTime> successAction) {
-    constexpr char Label[] = "[PvP] Get Server Time Failed.";
+    const Reactions reactions{
+        .label = "[PvP] Get Server Time Failed.",
+        .canceled = "[PvP] Get Server Time Cancelled. Request cancelled.",
+        .empty = {Notice::Disconnect, EmptyJson},
+        .serverError = {Notice::Disconnect, "Server error while trying to get server time. Error code: {0}."}};
     bool answered = false;
-    bool canceledHere = false;
-    co_await ServerCall(
-        RPC_GET_TIME, [] { return std::string(); },
+    const bool canceledHere = co_await ServerCall(
+        RPC_GET_TIME, [] { return std::string(); }, reactions,
         [&](const Answer& answer) {
-            switch (answer.outcome) {
-                case Outcome::Canceled:
-                    canceledHere = answer.cancellationRequested;
-                    LogWrapper::Log("[PvP] Get Server Time Cancelled. Request cancelled.");
-                    break;
-                case Outcome::Empty:
-                    TriggerDisconnectException(Label, Format(EmptyJson, answer.code));
-                    break;
-                case Outcome::Refused:
-                case Outcome::ServerError:
-                    TriggerDisconnectException(
-                        Label, Format("Server error while trying to get server time. Error code: {0}.", answer.code));
-                    break;
-                case Outcome::Success: {
-                    const auto time = FromJson<GetTimeResponse>(answer.response.RpcJson, "server time");
-                    const DateTime serverTime = DateTime::FromUnixSeconds(time.unix_utc);
-                    answered = true;
-                    Invoke(successAction, serverTime);
-                    EventDispatcherService<DateTime>::Dispatch(Constants::EVENT_ON_SERVER_TIME_RETURNED, serverTime);
-                    break;
-                }
-            }
+            const auto time = FromJson<GetTimeResponse>(answer.response.RpcJson, "server time");
+            const DateTime serverTime = DateTime::FromUnixSeconds(time.unix_utc);
+            answered = true;
+            Invoke(successAction, serverTime);
+            EventDispatcherService<DateTime>::Dispatch(Constants::EVENT_ON_SERVER_TIME_RETURNED, serverTime);
         },
-        [](const std::exception& exception) {
-            ErrorReporting::RecordException("[PvP] Get Server Time Error.",
-                                            std::string("Caught Exception: ") + exception.what());
+        Caught("[PvP] Get Server Time Error.", "Caught Exception: ", [] {
             EventDispatcherService<DateTime>::Dispatch(Constants::EVENT_ON_SERVER_TIME_RETURNED, Time::UtcNow());
-        });
+        }));
     // Whoever waits for the time would otherwise wait for ever behind the disconnect screen.
     if (!answered && !canceledHere) {
         throw InvalidOperationError("The server's time could not be read");
@@ -793,36 +724,22 @@ Task<> PvpService::GetServerTime(Action<DateTime> successAction) {
 
 Task<> PvpService::ValidateTextProfanity(std::string text, Action<std::string> success, Action<> failure,
                                          Action<> connectionError) {
-    constexpr char Label[] = "[PvP] ValidateTextProfanity Failed.";
+    const Reactions reactions{
+        .label = "[PvP] ValidateTextProfanity Failed.",
+        .canceled = "[PvP] ValidateTextProfanity Failed. Request cancelled.",
+        .empty = {Notice::Disconnect, EmptyJson},
+        // A refused text is the player's to change, not a fault.
+        .refusals = {{{400}, {Notice::None, "", failure}}},
+        .socketFailure = Reaction{Notice::None, "", connectionError},
+        .serverError = {Notice::Disconnect, "Server error while validating text profanity. Error code: {0}"}};
     co_await ServerCall(
         RPC_PROFANITY_CHECK,
         [&] {
             return ToJson(ProfanityCheckRequest{.languageCode = GameUtils::GetLanguageCode(), .text = std::move(text)});
         },
+        reactions,
         [&](const Answer& answer) {
-            switch (answer.outcome) {
-                case Outcome::Canceled:
-                    LogWrapper::Log("[PvP] ValidateTextProfanity Failed. Request cancelled.");
-                    break;
-                case Outcome::Empty:
-                    TriggerDisconnectException(Label, Format(EmptyJson, answer.code));
-                    break;
-                case Outcome::Refused:
-                case Outcome::ServerError:
-                    if (IsRefusedWith(answer.response, {400})) {
-                        Invoke(failure);
-                    } else if (answer.response.Error == NkError::ErrorNakamaSocketConnect) {
-                        Invoke(connectionError);
-                    } else {
-                        TriggerDisconnectException(
-                            Label,
-                            Format("Server error while validating text profanity. Error code: {0}", answer.code));
-                    }
-                    break;
-                case Outcome::Success:
-                    Invoke(success, FromJson<ProfanityCheckResponse>(answer.response.RpcJson, "profanity check").text);
-                    break;
-            }
+            Invoke(success, FromJson<ProfanityCheckResponse>(answer.response.RpcJson, "profanity check").text);
         },
         [&](const std::exception& exception) {
             guiService->OpenDisconnectPanelView();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -158,17 +157,56 @@ protected:
         bool cancellationRequested;
     };
 
+    /// Who hears of an answer that went wrong.
+    enum class Notice { None, Report, Disconnect };
+
+    /// What a call does with one kind of answer that went wrong: the notice under the call's label, then `then`.
+    struct Reaction {
+        Notice notice = Notice::None;
+        /// "{0}" is the id of the answer's error and "{1}" the JSON text that was sent.
+        const char* message = "";
+        Action<> then;
+    };
+
+    /// The reaction to a refusal with one of the given HTTP status codes.
+    struct Refusal {
+        std::vector<int> statusCodes;
+        Reaction reaction;
+    };
+
+    /// How one call takes every answer but a success.
+    struct Reactions {
+        /// The name under which reports and disconnects are filed.
+        const char* label;
+        /// Logged on a cancellation; "{0}" is whether the call's own source asked for it.
+        const char* canceled;
+        /// The cancel line goes to the error reports' log rather than the game's.
+        bool canceledToReports = false;
+        Reaction empty;
+        /// Tried in order on a refusal.
+        std::vector<Refusal> refusals;
+        /// A refusal that none of `refusals` names; the server error's reaction when absent.
+        std::optional<Reaction> otherRefusal;
+        /// A socket that could not connect, before the server error's reaction.
+        std::optional<Reaction> socketFailure;
+        Reaction serverError;
+    };
+
     /// One call to the game server: builds the request, sends it to `rpc` under a cancellation source of its own and
-    /// hands the answer to `react`. An exception out of any of that, `react` included, goes to `failed` instead.
-    Task<> ServerCall(std::string rpc, std::function<std::string()> request, Action<const Answer&> react,
-                      Action<const std::exception&> failed);
+    /// hands a success to `succeeded` and every other answer to `reactions`. An exception out of any of that,
+    /// `succeeded` included, goes to `failed` instead. True when the call's own source canceled it.
+    Task<bool> ServerCall(std::string rpc, std::function<std::string()> request, const Reactions& reactions,
+                          Action<const Answer&> succeeded, Action<const std::exception&> failed);
+    /// The usual answer to an exception: a report under `label` of `prefix` and the exception's message, then `then`.
+    static Action<const std::exception&> Caught(const char* label, const char* prefix, Action<> then = {});
     /// A cancellation source for one call, which going to the background cancels.
     CancellationTokenSource OpenCall();
     void CloseCall(const CancellationTokenSource& source);
     /// Throws when there is no game-server login to call on.
     static Handle<NkStorageSession> RequireSession();
     static Outcome Classify(const NkResp& response, const CancellationTokenSource& source);
-    static bool IsRefusedWith(const NkResp& response, std::initializer_list<int> statusCodes);
+    void React(const Answer& answer, const Reactions& reactions);
+    void Notify(const Reaction& reaction, const char* label, const Answer& answer);
     static ProfileList ParseProfiles(const std::string& json);
 
     /// The words of one read of profiles in its log and reports.
@@ -183,8 +221,8 @@ protected:
     static const ProfileRead ProfilesRead;
     static const ProfileRead ProfilesAsyncRead;
     static const ProfileRead SkirmishProfilesRead;
-    /// The profiles of a successful read. Any other answer gives none, after the cancel line or the report.
-    static std::optional<ProfileList> ReadProfiles(const Answer& answer, const ProfileRead& read);
+    /// A read of profiles reports every answer that went wrong, then calls `failure`.
+    static Reactions ProfileReactions(const ProfileRead& read, const Action<>& failure);
 
     Ref<RuntimePlayerData> runtimePlayerData();
     Ref<RuntimeProgressionData> runtimeProgressionData();

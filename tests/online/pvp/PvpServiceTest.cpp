@@ -126,6 +126,30 @@ TEST_F(PvpServiceTest, ProfilesThatTheServerLacksFailTheRead) {
     EXPECT_EQ(Await(pvp->GetProfileAsync("captain-rook"))->playerName, "Captain Rook");
 }
 
+TEST_F(PvpServiceTest, EachProfileReadTakesItsOwnStatusForAMissingProfile) {
+    struct Case {
+        std::string rpc;
+        int status;
+        std::string report;
+    };
+    for (const auto& [rpc, status, report] : std::vector<Case>{
+             {"get_profiles", 400, "[PvP] GetProfile Failed.: One or more profiles were not found."},
+             {"get_profiles", 404, "[PvP] GetProfile Failed.: Server error while getting player profile."},
+             {"get_skirmish_profiles", 404, "[PvP] GetSkirmishProfiles Failed.: Profile was not found."},
+             {"get_skirmish_profiles", 400, "[PvP] GetSkirmishProfiles Failed.: Server error while getting"}}) {
+        peers.Inject({.path = "/game/rpc/" + rpc, .times = 1, .answer = backend::Response::Text("no", status)});
+        const int before = failures;
+        if (rpc == "get_profiles") {
+            Await(pvp->GetProfiles({"captain-rook"}, {}, failure));
+        } else {
+            Await(pvp->GetSkirmishProfiles("captain-rook", {}, failure));
+        }
+        EXPECT_EQ(failures, before + 1) << rpc << " " << status;
+        EXPECT_EQ(reports.Take(report), 1) << rpc << " " << status;
+    }
+    EXPECT_FALSE(ShowsDisconnect());
+}
+
 TEST_F(PvpServiceTest, TheStartUploadsThenOffersOpponentsForThePlayersLevel) {
     pvp->InitializeProfile(success, failure);
     StepUntil([this] { return pvp->currentMatchmakingOpponents.size() == 3; });
