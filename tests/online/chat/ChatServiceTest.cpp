@@ -7,6 +7,7 @@
 #include "platform/json/Json.h"
 #include "platform/net/game_server/GameServerClient.h"
 #include "platform/net/game_server/GameServerSocket.h"
+#include "server/tasks/CancellationTokenService.h"
 #include "support/EventRecorder.h"
 #include "support/OnlineTest.h"
 #include "support/platform/Frames.h"
@@ -111,6 +112,13 @@ TEST_F(ChatServiceTest, APlayersMessageCarriesTheCaptainAndComesBackAsTheirOwn) 
 
     Await(chat->ReportMessage(mine));
     EXPECT_EQ(peers.Run([](backend::Backend& backend) { return backend.Get<backend::ChatPeer>().ReportCount(); }), 1);
+
+    // A report that a log-out cancels says so in the log, and nothing else.
+    const Task<> canceled = chat->ReportMessage(mine);
+    const Task<> cancelAll = Injected<CancellationTokenService>()->AsyncCancelAllActiveTokens();
+    StepUntil([&] { return canceled.IsCompleted() && cancelAll.IsCompleted(); });
+    EXPECT_TRUE(reports.Logged("[Chat Service] Report Player Error for chat " + mine->channelId +
+                               ". Request cancelled. Cancellation Requested: True"));
 
     session->Invalidate();
     EXPECT_EQ(Await(chat->SendGlobalMessage("Hello?")), "");
