@@ -410,9 +410,10 @@ Task<> ChatService::ReportMessage(Ref<ChatMessageData> message) {
         const NkResp response = co_await session->RpcCallEx(RPC_REPORT, ToJson(body), {.canceller = source.Token()});
         if (response.Error == NkError::ErrorCancelRequested || source.IsCancellationRequested()) {
             // The channel id is the server's text, so it fills the line rather than being its pattern.
-            LogWrapper::Log("[Chat Service] Report Player Error for chat {0}. Request cancelled. Cancellation "
-                            "Requested: {1}",
-                            channelId, source.IsCancellationRequested() ? "True" : "False");
+            LogWrapper::Log(
+                "[Chat Service] Report Player Error for chat {0}. Request cancelled. Cancellation "
+                "Requested: {1}",
+                channelId, source.IsCancellationRequested() ? "True" : "False");
         } else if (response.Error != NkError::ErrorOk && response.Error != NkError::ErrorUnknown) {
             ErrorReporting::RecordException("[Chat Service] Report Player Error for chat " + channelId + ".",
                                             Format("Error code: {0}", response.Error.Id));

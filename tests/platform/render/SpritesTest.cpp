@@ -88,5 +88,21 @@ TEST_F(SpritesTest, EverySpriteOfTheGameCanBeDrawnAndHasItsOwnName) {
     }
 }
 
+TEST_F(SpritesTest, AnOpenedRewardChestFitsItsPictureLidAndAll) {
+    for (const char* look : {"wooden", "silver", "gold", "epic", "legendary"}) {
+        const Bitmap bitmap = Sprites::Get(std::string("chest_") + look + "_unlocked")->Rasterize(1);
+        for (int column = 0; column < bitmap.width; ++column) {
+            for (const int row : {0, bitmap.height - 1}) {
+                ASSERT_EQ(bitmap.At(column, row) >> 24, 0U) << look << " touches its edge at " << column << "," << row;
+            }
+        }
+        for (int row = 0; row < bitmap.height; ++row) {
+            for (const int column : {0, bitmap.width - 1}) {
+                ASSERT_EQ(bitmap.At(column, row) >> 24, 0U) << look << " touches its edge at " << column << "," << row;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brinehold
