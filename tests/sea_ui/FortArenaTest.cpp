@@ -2,6 +2,7 @@
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
+#include "entities/factory/FactoryGUI.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
 #include "sea_ui/arenas/FortArenaWinViewPresenter.h"
 #include "support/FactoryTest.h"
@@ -52,6 +53,18 @@ TEST_F(FortArenaTest, AYoungPirateIsPromisedAndPaidNoReputation) {
     Win();
     EXPECT_EQ(Progress()->reputationPoints, 30);
     EXPECT_FALSE(player.Sees("rewardsSceneObject"));
+}
+
+TEST_F(FortArenaTest, ResultPanelsTakeTheLastHitNumbersOffTheScreen) {
+    for (const char* panel : {Constants::PANEL_FORT_ARENA_WIN, Constants::PANEL_FORT_ARENA_LOSE,
+                              Constants::PANEL_ID_FLEET_INVASION_RESULTS}) {
+        Get<FactoryGUI>().DisplayFloatingTextScreenPos("-37", {300, 300, 0}, "hit_floating_text_blast_fx");
+        player.WaitFor(Target::Text("-37"), 1);
+        Get<GUIService>().OpenPanelView(panel);
+        player.Step();
+        EXPECT_FALSE(player.Sees(Target::Text("-37"))) << panel;
+        Get<GUIService>().ClosePanelView(panel, true);
+    }
 }
 
 }  // namespace

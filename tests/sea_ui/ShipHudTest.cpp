@@ -1,9 +1,12 @@
 #include "commands/utilities/GameUtils.h"
+#include "data/records/save/RuntimeProfileData.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/components/AllComponents.h"
+#include "entities/hud/HUD_Service.h"
 #include "platform/scene/Node.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 #include "sea_ui/ships/ReloadSlotHUD.h"
 #include "sea_ui/ships/ShipHudRules.h"
 #include "support/FactoryTest.h"
@@ -60,6 +63,21 @@ TEST_F(ShipHudTest, AnOpponentsBarCountsAgainstItsBoostedMaximum) {
     stats.Hp = 150;
     opponent->AddZoneObjectStats(stats);
     EXPECT_FLOAT_EQ(ShipHudRules::OpponentHpFraction(*opponent), 0.75F);
+}
+
+TEST_F(ShipHudTest, AnOpponentWithoutANameIsCalledCaptainOverItsShip) {
+    // Profiles on the server carry "-" for a captain who has not chosen a name yet.
+    for (const auto& [name, shown] : {std::pair{"-", "Captain"}, {"", "Captain"}, {"Widow Pike", "Widow Pike"}}) {
+        const Ref<GameEntity> opponent = Contexts::sharedInstance().game.CreateEntity();
+        OpponentComponent ship;
+        ship.runtimeProfileData = MakeRef<RuntimeProfileData>();
+        ship.runtimeProfileData->playerName = name;
+        opponent->AddOpponent(ship);
+        const Handle<HUD_Object> hud = Get<HUD_Service>().AssignHUD("opponent_ship_hud", opponent);
+        ASSERT_TRUE(hud);
+        EXPECT_EQ(hud->GetNode().Find("Container/opponentName")->GetScript<Text>()->GetText(), shown) << name;
+        Get<HUD_Service>().RemoveHUD(opponent);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/errors/ErrorReporting.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/CrewSkillSettings.h"
 #include "data/records/crew/CrewFusionData.h"
@@ -156,8 +157,19 @@ float OpponentComponent::GetShipMaxBoostedTurnAcceleration() const {
 
 std::vector<std::pair<std::string, int>> OpponentComponent::GetShipEquipmentList() const {
     std::vector<std::pair<std::string, int>> list;
+    bool hasGaps = false;
     for (const Ref<RuntimeShipEquipmentData>& equipment : ActiveEquipments) {
+        if (!equipment) {
+            hasGaps = true;
+            continue;
+        }
         list.emplace_back(equipment->Id, equipment->Level);
+    }
+    // Profiles come from other players by way of the server, which keeps whatever they sent.
+    if (hasGaps) {
+        ErrorReporting::RecordException(
+            "[PvP] Opponent Equipment Null.",
+            "Null equipment for opponent " + (runtimeProfileData ? runtimeProfileData->id : std::string()));
     }
     return list;
 }

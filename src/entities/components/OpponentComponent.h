@@ -41,7 +41,7 @@ struct OpponentComponent : IBattleableShip {
     float GetShipMaxBoostedTurnSpeed() const;
     float GetShipMaxBoostedTurnAcceleration() const;
 
-    /// Equipment ids and levels.
+    /// Equipment ids and levels. Empty places in the profile's list are reported and left out.
     std::vector<std::pair<std::string, int>> GetShipEquipmentList() const;
 };
 

@@ -8,6 +8,7 @@
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProfileData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
+#include "entities/factory/FactoryGUI.h"
 #include "entities/floating/NumberCounter.h"
 #include "island/grid/SceneSystem.h"
 #include "island/loading/LevelLoaderSystem.h"
@@ -28,6 +29,8 @@ void FleetInvasionResultsViewPresenter::Awake() {
 
 void FleetInvasionResultsViewPresenter::OnEnable() {
     GameTimeSystem::Stop();
+    // The numbers of the last hits would float above the result.
+    Injected<FactoryGUI>()->HideFloatingTexts();
 }
 
 void FleetInvasionResultsViewPresenter::OnDisable() {

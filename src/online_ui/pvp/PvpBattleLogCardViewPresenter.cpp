@@ -14,6 +14,7 @@
 #include "platform/core/Format.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "ui/gui/GUIService.h"
+#include "ui/player_level/PlayerName.h"
 
 namespace brinehold {
 
@@ -39,7 +40,7 @@ void PvpBattleLogCardViewPresenter::Setup(const Ref<PvpBattleLogEntryData>& entr
     revengedMark->SetActive(!entry->canRevenge && entry->revenged);
     playerRaidMark->SetActive(entry->initiated);
     enemyRaidMark->SetActive(entry->won && !entry->initiated);
-    attackerNameText->SetText(entry->opponentName);
+    attackerNameText->SetText(ShownPlayerName(entry->opponentName));
     const std::int64_t elapsed = Time::UtcNow().ToUnixSeconds() - entry->timestamp;
     timeText->SetText(TimeService::GetFormattedTime(static_cast<double>(elapsed), /*showSeconds=*/false) + " ago");
     trophyText->SetText(Format("{0}{1}", entry->won ? "+" : "", entry->trophyCountDiff));

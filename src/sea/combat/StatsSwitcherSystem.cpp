@@ -107,16 +107,6 @@ void StatsSwitcherSystem::SwitchStats(const Ref<GameEntity>& entity, const std::
                                   .NextStatHealthThresholdId = next->nextStatHealthThresholdId});
 }
 
-void StatsSwitcherSystem::AddNextAIComponent(const Ref<GameEntity>& entity) {
-    if (!entity->hasStatsSwitcher() || entity->statsSwitcher().NextStatDurationId.empty()) {
-        return;
-    }
-    if (const Ref<ZoneObjectStatsData> stats =
-            dataProvider->GetZoneObjectStatsData(entity->statsSwitcher().NextStatDurationId)) {
-        entityFactory->ReplaceAIComponent(entity, stats);
-    }
-}
-
 StatsSwitcherSystem::Multipliers StatsSwitcherSystem::LevelMultipliers(const Ref<GameEntity>& entity) {
     const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
     const Ref<LevelDetailsData> level = dataProvider->GetLevelDetailsData(player->currentLevelId);

@@ -26,8 +26,6 @@ public:
     void Execute() override;
 
     void SwitchStats(const Ref<GameEntity>& entity, const std::string& nextStatId);
-    /// Gives the entity the behaviour of the set that its switcher names as next by time.
-    void AddNextAIComponent(const Ref<GameEntity>& entity);
 
 private:
     struct Multipliers {

@@ -15,6 +15,7 @@
 #include "platform/widgets/Text.h"
 #include "sea_ui/ships/ReloadSlotHUD.h"
 #include "sea_ui/ships/ShipHudRules.h"
+#include "ui/player_level/PlayerName.h"
 #include "ui/widgets/HpBarView.h"
 
 namespace brinehold {
@@ -116,7 +117,7 @@ void OpponentShipHudPresenter::Setup(const std::string& hudId, const Ref<GameEnt
     HUD_Object::Setup(hudId, owner);
     if (owner->hasOpponent()) {
         const Ref<RuntimeProfileData>& profile = owner->opponent().runtimeProfileData;
-        opponentName->SetText(profile ? profile->playerName : std::string());
+        opponentName->SetText(ShownPlayerName(profile ? profile->playerName : std::string()));
         hpBarView->Init(HpFraction());
     }
     BuildReloadSlots();

@@ -51,5 +51,13 @@ TEST_F(OpponentComponentTest, CrewPartsAndFigureheadAddUpUnderTheirCaps) {
     EXPECT_THAT(opponent.GetShipEquipmentList(), testing::ElementsAre(testing::Pair("cannon", 4)));
 }
 
+TEST_F(OpponentComponentTest, AnEmptyPlaceInARivalsEquipmentIsReportedAndLeftOut) {
+    OpponentComponent opponent{.runtimeProfileData = MakeRef<RuntimeProfileData>()};
+    opponent.runtimeProfileData->id = "rival";
+    opponent.ActiveEquipments = {nullptr, MakeRef<RuntimeShipEquipmentData>("cannon", 1, 4, "")};
+    EXPECT_THAT(opponent.GetShipEquipmentList(), testing::ElementsAre(testing::Pair("cannon", 4)));
+    EXPECT_EQ(reports.Take("[PvP] Opponent Equipment Null.: Null equipment for opponent rival"), 1);
+}
+
 }  // namespace
 }  // namespace brinehold

@@ -170,6 +170,12 @@ TEST(PvpListCardsTest, ABattleLogCardShowsWhoRaidedWhomAndARevengeAtTheBattleCos
         // What a captain named themselves is shown as written.
         EXPECT_EQ(player.TextOf("template_pvp_battlelog_card_component/attackerNameText"), "<b>Salty</b>");
     }
+    // A rival who has not chosen a name yet is sent as "-".
+    auto unnamed = MakeRef<PvpBattleLogEntryData>();
+    unnamed->opponentName = "-";
+    card->Setup(unnamed);
+    player.Step();
+    EXPECT_EQ(player.TextOf("template_pvp_battlelog_card_component/attackerNameText"), "Captain");
 }
 
 TEST(PvpListCardsTest, ANameCardRanksTheTrophiesThatItShows) {
