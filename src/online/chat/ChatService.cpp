@@ -172,18 +172,8 @@ void ChatService::StartJoin(Task<> join, const std::string& failureName) {
 }
 
 Task<> ChatService::JoinGlobalChat() {
-    const Ref<GameServerSocket> socket = GetSocket(true);
-    const std::string channelId = dataProviderSystem->GetGameConfig()->globalChatChannelId;
-    try {
-        if (!socket) {
-            throw InvalidOperationError("There is no socket");
-        }
-        globalChannel = co_await socket->JoinChat(channelId, ChannelKind::Room, true, false);
-        EventDispatcherService<>::Dispatch(Constants::EVENT_ON_GLOBAL_CHAT_CHANNEL_CONNECTED);
-    } catch (const std::exception& exception) {
-        ErrorReporting::RecordException("[Chat Service] Join Chat Exception",
-                                        "Unable to join chat channel " + channelId + " exception: " + exception.what());
-    }
+    co_await JoinChannel(dataProviderSystem->GetGameConfig()->globalChatChannelId, ChannelKind::Room, globalChannel,
+                         Constants::EVENT_ON_GLOBAL_CHAT_CHANNEL_CONNECTED);
 }
 
 Task<> ChatService::JoinFleetChat() {
@@ -191,16 +181,21 @@ Task<> ChatService::JoinFleetChat() {
     if (fleetId.empty()) {
         co_return;
     }
+    co_await JoinChannel(fleetId, ChannelKind::Group, fleetChannel, Constants::EVENT_ON_FLEET_CHAT_CHANNEL_CONNECTED);
+}
+
+Task<> ChatService::JoinChannel(std::string target, ChannelKind kind, std::optional<ChatChannel>& channel,
+                                std::string connectedEvent) {
     const Ref<GameServerSocket> socket = GetSocket(true);
     try {
         if (!socket) {
             throw InvalidOperationError("There is no socket");
         }
-        fleetChannel = co_await socket->JoinChat(fleetId, ChannelKind::Group, true, false);
-        EventDispatcherService<>::Dispatch(Constants::EVENT_ON_FLEET_CHAT_CHANNEL_CONNECTED);
+        channel = co_await socket->JoinChat(target, kind, true, false);
+        EventDispatcherService<>::Dispatch(connectedEvent);
     } catch (const std::exception& exception) {
         ErrorReporting::RecordException("[Chat Service] Join Chat Exception",
-                                        "Unable to join chat channel " + fleetId + " exception: " + exception.what());
+                                        "Unable to join chat channel " + target + " exception: " + exception.what());
     }
 }
 
