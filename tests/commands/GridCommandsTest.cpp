@@ -1,7 +1,10 @@
 #include "commands/collecting/CollectSCCommand.h"
 #include "commands/timed/TimedCommandSystem.h"
+#include "data/records/crew/CrewMemberData.h"
+#include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/RuntimeCrewDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/store/DatabaseService.h"
@@ -135,6 +138,29 @@ TEST_F(GridCommandsTest, UnlockingSaysWhetherAnythingCameOut) {
                 ElementsAre(true));
     EXPECT_FALSE(cage->isEnabled());
     EXPECT_EQ(ShipData()->AvailableFigureheads.size(), 1u);
+}
+
+TEST_F(GridCommandsTest, ADugUpStowawayClimbsOutToBeHired) {
+    const Ref<GameEntity> barrel = Spawn("stowaway_barrel_0");
+    const Reports results = Execute(barrel->command().onTapCommand, barrel);
+
+    EXPECT_FALSE(barrel->isEnabled());
+    ASSERT_THAT(Outcomes(results), ElementsAre(true));
+    const Ref<GameEntity> gunner = results.at(0).spawned;
+    EXPECT_EQ(gunner->crewMember().data->objectId, "crew_member_gunner_2");
+    const Ref<RuntimeCrewData> crew = Get<RuntimeCrewDataService>().GetRuntimeCrewData();
+    EXPECT_TRUE(crew->HasDiscoveredCrewMember("crew_member_gunner_2", gunner->uniqueId()));
+    EXPECT_FALSE(crew->IsCrewMemberActive("crew_member_gunner_2", gunner->uniqueId()));
+}
+
+TEST_F(GridCommandsTest, MendingTheRuinedDepotAlsoTellsOfTheFreeWayBack) {
+    const Ref<GameEntity> ruin = Spawn("depot_0");
+    const Reports results = Execute("upgrade_depot_0", ruin);
+
+    // The depot, and then the text, which reports nothing made.
+    ASSERT_THAT(Outcomes(results), ElementsAre(true, false));
+    EXPECT_EQ(results.at(0).spawned->objectId(), "depot_1");
+    EXPECT_FALSE(results.at(1).spawned);
 }
 
 TEST_F(GridCommandsTest, TimeAwayBecomesPendingTimeouts) {

@@ -130,6 +130,8 @@ TEST_F(SeaJourneyBattles, ARaiderWearsItsBarUntilTheShipsGunSinksItAndItsCrateCo
         }
         return static_cast<bool>(crate);
     });
+    // What a sunk ship spills is not saved with the zone.
+    EXPECT_FALSE(crate->isPersistZoneObject());
     Ship()->SetPosition(crate->position() + Vector3{0.5F, 0, 0});
     player.WaitUntil("the crate on board", [&] { return !crate->hasView() || !crate->isEnabled(); });
 }

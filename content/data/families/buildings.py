@@ -147,8 +147,10 @@ def define_depots(content):
                 "Claims the island. Crew posted here ship its harvest home.", level=level)
         upgrade = ""
         if level + 1 < len(DEPOTS):
+            # Mending the ruin claims the island, and the ship may then sail back to it for free.
+            claimed = {"chainedCommand": command(content, "claim_quick_travel", "QUICK_TRAVEL_CHARGE")} if not level else {}
             upgrade = replace_with(content, f"upgrade_depot_{level}", f"depot_{level + 1}", vfx="build_fx",
-                                   audioId="level_up")
+                                   audioId="level_up", **claimed)
         content.add("depots_data", Level=level, SlotAmounts=level, BaseDeliveryTime=300 - 30 * level,
                     StarLevelReduceTime=8, UpgradeRequirements=pairs({}), UpgradePlansCost=10 * (level + 1),
                     UpgradeGemCost=15 * (level + 1), UpgradeTime=15 + 45 * level, PirateLevelUnlock=4,

@@ -9,6 +9,7 @@ SCROLLS = {"Sea Tale": 5, "Logbook": 12}
 REPAIR_KITS = {"Patch": 40, "Bucket of Tar": 100, "Tool Box": 250}
 BLOOM_BOMBS = {"Bloom Pod": 1, "Bloom Bud": 3, "Bloom Bomb": 7, "Bloom Keg": 15}
 DEAD_LAND = {"Brine Rot": 1, "Thick Brine Rot": 3, "Ancient Brine Rot": 6}
+STOWAWAY = "stowaway_barrel_0"
 KEYS = {"worker_cage_key_piece_0": "Key Tooth", "worker_cage_key_piece_1": "Half a Key", "worker_cage_key": "Cage Key"}
 
 
@@ -85,6 +86,11 @@ def define_cages(content):
     let_out = command(content, "open_flimsy_cage", "SPAWN_CREW_GOTCHA", "castaway", destroyTrigger=True, audioId="pop")
     fixture(content, "worker_cage_tap_0", "worker_cage", "Flimsy Cage", "Nobody locked it. Tap to let the pirate out.",
             look="worker_cage_0", onTapCommand=let_out)
+    # Dug up now and then: the gunner inside has slept through a whole voyage and asks to be hired once awake.
+    wake = command(content, "wake_stowaway", "SPAWN_CREW", "crew_member_gunner_2", createNew=True, destroyTrigger=True,
+                   audioId="pop")
+    fixture(content, STOWAWAY, "worker_cage", "Stowaway Barrel", "Something in it snores. Tap to knock.",
+            look="chest_crew", onTapCommand=wake)
 
 
 def define_finds(content):
@@ -93,7 +99,8 @@ def define_finds(content):
             containerStorage=3, onHarvestCommand=dig_out, onDestroyCommand="shake_screen")
     huds(content, "obstacle", selected="resources_hud")
 
-    buried = choice(content, "buried_things", [("land_healer_0", 2, 5), ("treasury_1", 1, 3), ("gem_0", 1, 1)])
+    buried = choice(content, "buried_things",
+                    [("land_healer_0", 2, 5), ("treasury_1", 1, 3), ("gem_0", 1, 1), (STOWAWAY, 1, 1)])
     fixture(content, "grid_dig_loot_0", "grid_dig_loot", "X Marks the Spot", "Tap it and a worker will dig.",
             containObject=buried, containerStorage=2, onHarvestCommand=dig_out,
             onDestroyCommand=command(content, "count_dig_site", "TRACK_LAND_HEALER_HARVEST"))
