@@ -97,6 +97,7 @@ CloudService::~CloudService() = default;
 
 void CloudService::Initialize(bool isReload, Action<> callback) {
     isAuthenticated = false;
+    socketOpeningsAtClaim.reset();
     if (!ServiceLocator::Instance().HasService<INkStorageService>()) {
         return;
     }
@@ -195,7 +196,7 @@ void CloudService::OnConnectionStatusNotification(const NkStorageConnectionStatu
     }
     lastConnectionStatusBatchId = status.BatchId;
     const std::string ownId = GetDeviceIdentifier();
-    if (status.BatchCount >= 2 && ownId != Strings::Trim(status.MistraelUserId)) {
+    if (status.BatchCount >= 2 && ownId != Strings::Trim(status.MistraelUserId) && !StatusPredatesClaim()) {
         LogWrapper::Log("<color=orange>NOT EQUAL - YOU DON'T HAVE OWNERSHIP! Message Mistrael id: " +
                         status.MistraelUserId + " current id: " + ownId + "</color>");
         OnCloudSwitchedToOtherDevice();
@@ -204,6 +205,17 @@ void CloudService::OnConnectionStatusNotification(const NkStorageConnectionStatu
     LogWrapper::Log("<color=green>Presences Count: {0} MUID: {1} current id: {2}</color>", status.BatchCount,
                     status.MistraelUserId, ownId);
     Dispatch(Constants::EVENT_ON_SOCKET_RECONNECTED);
+}
+
+void CloudService::OnOwnershipClaimed() {
+    isAuthenticated = true;
+    socketOpeningsAtClaim = NkStorageInstance::SocketOpenings();
+}
+
+// The server reports the storage as a socket opens, and a device opens its socket before it claims the storage. The
+// report of a socket that opened before the claim names the owner from before it, and may well arrive after it.
+bool CloudService::StatusPredatesClaim() const {
+    return socketOpeningsAtClaim && NkStorageInstance::SocketOpenings() <= *socketOpeningsAtClaim;
 }
 
 void CloudService::OnCloudSwitchedToOtherDevice() {
@@ -501,7 +513,7 @@ Task<> CloudService::AsyncAttachOrvoId(std::string token, Action<> onSuccess, Ac
             } else if (ownership.Success() && cancellation == Cancellation::None) {
                 AnalyticTracker::TrackLinkedId("nakama", GetLastReportedNakamaUserId());
                 AnalyticTracker::TrackCloudFunnel("cloud_success", NoScreen, "");
-                isAuthenticated = true;
+                OnOwnershipClaimed();
                 Dispatch(Constants::EVENT_ON_CLOUD_ATTACHED_ORVOID_SUCCESS);
                 Invoke(onSuccess);
             } else {
@@ -562,7 +574,7 @@ Task<int> CloudService::AsyncAttachNewDevice(std::string token) {
                     source.IsCancellationRequested());
                 outcome = NkError::ErrorCancelRequested.Id;
             } else if (ownership.Success()) {
-                isAuthenticated = true;
+                OnOwnershipClaimed();
                 Dispatch(Constants::EVENT_ON_CLOUD_LINK_NEW_DEVICE_SUCCESS);
                 outcome = NkError::ErrorOk.Id;
             } else {
@@ -596,7 +608,7 @@ Task<bool> CloudService::AsyncAttachOrvoIdLite(std::string token) {
             if (ownership.Success()) {
                 AnalyticTracker::TrackLinkedId("nakama", GetLastReportedNakamaUserId());
                 AnalyticTracker::TrackCloudFunnel("cloud_success", NoScreen, "");
-                isAuthenticated = true;
+                OnOwnershipClaimed();
                 attached = true;
             }
         }

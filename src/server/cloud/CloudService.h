@@ -102,6 +102,9 @@ private:
     };
 
     void InitializeStorage();
+    /// This device owns the cloud save from now on.
+    void OnOwnershipClaimed();
+    bool StatusPredatesClaim() const;
     void SwitchCluster(const std::string& settingsPrefix);
     CancellationTokenSource NewSource();
     void Release(const CancellationTokenSource& source);
@@ -124,6 +127,8 @@ private:
     Injected<CancellationTokenService> cancellationTokenService;
     Ref<NkStorageInstance> cloudStorageInstance;
     bool isAuthenticated = false;
+    /// How often the socket had opened when this device last claimed the cloud save.
+    std::optional<int> socketOpeningsAtClaim;
     std::string lastConnectionStatusBatchId;
 };
 

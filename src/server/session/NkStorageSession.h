@@ -92,6 +92,8 @@ public:
     Handle<NkAsyncMessageQueue> NotifyQueue;
     Handle<NkNakamaQueue> TxQueue;
     bool Invalid = true;
+    /// How often a socket of this session has opened. The server reports the state of the storage as each one opens.
+    int SocketOpenings = 0;
     bool UseSocketData;
     bool UseQueues;
     bool UseIssueLog;

@@ -80,6 +80,9 @@ Task<NkError> NkConnection::Connect(bool appearOnline, int timeout, Cancellation
         result = NkError::ErrorSocketConnecting;
     } else {
         result = co_await OpenSocket(appearOnline, timeout);
+        if (result.Success() && Session) {
+            ++Session->SocketOpenings;
+        }
     }
     if (!result.Success() && Socket->IsConnected()) {
         DLog(Format("Error {0} corrected to OK as socket is already connected", result), Debug);

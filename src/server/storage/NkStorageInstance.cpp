@@ -100,6 +100,11 @@ void NkStorageInstance::SetRetryConnect(bool retry) {
     WithService([&](INkStorageService& service) { return service.SetRetryConnect(retry); });
 }
 
+int NkStorageInstance::SocketOpenings() {
+    const Handle<NkStorageSession> session = CurrentSession();
+    return session ? session->SocketOpenings : 0;
+}
+
 std::pair<int, std::string> NkStorageInstance::SessionMuid() {
     const Handle<NkStorageSession> session = CurrentSession();
     if (!session) {

@@ -26,6 +26,8 @@ public:
     /// An error id, and the installation's user id as the request header has it.
     static std::pair<int, std::string> SessionMuid();
     static int UseSocketData(bool useSocket);
+    /// How often the session's socket has opened; 0 without a session.
+    static int SocketOpenings();
     /// The hash that the server gives to this value.
     static std::string HashLocalValue(std::string_view value);
 

@@ -208,11 +208,15 @@ TEST_F(CloudServiceTest, NotificationsTellAnOwnerSwitchFromAReconnect) {
     };
     Cloud().OnConnectionStatusNotification(status("b1", 1, "tablet"));
     Cloud().OnConnectionStatusNotification(status("b1", 2, "tablet"));
-    Cloud().OnConnectionStatusNotification(status("b2", 2, " " + ownId + " "));
-    Cloud().OnConnectionStatusNotification(status("b3", 2, "tablet"));
+    // The socket opened before the start claimed the save, so its report of another owner is older than the claim.
+    Cloud().OnConnectionStatusNotification(status("b2", 2, "tablet"));
+    ++NkStorageInstance::CurrentSession()->SocketOpenings;
+    Cloud().OnConnectionStatusNotification(status("b3", 2, " " + ownId + " "));
+    Cloud().OnConnectionStatusNotification(status("b4", 2, "tablet"));
     Cloud().OnActiveDeviceNotification(NkStorageMessage::MessageOwnerSwitch, {.MistraelUserId = ownId + "  "}, {});
     Cloud().OnActiveDeviceNotification(NkStorageMessage::MessageEndSyslog, {.MistraelUserId = "tablet"}, {});
     EXPECT_THAT(heard.ids, ElementsAre(Constants::EVENT_ON_SOCKET_RECONNECTED, Constants::EVENT_ON_SOCKET_RECONNECTED,
+                                       Constants::EVENT_ON_SOCKET_RECONNECTED,
                                        Constants::EVENT_ON_CLOUD_SWITCHED_TO_OTHER_DEVICE));
 }
 
