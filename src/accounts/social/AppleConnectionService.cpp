@@ -1,5 +1,7 @@
 #include "accounts/social/AppleConnectionService.h"
 
+#include <utility>
+
 #include "accounts/account/IOrvoAccountService.h"
 #include "accounts/account/OrvoAccountEventArgs.h"
 #include "accounts/apple/IAppleSignInService.h"
@@ -8,43 +10,31 @@
 #include "app/base/Constants.h"
 #include "app/base/LogWrapper.h"
 #include "app/base/events/EventDispatcherService.h"
-#include "data/queries/DataProviderSystem.h"
-#include "data/records/config/GameConfig.h"
 #include "framework/services/ServiceLocator.h"
 #include "platform/core/Format.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {
-namespace {
 
-constexpr char Provider[] = "apple_sign_in";
-
-}  // namespace
+AppleConnectionService::AppleConnectionService()
+    : SocialConnectionService({.provider = "apple_sign_in",
+                               .funnelPrefix = "apple",
+                               .client = "Apple",
+                               .notLoggedIn = "Apple is not bound"}) {}
 
 void AppleConnectionService::Awake() {
-    const Ref<GameConfig> config = dataProviderSystem->GetGameConfig();
-    if (!config || !config->cloudSaveEnabled) {
+    if (!StartListening()) {
         return;
     }
-    isInitialised = false;
-    authToken.clear();
-    userId.clear();
-    nickName.clear();
-    const ServiceLocator& locator = ServiceLocator::Instance();
-    apple = locator.GetService<IAppleSignInService>();
+    apple = ServiceLocator::Instance().GetService<IAppleSignInService>();
     apple->OnInitComplete.Add(this, [this] { OnInitComplete(); });
     apple->OnLoggedIn.Add(this, [this](const AppleSignInLoginEventArgs& event) { OnAppleLoggedIn(event); });
     apple->OnError.Add(this, [this](const AppleSignInErrorEventArgs& event) { OnAppleError(event); });
     apple->OnCredentialsRevoked.Add(this, [this] { OnAppleCredentialsRevoked(); });
-    orvoAccountService = locator.GetService<IOrvoAccountService>();
     orvoAccountService->Authenticated.Add(
         this, [this](const OrvoAccountAuthenticateEventArgs& event) { OrvantoAccountAuthenticated(event); });
     orvoAccountService->AuthenticationFailed.Add(
         this, [this](const OrvoAccountErrorEventArgs& event) { OrvantoAccountAuthenticationFailed(event); });
-    orvoAccountService->LinkGlobalAuthIdSucceeded.Add(
-        this, [this](const OrvoAccountLinkGlobalAuthIdEventArgs& event) { OnLinkGlobalAuthIdSucceeded(event); });
-    orvoAccountService->LinkGlobalAuthIdFailed.Add(
-        this, [this](const OrvoAccountLinkGlobalAuthIdErrorEventArgs& event) { OnLinkGlobalAuthIdFailed(event); });
     apple->Initialize();
 }
 
@@ -69,6 +59,10 @@ void AppleConnectionService::OrvantoAccountAuthenticationFailed(const OrvoAccoun
 
 bool AppleConnectionService::IsLoggedIn() {
     return apple && apple->IsBound();
+}
+
+bool AppleConnectionService::IsBound() {
+    return apple->IsBound();
 }
 
 bool AppleConnectionService::IsSupported() {
@@ -108,37 +102,14 @@ void AppleConnectionService::Login(Action<bool> callback) {
     }));
 }
 
-void AppleConnectionService::Logout(Action<> successCallback) {
-    if (!apple) {
-        return;
-    }
-    ErrorReporting::RecordLog(Format("Apple bound? {0}", ToText(apple->IsBound())));
-    if (!apple->IsBound()) {
-        LogWrapper::Log("Apple is not bound");
-        return;
-    }
-    if (!successCallback) {
-        successCallback = Owner(this).Bind([this] { SendSocialConnectionChangedEvent(false); });
-    }
-    apple->Logout(successCallback, {});
+void AppleConnectionService::LogOutOfProvider(Action<> successCallback) {
+    apple->Logout(std::move(successCallback), {});
 }
 
-void AppleConnectionService::SendSocialConnectionChangedEvent(bool connected) {
-    SocialProviderConnectionEventData data{
-        .providerType = ProviderType(), .connected = connected, .authToken = authToken, .id = GetUserId()};
-    if (connected) {
-        const std::optional<AppleUser> me = apple->GetMe();
-        userId = me ? me->UserId : "";
-        data.id = userId;
-        data.authToken = authToken;
-        AnalyticTracker::TrackLinkedId(Provider, userId);
-    } else {
-        authToken.clear();
-        userId.clear();
-        nickName.clear();
-    }
-    EventDispatcherService<SocialProviderConnectionEventData>::Dispatch(
-        Constants::EVENT_SOCIAL_CONNECTION_STATE_CHANGED, data);
+// Apple's identity token gives way to the account's once the account has authenticated, so only the id is taken.
+void AppleConnectionService::TakeLinkedIdentity() {
+    const std::optional<AppleUser> me = apple->GetMe();
+    userId = me ? me->UserId : "";
 }
 
 void AppleConnectionService::OnAppleLoggedIn(const AppleSignInLoginEventArgs& event) {
@@ -157,22 +128,6 @@ void AppleConnectionService::OnAppleError(const AppleSignInErrorEventArgs& event
     }
     ErrorReporting::RecordException("[Apple] Sign in Error",
                                     Format("Error: {0} ErrorMessage: {1}", NameOf(event.Error), event.ErrorMessage));
-}
-
-void AppleConnectionService::OnLinkGlobalAuthIdSucceeded(const OrvoAccountLinkGlobalAuthIdEventArgs& event) {
-    if (event.Provider != Provider) {
-        return;
-    }
-    AnalyticTracker::TrackCloudFunnel("apple_success", "", "");
-    SendSocialConnectionChangedEvent(true);
-}
-
-void AppleConnectionService::OnLinkGlobalAuthIdFailed(const OrvoAccountLinkGlobalAuthIdErrorEventArgs& event) {
-    if (event.Provider != Provider) {
-        return;
-    }
-    AnalyticTracker::TrackCloudFunnel("apple_fail", "", "");
-    Logout();
 }
 
 }  // namespace brinehold

@@ -1,47 +1,35 @@
 #include "accounts/social/FacebookConnectionService.h"
 
-#include "accounts/account/IOrvoAccountService.h"
-#include "accounts/account/OrvoAccountEventArgs.h"
+#include <utility>
+
 #include "accounts/facebook/IFacebookService.h"
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
 #include "app/base/Constants.h"
 #include "app/base/LogWrapper.h"
 #include "app/base/events/EventDispatcherService.h"
-#include "data/queries/DataProviderSystem.h"
-#include "data/records/config/GameConfig.h"
 #include "framework/services/ServiceLocator.h"
 #include "platform/core/Format.h"
 
 namespace brinehold {
-namespace {
 
-constexpr char Provider[] = "facebook";
-
-}  // namespace
+FacebookConnectionService::FacebookConnectionService()
+    : SocialConnectionService({.provider = "facebook",
+                               .funnelPrefix = "fb",
+                               .client = "Facebook",
+                               .notLoggedIn = "Facebook not logged in"}) {}
 
 void FacebookConnectionService::Awake() {
-    const Ref<GameConfig> config = dataProviderSystem->GetGameConfig();
-    if (!config || !config->cloudSaveEnabled) {
+    if (!StartListening()) {
         return;
     }
-    isInitialised = false;
-    authToken.clear();
-    userId.clear();
-    nickName.clear();
-    const ServiceLocator& locator = ServiceLocator::Instance();
-    facebook = locator.GetService<IFacebookService>();
+    facebook = ServiceLocator::Instance().GetService<IFacebookService>();
     facebook->OnInitComplete.Add(this, [this] { OnInitComplete(); });
     facebook->OnLoginFailed.Add(this, [this](const FacebookLoginErrorEventArgs&) { OnFacebookFail(); });
     facebook->OnFriendsLoadFailed.Add(this, [this](const FacebookErrorEventArgs&) { OnFacebookFail(); });
     facebook->OnSelfLoadFailed.Add(this, [this](const FacebookErrorEventArgs&) { OnFacebookFail(); });
     facebook->OnSelfLoad.Add(this, [this] { SendSocialConnectionLoadedUserEvent(); });
     facebook->Initialize();
-    orvoAccountService = locator.GetService<IOrvoAccountService>();
-    orvoAccountService->LinkGlobalAuthIdSucceeded.Add(
-        this, [this](const OrvoAccountLinkGlobalAuthIdEventArgs& event) { OnLinkGlobalAuthIdSucceeded(event); });
-    orvoAccountService->LinkGlobalAuthIdFailed.Add(
-        this, [this](const OrvoAccountLinkGlobalAuthIdErrorEventArgs& event) { OnLinkGlobalAuthIdFailed(event); });
 }
 
 void FacebookConnectionService::OnInitComplete() {
@@ -52,6 +40,10 @@ void FacebookConnectionService::OnInitComplete() {
 
 bool FacebookConnectionService::IsLoggedIn() {
     return facebook && facebook->IsLoggedIn();
+}
+
+bool FacebookConnectionService::IsBound() {
+    return facebook->IsBound();
 }
 
 std::string FacebookConnectionService::GetAuthToken() {
@@ -88,53 +80,13 @@ void FacebookConnectionService::Login(Action<bool> callback) {
     }));
 }
 
-void FacebookConnectionService::Logout(Action<> successCallback) {
-    if (!facebook) {
-        return;
-    }
-    ErrorReporting::RecordLog(Format("Facebook bound? {0}", ToText(facebook->IsBound())));
-    if (!facebook->IsLoggedIn()) {
-        LogWrapper::Log("Facebook not logged in");
-        return;
-    }
-    if (!successCallback) {
-        successCallback = Owner(this).Bind([this] { SendSocialConnectionChangedEvent(false); });
-    }
-    facebook->Logout(successCallback, {});
+void FacebookConnectionService::LogOutOfProvider(Action<> successCallback) {
+    facebook->Logout(std::move(successCallback), {});
 }
 
-void FacebookConnectionService::SendSocialConnectionChangedEvent(bool connected) {
-    SocialProviderConnectionEventData data{
-        .providerType = ProviderType(), .connected = connected, .authToken = GetAuthToken(), .id = GetUserId()};
-    if (connected) {
-        userId = facebook->GetUserId().value_or("");
-        authToken = facebook->GetCurrentAccessToken().value_or("");
-        data.id = userId;
-        data.authToken = authToken;
-        AnalyticTracker::TrackLinkedId(Provider, userId);
-    } else {
-        authToken.clear();
-        userId.clear();
-        nickName.clear();
-    }
-    EventDispatcherService<SocialProviderConnectionEventData>::Dispatch(
-        Constants::EVENT_SOCIAL_CONNECTION_STATE_CHANGED, data);
-}
-
-void FacebookConnectionService::OnLinkGlobalAuthIdSucceeded(const OrvoAccountLinkGlobalAuthIdEventArgs& event) {
-    if (event.Provider != Provider) {
-        return;
-    }
-    AnalyticTracker::TrackCloudFunnel("fb_success", "", "");
-    SendSocialConnectionChangedEvent(true);
-}
-
-void FacebookConnectionService::OnLinkGlobalAuthIdFailed(const OrvoAccountLinkGlobalAuthIdErrorEventArgs& event) {
-    if (event.Provider != Provider) {
-        return;
-    }
-    AnalyticTracker::TrackCloudFunnel("fb_fail", "", "");
-    Logout();
+void FacebookConnectionService::TakeLinkedIdentity() {
+    userId = facebook->GetUserId().value_or("");
+    authToken = facebook->GetCurrentAccessToken().value_or("");
 }
 
 void FacebookConnectionService::OnFacebookFail() {

@@ -235,37 +235,33 @@ void CloudSystem::Reconnect(Action<> onSuccess, Action<int> onFailure) {
 
 // Until the choice between the device's and the cloud's progress is made, an upload would overwrite a cloud save that
 // may be newer, so it waits; once the cloud's progress is chosen, the device's is about to be replaced and is dropped.
-void CloudSystem::SaveAllToCloud() {
+bool CloudSystem::MayUpload() {
     if (!IsEnabledAndAttached()) {
         ClearSyncFlagIfSet();
-        return;
+        return false;
     }
     if (uploadHold != UploadHold::None) {
         uploadHeld = uploadHeld || uploadHold == UploadHold::AwaitingChoice;
-        return;
+        return false;
     }
     if (!IsDataInSyncWithCloud()) {
         LoadLastTimeSaveFromCloud();
-        return;
+        return false;
     }
-    Start("[Cloud save] SaveAllToCloud", cloudService->AsyncSaveAllToCloud());
+    return true;
+}
+
+void CloudSystem::SaveAllToCloud() {
+    if (MayUpload()) {
+        Start("[Cloud save] SaveAllToCloud", cloudService->AsyncSaveAllToCloud());
+    }
 }
 
 void CloudSystem::SaveToCloud(const OrderedMap<std::string, std::string>& keysToStore) {
-    if (!IsEnabledAndAttached()) {
-        ClearSyncFlagIfSet();
-        return;
+    if (MayUpload()) {
+        Start("[Cloud save] SaveToCloud",
+              cloudService->AsyncSaveToCloud(OrderedMap<std::string, std::string>(keysToStore)));
     }
-    if (uploadHold != UploadHold::None) {
-        uploadHeld = uploadHeld || uploadHold == UploadHold::AwaitingChoice;
-        return;
-    }
-    if (!IsDataInSyncWithCloud()) {
-        LoadLastTimeSaveFromCloud();
-        return;
-    }
-    Start("[Cloud save] SaveToCloud",
-          cloudService->AsyncSaveToCloud(OrderedMap<std::string, std::string>(keysToStore)));
 }
 
 // A held upload is sent as a full one, which finds by the hashes whatever changed meanwhile.

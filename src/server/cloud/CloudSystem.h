@@ -105,6 +105,9 @@ private:
 
     void Awake() override;
     bool IsEnabledAndAttached() const;
+    /// The gate of both uploads. When it is shut, the upload waits for the choice of save, is dropped, or gives way to
+    /// a marker load that makes the choice; off the cloud, the sync flag is cleared.
+    bool MayUpload();
     bool IsCloudSwitchedOn() const;
     void SetSyncFlag(bool inSync);
     void ClearSyncFlagIfSet();
