@@ -36,6 +36,14 @@ protected:
         return Get<GUIService>().OpenPanelView<SkirmishWinViewPresenter>(Constants::PANEL_SKIRMISH_WIN_PANEL);
     }
 
+    /// A double tap goes from the banner to the summary, and another out of the screen.
+    void SkipToTheEndAndClose(const Handle<SkirmishWinViewPresenter>& screen) {
+        player.DoubleTap("victoryBannerSceneObject");
+        player.WaitUntil("the summary", [&] { return screen->State() == WinAnimationState::Summary; });
+        player.DoubleTap("summarySceneObject");
+        player.WaitUntil("the screen closes", [&] { return !Get<GUIService>().IsPanelOpen("skirmish_win_panel"); });
+    }
+
     Ref<RuntimeCurrencyData> Purse() { return Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData(); }
     Ref<RuntimeProgressionData> Progress() { return Get<RuntimeProgressionDataService>().GetRuntimeProgressionData(); }
 };
@@ -73,13 +81,28 @@ TEST_F(SkirmishWinTest, ADoubleTapGoesToTheSummaryAndClosingRestoresTheShipsHitP
     ship->CurrentHp = 12;
     const auto screen = Open();
     screen->SetupSkirmish(data.GetSkirmish("brawl"));
-    player.DoubleTap("victoryBannerSceneObject");
-    player.WaitUntil("the summary", [&] { return screen->State() == WinAnimationState::Summary; });
-
-    player.DoubleTap("summarySceneObject");
-    player.WaitUntil("the screen closes", [&] { return !Get<GUIService>().IsPanelOpen("skirmish_win_panel"); });
+    SkipToTheEndAndClose(screen);
     EXPECT_FLOAT_EQ(ship->CurrentHp, 80);
     EXPECT_TRUE(screen->Rewards().empty());
+}
+
+TEST_F(SkirmishWinTest, ALaterWinCountsUpFromItsOwnBalanceNotFromWhereTheLastOneEnded) {
+    // The ship comes back to the zone with the hull that it went into battle with.
+    const Ref<RuntimeShipData> ship = Get<RuntimeShipDataService>().GetRuntimeShipData();
+    ship->PreviousHp = ship->CurrentHp;
+    const auto screen = Open();
+    screen->SetupSkirmish(data.GetSkirmish("brawl"));
+    SkipToTheEndAndClose(screen);
+    player.Wait(3);
+
+    // The purse moves between the two battles, as it does on an island.
+    Purse()->softCurrency += 1000;
+    const int gold = Purse()->softCurrency;
+    Open()->SetupSkirmish(data.GetSkirmish("brawl"));
+    player.WaitUntil("the first reveal", [&] { return player.Sees("rewardRevealSceneObject"); });
+    player.WaitUntil("the old balance", [&] { return player.Sees("softCurrencyText"); });
+    EXPECT_EQ(player.TextOf("softCurrencyText"), std::to_string(gold));
+    player.WaitUntil("the new balance", [&] { return Shows("softCurrencyText", std::to_string(gold + 250)); });
 }
 
 TEST_F(SkirmishWinTest, AFortWinFreesTheIslandThatWasAttackedThoughAnotherHoldsTheSameFort) {

@@ -14,6 +14,7 @@
 #include "entities/GameEntity.h"
 #include "entities/components/AllComponents.h"
 #include "entities/factory/EntityFactory.h"
+#include "island/grid/GridLayout.h"
 #include "island/grid/SceneSystem.h"
 #include "island/maps/TILED_DataProvider.h"
 #include "platform/scene/Node.h"
@@ -103,9 +104,7 @@ void PlayerShipSpawnerSystem::PlaceAtPort(const Ref<GameEntity>& ship) {
     }
     const std::string zoneId = player->currentZoneLevelId;
     const Ref<RuntimeProgressionData> progression = runtimeProgressionDataService->GetRuntimeProgressionData();
-    const auto unlocked = progression->zoneAreasUnlocked.find(zoneId);
-    const std::vector<std::string> layers =
-        unlocked == progression->zoneAreasUnlocked.end() ? std::vector<std::string>() : unlocked->second;
+    const auto layers = progression->zoneAreasUnlocked.GetOr(zoneId);
     std::optional<IntVector2> cell =
         tiledDataProvider->TILED_GetObjectPositionInLayers(zoneId, ship->objectId(), layers);
     if (!cell) {
@@ -116,9 +115,8 @@ void PlayerShipSpawnerSystem::PlaceAtPort(const Ref<GameEntity>& ship) {
     }
     Vector3 position;
     if (cell) {
-        const GridSettings& grid = dataProviderSystem->GetGameConfig()->cartGridSettings;
-        position = {grid.startPos.x + static_cast<float>(cell->x) * grid.cellSpacing.x, 0,
-                    grid.startPos.y - static_cast<float>(cell->y) * grid.cellSpacing.y};
+        position = GridLayout::WorldPosition(dataProviderSystem->GetGameConfig()->cartGridSettings, GridType::Cart,
+                                             {static_cast<float>(cell->x), static_cast<float>(cell->y)});
     }
     shipData->CurrentPosition = position;
     ship->SetPosition(position);

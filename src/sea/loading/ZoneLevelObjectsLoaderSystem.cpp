@@ -28,6 +28,7 @@
 #include "entities/components/AllComponents.h"
 #include "entities/factory/EntityFactory.h"
 #include "entities/factory/FactorySteps.h"
+#include "island/grid/GridLayout.h"
 #include "island/grid/SceneSystem.h"
 #include "island/maps/TILED_DataProvider.h"
 #include "island/persistence/LevelPersistentSystem.h"
@@ -78,8 +79,7 @@ void RetireSpawner(const Ref<GameEntity>& spawner) {
 ZoneLevelObjectsLoaderSystem::ZoneLevelObjectsLoaderSystem() = default;
 
 Vector3 ZoneLevelObjectsLoaderSystem::CellToWorld(Vector2 cell) {
-    const GridSettings& grid = dataProviderSystem->GetGameConfig()->cartGridSettings;
-    return {grid.startPos.x + cell.x * grid.cellSpacing.x, 0, grid.startPos.y - cell.y * grid.cellSpacing.y};
+    return GridLayout::WorldPosition(dataProviderSystem->GetGameConfig()->cartGridSettings, GridType::Cart, cell);
 }
 
 std::string ZoneLevelObjectsLoaderSystem::LayerOrNone(const std::string& layer) {

@@ -166,6 +166,13 @@ void SkirmishWinRewardRevealViewPresenter::ResetAmounts() {
     previousReputationAmount = 0;
 }
 
+void SkirmishWinRewardRevealViewPresenter::ClearAmounts() {
+    ResetAmounts();
+    finalSoftCurrencyAmount = 0;
+    finalHardCurrencyAmount = 0;
+    finalReputationAmount = 0;
+}
+
 void SkirmishWinRewardRevealViewPresenter::StopRoutines() {
     StopAllRoutines();
     currentRoutine = {};

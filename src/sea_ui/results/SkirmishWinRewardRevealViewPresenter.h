@@ -35,6 +35,8 @@ public:
     /// The next reveal counts on from where this one ended.
     void ForceUpdate();
     void ResetAmounts();
+    /// Forgets the balances of this win, so that the next one starts from its own.
+    void ClearAmounts();
     void StopRoutines();
     void Reset();
 

@@ -459,8 +459,7 @@ bool SkirmishWinViewPresenter::HandleDoubleTouch(Vector3 /*screenPos*/) {
 // Leaving.
 
 void SkirmishWinViewPresenter::Close() {
-    skirmishWinRewardRevealViewPresenter->ResetAmounts();
-    skirmishWinRewardRevealViewPresenter->ForceUpdate();
+    skirmishWinRewardRevealViewPresenter->ClearAmounts();
     skirmishWinRewardRevealViewPresenter->StopRoutines();
     rewardRevealAnimationHelper.StopRoutines();
     const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();

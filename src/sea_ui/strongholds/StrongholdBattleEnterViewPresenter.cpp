@@ -128,12 +128,15 @@ void StrongholdBattleEnterViewPresenter::SetData(const std::string& id, std::uin
             highestDifficultyUnlocked = difficulty;
         }
     }
-    // A new opening always shows its tiles, rewards and faction, also when nothing is open to choose.
     selectedDifficulty = nullptr;
     OnSelectDifficulty(highestDifficultyUnlocked);
-    UpdateDifficulties();
-    UpdateRewards();
-    SetFaction();
+    if (!highestDifficultyUnlocked) {
+        // Nothing is open to choose, and a selection of none changes nothing: the tiles, rewards and faction of the
+        // last opening must go all the same.
+        UpdateDifficulties();
+        UpdateRewards();
+        SetFaction();
+    }
     skirmishSystem->StrongholdAnalyticsState->MaxUnlockedStrongholdLevel = CalculateMaxUnlockedStrongholdLevel();
     quickTravelButton->SetActive(showQuickTravel);
     // An opener during a tutorial switches it off again afterwards.
