@@ -207,7 +207,8 @@ std::pair<Ref<RuntimeZoneObjectData>, std::string> ZoneLevelObjectsLoaderSystem:
                                                 [&](const auto& record) { return record->id == nearbyObject; });
         base = found == level->runtimeZoneObjects.end() ? nullptr : *found;
     }
-    if (!base && level && level->runtimeZoneObjects.size() > 1) {
+    if (!base && level && !level->runtimeZoneObjects.empty()) {
+        // Any record but the last, or the only one there is.
         const int last = static_cast<int>(level->runtimeZoneObjects.size()) - 1;
         base = level->runtimeZoneObjects.at(Random::Range(0, last));
     }

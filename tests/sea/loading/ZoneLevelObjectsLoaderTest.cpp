@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/base/Constants.h"
 #include "app/base/time/TimeService.h"
 #include "data/records/AllTables.h"
@@ -276,6 +278,23 @@ TEST_F(ZoneLevelObjectsLoaderTest, ARecordAddedAwayCarriesTheObjectAndItsFirstCr
     EXPECT_FALSE(trap->isGroupSpawnerEmpty);
     EXPECT_EQ(Get<RuntimeLevelDataService>().GetRuntimeLevelData("elsewhere")->runtimeZoneObjects.back(), trap);
     EXPECT_FALSE(Find("trap"));
+}
+
+TEST_F(ZoneLevelObjectsLoaderTest, ARecordAddedAwayLandsBesideItsNeighbourOrElseBesideAnotherRecord) {
+    save->currentLevelId = "island_level_0";
+    RuntimeZoneObjectData isle{.id = "isle", .uniqueId = 7};
+    isle.worldPos = {100, 2, 100};
+    SavedZone(0, {isle});
+    for (const char* neighbour : {"isle", "lighthouse"}) {
+        const auto [crate, beside] = loader.AddObjectInZone("crate", "elsewhere", "bay", neighbour, 15);
+        ASSERT_TRUE(crate) << neighbour;
+        EXPECT_EQ(beside, "isle") << neighbour;
+        const Vector3 away = Vector3(crate->worldPos) - Vector3(100, 2, 100);
+        EXPECT_NEAR(std::hypot(away.x, away.z), 15, 0.01) << neighbour;
+        EXPECT_EQ(crate->worldPos.y, 2) << neighbour;
+        // Back to a zone of one record.
+        std::erase(Get<RuntimeLevelDataService>().GetRuntimeLevelData("elsewhere")->runtimeZoneObjects, crate);
+    }
 }
 
 }  // namespace
