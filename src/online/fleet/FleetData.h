@@ -21,8 +21,9 @@ NAMED_ENUM(FleetMemberStatusType, Superadmin = 0, Admin = 1, Member = 2, JoinReq
 
 /// Where a fleet stands in the cycle of invasions. The server keeps it as JSON in the group's metadata text.
 struct FleetInvasionEntryData {
-    /// Members who may not fight the present invasion; only the keys count.
-    OrderedMap<std::string, JsonValue> blacklist;
+    /// Members who may not fight the present invasion; only the keys count. An answer without it gives no reward to
+    /// collect in the cooldown.
+    std::optional<OrderedMap<std::string, JsonValue>> blacklist;
     /// Picks the invasion's difficulty and rewards.
     int fleetLevel = 0;
     std::string invasionId;

@@ -43,12 +43,13 @@ FleetInvasionState FleetInvasionSystem::GetFleetDataState(const Ref<FleetData>& 
     }
     const FleetInvasionEntryData& invasion = *fleetData->invasionData;
     const std::string userId = pvpService->GetUserIdFromSession();
+    const bool blacklisted = invasion.blacklist && invasion.blacklist->contains(userId);
     if (invasion.invasionType < 0 && invasion.cooldown) {
         return FleetInvasionState::InitialCooldown;
     }
     if (invasion.invasionType >= 0 && invasion.cooldown) {
         const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
-        if (invasion.blacklist.contains(userId) || player->invasionIdForReward.empty()) {
+        if (!invasion.blacklist || blacklisted || player->invasionIdForReward.empty()) {
             return FleetInvasionState::Cooldown;
         }
         if (player->invasionIdForReward == invasion.invasionId && !player->rewardCollected) {
@@ -56,8 +57,7 @@ FleetInvasionState FleetInvasionSystem::GetFleetDataState(const Ref<FleetData>& 
         }
         return FleetInvasionState::Cooldown;
     }
-    return invasion.blacklist.contains(userId) ? FleetInvasionState::InvasionActiveButUnavailable
-                                               : FleetInvasionState::InvasionActive;
+    return blacklisted ? FleetInvasionState::InvasionActiveButUnavailable : FleetInvasionState::InvasionActive;
 }
 
 void FleetInvasionSystem::SetState(FleetInvasionState newState) {

@@ -260,7 +260,8 @@ TEST_F(FleetServiceTest, TheRecommendedListOffersTheComputerFleetsAndAJoinRememb
     const Ref<FleetData> read = Await(fleets->GetFleetData(dogs->fleetId));
     EXPECT_EQ(read->leaderId, "captain_fleet_0");
     // Coming aboard during an attack, the player waits for the next one.
-    EXPECT_TRUE(read->invasionData->blacklist.contains(session->NakamaSessionInstance->UserId()));
+    ASSERT_TRUE(read->invasionData->blacklist);
+    EXPECT_TRUE(read->invasionData->blacklist->contains(session->NakamaSessionInstance->UserId()));
 }
 
 TEST_F(FleetServiceTest, AScoreCountsOnlyInItsOwnAttackAndALostScoreFailsTheSubmission) {
@@ -377,12 +378,17 @@ TEST_F(FleetServiceTest, TheInvasionStateFollowsTheFleetTheBlacklistAndTheReward
     EXPECT_EQ(state(R"({"invasionType": -1})"), FleetInvasionState::InvasionActive);
     EXPECT_EQ(state(R"({"invasionType": 0, "blacklist": {")" + me + R"(": true}})"),
               FleetInvasionState::InvasionActiveButUnavailable);
-    EXPECT_EQ(state(R"({"invasionType": 0, "invasionId": "i1", "cooldown": true})"), FleetInvasionState::Cooldown);
+    const std::string cooling = R"({"invasionType": 0, "invasionId": "i1", "cooldown": true, "blacklist": {}})";
+    EXPECT_EQ(state(cooling), FleetInvasionState::Cooldown);
     player->invasionIdForReward = "i1";
-    EXPECT_EQ(state(R"({"invasionType": 0, "invasionId": "i1", "cooldown": true})"),
-              FleetInvasionState::CooldownWithReward);
-    player->rewardCollected = true;
+    EXPECT_EQ(state(cooling), FleetInvasionState::CooldownWithReward);
+    // An answer without a blacklist, or one that names the player, has nothing for them to collect.
     EXPECT_EQ(state(R"({"invasionType": 0, "invasionId": "i1", "cooldown": true})"), FleetInvasionState::Cooldown);
+    EXPECT_EQ(state(R"({"invasionType": 0, "invasionId": "i1", "cooldown": true, "blacklist": {")" + me +
+                    R"(": true}})"),
+              FleetInvasionState::Cooldown);
+    player->rewardCollected = true;
+    EXPECT_EQ(state(cooling), FleetInvasionState::Cooldown);
 }
 
 TEST_F(FleetServiceTest, AnExpiredInvasionIsReadAgainUntilTheServerHasMovedOn) {
