@@ -4,6 +4,7 @@
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/Loot.h"
 #include "platform/core/Format.h"
+#include "platform/render/world/ParticleSystem.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -15,7 +16,9 @@ REGISTER_SCRIPT(RewardTabViewPresenter);
 void RewardTabViewPresenter::Setup(const Ref<Sprite>& image, bool isPremium, const Loot& reward) {
     rewardImage->SetSprite(image);
     const Ref<GameConfig> config = dataProviderSystem->GetGameConfig();
-    contentImage->color = isPremium ? config->PremiumColor() : config->CommonColor();
+    const Color colour = isPremium ? config->PremiumColor() : config->CommonColor();
+    contentImage->color = colour;
+    flashFxParticleSystem->startColor = colour;
     bonusSceneObject->SetActive(reward.isBonus);
 }
 

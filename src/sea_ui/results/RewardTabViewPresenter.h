@@ -10,6 +10,7 @@ namespace brinehold {
 
 class DataProviderSystem;
 class Image;
+class ParticleSystem;
 struct Sprite;
 class Text;
 struct Loot;
@@ -35,6 +36,7 @@ private:
     Child<Node> bonusSceneObject{this, "bonusSceneObject"};
     ChildList<Node> starSceneObjects{this, "starSceneObjects"};
     Child<Text> crewNameText{this, "crewNameText"};
+    Child<ParticleSystem> flashFxParticleSystem{this, "flashFxParticleSystem"};
 
     Injected<DataProviderSystem> dataProviderSystem;
 };

@@ -47,6 +47,7 @@
 #include "platform/async/Waits.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
+#include "platform/render/world/ParticleSystem.h"
 #include "platform/scene/animation/Animator.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Image.h"
@@ -375,6 +376,8 @@ void SkirmishWinViewPresenter::SetupRewardReveal() {
     }
     rewardBackgroundImage->color = colour;
     rewardRaysImage->color = colour;
+    rewardPanelFlashParticleSystem->startColor = colour;
+    rewardParticleSystem->startColor = colour;
     bonusRewardSceneObject->SetActive(reward.isBonus);
 }
 

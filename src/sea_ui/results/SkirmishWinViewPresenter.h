@@ -21,6 +21,7 @@ class GUIService;
 class Image;
 class LevelLoaderSystem;
 class MailBoxSystem;
+class ParticleSystem;
 class RewardService;
 class RewardTabViewPresenter;
 class RuntimeCrewDataService;
@@ -105,6 +106,8 @@ private:
     ChildList<Node> rewardStarSceneObjects{this, "rewardStarSceneObjects"};
     Child<Text> rewardCrewNameText{this, "rewardCrewNameText"};
     Child<Image> rewardRaysImage{this, "rewardRaysImage"};
+    Child<ParticleSystem> rewardPanelFlashParticleSystem{this, "rewardPanelFlashParticleSystem"};
+    Child<ParticleSystem> rewardParticleSystem{this, "rewardParticleSystem"};
     Child<Node> summarySceneObject{this, "summarySceneObject"};
     Child<Node> summaryRewardRootContentTransform{this, "summaryRewardRootContentTransform"};
     Child<SkirmishWinVictoryBannerViewPresenter> skirmishWinVictoryBannerViewPresenter{

@@ -384,9 +384,9 @@ TEST_F(FleetServiceTest, TheInvasionStateFollowsTheFleetTheBlacklistAndTheReward
     EXPECT_EQ(state(cooling), FleetInvasionState::CooldownWithReward);
     // An answer without a blacklist, or one that names the player, has nothing for them to collect.
     EXPECT_EQ(state(R"({"invasionType": 0, "invasionId": "i1", "cooldown": true})"), FleetInvasionState::Cooldown);
-    EXPECT_EQ(state(R"({"invasionType": 0, "invasionId": "i1", "cooldown": true, "blacklist": {")" + me +
-                    R"(": true}})"),
-              FleetInvasionState::Cooldown);
+    EXPECT_EQ(
+        state(R"({"invasionType": 0, "invasionId": "i1", "cooldown": true, "blacklist": {")" + me + R"(": true}})"),
+        FleetInvasionState::Cooldown);
     player->rewardCollected = true;
     EXPECT_EQ(state(cooling), FleetInvasionState::Cooldown);
 }
