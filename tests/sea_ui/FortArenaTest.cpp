@@ -1,10 +1,15 @@
+#include "analytics/service/IAnalyticsService.h"
 #include "app/base/Constants.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
 #include "entities/factory/FactoryGUI.h"
+#include "framework/game/GameServices.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
 #include "sea_ui/arenas/FortArenaWinViewPresenter.h"
+#include "sea_ui/battle/BattleHudPresenter.h"
 #include "support/FactoryTest.h"
 #include "ui/gui/GUIService.h"
 
@@ -65,6 +70,31 @@ TEST_F(FortArenaTest, ResultPanelsTakeTheLastHitNumbersOffTheScreen) {
         EXPECT_FALSE(player.Sees(Target::Text("-37"))) << panel;
         Get<GUIService>().ClosePanelView(panel, true);
     }
+}
+
+TEST_F(FortArenaTest, LeavingTheGameMidBattleGivesTheHullBackOnlyInTheScreensOwnKindOfBattle) {
+    const Ref<RuntimeShipData> ship = Get<RuntimeShipDataService>().GetRuntimeShipData();
+    const struct {
+        const char* screen;
+        const char* level;
+        bool restores;
+    } cases[] = {{"fort_arena_hud", "fort_arena_rev_13", true},
+                 {"fort_arena_hud", "skirmish_level_0", false},
+                 {"skirmish_hud", "skirmish_level_0", true},
+                 {"skirmish_hud", "fort_arena_rev_13", false}};
+    for (const auto& [screen, level, restores] : cases) {
+        const Handle<BattleHudPresenter> hud = Get<GUIService>().OpenPanelView<BattleHudPresenter>(screen);
+        save->currentLevelId = level;
+        ship->PreviousHp = 80;
+        ship->CurrentHp = 30;
+        hud->OnSessionEnding();
+        EXPECT_EQ(ship->CurrentHp, restores ? 80 : 30) << screen << " in " << level;
+        Get<GUIService>().ClosePanelView(screen, true);
+    }
+    // The screens hear of it by themselves.
+    ship->CurrentHp = 30;
+    GameServices::Analytics()->OnSessionEnding.Raise();
+    EXPECT_EQ(ship->CurrentHp, 80);
 }
 
 }  // namespace

@@ -3,27 +3,18 @@
 #include <algorithm>
 
 #include "analytics/AnalyticTracker.h"
-#include "analytics/service/IAnalyticsService.h"
 #include "app/base/Constants.h"
-#include "app/base/events/EventDispatcherService.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/logic/IGameServices.h"
-#include "data/queries/DataProviderSystem.h"
-#include "data/records/config/GameConfig.h"
-#include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimePlayerData.h"
-#include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/records/sea/LevelDetailsData.h"
-#include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
-#include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/components/AllComponents.h"
-#include "framework/game/GameServices.h"
 #include "island/travel/LoaderService.h"
 #include "island_hud/confirmation/ConfirmationPanelViewPresenter.h"
 #include "platform/scene/templates/ScriptRegistry.h"
@@ -31,9 +22,6 @@
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
-#include "platform/widgets/controls/Slider.h"
-#include "progression/chapters/ChapterSystem.h"
-#include "progression/chapters/QuestUpdatedEventData.h"
 #include "progression/tutorial/TutorialService.h"
 #include "sea_ui/ships/ReloadSlotHUD.h"
 #include "sea_ui/ships/ShipHudRules.h"
@@ -53,15 +41,8 @@ constexpr Matcher Enemies = GameMatcher::AllOf(GameMatcher::ZoneObject, GameMatc
                                        GameMatcher::AITrail, GameMatcher::AIHealer, GameMatcher::AIRamming)
                                 .NoneOf(GameMatcher::DestroyZoneEntity);
 
-GroupMembers& EnemyGroup() {
+GroupMembers& AiShipGroup() {
     return Contexts::sharedInstance().game.GetGroupMembers(Enemies);
-}
-
-float Fraction(const GameEntity& entity) {
-    if (!entity.hasZoneObjectStats() || entity.zoneObjectStats().MaxHp <= 0) {
-        return 0;
-    }
-    return entity.zoneObjectStats().Hp / entity.zoneObjectStats().MaxHp;
 }
 
 }  // namespace
@@ -69,10 +50,7 @@ float Fraction(const GameEntity& entity) {
 REGISTER_SCRIPT(FortArenaUiViewPresenter);
 
 void FortArenaUiViewPresenter::Awake() {
-    EventDispatcherService<QuestUpdatedEventData>::Subscribe(this, Constants::EVENT_QUEST_UPDATED);
-    EventDispatcherService<std::string>::Subscribe(this, Constants::EVENT_CHAPTER_COMPLETED);
-    EventDispatcherService<bool>::Subscribe(this, Constants::EVENT_CHAPTER_UPDATED);
-    EventDispatcherService<bool>::Subscribe(this, Constants::EVENT_CHAPTER_SYSTEM_INITIALIZED);
+    BattleHudPresenter::Awake();
     surrenderButton->onClick.Add(this, [this] {
         if (const auto panel =
                 services->UiService().OpenPanelView<ConfirmationPanelViewPresenter>(Constants::PANEL_ID_CONFIRMATION)) {
@@ -84,31 +62,16 @@ void FortArenaUiViewPresenter::Awake() {
         GameTimeSystem::Stop();
         services->UiService().OpenPanelView(Constants::PANEL_EQUIPMENT_INFO);
     });
-    openChapterPanelButton->onClick.Add(this,
-                                        [this] { services->UiService().OpenPanelView(Constants::PANEL_QUEST_PANEL); });
-    GameServices::Analytics()->OnSessionEnding.Add(this, [this] { OnSessionEnding(); });
-}
-
-void FortArenaUiViewPresenter::Unsubscribe() {
-    EventDispatcherService<QuestUpdatedEventData>::Unsubscribe(this);
-    EventDispatcherService<std::string>::Unsubscribe(this);
-    EventDispatcherService<bool>::Unsubscribe(this);
-    GameServices::Analytics()->OnSessionEnding.Remove(this);
 }
 
 void FortArenaUiViewPresenter::OnTearDown() {
-    Unsubscribe();
+    BattleHudPresenter::OnTearDown();
     surrenderButton->onClick.Remove(this);
     infoButton->onClick.Remove(this);
-    openChapterPanelButton->onClick.Remove(this);
-}
-
-void FortArenaUiViewPresenter::OnDestroy() {
-    Unsubscribe();
 }
 
 int FortArenaUiViewPresenter::EnemyCount() const {
-    return EnemyGroup().Count();
+    return AiShipGroup().Count();
 }
 
 void FortArenaUiViewPresenter::WriteEnemyCounter() {
@@ -127,7 +90,7 @@ void FortArenaUiViewPresenter::OnAppear() {
             break;
         }
     }
-    fortBarView->Init(gameEntity ? Fraction(*gameEntity) : 0);
+    fortBarView->Init(gameEntity ? ShipHudRules::HpFraction(*gameEntity) : 0);
     const Ref<Sprite> resistance =
         gameEntity ? ShipHudRules::ResistanceIcon(*spriteAtlasService, *gameEntity) : nullptr;
     resistanceIcon->SetActive(static_cast<bool>(resistance));
@@ -136,8 +99,8 @@ void FortArenaUiViewPresenter::OnAppear() {
     }
     WriteEnemyCounter();
     groupListeners.Renew();
-    EnemyGroup().OnEntityAdded.Add(groupListeners, [this](Entity&, const void*) { WriteEnemyCounter(); });
-    EnemyGroup().OnEntityRemoved.Add(groupListeners, [this](Entity&, const void*) { WriteEnemyCounter(); });
+    AiShipGroup().OnEntityAdded.Add(groupListeners, [this](Entity&, const void*) { WriteEnemyCounter(); });
+    AiShipGroup().OnEntityRemoved.Add(groupListeners, [this](Entity&, const void*) { WriteEnemyCounter(); });
 }
 
 void FortArenaUiViewPresenter::OnDisappear() {
@@ -148,17 +111,8 @@ void FortArenaUiViewPresenter::Update() {
     if (!gameEntity) {
         return;
     }
-    fortBarView->SetData(gameEntity->hasZoneObjectStats() ? Fraction(*gameEntity) : 0);
+    fortBarView->SetData(ShipHudRules::HpFraction(*gameEntity));
     ShipHudRules::UpdateFirstWeapon(*gameEntity, reloadSlotHud);
-}
-
-void FortArenaUiViewPresenter::ChapterButtonStateCheck() {
-    if (runtimeChaptersProgressionDataService->GetRuntimeChapterProgressionData()->currentChapters) {
-        chapterNotification->SetActive(chapterSystem->ShowQuestNotification());
-        return;
-    }
-    chapterNotification->SetActive(false);
-    chapterShine->SetActive(false);
 }
 
 void FortArenaUiViewPresenter::Surrender() {
@@ -171,22 +125,7 @@ void FortArenaUiViewPresenter::Surrender() {
 }
 
 void FortArenaUiViewPresenter::OnSessionEnding() {
-    const Ref<LevelDetailsData> level =
-        dataProviderSystem->GetLevelDetailsData(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId);
-    if (level && level->isArena) {
-        const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
-        ship->CurrentHp = ship->PreviousHp;
-    }
+    RestoreShipHpIn(&LevelDetailsData::isArena);
 }
-
-void FortArenaUiViewPresenter::Receive(const std::string& /*eventId*/, const std::string& /*value*/) {
-    ChapterButtonStateCheck();
-}
-
-void FortArenaUiViewPresenter::Receive(const std::string& /*eventId*/, const bool& /*value*/) {
-    ChapterButtonStateCheck();
-}
-
-void FortArenaUiViewPresenter::Receive(const std::string& /*eventId*/, const QuestUpdatedEventData& /*value*/) {}
 
 }  // namespace brinehold

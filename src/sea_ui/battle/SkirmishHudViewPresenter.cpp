@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analytics/AnalyticTracker.h"
-#include "analytics/service/IAnalyticsService.h"
 #include "app/base/Constants.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/sprites/SpriteAtlasService.h"
@@ -13,18 +12,15 @@
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/SkirmishData.h"
 #include "data/records/battles/TribeData.h"
-#include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/records/sea/LevelDetailsData.h"
-#include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "data/runtime/TaskEvents.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/components/AllComponents.h"
-#include "framework/game/GameServices.h"
 #include "island_hud/confirmation/ConfirmationPanelViewPresenter.h"
 #include "platform/async/Time.h"
 #include "platform/scene/templates/ScriptRegistry.h"
@@ -32,7 +28,6 @@
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
-#include "progression/chapters/ChapterSystem.h"
 #include "progression/chapters/QuestUpdatedEventData.h"
 #include "sea/battles/SkirmishSystem.h"
 #include "sea_ui/battle/ChallengeProgressViewPresenter.h"
@@ -63,35 +58,22 @@ constexpr Matcher Minions =
 REGISTER_SCRIPT(SkirmishHudViewPresenter);
 
 void SkirmishHudViewPresenter::Awake() {
+    BattleHudPresenter::Awake();
     EventDispatcherService<QuestUpdatedEventData>::Subscribe(this, Constants::EVENT_TASK_UPDATED);
-    EventDispatcherService<QuestUpdatedEventData>::Subscribe(this, Constants::EVENT_QUEST_UPDATED);
-    EventDispatcherService<std::string>::Subscribe(this, Constants::EVENT_CHAPTER_COMPLETED);
-    EventDispatcherService<bool>::Subscribe(this, Constants::EVENT_CHAPTER_UPDATED);
-    EventDispatcherService<bool>::Subscribe(this, Constants::EVENT_CHAPTER_SYSTEM_INITIALIZED);
     EventDispatcherService<Variant>::Subscribe(this, TaskEvents::IdOf(TaskType::DefeatSkirmish));
-    GameServices::Analytics()->OnSessionEnding.Add(this, [this] { OnSessionEnding(); });
     surrenderButton->onClick.Add(this, [this] { OnSurrender(); });
     iconLegendButton->onClick.Add(this, [this] { OnIconLegend(); });
-    openChapterPanelButton->onClick.Add(this, [this] { OnOpenChapterPanelClicked(); });
 }
 
 void SkirmishHudViewPresenter::Unsubscribe() {
-    EventDispatcherService<QuestUpdatedEventData>::Unsubscribe(this);
-    EventDispatcherService<std::string>::Unsubscribe(this);
-    EventDispatcherService<bool>::Unsubscribe(this);
+    BattleHudPresenter::Unsubscribe();
     EventDispatcherService<Variant>::Unsubscribe(this);
-    GameServices::Analytics()->OnSessionEnding.Remove(this);
 }
 
 void SkirmishHudViewPresenter::OnTearDown() {
-    Unsubscribe();
+    BattleHudPresenter::OnTearDown();
     surrenderButton->onClick.Remove(this);
     iconLegendButton->onClick.Remove(this);
-    openChapterPanelButton->onClick.Remove(this);
-}
-
-void SkirmishHudViewPresenter::OnDestroy() {
-    Unsubscribe();
 }
 
 void SkirmishHudViewPresenter::OnAppear() {
@@ -121,15 +103,6 @@ void SkirmishHudViewPresenter::OnDisappear() {
     bossEntity = nullptr;
 }
 
-void SkirmishHudViewPresenter::ChapterButtonStateCheck() {
-    if (runtimeChaptersProgressionDataService->GetRuntimeChapterProgressionData()->currentChapters) {
-        chapterNotification->SetActive(chapterSystem->ShowQuestNotification());
-        return;
-    }
-    chapterNotification->SetActive(false);
-    chapterShine->SetActive(false);
-}
-
 void SkirmishHudViewPresenter::SetUpBossHud() {
     bossHudSceneObject->SetActive(true);
     // The skirmish names its boss by a term.
@@ -137,8 +110,7 @@ void SkirmishHudViewPresenter::SetUpBossHud() {
     const auto bosses = Contexts::sharedInstance().game.GetEntities(Bosses);
     bossEntity = bosses.empty() ? nullptr : *bosses.begin();
     // The bar takes a fraction of the maximum.
-    const bool hasHp = bossEntity && bossEntity->zoneObjectStats().MaxHp > 0;
-    bossHealthBarView->Init(hasHp ? bossEntity->zoneObjectStats().Hp / bossEntity->zoneObjectStats().MaxHp : 0);
+    bossHealthBarView->Init(bossEntity ? ShipHudRules::HpFraction(*bossEntity) : 0);
     UpdateBossHud();
     hasBossMinions = !Contexts::sharedInstance().game.GetEntities(Minions).empty();
     if (hasBossMinions) {
@@ -280,26 +252,13 @@ void SkirmishHudViewPresenter::OnIconLegend() {
     AnalyticTracker::SendUiEvent(EquipmentInfo, ScreenName());
 }
 
-void SkirmishHudViewPresenter::OnOpenChapterPanelClicked() {
-    guiService->OpenPanelView(Constants::PANEL_QUEST_PANEL);
-}
-
 void SkirmishHudViewPresenter::OnSessionEnding() {
-    const Ref<LevelDetailsData> level =
-        dataProviderSystem->GetLevelDetailsData(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId);
-    if (level && level->isSkirmish) {
-        const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
-        ship->CurrentHp = ship->PreviousHp;
-    }
+    RestoreShipHpIn(&LevelDetailsData::isSkirmish);
 }
 
 void SkirmishHudViewPresenter::Receive(const std::string& /*eventId*/, const std::string& /*value*/) {
     ChapterButtonStateCheck();
     RefreshChallengeHud();
-}
-
-void SkirmishHudViewPresenter::Receive(const std::string& /*eventId*/, const bool& /*value*/) {
-    ChapterButtonStateCheck();
 }
 
 void SkirmishHudViewPresenter::Receive(const std::string& /*eventId*/, const QuestUpdatedEventData& /*value*/) {

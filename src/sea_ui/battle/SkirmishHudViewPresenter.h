@@ -7,59 +7,45 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Variant.h"
 #include "platform/inject/Injected.h"
-#include "ui/gui/PanelPresenter.h"
+#include "sea_ui/battle/BattleHudPresenter.h"
 
 namespace brinehold {
 
 class Button;
 class ChallengeProgressViewPresenter;
-class ChapterSystem;
-class DataProviderSystem;
-class GUIService;
 class GameEntity;
 class HpBarView;
 class Image;
 class ReloadSlotHUD;
-class RuntimeChaptersProgressionDataService;
-class RuntimePlayerDataService;
-class RuntimeShipDataService;
 class SkirmishSystem;
 class SpriteAtlasService;
 class Text;
-struct QuestUpdatedEventData;
 struct SkirmishData;
 
 /// The screen over a battle map. By the kind of battle it shows the boss's health, resistance and gun, the ships still
 /// to rescue, or the foes left; in a stronghold it adds the battle clock and the timed challenges. From it the player
 /// may surrender, look up what the icons mean, or open the quests. It only reads the referee, save on surrender.
-class SkirmishHudViewPresenter : public PanelPresenter,
-                                 public IEventListener<std::string>,
-                                 public IEventListener<bool>,
-                                 public IEventListener<QuestUpdatedEventData>,
-                                 public IEventListener<Variant> {
+class SkirmishHudViewPresenter : public BattleHudPresenter, public IEventListener<Variant> {
 public:
     static constexpr float CHALLENGE_OBJECTIVE_REFRESH_TIME = 4.0F;
 
     void OnAppear() override;
     void OnDisappear() override;
     void OnTearDown() override;
+    using BattleHudPresenter::Receive;
     void Receive(const std::string& eventId, const std::string& value) override;
-    void Receive(const std::string& eventId, const bool& value) override;
     void Receive(const std::string& eventId, const QuestUpdatedEventData& value) override;
     void Receive(const std::string& eventId, const Variant& value) override;
 
     void OnSurrender();
     void OnIconLegend();
-    void OnOpenChapterPanelClicked();
-    void OnSessionEnding();
+    void OnSessionEnding() override;
 
 private:
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
-    void Unsubscribe();
+    void Unsubscribe() override;
 
-    void ChapterButtonStateCheck();
     void SetUpBossHud();
     void UpdateBossHud();
     void UpdateRescueHud();
@@ -82,19 +68,10 @@ private:
     Child<Text> battleEnemyCountText{this, "battleEnemyCountText"};
     Child<Button> surrenderButton{this, "surrenderButton"};
     Child<Button> iconLegendButton{this, "iconLegendButton"};
-    Child<Button> openChapterPanelButton{this, "openChapterPanelButton"};
-    Child<Node> chapterNotification{this, "chapterNotification"};
-    Child<Node> chapterShine{this, "chapterShine"};
     Child<Text> timerText{this, "timerText"};
 
-    Injected<RuntimeChaptersProgressionDataService> runtimeChaptersProgressionDataService;
-    Injected<RuntimePlayerDataService> runtimePlayerDataService;
-    Injected<DataProviderSystem> dataProviderSystem;
     Injected<SpriteAtlasService> spriteAtlasService;
     Injected<SkirmishSystem> skirmishSystem;
-    Injected<ChapterSystem> chapterSystem;
-    Injected<GUIService> guiService;
-    Injected<RuntimeShipDataService> runtimeShipDataService;
 
     Ref<SkirmishData> skirmishData;
     Ref<GameEntity> bossEntity;

@@ -21,13 +21,6 @@
 namespace brinehold {
 namespace {
 
-float Fraction(const GameEntity& entity) {
-    if (!entity.hasZoneObjectStats() || entity.zoneObjectStats().MaxHp <= 0) {
-        return 0;
-    }
-    return entity.zoneObjectStats().Hp / entity.zoneObjectStats().MaxHp;
-}
-
 void ShowResistance(const Handle<Image>& icon, const SpriteAtlasService& atlas, const GameEntity& entity) {
     const Ref<Sprite> sprite = ShipHudRules::ResistanceIcon(atlas, entity);
     icon->SetActive(static_cast<bool>(sprite));
@@ -51,7 +44,7 @@ void EnemyShipHudPresenter::Setup(const std::string& hudId, const Ref<GameEntity
     if (owner->isAlly()) {
         hpBar->color = Color{0, 1, 0, 1};
     }
-    barView->Init(Fraction(*owner));
+    barView->Init(ShipHudRules::HpFraction(*owner));
     reloadSlotHud->SetActive(ShipHudRules::HasWeapon(*owner));
     const Ref<ZoneObjectData> record = dataProviderSystem->GetZoneObjectData(owner->objectId());
     const bool hasReward = record && !record->icon.empty();
@@ -68,7 +61,7 @@ void EnemyShipHudPresenter::UpdateHUD() {
     }
     if (entity->hasZoneObjectStats()) {
         Container->SetActive(entity->zoneObjectStats().showHealthIndicator);
-        barView->SetData(Fraction(*entity));
+        barView->SetData(ShipHudRules::HpFraction(*entity));
     }
     ShipHudRules::UpdateFirstWeapon(*entity, reloadSlotHud);
 }
@@ -96,7 +89,7 @@ void FortHudPresenter::Setup(const std::string& hudId, const Ref<GameEntity>& ow
     } else {
         nameText->SetText(Localization::Translate("Islands/" + player->currentIslandLevelId));
     }
-    barView->Init(Fraction(*owner));
+    barView->Init(ShipHudRules::HpFraction(*owner));
     reloadSlotHud->SetActive(true);
     ShowResistance(resistanceIcon, *spriteAtlasService, *owner);
 }
@@ -105,7 +98,7 @@ void FortHudPresenter::UpdateHUD() {
     if (!entity) {
         return;
     }
-    barView->SetData(Fraction(*entity));
+    barView->SetData(ShipHudRules::HpFraction(*entity));
     ShipHudRules::UpdateFirstWeapon(*entity, reloadSlotHud);
 }
 

@@ -41,6 +41,13 @@ bool HasWeapon(const GameEntity& entity) {
     return entity.hasShipEquipment() && !entity.shipEquipment().Weapons.empty();
 }
 
+float HpFraction(const GameEntity& entity) {
+    if (!entity.hasZoneObjectStats() || entity.zoneObjectStats().MaxHp <= 0) {
+        return 0;
+    }
+    return entity.zoneObjectStats().Hp / entity.zoneObjectStats().MaxHp;
+}
+
 float OpponentHpFraction(const GameEntity& entity) {
     if (!entity.hasOpponent() || !entity.hasZoneObjectStats()) {
         return 0;

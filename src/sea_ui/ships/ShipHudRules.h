@@ -33,6 +33,8 @@ void DestroyWeaponSlots(std::vector<Handle<ReloadSlotHUD>>& slots);
 /// Shows the first gun of the entity in the gauge, when it has a gun.
 void UpdateFirstWeapon(const GameEntity& entity, const Handle<ReloadSlotHUD>& slot);
 bool HasWeapon(const GameEntity& entity);
+/// Health as a share of the maximum; 0 without either.
+float HpFraction(const GameEntity& entity);
 /// Another player's health, over the boosted maximum that their hit points count against; 0 without either.
 float OpponentHpFraction(const GameEntity& entity);
 

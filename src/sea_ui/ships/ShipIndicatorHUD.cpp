@@ -66,9 +66,7 @@ void ShipIndicatorHUD::PointPinToEntity() {
     }
     const Vector3 offset = pointEntity->position() - playerShip->position();
     const float angle = ShipHudRules::HeadingAngle({0, 0, -1}, offset);
-    const float health = pointEntity->hasZoneObjectStats() && pointEntity->zoneObjectStats().MaxHp > 0
-                             ? pointEntity->zoneObjectStats().Hp / pointEntity->zoneObjectStats().MaxHp
-                             : 0;
+    const float health = ShipHudRules::HpFraction(*pointEntity);
     if (pointEntity->isEnemy()) {
         enemyShipSceneObject->SetActive(true);
         allyShipSceneObject->SetActive(false);
