@@ -600,7 +600,15 @@ void FleetService::HandleKickNotification(const std::string& /*notificationConte
 }
 
 void FleetService::HandleInvasionRewardNotification(const std::string& notificationContent) {
-    const auto result = FromJson<InvasionCompleteNotificationData>(notificationContent, "an invasion's result");
+    InvasionCompleteNotificationData result;
+    try {
+        result = FromJson<InvasionCompleteNotificationData>(notificationContent, "an invasion's result");
+    } catch (const std::exception& error) {
+        // The listing has already moved its cursor past this notice: failing here would lose the ones after it.
+        ErrorReporting::RecordException("[Fleet] HandleInvasionRewardNotification Failed.",
+                                        Format("Unreadable invasion result: {0}", error.what()));
+        return;
+    }
     if (currentFleetData) {
         RecordInvasionReward(result);
         return;

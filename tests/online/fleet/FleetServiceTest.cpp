@@ -344,6 +344,21 @@ TEST_F(FleetServiceTest, ALiveKickIsNotAppliedAgainToTheNextFleet) {
     EXPECT_THAT(kicks.ids, SizeIs(1));
 }
 
+TEST_F(FleetServiceTest, AnUnreadableResultInTheListingKeepsTheNoticesAfterIt) {
+    LogIn();
+    Create("Harbour Cats");
+    ASSERT_NE(player->currentFleetId, "");
+    peers.Inject(
+        {.path = "/game/call/notifications.list", .times = 1, .answer = backend::Response::Json(R"({"notifications": [
+                      {"id": "n1", "code": 1, "content": "{\"fleetScore\": "},
+                      {"id": "n2", "code": 2, "content": "{}"}], "cacheableCursor": "n2"})")});
+    Await(fleets->CheckPendingNotifications());
+    EXPECT_EQ(reports.Take("Unreadable invasion result"), 1);
+    EXPECT_EQ(player->notificationListCacheableCursor, "n2");
+    EXPECT_EQ(player->currentFleetId, "") << "the kick behind the damaged result";
+    EXPECT_THAT(player->messages, SizeIs(1));
+}
+
 TEST_F(FleetServiceTest, StartUpGoesOnWhenTheNoticesCannotBeListed) {
     LogIn();
     player->currentFleetId = "";
