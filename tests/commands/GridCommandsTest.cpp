@@ -4,6 +4,7 @@
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/save/RuntimeZoneObjectData.h"
 #include "data/runtime/RuntimeCrewDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
@@ -161,6 +162,25 @@ TEST_F(GridCommandsTest, MendingTheRuinedDepotAlsoTellsOfTheFreeWayBack) {
     ASSERT_THAT(Outcomes(results), ElementsAre(true, false));
     EXPECT_EQ(results.at(0).spawned->objectId(), "depot_1");
     EXPECT_FALSE(results.at(1).spawned);
+}
+
+TEST_F(GridCommandsTest, AMonsterIsWrittenIntoTheZoneOnlyWhenItsBossIsKnown) {
+    const auto monsters = [&] {
+        const Ref<RuntimeLevelData> zone =
+            Get<RuntimeLevelDataService>().GetRuntimeLevelData(PlayerData()->currentZoneLevelId);
+        return zone ? std::ranges::count_if(zone->runtimeZoneObjects,
+                                            [](const auto& saved) { return saved->id == "zone_boss_kraken_no_regen"; })
+                    : 0;
+    };
+    for (const auto& [bossId, added] : {std::pair{"zone_boss_9", 0}, std::pair{"zone_boss_0", 1}}) {
+        const auto before = monsters();
+        Execute({.type = "SPAWN_IN_ZONE",
+                 .output = "zone_boss_kraken_no_regen",
+                 .count = 1,
+                 .payload = {{"ZONE_BOSS_ID", bossId}, {"ZONE_LAYER", "ZoneObjects_2"}}});
+        EXPECT_EQ(monsters() - before, added) << bossId;
+    }
+    EXPECT_EQ(reports.Take("[ZoneBossData]"), 1);
 }
 
 TEST_F(GridCommandsTest, TimeAwayBecomesPendingTimeouts) {

@@ -100,6 +100,19 @@ TEST_F(UpgradeCommandsTest, AWonderComesBackWhenItsSuccessorCannotBeSpawned) {
     EXPECT_EQ(Find("pierce_wonder_1")->orderList().currentState, OrderListState::CompleteReady);
 }
 
+TEST_F(UpgradeCommandsTest, ALevelWithoutAShipOnItsDeckLeavesTheOldShipAsItIs) {
+    const Ref<GameEntity> ship = Find("ship_0");
+    const std::size_t deck = Grid().GetAllCellsWithTypeId("ship").size();
+    for (const char* level : {"no_such_level", "island_level_rev_0"}) {
+        Execute({.type = "UPDATE_SHIP", .destroyTrigger = true, .output = level}, ship);
+        EXPECT_EQ(reports.Take("UpdateShipCommand"), 1) << level;
+    }
+    EXPECT_TRUE(ship->isEnabled());
+    EXPECT_EQ(Grid().GetAllCellsWithTypeId("ship").size(), deck);
+    EXPECT_EQ(PlayerData()->currentShipLevelId, "ship_level_0");
+    EXPECT_TRUE(TouchIsOn());
+}
+
 TEST_F(UpgradeCommandsTest, AGunLevelsUpToItsLimitAndThenEvolves) {
     const Ref<GameEntity> gun = OwnedGun(3);
     Execute("begin_evolution", gun);

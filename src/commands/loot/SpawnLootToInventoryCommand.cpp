@@ -9,13 +9,10 @@
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/commands/CommandData.h"
 #include "data/records/economy/LootData.h"
-#include "data/records/island/GridObjectData.h"
 #include "data/records/save/Loot.h"
-#include "data/records/save/RuntimePlayerMessageData.h"
 #include "entities/GameEntity.h"
 #include "entities/components/LootHolderComponent.h"
-#include "island/mail/MailBoxSystem.h"
-#include "platform/core/Lists.h"
+#include "island/grid/LostProperty.h"
 
 namespace brinehold {
 
@@ -38,7 +35,7 @@ void SpawnLootToInventoryCommand::ExecuteBodyCommand(const CommandArguments& run
     }
     AnalyticTracker::TrackUse(run.TriggerObjectId(), CurrentLevelId(), stored);
     if (!rest.empty() && !TrySpawnCrate(run.executePos, rest)) {
-        Mail(rest);
+        LostProperty().Mail(rest);
     }
 }
 
@@ -51,15 +48,6 @@ bool SpawnLootToInventoryCommand::TrySpawnCrate(Vector3 position, const std::vec
         crate->ReplaceLootHolder({.triggerLootId = Constants::ORDER_CHANGE_CRATE_ID, .remainingLoot = contents});
     }
     return static_cast<bool>(crate);
-}
-
-void SpawnLootToInventoryCommand::Mail(const std::vector<Loot>& contents) {
-    const auto enclose = [&](const Loot& item) {
-        const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(item.objectId);
-        return RuntimePlayerMessagePayloadData{
-            .gridObjectId = item.objectId, .icon = object ? object->icon : "", .quantity = item.amount};
-    };
-    mailBoxSystem->SendMessage("noRoom", Lists::Select(contents, enclose));
 }
 
 }  // namespace brinehold

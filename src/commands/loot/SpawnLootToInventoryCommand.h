@@ -7,8 +7,6 @@
 
 namespace brinehold {
 
-class MailBoxSystem;
-
 /// "SPAWN_LOOT_TO_INVENTORY": rolls a loot table into the inventory. What belongs on a grid comes in a crate, or by
 /// mail when there is no room for one.
 class SpawnLootToInventoryCommand : public LootCommand {
@@ -16,9 +14,6 @@ private:
     void ExecuteBodyCommand(const CommandArguments& run) override;
 
     bool TrySpawnCrate(Vector3 position, const std::vector<Loot>& contents);
-    void Mail(const std::vector<Loot>& contents);
-
-    Injected<MailBoxSystem> mailBoxSystem;
 };
 
 }  // namespace brinehold

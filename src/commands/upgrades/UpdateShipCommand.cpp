@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "analytics/errors/ErrorReporting.h"
 #include "app/base/Constants.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/sprites/SpriteAtlasService.h"
@@ -20,6 +21,7 @@
 #include "data/records/economy/OrderListData.h"
 #include "data/records/enums/ShipStatType.h"
 #include "data/records/equipment/FigureheadData.h"
+#include "data/records/island/GridObjectData.h"
 #include "data/records/presentation/HighlightCameraSettingsData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeShipData.h"
@@ -36,9 +38,11 @@
 #include "island/grid/SceneSystem.h"
 #include "island/loading/ShipPartObjectLoader.h"
 #include "island/maps/TILED_DataProvider.h"
+#include "island/maps/TiledLevelData.h"
 #include "island/persistence/LevelPersistentSystem.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
 #include "island_hud/upgrade/UpgradeViewPresenter.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "platform/core/Lists.h"
 #include "platform/render/world/SpriteRenderer.h"
@@ -50,6 +54,8 @@
 namespace brinehold {
 
 struct UpdateShipCommand::OldShip {
+    /// False when the new ship cannot be built, which leaves the old one as it is.
+    bool isReplaced = true;
     int level = 0;
     int rewardedXp = 0;
     Vector3 hudPivot;
@@ -86,6 +92,11 @@ std::string UpdateShipCommand::UpgradeShipStat::GetUpgradeStatText() const {
 
 void UpdateShipCommand::ExecuteHeadCommand(const CommandArguments& run) {
     OldShip old;
+    const std::string& newLevelId = run.commandData->output;
+    if (!newLevelId.empty() && !IsShipLevel(newLevelId)) {
+        run.remembered = OldShip{.isReplaced = false};
+        return;
+    }
     const bool triggerIsShown = run.trigger && run.trigger->hasView();
     if (const Ref<GameEntity> ship =
             triggerIsShown ? run.trigger : sceneSystem->GetEntityWithTypeIdOnGrid(Constants::OBJECT_TYPE_SHIP)) {
@@ -100,11 +111,11 @@ void UpdateShipCommand::ExecuteHeadCommand(const CommandArguments& run) {
 }
 
 void UpdateShipCommand::ExecuteBodyCommand(const CommandArguments& run) {
-    if (run.commandData->output.empty()) {
+    const auto old = std::any_cast<OldShip>(run.remembered);
+    if (run.commandData->output.empty() || !old.isReplaced) {
         return;
     }
     ShipRefit refit(run.commandData->output);
-    const auto old = std::any_cast<OldShip>(run.remembered);
     const int shipLevel = runtimeProgressionDataService->GetRuntimeProgressionData()->shipLevel;
     if (shipLevel < dataProviderSystem->GetGameConfig()->minShipLevelShowUpgradePanel) {
         BasicUpgrade(refit, old, run.executePos);
@@ -268,6 +279,25 @@ void UpdateShipCommand::Continue(Launch& launch) {
 
 void UpdateShipCommand::RewardXp(const OldShip& old, const std::string& newLevelId) {
     commandSystem->Execute({}, CommandRecords::AddXp(old.rewardedXp, newLevelId), old.hudPivot, nullptr);
+}
+
+bool UpdateShipCommand::IsShipLevel(const std::string& levelId) {
+    const auto isShip = [&](const auto& placed) {
+        const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(placed.second.objectId);
+        return object && object->typeId == Constants::OBJECT_TYPE_SHIP;
+    };
+    try {
+        const Ref<TiledLevelData> map =
+            dataProviderSystem->GetLevelDetailsData(levelId) ? tiledDataProvider->GetGridObjects(levelId) : nullptr;
+        if (map && tiledDataProvider->AvailableTiles(levelId) > 0 && Lists::Any(map->objectDictionary, isShip)) {
+            return true;
+        }
+        ErrorReporting::RecordException("UpdateShipCommand",
+                                        "The level " + levelId + " has no map with a ship on its deck.");
+    } catch (const Error& error) {
+        ErrorReporting::RecordException(error);
+    }
+    return false;
 }
 
 bool UpdateShipCommand::ShowsStats() {

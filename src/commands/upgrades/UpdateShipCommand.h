@@ -56,6 +56,8 @@ private:
     void ShowPanel(const Ref<Launch>& launch);
     void Continue(Launch& launch);
 
+    /// Whether the level's map can be read and puts a ship on its deck. Said why not, when not.
+    bool IsShipLevel(const std::string& levelId);
     void RewardXp(const OldShip& old, const std::string& newLevelId);
     bool ShowsStats();
 

@@ -157,7 +157,9 @@ void SpawnInZoneCommand::AddOneToSavedZone(const CommandArguments& run, const Zo
     } else if (IsOpponent(object)) {
         zoneLevelObjectsLoader->AddOpponentInZone(record.output, zoneId, layer, run.executePos, OpponentOf(record));
     } else if (NamesBoss(record, object) || record.payload.contains(Constants::COMMAND_SPAWN_IN_ZONE_IN_POSITION)) {
-        zoneLevelObjectsLoader->AddObjectInZone(ObjectIdToSpawn(record, object), zoneId, layer, run.executePos);
+        if (const std::string objectId = ObjectIdToSpawn(record, object); !objectId.empty()) {
+            zoneLevelObjectsLoader->AddObjectInZone(objectId, zoneId, layer, run.executePos);
+        }
     } else {
         const Ref<LevelDetailsData> island = dataProviderSystem->GetLevelDetailsData(
             runtimePlayerDataService->GetRuntimePlayerData()->currentIslandLevelId);
@@ -171,6 +173,10 @@ void SpawnInZoneCommand::SpawnLive(const CommandArguments& run, const ZoneObject
     for (int made = 0; made < run.commandData->count && !RestIfFull(run.trigger); ++made) {
         const Vector3 position = ScatterAroundTrigger(run);
         const Ref<GameEntity> entity = CreateLive(*run.commandData, object, layer, position);
+        if (!entity) {
+            run.Report(false);
+            return;
+        }
         if (run.trigger && run.trigger->hasGroupSpawner()) {
             run.trigger->groupSpawner().AddInGroup(entity->uniqueId());
             RestIfFull(run.trigger);
@@ -210,8 +216,10 @@ Ref<GameEntity> SpawnInZoneCommand::CreateLive(const CommandData& record, const 
                                                const std::string& layer, Vector3 position) {
     const std::string levelId = runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId;
     if (!IsOpponent(object)) {
-        return entityFactory->CreateZoneObject(ObjectIdToSpawn(record, object), levelId, layer, position,
-                                               /*includeView=*/true);
+        const std::string objectId = ObjectIdToSpawn(record, object);
+        return objectId.empty() ? nullptr
+                                : entityFactory->CreateZoneObject(objectId, levelId, layer, position,
+                                                                  /*includeView=*/true);
     }
     const Ref<GameEntity> opponent =
         entityFactory->CreateOpponentZoneObject(record.output, levelId, layer, OpponentOf(record), position);
@@ -286,9 +294,12 @@ std::string SpawnInZoneCommand::ObjectIdToSpawn(const CommandData& record, const
     if (!NamesBoss(record, object)) {
         return record.output;
     }
-    const Ref<ZoneBossData> boss =
-        dataProviderSystem->GetZoneBossData(record.payload.at(Constants::COMMAND_ZONE_BOSS_ID_PAYLOAD_KEY).ToString());
-    return boss->zoneObjectId;
+    const std::string bossId = record.payload.at(Constants::COMMAND_ZONE_BOSS_ID_PAYLOAD_KEY).ToString();
+    if (const Ref<ZoneBossData> boss = dataProviderSystem->GetZoneBossData(bossId)) {
+        return boss->zoneObjectId;
+    }
+    ErrorReporting::RecordException("[ZoneBossData]", "There is no zone boss " + bossId + ".");
+    return "";
 }
 
 std::string SpawnInZoneCommand::InvasionIdOf(const CommandData& record) {

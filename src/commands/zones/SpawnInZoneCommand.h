@@ -38,7 +38,7 @@ private:
     void SpawnRolledMembers(const CommandArguments& run, const Ref<LootData>& table, int groupSize);
     void SpawnMembers(const CommandArguments& run, const std::string& objectId, int count);
 
-    // What the payload says, or else the default.
+    // What the payload says, or else the default. No object, when the payload names a boss that there is not.
     std::string ObjectIdToSpawn(const CommandData& record, const ZoneObjectData& object);
     std::string InvasionIdOf(const CommandData& record);
     Ref<RuntimeProfileData> OpponentOf(const CommandData& record);

@@ -6,6 +6,7 @@
 
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/island/GridObjectData.h"
+#include "data/records/save/Loot.h"
 #include "data/records/save/RuntimePlayerMessageData.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "entities/GameEntity.h"
@@ -32,11 +33,21 @@ void LostProperty::PutBack(const Ref<GameEntity>& entity, const Ref<GameEntity>&
 }
 
 void LostProperty::Mail(const std::vector<std::string>& objectIds) const {
-    std::vector<RuntimePlayerMessagePayloadData> contents;
+    std::vector<Loot> items;
     for (const std::string& objectId : objectIds) {
-        if (const Ref<GridObjectData> record = dataProvider->GetGridObjectData(objectId)) {
-            contents.push_back({.gridObjectId = objectId, .icon = record->icon, .quantity = 1});
+        if (dataProvider->GetGridObjectData(objectId)) {
+            items.push_back({.objectId = objectId, .amount = 1});
         }
+    }
+    Mail(items);
+}
+
+void LostProperty::Mail(const std::vector<Loot>& items) const {
+    std::vector<RuntimePlayerMessagePayloadData> contents;
+    for (const Loot& item : items) {
+        const Ref<GridObjectData> record = dataProvider->GetGridObjectData(item.objectId);
+        contents.push_back(
+            {.gridObjectId = item.objectId, .icon = record ? record->icon : "", .quantity = item.amount});
     }
     if (!contents.empty()) {
         mailBoxSystem->SendMessage(NoRoomLetter, std::move(contents));
