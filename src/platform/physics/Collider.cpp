@@ -42,12 +42,29 @@ Vector3 Collider::WorldExtents() const {
     return solvedExtents;
 }
 
+void Collider::Reshape() {
+    solvedVersion.reset();
+    if (IsActiveAndEnabled()) {
+        PhysicsWorld::Current().grid.Moved(*this);
+    }
+}
+
 void Collider::OnEnable() {
-    PhysicsWorld::Current().colliders.push_back(this);
+    PhysicsWorld& world = PhysicsWorld::Current();
+    world.colliders.push_back(this);
+    world.grid.Add(*this);
+    WatchWorldTransform(true);
 }
 
 void Collider::OnDisable() {
-    std::erase(PhysicsWorld::Current().colliders, this);
+    PhysicsWorld& world = PhysicsWorld::Current();
+    std::erase(world.colliders, this);
+    world.grid.Remove(*this);
+    WatchWorldTransform(false);
+}
+
+void Collider::OnWorldTransformStale() {
+    PhysicsWorld::Current().grid.Moved(*this);
 }
 
 void BoxCollider::SetSize(Vector3 value) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/physics/ColliderGrid.h"
 #include "platform/physics/Solid.h"
 #include "platform/scene/Script.h"
 
@@ -25,19 +26,23 @@ public:
     Setting<LayerMask> passes{this, "passes"};
 
 protected:
-    void Reshape() { solvedVersion.reset(); }
+    void Reshape();
 
 private:
+    friend class ColliderGrid;
+
     /// Fills in the size for a node of that (positive) scale.
     virtual void Measure(Solid& solid, Vector3 scale) const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnWorldTransformStale() override;
 
     Setting<Vector3> center{this, "center"};
     mutable Solid solved;
     mutable Vector3 solvedExtents;
     mutable std::optional<std::uint32_t> solvedVersion;
+    GridPlace place;
 };
 
 class BoxCollider : public Collider {

@@ -19,10 +19,15 @@ bool MayReach(const Collider& collider, Vector3 point, float reach) {
     return std::abs(center.x - point.x) <= extents.x + reach && std::abs(center.z - point.z) <= extents.z + reach;
 }
 
-/// The colliders that pass the filter and may be within `reach` of `point`.
+/// The colliders that pass the filter and may be within `reach` of `point`, in the order of their enabling.
 std::vector<Collider*> Candidates(QueryFilter filter, Vector3 point, float reach) {
+    PhysicsWorld& world = PhysicsWorld::Current();
+    std::vector<Collider*> nearby;
+    const std::vector<Collider*>& pool = world.grid.Near(point, reach, world.colliders.size(), nearby)
+                                             ? nearby
+                                             : world.colliders;
     std::vector<Collider*> found;
-    for (Collider* collider : PhysicsWorld::Current().colliders) {
+    for (Collider* collider : pool) {
         if (Passes(*collider, filter) && MayReach(*collider, point, reach)) {
             found.push_back(collider);
         }

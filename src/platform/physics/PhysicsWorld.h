@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Lifetime.h"
+#include "platform/physics/ColliderGrid.h"
 
 namespace brinehold {
 
@@ -20,6 +21,8 @@ public:
     static PhysicsWorld& Current();
 
     std::vector<Collider*> colliders;
+    /// The same colliders by where they stand.
+    ColliderGrid grid;
     std::vector<Rigidbody*> rigidbodies;
     bool autoSimulation = true;
 

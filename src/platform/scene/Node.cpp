@@ -300,6 +300,13 @@ void Node::InvalidateWorld() {
         return;
     }
     worldIsStale = true;
+    if (transformWatchers > 0) {
+        for (const auto& script : scripts) {
+            if (script->watchesTransform) {
+                script->OnWorldTransformStale();
+            }
+        }
+    }
     for (const auto& child : children) {
         child->InvalidateWorld();
     }

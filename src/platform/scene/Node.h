@@ -213,6 +213,8 @@ private:
     mutable std::uint32_t transformVersion = 0;
     /// When a node is stale, so are all its descendants.
     mutable bool worldIsStale = true;
+    /// How many of its scripts want to hear when it goes stale.
+    int transformWatchers = 0;
 };
 
 }  // namespace brinehold

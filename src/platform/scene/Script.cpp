@@ -129,6 +129,15 @@ void Script::End() {
     StopAllRoutines();
     EndLifetime();
     RefreshEnabled();
+    WatchWorldTransform(false);
+}
+
+void Script::WatchWorldTransform(bool on) {
+    if (on == watchesTransform) {
+        return;
+    }
+    watchesTransform = on;
+    GetNode().transformWatchers += on ? 1 : -1;
 }
 
 }  // namespace brinehold

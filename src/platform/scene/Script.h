@@ -64,6 +64,10 @@ protected:
     virtual void OnParentChanged() {}
     /// A direct child was added, removed, reordered, shown or hidden.
     virtual void OnChildrenChanged() {}
+    /// While watched, the node's place, turn or size in the world may just have changed: by its own move or an
+    /// ancestor's. It is told once until someone next asks for the new transform.
+    virtual void OnWorldTransformStale() {}
+    void WatchWorldTransform(bool on);
 
 private:
     friend class Node;
@@ -98,6 +102,7 @@ private:
     bool awake = false;
     bool running = false;
     bool destroyed = false;
+    bool watchesTransform = false;
 };
 
 }  // namespace brinehold

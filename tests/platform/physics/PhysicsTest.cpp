@@ -1,5 +1,8 @@
 #include "platform/physics/Physics.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/async/FrameLoop.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Templates.h"
@@ -92,6 +95,80 @@ TEST_F(PhysicsTest, OverlapsComeNearestFirstAndRespectHeightAndSize) {
     EXPECT_EQ(Physics::OverlapSphere({}, 3), (std::vector{near, far}));
     flying->SetRadius(25);
     EXPECT_EQ(Physics::OverlapSphere({}, 3, {}, 2), (std::vector<Handle<Collider>>{flying, near}));
+}
+
+TEST_F(PhysicsTest, OverlapsFindCollidersWhereverTheyHaveMovedTurnedOrGrown) {
+    // A fleet under one flagship, loose buoys, a trigger and an island far wider than a ship, all moved about
+    // between queries. Each answer must be what a look at every enabled collider gives, in the same order.
+    const auto island = Put("position='20 0 20'", "<BoxCollider size='200 2 150'/>");
+    const auto flagship = Put("", "<SphereCollider radius='1'/>");
+    std::vector<Handle<Node>> all{island, flagship};
+    for (int i = 0; i < 12; ++i) {
+        all.push_back(Put("position='" + std::to_string(i * 3) + " 0 " + std::to_string(i % 4) + "'",
+                          "<CapsuleCollider axis='x' radius='1' height='4'/>"));
+        all.back()->SetParent(flagship);
+        all.push_back(Put("position='" + std::to_string(-i * 5) + " 0 7'",
+                          i % 3 == 0 ? "<BoxCollider isTrigger='true'/>" : "<SphereCollider radius='0.5'/>"));
+    }
+    // The enabled colliders in the order of their enabling.
+    std::vector<Handle<Collider>> enabled;
+    for (const auto& node : all) {
+        enabled.push_back(node->GetScript<Collider>());
+    }
+    const auto everyCollider = [&](Vector3 center, float radius) {
+        std::vector<std::pair<float, Handle<Collider>>> hits;
+        for (const auto& collider : enabled) {
+            const float distance = Vector3::Distance(center, collider->ClosestPoint(center));
+            if (distance <= radius) {
+                hits.emplace_back(distance, collider);
+            }
+        }
+        std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        std::vector<Handle<Collider>> found;
+        for (const auto& hit : hits) {
+            found.push_back(hit.second);
+        }
+        return found;
+    };
+    unsigned seed = 7;
+    const auto next = [&](int below) {
+        seed = seed * 1103515245 + 12345;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(below));
+    };
+    int found = 0;
+    for (int round = 0; round < 300; ++round) {
+        const Handle<Node> node = all.at(static_cast<std::size_t>(1 + next(static_cast<int>(all.size()) - 1)));
+        const auto collider = node->GetScript<Collider>();
+        switch (next(5)) {
+            case 0: node->SetPosition({next(40) - 20.0f, 0, next(20) - 10.0f}); break;
+            case 1: flagship->SetPosition({next(30) - 15.0f, 0, next(30) - 15.0f}); break;
+            case 2: flagship->SetEulerAngles({0, static_cast<float>(next(360)), 0}); break;
+            case 3:
+                if (auto sphere = node->GetScript<SphereCollider>()) {
+                    sphere->SetRadius(0.5f + static_cast<float>(next(6)));
+                }
+                break;
+            default:
+                collider->SetEnabled(!collider->Enabled());
+                std::erase(enabled, collider);
+                if (collider->Enabled()) {
+                    enabled.push_back(collider);
+                }
+        }
+        const Vector3 center{next(40) - 20.0f, 0, next(20) - 10.0f};
+        const float radius = 0.5f + static_cast<float>(next(8));
+        SCOPED_TRACE(round);
+        const auto expected = everyCollider(center, radius);
+        EXPECT_EQ(Physics::OverlapSphere(center, radius), expected);
+        EXPECT_EQ(Physics::OverlapSphere(center, radius, {}, 2),
+                  std::vector(expected.begin(), expected.begin() + std::min<std::ptrdiff_t>(2, expected.size())));
+        found += static_cast<int>(std::count_if(expected.begin(), expected.end(),
+                                                [&](auto& hit) { return &hit->GetNode() != island.Get(); }));
+    }
+    EXPECT_GT(found, 100) << "the queries should meet many colliders besides the island";
+    EXPECT_EQ(Physics::OverlapSphere({-70, 0, 80}, 1), (std::vector{island->GetScript<Collider>()}));
+    EXPECT_TRUE(Physics::OverlapSphere({std::nanf(""), 0, 0}, 1).empty());
+    EXPECT_TRUE(Physics::OverlapSphere({}, 1e30f).size() > 2) << "an area too wide for cells looks at everything";
 }
 
 TEST_F(PhysicsTest, AShipSlidesAlongAWallUntilTheWallIsGone) {
