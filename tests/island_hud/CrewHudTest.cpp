@@ -3,7 +3,11 @@
 #include "data/records/crew/CrewMemberData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
+#include "entities/factory/EntityFactory.h"
 #include "entities/hud/HUD_Service.h"
+#include "island/crew/CrewFSMProvider.h"
+#include "island/fsm/FSMSystem.h"
+#include "island/selection/ObjectSelectorHUDSystem.h"
 #include "island_hud/crew/CrewMemberHUD.h"
 #include "platform/scene/Node.h"
 #include "support/IslandTest.h"
@@ -42,6 +46,27 @@ TEST_F(CrewHudTest, TheTrainingHallOpensTheFusion) {
     const auto hall = Put("crew_fusion_building_0", 1, 1);
     Tap(hall);
     player.WaitUntil("the fusion opens", [&] { return Get<GUIService>().IsPanelOpen("crew_fusion_panel"); });
+}
+
+TEST_F(CrewHudTest, ATapOnAPirateForHireOpensTheirCardAndOnOneWhoJoinedShowsTheirBadgeSelected) {
+    // Just made, so that the pirate walks off at once, as a new one at the tavern does.
+    const auto recruit = Get<EntityFactory>().CreateCrewMember("crew_member_gunner_2", 7);
+    recruit->SetPosition(Cell(2, 2)->position());
+    Tap(recruit);
+    EXPECT_EQ(StateOf(recruit), CrewState::SelectedNotHired);
+    EXPECT_EQ(HudOf(recruit), "crew_hud");
+
+    // One who has joined cannot be touched, but a lesson may select them.
+    const auto hand = AddWorker("crew_member_carpenter_2");
+    player.Wait(1);
+    Get<ObjectSelectorHUDSystem>().ShowSelectedHUDForEntity(hand);
+    Get<FSMSystem>().SendEvent(hand, "select", Get<CrewFSMProvider>());
+    EXPECT_EQ(StateOf(hand), CrewState::SelectedHired);
+    ASSERT_EQ(HudOf(hand), "crew_member_hud") << "the card for hire has nothing to show for one who joined";
+    player.Step();
+    const Node& badge = Get<HUD_Service>().GetHUD(hand)->GetNode();
+    EXPECT_TRUE(badge.FindDescendant("SelectedHired")->ActiveSelf());
+    EXPECT_FALSE(badge.FindDescendant("IdleHired")->ActiveSelf());
 }
 
 }  // namespace

@@ -159,12 +159,9 @@ TEST_F(ManagementJourneyHuds, ATallCardStaysOnScreenAndTheIslandsNameStepsAsideF
     for (const auto& [objectId, make] : objects) {
         ClearGrid();
         const auto object = make();
-        if (object->hasCrewMember()) {
-            player.Wait(0.5);  // a pirate new to the island is not yet found by a finger
-            player.Tap(object->position() + Vector3::Up);
-        } else {
-            Tap(object);
-        }
+        // Apart enough from the tap that closed the last card that the two do not make a double tap.
+        player.Wait(0.5);
+        Tap(object);
         const std::string card = HudOf(object);
         player.WaitFor(card);
         player.Wait(1);  // the camera settles on the object

@@ -63,10 +63,20 @@ Vector3 IslandTest::PointOn(const Ref<GameEntity>& entity) {
     if (entity->hasCell()) {
         return entity->position();
     }
-    for (float height = 0; height < 3; height += 0.25f) {
+    // Aim at the middle of what a finger can reach, not at its rim: a figure that walks off at once (as a new
+    // pirate does) would leave a finger on its rim before the finger lifts.
+    const auto reaches = [&](float height) {
         const Vector3 point = entity->position() + Vector3::Up * height;
-        if (GridPicker().EntityAt(Get<CameraService>().activeCamera()->WorldToScreenPoint(point)) == entity) {
-            return point;
+        return GridPicker().EntityAt(Get<CameraService>().activeCamera()->WorldToScreenPoint(point)) == entity;
+    };
+    constexpr float Step = 0.05f;
+    for (float height = 0; height < 3; height += Step) {
+        if (reaches(height)) {
+            float top = height;
+            while (top + Step < 3 && reaches(top + Step)) {
+                top += Step;
+            }
+            return entity->position() + Vector3::Up * ((height + top) / 2);
         }
     }
     throw DriverError("No finger can reach " + entity->objectId() + ".");

@@ -22,6 +22,7 @@
 #include "data/runtime/TaskEvents.h"
 #include "entities/GameEntity.h"
 #include "entities/components/CrewComponents.h"
+#include "entities/components/ObjectComponents.h"
 #include "entities/factory/FactoryGUI.h"
 #include "island/crew/CrewFSMProvider.h"
 #include "island/crew/CrewService.h"
@@ -95,6 +96,12 @@ void CrewMemberHUD::ShowState() {
         if (const CrewHarvest* harvest = HarvestOf(*entity)) {
             initHarvestTime = harvest->HarvestTimeLeft();
         }
+    }
+    // The selected card offers a pirate for hire; one who has joined shows its selection in this HUD instead, so a
+    // tap must not swap it for a card with nothing on it.
+    if (entity && entity->hasObjectHUD()) {
+        entity->objectHUD().CanShowSelected = currentStateId == static_cast<int>(CrewState::IdleNotHired) ||
+                                              currentStateId == static_cast<int>(CrewState::SelectedNotHired);
     }
 }
 

@@ -88,9 +88,8 @@ bool ColliderGrid::Near(Vector3 point, float reach, std::size_t colliderCount, s
         }
     }
     std::for_each(wide.begin(), wide.end(), take);
-    std::sort(found.begin(), found.end(), [](const Collider* a, const Collider* b) {
-        return a->place.order < b->place.order;
-    });
+    std::sort(found.begin(), found.end(),
+              [](const Collider* a, const Collider* b) { return a->place.order < b->place.order; });
     return true;
 }
 

@@ -23,9 +23,8 @@ bool MayReach(const Collider& collider, Vector3 point, float reach) {
 std::vector<Collider*> Candidates(QueryFilter filter, Vector3 point, float reach) {
     PhysicsWorld& world = PhysicsWorld::Current();
     std::vector<Collider*> nearby;
-    const std::vector<Collider*>& pool = world.grid.Near(point, reach, world.colliders.size(), nearby)
-                                             ? nearby
-                                             : world.colliders;
+    const std::vector<Collider*>& pool =
+        world.grid.Near(point, reach, world.colliders.size(), nearby) ? nearby : world.colliders;
     std::vector<Collider*> found;
     for (Collider* collider : pool) {
         if (Passes(*collider, filter) && MayReach(*collider, point, reach)) {

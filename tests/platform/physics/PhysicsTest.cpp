@@ -140,9 +140,15 @@ TEST_F(PhysicsTest, OverlapsFindCollidersWhereverTheyHaveMovedTurnedOrGrown) {
         const Handle<Node> node = all.at(static_cast<std::size_t>(1 + next(static_cast<int>(all.size()) - 1)));
         const auto collider = node->GetScript<Collider>();
         switch (next(5)) {
-            case 0: node->SetPosition({next(40) - 20.0f, 0, next(20) - 10.0f}); break;
-            case 1: flagship->SetPosition({next(30) - 15.0f, 0, next(30) - 15.0f}); break;
-            case 2: flagship->SetEulerAngles({0, static_cast<float>(next(360)), 0}); break;
+            case 0:
+                node->SetPosition({next(40) - 20.0f, 0, next(20) - 10.0f});
+                break;
+            case 1:
+                flagship->SetPosition({next(30) - 15.0f, 0, next(30) - 15.0f});
+                break;
+            case 2:
+                flagship->SetEulerAngles({0, static_cast<float>(next(360)), 0});
+                break;
             case 3:
                 if (auto sphere = node->GetScript<SphereCollider>()) {
                     sphere->SetRadius(0.5f + static_cast<float>(next(6)));
