@@ -167,6 +167,8 @@ TEST_F(SeaJourneyBattles, AStrongholdIsFoundAtSeaWonWithBothItsChallengesAndOpen
     player.WaitFor("stronghold_enter_panel/attackButton");
     EXPECT_EQ(player.TextOf("strongHoldName"), "Harpoon Hold");
     EXPECT_FALSE(player.Sees("quickTravelButton"));
+    // The timed rewards stand clear of their card's frame (screen y runs upwards).
+    EXPECT_GE(player.RectOf("bonusRoot/Stronghold_timed_rewards[0]").y - player.RectOf("bonusCard").y, 20);
     player.Tap("attackButton");
     player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && player.Sees("challengeHudSceneObject"); });
     EXPECT_EQ(PlayerData()->currentStrongholdBattleId, "zone_stronghold_type_pierce_battle_1");
