@@ -44,6 +44,7 @@ Captain::Captain() : IslandTest({.watchesIntro = true}) {
     LearnTheOpeningSkills();
     LearnTheVoyageSkills();
     LearnTheCampSkills();
+    LearnTheTavernSkills();
 }
 
 void Captain::WatchTheStory() {
@@ -52,6 +53,25 @@ void Captain::WatchTheStory() {
         player.Tap("tap_to_continue");
     }
     player.WaitUntilGone("intro_tutorial_panel");
+}
+
+void Captain::PlayTheOpening() {
+    WatchTheStory();
+    ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_B"));
+    player.Restart(TimeSpan::FromMinutes(5));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_wren_1"));
+    EXPECT_TRUE(IsChapterDone("chapter_B"));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_E"));
+    EXPECT_EQ(Here(), "island_level_tut_rev_3");
+    HearTheTutorialOut();
+    player.Restart(TimeSpan::FromMinutes(2));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_G"));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_I"));
+    // Marlow has told where the port lies; the way there outlasts a restart.
+    HearTheTutorialOut();
+    player.Restart(TimeSpan::FromMinutes(2));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_I"));
+    EXPECT_EQ(Here(), "camp_island_level");
 }
 
 void Captain::PlayUntilChapter(const std::string& chapterId, int moveLimit) {
@@ -96,6 +116,14 @@ bool Captain::PlayOn() {
     // A voyage under way finishes before anything else is touched.
     if (player.Sees("loading")) {
         player.WaitUntilGone("loading", 60);
+        player.Wait(1);
+        return true;
+    }
+    // A sunk ship is patched up where it lies, for free while that lasts, and sailed home otherwise.
+    if (player.Sees("player_ship_respawn_panel")) {
+        player.Tap(player.Sees("player_ship_respawn_panel/freeRespawnContainer")
+                       ? "player_ship_respawn_panel/keepFightingButton"
+                       : "player_ship_respawn_panel/returnToIslandButton");
         player.Wait(1);
         return true;
     }
@@ -201,7 +229,13 @@ bool Captain::CollectFinishedChapters() {
     if (!player.Sees("quest_panel")) {
         CloseAnyPanel();
         player.Tap(IsAtSea() ? "zone_hud/questButton" : "level_hud/open_chapter_panel");
-        player.WaitFor("quest_panel");
+        // In the thick of a fight the tap may go to the helm instead; the next move tries again.
+        for (int wait = 0; wait < 10 && !player.Sees("quest_panel"); ++wait) {
+            player.Wait(0.5);
+        }
+        if (!player.Sees("quest_panel")) {
+            return true;
+        }
     }
     player.WaitFor("questCollectButton");
     player.Tap("questCollectButton");
@@ -301,7 +335,9 @@ bool Captain::MergeAPair() {
 bool Captain::TapASource() {
     for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
         const Ref<GameEntity> object = cell->cell().occupant;
-        if (object && object->hasLootHolder() && object->lootHolder().GetTotalLootCount() > 0) {
+        // A locked chest only shows what it holds until its lock gives.
+        if (object && object->hasLootHolder() && object->lootHolder().GetTotalLootCount() > 0 &&
+            !Tables().GetLockedGridObjectData(object->objectId())) {
             if (Grid().GetFreeSpacesCount({"grid"}) == 0) {
                 return MergeAPair();
             }
@@ -340,7 +376,16 @@ bool Captain::FeedOrderOf(const Ref<GameEntity>& object) {
             Drag(best, object);
             return true;
         }
-        return TapASource();
+        return TapASource() || Harvest(order->id);
+    }
+    return false;
+}
+
+bool Captain::Harvest(const std::string& typeId) {
+    for (const Ref<GameEntity>& plant : Get<SceneSystem>().GetAllEntitiesWithTypeOnGrid(typeId + "_raw")) {
+        Tap(plant);
+        player.Wait(3);
+        return true;
     }
     return false;
 }

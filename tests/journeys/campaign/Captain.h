@@ -30,6 +30,8 @@ protected:
 
     /// Puts the opening story away, one picture at a time.
     void WatchTheStory();
+    /// Plays from a fresh install to the mooring at Brinehold, with restarts on the way.
+    void PlayTheOpening();
     /// Makes moves until the story reaches the chapter, or until the move limit, which fails the test.
     void PlayUntilChapter(const std::string& chapterId, int moveLimit = 400);
     /// Makes moves until the chapter is finished and claimed, or until the move limit, which fails the test.
@@ -67,6 +69,8 @@ protected:
     bool FeedOrderOf(const Ref<GameEntity>& object);
     /// Taps a chest or anything else that gives out objects at a tap. False when nothing does.
     bool TapASource();
+    /// Taps a plant that grows goods of the type, for a worker to harvest. False when there is none.
+    bool Harvest(const std::string& typeId);
     /// Merges the lowest pair on the grid. False when there is none.
     bool MergeAPair();
     /// Opens the mailbox and collects each letter's goods. False when there is no mailbox here.
@@ -107,6 +111,8 @@ private:
     void LearnTheVoyageSkills();
     /// Brinehold's: the fog, the rot, the market, the mailbox and the workshops' orders.
     void LearnTheCampSkills();
+    /// The Salty Dog's: hiring a hand.
+    void LearnTheTavernSkills();
     /// The object one tier below in its merge chain, or empty.
     std::string LowerTier(const std::string& objectId);
 };

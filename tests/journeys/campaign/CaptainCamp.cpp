@@ -1,6 +1,10 @@
+#include "data/records/save/RuntimeCrewData.h"
+#include "data/runtime/RuntimeCrewDataService.h"
 #include "entities/components/AllComponents.h"
+#include "island/grid/SceneSystem.h"
 #include "journeys/campaign/Captain.h"
 #include "platform/core/Strings.h"
+#include "support/platform/driver/DriverError.h"
 
 namespace brinehold {
 
@@ -79,9 +83,17 @@ void Captain::LearnTheCampSkills() {
                 return FetchTheMail();
             }
             Drag(ware, mat);
+            player.Wait(0.6);
         }
-        LookAt(stalls.front());
-        Tap(stalls.front());
+        // Goods laid on the mat open the stall's offer by themselves; a tap on the stall opens it otherwise.
+        if (!player.Sees("shop_hud/interactableButton")) {
+            LookAt(stalls.front());
+            Tap(stalls.front());
+            player.Wait(0.6);
+        }
+        if (!player.Sees("shop_hud/interactableButton")) {
+            return true;
+        }
         player.Tap("shop_hud/interactableButton");
         player.Wait(1);
         return true;
@@ -113,6 +125,37 @@ void Captain::LearnTheCampSkills() {
         }
         player.Wait(2);
         return FeedOrderOf(found.front());
+    };
+}
+
+void Captain::LearnTheTavernSkills() {
+    skills[TaskType::HireCrew] = [this](const TaskData&, const RuntimeTaskData&) {
+        if (Here() != "tavern_level_2") {
+            return LandOn("tavern_level_2");
+        }
+        const Ref<RuntimeCrewData> crew = Get<RuntimeCrewDataService>().GetRuntimeCrewData();
+        // Pirates walk about the tavern rather than stand on its cells.
+        for (const Ref<GameEntity>& pirate : Get<SceneSystem>().GetAllEntitiesWithType("crew")) {
+            if (!pirate->hasCrewMember() || !pirate->hasView() ||
+                crew->IsCrewMemberAvailable(pirate->objectId(), pirate->uniqueId())) {
+                continue;
+            }
+            // A pirate's card carries the fee and the button.
+            LookAt(pirate);
+            try {
+                Tap(pirate);
+            } catch (const DriverError&) {
+                // A pirate can stroll under a button of the HUD; the next move finds another spot.
+                return true;
+            }
+            player.Wait(0.6);
+            if (player.Sees("crew_hud/hireButton")) {
+                player.Tap("crew_hud/hireButton");
+                player.Wait(1);
+            }
+            return true;
+        }
+        return false;
     };
 }
 
