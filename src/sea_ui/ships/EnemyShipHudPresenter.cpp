@@ -66,12 +66,6 @@ void EnemyShipHudPresenter::UpdateHUD() {
     ShipHudRules::UpdateFirstWeapon(*entity, reloadSlotHud);
 }
 
-void FortHudPresenter::Awake() {
-    HUD_Object::Awake();
-    // Cached once, as the rest of the game holds the same record.
-    runtimePlayerDataService->GetRuntimePlayerData();
-}
-
 void FortHudPresenter::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
     HUD_Object::Setup(hudId, owner);
     const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();

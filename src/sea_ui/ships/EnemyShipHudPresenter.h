@@ -42,8 +42,6 @@ public:
     void UpdateHUD() override;
 
 private:
-    void Awake() override;
-
     Child<Image> resistanceIcon{this, "resistanceIcon"};
     Child<HpBarView> barView{this, "barView"};
     Child<Text> nameText{this, "nameText"};
