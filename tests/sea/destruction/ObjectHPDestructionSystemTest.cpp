@@ -4,6 +4,7 @@
 #include "data/runtime/TaskEvents.h"
 #include "platform/core/Variant.h"
 #include "sea/destruction/FortArenaHPDestructionSystem.h"
+#include "sea/destruction/SkirmishHPDestructionSystem.h"
 #include "support/EventRecorder.h"
 #include "support/sea/SeaCombatTest.h"
 #include "ui/gui/GUIService.h"
@@ -69,6 +70,29 @@ TEST_F(ObjectHPDestructionSystemTest, ALingeringEffectDoesNotHoldUpAnArenaWin) {
     Started<FortArenaHPDestructionSystem>().Execute();
     EXPECT_TRUE(Get<GUIService>().IsPanelOpen(Constants::PANEL_FORT_ARENA_WIN));
     EXPECT_EQ(tasks.ids.size(), 1u);
+}
+
+TEST_F(ObjectHPDestructionSystemTest, TheSkirmishVariantThatNoSetRunsHoldsItsTasksUntilTheLastShipSinks) {
+    AddRows<LevelDetailsDataRoot>("level_details_data", R"([{"id": "raid", "isSkirmish": true}])");
+    const struct {
+        const char* level;
+        std::size_t afterFirst;
+        std::size_t afterLast;
+    } cases[] = {{"fight", 0, 0}, {"raid", 0, 2}};
+    for (const auto& [level, afterFirst, afterLast] : cases) {
+        save->currentLevelId = "fight";
+        const Ref<GameEntity> first = Ship("raider", {0, 0, 0});
+        const Ref<GameEntity> last = Ship("raider", {0, 0, 10});
+        save->currentLevelId = level;
+        EventRecorder<Variant> sunk{TaskEvents::IdOf(TaskType::DestroyShipsBlast)};
+        SkirmishHPDestructionSystem& sinking = Started<SkirmishHPDestructionSystem>();
+        first->zoneObjectStats().Hp = 0;
+        sinking.Execute();
+        EXPECT_EQ(sunk.ids.size(), afterFirst) << level;
+        last->zoneObjectStats().Hp = 0;
+        sinking.Execute();
+        EXPECT_EQ(sunk.ids.size(), afterLast) << level;
+    }
 }
 
 }  // namespace
