@@ -172,8 +172,11 @@ void ChatService::StartJoin(Task<> join, const std::string& failureName) {
 }
 
 Task<> ChatService::JoinGlobalChat() {
-    co_await JoinChannel(dataProviderSystem->GetGameConfig()->globalChatChannelId, ChannelKind::Room, globalChannel,
-                         Constants::EVENT_ON_GLOBAL_CHAT_CHANNEL_CONNECTED);
+    if (std::optional<ChatChannel> joined =
+            co_await JoinChannel(dataProviderSystem->GetGameConfig()->globalChatChannelId, ChannelKind::Room)) {
+        globalChannel = std::move(joined);
+        EventDispatcherService<>::Dispatch(Constants::EVENT_ON_GLOBAL_CHAT_CHANNEL_CONNECTED);
+    }
 }
 
 Task<> ChatService::JoinFleetChat() {
@@ -181,22 +184,24 @@ Task<> ChatService::JoinFleetChat() {
     if (fleetId.empty()) {
         co_return;
     }
-    co_await JoinChannel(fleetId, ChannelKind::Group, fleetChannel, Constants::EVENT_ON_FLEET_CHAT_CHANNEL_CONNECTED);
+    if (std::optional<ChatChannel> joined = co_await JoinChannel(fleetId, ChannelKind::Group)) {
+        fleetChannel = std::move(joined);
+        EventDispatcherService<>::Dispatch(Constants::EVENT_ON_FLEET_CHAT_CHANNEL_CONNECTED);
+    }
 }
 
-Task<> ChatService::JoinChannel(std::string target, ChannelKind kind, std::optional<ChatChannel>& channel,
-                                std::string connectedEvent) {
+Task<std::optional<ChatChannel>> ChatService::JoinChannel(std::string target, ChannelKind kind) {
     const Ref<GameServerSocket> socket = GetSocket(true);
     try {
         if (!socket) {
             throw InvalidOperationError("There is no socket");
         }
-        channel = co_await socket->JoinChat(target, kind, true, false);
-        EventDispatcherService<>::Dispatch(connectedEvent);
+        co_return co_await socket->JoinChat(target, kind, true, false);
     } catch (const std::exception& exception) {
         ErrorReporting::RecordException("[Chat Service] Join Chat Exception",
                                         "Unable to join chat channel " + target + " exception: " + exception.what());
     }
+    co_return std::nullopt;
 }
 
 void ChatService::ReconnectFleetChat() {

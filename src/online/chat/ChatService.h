@@ -71,9 +71,8 @@ private:
     void JoinBoth();
     Task<> JoinGlobalChat();
     Task<> JoinFleetChat();
-    /// Joins one room and keeps its handle in `channel`. A failure is reported, and the handle keeps its value.
-    Task<> JoinChannel(std::string target, ChannelKind kind, std::optional<ChatChannel>& channel,
-                       std::string connectedEvent);
+    /// The handle of one room, or absent after a reported failure.
+    Task<std::optional<ChatChannel>> JoinChannel(std::string target, ChannelKind kind);
     void StartJoin(Task<> join, const std::string& failureName);
     Task<Messages> GetChannelMessages(std::optional<ChatChannel> channel);
     /// A page of history, newest first, as the screens show it: oldest first, masked and worded.

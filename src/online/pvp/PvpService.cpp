@@ -181,7 +181,7 @@ Handle<NkStorageSession> PvpService::RequireSession() {
     return session;
 }
 
-Task<bool> PvpService::ServerCall(std::string rpc, std::function<std::string()> request, const Reactions& reactions,
+Task<bool> PvpService::ServerCall(std::string rpc, std::function<std::string()> request, Reactions reactions,
                                   Action<const Answer&> succeeded, Action<const std::exception&> failed) {
     const CancellationTokenSource source = OpenCall();
     try {

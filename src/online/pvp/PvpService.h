@@ -195,7 +195,7 @@ protected:
     /// One call to the game server: builds the request, sends it to `rpc` under a cancellation source of its own and
     /// hands a success to `succeeded` and every other answer to `reactions`. An exception out of any of that,
     /// `succeeded` included, goes to `failed` instead. True when the call's own source canceled it.
-    Task<bool> ServerCall(std::string rpc, std::function<std::string()> request, const Reactions& reactions,
+    Task<bool> ServerCall(std::string rpc, std::function<std::string()> request, Reactions reactions,
                           Action<const Answer&> succeeded, Action<const std::exception&> failed);
     /// The usual answer to an exception: a report under `label` of `prefix` and the exception's message, then `then`.
     static Action<const std::exception&> Caught(const char* label, const char* prefix, Action<> then = {});
