@@ -31,6 +31,7 @@
 #include "online/fleet/FleetData.h"
 #include "online/fleet/FleetService.h"
 #include "online/pvp/PvpService.h"
+#include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/core/Variant.h"
 #include "platform/scene/Node.h"
@@ -255,7 +256,12 @@ void SpawnInZoneCommand::SpawnGroup(const CommandArguments& spawner, const ZoneO
             break;
         case GroupSpawnerType::Cycle:
         case GroupSpawnerType::Sequence:
-            SpawnMembers(spawner, group.containedArrayObjectIds.at(group.cycleIndex), group.initGroupSize);
+            if (group.cycleIndex >= 0 && group.cycleIndex < static_cast<int>(group.containedArrayObjectIds.size())) {
+                SpawnMembers(spawner, group.containedArrayObjectIds.at(group.cycleIndex), group.initGroupSize);
+            } else {
+                ErrorReporting::RecordException("[GroupSpawner]", Format("{0} has no member at {1} of its list.",
+                                                                         object.objectId, group.cycleIndex));
+            }
             break;
         case GroupSpawnerType::Loot:
             if (const Ref<LootData> table = dataProviderSystem->GetLootData(group.containedObjectId)) {
