@@ -44,10 +44,6 @@ public:
     bool Near(Vector3 point, float reach, std::size_t colliderCount, std::vector<Collider*>& found);
 
 private:
-    struct Span {
-        int x0, z0, x1, z1;
-    };
-
     void Settle();
     void Place(Collider& collider);
     void Unplace(Collider& collider);

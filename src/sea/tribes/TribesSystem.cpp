@@ -61,13 +61,6 @@ Heading HeadingOf(Vector3 origin, Vector3 destination) {
     return heading;
 }
 
-float FlatDistance(Vector3 a, Vector3 b) {
-    const float dx = a.x - b.x;
-    const float dy = a.y - b.y;
-    const float dz = a.z - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
 template <class T>
 void EraseValue(std::vector<T>& list, const T& value) {
     std::erase(list, value);
@@ -353,7 +346,7 @@ std::optional<TribesSystem::Voyage> TribesSystem::ChooseVoyage(std::vector<Islan
         return std::nullopt;
     }
     std::ranges::stable_sort(destinations, {},
-                             [&](const Island& island) { return FlatDistance(origin.position, island.position); });
+                             [&](const Island& island) { return Vector3::Distance(origin.position, island.position); });
     const int choices = config->tribesAmountIslandToSelectDestination;
     Island destination = destinations.front();
     if (choices > 0 && static_cast<int>(destinations.size()) >= choices) {

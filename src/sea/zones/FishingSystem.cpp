@@ -57,7 +57,8 @@ void FishingSystem::Catch(const Ref<GameEntity>& spot) {
         commandSystem->Execute({}, spot->command().onDestroyCommand, spot);
         TaskEvents::Dispatch(isFish ? TaskType::CatchFish : TaskType::VisitSunkenShip, objectId);
     }
-    if (!spot->hasObjectData()) {
+    // Its command may have taken it away already.
+    if (!spot->isEnabled()) {
         return;
     }
     spot->SetIsDestroyZoneEntity(true);
