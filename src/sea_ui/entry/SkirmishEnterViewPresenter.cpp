@@ -37,6 +37,7 @@
 #include "platform/widgets/controls/Button.h"
 #include "progression/quests/QuestRewardViewPresenter.h"
 #include "sea/battles/SkirmishSystem.h"
+#include "sea_ui/entry/BattleReturnPoint.h"
 #include "sea_ui/entry/SkirmishCrewDropRateViewPresenter.h"
 #include "sea_ui/results/SkirmishWinViewPresenter.h"
 #include "ui/gui/GUIService.h"
@@ -325,13 +326,7 @@ void SkirmishEnterViewPresenter::OnAttack() {
     const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
     player->currentSkirmishLevelId = skirmishData->id;
     player->currentSkirmishUniqueId = uniqueId;
-    if (zonePosition) {
-        ship->PreviousPosition = *zonePosition;
-        ship->PreviousRotation = FloatVector3(0, ship->CurrentRotation, 0);
-    } else if (playerShip && playerShip->hasView()) {
-        ship->PreviousPosition = FloatVector3(playerShip->position());
-        ship->PreviousRotation = FloatVector3(playerShip->viewObject()->LocalEulerAngles());
-    }
+    NoteBattleReturnPoint(*ship, zonePosition, playerShip);
     skirmishSystem->SetIsFort(isFort);
     // The win screen frees the island that was attacked, and needs no save for it.
     if (const auto win = guiService->GetPanelView<SkirmishWinViewPresenter>(Constants::PANEL_SKIRMISH_WIN_PANEL)) {

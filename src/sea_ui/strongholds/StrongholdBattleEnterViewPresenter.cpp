@@ -44,6 +44,7 @@
 #include "progression/quests/QuestRewardViewPresenter.h"
 #include "sea/battles/SkirmishSystem.h"
 #include "sea/battles/StrongholdDifficultyData.h"
+#include "sea_ui/entry/BattleReturnPoint.h"
 #include "sea_ui/strongholds/StrongholdDifficultyViewPresenter.h"
 #include "ui/gui/GUIService.h"
 
@@ -409,13 +410,7 @@ void StrongholdBattleEnterViewPresenter::OnEnterClicked() {
     player->currentSkirmishLevelId = selectedDifficulty->SkirmishId;
     player->currentStrongholdBattleId = selectedDifficulty->StrongholdBattleId;
     player->currentSkirmishUniqueId = strongholdUniqueId;
-    if (zonePosition) {
-        ship->PreviousPosition = *zonePosition;
-        ship->PreviousRotation = FloatVector3(0, ship->CurrentRotation, 0);
-    } else if (playerShip && playerShip->hasView()) {
-        ship->PreviousPosition = FloatVector3(playerShip->position());
-        ship->PreviousRotation = FloatVector3(playerShip->viewObject()->LocalEulerAngles());
-    }
+    NoteBattleReturnPoint(*ship, zonePosition, playerShip);
     skirmishSystem->SetIsStronghold(true);
     std::vector<std::string>& played = player->playedStrongholdDifficulties[strongholdId];
     if (std::ranges::find(played, selectedDifficulty->StrongholdBattleId) == played.end()) {
