@@ -1,4 +1,5 @@
 #include "commands/utilities/GameUtils.h"
+#include "data/records/AllTables.h"
 #include "data/records/save/RuntimeProfileData.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
@@ -8,6 +9,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "sea_ui/ships/ReloadSlotHUD.h"
+#include "sea_ui/ships/ShipHUD.h"
 #include "sea_ui/ships/ShipHudRules.h"
 #include "support/FactoryTest.h"
 
@@ -77,6 +79,43 @@ TEST_F(ShipHudTest, AnOpponentWithoutANameIsCalledCaptainOverItsShip) {
         ASSERT_TRUE(hud);
         EXPECT_EQ(hud->GetNode().Find("Container/opponentName")->GetScript<Text>()->GetText(), shown) << name;
         Get<HUD_Service>().RemoveHUD(opponent);
+    }
+}
+
+TEST_F(ShipHudTest, TheShipsBarNamesItsCaptainOrElseTheShipAndTakesANameItIsGiven) {
+    AddTemplate("hull", "<seaShip/>");
+    AddRows<ZoneObjectsDataRoot>("zone_objects_data",
+                                 R"([{"objectId": "cutter", "typeId": "ship_3d", "template": "hull", "statsId": "cutter"}])");
+    AddRows<ZoneObjectStatsDataRoot>("zone_objects_stats_data", R"([{"statsId": "cutter", "hp": 10}])");
+    const Ref<GameEntity> cutter = factory.CreateZoneObject("cutter", "zone_level_0_rev", "", {}, true);
+    const auto nameOf = [](const Handle<ShipHUD>& hud) {
+        return hud->GetNode().FindDescendant("name")->GetScript<Text>()->GetText();
+    };
+    Handle<ShipHUD> hud;
+    for (const auto& [name, shown] : {std::pair{"-", "Your ship"}, {"", "Your ship"}, {"Widow Pike", "Widow Pike"}}) {
+        save->playerName = name;
+        Get<HUD_Service>().RemoveHUD(cutter);
+        hud = Get<HUD_Service>().AssignHUD<ShipHUD>("ship_hud", cutter);
+        ASSERT_TRUE(hud);
+        EXPECT_EQ(nameOf(hud), shown) << name;
+    }
+    hud->OverrideName("Sea Wolf");
+    EXPECT_EQ(nameOf(hud), "Sea Wolf");
+
+    // A gun fitted while the bar shows gets its gauge on the bar's next frame, and one taken off loses it.
+    const auto gauges = [&] {
+        int shown = 0;
+        for (const Handle<Node>& gauge : hud->GetNode().FindDescendant("reloadSlotParent")->Children()) {
+            shown += gauge->ActiveSelf() ? 1 : 0;
+        }
+        return shown;
+    };
+    EXPECT_EQ(gauges(), 0);
+    for (const auto& [guns, expected] : {std::pair{2, 2}, {1, 1}}) {
+        std::vector<std::pair<std::string, int>> fitted(guns, {"weapon_0_rarity_0", 0});
+        factory.AttachEquipments(cutter, fitted, 1, 1, true);
+        hud->UpdateHUD();
+        EXPECT_EQ(gauges(), expected) << guns;
     }
 }
 
