@@ -1,3 +1,5 @@
+#include "sea_ui/ships/ShipHUD.h"
+
 #include "commands/utilities/GameUtils.h"
 #include "data/records/AllTables.h"
 #include "data/records/save/RuntimeProfileData.h"
@@ -9,7 +11,6 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "sea_ui/ships/ReloadSlotHUD.h"
-#include "sea_ui/ships/ShipHUD.h"
 #include "sea_ui/ships/ShipHudRules.h"
 #include "support/FactoryTest.h"
 
@@ -84,8 +85,9 @@ TEST_F(ShipHudTest, AnOpponentWithoutANameIsCalledCaptainOverItsShip) {
 
 TEST_F(ShipHudTest, TheShipsBarNamesItsCaptainOrElseTheShipAndTakesANameItIsGiven) {
     AddTemplate("hull", "<seaShip/>");
-    AddRows<ZoneObjectsDataRoot>("zone_objects_data",
-                                 R"([{"objectId": "cutter", "typeId": "ship_3d", "template": "hull", "statsId": "cutter"}])");
+    AddRows<ZoneObjectsDataRoot>(
+        "zone_objects_data",
+        R"([{"objectId": "cutter", "typeId": "ship_3d", "template": "hull", "statsId": "cutter"}])");
     AddRows<ZoneObjectStatsDataRoot>("zone_objects_stats_data", R"([{"statsId": "cutter", "hp": 10}])");
     const Ref<GameEntity> cutter = factory.CreateZoneObject("cutter", "zone_level_0_rev", "", {}, true);
     const auto nameOf = [](const Handle<ShipHUD>& hud) {

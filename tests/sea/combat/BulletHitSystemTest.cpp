@@ -71,6 +71,25 @@ TEST_F(BulletHitSystemTest, TheEnemyDamagesThePlayersShipAndItsRecord) {
     EXPECT_EQ(AnalyticTracker::Counters().zone.DamageTaken, 30);
 }
 
+TEST_F(BulletHitSystemTest, SpikedArmourSendsItsShareOfAHitBackAtTheShooter) {
+    AddRows<EquipmentsDataRoot>("equipments_data", R"([{"id": "spikes", "type": "Armor", "specialty": "Pierce"}])");
+    AddRows<ArmorsDataRoot>("armors_data", R"([{"id": "spikes", "reflectDamage": 0.5}])");
+    const Ref<GameEntity> hedgehog = Ship("buoy");
+    hedgehog->zoneObjectStats().Hp = 100;
+    factory.AttachEquipments(hedgehog, {{"spikes", 0}}, 1, 1, true);
+    ShotAt(player, hedgehog->position(), 10);
+    Land();
+    EXPECT_EQ(hedgehog->zoneObjectStats().Hp, 90);
+    EXPECT_EQ(player->zoneObjectStats().Hp, 95);
+    EXPECT_EQ(ship->CurrentHp, 95);
+    ASSERT_FALSE(changes.values.empty());
+    EXPECT_TRUE(changes.values.front().isPlayer);
+    EXPECT_EQ(changes.values.front().hpChangeAmount, 5);
+    // What comes back at the player's ship counts as taken, the hit itself as dealt.
+    EXPECT_EQ(AnalyticTracker::Counters().zone.DamageTaken, 5);
+    EXPECT_EQ(AnalyticTracker::Counters().zone.DamageDealt, 10);
+}
+
 TEST_F(BulletHitSystemTest, ImmuneAndUnreachableObjectsTakeNothing) {
     const Ref<GameEntity> immune = Ship("buoy");
     immune->SetIsDamageable(false);
