@@ -285,19 +285,7 @@ Task<Ref<FleetData>> FleetService::GetFleetData(std::string fleetId, Action<> su
 }
 
 Task<> FleetService::GetProfile(std::string id, Action<Ref<RuntimeProfileData>> successAction, Action<> failureAction) {
-    co_await pvpService->GetProfiles(
-        {id},
-        [id, successAction, failureAction](const std::vector<Ref<RuntimeProfileData>>& profiles) {
-            const auto found =
-                std::find_if(profiles.begin(), profiles.end(),
-                             [&id](const Ref<RuntimeProfileData>& profile) { return profile->id == id; });
-            if (found == profiles.end()) {
-                Invoke(failureAction);
-            } else {
-                Invoke(successAction, *found);
-            }
-        },
-        failureAction);
+    co_await pvpService->GetProfile(std::move(id), std::move(successAction), std::move(failureAction));
 }
 
 Task<> FleetService::SearchForFleet(std::string searchValue, Action<std::vector<Ref<FleetData>>> successHandler,
