@@ -91,6 +91,7 @@ def define_cages(content):
                    audioId="pop")
     fixture(content, STOWAWAY, "worker_cage", "Stowaway Barrel", "Something in it snores. Tap to knock.",
             look="chest_crew", onTapCommand=wake)
+    plain_huds(content, STOWAWAY)
 
 
 def define_finds(content):

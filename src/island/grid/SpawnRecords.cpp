@@ -1,14 +1,16 @@
 #include "island/grid/SpawnRecords.h"
 
 #include "app/base/Constants.h"
+#include "commands/dispatch/CommandRecords.h"
 #include "data/records/commands/CommandData.h"
 #include "data/records/island/GridObjectData.h"
 
 namespace brinehold::SpawnRecords {
 
 Ref<CommandData> NewObject(const std::string& objectId, int level) {
-    return MakeRef<CommandData>(
-        CommandData{.type = Constants::COMMAND_SPAWN_ON_GRID, .output = objectId, .level = level, .count = 1});
+    const Ref<CommandData> command = CommandRecords::SpawnOnGrid(objectId);
+    command->level = level;
+    return command;
 }
 
 Ref<CommandData> LoadedObject(const std::string& objectId, int level) {
