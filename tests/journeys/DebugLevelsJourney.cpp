@@ -44,20 +44,27 @@ protected:
 };
 
 TEST_F(DebugLevelsJourney, EachFixedBattleButtonStartsItsBattleWithItsFightersAndItCanBeWon) {
-    // Button name and the number of foes and friends that its battle brings.
+    // Button name, the number of foes and friends that its battle brings, and what the battle's HUD counts.
     struct Battle {
         std::string button;
         int foes;
         int friends;
+        std::string hud = "battleHudSceneObject";
     };
     const Battle battles[] = {
-        {"StartSkirmishFlyingBandits", 4, 0}, {"StartSkirmishSharkRider", 2, 0},
-        {"StartSkirmishGhostShip", 3, 0},     {"StartSkirmishSubmarineTurtle", 2, 0},
-        {"StartSkirmishNPCBoss", 4, 0},       {"StartSkirmishAlliesVsSharks", 1, 2},
-        {"StartSkirmishRamming", 3, 0},       {"StartSkirmishKraken", 1, 0},
-        {"StartSkirmishSpecialEnemy1", 5, 0}, {"StartSkirmishSpecialEnemy2", 5, 0},
-        {"StartSkirmishSpecialEnemy3", 5, 0}, {"StartSkirmishHealer", 4, 0},
-        {"StartSkirmishGhostBoss", 1, 0},
+        {"StartSkirmishFlyingBandits", 4, 0},
+        {"StartSkirmishSharkRider", 2, 0},
+        {"StartSkirmishGhostShip", 3, 0},
+        {"StartSkirmishSubmarineTurtle", 2, 0},
+        {"StartSkirmishNPCBoss", 4, 0},
+        {"StartSkirmishAlliesVsSharks", 1, 2, "rescueHudSceneObject"},
+        {"StartSkirmishRamming", 3, 0},
+        {"StartSkirmishKraken", 1, 0, "bossHudSceneObject"},
+        {"StartSkirmishSpecialEnemy1", 5, 0},
+        {"StartSkirmishSpecialEnemy2", 5, 0},
+        {"StartSkirmishSpecialEnemy3", 5, 0},
+        {"StartSkirmishHealer", 4, 0},
+        {"StartSkirmishGhostBoss", 1, 0, "bossHudSceneObject"},
     };
     int number = 0;
     for (const Battle& battle : battles) {
@@ -72,6 +79,7 @@ TEST_F(DebugLevelsJourney, EachFixedBattleButtonStartsItsBattleWithItsFightersAn
         player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && CountFighters(true) == battle.foes; });
         EXPECT_EQ(PlayerData()->currentSkirmishLevelId, id);
         EXPECT_EQ(CountFighters(false), battle.friends);
+        EXPECT_TRUE(player.Sees("skirmish_hud/" + battle.hud));
 
         for (const Ref<GameEntity>& foe : Contexts::sharedInstance().game.GetEntities(
                  GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats))) {

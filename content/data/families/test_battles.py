@@ -4,8 +4,10 @@ without sailing to it. They are fought on the plain skirmish map and pay a token
 from world import loot, pairs
 
 SKIRMISH_MAP = "skirmish_level_0"
-# The three monsters by their names, awake and fighting as ships do, for battles away from their zones.
+# The three monsters by their names, awake and fighting as ships do, for battles away from their zones. The kraken
+# and the ghost come as bosses, with their bar, guard and guns over the battle.
 MONSTERS = {"kraken": "Old Inky", "shark": "Gnasher", "ghost": "The Pale Lady"}
+BOSS_MONSTERS = {"kraken", "ghost"}
 # By number: the name, the line on the entry screen and the fighters at spawn points 1 to 6.
 BATTLES = [
     ("Flying Bandits", "Fast raiders that strike and run.", ["raider_0", "raider_1", "raider_2", "mine_layer_0"]),
@@ -25,6 +27,9 @@ BATTLES = [
     ("Healer", "Sink the sawbones first, or nothing stays sunk.", ["healer_0", "healer_1", "raider_0", "raider_1"]),
     ("Ghost Boss", "The Pale Lady herself.", ["monster_ghost"]),
 ]
+# The battles that are not won by sinking every foe alone: a boss's, shown by its bar, and a rescue, lost with the last
+# friendly ship.
+BATTLE_TYPES = {"Kraken": "Boss", "Ghost Boss": "Boss", "Allies vs Sharks": "Rescue"}
 
 
 def define(content):
@@ -35,7 +40,8 @@ def define(content):
     prize = loot(content, "debug_skirmish_loot", {"sc": 10})
     for number, (name, description, fighters) in enumerate(BATTLES):
         skirmish_id = f"debug_skirmish_{number}"
-        content.add("skirmishes_data", id=skirmish_id, skirmishType="Skirmish", battleType="Battle",
+        content.add("skirmishes_data", id=skirmish_id, skirmishType="Skirmish",
+                    battleType=BATTLE_TYPES.get(name, "Battle"),
                     levelDetailsId=SKIRMISH_MAP, tiledId=SKIRMISH_MAP, zoneObjects=[fighter_id(f) for f in fighters],
                     weaponsDifficultyMultiplier=1, armorsDifficultyMultiplier=1, hpDifficultyMultiplier=1,
                     lootId=prize, hudIcon="icon_skull", panelBanner="icon_skull", mapIcon="icon_skull",
@@ -52,8 +58,9 @@ def fighter_id(fighter):
 def define_monster(content, kind, name):
     """A monster as an enemy ship: awake from the start, and counted among the foes that a battle must sink."""
     object_id, look = f"debug_monster_{kind}", f"zone_boss_{kind}"
-    content.add("zone_objects_data", objectId=object_id, typeId="enemy_ship", template=look,
-                statsId=f"{look}_awake", appliesDifficultyScaling=True, icon=f"icon_{look}")
+    type_id = "boss" if kind in BOSS_MONSTERS else "enemy_ship"
+    content.add("zone_objects_data", objectId=object_id, typeId=type_id, template=look, statsId=f"{look}_awake",
+                appliesDifficultyScaling=True, icon=f"icon_{look}")
     content.text(f"GridObjects/{object_id}", name)
 
 
