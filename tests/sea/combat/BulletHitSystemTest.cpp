@@ -1,9 +1,14 @@
 #include "sea/combat/BulletHitSystem.h"
 
 #include "analytics/AnalyticTracker.h"
+#include "platform/json/Json.h"
+#include "progression/tutorial/ActiveTutorial.h"
+#include "progression/tutorial/TutorialService.h"
 #include "sea/combat/HpChangedEvent.h"
 #include "support/EventRecorder.h"
 #include "support/sea/SeaCombatTest.h"
+#include "ui/binding/DataBindingService.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
 namespace {
@@ -69,6 +74,23 @@ TEST_F(BulletHitSystemTest, TheEnemyDamagesThePlayersShipAndItsRecord) {
     EXPECT_TRUE(changes.values.at(0).isPlayer);
     EXPECT_EQ(changes.values.at(0).newHpTotal, 70);
     EXPECT_EQ(AnalyticTracker::Counters().zone.DamageTaken, 30);
+}
+
+TEST_F(BulletHitSystemTest, ATutorialNeverSinksThePlayersShipAndLeavesItTwoHitPoints) {
+    const auto tutorial = MakeRef<ActiveTutorial>(FromJson<Ref<TutorialData>>(R"({"id": "first_fight"})", "test"));
+    tutorial->Init({FromJson<Ref<TutorialStep>>(R"({"id": "first_fight", "index": 0})", "test")}, Get<GUIService>(),
+                   Get<DataBindingService>());
+    Get<TutorialService>().activeTut = tutorial;
+    const Ref<GameEntity> raider = Ship("raider", {-20, 0, 0});
+    ShotAt(raider, player->position(), 150);
+    Land();
+    Get<TutorialService>().activeTut = nullptr;
+    EXPECT_EQ(player->zoneObjectStats().Hp, 2);
+    EXPECT_EQ(ship->CurrentHp, 2);
+    ASSERT_EQ(changes.values.size(), 1u);
+    EXPECT_EQ(changes.values.at(0).hpChangeAmount, 98);
+    EXPECT_EQ(AnalyticTracker::Counters().zone.DamageTaken, 98);
+    EXPECT_EQ(AnalyticTracker::Counters().zone.PlayerKilledCount, 0);
 }
 
 TEST_F(BulletHitSystemTest, SpikedArmourSendsItsShareOfAHitBackAtTheShooter) {
