@@ -4,7 +4,7 @@ fought away from the zones: plain skirmishes and the waves of fleet invasions.""
 
 from collections import namedtuple
 
-from world import SPECIALTIES, command, loot, pairs, span
+from world import SPECIALTIES, command, huds, loot, pairs, span
 
 MARKERS = {"pvp_spawn_point": "pvp_spawn_point", "invasion_spawn_point": "invasion_spawn_point"}
 WALLS = {"zone_wall_horizontal": "horizontal_invisible_wall", "zone_wall_vertical": "vertical_invisible_wall"}
@@ -235,6 +235,8 @@ def define_battle_maps(content):
 
 
 def define_skirmishes(content):
+    # Lying alongside a skirmish's mark shows its button, and waiting there a moment enters it.
+    huds(content, "skirmish", idle="skirmish_zone_hud", holdSelectHUD="", animateSelection=False)
     for number, (stem, name, description, enemies) in enumerate(SKIRMISHES):
         skirmish_id, marker = f"skirmish_{stem}_{number}", f"{SKIRMISH_POINT}{stem}_{number}"
         content.add("zone_objects_data", objectId=marker, typeId="skirmish", template="zone_skirmish_mark",

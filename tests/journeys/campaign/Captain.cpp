@@ -45,6 +45,7 @@ Captain::Captain() : IslandTest({.watchesIntro = true}) {
     LearnTheVoyageSkills();
     LearnTheCampSkills();
     LearnTheTavernSkills();
+    LearnTheSeaSkills();
 }
 
 void Captain::WatchTheStory() {
@@ -127,8 +128,9 @@ bool Captain::PlayOn() {
         player.Wait(1);
         return true;
     }
-    // Skills start from the bare level, so a panel left open from the last move goes first.
-    if (FollowTheTutorial() || CollectFinishedChapters() || CloseAnyPanel()) {
+    // Skills start from the bare level, so a panel left open from the last move goes first, and a battle is fought to
+    // its end before the story is looked at again.
+    if (FollowTheTutorial() || FinishABattle() || CollectFinishedChapters() || CloseAnyPanel()) {
         return true;
     }
     // What can be done where the ship lies goes before what sends it elsewhere, whichever thread asks.
@@ -150,7 +152,9 @@ bool Captain::PlayOn() {
 
 bool Captain::IsDoneAtSea(TaskType type) {
     return type == TaskType::SailDistance || type == TaskType::VisitIsland || type == TaskType::DestroyInZoneType ||
-           type == TaskType::CollectInZoneType;
+           type == TaskType::CollectInZoneType || type == TaskType::HaveUnlockZoneArea ||
+           type == TaskType::WinSkirmish || type == TaskType::DefeatStronghold || type == TaskType::DefeatZoneBoss ||
+           type == TaskType::ReachPL;
 }
 
 bool Captain::Pursue(const TaskData& task, const RuntimeTaskData& progress) {
@@ -247,6 +251,20 @@ bool Captain::CloseAnyPanel() {
     // The card of a far island offers the passage there, which the story means to be taken.
     if (player.Sees("island_details_panel/quickTravelFreeButton")) {
         return false;
+    }
+    // So does the gate of a battle that the ship has sailed up to.
+    for (const char* gate : {"skirmish_enter_panel/attackButton", "stronghold_enter_panel/attackButton"}) {
+        if (player.Sees(gate)) {
+            return false;
+        }
+    }
+    // A new ship is shown off until its card is put away.
+    for (const char* shown : {"upgrade_equipment_panel/continueButton", "upgrade_equipment_panel/skipButton"}) {
+        if (player.Sees(shown)) {
+            player.Tap(shown);
+            player.Wait(1);
+            return true;
+        }
     }
     for (const char* close : {"closeButton", "close_button"}) {
         if (player.Sees(close)) {

@@ -84,12 +84,26 @@ protected:
 
     /// Steers straight at something at sea for a while.
     void SailTowards(const Ref<GameEntity>& spot, double seconds);
+    /// Steers at something at sea, but wide of any other island close by, whose shore would take the ship in.
+    void SailClearTowards(const Ref<GameEntity>& spot, double seconds);
     /// Works towards landing on the island: puts to sea, sails alongside and lands, or takes the quick passage
     /// that the island's card offers. False when already there or when the island is out of reach.
     bool LandOn(const std::string& levelId);
     /// Sails at the nearest thing of the type at sea, to sink it or haul it aboard.
     bool HuntAtSea(const std::string& typeId);
     Ref<GameEntity> NearestOfType(const std::string& typeId);
+    /// The nearest thing at sea of the object id that is shown, or none.
+    Ref<GameEntity> NearestAtSea(const std::string& objectId);
+    /// Steers across the line to something at sea, so that it stays alongside.
+    void CircleAround(const Ref<GameEntity>& spot, double seconds);
+    /// Sails up to a mark at sea until the button of its HUD shows, taps it and then the gate's attack button.
+    bool SailUpTo(const std::string& objectId, const std::string& button, const std::string& gate);
+    /// Opens the area of the chart that the pirate level has made ready.
+    bool OpenTheChartArea();
+    /// Whether the ship is on a battle map rather than at sea.
+    bool IsInBattle();
+    /// Fights the battle under way by the helm, and puts its results away. False when no battle is on.
+    bool FinishABattle();
 
     Ref<GameEntity> Ship();
     bool IsAtSea();
@@ -113,6 +127,8 @@ private:
     void LearnTheCampSkills();
     /// The Salty Dog's: hiring a hand.
     void LearnTheTavernSkills();
+    /// The Brine Sea's: the islands to claim, the chart's areas, the battles and the monster.
+    void LearnTheSeaSkills();
     /// The object one tier below in its merge chain, or empty.
     std::string LowerTier(const std::string& objectId);
 };

@@ -70,6 +70,10 @@ void Captain::BringIntoView(const Ref<GameEntity>& spot) {
 }
 
 void Captain::SailTowards(const Ref<GameEntity>& spot, double seconds) {
+    // A landing or a sinking since the last look leaves nothing to steer.
+    if (!Ship()) {
+        return;
+    }
     const auto& camera = *Get<CameraService>().activeCamera();
     const Vector3 from = camera.WorldToScreenPoint(Ship()->position());
     const Vector3 to = camera.WorldToScreenPoint(spot->position());
@@ -128,7 +132,7 @@ bool Captain::LandOn(const std::string& levelId) {
         player.Wait(1);
         return true;
     }
-    SailTowards(island, 1.5);
+    SailClearTowards(island, 1.5);
     return true;
 }
 

@@ -1,0 +1,64 @@
+#include "commands/dispatch/CommandRecords.h"
+#include "commands/dispatch/CommandSystem.h"
+#include "data/records/save/RuntimeChaptersProgressionData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/RuntimeChaptersProgressionDataService.h"
+#include "journeys/campaign/Captain.h"
+
+namespace brinehold {
+namespace {
+
+/// The Brine Sea's chapters played by touches, from a captain set down at the port at pirate level 4.
+class BrineSeaJourney : public Captain {
+protected:
+    void SetSailFromBrinehold() {
+        // The opening is played for real, so the sloop has its gun and the ship lies in the Brine Sea.
+        // It takes the same turns as the whole campaign's journey, restarts and all.
+        WatchTheStory();
+        ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_B"));
+        player.Restart(TimeSpan::FromMinutes(5));
+        ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_E"));
+        HearTheTutorialOut();
+        player.Restart(TimeSpan::FromMinutes(2));
+        ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_I"));
+        HearTheTutorialOut();
+        player.Restart(TimeSpan::FromMinutes(2));
+        ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_I"));
+        HearTheTutorialOut();
+        // The port is not played here: its chapters are put away, and the captain is given the renown and the sloop
+        // that it brings.
+        ASSERT_FALSE(OnGrid("ship_1").empty());
+        Execute("build_ship_2", OnGrid("ship_1").front());
+        player.Wait(3);
+        Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->currentChapters.emplace();
+        while (Progress()->pirateLevel < 4) {
+            Get<CommandSystem>().Execute({}, CommandRecords::AddXp(20, "test"), Vector3::Zero, nullptr, nullptr);
+            player.Wait(0.5);
+            if (player.Sees("pirate_levelUp_dialog/closeButton")) {
+                player.Tap("pirate_levelUp_dialog/closeButton");
+                player.Wait(1);
+            }
+        }
+    }
+
+    void BeginTheSea() {
+        Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_sea_1,Main"});
+        Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_odessa_1,Two"});
+    }
+};
+
+TEST_F(BrineSeaJourney, HempHollowIsClaimedAndTheMiddleWatersOpenOverARestart) {
+    ASSERT_NO_FATAL_FAILURE(SetSailFromBrinehold());
+    BeginTheSea();
+    ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_sea_2"));
+    EXPECT_EQ(Here(), "island_level_rev_0");
+    ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_sea_3"));
+    player.Restart(TimeSpan::FromMinutes(2));
+    WatchTheStory();
+    ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_sea_4"));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_sea_5"));
+    EXPECT_EQ(Here(), "island_level_rev_10");
+}
+
+}  // namespace
+}  // namespace brinehold

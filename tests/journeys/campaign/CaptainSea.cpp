@@ -1,0 +1,271 @@
+#include <algorithm>
+#include <cmath>
+
+#include "data/records/sea/LevelDetailsData.h"
+#include "entities/Contexts.h"
+#include "entities/cameras/CameraService.h"
+#include "entities/components/AllComponents.h"
+#include "island/grid/SceneSystem.h"
+#include "journeys/campaign/Captain.h"
+#include "platform/render/world/Camera.h"
+#include "support/platform/driver/DriverError.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+
+namespace {
+
+float FlatDistance(Vector3 a, Vector3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+/// How far off a foe the ship keeps while its guns work.
+constexpr float FiringDistance = 5;
+/// How near a battle's mark the ship has to lie before its button lets it in.
+constexpr float EntryDistance = 4;
+/// How near another island's shore the ship may pass before it would be taken in to land.
+constexpr float ShoreDistance = 7;
+
+}  // namespace
+
+Ref<GameEntity> Captain::NearestAtSea(const std::string& objectId) {
+    const Ref<GameEntity> ship = Ship();
+    Ref<GameEntity> nearest;
+    for (const Ref<GameEntity>& entity : Get<SceneSystem>().GetAllEntitiesWithObjectId(objectId)) {
+        if (!entity->hasView() || !entity->isEnabled()) {
+            continue;
+        }
+        if (!nearest ||
+            FlatDistance(entity->position(), ship->position()) < FlatDistance(nearest->position(), ship->position())) {
+            nearest = entity;
+        }
+    }
+    return nearest;
+}
+
+bool Captain::IsInBattle() {
+    const Ref<LevelDetailsData> level = Tables().GetLevelDetailsData(Here());
+    return level && (level->isSkirmish || level->isFleetInvasion || level->isPvp || level->isArena);
+}
+
+bool Captain::FinishABattle() {
+    auto& gui = Get<GUIService>();
+    if (gui.IsPanelOpen("skirmish_win_panel")) {
+        // The banner, then the summary, each put away by a tap; the sea comes back after.
+        for (const char* part : {"victoryBannerSceneObject", "summarySceneObject"}) {
+            if (player.Sees(part)) {
+                player.DoubleTap(part);
+                player.Wait(1);
+                return true;
+            }
+        }
+        player.Wait(1);
+        return true;
+    }
+    for (const char* lost : {"skirmish_lose_panel", "player_ship_respawn_panel"}) {
+        if (gui.IsPanelOpen(lost)) {
+            // A lost fight is no end of the story: the ship goes home to mend and tries again.
+            for (const char* button :
+                 {"skirmish_lose_panel/sailButton", "keepFightingButton", "returnToIslandButton"}) {
+                if (player.Sees(button)) {
+                    player.Tap(button);
+                    player.Wait(2);
+                    return true;
+                }
+            }
+        }
+    }
+    if (!IsInBattle()) {
+        return false;
+    }
+    // The ship comes onto the battle map a moment after it loads, and leaves it a moment before the sea comes back.
+    if (!Ship()) {
+        player.Wait(1);
+        return true;
+    }
+    // The guns fire by themselves; the helm keeps a foe in range and the ship moving.
+    Ref<GameEntity> foe;
+    for (const Ref<GameEntity>& enemy : Contexts::sharedInstance().game.GetEntities(
+             GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats))) {
+        if (!enemy->hasView() || enemy->isDestroyZoneEntity() || !enemy->isEnabled()) {
+            continue;
+        }
+        if (!foe ||
+            FlatDistance(enemy->position(), Ship()->position()) < FlatDistance(foe->position(), Ship()->position())) {
+            foe = enemy;
+        }
+    }
+    if (!foe) {
+        player.Wait(1);
+        return true;
+    }
+    if (FlatDistance(foe->position(), Ship()->position()) > FiringDistance) {
+        SailTowards(foe, 1);
+    } else {
+        CircleAround(foe, 1);
+    }
+    return true;
+}
+
+void Captain::SailClearTowards(const Ref<GameEntity>& spot, double seconds) {
+    if (!Ship()) {
+        return;
+    }
+    const Vector3 ship = Ship()->position();
+    Ref<GameEntity> shore;
+    for (const char* type : {"island", "island_camp"}) {
+        for (const Ref<GameEntity>& island : Get<SceneSystem>().GetAllEntitiesWithType(type)) {
+            if (island != spot && island->hasView() && FlatDistance(island->position(), ship) < ShoreDistance &&
+                (!shore || FlatDistance(island->position(), ship) < FlatDistance(shore->position(), ship))) {
+                shore = island;
+            }
+        }
+    }
+    if (!shore) {
+        SailTowards(spot, seconds);
+        return;
+    }
+    // Off the shore first, and across towards the goal, so the ship rounds the island rather than landing on it.
+    const auto& camera = *Get<CameraService>().activeCamera();
+    const Vector3 from = camera.WorldToScreenPoint(ship);
+    const Vector3 goal = camera.WorldToScreenPoint(spot->position());
+    const Vector3 land = camera.WorldToScreenPoint(shore->position());
+    const auto unit = [](float x, float y) {
+        const float length = std::max(std::hypot(x, y), 1.0f);
+        return Vector2{x / length, y / length};
+    };
+    const Vector2 away = unit(from.x - land.x, from.y - land.y);
+    const Vector2 ahead = unit(goal.x - from.x, goal.y - from.y);
+    const Vector2 push = unit(2 * away.x + ahead.x, 2 * away.y + ahead.y);
+    Steer({300 * push.x, 300 * push.y}, seconds);
+}
+
+void Captain::CircleAround(const Ref<GameEntity>& spot, double seconds) {
+    if (!Ship()) {
+        return;
+    }
+    const auto& camera = *Get<CameraService>().activeCamera();
+    const Vector3 from = camera.WorldToScreenPoint(Ship()->position());
+    const Vector3 to = camera.WorldToScreenPoint(spot->position());
+    const float length = std::hypot(to.x - from.x, to.y - from.y);
+    if (length < 1) {
+        Steer({300, 0}, seconds);
+        return;
+    }
+    // Across the line to the foe, so it stays alongside.
+    Steer({-300 * (to.y - from.y) / length, 300 * (to.x - from.x) / length}, seconds);
+}
+
+bool Captain::SailUpTo(const std::string& objectId, const std::string& button, const std::string& gate) {
+    if (!IsAtSea()) {
+        return PutToSea();
+    }
+    const Ref<GameEntity> mark = NearestAtSea(objectId);
+    if (!mark) {
+        // It lies in waters that the chart has still to open.
+        return player.Sees(Target::Text("Sail in")) || !player.Sees("zone_map_panel") ? OpenTheChartArea() : false;
+    }
+    // Lying alongside a while opens the gate by itself.
+    if (!player.Sees(gate)) {
+        // The button shows from further off than it lets the ship in.
+        if (!player.Sees(button) || FlatDistance(mark->position(), Ship()->position()) > EntryDistance) {
+            SailClearTowards(mark, FlatDistance(mark->position(), Ship()->position()) > 2 * EntryDistance ? 1.5 : 0.4);
+            return true;
+        }
+        try {
+            player.Tap(button);
+        } catch (const DriverError&) {
+            // The button can sit under the HUD's bottom row; a little further on it comes clear.
+            SailTowards(mark, 0.5);
+            return true;
+        }
+    }
+    // The gate's card comes after a moment, and after the name of a place found for the first time.
+    player.WaitUntil(
+        "the gate", [&] { return player.Sees(gate); }, 10);
+    player.Tap(gate);
+    player.WaitUntil(
+        "the battle", [&] { return IsInBattle() && Ship(); }, 60);
+    player.Wait(1);
+    return true;
+}
+
+bool Captain::OpenTheChartArea() {
+    if (!IsAtSea()) {
+        return PutToSea();
+    }
+    if (!player.Sees("zone_map_panel")) {
+        player.Tap("zone_hud/mapButton");
+        player.WaitFor("zone_map_panel/closeButton");
+        player.Wait(1);
+    }
+    if (player.Sees(Target::Text("Sail in"))) {
+        player.Tap(Target::Text("Sail in"));
+        player.WaitFor("newAreaFeedback");
+        player.Wait(1);
+    }
+    player.Tap("zone_map_panel/closeButton");
+    player.Wait(1);
+    return true;
+}
+
+void Captain::LearnTheSeaSkills() {
+    skills[TaskType::Claim] = [this](const TaskData& task, const RuntimeTaskData&) {
+        if (Here() != task.target) {
+            return LandOn(task.target);
+        }
+        // A chapter pays the plans that the ruin asks, and they come at once.
+        const auto ruins = OnGrid("depot_0");
+        if (ruins.empty()) {
+            return false;
+        }
+        for (const char* button : {"depot_hud/confirmUpgradeButton", "depot_hud/scUpgradeButton"}) {
+            if (player.Sees(button)) {
+                player.Tap(button);
+                player.Wait(1);
+                return true;
+            }
+        }
+        if (player.Sees("depot_hud/timerContainer")) {
+            player.Wait(5);
+            return true;
+        }
+        LookAt(ruins.front());
+        Tap(ruins.front());
+        player.Wait(1);
+        return true;
+    };
+    skills[TaskType::HaveUnlockZoneArea] = [this](const TaskData&, const RuntimeTaskData&) {
+        return OpenTheChartArea();
+    };
+    skills[TaskType::WinSkirmish] = [this](const TaskData& task, const RuntimeTaskData&) {
+        // A skirmish waits at sea under its mark, which shares the last part of its id.
+        return SailUpTo("skirmish_zone_point_" + task.target.substr(std::string("skirmish_").size()),
+                        "skirmish_zone_hud/enterButton", "skirmish_enter_panel/attackButton");
+    };
+    skills[TaskType::DefeatStronghold] = [this](const TaskData&, const RuntimeTaskData&) {
+        return SailUpTo("zone_stronghold_type_pierce", "stronghold_hud/visitButton",
+                        "stronghold_enter_panel/attackButton");
+    };
+    skills[TaskType::DefeatZoneBoss] = [this](const TaskData& task, const RuntimeTaskData&) {
+        if (!IsAtSea()) {
+            return PutToSea();
+        }
+        const Ref<GameEntity> monster = NearestAtSea(task.target);
+        if (!monster) {
+            return false;
+        }
+        if (FlatDistance(monster->position(), Ship()->position()) > FiringDistance) {
+            SailTowards(monster, 1.5);
+        } else {
+            CircleAround(monster, 1);
+        }
+        return true;
+    };
+    skills[TaskType::ReachPL] = [this](const TaskData&, const RuntimeTaskData&) {
+        // Renown comes from every fight: the raiders of the open sea are the nearest.
+        return HuntAtSea("enemy_ship");
+    };
+}
+
+}  // namespace brinehold
