@@ -9,13 +9,13 @@ FLEET_FOG = "camp_cloud_3"
 CHAPTERS = {
     # The islands, and the monster of the northern reef.
     "chapter_sea_1": ("Main", "Marlow", "Rope Country", "visit_hemp_hollow", 4, [],
-                      ["chapter_sea_2"], 15, {"sc": 80, "plans": 10}),
+                      ["chapter_sea_2"], 15, {"sc": 80}),
     "chapter_sea_2": ("Main", "Marlow", "A Flag on the Hollow", "claim_hemp_hollow", 4, ["chapter_sea_1"],
                       ["chapter_sea_3"], 20, {"sc": 60, "rope_2": 1}),
     "chapter_sea_3": ("Main", "Marlow", "Past the Fog Bank", "open_the_middle_sea", 4, ["chapter_sea_2"],
                       ["chapter_sea_4"], 15, {"sc": 60, "hc": 5}),
     "chapter_sea_4": ("Main", "Marlow", "Cotton Beach", "visit_cotton_beach", 4, ["chapter_sea_3"],
-                      ["chapter_sea_5"], 20, {"sc": 80, "plans": 10}),
+                      ["chapter_sea_5"], 20, {"sc": 80, "depot_plans_0": 1}),
     # Wren's thread opens once both islands send rope and cloth home, which her cutter wants.
     "chapter_sea_5": ("Main", "Marlow", "Sheets to the Wind", "claim_cotton_beach", 4, ["chapter_sea_4"],
                       ["chapter_sea_6", "chapter_wren_20"], 25, {"sc": 80, "cloth_2": 1}),
@@ -53,13 +53,13 @@ TASKS = {
     "visit_hemp_hollow": ("VisitIsland", 1, "island_level_rev_0", "icon_map", "Land on Hemp Hollow",
                           "Tap Sail. The hemp-green island lies just north-east of the port."),
     "claim_hemp_hollow": ("Claim", 1, "island_level_rev_0", "depot_0", "Rebuild the depot on Hemp Hollow",
-                          "Tap the ruined depot on the island and rebuild it with plans."),
+                          "Tap the blueprint on the island for plans, then the ruined depot to rebuild it."),
     "open_the_middle_sea": ("HaveUnlockZoneArea", 1, "zone_level_1_rev,ZoneObjects_1", "icon_map",
                             "Sail past the fog bank", "Open the chart at sea and tap Sail in on the middle waters."),
     "visit_cotton_beach": ("VisitIsland", 1, "island_level_rev_10", "icon_map", "Land on Cotton Beach",
                            "It lies in the middle waters, east of Hemp Hollow."),
     "claim_cotton_beach": ("Claim", 1, "island_level_rev_10", "depot_0", "Rebuild the depot on Cotton Beach",
-                           "Tap the ruined depot on the beach and rebuild it with plans."),
+                           "Fetch the blueprint from the mailbox in port and tap it, then rebuild the ruin on the beach."),
     "reach_level_6": ("ReachPL", 6, "", "icon_star", "Reach pirate level 6",
                       "Sink raiders, win battles and fill orders. Everything a captain does counts."),
     "open_the_north_east": ("HaveUnlockZoneArea", 1, "zone_level_1_rev,ZoneObjects_2", "icon_map",
@@ -104,14 +104,15 @@ def define_islands(content):
                   "Sail over and have a look. Mind the hemp, it tickles.", finger="level_hud.goto_zone")
     chapter_intro(content, "chapter_sea_2",
                   "A depot claims an island for good. This one has lost its roof, its walls and its dignity.",
-                  "Tap the ruin and rebuild it with the plans I sent you.", finger="depot_0")
+                  "Somebody left a blueprint lying about. Tap it, then rebuild the ruin.", finger="depot_plans_0")
     chapter_intro(content, "chapter_sea_3",
                   "The fog bank east of here hides the middle waters. It lifts for captains of your renown.",
                   "Open the chart at sea and sail in.")
     chapter_intro(content, "chapter_sea_4",
                   "Cotton Beach! Soft sand, softer cotton, and the hardest sunburn on the sea.")
     chapter_intro(content, "chapter_sea_5",
-                  "Another ruined depot. Morwenna really doesn't like storage.", finger="depot_0")
+                  "Another ruined depot. Morwenna really doesn't like storage.",
+                  "I sent a blueprint to your mailbox in port. Tap it for plans, then rebuild the ruin.")
     chapter_intro(content, "chapter_sea_6",
                   "Something snores under the northern reef. We need a bit more renown before we go and poke it.")
     chapter_intro(content, "chapter_sea_7",

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
@@ -7,6 +9,8 @@
 
 namespace brinehold {
 namespace {
+
+using testing::IsSupersetOf;
 
 /// The Brine Sea's chapters played by touches, from a captain set down at the port at pirate level 4.
 class BrineSeaJourney : public Captain {
@@ -40,16 +44,11 @@ protected:
             }
         }
     }
-
-    void BeginTheSea() {
-        Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_sea_1,Main"});
-        Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_odessa_1,Two"});
-    }
 };
 
-TEST_F(BrineSeaJourney, HempHollowIsClaimedAndTheMiddleWatersOpenOverARestart) {
+TEST_F(BrineSeaJourney, HempHollowAndCottonBeachAreClaimedAndTheMiddleWatersOpenedOverARestart) {
     ASSERT_NO_FATAL_FAILURE(SetSailFromBrinehold());
-    BeginTheSea();
+    Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_sea_1,Main"});
     ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_sea_2"));
     EXPECT_EQ(Here(), "island_level_rev_0");
     ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_sea_3"));
@@ -58,6 +57,8 @@ TEST_F(BrineSeaJourney, HempHollowIsClaimedAndTheMiddleWatersOpenOverARestart) {
     ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_sea_4"));
     ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_sea_5"));
     EXPECT_EQ(Here(), "island_level_rev_10");
+    ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_sea_6"));
+    EXPECT_THAT(Progress()->claimedIslands, IsSupersetOf({"island_level_rev_0", "island_level_rev_10"}));
 }
 
 }  // namespace

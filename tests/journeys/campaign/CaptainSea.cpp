@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/records/economy/DepotData.h"
+#include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/sea/LevelDetailsData.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
 #include "entities/Contexts.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/AllComponents.h"
@@ -62,18 +65,11 @@ bool Captain::FinishABattle() {
         player.Wait(1);
         return true;
     }
-    for (const char* lost : {"skirmish_lose_panel", "player_ship_respawn_panel"}) {
-        if (gui.IsPanelOpen(lost)) {
-            // A lost fight is no end of the story: the ship goes home to mend and tries again.
-            for (const char* button :
-                 {"skirmish_lose_panel/sailButton", "keepFightingButton", "returnToIslandButton"}) {
-                if (player.Sees(button)) {
-                    player.Tap(button);
-                    player.Wait(2);
-                    return true;
-                }
-            }
-        }
+    // A lost fight is no end of the story: the ship sails away, mended, and may try again.
+    if (gui.IsPanelOpen("skirmish_lose_panel") && player.Sees("skirmish_lose_panel/sailButton")) {
+        player.Tap("skirmish_lose_panel/sailButton");
+        player.Wait(2);
+        return true;
     }
     if (!IsInBattle()) {
         return false;
@@ -181,8 +177,12 @@ bool Captain::SailUpTo(const std::string& objectId, const std::string& button, c
         }
     }
     // The gate's card comes after a moment, and after the name of a place found for the first time.
-    player.WaitUntil(
-        "the gate", [&] { return player.Sees(gate); }, 10);
+    for (int wait = 0; wait < 20 && !player.Sees(gate); ++wait) {
+        player.Wait(0.5);
+    }
+    if (!player.Sees(gate)) {
+        return true;
+    }
     player.Tap(gate);
     player.WaitUntil(
         "the battle", [&] { return IsInBattle() && Ship(); }, 60);
@@ -211,13 +211,28 @@ bool Captain::OpenTheChartArea() {
 
 void Captain::LearnTheSeaSkills() {
     skills[TaskType::Claim] = [this](const TaskData& task, const RuntimeTaskData&) {
-        if (Here() != task.target) {
-            return LandOn(task.target);
+        // A blueprint, lying on an island or fetched from the mail, pays the plans that a ruin asks.
+        if (const auto blueprints = OnGrid("depot_plans_0"); !blueprints.empty()) {
+            Tap(blueprints.front());
+            player.Wait(1);
+            return true;
         }
-        // A chapter pays the plans that the ruin asks, and they come at once.
+        const int plans = Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->plansCurrency;
+        const Ref<DepotData> ruin = Tables().GetDepotData(0);
+        const bool shortOfPlans = ruin && plans < ruin->UpgradePlansCost;
+        if (Here() != task.target) {
+            if (shortOfPlans && Here() == "camp_island_level") {
+                return FetchTheMail();
+            }
+            return LandOn(shortOfPlans ? "camp_island_level" : task.target);
+        }
         const auto ruins = OnGrid("depot_0");
         if (ruins.empty()) {
             return false;
+        }
+        if (shortOfPlans && !player.Sees("depot_hud/timerContainer") &&
+            !player.Sees("depot_hud/confirmUpgradeButton")) {
+            return LandOn("camp_island_level");
         }
         for (const char* button : {"depot_hud/confirmUpgradeButton", "depot_hud/scUpgradeButton"}) {
             if (player.Sees(button)) {
