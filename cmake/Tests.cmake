@@ -28,6 +28,9 @@ find_sources(driver_sources tools/driver)
 add_program(drive test ${driver_sources})
 target_link_libraries(drive PRIVATE ${whole_game})
 
+add_program(gallery test tools/showcase/main.cpp)
+target_link_libraries(gallery PRIVATE ${whole_game})
+
 find_sources(bench_sources bench)
 if(bench_sources)
     add_program(benchmarks test ${bench_sources})

@@ -1,0 +1,307 @@
+#include "support/Gallery.h"
+
+#include <algorithm>
+#include <set>
+#include <ostream>
+
+#include <fmt/format.h>
+
+#include "app/base/Constants.h"
+#include "commands/dispatch/CommandRecords.h"
+#include "commands/dispatch/CommandSystem.h"
+#include "data/records/commands/CommandData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "entities/Contexts.h"
+#include "entities/GameEntity.h"
+#include "entities/GameMatcher.h"
+#include "entities/components/AllComponents.h"
+#include "entities/cameras/CameraService.h"
+#include "entities/hud/HUD_Service.h"
+#include "island/loading/LevelLoaderSystem.h"
+#include "platform/core/Strings.h"
+#include "platform/scene/Templates.h"
+#include "progression/tutorial/TutorialService.h"
+#include "support/Player.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+
+namespace {
+
+constexpr char LevelKind[] = "level";
+constexpr char PanelKind[] = "panel";
+constexpr char HudKind[] = "hud";
+
+/// A kind of level, and the map that stands for it.
+struct LevelKindMap {
+    const char* kind;
+    const char* levelId;
+};
+
+/// The first island is where the game starts, so it comes first and needs no travel.
+constexpr LevelKindMap Levels[] = {
+    {"first_island", "island_level_0"},
+    {"camp", "camp_island_level"},
+    {"rev_island", "island_level_rev_0"},
+    {"tavern", "tavern_level_2"},
+    {"ship_deck", "ship_level_0"},
+    {"zone", "zone_level_0_rev"},
+    {"battle", "skirmish_level_0"},
+    {"stronghold", "stronghold_pierce_battle"},
+    {"fort_arena", "fort_arena_rev_2"},
+    {"pvp", "pvp_battle_level_0"},
+    {"invasion", "fleet_invasion_level_0"},
+};
+
+/// Seconds for a screen to finish its opening tweens, so that the picture shows it at rest.
+constexpr double SettleSeconds = 1.5;
+constexpr double ArrivalSeconds = 4;
+
+std::vector<std::string> TemplatesIn(std::string_view folder) {
+    std::vector<std::string> found;
+    for (const std::string& address : Templates::Addresses()) {
+        if (address.starts_with(folder) && address.find('/', folder.size()) == std::string::npos) {
+            found.push_back(address);
+        }
+    }
+    return found;
+}
+
+/// The templates of content/views/panels and content/views/huds (and hud/), by the id that their root takes.
+std::vector<std::string> TemplateIds(std::initializer_list<std::string_view> folders) {
+    std::vector<std::string> ids;
+    for (const std::string_view folder : folders) {
+        for (const std::string& address : TemplatesIn(folder)) {
+            ids.push_back(address.substr(folder.size()));
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+class Gallery {
+public:
+    Gallery(std::filesystem::path folder, const std::vector<std::string>& only, std::ostream& log)
+        : folder(std::move(folder)), only(only.begin(), only.end()), log(log) {}
+
+    GalleryResult Make() {
+        player.expectsFailedCommands = true;
+        player.PassStarterPackOffer();
+        MissUnknown();
+        Fill();
+        TakeReports("filling the game");
+        for (const LevelKindMap& level : Levels) {
+            VisitLevel(level);
+        }
+        ReturnHome();
+        for (const std::string& address : TemplatesIn("panels/")) {
+            ShowPanel(address);
+        }
+        for (const std::string& hud : TemplateIds({"huds/", "hud/"})) {
+            if (Wanted({HudKind, hud}) && !shownHuds.contains(hud)) {
+                Miss({HudKind, hud}, "no object on the levels shown carries it");
+            }
+        }
+        player.Quit();
+        TakeReports("quitting");
+        return std::move(result);
+    }
+
+private:
+    bool Wanted(const GalleryEntry& entry) const { return only.empty() || only.contains(entry.Name()); }
+
+    bool WantsAny(std::string_view kind) const {
+        return only.empty() ||
+               std::any_of(only.begin(), only.end(), [&](const std::string& name) { return name.starts_with(kind); });
+    }
+
+    void MissUnknown() {
+        std::set<std::string> known;
+        for (const GalleryEntry& entry : GalleryEntries()) {
+            known.insert(entry.Name());
+        }
+        for (const std::string& name : only) {
+            if (!known.contains(name)) {
+                result.missed.push_back(fmt::format("{}: there is no such entry; tools/gallery --list lists them", name));
+                log << "could not show " << result.missed.back() << '\n';
+            }
+        }
+    }
+
+    void Miss(const GalleryEntry& entry, const std::string& why) {
+        result.missed.push_back(fmt::format("{}: {}", entry.Name(), why));
+        log << "could not show " << result.missed.back() << '\n';
+    }
+
+    /// The reports since the last call, joined, or empty when all went well.
+    std::string TakeReports(std::string_view during) {
+        const std::vector<std::string> reports = player.reports.TakeAll();
+        if (reports.empty()) {
+            return "";
+        }
+        std::string joined = Strings::Join("; ", reports);
+        log << "reports while " << during << ": " << joined << '\n';
+        return joined;
+    }
+
+    void Shoot(const GalleryEntry& entry) {
+        const std::filesystem::path file = folder / entry.kind / (entry.id + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        player.Shot(file);
+        result.written.push_back(file);
+        log << "wrote " << file.string() << '\n';
+    }
+
+    /// A player some way into the game: the lessons done, a purse to spend, and goods on the island.
+    void Fill() {
+        player.Get<GUIService>().ClosePanelView(Constants::PANEL_ID_TUTORIAL_INTRO);
+        player.Get<TutorialService>().CompleteAllTutorials();
+        auto& currencies = player.Get<RuntimeCurrencyDataService>();
+        currencies.GainSC(12'450);
+        currencies.GainHC(85);
+        currencies.GainPlans(40);
+        currencies.GainBattleTokens(5);
+        auto& commands = player.Get<CommandSystem>();
+        commands.Execute({}, CommandRecords::AddXp(1'500, "gallery"), Vector3(), Ref<GameEntity>());
+        for (const auto& [objectId, count] : {std::pair{"wood_1", 2}, {"wood_2", 1}, {"rope_1", 2}}) {
+            commands.Execute({}, CommandRecords::SpawnOnGrid(objectId, count), Vector3(), Ref<GameEntity>());
+        }
+        player.Wait(ArrivalSeconds);
+    }
+
+    bool Travel(const std::string& levelId) {
+        bool arrived = false;
+        player.Get<GUIService>().CloseAllNonStatePanels();
+        player.Get<LevelLoaderSystem>().LoadLevelWithLoadingScreen(levelId, true, [&] { arrived = true; });
+        try {
+            player.WaitUntil("the arrival", [&] { return arrived; }, 60);
+        } catch (const std::exception&) {
+            return false;
+        }
+        player.Wait(ArrivalSeconds);
+        return true;
+    }
+
+    void VisitLevel(const LevelKindMap& level) {
+        const GalleryEntry entry{LevelKind, level.kind};
+        const bool wantsLevel = Wanted(entry);
+        if (!wantsLevel && !(only.empty() || WantsAny("hud/"))) {
+            return;
+        }
+        const bool isHome = level.levelId == std::string_view(Levels[0].levelId);
+        if (!isHome && !Travel(level.levelId)) {
+            Miss(entry, fmt::format("{} did not load: {}", level.levelId, TakeReports("travelling")));
+            ReturnHome();
+            return;
+        }
+        if (const std::string reports = TakeReports(level.kind); !reports.empty() && wantsLevel) {
+            Miss(entry, reports);
+        } else if (wantsLevel) {
+            Shoot(entry);
+        }
+        ShowHudsOnLevel(level.kind);
+        if (!isHome) {
+            ReturnHome();
+        }
+    }
+
+    void ReturnHome() {
+        if (player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->currentLevelId != Levels[0].levelId) {
+            Travel(Levels[0].levelId);
+            TakeReports("returning home");
+        }
+    }
+
+    /// Brings every object whose HUD has no picture yet to the middle of the screen, and takes one.
+    void ShowHudsOnLevel(std::string_view levelKind) {
+        auto& huds = player.Get<HUD_Service>();
+        const auto list = Contexts::sharedInstance().game.GetEntities(GameMatcher::View);
+        const std::vector<Ref<GameEntity>> entities(list.begin(), list.end());
+        for (const Ref<GameEntity>& entity : entities) {
+            if (!entity->isEnabled() || !entity->hasView()) {
+                continue;
+            }
+            const std::string hud = huds.GetHUDID(entity);
+            const GalleryEntry entry{HudKind, hud};
+            if (hud.empty() || shownHuds.contains(hud) || !Wanted(entry)) {
+                continue;
+            }
+            auto& camera = player.Get<CameraService>();
+            camera.SetPosition(entity->position().WithY(0));
+            player.Wait(SettleSeconds);
+            if (!huds.HasHUD(entity)) {
+                continue;
+            }
+            shownHuds.insert(hud);
+            if (const std::string reports = TakeReports(hud); !reports.empty()) {
+                Miss(entry, fmt::format("on {}: {}", levelKind, reports));
+            } else {
+                Shoot(entry);
+            }
+        }
+    }
+
+    void ShowPanel(const std::string& address) {
+        const std::string id = Templates::NameOf(address);
+        const GalleryEntry entry{PanelKind, address.substr(address.find('/') + 1)};
+        if (!Wanted(entry)) {
+            return;
+        }
+        auto& gui = player.Get<GUIService>();
+        if (!gui.IsValidPanel(id)) {
+            Miss(entry, fmt::format("no panel of the interface has the id \"{}\"", id));
+            return;
+        }
+        try {
+            gui.OpenPanelView(id, true);
+            player.Wait(SettleSeconds);
+        } catch (const std::exception& error) {
+            TakeReports(id);
+            Miss(entry, error.what());
+            return;
+        }
+        if (!gui.IsPanelOpen(id)) {
+            Miss(entry, fmt::format("it did not open: {}", TakeReports(id)));
+            return;
+        }
+        if (const std::string reports = TakeReports(id); !reports.empty()) {
+            Miss(entry, reports);
+        }
+        Shoot(entry);
+        gui.ClosePanelView(id);
+        player.Wait(SettleSeconds);
+        TakeReports(id);
+    }
+
+    std::filesystem::path folder;
+    std::set<std::string> only;
+    std::ostream& log;
+    Player player;
+    std::set<std::string> shownHuds;
+    GalleryResult result;
+};
+
+}  // namespace
+
+std::vector<GalleryEntry> GalleryEntries() {
+    std::vector<GalleryEntry> entries;
+    for (const LevelKindMap& level : Levels) {
+        entries.push_back({LevelKind, level.kind});
+    }
+    for (const std::string& id : TemplateIds({"panels/"})) {
+        entries.push_back({PanelKind, id});
+    }
+    for (const std::string& id : TemplateIds({"huds/", "hud/"})) {
+        entries.push_back({HudKind, id});
+    }
+    return entries;
+}
+
+GalleryResult MakeGallery(const std::filesystem::path& folder, const std::vector<std::string>& only,
+                          std::ostream& log) {
+    return Gallery(folder, only, log).Make();
+}
+
+}  // namespace brinehold

@@ -1,0 +1,46 @@
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/platform/TemporaryFolder.h"
+#include "support/Gallery.h"
+#include "support/platform/ApplicationTest.h"
+
+namespace brinehold {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class GalleryListTest : public ApplicationTest {};
+
+TEST_F(GalleryListTest, ListsEveryKindOfLevelEveryPanelAndEveryHud) {
+    std::vector<std::string> names;
+    for (const GalleryEntry& entry : GalleryEntries()) {
+        names.push_back(entry.Name());
+    }
+    for (const char* name : {"level/first_island", "level/invasion", "panel/settings_panel", "hud/timer_hud"}) {
+        EXPECT_THAT(names, testing::Contains(name));
+    }
+}
+
+TEST(GalleryTest, WritesThePicturesItIsAskedForAndSaysWhatItCouldNotShow) {
+    TemporaryFolder folder;
+    std::ostringstream log;
+    const GalleryResult result = MakeGallery(
+        folder.Path(), {"level/first_island", "panel/settings_panel", "panel/no_such_panel", "hud/no_such_hud"}, log);
+
+    EXPECT_THAT(result.written, ElementsAre(folder.Path() / "level/first_island.png",
+                                            folder.Path() / "panel/settings_panel.png"))
+        << log.str();
+    for (const auto& file : result.written) {
+        EXPECT_GT(std::filesystem::file_size(file), 10'000U) << file;
+    }
+    ASSERT_EQ(result.missed.size(), 2U) << log.str();
+    EXPECT_THAT(result.missed.at(1), HasSubstr("panel/no_such_panel: there is no such entry"));
+    EXPECT_THAT(result.missed.at(0), HasSubstr("hud/no_such_hud: there is no such entry"));
+}
+
+}  // namespace
+}  // namespace brinehold

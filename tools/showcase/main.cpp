@@ -1,0 +1,47 @@
+#include <cstdlib>
+#include <iostream>
+
+#include <fmt/format.h>
+
+#include "support/Gallery.h"
+#include "support/platform/driver/Installation.h"
+
+namespace {
+
+constexpr std::string_view Usage = R"(Usage: tools/gallery DIR [ENTRY...]
+       tools/gallery --list
+
+Plays a game with things in it and writes a picture of every kind of level, every panel and every HUD that an object
+on those levels carries, as DIR/level/ID.png, DIR/panel/ID.png and DIR/hud/ID.png. An ENTRY such as panel/shop_panel
+or level/zone takes just that one. At the end it lists what it could not show, and why.
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace brinehold;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.empty() || arguments.front().starts_with("-h")) {
+        fmt::print(stderr, "{}", Usage);
+        return EXIT_FAILURE;
+    }
+    try {
+        if (arguments.front() == "--list") {
+            const Installation empty([] {});
+            for (const GalleryEntry& entry : GalleryEntries()) {
+                fmt::print("{}\n", entry.Name());
+            }
+            return EXIT_SUCCESS;
+        }
+        const GalleryResult result =
+            MakeGallery(arguments.front(), {arguments.begin() + 1, arguments.end()}, std::cerr);
+        fmt::print("{} pictures written, {} entries not shown\n", result.written.size(), result.missed.size());
+        for (const std::string& missed : result.missed) {
+            fmt::print("not shown: {}\n", missed);
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "gallery: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
