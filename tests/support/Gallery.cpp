@@ -19,6 +19,12 @@
 #include "entities/components/AllComponents.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/hud/HUD_Service.h"
+#include "data/records/save/RuntimeCrewData.h"
+#include "data/runtime/RuntimeCrewDataService.h"
+#include "data/runtime/InventoryService.h"
+#include "island/crew/CrewService.h"
+#include "island/mail/MailBoxSystem.h"
+#include "island/loading/CrewObjectLoaderSystem.h"
 #include "island/loading/LevelLoaderSystem.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Templates.h"
@@ -54,6 +60,19 @@ constexpr LevelKindMap Levels[] = {
     {"pvp", "pvp_battle_level_0"},
     {"invasion", "fleet_invasion_level_0"},
 };
+
+/// Panels that a button of the island's HUD opens: they are opened by it, so that their presenters fill them as for a
+/// player. The others are opened by their id.
+constexpr std::pair<const char*, const char*> Openers[] = {
+    {"quest_panel", "open_chapter_panel"},     {"zone_map_panel", "open_world_map"},
+    {"pvp_panel", "open_pvp_panel"},           {"inventory_panel", "inventory_button"},
+    {"item_shop_panel", "item_shop"},          {"management_panel", "crew_selection"},
+    {"crew_collection_panel", "crew_collection"}, {"settings_panel", "settingsButton"},
+    {"cloud_settings_panel", "cloudSettingsButton"},
+};
+
+/// Pirates to have aboard, so that the crew's screens and figures have somebody to show.
+constexpr const char* Crew[] = {"crew_member_carpenter_2", "crew_member_harvester_r_1", "crew_member_gunner_2"};
 
 /// Seconds for a screen to finish its opening tweens, so that the picture shows it at rest.
 constexpr double SettleSeconds = 1.5;
@@ -130,6 +149,11 @@ private:
         }
     }
 
+    /// A picture was taken, and what it shows is wrong, such as a text too long for its box.
+    void Fault(const GalleryEntry& entry, const std::string& what) {
+        result.faults.push_back(fmt::format("{}: {}", entry.Name(), what));
+    }
+
     void Miss(const GalleryEntry& entry, const std::string& why) {
         result.missed.push_back(fmt::format("{}: {}", entry.Name(), why));
         log << "could not show " << result.missed.back() << '\n';
@@ -168,7 +192,20 @@ private:
         for (const auto& [objectId, count] : {std::pair{"wood_1", 2}, {"wood_2", 1}, {"rope_1", 2}}) {
             commands.Execute({}, CommandRecords::SpawnOnGrid(objectId, count), Vector3(), Ref<GameEntity>());
         }
+        for (const char* crewId : Crew) {
+            const Ref<RuntimePlayerCrewMemberData> member = player.Get<CrewService>().CreateRuntimeCrewMember(crewId);
+            player.Get<RuntimeCrewDataService>().GetRuntimeCrewData()->activeCrewMembers.push_back(member);
+            player.Get<CrewObjectLoaderSystem>().SpawnCrewMemberOnShip(member);
+        }
+        for (const char* item : {"wood", "rope", "cloth", "iron"}) {
+            player.Get<InventoryService>().AddItem(item, 3);
+        }
+        player.Get<MailBoxSystem>().SendMessage(
+            "invasionReward", {{.gridObjectId = "unlocked_chest_gold_invasion_3", .icon = "chest_type_3", .quantity = 1}});
         player.Wait(ArrivalSeconds);
+        // The level reached on the way opens its own screen, which would stand before the first picture.
+        player.Get<GUIService>().CloseAllNonStatePanels();
+        player.Wait(SettleSeconds);
     }
 
     bool Travel(const std::string& levelId) {
@@ -200,6 +237,9 @@ private:
             Miss(entry, reports);
         } else if (wantsLevel) {
             Shoot(entry);
+            if (const std::string reports = TakeReports(level.kind); !reports.empty()) {
+                Fault(entry, reports);
+            }
         }
         ShowHudsOnLevel(level.kind);
         if (!isHome) {
@@ -237,8 +277,11 @@ private:
             shownHuds.insert(hud);
             if (const std::string reports = TakeReports(hud); !reports.empty()) {
                 Miss(entry, fmt::format("on {}: {}", levelKind, reports));
-            } else {
-                Shoot(entry);
+                continue;
+            }
+            Shoot(entry);
+            if (const std::string reports = TakeReports(hud); !reports.empty()) {
+                Fault(entry, reports);
             }
         }
     }
@@ -254,25 +297,44 @@ private:
             Miss(entry, fmt::format("no panel of the interface has the id \"{}\"", id));
             return;
         }
-        try {
-            gui.OpenPanelView(id, true);
-            player.Wait(SettleSeconds);
-        } catch (const std::exception& error) {
-            TakeReports(id);
-            Miss(entry, error.what());
-            return;
-        }
-        if (!gui.IsPanelOpen(id)) {
+        // A panel of the current state (such as the purse) is shown as it stands, and stays.
+        const bool wasOpen = gui.IsPanelOpen(id);
+        if (!wasOpen && !Open(id)) {
             Miss(entry, fmt::format("it did not open: {}", TakeReports(id)));
             return;
         }
+        player.Wait(SettleSeconds);
         if (const std::string reports = TakeReports(id); !reports.empty()) {
             Miss(entry, reports);
         }
         Shoot(entry);
-        gui.ClosePanelView(id);
-        player.Wait(SettleSeconds);
+        if (const std::string reports = TakeReports(id); !reports.empty()) {
+            Fault(entry, reports);
+        }
+        if (!wasOpen) {
+            gui.ClosePanelView(id);
+            player.Wait(SettleSeconds);
+        }
         TakeReports(id);
+    }
+
+    /// Through its button where the HUD has one, otherwise by its id. Says whether it opened.
+    bool Open(const std::string& id) {
+        auto& gui = player.Get<GUIService>();
+        const auto opener = std::find_if(std::begin(Openers), std::end(Openers),
+                                         [&](const auto& pair) { return id == pair.first; });
+        try {
+            if (opener != std::end(Openers) && player.Sees(opener->second)) {
+                player.Tap(opener->second);
+                player.WaitUntil(id, [&] { return gui.IsPanelOpen(id); }, 10);
+            } else {
+                gui.OpenPanelView(id, true);
+                player.Step();
+            }
+        } catch (const std::exception& error) {
+            log << id << ": " << error.what() << '\n';
+        }
+        return gui.IsPanelOpen(id);
     }
 
     std::filesystem::path folder;

@@ -15,10 +15,12 @@ struct GalleryEntry {
     std::string Name() const { return kind + "/" + id; }
 };
 
-/// What the gallery did: the files it wrote, and each entry it could not show with the reason.
+/// What the gallery did: the files it wrote, each entry it could not show with the reason, and the error reports
+/// (such as clipped text) that came up while a picture was taken.
 struct GalleryResult {
     std::vector<std::filesystem::path> written;
     std::vector<std::string> missed;
+    std::vector<std::string> faults;
 };
 
 /// Plays one game with things in it and takes a picture of every kind of level, every panel template and every HUD

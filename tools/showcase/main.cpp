@@ -13,7 +13,7 @@ constexpr std::string_view Usage = R"(Usage: tools/gallery DIR [ENTRY...]
 
 Plays a game with things in it and writes a picture of every kind of level, every panel and every HUD that an object
 on those levels carries, as DIR/level/ID.png, DIR/panel/ID.png and DIR/hud/ID.png. An ENTRY such as panel/shop_panel
-or level/zone takes just that one. At the end it lists what it could not show, and why.
+or level/zone takes just that one. At the end it lists the faults it saw (such as clipped text), and what it could not show and why.
 )";
 
 }  // namespace
@@ -35,7 +35,11 @@ int main(int argc, char** argv) {
         }
         const GalleryResult result =
             MakeGallery(arguments.front(), {arguments.begin() + 1, arguments.end()}, std::cerr);
-        fmt::print("{} pictures written, {} entries not shown\n", result.written.size(), result.missed.size());
+        fmt::print("{} pictures written, {} with faults, {} entries not shown\n", result.written.size(),
+                   result.faults.size(), result.missed.size());
+        for (const std::string& fault : result.faults) {
+            fmt::print("fault: {}\n", fault);
+        }
         for (const std::string& missed : result.missed) {
             fmt::print("not shown: {}\n", missed);
         }
