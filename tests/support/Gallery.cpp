@@ -21,14 +21,24 @@
 #include "entities/hud/HUD_Service.h"
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/runtime/RuntimeCrewDataService.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/InventoryService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
 #include "island/crew/CrewService.h"
 #include "island/mail/MailBoxSystem.h"
 #include "island/loading/CrewObjectLoaderSystem.h"
 #include "island/loading/LevelLoaderSystem.h"
+#include "online/pvp/PvpService.h"
+#include "platform/async/Time.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Templates.h"
 #include "progression/tutorial/TutorialService.h"
+#include "sea/battles/StrongholdArrivalMethod.h"
+#include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
+#include "sea_ui/entry/SkirmishEnterViewPresenter.h"
+#include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
 
@@ -40,10 +50,15 @@ constexpr char LevelKind[] = "level";
 constexpr char PanelKind[] = "panel";
 constexpr char HudKind[] = "hud";
 
+/// How the gallery reaches a level: by travelling to its map, or from the open sea through the screen that a player
+/// attacks from, so that the battle has its foes.
+enum class Way { Travel, Skirmish, Stronghold, FortArena, Duel };
+
 /// A kind of level, and the map that stands for it.
 struct LevelKindMap {
     const char* kind;
     const char* levelId;
+    Way way = Way::Travel;
 };
 
 /// The first island is where the game starts, so it comes first and needs no travel.
@@ -54,10 +69,10 @@ constexpr LevelKindMap Levels[] = {
     {"tavern", "tavern_level_2"},
     {"ship_deck", "ship_level_0"},
     {"zone", "zone_level_0_rev"},
-    {"battle", "skirmish_level_0"},
-    {"stronghold", "stronghold_pierce_battle"},
-    {"fort_arena", "fort_arena_rev_2"},
-    {"pvp", "pvp_battle_level_0"},
+    {"battle", "skirmish_level_0", Way::Skirmish},
+    {"stronghold", "stronghold_blast_battle", Way::Stronghold},
+    {"fort_arena", "fort_arena_rev_13", Way::FortArena},
+    {"pvp", "pvp_battle_level_0", Way::Duel},
     {"invasion", "fleet_invasion_level_0"},
 };
 
@@ -73,6 +88,12 @@ constexpr std::pair<const char*, const char*> Openers[] = {
 
 /// Pirates to have aboard, so that the crew's screens and figures have somebody to show.
 constexpr const char* Crew[] = {"crew_member_carpenter_2", "crew_member_harvester_r_1", "crew_member_gunner_2"};
+
+constexpr int PirateLevel = 9;
+constexpr char OpenSea[] = "zone_level_0_rev";
+constexpr char Skirmish[] = "skirmish_raid_0";
+constexpr char Stronghold[] = "zone_stronghold_type_blast";
+constexpr char FortArenaIsland[] = "island_level_rev_13";
 
 /// Seconds for a screen to finish its opening tweens, so that the picture shows it at rest.
 constexpr double SettleSeconds = 1.5;
@@ -188,7 +209,8 @@ private:
         currencies.GainPlans(40);
         currencies.GainBattleTokens(5);
         auto& commands = player.Get<CommandSystem>();
-        commands.Execute({}, CommandRecords::AddXp(1'500, "gallery"), Vector3(), Ref<GameEntity>());
+        // Straight to the level, as the climb would stop the pictures with one screen of praise for each step.
+        player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = PirateLevel;
         for (const auto& [objectId, count] : {std::pair{"wood_1", 2}, {"wood_2", 1}, {"rope_1", 2}}) {
             commands.Execute({}, CommandRecords::SpawnOnGrid(objectId, count), Vector3(), Ref<GameEntity>());
         }
@@ -228,7 +250,7 @@ private:
             return;
         }
         const bool isHome = level.levelId == std::string_view(Levels[0].levelId);
-        if (!isHome && !Travel(level.levelId)) {
+        if (!isHome && !Reach(level)) {
             Miss(entry, fmt::format("{} did not load: {}", level.levelId, TakeReports("travelling")));
             ReturnHome();
             return;
@@ -244,6 +266,94 @@ private:
         ShowHudsOnLevel(level.kind);
         if (!isHome) {
             ReturnHome();
+        }
+    }
+
+    /// Says whether the level is reached.
+    bool Reach(const LevelKindMap& level) {
+        if (level.way == Way::Travel) {
+            return Travel(level.levelId);
+        }
+        // A duel is sought from the HUD at home; the other battles are met at sea.
+        if (level.way != Way::Duel && !Travel(OpenSea)) {
+            return false;
+        }
+        try {
+            EnterBattle(level.way);
+            player.WaitUntil(level.levelId, [&] {
+                return player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->currentLevelId == level.levelId;
+            });
+            // The foes sail in and fade up after the ship.
+            player.Wait(2 * ArrivalSeconds);
+        } catch (const std::exception& error) {
+            log << level.kind << ": " << error.what() << '\n';
+            return false;
+        }
+        return true;
+    }
+
+    /// Opens the screen from which the battle is entered, takes its picture, and attacks.
+    void EnterBattle(Way way) {
+        auto& gui = player.Get<GUIService>();
+        auto& data = player.Get<DataProviderSystem>();
+        switch (way) {
+            case Way::Skirmish: {
+                const auto screen = gui.OpenPanelView<SkirmishEnterViewPresenter>(Constants::PANEL_SKIRMISH_ENTER_PANEL);
+                screen->SkirmishSetup(data.GetSkirmish(Skirmish), 0);
+                ShootEntryPanel(Constants::PANEL_SKIRMISH_ENTER_PANEL);
+                screen->OnAttack();
+                break;
+            }
+            case Way::Stronghold: {
+                auto& played = player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->playedStrongholdDifficulties;
+                played.try_emplace(Stronghold);
+                const auto screen =
+                    gui.OpenPanelView<StrongholdBattleEnterViewPresenter>(Constants::PANEL_ID_STRONGHOLD_ENTER);
+                screen->SetData(Stronghold, 0, false, Time::LocalNow(), StrongholdArrivalMethod::ZoneMap);
+                ShootEntryPanel(Constants::PANEL_ID_STRONGHOLD_ENTER);
+                screen->OnEnterClicked();
+                break;
+            }
+            case Way::FortArena: {
+                const auto screen = gui.OpenPanelView<FortArenaEnterViewPresenter>(Constants::PANEL_FORT_ARENA_ENTER);
+                screen->SetData(FortArenaIsland);
+                ShootEntryPanel(Constants::PANEL_FORT_ARENA_ENTER);
+                screen->OnEnter();
+                break;
+            }
+            case Way::Duel: {
+                player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel =
+                    std::max(player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel,
+                             data.GetGameConfig()->pvpPirateLevelUnlock);
+                auto& pvp = player.Get<PvpService>();
+                pvp.FetchOpponents({});
+                player.WaitUntil("the rivals", [&] { return !pvp.GetMatchmakingOpponents().empty(); });
+                player.Tap("open_pvp_panel");
+                player.WaitFor("pvp_panel/quickBattleButton");
+                player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+                player.Tap("pvp_panel/quickBattleButton");
+                player.WaitFor("pvp_enter_panel/battleButton");
+                player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+                ShootEntryPanel("pvp_enter_panel");
+                player.Tap("battleButton");
+                break;
+            }
+            case Way::Travel:
+                break;
+        }
+    }
+
+    /// The screen, filled for one battle, stands for its template in the gallery.
+    void ShootEntryPanel(const std::string& id) {
+        player.Wait(SettleSeconds);
+        const GalleryEntry entry{PanelKind, id};
+        if (!Wanted(entry) || shownPanels.contains(id)) {
+            return;
+        }
+        shownPanels.insert(id);
+        Shoot(entry);
+        if (const std::string reports = TakeReports(id); !reports.empty()) {
+            Fault(entry, reports);
         }
     }
 
@@ -289,7 +399,7 @@ private:
     void ShowPanel(const std::string& address) {
         const std::string id = Templates::NameOf(address);
         const GalleryEntry entry{PanelKind, address.substr(address.find('/') + 1)};
-        if (!Wanted(entry)) {
+        if (!Wanted(entry) || shownPanels.contains(id)) {
             return;
         }
         auto& gui = player.Get<GUIService>();
@@ -342,6 +452,7 @@ private:
     std::ostream& log;
     Player player;
     std::set<std::string> shownHuds;
+    std::set<std::string> shownPanels;
     GalleryResult result;
 };
 
