@@ -89,7 +89,9 @@ constexpr std::pair<const char*, const char*> Openers[] = {
 /// Pirates to have aboard, so that the crew's screens and figures have somebody to show.
 constexpr const char* Crew[] = {"crew_member_carpenter_2", "crew_member_harvester_r_1", "crew_member_gunner_2"};
 
-constexpr int PirateLevel = 9;
+/// Enough for pirate level 9, where most of the game is open.
+constexpr int ExperienceGained = 1'500;
+constexpr char LevelUpDialog[] = "pirate_levelUp_dialog";
 constexpr char OpenSea[] = "zone_level_0_rev";
 constexpr char Skirmish[] = "skirmish_raid_0";
 constexpr char Stronghold[] = "zone_stronghold_type_blast";
@@ -192,6 +194,12 @@ private:
     }
 
     void Shoot(const GalleryEntry& entry) {
+        // Each level climbed is praised in its own screen, which comes up whenever the queue of popups is free.
+        auto& gui = player.Get<GUIService>();
+        for (int tries = 0; entry.id != LevelUpDialog && gui.IsPanelOpen(LevelUpDialog) && tries < 20; ++tries) {
+            gui.ClosePanelView(LevelUpDialog);
+            player.Wait(SettleSeconds);
+        }
         const std::filesystem::path file = folder / entry.kind / (entry.id + ".png");
         std::filesystem::create_directories(file.parent_path());
         player.Shot(file);
@@ -209,8 +217,7 @@ private:
         currencies.GainPlans(40);
         currencies.GainBattleTokens(5);
         auto& commands = player.Get<CommandSystem>();
-        // Straight to the level, as the climb would stop the pictures with one screen of praise for each step.
-        player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = PirateLevel;
+        commands.Execute({}, CommandRecords::AddXp(ExperienceGained, "gallery"), Vector3(), Ref<GameEntity>());
         for (const auto& [objectId, count] : {std::pair{"wood_1", 2}, {"wood_2", 1}, {"rope_1", 2}}) {
             commands.Execute({}, CommandRecords::SpawnOnGrid(objectId, count), Vector3(), Ref<GameEntity>());
         }
