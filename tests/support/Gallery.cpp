@@ -1,35 +1,35 @@
 #include "support/Gallery.h"
 
 #include <algorithm>
-#include <set>
 #include <ostream>
+#include <set>
 
 #include <fmt/format.h>
 
 #include "app/base/Constants.h"
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
+#include "data/queries/DataProviderSystem.h"
 #include "data/records/commands/CommandData.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/InventoryService.h"
+#include "data/runtime/RuntimeCrewDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/GameMatcher.h"
-#include "entities/components/AllComponents.h"
 #include "entities/cameras/CameraService.h"
+#include "entities/components/AllComponents.h"
 #include "entities/hud/HUD_Service.h"
-#include "data/records/save/RuntimeCrewData.h"
-#include "data/runtime/RuntimeCrewDataService.h"
-#include "data/queries/DataProviderSystem.h"
-#include "data/records/config/GameConfig.h"
-#include "data/records/save/RuntimeProgressionData.h"
-#include "data/runtime/InventoryService.h"
-#include "data/runtime/RuntimeProgressionDataService.h"
 #include "island/crew/CrewService.h"
-#include "island/mail/MailBoxSystem.h"
 #include "island/loading/CrewObjectLoaderSystem.h"
 #include "island/loading/LevelLoaderSystem.h"
+#include "island/mail/MailBoxSystem.h"
 #include "online/pvp/PvpService.h"
 #include "platform/async/Time.h"
 #include "platform/core/Strings.h"
@@ -79,10 +79,14 @@ constexpr LevelKindMap Levels[] = {
 /// Panels that a button of the island's HUD opens: they are opened by it, so that their presenters fill them as for a
 /// player. The others are opened by their id.
 constexpr std::pair<const char*, const char*> Openers[] = {
-    {"quest_panel", "open_chapter_panel"},     {"zone_map_panel", "open_world_map"},
-    {"pvp_panel", "open_pvp_panel"},           {"inventory_panel", "inventory_button"},
-    {"item_shop_panel", "item_shop"},          {"management_panel", "crew_selection"},
-    {"crew_collection_panel", "crew_collection"}, {"settings_panel", "settingsButton"},
+    {"quest_panel", "open_chapter_panel"},
+    {"zone_map_panel", "open_world_map"},
+    {"pvp_panel", "open_pvp_panel"},
+    {"inventory_panel", "inventory_button"},
+    {"item_shop_panel", "item_shop"},
+    {"management_panel", "crew_selection"},
+    {"crew_collection_panel", "crew_collection"},
+    {"settings_panel", "settingsButton"},
     {"cloud_settings_panel", "cloudSettingsButton"},
 };
 
@@ -138,6 +142,7 @@ public:
             VisitLevel(level);
         }
         ReturnHome();
+        homeState = player.Get<GUIService>().CurrentStateId();
         for (const std::string& address : TemplatesIn("panels/")) {
             ShowPanel(address);
         }
@@ -166,7 +171,8 @@ private:
         }
         for (const std::string& name : only) {
             if (!known.contains(name)) {
-                result.missed.push_back(fmt::format("{}: there is no such entry; tools/gallery --list lists them", name));
+                result.missed.push_back(
+                    fmt::format("{}: there is no such entry; tools/gallery --list lists them", name));
                 log << "could not show " << result.missed.back() << '\n';
             }
         }
@@ -230,7 +236,8 @@ private:
             player.Get<InventoryService>().AddItem(item, 3);
         }
         player.Get<MailBoxSystem>().SendMessage(
-            "invasionReward", {{.gridObjectId = "unlocked_chest_gold_invasion_3", .icon = "chest_type_3", .quantity = 1}});
+            "invasionReward",
+            {{.gridObjectId = "unlocked_chest_gold_invasion_3", .icon = "chest_type_3", .quantity = 1}});
         player.Wait(ArrivalSeconds);
         // The level reached on the way opens its own screen, which would stand before the first picture.
         player.Get<GUIService>().CloseAllNonStatePanels();
@@ -242,7 +249,8 @@ private:
         player.Get<GUIService>().CloseAllNonStatePanels();
         player.Get<LevelLoaderSystem>().LoadLevelWithLoadingScreen(levelId, true, [&] { arrived = true; });
         try {
-            player.WaitUntil("the arrival", [&] { return arrived; }, 60);
+            player.WaitUntil(
+                "the arrival", [&] { return arrived; }, 60);
         } catch (const std::exception&) {
             return false;
         }
@@ -305,14 +313,16 @@ private:
         auto& data = player.Get<DataProviderSystem>();
         switch (way) {
             case Way::Skirmish: {
-                const auto screen = gui.OpenPanelView<SkirmishEnterViewPresenter>(Constants::PANEL_SKIRMISH_ENTER_PANEL);
+                const auto screen =
+                    gui.OpenPanelView<SkirmishEnterViewPresenter>(Constants::PANEL_SKIRMISH_ENTER_PANEL);
                 screen->SkirmishSetup(data.GetSkirmish(Skirmish), 0);
                 ShootEntryPanel(Constants::PANEL_SKIRMISH_ENTER_PANEL);
                 screen->OnAttack();
                 break;
             }
             case Way::Stronghold: {
-                auto& played = player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->playedStrongholdDifficulties;
+                auto& played =
+                    player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->playedStrongholdDifficulties;
                 played.try_emplace(Stronghold);
                 const auto screen =
                     gui.OpenPanelView<StrongholdBattleEnterViewPresenter>(Constants::PANEL_ID_STRONGHOLD_ENTER);
@@ -410,6 +420,12 @@ private:
             return;
         }
         auto& gui = player.Get<GUIService>();
+        // Each panel starts from the island as the player has it, whatever the one before left open.
+        gui.CloseAllNonStatePanels();
+        if (gui.CurrentStateId() != homeState) {
+            gui.ChangeState(homeState);
+        }
+        player.Step();
         if (!gui.IsValidPanel(id)) {
             Miss(entry, fmt::format("no panel of the interface has the id \"{}\"", id));
             return;
@@ -438,13 +454,17 @@ private:
     /// Through its button where the HUD has one, otherwise by its id. Says whether it opened.
     bool Open(const std::string& id) {
         auto& gui = player.Get<GUIService>();
-        const auto opener = std::find_if(std::begin(Openers), std::end(Openers),
-                                         [&](const auto& pair) { return id == pair.first; });
+        const auto opener =
+            std::find_if(std::begin(Openers), std::end(Openers), [&](const auto& pair) { return id == pair.first; });
         try {
             if (opener != std::end(Openers) && player.Sees(opener->second)) {
                 player.Tap(opener->second);
-                player.WaitUntil(id, [&] { return gui.IsPanelOpen(id); }, 10);
+                player.WaitUntil(
+                    id, [&] { return gui.IsPanelOpen(id); }, 10);
             } else {
+                if (opener != std::end(Openers)) {
+                    log << id << ": its button " << opener->second << " is not shown, so it opens empty\n";
+                }
                 gui.OpenPanelView(id, true);
                 player.Step();
             }
@@ -460,6 +480,7 @@ private:
     Player player;
     std::set<std::string> shownHuds;
     std::set<std::string> shownPanels;
+    std::string homeState;
     GalleryResult result;
 };
 

@@ -1,11 +1,12 @@
+#include "support/Gallery.h"
+
 #include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/platform/TemporaryFolder.h"
-#include "support/Gallery.h"
 #include "support/platform/ApplicationTest.h"
+#include "support/platform/TemporaryFolder.h"
 
 namespace brinehold {
 namespace {
@@ -31,8 +32,8 @@ TEST(GalleryTest, WritesThePicturesItIsAskedForAndSaysWhatItCouldNotShow) {
     const GalleryResult result = MakeGallery(
         folder.Path(), {"level/first_island", "panel/settings_panel", "panel/no_such_panel", "hud/no_such_hud"}, log);
 
-    EXPECT_THAT(result.written, ElementsAre(folder.Path() / "level/first_island.png",
-                                            folder.Path() / "panel/settings_panel.png"))
+    EXPECT_THAT(result.written,
+                ElementsAre(folder.Path() / "level/first_island.png", folder.Path() / "panel/settings_panel.png"))
         << log.str();
     for (const auto& file : result.written) {
         EXPECT_GT(std::filesystem::file_size(file), 10'000U) << file;
