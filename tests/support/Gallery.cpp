@@ -199,12 +199,19 @@ private:
         return joined;
     }
 
-    void Shoot(const GalleryEntry& entry) {
-        // Each level climbed is praised in its own screen, which comes up whenever the queue of popups is free.
+    /// Each level climbed is praised in its own screen, which comes up whenever the queue of popups is free, and
+    /// would stand before the picture or the button to be tapped.
+    void ClearPraise() {
         auto& gui = player.Get<GUIService>();
-        for (int tries = 0; entry.id != LevelUpDialog && gui.IsPanelOpen(LevelUpDialog) && tries < 20; ++tries) {
+        for (int tries = 0; gui.IsPanelOpen(LevelUpDialog) && tries < 20; ++tries) {
             gui.ClosePanelView(LevelUpDialog);
             player.Wait(SettleSeconds);
+        }
+    }
+
+    void Shoot(const GalleryEntry& entry) {
+        if (entry.id != LevelUpDialog) {
+            ClearPraise();
         }
         const std::filesystem::path file = folder / entry.kind / (entry.id + ".png");
         std::filesystem::create_directories(file.parent_path());
@@ -309,6 +316,7 @@ private:
 
     /// Opens the screen from which the battle is entered, takes its picture, and attacks.
     void EnterBattle(Way way) {
+        ClearPraise();
         auto& gui = player.Get<GUIService>();
         auto& data = player.Get<DataProviderSystem>();
         switch (way) {
@@ -457,6 +465,9 @@ private:
         const auto opener =
             std::find_if(std::begin(Openers), std::end(Openers), [&](const auto& pair) { return id == pair.first; });
         try {
+            if (opener != std::end(Openers)) {
+                ClearPraise();
+            }
             if (opener != std::end(Openers) && player.Sees(opener->second)) {
                 player.Tap(opener->second);
                 player.WaitUntil(
