@@ -4,6 +4,7 @@
 #include "data/store/DatabaseService.h"
 #include "island/orders/OrderChange.h"
 #include "island/orders/OrderListArenaStateUpdaterSystem.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/Node.h"
 #include "support/EventRecorder.h"
 #include "support/IslandTest.h"
@@ -70,6 +71,20 @@ TEST_F(OrderListSystemTest, AListIsClosedUntilItsLevelAndItsDiscovery) {
     const Ref<GameEntity> jetty = Put("dock_1", 4, 3);
     Drag(log, jetty);
     EXPECT_EQ(jetty->orderList().OrderAmount("wood"), 0);
+}
+
+TEST_F(OrderListSystemTest, ALoadThatStandsInFrontOfTheOrderStillFillsIt) {
+    const Ref<GameEntity> dock = PlainOrder();
+    const Ref<GameEntity> log = Put("wood_0", 1, 1);
+    // Grown so tall that the finger's ray meets the carried log before the dock.
+    const Handle<SphereCollider> ball = log->viewObject()->GetScriptInChildren<SphereCollider>();
+    ASSERT_TRUE(ball);
+    ball->SetCenter(Vector3::Up);
+    ball->SetRadius(1);
+
+    Drag(log, dock);
+
+    EXPECT_EQ(dock->orderList().OrderAmount("wood"), 1);
 }
 
 TEST_F(OrderListSystemTest, AnUnpaidListWaitsAndAConfirmedOneIsRewardedOnce) {
