@@ -133,6 +133,16 @@ TEST_F(MergeThreeTest, AMemberAtWorkOnAnOrderIsLeftOut) {
     EXPECT_TRUE(busy->isEnabled());
 }
 
+TEST_F(MergeThreeTest, APanThatEndsOverAClusterMergesNothing) {
+    PutRow("wood_0", 2);
+    Drag(Put("wood_0", 1, 1), Cell(1, 3));
+    Get<CameraService>().isTweening = true;
+
+    player.Drag(Cell(2, 2)->position(), Cell(4, 2)->position());
+
+    EXPECT_EQ(CountOf("wood_0"), 3);
+}
+
 TEST_F(MergeThreeTest, WithoutRoomForAnyOutputTheClusterStays) {
     PutRow("blast_figurehead_1", 2);
     const Ref<GameEntity> carried = Put("blast_figurehead_1", 1, 1);
