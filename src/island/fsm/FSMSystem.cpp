@@ -10,13 +10,19 @@
 #include "island/fsm/FSMProvider.h"
 #include "island/fsm/FSMTransition.h"
 #include "platform/core/Lists.h"
+#include "platform/core/ReadableTypeName.h"
 
 namespace brinehold {
 
 namespace {
 
+/// The class of the state, without its namespaces.
 std::string NameOf(const IFSM* state) {
-    return state ? typeid(*state).name() : "none";
+    if (!state) {
+        return "none";
+    }
+    const std::string name = ReadableTypeName(typeid(*state));
+    return name.substr(name.rfind(':') + 1);
 }
 
 }  // namespace
