@@ -153,11 +153,6 @@ void StrongholdBattleEnterViewPresenter::InvasionSetupFromMap(const std::string&
     zonePosition = position;
 }
 
-void StrongholdBattleEnterViewPresenter::SetZone(const std::string& zone, std::optional<FloatVector3> position) {
-    zoneId = zone;
-    zonePosition = position;
-}
-
 void StrongholdBattleEnterViewPresenter::DisableAttackButton() {
     attackButton->SetEnabled(false);
 }

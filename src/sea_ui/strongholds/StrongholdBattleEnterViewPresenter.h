@@ -52,7 +52,6 @@ public:
                  DateTime attackCooldown, StrongholdArrivalMethod arrivalMethod);
     void InvasionSetupFromMap(const std::string& strongholdId, std::uint64_t strongholdUniqueId, bool quickTravel,
                               DateTime attackCooldown, FloatVector3 zonePosition, const std::string& zoneId);
-    void SetZone(const std::string& zoneId, std::optional<FloatVector3> position);
     void DisableAttackButton();
     void EnableAttackButton();
 
