@@ -87,6 +87,21 @@ TEST_F(IslandJourney, ACloudIsLiftedByItsBanner) {
     EXPECT_EQ(CountOf("camp_cloud_1"), 0);
 }
 
+TEST_F(IslandJourney, AFlimsyCageOnWindpostFieldLetsOutAPirateToHire) {
+    GoTo("island_level_rev_1");
+    const Ref<GameEntity> cage = Find("worker_cage_tap_0");
+    ASSERT_TRUE(cage);
+    const std::size_t discovered = Crew()->discoveredCrewMembers.size();
+    const std::size_t active = Crew()->activeCrewMembers.size();
+    LookAt(cage);
+
+    Tap(cage);
+
+    EXPECT_FALSE(cage->isEnabled());
+    ASSERT_EQ(Crew()->discoveredCrewMembers.size(), discovered + 1);
+    EXPECT_EQ(Crew()->activeCrewMembers.size(), active) << "a pirate let out still has to be hired";
+}
+
 TEST_F(IslandJourney, AHealerFliesOnUntilItsChargesAreSpent) {
     ClearGrid();
     const Ref<GameEntity> thin = Put("dead_land_object_0", 5, 4);

@@ -86,6 +86,7 @@ def define_cages(content):
     let_out = command(content, "open_flimsy_cage", "SPAWN_CREW_GOTCHA", "castaway", destroyTrigger=True, audioId="pop")
     fixture(content, "worker_cage_tap_0", "worker_cage", "Flimsy Cage", "Nobody locked it. Tap to let the pirate out.",
             look="worker_cage_0", onTapCommand=let_out)
+    plain_huds(content, "worker_cage_tap_0")
     # Dug up now and then: the gunner inside has slept through a whole voyage and asks to be hired once awake.
     wake = command(content, "wake_stowaway", "SPAWN_CREW", "crew_member_gunner_2", createNew=True, destroyTrigger=True,
                    audioId="pop")
