@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::array<const char*, 5> PredefinedSuffixes{"", "K", "M", "B", "T"};
 constexpr int LetterCount = 26;
+/// Suffixes past the named ones are pairs of letters counted from this one.
+constexpr char charA = 'a';
 constexpr int DigitsInGroup = 3;
 constexpr int MostSeparators = 4;
 
@@ -22,7 +24,7 @@ std::string SuffixOf(int group) {
     if (beyond < 0) {
         return PredefinedSuffixes.at(group);
     }
-    return {static_cast<char>('a' + beyond / LetterCount), static_cast<char>('a' + beyond % LetterCount)};
+    return {static_cast<char>(charA + beyond / LetterCount), static_cast<char>(charA + beyond % LetterCount)};
 }
 
 }  // namespace
