@@ -1,5 +1,8 @@
+#include "app/base/Constants.h"
 #include "app/base/gestures/LevelGestureService.h"
 #include "data/records/config/GameConfig.h"
+#include "entities/Contexts.h"
+#include "entities/GameMatcher.h"
 #include "data/records/equipment/EquipmentData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/sea/LevelDetailsData.h"
@@ -32,6 +35,15 @@ protected:
         const Ref<GameEntity> gun = Spawn(Gun, level);
         Grid().UpdateComponents({true, gun});
         return gun;
+    }
+
+    static Ref<GameEntity> Part(const std::string& objectId) {
+        for (const Ref<GameEntity>& part : Contexts::sharedInstance().game.GetEntities(GameMatcher::ShipPart)) {
+            if (part->isEnabled() && part->objectId() == objectId) {
+                return part;
+            }
+        }
+        return nullptr;
     }
 
     void MoveTo(const Ref<GameEntity>& object, const std::string& cellType) {
@@ -111,6 +123,25 @@ TEST_F(UpgradeCommandsTest, ALevelWithoutAShipOnItsDeckLeavesTheOldShipAsItIs) {
     EXPECT_EQ(Grid().GetAllCellsWithTypeId("ship").size(), deck);
     EXPECT_EQ(PlayerData()->currentShipLevelId, "ship_level_0");
     EXPECT_TRUE(TouchIsOn());
+}
+
+TEST_F(UpgradeCommandsTest, AShipPartMakesWayForItsNextLevelAndTheShipGainsItsBonus) {
+    // Parts are fitted from the fourth ship on.
+    BuildShip(1);
+    BuildShip(2);
+    SitThroughTheShow();
+    BuildShip(3);
+    SitThroughTheShow();
+    const Ref<GameEntity> sails = Part("sail_ship_part_0");
+    ASSERT_TRUE(sails);
+    const float speed = ShipData()->MaxSpeed;
+    Execute("upgrade_sails", sails);
+    EXPECT_FALSE(sails->isEnabled());
+    player.WaitFor("upgrade_equipment_panel");
+    EXPECT_EQ(Part("sail_ship_part_1")->viewObject()->Layer(), Layers::NameToLayer(Constants::SORTING_LAYER_HIGHLIGHT_LAYER));
+    SitThroughTheShow();
+    EXPECT_EQ(Part("sail_ship_part_1")->viewObject()->Layer(), Layers::Default);
+    EXPECT_GT(ShipData()->MaxSpeed, speed);
 }
 
 TEST_F(UpgradeCommandsTest, AGunLevelsUpToItsLimitAndThenEvolves) {

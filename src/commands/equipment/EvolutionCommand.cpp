@@ -97,7 +97,7 @@ Ref<EquipmentData> EvolutionCommand::FindEvolvingRecord(const Ref<GameEntity>& t
     ErrorReporting::RecordException(
         "[Evolution Command]",
         Format("Evolution for object: {0} has null equipment data: {1} or no evolution output: {2}", id, !record,
-               true));
+               /*no evolution output=*/true));
     return nullptr;
 }
 
