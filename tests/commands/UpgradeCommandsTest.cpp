@@ -1,12 +1,12 @@
 #include "app/base/Constants.h"
 #include "app/base/gestures/LevelGestureService.h"
 #include "data/records/config/GameConfig.h"
-#include "entities/Contexts.h"
-#include "entities/GameMatcher.h"
 #include "data/records/equipment/EquipmentData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/sea/LevelDetailsData.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
+#include "entities/Contexts.h"
+#include "entities/GameMatcher.h"
 #include "platform/scene/Node.h"
 #include "support/CommandTest.h"
 
@@ -138,7 +138,8 @@ TEST_F(UpgradeCommandsTest, AShipPartMakesWayForItsNextLevelAndTheShipGainsItsBo
     Execute("upgrade_sails", sails);
     EXPECT_FALSE(sails->isEnabled());
     player.WaitFor("upgrade_equipment_panel");
-    EXPECT_EQ(Part("sail_ship_part_1")->viewObject()->Layer(), Layers::NameToLayer(Constants::SORTING_LAYER_HIGHLIGHT_LAYER));
+    EXPECT_EQ(Part("sail_ship_part_1")->viewObject()->Layer(),
+              Layers::NameToLayer(Constants::SORTING_LAYER_HIGHLIGHT_LAYER));
     SitThroughTheShow();
     EXPECT_EQ(Part("sail_ship_part_1")->viewObject()->Layer(), Layers::Default);
     EXPECT_GT(ShipData()->MaxSpeed, speed);

@@ -8,6 +8,7 @@
 #include "commands/logic/levels/IGridLevelLogic.h"
 #include "commands/logic/levels/IZoneLogic.h"
 #include "commands/logic/pirate_level/IPirateLevelLogic.h"
+#include "commands/logic/upgrades/IOrderLogic.h"
 #include "commands/utilities/ItemTypeViewHelper.h"
 #include "data/records/crew/CrewMemberData.h"
 #include "data/records/island/GridObjectData.h"
@@ -108,6 +109,15 @@ TEST_F(GameLogicTest, EveryHoardCountsInTheInventory) {
     EXPECT_FALSE(inventory.TryAddItemToInventory("wood_0", Vector3::Zero));
     EXPECT_FALSE(inventory.TryAddItemToInventory("unknown", Vector3::Zero));
     EXPECT_EQ(reports.Take("GridObjectDataNullException"), 1);
+}
+
+TEST_F(GameLogicTest, AnUpgradeOrderIsCompleteOnlyWhenEveryLineIsMetExactly) {
+    using Lines = std::vector<OrderItemData>;
+    IOrderDataProvider& orders = Data().OrderDataProvider();
+    EXPECT_TRUE(orders.IsOrderCompleted({}));
+    EXPECT_TRUE(orders.IsOrderCompleted(Lines{{"wood_1", 5, 5}, {"rope_0", 3, 3}}));
+    EXPECT_FALSE(orders.IsOrderCompleted(Lines{{"wood_1", 5, 5}, {"rope_0", 3, 2}}));
+    EXPECT_FALSE(orders.IsOrderCompleted(Lines{{"wood_1", 5, 6}}));
 }
 
 }  // namespace
