@@ -161,6 +161,10 @@ bool Captain::SailUpTo(const std::string& objectId, const std::string& button, c
         // It lies in waters that the chart has still to open.
         return player.Sees(Target::Text("Sail in")) || !player.Sees("zone_map_panel") ? OpenTheChartArea() : false;
     }
+    // No battle lets a ship in while it is under fire: those shooting at it are seen to first.
+    if (Get<SceneSystem>().IsPlayerShipUnderAttack() && NearestOfType("enemy_ship")) {
+        return HuntAtSea("enemy_ship");
+    }
     // Lying alongside a while opens the gate by itself.
     if (!player.Sees(gate)) {
         // The button shows from further off than it lets the ship in.
