@@ -46,6 +46,7 @@ Captain::Captain() : IslandTest({.watchesIntro = true}) {
     LearnTheCampSkills();
     LearnTheTavernSkills();
     LearnTheSeaSkills();
+    LearnTheLateSkills();
 }
 
 void Captain::WatchTheStory() {

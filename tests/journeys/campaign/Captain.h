@@ -129,6 +129,8 @@ private:
     void LearnTheTavernSkills();
     /// The Brine Sea's: the islands to claim, the chart's areas, the battles and the monster.
     void LearnTheSeaSkills();
+    /// After the kraken: the port's later fogs, and the way back to the port from wherever the captain is.
+    void LearnTheLateSkills();
     /// The object one tier below in its merge chain, or empty.
     std::string LowerTier(const std::string& objectId);
 };

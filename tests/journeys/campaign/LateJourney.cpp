@@ -1,0 +1,45 @@
+#include "commands/dispatch/CommandRecords.h"
+#include "commands/dispatch/CommandSystem.h"
+#include "data/records/save/RuntimeChaptersProgressionData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/RuntimeChaptersProgressionDataService.h"
+#include "journeys/campaign/Captain.h"
+
+namespace brinehold {
+namespace {
+
+/// The chapters after Old Inky, played by touches from a captain set down in the port with the kraken's renown.
+class LateJourney : public Captain {
+protected:
+    void ComeHomeFromTheKraken(int pirateLevel) {
+        // The opening is played for real; the port and the Brine Sea are not, so their chapters are put away and
+        // the captain is given the renown that they bring.
+        ASSERT_NO_FATAL_FAILURE(PlayTheOpening());
+        HearTheTutorialOut();
+        Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->currentChapters.emplace();
+        while (Progress()->pirateLevel < pirateLevel) {
+            Get<CommandSystem>().Execute({}, CommandRecords::AddXp(40, "test"), Vector3::Zero, nullptr, nullptr);
+            player.Wait(0.5);
+            if (player.Sees("pirate_levelUp_dialog/closeButton")) {
+                player.Tap("pirate_levelUp_dialog/closeButton");
+                player.Wait(1);
+            }
+        }
+        // As the kraken's chapter hands the story on.
+        Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_late_1,Main"});
+    }
+};
+
+TEST_F(LateJourney, ThePiersFogLiftsForACaptainOfLevelSevenOverARestart) {
+    ASSERT_NO_FATAL_FAILURE(ComeHomeFromTheKraken(7));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_late_2"));
+    EXPECT_TRUE(IsChapterDone("chapter_late_1"));
+    player.Restart(TimeSpan::FromMinutes(2));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_2"));
+    EXPECT_EQ(Here(), "camp_island_level");
+    EXPECT_TRUE(OnGrid("camp_cloud_4").empty());
+    EXPECT_TRUE(OnGrid("camp_cloud_4_UI").empty());
+}
+
+}  // namespace
+}  // namespace brinehold
