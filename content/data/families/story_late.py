@@ -4,13 +4,21 @@ from world import chapter_intro, chapters
 
 # The merchant's pier stands under this fog at the east end of the jetty.
 PIER_FOG = "camp_cloud_4"
+# The fog over Smuggler's Spit, west of the port.
+SPIT = "premium_land_0"
 
 # id: (thread, portrait, title, task, level, required chapters, next chapters, experience, rewards)
 CHAPTERS = {
     "chapter_late_1": ("Main", "Marlow", "Bolder Waters", "reach_level_7", 6, [], ["chapter_late_2"], 30,
                        {"sc": 150, "repair_kit_1": 1}),
-    "chapter_late_2": ("Main", "Marlow", "The Merchant's Pier", "lift_the_pier_fog", 7, ["chapter_late_1"], [], 20,
+    "chapter_late_2": ("Main", "Marlow", "The Merchant's Pier", "lift_the_pier_fog", 7, ["chapter_late_1"],
+                       ["chapter_tobias_40"], 20,
                        {"sc": 100, "xp_scroll_0": 1}),
+    # Tobias's trade, once his pier is out of the fog.
+    "chapter_tobias_40": ("Three", "Tobias", "Ships for Hire", "look_in_on_the_pier", 7, ["chapter_late_2"],
+                          ["chapter_tobias_41"], 20, {"sc": 80, "wood_3": 1}),
+    "chapter_tobias_41": ("Three", "Tobias", "Land for Sale", "look_at_smugglers_spit", 7, ["chapter_tobias_40"],
+                          [], 15, {"sc": 60, "rope_2": 1}),
 }
 # id: (type, amount, target, icon, title, tooltip)
 TASKS = {
@@ -18,9 +26,13 @@ TASKS = {
                       "With the kraken gone the raiders are bolder. Sink a few; every fight counts."),
     "lift_the_pier_fog": ("OpenIslandCloudPatch", 1, PIER_FOG, "camp_cloud", "Lift the fog by the merchant's pier",
                           "Back in port, tap the banner on the fog at the east end of the jetty."),
+    "look_in_on_the_pier": ("OpenContextUIObject", 1, "trade_fleet_0", "trade_fleet_0", "Look in on the merchant's pier",
+                            "Tap the pier at the east end of the jetty to see what Tobias's ships want."),
+    "look_at_smugglers_spit": ("OpenContextUIObject", 1, f"{SPIT}_UI", "camp_cloud", "Have a look at Smuggler's Spit",
+                               "Tap the banner on the fog west of the port. Looking costs nothing."),
 }
-# Numbers go on from those of the Brine Sea in each thread.
-FIRST_NUMBERS = {"Main": 26}
+# Numbers go on from those of the Brine Sea and the port in each thread.
+FIRST_NUMBERS = {"Main": 26, "Three": 3}
 
 
 def define(content):
@@ -31,3 +43,10 @@ def define(content):
     chapter_intro(content, "chapter_late_2",
                   "East of the jetty lies the old merchant's pier. Tobias swears ships once queued for it.",
                   "Tap the banner on its fog. Your renown does the rest.", finger=f"{PIER_FOG}_UI")
+    chapter_intro(content, "chapter_tobias_40",
+                  "My trade ships are back! They buy by the boatload and pay by the chest.",
+                  "Tap the pier to see what they want. Fill every hold before they sail again.",
+                  finger="trade_fleet_0")
+    chapter_intro(content, "chapter_tobias_41",
+                  "West of the port lies Smuggler's Spit. Nobody smuggles there now; the smugglers got bored.",
+                  "It is for sale, if you fancy the room. Tap its banner to have a look.", finger=f"{SPIT}_UI")

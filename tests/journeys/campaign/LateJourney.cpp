@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(LateJourney, ThePiersFogLiftsForACaptainOfLevelSevenOverARestart) {
+TEST_F(LateJourney, ThePiersFogLiftsAndTobiasShowsThePierAndTheSpitOverARestart) {
     ASSERT_NO_FATAL_FAILURE(ComeHomeFromTheKraken(7));
     ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_late_2"));
     EXPECT_TRUE(IsChapterDone("chapter_late_1"));
@@ -39,6 +39,10 @@ TEST_F(LateJourney, ThePiersFogLiftsForACaptainOfLevelSevenOverARestart) {
     EXPECT_EQ(Here(), "camp_island_level");
     EXPECT_TRUE(OnGrid("camp_cloud_4").empty());
     EXPECT_TRUE(OnGrid("camp_cloud_4_UI").empty());
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_tobias_41"));
+    EXPECT_TRUE(IsChapterDone("chapter_tobias_40"));
+    // Looking at the spit buys nothing: its fog stays until it is paid for.
+    EXPECT_FALSE(OnGrid("premium_land_0_UI").empty());
 }
 
 }  // namespace
