@@ -118,6 +118,17 @@ TEST_F(CrewWorkTest, AWorkerWaitsForWhatThePlayerIsHolding) {
     player.WaitUntil("the merge", [&] { return CountOf("wood_1") == 1; });
 }
 
+TEST_F(CrewWorkTest, AWorkerFoundOnAnIslandWithAFullShipJoinsTheCrewButNotTheShip) {
+    Crew()->shipCrewSize = 0;
+
+    GoTo("island_level_tut_rev_3");
+
+    EXPECT_TRUE(Crew()->activeCrewMembers.empty());
+    ASSERT_EQ(Crew()->availableCrewMembers.size(), 1u);
+    EXPECT_EQ(Crew()->availableCrewMembers.front()->id, "crew_member_harvester_w_1");
+    EXPECT_FALSE(Find("crew_member_harvester_w_1"));
+}
+
 TEST_F(CrewWorkTest, ADrawnPirateWandersAndStopsForATapButNotAtTheCamp) {
     const CommandData draw{.type = "SPAWN_CREW_GOTCHA", .output = "castaway", .count = 3};
     EXPECT_EQ(Execute(draw).size(), 3u);
