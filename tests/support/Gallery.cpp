@@ -76,9 +76,15 @@ constexpr LevelKindMap Levels[] = {
     {"invasion", "fleet_invasion_level_0"},
 };
 
-/// Panels that a button of the island's HUD opens: they are opened by it, so that their presenters fill them as for a
-/// player. The others are opened by their id.
-constexpr std::pair<const char*, const char*> Openers[] = {
+/// How a panel is opened as a player opens it, so that its presenter fills it: by a tap on a button of the island's
+/// HUD, or on a shown text of another panel that is opened first. The others are opened by their id.
+struct Opener {
+    const char* panel;
+    const char* tap;
+    const char* within = nullptr;
+};
+
+constexpr Opener Openers[] = {
     {"quest_panel", "open_chapter_panel"},
     {"zone_map_panel", "open_world_map"},
     {"pvp_panel", "open_pvp_panel"},
@@ -88,6 +94,7 @@ constexpr std::pair<const char*, const char*> Openers[] = {
     {"crew_collection_panel", "crew_collection"},
     {"settings_panel", "settingsButton"},
     {"cloud_settings_panel", "cloudSettingsButton"},
+    {"mailbox_letter_panel", "Invasion Spoils", "mailbox_panel"},
 };
 
 /// Pirates to have aboard, so that the crew's screens and figures have somebody to show.
@@ -462,20 +469,10 @@ private:
     /// Through its button where the HUD has one, otherwise by its id. Says whether it opened.
     bool Open(const std::string& id) {
         auto& gui = player.Get<GUIService>();
-        const auto opener =
-            std::find_if(std::begin(Openers), std::end(Openers), [&](const auto& pair) { return id == pair.first; });
+        const auto opener = std::find_if(std::begin(Openers), std::end(Openers),
+                                         [&](const Opener& opener) { return id == opener.panel; });
         try {
-            if (opener != std::end(Openers)) {
-                ClearPraise();
-            }
-            if (opener != std::end(Openers) && player.Sees(opener->second)) {
-                player.Tap(opener->second);
-                player.WaitUntil(
-                    id, [&] { return gui.IsPanelOpen(id); }, 10);
-            } else {
-                if (opener != std::end(Openers)) {
-                    log << id << ": its button " << opener->second << " is not shown, so it opens empty\n";
-                }
+            if (opener == std::end(Openers) || !TapOpen(*opener)) {
                 gui.OpenPanelView(id, true);
                 player.Step();
             }
@@ -483,6 +480,28 @@ private:
             log << id << ": " << error.what() << '\n';
         }
         return gui.IsPanelOpen(id);
+    }
+
+    /// Says whether the tap was there to be made.
+    bool TapOpen(const Opener& opener) {
+        auto& gui = player.Get<GUIService>();
+        ClearPraise();
+        if (opener.within) {
+            gui.OpenPanelView(opener.within, true);
+            player.Wait(SettleSeconds);
+            ClearPraise();
+        }
+        const Target tap = opener.within ? Target::Text(opener.tap) : Target(opener.tap);
+        if (!player.Sees(tap)) {
+            log << opener.panel << ": " << opener.tap << " is not shown, so it opens empty\n";
+            if (opener.within) {
+                gui.ClosePanelView(opener.within);
+            }
+            return false;
+        }
+        player.Tap(tap);
+        player.WaitUntil(opener.panel, [&] { return gui.IsPanelOpen(opener.panel); }, 10);
+        return true;
     }
 
     std::filesystem::path folder;
