@@ -27,6 +27,8 @@
 #include "entities/components/AllComponents.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/crew/CrewService.h"
+#include "island/grid/SceneSystem.h"
+#include "island_hud/chests/LockedObjectPanelViewPresenter.h"
 #include "island/loading/CrewObjectLoaderSystem.h"
 #include "island/loading/LevelLoaderSystem.h"
 #include "island/mail/MailBoxSystem.h"
@@ -103,6 +105,7 @@ constexpr const char* Crew[] = {"crew_member_carpenter_2", "crew_member_harveste
 /// Enough for pirate level 9, where most of the game is open.
 constexpr int ExperienceGained = 1'500;
 constexpr char LevelUpDialog[] = "pirate_levelUp_dialog";
+constexpr char LockedChest[] = "locked_chest_wooden";
 constexpr char OpenSea[] = "zone_level_0_rev";
 constexpr char Skirmish[] = "skirmish_raid_0";
 constexpr char Stronghold[] = "zone_stronghold_type_blast";
@@ -238,7 +241,7 @@ private:
         currencies.GainBattleTokens(5);
         auto& commands = player.Get<CommandSystem>();
         commands.Execute({}, CommandRecords::AddXp(ExperienceGained, "gallery"), Vector3(), Ref<GameEntity>());
-        for (const auto& [objectId, count] : {std::pair{"wood_1", 2}, {"wood_2", 1}, {"rope_1", 2}}) {
+        for (const auto& [objectId, count] : {std::pair{"wood_1", 2}, {"wood_2", 1}, {"rope_1", 2}, {LockedChest, 1}}) {
             commands.Execute({}, CommandRecords::SpawnOnGrid(objectId, count), Vector3(), Ref<GameEntity>());
         }
         for (const char* crewId : Crew) {
@@ -472,7 +475,9 @@ private:
         const auto opener = std::find_if(std::begin(Openers), std::end(Openers),
                                          [&](const Opener& opener) { return id == opener.panel; });
         try {
-            if (opener == std::end(Openers) || !TapOpen(*opener)) {
+            if (id == Constants::PANEL_ID_LOCKED_OBJECT_PANEL) {
+                OpenChest();
+            } else if (opener == std::end(Openers) || !TapOpen(*opener)) {
                 gui.OpenPanelView(id, true);
                 player.Step();
             }
@@ -480,6 +485,20 @@ private:
             log << id << ": " << error.what() << '\n';
         }
         return gui.IsPanelOpen(id);
+    }
+
+    /// The panel of what a chest on the island holds, as its card's button opens it.
+    void OpenChest() {
+        const auto chests = player.Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid(LockedChest);
+        if (chests.empty()) {
+            log << Constants::PANEL_ID_LOCKED_OBJECT_PANEL << ": no chest on the island, so it opens empty\n";
+            player.Get<GUIService>().OpenPanelView(Constants::PANEL_ID_LOCKED_OBJECT_PANEL, true);
+            return;
+        }
+        const Ref<GameEntity> chest = chests.front();
+        player.Get<GUIService>()
+            .OpenPanelView<LockedObjectPanelViewPresenter>(Constants::PANEL_ID_LOCKED_OBJECT_PANEL)
+            ->Setup(chest);
     }
 
     /// Says whether the tap was there to be made.
