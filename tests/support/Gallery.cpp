@@ -451,7 +451,8 @@ private:
         // A panel of the current state (such as the purse) is shown as it stands, and stays.
         const bool wasOpen = gui.IsPanelOpen(id);
         if (!wasOpen && !Open(id)) {
-            Miss(entry, fmt::format("it did not open: {}", TakeReports(id)));
+            const std::string reports = TakeReports(id);
+            Miss(entry, reports.empty() ? "it did not open, and nothing said why" : "it did not open: " + reports);
             return;
         }
         player.Wait(SettleSeconds);
