@@ -27,11 +27,12 @@
 #include "entities/components/AllComponents.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/crew/CrewService.h"
+#include "island/dialogs/DialogSystem.h"
 #include "island/grid/SceneSystem.h"
-#include "island_hud/chests/LockedObjectPanelViewPresenter.h"
 #include "island/loading/CrewObjectLoaderSystem.h"
 #include "island/loading/LevelLoaderSystem.h"
 #include "island/mail/MailBoxSystem.h"
+#include "island_hud/chests/LockedObjectPanelViewPresenter.h"
 #include "online/pvp/PvpService.h"
 #include "platform/async/Time.h"
 #include "platform/core/Strings.h"
@@ -105,6 +106,7 @@ constexpr const char* Crew[] = {"crew_member_carpenter_2", "crew_member_harveste
 /// Enough for pirate level 9, where most of the game is open.
 constexpr int ExperienceGained = 1'500;
 constexpr char LevelUpDialog[] = "pirate_levelUp_dialog";
+constexpr char Dialog[] = "bottle_0";
 constexpr char LockedChest[] = "locked_chest_wooden";
 constexpr char OpenSea[] = "zone_level_0_rev";
 constexpr char Skirmish[] = "skirmish_raid_0";
@@ -478,6 +480,10 @@ private:
         try {
             if (id == Constants::PANEL_ID_LOCKED_OBJECT_PANEL) {
                 OpenChest();
+            } else if (id == Constants::PANEL_ID_DIALOGS) {
+                // The story's conversations open it, one line at a time.
+                player.Get<DialogSystem>().StartDialog(Dialog);
+                player.Step();
             } else if (opener == std::end(Openers) || !TapOpen(*opener)) {
                 gui.OpenPanelView(id, true);
                 player.Step();
@@ -520,7 +526,8 @@ private:
             return false;
         }
         player.Tap(tap);
-        player.WaitUntil(opener.panel, [&] { return gui.IsPanelOpen(opener.panel); }, 10);
+        player.WaitUntil(
+            opener.panel, [&] { return gui.IsPanelOpen(opener.panel); }, 10);
         return true;
     }
 
