@@ -162,6 +162,7 @@ TEST_F(GridCommandsTest, MendingTheRuinedDepotAlsoTellsOfTheFreeWayBack) {
     ASSERT_THAT(Outcomes(results), ElementsAre(true, false));
     EXPECT_EQ(results.at(0).spawned->objectId(), "depot_1");
     EXPECT_FALSE(results.at(1).spawned);
+    player.WaitFor(Target::Text("+1 quick travel"), 0.5);
 }
 
 TEST_F(GridCommandsTest, AMonsterIsWrittenIntoTheZoneOnlyWhenItsBossIsKnown) {
