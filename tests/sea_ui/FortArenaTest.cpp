@@ -1,5 +1,8 @@
 #include "analytics/service/IAnalyticsService.h"
 #include "app/base/Constants.h"
+#include "commands/logic/IGameDataProvider.h"
+#include "commands/logic/levels/IFortArenaLogic.h"
+#include "data/records/battles/FortArenaData.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeShipData.h"
@@ -58,6 +61,21 @@ TEST_F(FortArenaTest, AYoungPirateIsPromisedAndPaidNoReputation) {
     Win();
     EXPECT_EQ(Progress()->reputationPoints, 30);
     EXPECT_FALSE(player.Sees("rewardsSceneObject"));
+}
+
+TEST_F(FortArenaTest, ATableMissingTheArenaOrADefenderIsReportedAndShowsNoShips) {
+    IFortArenaDataProvider& arenas = Get<IGameDataProvider>().FortArenaDataProvider();
+    const FortArenaInfo missing = arenas.GetFortArenaInfo("no_such_arena");
+    EXPECT_EQ(reports.Take("no fort arena row no_such_arena"), 1);
+    EXPECT_FALSE(missing.FortArenaData);
+    EXPECT_EQ(missing.ShipCount, 0);
+
+    AddRows<FortArenasDataRoot>("fort_arenas_data",
+                                R"([{"id": "island_level_rev_13", "ships": ["no_such_ship", "no_such_ship"]}])");
+    const auto gate = Get<GUIService>().OpenPanelView<FortArenaEnterViewPresenter>(Constants::PANEL_FORT_ARENA_ENTER);
+    gate->SetData("island_level_rev_13");
+    EXPECT_EQ(reports.Take("no zone object row no_such_ship"), 2);
+    EXPECT_EQ(player.TextOf("shipAmountText"), "x0");
 }
 
 TEST_F(FortArenaTest, ResultPanelsTakeTheLastHitNumbersOffTheScreen) {

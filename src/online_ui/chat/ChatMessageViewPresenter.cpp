@@ -8,6 +8,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 #include "platform/scene/templates/ScriptRegistry.h"
+#include "ui/player_level/PlayerName.h"
 
 namespace brinehold {
 
@@ -88,7 +89,7 @@ void ChatMessageViewPresenter::Setup(const Ref<ChatMessageData>& chatMessageData
     }
     const Ref<ChatMessageContentData> content = message->chatMessageContentData;
     levelText->SetText(ToText(content ? content->pirateLevel : 0));
-    nameText->SetText(content ? content->playerName : "");
+    nameText->SetText(content ? ShownPlayerName(content->playerName) : "");
     messageText->SetText(content ? content->message : "");
     dateText->SetText(AgeText(message->createTime, timeService->GetServerTime().ToUniversalTime()));
     switch (message->code) {

@@ -12,6 +12,7 @@
 #include "platform/async/Task.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "ui/gui/GUIService.h"
+#include "ui/player_level/PlayerName.h"
 
 namespace brinehold {
 
@@ -70,7 +71,7 @@ void ChatPreviewViewPresenter::Fill(const std::vector<Ref<ChatMessageData>>& mes
     for (std::size_t index = 0; index < count; ++index) {
         const Ref<ChatMessageData>& message = messages.at(messages.size() - count + index);
         const Ref<ChatMessageContentData> content = message ? message->chatMessageContentData : nullptr;
-        playerNameTexts.at(lines - count + index)->SetText(content ? content->playerName : "");
+        playerNameTexts.at(lines - count + index)->SetText(content ? ShownPlayerName(content->playerName) : "");
         messagesTexts.at(lines - count + index)->SetText(content ? content->message : "");
     }
 }
@@ -105,7 +106,7 @@ void ChatPreviewViewPresenter::Receive(const std::string& eventId, const Ref<Cha
         messagesTexts.at(line)->SetText(messagesTexts.at(line + 1)->GetText());
     }
     const Ref<ChatMessageContentData> content = value->chatMessageContentData;
-    playerNameTexts.at(lines - 1)->SetText(content ? content->playerName : "");
+    playerNameTexts.at(lines - 1)->SetText(content ? ShownPlayerName(content->playerName) : "");
     messagesTexts.at(lines - 1)->SetText(content ? content->message : "");
 }
 

@@ -18,6 +18,7 @@
 #include "platform/async/Waits.h"
 #include "platform/core/Format.h"
 #include "ui/gui/GUIService.h"
+#include "ui/player_level/PlayerName.h"
 
 namespace brinehold {
 
@@ -77,7 +78,7 @@ void FleetInvasionResultsViewPresenter::Setup(int latestScore, Ref<FleetData> fl
     if (fleetData->members) {
         for (const Ref<FleetMemberEntryData>& member : *fleetData->members) {
             if (member->id == bestAttackerId) {
-                bestAttackerText->SetText(member->playerName);
+                bestAttackerText->SetText(ShownPlayerName(member->playerName));
                 return;
             }
         }
@@ -88,7 +89,7 @@ void FleetInvasionResultsViewPresenter::Setup(int latestScore, Ref<FleetData> fl
         ->GetProfile(bestAttackerId,
                      [this, current](const Ref<RuntimeProfileData>& profile) {
                          if (current.IsAlive() && profile) {
-                             bestAttackerText->SetText(profile->playerName);
+                             bestAttackerText->SetText(ShownPlayerName(profile->playerName));
                          }
                      },
                      {})

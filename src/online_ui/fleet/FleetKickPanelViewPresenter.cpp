@@ -9,6 +9,7 @@
 #include "online_ui/fleet/FleetScreens.h"
 #include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIService.h"
+#include "ui/player_level/PlayerName.h"
 
 namespace brinehold {
 
@@ -36,7 +37,7 @@ void FleetKickPanelViewPresenter::Awake() {
 void FleetKickPanelViewPresenter::Setup(Ref<RuntimeProfileData> runtimeProfileData, Action<> successAction) {
     profile = runtimeProfileData;
     afterKick = std::move(successAction);
-    playerNameText->SetText(runtimeProfileData ? runtimeProfileData->playerName : "");
+    playerNameText->SetText(runtimeProfileData ? ShownPlayerName(runtimeProfileData->playerName) : "");
     const Ref<FleetData> fleet = fleetService->currentFleetData;
     fleetNameText->SetText(fleet ? fleet->fleetName : "");
 }

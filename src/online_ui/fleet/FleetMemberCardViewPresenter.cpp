@@ -9,6 +9,7 @@
 #include "online_ui/fleet/FleetScreens.h"
 #include "platform/core/Format.h"
 #include "ui/gui/GUIService.h"
+#include "ui/player_level/PlayerName.h"
 
 namespace brinehold {
 
@@ -23,7 +24,7 @@ void FleetMemberCardViewPresenter::Setup(Ref<FleetMemberEntryData> member, bool 
     memberData = member;
     rankText->SetText(Format("{0}.", member->rank));
     pirateLevelText->SetText(ToText(member->pirateLevel));
-    playerNameText->SetText(member->playerName);
+    playerNameText->SetText(ShownPlayerName(member->playerName));
     scoreText->SetText(ToText(member->score));
     const Ref<RuntimeProfileData> own = pvpService->currentProfileData;
     const std::string ownId = own ? own->id : fleetService->GetUserIdFromSession();

@@ -3,6 +3,7 @@
 
 #include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
+#include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/island/GridObjectData.h"
@@ -13,8 +14,10 @@
 #include "management_ui/stats/StatViewPresenter.h"
 #include "online/pvp/PvpService.h"
 #include "online_ui/fleet/FleetCreatePanelViewPresenter.h"
+#include "online/fleet/FleetData.h"
 #include "online_ui/fleet/FleetInvasionRewardListViewPresenter.h"
 #include "online_ui/fleet/FleetInvasionRewardViewPresenter.h"
+#include "online_ui/fleet/FleetMemberCardViewPresenter.h"
 #include "online_ui/fleet/FleetPlayerInfoPanelViewPresenter.h"
 #include "online_ui/pvp/PvpCrewCardViewPresenter.h"
 #include "online_ui/pvp/PvpEquipmentCardViewPresenter.h"
@@ -105,6 +108,24 @@ std::vector<std::string> RowTexts(const Node& panel, const std::vector<std::stri
 template <class Card>
 std::size_t Shown(const Node& panel) {
     return panel.GetScriptsInChildren<Card>().size();
+}
+
+TEST(FleetMemberCardTest, AShipmateWithoutANameIsCalledCaptain) {
+    Player player;
+    const Handle<FleetMemberCardViewPresenter> card =
+        GameUtils::CreateComponent(player.Get<DataProviderSystem>(), Constants::TEMPLATE_FLEET_MEMBER_CARD_COMPONENT,
+                                   player.Get<GUIService>().PanelLayer)
+            ->GetScript<FleetMemberCardViewPresenter>();
+    // The server keeps "-" for a captain who has not chosen a name yet.
+    for (const auto& [name, shown] : std::vector<std::pair<std::string, std::string>>{
+             {"-", "Captain"}, {"", "Captain"}, {"Widow Pike", "Widow Pike"}}) {
+        auto member = MakeRef<FleetMemberEntryData>();
+        member->id = "shipmate";
+        member->playerName = name;
+        card->Setup(member, /*isLeader=*/false);
+        player.Step();
+        EXPECT_EQ(player.TextOf("template_fleet_member_card_component/playerNameText"), shown) << name;
+    }
 }
 
 TEST(FleetPlayerInfoPanelTest, AShipmatesShipIsFiguredAsForARivalButWithoutFigureheadOrNameCard) {
