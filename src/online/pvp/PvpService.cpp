@@ -295,9 +295,22 @@ PvpService::ProfileList PvpService::ParseProfiles(const std::string& json) {
     for (const JsonMember& member : answer.Members()) {
         const JsonValue profile =
             member.value.IsString() ? JsonValue::Parse(member.value.AsString(), "profile") : member.value;
-        profiles.push_back(MakeRef<RuntimeProfileData>(FromJsonValue<RuntimeProfileData>(profile, "profile")));
+        profiles.push_back(ParseProfile(profile, "profile"));
     }
     return profiles;
+}
+
+// A profile holds what its player uploaded, and the server keeps that as it came, holes and all.
+Ref<RuntimeProfileData> PvpService::ParseProfile(const JsonValue& json, const char* label) {
+    const auto profile = MakeRef<RuntimeProfileData>(FromJsonValue<RuntimeProfileData>(json, label));
+    const auto equipment = std::erase_if(profile->equipments, [](const auto& entry) { return !entry; });
+    const auto crew = std::erase_if(profile->crewMembers, [](const auto& entry) { return !entry; });
+    if (equipment + crew > 0) {
+        ErrorReporting::RecordException("[PvP] Profile Entry Null.",
+                                        Format("Left out {0} empty equipment and {1} empty crew entries of profile {2}",
+                                               equipment, crew, profile->id));
+    }
+    return profile;
 }
 
 PvpService::Reactions PvpService::ProfileReactions(const ProfileRead& read, const Action<>& failure) {
@@ -352,7 +365,7 @@ Task<> PvpService::SetProfile(Action<> success, Action<> failure) {
         RPC_SET_PROFILE, [&] { return ToJson(*GetCurrentRuntimeProfile()); }, reactions,
         [&](const Answer& answer) {
             const auto profile =
-                MakeRef<RuntimeProfileData>(FromJson<RuntimeProfileData>(answer.response.RpcJson, "profile"));
+                ParseProfile(JsonValue::Parse(answer.response.RpcJson, "profile"), "profile");
             currentProfileData = profile;
             const Ref<RuntimePlayerData> player = runtimePlayerData();
             player->playerName = profile->playerName;
@@ -552,7 +565,7 @@ Task<> PvpService::RerollOpponent(std::string opponentId, float targetWinRate, A
         reactions,
         [&](const Answer& answer) {
             const auto replacement =
-                MakeRef<RuntimeProfileData>(FromJson<RuntimeProfileData>(answer.response.RpcJson, "opponent"));
+                ParseProfile(JsonValue::Parse(answer.response.RpcJson, "opponent"), "opponent");
             auto& opponents = currentMatchmakingOpponents;
             const auto found = std::ranges::find_if(
                 opponents, [&opponentId](const auto& opponent) { return opponent->id == opponentId; });

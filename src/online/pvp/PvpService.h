@@ -24,6 +24,7 @@ class CloudService;
 class DataBindingService;
 class DataProviderSystem;
 class GUIService;
+class JsonValue;
 class LevelLoaderSystem;
 class NkStorageSession;
 class PvpBattleService;
@@ -92,6 +93,9 @@ public:
     Task<> UpdateServerProfile();
     /// The PvP step of the start: upload the profile, then read the log and the opponents in the background.
     void InitializeProfile(Action<> success, Action<> failure);
+    /// Reads an answer that maps profile ids to profiles, leaving out empty equipment and crew entries.
+    static ProfileList ParseProfiles(const std::string& json);
+    static Ref<RuntimeProfileData> ParseProfile(const JsonValue& json, const char* label);
     Task<> GetProfiles(std::vector<std::string> ids, Action<ProfileList> success, Action<> failure);
     Task<> GetProfile(std::string id, Action<Ref<RuntimeProfileData>> success, Action<> failure);
     /// Reads the player's own profile and keeps it.
@@ -207,7 +211,6 @@ protected:
     static Outcome Classify(const NkResp& response, const CancellationTokenSource& source);
     void React(const Answer& answer, const Reactions& reactions);
     void Notify(const Reaction& reaction, const char* label, const Answer& answer);
-    static ProfileList ParseProfiles(const std::string& json);
 
     /// The words of one read of profiles in its log and reports.
     struct ProfileRead {

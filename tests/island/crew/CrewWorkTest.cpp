@@ -1,8 +1,13 @@
 #include "data/records/crew/CrewMemberData.h"
+#include "entities/cameras/CameraService.h"
+#include "entities/factory/FactorySteps.h"
 #include "entities/Contexts.h"
 #include "island/crew/CrewControlSystem.h"
 #include "island/crew/CrewFSMProvider.h"
 #include "island/fsm/FSMSystem.h"
+#include "island/grid/GridPicker.h"
+#include "platform/render/world/Camera.h"
+#include "platform/render/world/SpriteRenderer.h"
 #include "support/IslandTest.h"
 
 namespace brinehold {
@@ -148,6 +153,27 @@ TEST_F(CrewWorkTest, ADrawnPirateWandersAndStopsForATapButNotAtTheCamp) {
 
     GoTo("camp_island_level");
     EXPECT_FALSE(Execute(draw).at(0).spawned);
+}
+
+TEST_F(CrewWorkTest, ATouchOnAPiratesHeadOrBootsFindsThePirate) {
+    const Ref<GameEntity> pirate =
+        Execute({.type = "SPAWN_CREW", .output = "crew_member_first_mate_5", .count = 1, .createNew = true})
+            .at(0)
+            .spawned;
+    const Vector3 start = pirate->position();
+    player.WaitUntil("a stroll", [&] {
+        return pirate->position() != start && pirate->crewMember().movePosition == pirate->position();
+    });
+    PointOn(pirate);
+    const Handle<Camera> camera = Get<CameraService>().activeCamera();
+    const Rect figure = FactorySteps::Picture(*pirate)->ScreenBounds(camera->GetProjection());
+    const Vector3 boots = camera->WorldToScreenPoint(pirate->position() + Vector3::Up * 0.05f);
+    const Vector3 head(boots.x, figure.YMax() - figure.height * 0.1f, 0);
+    for (const Vector3& point : {head, boots}) {
+        EXPECT_EQ(GridPicker().EntityAt(point), pirate) << "at " << point.y << " in " << figure.y << " to " << figure.YMax();
+    }
+    player.Tap(Vector2(head.x, head.y));
+    EXPECT_EQ(StateOf(pirate), CrewState::SelectedNotHired);
 }
 
 }  // namespace

@@ -208,6 +208,24 @@ TEST_F(PvpServiceTest, ARerollWhoseAnswerCannotBeReadStillFails) {
     EXPECT_EQ(reports.Take("[PvP] Reroll Opponent Error."), 1);
 }
 
+TEST_F(PvpServiceTest, EmptyEquipmentAndCrewEntriesOfARivalAreLeftOutWithOneReport) {
+    Await(pvp->SetProfile({}, {}));
+    Await(pvp->PopulateMatchmakingOpponents(3, {}, failure, false, -1));
+    // The server keeps another player's upload as it came, holes and all.
+    peers.Inject({.path = "/game/rpc/reroll_opponent", .tamper = [](backend::Response& response) {
+                       response.body = R"({"id": "rook", "playerName": "Rook", "crewMembers": [null],
+                           "equipments": [null, {"Id": "weapon_0_rarity_2", "Level": 3}, null]})";
+                   }});
+    Ref<RuntimeProfileData> rival;
+    Await(pvp->RerollOpponent(
+        OpponentIds().at(0), 0.5F, [&rival](const Ref<RuntimeProfileData>& profile) { rival = profile; }, failure));
+    ASSERT_TRUE(rival);
+    ASSERT_EQ(rival->equipments.size(), 1U);
+    EXPECT_EQ(rival->equipments.at(0)->Id, "weapon_0_rarity_2");
+    EXPECT_TRUE(rival->crewMembers.empty());
+    EXPECT_EQ(reports.Take("Left out 2 empty equipment and 1 empty crew entries of profile rook"), 1);
+}
+
 TEST_F(PvpServiceTest, TheStandInsAnswerWithoutTheServer) {
     Assets::Add("Mock/pvp_matchmake_mock.json", R"({"opponents": [{"id": "dummy", "playerName": "Dummy"}]})");
     MockPvpService mock;
