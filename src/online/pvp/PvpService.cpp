@@ -364,8 +364,7 @@ Task<> PvpService::SetProfile(Action<> success, Action<> failure) {
     co_await ServerCall(
         RPC_SET_PROFILE, [&] { return ToJson(*GetCurrentRuntimeProfile()); }, reactions,
         [&](const Answer& answer) {
-            const auto profile =
-                ParseProfile(JsonValue::Parse(answer.response.RpcJson, "profile"), "profile");
+            const auto profile = ParseProfile(JsonValue::Parse(answer.response.RpcJson, "profile"), "profile");
             currentProfileData = profile;
             const Ref<RuntimePlayerData> player = runtimePlayerData();
             player->playerName = profile->playerName;
@@ -564,8 +563,7 @@ Task<> PvpService::RerollOpponent(std::string opponentId, float targetWinRate, A
         [&] { return ToJson(RerollOpponentRequest{.opponentId = opponentId, .targetWinRate = targetWinRate}); },
         reactions,
         [&](const Answer& answer) {
-            const auto replacement =
-                ParseProfile(JsonValue::Parse(answer.response.RpcJson, "opponent"), "opponent");
+            const auto replacement = ParseProfile(JsonValue::Parse(answer.response.RpcJson, "opponent"), "opponent");
             auto& opponents = currentMatchmakingOpponents;
             const auto found = std::ranges::find_if(
                 opponents, [&opponentId](const auto& opponent) { return opponent->id == opponentId; });

@@ -1,7 +1,7 @@
 #include "data/records/crew/CrewMemberData.h"
+#include "entities/Contexts.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/factory/FactorySteps.h"
-#include "entities/Contexts.h"
 #include "island/crew/CrewControlSystem.h"
 #include "island/crew/CrewFSMProvider.h"
 #include "island/fsm/FSMSystem.h"
@@ -19,6 +19,19 @@ protected:
 
     bool SendToAll(const char* worldEvent, bool toAll = true) {
         return Get<FSMSystem>().SendEvent(worldEvent, Get<CrewFSMProvider>(), toAll);
+    }
+
+    /// A new pirate that has walked off from where it appeared and stopped.
+    Ref<GameEntity> StrollingPirate() {
+        const Ref<GameEntity> pirate =
+            Execute({.type = "SPAWN_CREW", .output = "crew_member_first_mate_5", .count = 1, .createNew = true})
+                .at(0)
+                .spawned;
+        const Vector3 start = pirate->position();
+        player.WaitUntil("a stroll", [&] {
+            return pirate->position() != start && pirate->crewMember().movePosition == pirate->position();
+        });
+        return pirate;
     }
 
     Ref<GameEntity> WorkerWithALoad() {
@@ -140,14 +153,7 @@ TEST_F(CrewWorkTest, ADrawnPirateWandersAndStopsForATapButNotAtTheCamp) {
     EXPECT_EQ(Crew()->discoveredCrewMembers.size(), 3u);
     EXPECT_TRUE(Crew()->availableCrewMembers.empty());
 
-    const Ref<GameEntity> pirate =
-        Execute({.type = "SPAWN_CREW", .output = "crew_member_first_mate_5", .count = 1, .createNew = true})
-            .at(0)
-            .spawned;
-    const Vector3 start = pirate->position();
-    player.WaitUntil("a stroll", [&] {
-        return pirate->position() != start && pirate->crewMember().movePosition == pirate->position();
-    });
+    const Ref<GameEntity> pirate = StrollingPirate();
     Tap(pirate);
     EXPECT_EQ(StateOf(pirate), CrewState::SelectedNotHired);
 
@@ -156,21 +162,15 @@ TEST_F(CrewWorkTest, ADrawnPirateWandersAndStopsForATapButNotAtTheCamp) {
 }
 
 TEST_F(CrewWorkTest, ATouchOnAPiratesHeadOrBootsFindsThePirate) {
-    const Ref<GameEntity> pirate =
-        Execute({.type = "SPAWN_CREW", .output = "crew_member_first_mate_5", .count = 1, .createNew = true})
-            .at(0)
-            .spawned;
-    const Vector3 start = pirate->position();
-    player.WaitUntil("a stroll", [&] {
-        return pirate->position() != start && pirate->crewMember().movePosition == pirate->position();
-    });
+    const Ref<GameEntity> pirate = StrollingPirate();
     PointOn(pirate);
     const Handle<Camera> camera = Get<CameraService>().activeCamera();
     const Rect figure = FactorySteps::Picture(*pirate)->ScreenBounds(camera->GetProjection());
     const Vector3 boots = camera->WorldToScreenPoint(pirate->position() + Vector3::Up * 0.05f);
     const Vector3 head(boots.x, figure.YMax() - figure.height * 0.1f, 0);
     for (const Vector3& point : {head, boots}) {
-        EXPECT_EQ(GridPicker().EntityAt(point), pirate) << "at " << point.y << " in " << figure.y << " to " << figure.YMax();
+        EXPECT_EQ(GridPicker().EntityAt(point), pirate)
+            << "at " << point.y << " in " << figure.y << " to " << figure.YMax();
     }
     player.Tap(Vector2(head.x, head.y));
     EXPECT_EQ(StateOf(pirate), CrewState::SelectedNotHired);

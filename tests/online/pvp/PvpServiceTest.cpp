@@ -213,9 +213,9 @@ TEST_F(PvpServiceTest, EmptyEquipmentAndCrewEntriesOfARivalAreLeftOutWithOneRepo
     Await(pvp->PopulateMatchmakingOpponents(3, {}, failure, false, -1));
     // The server keeps another player's upload as it came, holes and all.
     peers.Inject({.path = "/game/rpc/reroll_opponent", .tamper = [](backend::Response& response) {
-                       response.body = R"({"id": "rook", "playerName": "Rook", "crewMembers": [null],
+                      response.body = R"({"id": "rook", "playerName": "Rook", "crewMembers": [null],
                            "equipments": [null, {"Id": "weapon_0_rarity_2", "Level": 3}, null]})";
-                   }});
+                  }});
     Ref<RuntimeProfileData> rival;
     Await(pvp->RerollOpponent(
         OpponentIds().at(0), 0.5F, [&rival](const Ref<RuntimeProfileData>& profile) { rival = profile; }, failure));
