@@ -130,7 +130,7 @@ const std::map<std::string, std::vector<ReferenceRule>>& ReferenceRules() {
             {"tiledArena", "map"}, {"fortEquipment/Key", "equipment"}, {"ships fortId", "zoneObject"},
             {"fortTribeIcon", "sprite"}}},
         {"tribes_data", {
-            {"zoneObjectId", "zoneObject"}, {"fortsWeighted/Key", "arena"}, {"skirmishesWeighted/Key", "skirmish"},
+            {"zoneObjectId", "zoneObject"}, {"fortsWeighted/Key", "skirmish"}, {"skirmishesWeighted/Key", "skirmish"},
             {"leaderImage leaderIcon fortTribeIcon", "sprite"},
             {"tribeName tribeInvasionDescription tribeFactionText", "term"}}},
         {"fleet_invasion_data", {{"reward/Key", "object"}}},

@@ -126,7 +126,13 @@ TEST_F(SeaWatersContentTest, MoreConvoyTribesSailThanMayBeAtSeaAtOnce) {
         ASSERT_TRUE(convoy) << tribe->id;
         EXPECT_EQ(convoy->typeId, Constants::OBJECT_TYPE_ZONE_TRIBE) << tribe->id;
         EXPECT_GT(tribe->convoyDuration, 0) << tribe->id;
-        EXPECT_FALSE(tribe->GetRandomFort().empty()) << tribe->id;
+        // An island the tribe takes is won back in its fort's battle.
+        EXPECT_FALSE(tribe->fortsWeighted.empty()) << tribe->id;
+        for (const auto& [fortId, weight] : tribe->fortsWeighted) {
+            const Ref<SkirmishData> fort = data.GetSkirmish(fortId);
+            ASSERT_TRUE(fort) << fortId;
+            EXPECT_EQ(fort->skirmishType, SkirmishType::Fort) << fortId;
+        }
         EXPECT_TRUE(data.GetSkirmish(tribe->GetRandomSkirmish())) << tribe->id;
     }
     EXPECT_GT(convoys, data.GetGameConfig()->tribesMaxAmountSpawned);

@@ -3,6 +3,7 @@
 #include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "sea_ui/entry/SkirmishEnterViewPresenter.h"
+#include "sea_ui/markers/SeaEntryScreens.h"
 #include "support/FactoryTest.h"
 #include "ui/gui/GUIService.h"
 
@@ -87,6 +88,14 @@ TEST_F(SkirmishEnterTest, AFortShowsItsConvoyLootAndReportsWhatItCannotShow) {
     EXPECT_EQ(save->tribesConvoyInvasionTutorialsPendingTriggerData.size(), 1U);
     EXPECT_TRUE(save->showTribeConvoyInvasionNotificationIcon);
     EXPECT_FALSE(player.Sees("skirmishContainer"));
+}
+
+TEST_F(SkirmishEnterTest, AnIslandHeldByAFortTheTablesLackOpensNoGateAndSaysSo) {
+    AddRows<TribesDataRoot>("tribes_data", R"([{"id": "kegs"}])");
+    SeaEntryScreens::OpenFort(Get<GUIService>(), data.GetTribeData("kegs"), data.GetSkirmish("island_level_rev_13"), 3,
+                              "island_level_rev_2");
+    EXPECT_EQ(reports.Take("Fort: Fort data missing."), 1);
+    EXPECT_FALSE(Get<GUIService>().IsPanelOpen(Constants::PANEL_SKIRMISH_ENTER_PANEL));
 }
 
 }  // namespace

@@ -38,9 +38,10 @@ TRIBES = [
     Tribe("Fennick", "Ironjaws", "Iron Barges", 1500),
 ]
 
-# The fort arenas that each tribe builds on an island it takes, by weight. An arena goes by the id of its island.
-FORTS = {"pierce": {"island_level_rev_13": 1, "island_level_rev_2": 1}, "blast": {"island_level_rev_13": 1},
-         "impact": {"island_level_rev_2": 1}}
+# The forts that each tribe raises on an island it takes, by weight: the fort battle's enemies, from the weakest. Each
+# is a battle of its own, fought to win the island back.
+FORTS = {"pierce": [["raider", "raider", "healer"], ["raider", "raider", "barge", "healer"]],
+         "blast": [["barge", "raider", "healer"]], "impact": [["barge", "barge", "healer"]]}
 
 # The plain skirmishes at sea, one to a specialty, with the enemies at spawn points 1 to 6 of their battle map.
 SKIRMISHES = [
@@ -195,11 +196,12 @@ def define_tribes(content):
     """Convoys that sail from island to island of the Brine Sea and, arriving, hold the island as a fort."""
     for number, (specialty, tribe) in enumerate(zip(SPECIALTIES, TRIBES)):
         tribe_id, convoy = f"tribe_{specialty}", f"zone_tribe_convoy_{number}"
+        forts = [f"fort_tribe_{specialty}_{grade}" for grade in range(len(FORTS[specialty]))]
         content.add("zone_objects_data", objectId=convoy, typeId="skirmish_tribe", template=convoy, persistInZone=True,
                     ignoreZoneCompletion=True, showOnMap=True, icon="icon_skull")
         content.text(f"GridObjects/{convoy}", tribe.boats)
         content.add("tribes_data", id=tribe_id, tribeType="Convoy", zoneObjectId=convoy,
-                    fortsWeighted=pairs(FORTS[specialty]),
+                    fortsWeighted=pairs({fort: 1 for fort in forts}),
                     skirmishesWeighted=pairs({f"skirmish_tribe_{specialty}": 1}), convoyDuration=tribe.seconds,
                     specialtyType=specialty.title(), leaderImage=f"portrait_{tribe.leader.lower()}",
                     leaderIcon=f"portrait_{tribe.leader.lower()}", fortTribeIcon=f"icon_tribe_{specialty}",
@@ -208,6 +210,18 @@ def define_tribes(content):
                         f"Tribes/{tribe_id}_invasion", f"{tribe.leader}'s {tribe.people} are sailing to take an island."),
                     tribeFactionText=content.text(f"Tribes/{tribe_id}_faction", f"{tribe.people} of {tribe.leader}"),
                     fortTutorialId=f"tribe_fort_{specialty}", convoyTutorialId=f"tribe_convoy_{specialty}")
+        for grade, (fort_id, enemies) in enumerate(zip(forts, FORTS[specialty])):
+            strength = round(1.2 + 0.2 * grade, 2)
+            content.add("skirmishes_data", id=fort_id, skirmishType="Fort", battleType="Battle",
+                        levelDetailsId=SKIRMISH_MAP, tiledId=SKIRMISH_MAP,
+                        zoneObjects=[f"zone_enemy_{kind}_{number}" for kind in enemies],
+                        weaponsDifficultyMultiplier=strength, armorsDifficultyMultiplier=strength,
+                        hpDifficultyMultiplier=strength, lootId=battle_loot(content, fort_id, number, 2 + grade),
+                        hudIcon=f"icon_tribe_{specialty}", panelBanner=f"icon_tribe_{specialty}",
+                        mapIcon=f"icon_tribe_{specialty}",
+                        name=content.text(f"Skirmishes/{fort_id}_name", f"{tribe.people} Fort"),
+                        description=content.text(f"Skirmishes/{fort_id}_description",
+                                                 f"Storm the fort of the {tribe.people} and free the island."))
         # Catching a convoy at sea is a battle of its own.
         content.add("skirmishes_data", id=f"skirmish_tribe_{specialty}", skirmishType="Invasion",
                     battleType="Battle", levelDetailsId=SKIRMISH_MAP, tiledId=SKIRMISH_MAP, zoneObjectId=convoy,

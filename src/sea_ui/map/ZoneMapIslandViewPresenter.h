@@ -36,6 +36,7 @@ public:
     void SetData(const std::string& zoneLevelId, const std::string& islandObjectId, Vector2 position);
     void Refresh();
     void OnSpawn() { GetNode().SetActive(true); }
+    const std::string& IslandObjectId() const { return islandObjectId; }
     void OnDespawn();
 
     Child<Button> visitedButton{this, "visitedButton"};

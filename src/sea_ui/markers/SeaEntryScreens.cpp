@@ -1,6 +1,9 @@
 #include "sea_ui/markers/SeaEntryScreens.h"
 
+#include "analytics/errors/ErrorReporting.h"
 #include "app/base/constants/ScreenIds.h"
+#include "data/records/battles/SkirmishData.h"
+#include "data/records/battles/TribeData.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
 #include "sea_ui/entry/SkirmishEnterViewPresenter.h"
 #include "ui/gui/GUIService.h"
@@ -9,6 +12,13 @@ namespace brinehold {
 
 void SeaEntryScreens::OpenFort(GUIService& guiService, const Ref<TribeData>& tribe, const Ref<SkirmishData>& skirmish,
                                std::uint64_t uniqueId, const std::string& attackedIslandId) {
+    // A save or table that names a fort or tribe the game no longer has leaves the island held, not the game broken.
+    if (!tribe || !skirmish) {
+        ErrorReporting::RecordException(
+            "Fort: Fort data missing.",
+            "The game couldn't find the fort or the tribe holding the island " + attackedIslandId + ".");
+        return;
+    }
     if (const auto screen =
             guiService.OpenPanelView<SkirmishEnterViewPresenter>(Constants::PANEL_SKIRMISH_ENTER_PANEL)) {
         screen->FortSetup(tribe, skirmish, uniqueId, attackedIslandId);
