@@ -11,12 +11,8 @@ namespace {
 /// The chapters after Old Inky, played by touches from a captain set down in the port with the kraken's renown.
 class LateJourney : public Captain {
 protected:
-    void ComeHomeFromTheKraken(int pirateLevel) {
-        // The opening is played for real; the port and the Brine Sea are not, so their chapters are put away and
-        // the captain is given the renown that they bring.
-        ASSERT_NO_FATAL_FAILURE(PlayTheOpening());
-        HearTheTutorialOut();
-        Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->currentChapters.emplace();
+    /// Raises the captain to the pirate level as the fights at sea would, which are played by the sea's journey.
+    void GiveRenown(int pirateLevel) {
         while (Progress()->pirateLevel < pirateLevel) {
             Get<CommandSystem>().Execute({}, CommandRecords::AddXp(40, "test"), Vector3::Zero, nullptr, nullptr);
             player.Wait(0.5);
@@ -25,6 +21,25 @@ protected:
                 player.Wait(1);
             }
         }
+    }
+
+    void ComeHomeFromTheKraken(int pirateLevel) {
+        // The opening is played for real; the port and the Brine Sea are not, so their chapters are put away and
+        // the captain is given the renown that they bring.
+        ASSERT_NO_FATAL_FAILURE(PlayTheOpening());
+        HearTheTutorialOut();
+        Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->currentChapters.emplace();
+        // The port's fogs that those chapters lift are lifted as they would be, by the banners still up, before the
+        // renown that would lift the later ones too.
+        GiveRenown(6);
+        for (const std::string cloud : {"camp_cloud_0", "camp_cloud_1", "camp_cloud_2", "camp_cloud_3"}) {
+            for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
+            }
+            TaskData lift;
+            lift.target = cloud;
+            skills.at(TaskType::OpenIslandCloudPatch)(lift, {});
+        }
+        GiveRenown(pirateLevel);
         // As the kraken's chapter hands the story on.
         Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_late_1,Main"});
     }
@@ -43,6 +58,18 @@ TEST_F(LateJourney, ThePiersFogLiftsAndTobiasShowsThePierAndTheSpitOverARestart)
     EXPECT_TRUE(IsChapterDone("chapter_tobias_40"));
     // Looking at the spit buys nothing: its fog stays until it is paid for.
     EXPECT_FALSE(OnGrid("premium_land_0_UI").empty());
+}
+
+TEST_F(LateJourney, BarnabysFogLiftsInPortAndTheWesternWatersOpenAtLevelEight) {
+    ASSERT_NO_FATAL_FAILURE(ComeHomeFromTheKraken(7));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_late_3"));
+    GiveRenown(8);
+    // What is done in port goes first, so Barnaby's fog lifts before the captain puts to sea.
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_tobias_42"));
+    EXPECT_TRUE(OnGrid("camp_cloud_5_UI").empty());
+    player.Restart(TimeSpan::FromMinutes(2));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_4"));
+    EXPECT_TRUE(IsChapterDone("chapter_late_3"));
 }
 
 }  // namespace
