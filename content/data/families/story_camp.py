@@ -12,8 +12,16 @@ CHAPTERS = {
                        ["chapter_camp_4"], 20, {"sc": 60, "rope_2": 1}),
     "chapter_camp_4": ("Main", "Marlow", "The Salty Dog", "visit_the_tavern", 3, ["chapter_camp_3"],
                        ["chapter_camp_5"], 20, {"sc": 80, "hc": 5}),
-    "chapter_camp_5": ("Main", "Marlow", "Hands Wanted", "hire_a_hand", 3, ["chapter_camp_4"], [], 20,
+    "chapter_camp_5": ("Main", "Marlow", "Hands Wanted", "hire_a_hand", 3, ["chapter_camp_4"], ["chapter_camp_6"], 20,
                        {"sc": 60, "xp_scroll_0": 1}),
+    "chapter_camp_6": ("Main", "Marlow", "The Yard in the Fog", "lift_yard_fog", 4, ["chapter_camp_5"],
+                       ["chapter_camp_7"], 15, {"sc": 60, "weapon_0_rarity_0": 1}),
+    "chapter_camp_7": ("Main", "Marlow", "Scrap Value", "salvage_a_gun", 4, ["chapter_camp_6"], ["chapter_camp_8"],
+                       20, {"sc": 60, "xp_scroll_0": 1}),
+    "chapter_camp_8": ("Main", "Marlow", "The Old Shrine", "lift_shrine_fog", 5, ["chapter_camp_7"],
+                       ["chapter_camp_9"], 15, {"sc": 80, "wood_3": 1}),
+    "chapter_camp_9": ("Main", "Marlow", "Harpoons for Luck", "raise_the_shrine", 5, ["chapter_camp_8"],
+                       [], 30, {"sc": 100, "hc": 5}),
     "chapter_tobias_1": ("Three", "Tobias", "Something to Sell", "sell_at_the_stall", 3, ["chapter_camp_2"],
                          ["chapter_tobias_2"], 15, {"sc": 40}),
     "chapter_tobias_2": ("Three", "Tobias", "Letters by Gull", "open_the_mailbox", 3, ["chapter_tobias_1"], [], 10,
@@ -33,6 +41,14 @@ TASKS = {
                     "Tap a pirate in the tavern and pay the hiring fee."),
     "sell_at_the_stall": ("SellType", 1, "", "shop_0", "Sell something at the market stall",
                           "Put goods on the mat in front of the stall and tap Sell."),
+    "lift_yard_fog": ("OpenIslandCloudPatch", 1, "camp_cloud_1", "camp_cloud", "Lift the fog over the yard",
+                      "Tap the banner on the fog east of the jetty."),
+    "salvage_a_gun": ("CollectFromGridType", 1, "salvage_type_0", "salvage_building", "Break up a spare gun",
+                      "Put the spare gun from the mailbox on the scrapyard's mat and tap Salvage."),
+    "lift_shrine_fog": ("OpenIslandCloudPatch", 1, "camp_cloud_2", "camp_cloud", "Lift the fog over the shrine",
+                        "Tap the banner on the fog past the wheelwright."),
+    "raise_the_shrine": ("CompleteOrderObject", 1, "pierce_wonder_0", "pierce_wonder_0", "Rebuild the harpoon shrine",
+                         "Tap the ruined shrine and bring it wood, rope and a little gold."),
     "open_the_mailbox": ("OpenContextUIObject", 1, "mail_building_0", "icon_mail", "Check the mailbox",
                          "Tap the mailbox by the jetty. Goods you earn wait in it."),
 }
@@ -56,6 +72,18 @@ def define(content):
                   "A port needs pirates, and pirates drink at the Salty Dog. Let's go and hire some.")
     chapter_intro(content, "chapter_camp_5",
                   "Pick a pirate who looks like they can lift things. Ignore the one asleep in the soup.")
+    chapter_intro(content, "chapter_camp_6",
+                  "Behind that fog sit a sail workshop and a scrapyard. Both rusty, both ours.",
+                  "Tap the banner and let the yard see daylight.", finger="camp_cloud_1_UI")
+    chapter_intro(content, "chapter_camp_7",
+                  "The gulls dropped a spare gun in the mailbox. The scrapyard turns old guns into scrap and seastones.",
+                  "Put it on the mat in front of the scrapyard and tap Salvage.", finger="salvage_building")
+    chapter_intro(content, "chapter_camp_8",
+                  "Word of you gets about. The fog over the old shrine is thinning already.",
+                  "Tap the banner and let's see what the harpooners left.", finger="camp_cloud_2_UI")
+    chapter_intro(content, "chapter_camp_9",
+                  "A shrine to the harpoon, in ruins. Rebuild it and it hands out figureheads, now and then.",
+                  "Tap the shrine to see what it wants.", finger="pierce_wonder_0")
     chapter_intro(content, "chapter_tobias_1",
                   "Tobias, merchant, at your service. Anything you don't need, I'll buy. Anything at all.",
                   "Put it on the mat in front of my stall.", finger="shop_0")

@@ -10,12 +10,20 @@
 #include "data/records/commands/CommandData.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/progression/ChapterData.h"
+#include "data/records/island/CloudData.h"
 #include "data/records/progression/TaskData.h"
+#include "data/records/save/RuntimeGridObjectData.h"
+#include "data/records/save/RuntimeLevelData.h"
+#include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
+#include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
+#include "entities/Contexts.h"
 #include "entities/GameEntity.h"
+#include "entities/components/AllComponents.h"
+#include "island/persistence/RuntimeLevelDataService.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Format.h"
 #include "platform/core/Lists.h"
@@ -189,6 +197,23 @@ bool ChapterSystem::CheckIfDependencyWasMet(const Ref<ChapterData>& chapterData)
                       [&](const std::string& id) { return id.empty() || Lists::Contains(completed, id); });
 }
 
+bool ChapterSystem::IsFogLiftedInCamp(const std::string& groupTag) {
+    // While the port is loaded its clouds are the truth; a port still loading has none yet, and then the save speaks.
+    if (runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId == Constants::CAMP_LEVEL_ID) {
+        constexpr Matcher Clouds = GameMatcher::AllOf(GameMatcher::Grid, GameMatcher::Cloud);
+        const auto clouds = Contexts::sharedInstance().game.GetEntities(Clouds);
+        if (!clouds.empty()) {
+            return !Lists::Any(clouds, [&](const Ref<GameEntity>& cloud) {
+                return cloud->cloud().data && cloud->cloud().data->groupTag == groupTag;
+            });
+        }
+    }
+    const Ref<RuntimeLevelData> saved = runtimeLevelDataService->GetRuntimeLevelData(Constants::CAMP_LEVEL_ID);
+    return saved && !Lists::Any(saved->runtimeGridObjects, [&](const Ref<RuntimeGridObjectData>& object) {
+               return object->id == groupTag || object->id == groupTag + "_UI";
+           });
+}
+
 void ChapterSystem::CheckHistoric(const Ref<TaskValidator>& validator, const TaskData& taskData) {
     const Ref<RuntimeProgressionData> progression = runtimeProgressionDataService->GetRuntimeProgressionData();
     const std::string& target = taskData.target;
@@ -207,6 +232,10 @@ void ChapterSystem::CheckHistoric(const Ref<TaskValidator>& validator, const Tas
         case TaskType::OpenZoneCloudPatch:
             reached = !target.empty() && Lists::Any(progression->zoneAreasUnlocked.Values(),
                                                     [&](const auto& areas) { return Lists::Contains(areas, target); });
+            break;
+        case TaskType::OpenIslandCloudPatch:
+            // The fog may have been lifted before the chapter that asks for it began.
+            reached = !target.empty() && IsFogLiftedInCamp(target);
             break;
         case TaskType::CompleteQuest:
             reached = !target.empty() &&

@@ -20,6 +20,8 @@ namespace brinehold {
 class CommandSystem;
 class DataProviderSystem;
 class RuntimeChaptersProgressionDataService;
+class RuntimeLevelDataService;
+class RuntimePlayerDataService;
 class RuntimeProgressionDataService;
 class TaskValidator;
 class TutorialService;
@@ -76,6 +78,8 @@ private:
     void SetupChapters();
     void TrySetupTask(const Ref<RuntimeTaskData>& taskRecord, const Ref<RuntimeChapterData>& chapter);
     void CheckHistoric(const Ref<TaskValidator>& validator, const TaskData& taskData);
+    /// Whether no cloud of the group is left over the port.
+    bool IsFogLiftedInCamp(const std::string& groupTag);
     void PrepareNextBatchOfChapters(const std::string& chapterId);
     void CheckForIntroTutorials();
     void StartChapter(const std::string& chapterId);
@@ -83,6 +87,8 @@ private:
 
     Injected<RuntimeChaptersProgressionDataService> runtimeChaptersProgressionDataService;
     Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
+    Injected<RuntimeLevelDataService> runtimeLevelDataService;
     Injected<TutorialService> tutorialService;
     Injected<DataProviderSystem> dataProviderSystem;
     Injected<CommandSystem> commandSystem;

@@ -19,6 +19,9 @@ TEST_F(CampJourney, ThePortComesBackToLifeOverARestart) {
     player.Restart(TimeSpan::FromMinutes(2));
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_camp_3"));
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_camp_5"));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_camp_7"));
+    player.Restart(TimeSpan::FromMinutes(2));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_camp_9", 800));
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ Captain::Captain() : IslandTest({.watchesIntro = true}) {
     LearnTheTavernSkills();
     LearnTheSeaSkills();
     LearnTheLateSkills();
+    LearnTheYardSkills();
 }
 
 void Captain::WatchTheStory() {
@@ -232,8 +233,14 @@ bool Captain::CollectFinishedChapters() {
         return false;
     }
     if (!player.Sees("quest_panel")) {
-        CloseAnyPanel();
-        player.Tap(IsAtSea() ? "zone_hud/questButton" : "level_hud/open_chapter_panel");
+        const char* const button = IsAtSea() ? "zone_hud/questButton" : "level_hud/open_chapter_panel";
+        // Panels may lie one over another; each is put away in turn.
+        for (int panel = 0; panel < 4 && !player.Sees(button) && CloseAnyPanel(); ++panel) {
+        }
+        if (!player.Sees(button)) {
+            return false;
+        }
+        player.Tap(button);
         // In the thick of a fight the tap may go to the helm instead; the next move tries again.
         for (int wait = 0; wait < 10 && !player.Sees("quest_panel"); ++wait) {
             player.Wait(0.5);

@@ -73,6 +73,8 @@ protected:
     bool Harvest(const std::string& typeId);
     /// Merges the lowest pair on the grid. False when there is none.
     bool MergeAPair();
+    /// Takes the HUD's way back to Brinehold from an island. False when already there, at sea, or with no way.
+    bool GoHome();
     /// Opens the mailbox and collects each letter's goods. False when there is no mailbox here.
     bool FetchTheMail();
 
@@ -125,6 +127,8 @@ private:
     void LearnTheVoyageSkills();
     /// Brinehold's: the fog, the rot, the market, the mailbox and the workshops' orders.
     void LearnTheCampSkills();
+    /// The yard's: breaking up a spare gun at the scrapyard.
+    void LearnTheYardSkills();
     /// The Salty Dog's: hiring a hand.
     void LearnTheTavernSkills();
     /// The Brine Sea's: the islands to claim, the chart's areas, the battles and the monster.

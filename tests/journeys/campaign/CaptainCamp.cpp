@@ -1,3 +1,4 @@
+#include "data/records/equipment/EquipmentData.h"
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/runtime/RuntimeCrewDataService.h"
 #include "entities/components/AllComponents.h"
@@ -24,7 +25,7 @@ void Captain::LearnTheCampSkills() {
     skills[TaskType::OpenIslandCloudPatch] = [this](const TaskData& task, const RuntimeTaskData&) {
         const auto banner = OnGrid(task.target + "_UI");
         if (banner.empty()) {
-            return false;
+            return GoHome();
         }
         LookAt(banner.front());
         player.Tap("confirmButton/unlocked");
@@ -101,7 +102,7 @@ void Captain::LearnTheCampSkills() {
     skills[TaskType::CompleteOrderObject] = [this](const TaskData& task, const RuntimeTaskData&) {
         const auto found = OnGrid(task.target);
         if (found.empty()) {
-            return false;
+            return GoHome();
         }
         // The chapters pay in goods, which wait in the mailbox.
         if (FetchTheMail()) {
@@ -116,7 +117,9 @@ void Captain::LearnTheCampSkills() {
             Tap(found.front());
         }
         player.Wait(0.6);
-        for (const char* button : {"converter_hud/collect", "converter_hud/complete"}) {
+        // The card pulls in what the grid holds, takes the fee, and hands over what is finished.
+        for (const char* button : {"converter_hud/collect", "converter_hud/complete", "tribal_wonder_hud/collect",
+                                   "tribal_wonder_hud/complete"}) {
             if (player.Sees(button)) {
                 player.Tap(button);
                 player.Wait(0.6);
@@ -124,7 +127,57 @@ void Captain::LearnTheCampSkills() {
             }
         }
         player.Wait(2);
-        return FeedOrderOf(found.front());
+        if (FeedOrderOf(found.front())) {
+            return true;
+        }
+        // Everything is in: the fee starts the work.
+        if (player.Sees("tribal_wonder_hud/payButton")) {
+            player.Tap("tribal_wonder_hud/payButton");
+            player.Wait(1);
+            return true;
+        }
+        return false;
+    };
+}
+
+void Captain::LearnTheYardSkills() {
+    skills[TaskType::CollectFromGridType] = [this](const TaskData& task, const RuntimeTaskData&) {
+        if (task.target != "salvage_type_0") {
+            return false;
+        }
+        const auto yards = OnGrid("salvage_building");
+        const auto mats = Grid().GetAllCellsWithTypeId("salvage");
+        if (yards.empty() || mats.empty()) {
+            return GoHome();
+        }
+        if (!mats.front()->cell().occupant) {
+            // A spare piece: one that lies loose rather than on a slot of the deck.
+            Ref<GameEntity> spare;
+            for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
+                const Ref<GameEntity> object = cell->cell().occupant;
+                if (object && object->isDraggable() && Tables().GetEquipmentData(object->objectId()) &&
+                    object->grid().pivot->typeId() == "grid") {
+                    spare = object;
+                }
+            }
+            if (!spare) {
+                return FetchTheMail();
+            }
+            Drag(spare, mats.front());
+            player.Wait(0.6);
+        }
+        if (!player.Sees("salvage_hud/salvageButton")) {
+            LookAt(yards.front());
+            Tap(yards.front());
+            player.Wait(0.6);
+        }
+        for (const char* button : {"salvage_hud/salvageButton", "salvage_hud/confirmationSalvageButton"}) {
+            if (player.Sees(button)) {
+                player.Tap(button);
+                player.Wait(1);
+            }
+        }
+        return true;
     };
 }
 
@@ -157,6 +210,18 @@ void Captain::LearnTheTavernSkills() {
         }
         return false;
     };
+}
+
+bool Captain::GoHome() {
+    if (Here() == "camp_island_level" || IsAtSea() || !player.Sees("level_hud/camp_island")) {
+        return false;
+    }
+    CloseAnyPanel();
+    player.Tap("level_hud/camp_island");
+    player.WaitUntil(
+        "the port", [&] { return Here() == "camp_island_level"; }, 60);
+    player.Wait(1);
+    return true;
 }
 
 bool Captain::FetchTheMail() {

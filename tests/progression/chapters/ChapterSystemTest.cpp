@@ -15,6 +15,8 @@
 #include "data/records/progression/ChapterData.h"
 #include "data/records/progression/TaskData.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
+#include "data/records/save/RuntimeGridObjectData.h"
+#include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeShipData.h"
@@ -27,6 +29,7 @@
 #include "data/store/DatabaseService.h"
 #include "entities/GameEntity.h"
 #include "island/loading/LevelLoaderSystem.h"
+#include "island/persistence/RuntimeLevelDataService.h"
 #include "platform/json/Json.h"
 #include "progression/chapters/TaskUpdatedEventData.h"
 #include "progression/chapters/TaskValidator.h"
@@ -195,6 +198,31 @@ TEST_F(ChapterSystemTest, ValidatorsCountTheWayTheirTaskTypeDemands) {
     player.Wait(2);
     EXPECT_TRUE(cleared->completed) << "the premium land comes with the camp, and that cloud is not on it";
     EXPECT_FALSE(lifted->completed) << "the premium land's own cloud still stands";
+}
+
+TEST_F(ChapterSystemTest, AFogLiftedBeforeItsChapterCountsAsLifted) {
+    AddTask(R"({"id":"lifted","taskType":"OpenIslandCloudPatch","amount":1,"target":"camp_cloud_1"})");
+    AddTask(R"({"id":"still_there","taskType":"OpenIslandCloudPatch","amount":1,"target":"camp_cloud_2"})");
+    AddChapter(R"({"id":"yard","tasks":["lifted"]})");
+    AddChapter(R"({"id":"shrine","tasks":["still_there"],"threadType":"One"})");
+    AddChapter(R"({"id":"unseen","tasks":["lifted"],"threadType":"Two"})");
+    Get<RuntimePlayerDataService>().GetRuntimePlayerData()->currentLevelId = "island_level_0";
+
+    // Before the port has ever been saved, nothing is known to be lifted.
+    Start("unseen,Two");
+    EXPECT_FALSE(Running(ChapterThreadType::Two)->completed);
+
+    const auto port = MakeRef<RuntimeLevelData>();
+    port->levelId = Constants::CAMP_LEVEL_ID;
+    for (const char* id : {"camp_cloud_2", "camp_cloud_2_UI", "mail_building_0"}) {
+        port->runtimeGridObjects.push_back(MakeRef<RuntimeGridObjectData>());
+        port->runtimeGridObjects.back()->id = id;
+    }
+    Get<RuntimeLevelDataService>().SaveRuntimeLevelData(Constants::CAMP_LEVEL_ID, port);
+    Start("yard,Main");
+    Start("shrine,One");
+    EXPECT_TRUE(Running(ChapterThreadType::Main)->completed) << "its fog is gone from the saved port";
+    EXPECT_FALSE(Running(ChapterThreadType::One)->completed);
 }
 
 TEST_F(ChapterSystemTest, StateChecksSettleFromWhatThePlayerAlreadyHas) {
