@@ -10,6 +10,7 @@ UNLOCKS = {
     "ui_enable_inventory_HUD": "level_hud.inventory_button",
     "ui_enable_object_info_HUD": "level_hud.parent_information_ui",
     "ui_enable_global_chat_preview": "level_hud.global_chat_preview",
+    "ui_enable_item_shop": "level_hud.item_shop",
 }
 
 

@@ -1,6 +1,6 @@
 """Brinehold: the port under the fog, from the arrival to the first wonder, with Tobias's trade beside it."""
 
-from world import chapter_intro, chapters
+from world import chapter_intro, chapters, tutorial_step
 
 # id: (thread, portrait, title, task, level, required chapters, next chapters, experience, rewards)
 CHAPTERS = {
@@ -24,8 +24,10 @@ CHAPTERS = {
                        [], 30, {"sc": 100, "hc": 5}),
     "chapter_tobias_1": ("Three", "Tobias", "Something to Sell", "sell_at_the_stall", 3, ["chapter_camp_2"],
                          ["chapter_tobias_2"], 15, {"sc": 40}),
-    "chapter_tobias_2": ("Three", "Tobias", "Letters by Gull", "open_the_mailbox", 3, ["chapter_tobias_1"], [], 10,
+    "chapter_tobias_2": ("Three", "Tobias", "Letters by Gull", "open_the_mailbox", 3, ["chapter_tobias_1"], ["chapter_tobias_3"], 10,
                          {"sc": 40, "treasury_1": 1}),
+    "chapter_tobias_3": ("Three", "Tobias", "Window Shopping", "buy_a_chest", 3, ["chapter_tobias_2"], [], 15,
+                         {"sc": 60}),
 }
 # id: (type, amount, target, icon, title, tooltip)
 TASKS = {
@@ -49,6 +51,8 @@ TASKS = {
                         "Tap the banner on the fog past the wheelwright."),
     "raise_the_shrine": ("CompleteOrderObject", 1, "pierce_wonder_0", "pierce_wonder_0", "Rebuild the harpoon shrine",
                          "Tap the ruined shrine and bring it wood, rope and a little gold."),
+    "buy_a_chest": ("BuyFromStoreObject", 1, "unlocked_chest_wooden", "icon_chest", "Buy a chest for gold",
+                    "Tap Shop, open the chests and pick the wooden one."),
     "open_the_mailbox": ("OpenContextUIObject", 1, "mail_building_0", "icon_mail", "Check the mailbox",
                          "Tap the mailbox by the jetty. Goods you earn wait in it."),
 }
@@ -87,6 +91,15 @@ def define(content):
     chapter_intro(content, "chapter_tobias_1",
                   "Tobias, merchant, at your service. Anything you don't need, I'll buy. Anything at all.",
                   "Put it on the mat in front of my stall.", finger="shop_0")
+    # The shop's stock for gold opens with this chapter; before it the shop sells only gold and gems.
+    content.add("tutorials_data", id="start_chapter_tobias_3", trigger="start_chapter_tobias_3", persist=True)
+    tutorial_step(content, "start_chapter_tobias_3", 0, "intro_next",
+                  "My shop sells chests, goods and gold. Prices are fair. Fair to me, mostly.",
+                  dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, exitActions=["callCommand?ui_enable_item_shop"])
+    tutorial_step(content, "start_chapter_tobias_3", 1, "intro_next",
+                  "Tap Shop and buy a wooden chest. It pays for itself. Probably.", dialog="TUT_INTERACTIVE_DIALOG",
+                  maskAlpha=0.5, awakeActions=["pointFinger?level_hud.item_shop"],
+                  exitActions=["disablePointFinger", "tutorialEnded"])
     chapter_intro(content, "chapter_tobias_2",
                   "The gulls bring your pay to the mailbox. They do peck, but only a little.",
                   finger="mail_building_0")

@@ -48,6 +48,7 @@ Captain::Captain() : IslandTest({.watchesIntro = true}) {
     LearnTheSeaSkills();
     LearnTheLateSkills();
     LearnTheYardSkills();
+    LearnTheShopSkills();
 }
 
 void Captain::WatchTheStory() {
@@ -274,7 +275,7 @@ bool Captain::CloseAnyPanel() {
             return true;
         }
     }
-    for (const char* close : {"closeButton", "close_button"}) {
+    for (const char* close : {"item_shop_panel/close", "closeButton", "close_button"}) {
         if (player.Sees(close)) {
             player.Tap(close);
             player.Wait(0.5);

@@ -127,6 +127,8 @@ private:
     void LearnTheVoyageSkills();
     /// Brinehold's: the fog, the rot, the market, the mailbox and the workshops' orders.
     void LearnTheCampSkills();
+    /// Tobias's shop: buying with gold.
+    void LearnTheShopSkills();
     /// The yard's: breaking up a spare gun at the scrapyard.
     void LearnTheYardSkills();
     /// The Salty Dog's: hiring a hand.

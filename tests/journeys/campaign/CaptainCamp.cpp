@@ -140,6 +140,29 @@ void Captain::LearnTheCampSkills() {
     };
 }
 
+void Captain::LearnTheShopSkills() {
+    skills[TaskType::BuyFromStoreObject] = [this](const TaskData&, const RuntimeTaskData&) {
+        if (IsAtSea()) {
+            return false;
+        }
+        if (!player.Sees("item_shop_content")) {
+            CloseAnyPanel();
+            if (!player.Sees("level_hud/item_shop")) {
+                return false;
+            }
+            player.Tap("level_hud/item_shop");
+            player.WaitFor("item_shop_content");
+            player.Wait(1);
+        }
+        // The chests for gold lie behind the second tab, the wooden one first.
+        player.Tap("item_shop_tabs_content/item_shop_tab_header[1]/button");
+        player.Wait(1);
+        player.Tap("item_shop_content/item_shop_tab[0]/buyButton");
+        player.Wait(1);
+        return true;
+    };
+}
+
 void Captain::LearnTheYardSkills() {
     skills[TaskType::CollectFromGridType] = [this](const TaskData& task, const RuntimeTaskData&) {
         if (task.target != "salvage_type_0") {
