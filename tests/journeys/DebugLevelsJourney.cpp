@@ -22,8 +22,6 @@ constexpr char Shallows[] = "zone_level_0_rev";
 /// The console's buttons that go somewhere: its fixed battles, its test waters and its proving ground.
 class DebugLevelsJourney : public IslandTest {
 protected:
-    bool IsOpen(const std::string& panel) { return Get<GUIService>().IsPanelOpen(panel); }
-
     static int CountFighters(bool enemies) {
         const auto fighters = Contexts::sharedInstance().game.GetEntities(GameMatcher::ZoneObjectStats);
         return static_cast<int>(std::ranges::count_if(
@@ -81,14 +79,8 @@ TEST_F(DebugLevelsJourney, EachFixedBattleButtonStartsItsBattleWithItsFightersAn
         EXPECT_EQ(CountFighters(false), battle.friends);
         EXPECT_TRUE(player.Sees("skirmish_hud/" + battle.hud));
 
-        for (const Ref<GameEntity>& foe : Contexts::sharedInstance().game.GetEntities(
-                 GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats))) {
-            foe->zoneObjectStats().Hp = 0;
-        }
-        player.WaitUntil("the spoils", [&] { return IsOpen("skirmish_win_panel"); });
-        player.DoubleTap("victoryBannerSceneObject");
-        player.WaitFor("summarySceneObject");
-        player.DoubleTap("summarySceneObject");
+        SinkEveryFoe();
+        TakeTheSpoils();
         player.WaitUntil("back at sea", [&] { return PlayerData()->currentLevelId == Shallows; });
     }
 }

@@ -34,7 +34,6 @@ protected:
     Ref<GameEntity> Ship() { return Get<SceneSystem>().GetPlayerShip(); }
     Ref<RuntimeProfileData> Rival() { return Get<PvpService>().currentOpponentProfileData; }
     int Tokens() { return Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->battleTokensCurrency; }
-    bool IsOpen(const std::string& panel) { return Get<GUIService>().IsPanelOpen(panel); }
 
     /// From the HUD's button to the duel map, through the quick battle of the PvP panel.
     void SailIntoADuel() {

@@ -36,19 +36,10 @@ protected:
     Ref<GameEntity> Ship() { return Get<SceneSystem>().GetPlayerShip(); }
     Ref<RuntimeShipData> ShipRecord() { return Get<RuntimeShipDataService>().GetRuntimeShipData(); }
     RuntimeCurrencyDataService& Purse() { return Get<RuntimeCurrencyDataService>(); }
-    bool IsOpen(const std::string& panel) { return Get<GUIService>().IsPanelOpen(panel); }
 
     void SailOut() {
         GoTo(Shallows);
         player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
-    }
-
-    static void SinkEveryFoe() {
-        const auto foes = Contexts::sharedInstance().game.GetEntities(
-            GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats));
-        for (const Ref<GameEntity>& foe : foes) {
-            foe->zoneObjectStats().Hp = 0;
-        }
     }
 
     void SinkTheShip() {

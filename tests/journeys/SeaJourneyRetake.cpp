@@ -31,7 +31,6 @@ float FlatDistance(Vector3 a, Vector3 b) {
 class SeaJourneyRetake : public IslandTest {
 protected:
     Ref<GameEntity> Ship() { return Get<SceneSystem>().GetPlayerShip(); }
-    bool IsOpen(const std::string& panel) { return Get<GUIService>().IsPanelOpen(panel); }
 
     void SailOut() {
         // Lingering by an island would land the ship before the test taps its marker.
@@ -130,14 +129,8 @@ TEST_F(SeaJourneyRetake, AnInvadedIslandIsShownAtSeaAndOnTheChartWonBackByItsFor
     player.Tap("skirmish_enter_panel/attackButton");
     player.WaitUntil("the fort battle", [&] { return IsOpen("skirmish_hud") && Ship(); });
     Ship()->zoneObjectStats().Hp = 1e6F;
-    for (const Ref<GameEntity>& foe : Contexts::sharedInstance().game.GetEntities(
-             GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats))) {
-        foe->zoneObjectStats().Hp = 0;
-    }
-    player.WaitUntil("the spoils", [&] { return IsOpen("skirmish_win_panel"); });
-    player.DoubleTap("victoryBannerSceneObject");
-    player.WaitFor("summarySceneObject");
-    player.DoubleTap("summarySceneObject");
+    SinkEveryFoe();
+    TakeTheSpoils();
 
     // The ship lands on the freed island.
     player.WaitUntil("the freed island", [&] { return PlayerData()->currentLevelId == levelId; });

@@ -38,7 +38,6 @@ protected:
     std::size_t Count(const std::string& objectId) {
         return Get<SceneSystem>().GetAllEntitiesWithObjectId(objectId).size();
     }
-    bool IsOpen(const std::string& panelId) { return Get<GUIService>().IsPanelOpen(panelId); }
 };
 
 TEST_F(SeaWatersJourney, ABottleAdriftIsReadOutByPipAndStaysFishedWhileAPostSendsItsShipOutAgain) {

@@ -2,7 +2,9 @@
 
 #include "data/runtime/RuntimeCrewDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
+#include "entities/Contexts.h"
 #include "entities/cameras/CameraService.h"
+#include "entities/components/AllComponents.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/crew/CrewService.h"
 #include "island/fsm/IFSM.h"
@@ -14,6 +16,7 @@
 #include "platform/device/Assets.h"
 #include "platform/render/world/Camera.h"
 #include "support/platform/driver/DriverError.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
 
@@ -142,6 +145,25 @@ Ref<RuntimeProgressionData> IslandTest::Progress() {
 
 Ref<RuntimeCrewData> IslandTest::Crew() {
     return Get<RuntimeCrewDataService>().GetRuntimeCrewData();
+}
+
+bool IslandTest::IsOpen(const std::string& panel) {
+    return Get<GUIService>().IsPanelOpen(panel);
+}
+
+void IslandTest::SinkEveryFoe() {
+    const auto foes = Contexts::sharedInstance().game.GetEntities(
+        GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats));
+    for (const Ref<GameEntity>& foe : foes) {
+        foe->zoneObjectStats().Hp = 0;
+    }
+}
+
+void IslandTest::TakeTheSpoils() {
+    player.WaitUntil("the spoils", [&] { return IsOpen("skirmish_win_panel"); });
+    player.DoubleTap("victoryBannerSceneObject");
+    player.WaitFor("summarySceneObject");
+    player.DoubleTap("summarySceneObject");
 }
 
 }  // namespace brinehold

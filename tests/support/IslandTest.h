@@ -48,6 +48,14 @@ protected:
     static CrewState StateOf(const Ref<GameEntity>& pirate);
     void WaitForState(const Ref<GameEntity>& pirate, CrewState state);
 
+    bool IsOpen(const std::string& panel);
+
+    // At sea.
+    /// Sinks every foe of the battle at once, as the guns would in time.
+    static void SinkEveryFoe();
+    /// Waits for a won battle's spoils and double-taps through their banner and summary.
+    void TakeTheSpoils();
+
     Ref<GameConfig> Config() { return Tables().GetGameConfig(); }
     Ref<RuntimeProgressionData> Progress();
     Ref<RuntimeCrewData> Crew();

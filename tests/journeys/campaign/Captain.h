@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,9 @@ protected:
     /// Holds the steering thumb in a direction, in screen pixels, for a while.
     void Steer(Vector2 push, double seconds);
 
+    /// The way from the ship to something at sea on the screen, one pixel long; none with no ship to steer, and
+    /// zero when the two are on top of each other.
+    std::optional<Vector2> HeadingOnScreen(const Ref<GameEntity>& spot);
     /// Steers straight at something at sea for a while.
     void SailTowards(const Ref<GameEntity>& spot, double seconds);
     /// Steers at something at sea, but wide of any other island close by, whose shore would take the ship in.

@@ -137,19 +137,16 @@ void Captain::SailClearTowards(const Ref<GameEntity>& spot, double seconds) {
 }
 
 void Captain::CircleAround(const Ref<GameEntity>& spot, double seconds) {
-    if (!Ship()) {
+    const std::optional<Vector2> heading = HeadingOnScreen(spot);
+    if (!heading) {
         return;
     }
-    const auto& camera = *Get<CameraService>().activeCamera();
-    const Vector3 from = camera.WorldToScreenPoint(Ship()->position());
-    const Vector3 to = camera.WorldToScreenPoint(spot->position());
-    const float length = std::hypot(to.x - from.x, to.y - from.y);
-    if (length < 1) {
+    if (heading->x == 0 && heading->y == 0) {
         Steer({300, 0}, seconds);
         return;
     }
     // Across the line to the foe, so it stays alongside.
-    Steer({-300 * (to.y - from.y) / length, 300 * (to.x - from.x) / length}, seconds);
+    Steer({-300 * heading->y, 300 * heading->x}, seconds);
 }
 
 bool Captain::SailUpTo(const std::string& objectId, const std::string& button, const std::string& gate) {

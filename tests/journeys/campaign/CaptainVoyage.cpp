@@ -69,19 +69,26 @@ void Captain::BringIntoView(const Ref<GameEntity>& spot) {
     }
 }
 
-void Captain::SailTowards(const Ref<GameEntity>& spot, double seconds) {
+std::optional<Vector2> Captain::HeadingOnScreen(const Ref<GameEntity>& spot) {
     // A landing or a sinking since the last look leaves nothing to steer.
     if (!Ship()) {
-        return;
+        return std::nullopt;
     }
     const auto& camera = *Get<CameraService>().activeCamera();
     const Vector3 from = camera.WorldToScreenPoint(Ship()->position());
     const Vector3 to = camera.WorldToScreenPoint(spot->position());
     const float length = std::hypot(to.x - from.x, to.y - from.y);
     if (length < 1) {
-        return;
+        return Vector2{0, 0};
     }
-    Steer({300 * (to.x - from.x) / length, 300 * (to.y - from.y) / length}, seconds);
+    return Vector2{(to.x - from.x) / length, (to.y - from.y) / length};
+}
+
+void Captain::SailTowards(const Ref<GameEntity>& spot, double seconds) {
+    const std::optional<Vector2> heading = HeadingOnScreen(spot);
+    if (heading && (heading->x != 0 || heading->y != 0)) {
+        Steer({300 * heading->x, 300 * heading->y}, seconds);
+    }
 }
 
 bool Captain::LandOn(const std::string& levelId) {
