@@ -8,6 +8,8 @@
 #include "app/base/Constants.h"
 #include "app/base/time/TimeService.h"
 #include "app/startup/tasks/VersionCheckTask.h"
+#include "backend/LocalBackend.h"
+#include "backend/http/Messages.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -140,6 +142,23 @@ TEST(ShellJourney, AFailedStartWaitsForTheRetryButtonAndThenResumes) {
     EXPECT_EQ(start.Count("finish"), 1);
 }
 
+TEST(ShellJourney, AnAccountThatCannotSignInIsAskedAgainByTheRetry) {
+    WatchedStart start;
+    Player player(start.Options());
+    player.Backend().Inject({.path = "/account", .answer = backend::Response::Text("closed", 503)});
+    PassLegalNotice(player);
+
+    player.WaitFor("disconnectionPanel");
+    EXPECT_EQ(player.reports.Take("[OrvoAccount] Authentication Failed."), 1);
+    EXPECT_EQ(start.Count("orvoaccount_authenticated"), 0);
+
+    player.Backend().ClearFaults();
+    player.Tap("retryButton");
+    player.WaitUntilStarted();
+    EXPECT_EQ(start.Count("orvoaccount_authenticated"), 1);
+    EXPECT_EQ(start.Count("data_loader"), 1);
+}
+
 /// The first request for the time ends without an answer.
 class ForgetfulServer : public PvpService {
 public:
@@ -220,6 +239,8 @@ TEST(ShellJourney, ReloadsLeaveNoDoubledListenerAndNoStaleView) {
     EXPECT_THAT(start.funnel->steps, IsSupersetOf({"reload_start", "reload_unload", "reload_services", "reload_assets",
                                                    "reload_data_version", "reload_store", "pvp_connected", "finish"}));
     EXPECT_EQ(start.Count("server_time_synced"), 0);
+    // The account still holds its token, so it is not signed in again.
+    EXPECT_EQ(start.Count("reload_account_token"), 0);
     EXPECT_EQ(player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->totalPlayedTime, 1);
 }
 

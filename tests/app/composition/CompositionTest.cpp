@@ -1,3 +1,4 @@
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,9 @@
 #include "platform/ecs/Systems.h"
 #include "platform/inject/Container.h"
 #include "platform/inject/Injected.h"
+#include "sea/combat/BulletHitSystem.h"
+#include "sea/presentation/ZoneObjectStateVFXSystem.h"
+#include "sea/steering/PlayerShipControlSystem.h"
 #include "support/GameTest.h"
 #include "ui/binding/DataBindingService.h"
 
@@ -41,6 +45,26 @@ TEST_F(CompositionTest, EverySetIsFilledOnceAndEndsWithItsGestureService) {
     EXPECT_EQ(Members("global_systems").size(), 46u);
     ASSERT_EQ(Members("level_systems").size(), 15u);
     EXPECT_EQ(Members("level_systems").back().Get(), &Get<LevelGestureService>());
+}
+
+TEST_F(CompositionTest, TheSeaSetsShareTheSteeringAndEachHasItsOwnSmoke) {
+    // Where each set steers (0-based). Ramming, firing and the flight of shots come between it and the hits.
+    const std::pair<const char*, std::size_t> steering[] = {{"zone_systems", 14},
+                                                            {"skirmish_system", 12},
+                                                            {"pvp_system", 10},
+                                                            {"fleet_invasion_system", 12},
+                                                            {"fort_arena_systems", 10}};
+    std::set<ISystem*> smoke;
+    for (const auto& [id, place] : steering) {
+        EXPECT_EQ(Members(id).at(place).Get(), &Get<PlayerShipControlSystem>()) << id;
+        EXPECT_EQ(Members(id).at(place + 5).Get(), &Get<BulletHitSystem>()) << id;
+        for (const Ref<ISystem>& member : Members(id)) {
+            if (dynamic_cast<ZoneObjectStateVFXSystem*>(member.Get())) {
+                smoke.insert(member.Get());
+            }
+        }
+    }
+    EXPECT_EQ(smoke.size(), 5u);
 }
 
 TEST_F(CompositionTest, TheMergeModeChoosesTheHighlight) {

@@ -44,6 +44,19 @@ namespace brinehold {
 
 namespace {
 
+/// Moving, steering, shooting and hitting, in the order that every battle runs them. The open sea adds its own systems
+/// between the camera and the steering, and so lists these itself.
+void AddShipCombat(Systems& set) {
+    set.Add(GameSystemInstaller::Resolve<ZoneObjectMoverSystem>());
+    set.Add(GameSystemInstaller::Resolve<ShipCameraSystem>());
+    set.Add(GameSystemInstaller::Resolve<PlayerShipControlSystem>());
+    set.Add(GameSystemInstaller::Resolve<RammingDamageSystem>());
+    set.Add(GameSystemInstaller::Resolve<WeaponShooterSystem>());
+    set.Add(GameSystemInstaller::Resolve<BulletMoveSystem>());
+    set.Add(GameSystemInstaller::Resolve<AoeIndicatorSystem>());
+    set.Add(GameSystemInstaller::Resolve<BulletHitSystem>());
+}
+
 /// Skirmishes and fleet invasions differ only in who referees them.
 void SetupRefereedBattle(Systems& set, const Ref<ISystem>& referee) {
     set.Add(GameSystemInstaller::Resolve<StatsSwitcherSystem>());
@@ -56,14 +69,7 @@ void SetupRefereedBattle(Systems& set, const Ref<ISystem>& referee) {
     set.Add(GameSystemInstaller::Resolve<AIShipTrailThinker>());
     set.Add(GameSystemInstaller::Resolve<AIShipFleeThinker>());
     set.Add(GameSystemInstaller::Resolve<AIShipRammingThinker>());
-    set.Add(GameSystemInstaller::Resolve<ZoneObjectMoverSystem>());
-    set.Add(GameSystemInstaller::Resolve<ShipCameraSystem>());
-    set.Add(GameSystemInstaller::Resolve<PlayerShipControlSystem>());
-    set.Add(GameSystemInstaller::Resolve<RammingDamageSystem>());
-    set.Add(GameSystemInstaller::Resolve<WeaponShooterSystem>());
-    set.Add(GameSystemInstaller::Resolve<BulletMoveSystem>());
-    set.Add(GameSystemInstaller::Resolve<AoeIndicatorSystem>());
-    set.Add(GameSystemInstaller::Resolve<BulletHitSystem>());
+    AddShipCombat(set);
     set.Add(GameSystemInstaller::Resolve<ObjectHPDestructionSystem>());
     set.Add(GameSystemInstaller::Resolve<PointOfInterestHUDSystem>());
     set.Add(GameSystemInstaller::Resolve<MiniMapHUDSystem>());
@@ -117,14 +123,7 @@ void SetupPvpSystems(Systems& set) {
     set.Add(GameSystemInstaller::Resolve<AIShipAOEOpponentThinker>());
     set.Add(GameSystemInstaller::Resolve<AIShipTrailOpponentThinker>());
     set.Add(GameSystemInstaller::Resolve<AIShipRammingOpponentThinker>());
-    set.Add(GameSystemInstaller::Resolve<ZoneObjectMoverSystem>());
-    set.Add(GameSystemInstaller::Resolve<ShipCameraSystem>());
-    set.Add(GameSystemInstaller::Resolve<PlayerShipControlSystem>());
-    set.Add(GameSystemInstaller::Resolve<RammingDamageSystem>());
-    set.Add(GameSystemInstaller::Resolve<WeaponShooterSystem>());
-    set.Add(GameSystemInstaller::Resolve<BulletMoveSystem>());
-    set.Add(GameSystemInstaller::Resolve<AoeIndicatorSystem>());
-    set.Add(GameSystemInstaller::Resolve<BulletHitSystem>());
+    AddShipCombat(set);
     set.Add(GameSystemInstaller::Resolve<ObjectHPDestructionSystem>());
     set.Add(GameSystemInstaller::Resolve<MiniMapHUDSystem>());
     set.Add(GameSystemInstaller::Resolve<PlayerShipSpawnerSystem>());
@@ -143,14 +142,7 @@ void SetupFortArenaSystems(Systems& set) {
     set.Add(GameSystemInstaller::Resolve<AIShipRammingThinker>());
     set.Add(GameSystemInstaller::Resolve<AIShipAOEThinker>());
     set.Add(GameSystemInstaller::Resolve<AIShipTrailThinker>());
-    set.Add(GameSystemInstaller::Resolve<ZoneObjectMoverSystem>());
-    set.Add(GameSystemInstaller::Resolve<ShipCameraSystem>());
-    set.Add(GameSystemInstaller::Resolve<PlayerShipControlSystem>());
-    set.Add(GameSystemInstaller::Resolve<RammingDamageSystem>());
-    set.Add(GameSystemInstaller::Resolve<WeaponShooterSystem>());
-    set.Add(GameSystemInstaller::Resolve<BulletMoveSystem>());
-    set.Add(GameSystemInstaller::Resolve<AoeIndicatorSystem>());
-    set.Add(GameSystemInstaller::Resolve<BulletHitSystem>());
+    AddShipCombat(set);
     set.Add(GameSystemInstaller::Resolve<FortArenaHPDestructionSystem>());
     set.Add(GameSystemInstaller::Resolve<PointOfInterestHUDSystem>());
     set.Add(GameSystemInstaller::Resolve<MiniMapHUDSystem>());

@@ -25,6 +25,16 @@ void AuthenticationTask::Subscribe(IOrvoAccountService& account) {
     account.AuthenticationFailed.Add(subscriptions, Callback([this](const auto&) { OnAuthenticationFailed(); }));
 }
 
+void AuthenticationTask::AuthenticateAgain(const Action<>& onTokenHeld) {
+    const Ref<IOrvoAccountService> account = GameServices::OrvoAccountService();
+    if (!account->GetOrvoAccountToken().empty()) {
+        onTokenHeld();
+        return;
+    }
+    Subscribe(*account);
+    account->Reload();
+}
+
 void AuthenticationTask::OnAuthenticated() {
     subscriptions.Renew();
     AsyncProgress::SetProgressText("Authenticated!");
@@ -53,23 +63,11 @@ void OrvoAccountAndAdditionalServicesTask::Start() {
 }
 
 void OrvoAccountAndAdditionalServicesTask::TryReload() {
-    const Ref<IOrvoAccountService> account = GameServices::OrvoAccountService();
-    if (!account->GetOrvoAccountToken().empty()) {
-        OnAuthenticated();
-        return;
-    }
-    Subscribe(*account);
-    account->Reload();
+    AuthenticateAgain([this] { OnAuthenticated(); });
 }
 
 void ReloadAccountToken::Start() {
-    const Ref<IOrvoAccountService> account = GameServices::OrvoAccountService();
-    if (!account->GetOrvoAccountToken().empty()) {
-        Resolve();
-        return;
-    }
-    Subscribe(*account);
-    account->Reload();
+    AuthenticateAgain([this] { Resolve(); });
 }
 
 }  // namespace brinehold

@@ -2,6 +2,7 @@
 
 #include "app/startup/BootstrapTask.h"
 #include "app/startup/FunnelSteps.h"
+#include "platform/core/Action.h"
 #include "platform/core/Lifetime.h"
 
 namespace brinehold {
@@ -17,6 +18,8 @@ protected:
     explicit AuthenticationTask(const FunnelStep& step) : step(step) {}
 
     void Subscribe(IOrvoAccountService& account);
+    /// Waits for the registered account to sign in again, unless it still holds its token.
+    void AuthenticateAgain(const Action<>& onTokenHeld);
     void OnAuthenticated();
 
 private:
