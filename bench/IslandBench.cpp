@@ -1,77 +1,101 @@
-#include <benchmark/benchmark.h>
+#include <array>
+#include <stdexcept>
+#include <string>
 
-#include "data/records/crew/CrewMemberData.h"
-#include "island/crew/CrewControlSystem.h"
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "BareDrawing.h"
+#include "Benches.h"
+#include "BusyCamp.h"
+#include "Figures.h"
+#include "platform/async/FrameLoop.h"
 #include "platform/core/Application.h"
-#include "platform/render/InputQueue.h"
-#include "platform/render/world/Camera.h"
-#include "support/IslandTest.h"
+#include "platform/render/Display.h"
+#include "platform/render/Graphics.h"
 
 namespace brinehold {
+
 namespace {
 
-constexpr int Workers = 12;
+constexpr double FrameBudgetMs = 33;
+constexpr int FullCamp = 500;
+constexpr int Frames = 300;
 
-/// The camp, cleared and then filled with logs, and with workers who never finish their harvest.
-class BusyCamp : public IslandTest {
-public:
-    explicit BusyCamp(int objects) {
-        GoTo("camp_island_level");
-        ClearGrid();
-        for (int count = 0; count < Workers; ++count) {
-            AddWorker("crew_member_gunner_2")->crewMember().data->harvestTimeBuffed = 1e9f;
-            Get<CrewControlSystem>().SendToHarvest(Spawn("wood_raw_0"));
+double MeanFrameMs(const std::function<void()>& frame) {
+    for (int warmUp = 0; warmUp < 30; ++warmUp) {
+        frame();
+    }
+    std::vector<double> samples;
+    for (int index = 0; index < Frames; ++index) {
+        samples.push_back(TimeMs(frame));
+    }
+    return Mean(samples);
+}
+
+BusyCamp& Full(BusyCamp& camp) {
+    if (camp.Objects() < FullCamp) {
+        throw std::runtime_error(fmt::format("The camp took only {} objects of {}.", camp.Objects(), FullCamp));
+    }
+    return camp;
+}
+
+/// The game's whole drawing of a frame, and the bare loop's drawing of the same quads, side by side.
+void MeasureDrawing(Figures& figures) {
+    Slot<FrameLoop>().vSyncCount = 0;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    const std::unique_ptr<Display> display = Display::OpenWindow("bench", 1920, 1080);
+    for (int warmUp = 0; warmUp < 10; ++warmUp) {
+        display->Present(Graphics::Compose());
+    }
+    BareDrawing bare(Graphics::Compose());
+    Tell(fmt::format("drawing: {} batches in the game, {} runs in the bare loop, through {}", display->BatchCount(),
+                     bare.RunCount(), display->Describe().api));
+    const SideBySide drawn(
+        200, [&] { display->Present(Graphics::Compose()); }, [&] { bare.Draw(); });
+    Tell(fmt::format("drawing: {:.3f} ms against {:.3f} ms", drawn.game, drawn.bare));
+    figures.Limit("camp_drawn_frame_ratio", drawn.Ratio(), 1.5);
+}
+
+/// A player who sails back and forth should not use more memory for it once every kind of level has been seen.
+void MeasureLevelChanges(Figures& figures, BusyCamp& camp) {
+    const std::array<std::string, 3> levels{"island_level_0", "zone_level_0_rev", "camp_island_level"};
+    std::size_t afterTen = 0;
+    for (int change = 1; change <= 100; ++change) {
+        camp.Visit(levels.at(static_cast<std::size_t>(change) % levels.size()));
+        if (change == 10) {
+            afterTen = ResidentBytes();
         }
-        Execute({.type = "SPAWN_ON_GRID", .output = "wood_0", .count = objects - Workers});
-        player.Wait(5);
     }
-
-    /// Reported with the times, to show that all of them found room.
-    int Objects() { return CountOf("wood_0") + Workers; }
-
-    void Step() { player.Step(); }
-
-    void PickUpALog() {
-        const Ref<GameEntity> log = Find("wood_0");
-        LookAt(log);
-        start = Camera::Main()->WorldToScreenPoint(log->position()).XY();
-        Carry(log, Cell(3, 3));
-    }
-
-    /// One frame, in which the log crosses to another cell.
-    void Wave() {
-        side = -side;
-        Slot<InputQueue>().FingerMove(0, start + Vector2{side, 0});
-        player.Step();
-    }
-
-private:
-    void TestBody() override {}
-
-    Vector2 start;
-    /// Pixels.
-    float side = 160;
-};
-
-void CampFrame(benchmark::State& state) {
-    BusyCamp camp(static_cast<int>(state.range(0)));
-    state.counters["objects"] = camp.Objects();
-    for (auto _ : state) {
-        camp.Step();
-    }
+    const std::size_t afterHundred = ResidentBytes();
+    Tell(fmt::format("level changes: {:.1f} MB resident after 10, {:.1f} MB after 100", afterTen / 1e6,
+                     afterHundred / 1e6));
+    figures.Limit("memory_100_against_10_level_changes", static_cast<double>(afterHundred) / afterTen, 1.05);
 }
-
-void CampFrameDuringADrag(benchmark::State& state) {
-    BusyCamp camp(static_cast<int>(state.range(0)));
-    state.counters["objects"] = camp.Objects();
-    camp.PickUpALog();
-    for (auto _ : state) {
-        camp.Wave();
-    }
-}
-
-BENCHMARK(CampFrame)->Arg(125)->Arg(500)->Iterations(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(CampFrameDuringADrag)->Arg(125)->Arg(500)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+void BenchIsland(Figures& figures) {
+    double quarter = 0;
+    {
+        BusyCamp camp(FullCamp / 4);
+        quarter = MeanFrameMs([&] { camp.Step(); });
+    }
+    BusyCamp camp(FullCamp);
+    Full(camp);
+    const double full = MeanFrameMs([&] { camp.Step(); });
+    Tell(fmt::format("camp: {:.3f} ms a frame with {} objects, {:.3f} ms with {}", quarter, FullCamp / 4, full,
+                     FullCamp));
+    figures.Limit("camp_logic_share", full / FrameBudgetMs, 0.05);
+    figures.Limit("camp_growth_4x_objects", full / quarter, 5);
+
+    camp.PickUpALog();
+    const double dragging = MeanFrameMs([&] { camp.Wave(); });
+    figures.Limit("camp_logic_share_dragging", dragging / FrameBudgetMs, 0.05);
+    camp.Drop();
+
+    MeasureDrawing(figures);
+    MeasureLevelChanges(figures, camp);
+}
+
 }  // namespace brinehold

@@ -1,8 +1,7 @@
-#include <array>
-#include <chrono>
+#include <fmt/format.h>
 
-#include <benchmark/benchmark.h>
-
+#include "Benches.h"
+#include "Figures.h"
 #include "sea/ai/AIShipFighterThinker.h"
 #include "sea/combat/AoeIndicatorSystem.h"
 #include "sea/combat/BulletHitSystem.h"
@@ -19,8 +18,10 @@ namespace {
 
 /// Shots per ship: 60 ships and 300 shots is a busy battle.
 constexpr int ShotsPerShip = 5;
+constexpr int Battle = 60;
+constexpr double FrameBudgetMs = 33;
 
-/// Two fleets of armed raiders in a grid, close enough to fight, and shots in the air that take their time.
+/// Two fleets of immortal raiders in a grid, close enough to fight, with shots in the air that take their time.
 class BusyBattle : public SeaCombatTest {
 public:
     explicit BusyBattle(int ships) {
@@ -45,7 +46,8 @@ public:
         }
     }
 
-    /// The combat systems of a battle, in the order of a frame, without drawing. Each one's time is added up.
+    /// The combat systems of a battle, in the order of a frame, without drawing. Guns fire, shots land and new ones
+    /// are made. Each system's time is added up.
     void Frame() {
         std::size_t index = 0;
         for (ISystem* system : Systems()) {
@@ -53,20 +55,16 @@ public:
             dynamic_cast<IExecuteSystem*>(system)->Execute();
             spent.at(index++) += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
         }
+        ++frames;
     }
 
-    /// Milliseconds by system, in the order of `Names`.
-    std::array<std::chrono::duration<double, std::milli>, 9> spent{};
-    static constexpr std::array<const char*, 9> Names{"stats",     "thinkers", "mover", "ramming", "weapons",
-                                                      "shotMoves", "markers",  "hits",  "sinking"};
-
-    void HoldFire() {
-        for (const Ref<GameEntity>& raider :
-             Contexts::sharedInstance().game.GetEntities(GameMatcher::AllOf(GameMatcher::AIFighter))) {
-            for (const Ref<Weapon>& weapon : raider->shipEquipment().Weapons) {
-                weapon->CurrentAoeIndicatorTime = 1e9f;
-            }
+    /// Where the time went, for the one who mends a miss.
+    std::string Breakdown() const {
+        std::string text;
+        for (std::size_t index = 0; index < Names.size(); ++index) {
+            text += fmt::format(" {} {:.3f}", Names.at(index), spent.at(index).count() / frames);
         }
+        return text;
     }
 
     int Count(const Matcher& matcher) {
@@ -81,38 +79,34 @@ private:
                 &Get<RammingDamageSystem>(), &Get<WeaponShooterSystem>(),  &Get<BulletMoveSystem>(),
                 &Get<AoeIndicatorSystem>(),  &Get<BulletHitSystem>(),      &Get<ObjectHPDestructionSystem>()};
     }
+
+    static constexpr std::array<const char*, 9> Names{"stats",     "thinkers", "mover", "ramming", "weapons",
+                                                      "shotMoves", "markers",  "hits",  "sinking"};
+    std::array<std::chrono::duration<double, std::milli>, 9> spent{};
+    int frames = 0;
 };
 
-void Report(benchmark::State& state, BusyBattle& battle) {
-    for (std::size_t index = 0; index < BusyBattle::Names.size(); ++index) {
-        state.counters[BusyBattle::Names.at(index)] =
-            battle.spent.at(index).count() / static_cast<double>(state.iterations());
-    }
-    state.counters["ships"] = battle.Count(GameMatcher::AllOf(GameMatcher::AIFighter));
-    state.counters["shots"] = battle.Count(GameMatcher::AllOf(GameMatcher::WeaponBullet));
-}
-
-/// Guns fire, shots land and new ones are made.
-void BattleFrame(benchmark::State& state) {
-    BusyBattle battle(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+double MeanFrameMs(int ships) {
+    BusyBattle battle(ships);
+    for (int warmUp = 0; warmUp < 20; ++warmUp) {
         battle.Frame();
     }
-    Report(state, battle);
-}
-
-/// The same with every gun cooling down, so that no entity is made or destroyed.
-void BattleFrameWithoutNewShots(benchmark::State& state) {
-    BusyBattle battle(static_cast<int>(state.range(0)));
-    battle.HoldFire();
-    for (auto _ : state) {
-        battle.Frame();
+    std::vector<double> samples;
+    for (int index = 0; index < 200; ++index) {
+        samples.push_back(TimeMs([&] { battle.Frame(); }));
     }
-    Report(state, battle);
+    Tell(fmt::format("battle: {} ships and {} shots, {:.3f} ms a frame:{}", ships,
+                     battle.Count(GameMatcher::AllOf(GameMatcher::WeaponBullet)), Mean(samples), battle.Breakdown()));
+    return Mean(samples);
 }
-
-BENCHMARK(BattleFrameWithoutNewShots)->Arg(60)->Arg(120)->Arg(240)->Iterations(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BattleFrame)->Arg(60)->Arg(120)->Arg(240)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+void BenchSea(Figures& figures) {
+    const double battle = MeanFrameMs(Battle);
+    const double fourTimes = MeanFrameMs(4 * Battle);
+    figures.Limit("battle_logic_share", battle / FrameBudgetMs, 0.10);
+    figures.Limit("battle_growth_4x_ships", fourTimes / battle, 6);
+}
+
 }  // namespace brinehold

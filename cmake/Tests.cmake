@@ -1,5 +1,4 @@
 find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 enable_testing()
 
 set(whole_game test_support game backend platform)
@@ -31,10 +30,9 @@ target_link_libraries(drive PRIVATE ${whole_game})
 add_program(gallery test tools/showcase/main.cpp)
 target_link_libraries(gallery PRIVATE ${whole_game})
 
+# The bench measures the game against bare programs, so it alone outside the platform sees the libraries.
 find_sources(bench_sources bench)
-if(bench_sources)
-    add_program(benchmarks test ${bench_sources})
-    target_link_libraries(benchmarks PRIVATE ${whole_game} benchmark::benchmark_main)
-endif()
+add_program(benchmarks test ${bench_sources})
+target_link_libraries(benchmarks PRIVATE ${whole_game} platform_dependencies)
 
 set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${PROJECT_SOURCE_DIR}/cmake/ListTests.cmake)
