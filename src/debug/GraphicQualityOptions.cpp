@@ -1,5 +1,6 @@
 #include "debug/GraphicQualityOptions.h"
 
+#include "app/base/Constants.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/records/config/ApplicationConfig.h"
 #include "data/store/DatabaseService.h"
@@ -30,7 +31,7 @@ const DeviceFigures& Figures() {
 }
 
 Ref<ApplicationConfig> Config() {
-    return Injected<DatabaseService>()->Get<Ref<ApplicationConfig>>(DatabaseService::ApplicationConfigKey);
+    return Injected<DatabaseService>()->Get<Ref<ApplicationConfig>>(Constants::DB_KEY_APP_CONFIG);
 }
 
 std::string Number(float value) {
@@ -99,7 +100,7 @@ void GraphicQualityOptions::ShowQuality(float threshold) {
     }
     config->androidLowQualityMemoryThreshold = threshold;
     config->androidLowQualityProcessorRatioThreshold = threshold;
-    database.Set(DatabaseService::ApplicationConfigKey, config, /*persist=*/true, /*flush=*/true);
+    database.Set(Constants::DB_KEY_APP_CONFIG, config, /*persist=*/true, /*flush=*/true);
 }
 
 void GraphicQualityOptions::SetDefaultQualitySettings() {
@@ -111,7 +112,7 @@ void GraphicQualityOptions::SetDefaultQualitySettings() {
     if (!stored) {
         return;
     }
-    database.Set(DatabaseService::ApplicationConfigKey, MakeRef<ApplicationConfig>(*stored), /*persist=*/true,
+    database.Set(Constants::DB_KEY_APP_CONFIG, MakeRef<ApplicationConfig>(*stored), /*persist=*/true,
                  /*flush=*/true);
 }
 

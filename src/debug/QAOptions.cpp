@@ -6,6 +6,7 @@
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
 #include "analytics/testing/IssueTester.h"
+#include "app/base/Constants.h"
 #include "app/base/constants/DataKeys.h"
 #include "data/loader/DataLoader.h"
 #include "data/queries/CacheHandlers.h"
@@ -31,7 +32,6 @@ namespace brinehold {
 namespace {
 
 constexpr char PerformanceZone[] = "zone_level_performance_test";
-constexpr char VersionLog[] = "version_log";
 
 void LoadLevel(const std::string& levelId, Action<> then = {}) {
     Injected<LevelLoaderSystem>()->LoadLevelWithLoadingScreen(levelId, /*unloadCurrentLevel=*/true, std::move(then));
@@ -172,7 +172,7 @@ void QAOptions::ForceRestartGame() {
     }
     std::filesystem::path storage;
     if (database.TryGetInternalStoragePath(storage)) {
-        RemoveIfPresent(storage / VersionLog);
+        RemoveIfPresent(storage / Constants::PATH_VERSION_LOG);
     }
     Log::Info("All data cleared!");
     Slot<FrameLoop>().RequestQuit();

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 
+#include "app/base/Constants.h"
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "commands/rewards/RewardService.h"
@@ -246,7 +247,7 @@ void ResourceOptions::Add_Type_ToInventory() {
 void ResourceOptions::SendNewVersionMail() {
     const std::string version =
         AppVersionMail.empty()
-            ? Injected<DatabaseService>()->Get<Ref<ApplicationConfig>>(DatabaseService::ApplicationConfigKey)->version
+            ? Injected<DatabaseService>()->Get<Ref<ApplicationConfig>>(Constants::DB_KEY_APP_CONFIG)->version
             : AppVersionMail;
     Injected<MailBoxSystem>()->TrySendNewVersionMessage("newVersionMessage_" + version, {});
 }

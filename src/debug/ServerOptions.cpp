@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/base/Constants.h"
 #include "app/base/constants/DataKeys.h"
 #include "app/base/constants/GeneralValues.h"
 #include "app/session/GameBackgroundCalculator.h"
@@ -21,8 +22,6 @@
 namespace brinehold {
 
 namespace {
-
-constexpr char VersionLog[] = "version_log";
 
 void StoreZero(const char* key) {
     Injected<DatabaseService>()->Set(key, 0, /*persist=*/true, /*flush=*/true);
@@ -87,7 +86,7 @@ Task<> ServerOptions::HardDelete() {
     database.DeleteFiles();
     std::error_code ignored;
     std::filesystem::remove(database.BuildDatabasePath("bh_db"), ignored);
-    std::filesystem::remove(database.GetPersistentDataPath(VersionLog), ignored);
+    std::filesystem::remove(database.GetPersistentDataPath(Constants::PATH_VERSION_LOG), ignored);
     if (deleted) {
         Log::Info("All data cleared!");
     } else {

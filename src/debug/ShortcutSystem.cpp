@@ -55,8 +55,6 @@ namespace brinehold {
 
 namespace {
 
-constexpr char ZoneOneRev[] = "zone_level_1_rev";
-constexpr char CampIsland[] = "camp_island_level";
 constexpr float FastForward = 50;
 
 GameContext& Game() {
@@ -290,7 +288,7 @@ void ShortcutSystem::JumpToZone1Rev() {
                            "quest_reactivation_tutorial_1"}) {
         tutorials.ForceCompleteTutorial(id, /*flush=*/false);
     }
-    MoveToZoneAndLevel(ZoneOneRev, CampIsland);
+    MoveToZoneAndLevel(Constants::MAIN_LEVEL_NAME, Constants::CAMP_LEVEL_ID);
     SpawnCrew({"crew_member_harvester_w_1", "crew_member_harvester_r_1"}, /*assign=*/true);
     SpawnEquipmentOnShip("weapon_1_rarity_0_tutorial", 0);
     Injected<GUIService>()->ClosePanelView(Constants::PANEL_ID_TUTORIAL_INTRO);

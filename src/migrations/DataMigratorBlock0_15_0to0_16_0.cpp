@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/base/Constants.h"
 #include "app/base/constants/DataKeys.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/ApplicationConfig.h"
@@ -106,9 +107,9 @@ void DataMigratorBlock0_15_0to0_16_0::PreExecute() {
     if (hasVisitedIslandList) {
         const Ref<RuntimeProgressionData> progression = runtimeProgressionData();
         if (progression && !Lists::Contains(progression->visitedIslands, CampIsland)) {
-            const auto config = databaseService->Get<Ref<ApplicationConfig>>(DatabaseService::ApplicationConfigKey);
+            const auto config = databaseService->Get<Ref<ApplicationConfig>>(Constants::DB_KEY_APP_CONFIG);
             databaseService->ClearAll(/*saveToCloud=*/true);
-            databaseService->Set(DatabaseService::ApplicationConfigKey, config, /*persist=*/false, /*flush=*/false);
+            databaseService->Set(Constants::DB_KEY_APP_CONFIG, config, /*persist=*/false, /*flush=*/false);
         }
     }
     databaseService->Set(Constants::DB_KEY_RESET_PROGRESS, true, /*persist=*/false, /*flush=*/false);

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "app/base/Constants.h"
 #include "app/base/constants/DataKeys.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/save/RuntimeGridObjectData.h"
@@ -355,7 +356,7 @@ std::vector<IntVector2> DataMigratorBlock0_24_2to0_25_0::OnTheMap(const std::str
     if (dataProviderSystem->GetDataPath(levelId).empty()) {
         return {};
     }
-    const Ref<TILED_Layer> ground = tiledDataProvider->GetMapLayer(levelId, TILED_DataProvider::TilesLayer);
+    const Ref<TILED_Layer> ground = tiledDataProvider->GetMapLayer(levelId, Constants::DB_KEY_LAYER_TILED_TILE);
     const IntVector2 size = tiledDataProvider->GetMapSize(levelId);
     if (!ground) {
         return {};

@@ -159,7 +159,7 @@ TEST_F(DebugPagesTest, AShippedVariantFileIsFoundByItsNameAndStartsTheNextGameWi
 
 TEST_F(DebugPagesTest, TheQualityButtonsKeepTheShippedThresholdsToComeBackTo) {
     auto& store = Get<DatabaseService>();
-    const auto config = [&] { return store.Get<Ref<ApplicationConfig>>(DatabaseService::ApplicationConfigKey); };
+    const auto config = [&] { return store.Get<Ref<ApplicationConfig>>(Constants::DB_KEY_APP_CONFIG); };
     const float memory = config()->androidLowQualityMemoryThreshold;
     const float processor = config()->androidLowQualityProcessorRatioThreshold;
 

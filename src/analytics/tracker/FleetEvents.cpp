@@ -21,16 +21,17 @@ AnalyticsParameters InvasionFigures(const FleetData& fleet) {
     const FleetInvasionEntryData& invasion = *fleet.invasionData;
     const Injected<FleetInvasionBattleService> battle;
     const Injected<FleetInvasionBattleSystem> referee;
-    return {{"invasion_id", invasion.invasionId},
-            {"invasion_type", ToText(invasion.invasionType)},
-            {"highest_score", ToText(invasion.invasionScores.GetOr(Injected<PvpService>()->GetUserIdFromSession()))},
-            {"score", ToText(battle->GetScore())},
-            {"total_invasion_score", ToText(fleet.FleetScore())},
-            {"invasion_tickets", ToText(Records().currency->invasionTicketCurrency)},
-            {"time_left", ToText(referee->timeLeft)},
-            {"damage_taken", ToText(battle->GetTotalDamageReceived())},
-            {"damage_dealt", ToText(battle->GetTotalDamageDone())},
-            {"duration", ToText(referee->battleDuration)}};
+    return {{Constants::ANALYTIC_FLEETS_INVASION_ID, invasion.invasionId},
+            {Constants::ANALYTIC_FLEETS_INVASION_TYPE, ToText(invasion.invasionType)},
+            {Constants::ANALYTIC_FLEETS_HIGHEST_SCORE,
+             ToText(invasion.invasionScores.GetOr(Injected<PvpService>()->GetUserIdFromSession()))},
+            {Constants::ANALYTIC_FLEETS_SCORE, ToText(battle->GetScore())},
+            {Constants::ANALYTIC_FLEETS_TOTAL_INVASION_SCORE, ToText(fleet.FleetScore())},
+            {Constants::ANALYTIC_FLEETS_INVASION_TICKETS, ToText(Records().currency->invasionTicketCurrency)},
+            {Constants::ANALYTIC_FLEETS_TIME_LEFT, ToText(referee->timeLeft)},
+            {Constants::ANALYTIC_FLEETS_DAMAGE_TAKEN, ToText(battle->GetTotalDamageReceived())},
+            {Constants::ANALYTIC_FLEETS_DAMAGE_DEALT, ToText(battle->GetTotalDamageDone())},
+            {Constants::ANALYTIC_FLEETS_DURATION, ToText(referee->battleDuration)}};
 }
 
 }  // namespace
@@ -38,42 +39,43 @@ AnalyticsParameters InvasionFigures(const FleetData& fleet) {
 void AnalyticTracker::FleetCreate() {
     Attempt([] {
         const Ref<FleetData> fleet = CurrentFleet();
-        SendEvent("fleet_create", {{"fleet_id", fleet->fleetId},
-                                   {"fleet_name", fleet->fleetName},
-                                   {"fleet_description", fleet->fleetDescription},
-                                   {"emblem", fleet->avatarUrl}});
+        SendEvent(Constants::ANALYTIC_FLEETS_FLEET_CREATE, {{"fleet_id", fleet->fleetId},
+                                                            {"fleet_name", fleet->fleetName},
+                                                            {"fleet_description", fleet->fleetDescription},
+                                                            {"emblem", fleet->avatarUrl}});
     });
 }
 
 void AnalyticTracker::FleetCreationRejectedByProfanity(String fleetName) {
-    SendEvent("fleet_filter", {{"fleet_name", fleetName}});
+    SendEvent(Constants::ANALYTIC_FLEETS_FLEET_FILTER, {{"fleet_name", fleetName}});
 }
 
 void AnalyticTracker::FleetJoin(String fleetName, String fleetId, int memberCount) {
     Attempt([&] {
         const bool wasRecommended = Injected<GUIService>()->IsPanelOpen(Constants::PANEL_ID_FLEET_FINDER_PANEL);
-        SendEvent("fleet_join", {{"fleet_name", fleetName},
-                                 {"fleet_id", fleetId},
-                                 {"type", "join"},
-                                 {"source", wasRecommended ? "recommended" : "search"},
-                                 {"member_count", ToText(memberCount)}});
+        SendEvent(Constants::ANALYTIC_FLEETS_FLEET_JOIN, {{"fleet_name", fleetName},
+                                                          {"fleet_id", fleetId},
+                                                          {"type", "join"},
+                                                          {"source", wasRecommended ? "recommended" : "search"},
+                                                          {"member_count", ToText(memberCount)}});
     });
 }
 
 void AnalyticTracker::FleetSearchResult(int resultLength) {
-    SendEvent("fleet_search_result", {{"result_length", ToText(resultLength)}});
+    SendEvent(Constants::ANALYTIC_FLEETS_FLEET_SEARCH_RESULT, {{"result_length", ToText(resultLength)}});
 }
 
 void AnalyticTracker::FleetLeave(String fleetName, String fleetId, String type, int memberCount) {
     SendEvent(
-        "fleet_leave",
+        Constants::ANALYTIC_FLEETS_FLEET_LEAVE,
         {{"fleet_name", fleetName}, {"fleet_id", fleetId}, {"member_count", ToText(memberCount)}, {"type", type}});
 }
 
 void AnalyticTracker::FleetRoleChanged() {
     Attempt([] {
         const Ref<FleetData> fleet = CurrentFleet();
-        SendEvent("fleet_roles", {{"fleet_name", fleet->fleetName}, {"fleet_id", fleet->fleetId}, {"action", "kick"}});
+        SendEvent(Constants::ANALYTIC_FLEETS_FLEET_ROLES,
+                  {{"fleet_name", fleet->fleetName}, {"fleet_id", fleet->fleetId}, {"action", "kick"}});
     });
 }
 
@@ -83,19 +85,21 @@ void AnalyticTracker::InvasionEvent(String step, String entryType) {
         if (!fleet) {
             return;
         }
-        AnalyticsParameters event{{"step", step}};
-        if (step == "popup_open") {
-            event.Add("entry_type", entryType);
+        AnalyticsParameters event{{Constants::ANALYTIC_FLEETS_STEP, step}};
+        if (step == Constants::ANALYTIC_FLEETS_POPUP_OPEN) {
+            event.Add(Constants::ANALYTIC_FLEETS_ENTRY_TYPE, entryType);
         }
         tracker::Append(event, InvasionFigures(*fleet));
-        if (step != "popup_open" && step != "click" && step != "enter") {
-            event.Add("wave_completed", ToText(Injected<FleetInvasionBattleService>()->WavesCompleted()));
+        if (step != Constants::ANALYTIC_FLEETS_POPUP_OPEN && step != Constants::ANALYTIC_FLEETS_CLICK &&
+            step != Constants::ANALYTIC_FLEETS_ENTER) {
+            event.Add(Constants::ANALYTIC_FLEETS_WAVE_COMPLETED,
+                      ToText(Injected<FleetInvasionBattleService>()->WavesCompleted()));
         }
-        if (step == "claim") {
-            event.Add("chest_id", Records().player->invasionRewardId);
+        if (step == Constants::ANALYTIC_FLEETS_CLAIM) {
+            event.Add(Constants::ANALYTIC_FLEETS_CHEST_ID, Records().player->invasionRewardId);
         }
         tracker::AddShipItems(event);
-        SendEvent("invasion_battle", event);
+        SendEvent(Constants::ANALYTIC_FLEETS_INVASION_BATTLE, event);
     });
 }
 

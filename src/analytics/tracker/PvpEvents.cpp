@@ -1,4 +1,5 @@
 #include "analytics/tracker/TrackerContext.h"
+#include "app/base/Constants.h"
 #include "data/records/save/RuntimeProfileData.h"
 #include "data/records/save/ShipStrengthData.h"
 #include "data/ship/RuntimeShipStrengthDataService.h"
@@ -29,40 +30,42 @@ AnalyticsParameters PvpData(const std::string& step, const std::string& battleId
     const Ref<RuntimeProfileData> opponent = CurrentOpponent();
     const ShipStrengthData strength =
         Injected<RuntimeShipStrengthDataService>()->CalculateShipStrength(GetOpponentComponent(opponent));
-    const std::string none = "null";
-    return {{"step", step},
-            {"chest_ticks", ToText(Records().player->pvpWinsCount)},
-            {"o_id", opponent ? opponent->id : none},
-            {"o_trophy_count", opponent ? ToText(opponent->trophyCount) : none},
-            {"p_items", tracker::ShipItems()},
-            {"o_items", opponent ? ItemsOf(*opponent) : none},
-            {"o_bot", opponent ? ToText(opponent->bot) : none},
-            {"o_pirate_level", opponent ? ToText(opponent->pirateLevel) : none},
-            {"o_ship_rating", ToText(strength.ShipStrength)},
-            {"o_ship_dps", ToText(strength.ShipDPS)},
-            {"battle_id", battleId}};
+    const std::string none = Constants::DEFAULT_INVALID_VALUE;
+    return {{Constants::ANALYTIC_PVP_STEP, step},
+            {Constants::ANALYTIC_PVP_CHEST_TICKS, ToText(Records().player->pvpWinsCount)},
+            {Constants::ANALYTIC_PVP_OPPONENT_ID, opponent ? opponent->id : none},
+            {Constants::ANALYTIC_PVP_OPPONENT_TROPHY_COUNT, opponent ? ToText(opponent->trophyCount) : none},
+            {Constants::ANALYTIC_PVP_PLAYER_ITEMS, tracker::ShipItems()},
+            {Constants::ANALYTIC_PVP_OPPONENT_ITEMS, opponent ? ItemsOf(*opponent) : none},
+            {Constants::ANALYTIC_PVP_OPPONENT_BOT, opponent ? ToText(opponent->bot) : none},
+            {Constants::ANALYTIC_PVP_OPPONENT_PIRATE_LEVEL, opponent ? ToText(opponent->pirateLevel) : none},
+            {Constants::ANALYTIC_PVP_OPPONENT_SHIP_RATING, ToText(strength.ShipStrength)},
+            {Constants::ANALYTIC_PVP_OPPONENT_SHIP_DPS, ToText(strength.ShipDPS)},
+            {Constants::ANALYTIC_PVP_BATTLE_ID, battleId}};
 }
 
 }  // namespace
 
 void AnalyticTracker::TrackPvpOpenUI(String step, String origin) {
-    SendEvent("pvp_battle", {{"step", step}, {"entry_type", origin}});
+    SendEvent(Constants::ANALYTIC_PVP_EVENT_BATTLE,
+              {{Constants::ANALYTIC_PVP_STEP, step}, {Constants::ANALYTIC_PVP_POPUP_ENTRY_TYPE, origin}});
 }
 
 void AnalyticTracker::TrackPvpUIEvent(String step) {
-    SendEvent("pvp_battle", {{"step", step}});
+    SendEvent(Constants::ANALYTIC_PVP_EVENT_BATTLE, {{Constants::ANALYTIC_PVP_STEP, step}});
 }
 
 void AnalyticTracker::TrackPvpOpponentOnline(String step, String opponentId) {
-    SendEvent("pvp_battle", {{"step", step}, {"o_id", opponentId}});
+    SendEvent(Constants::ANALYTIC_PVP_EVENT_BATTLE,
+              {{Constants::ANALYTIC_PVP_STEP, step}, {Constants::ANALYTIC_PVP_OPPONENT_ID, opponentId}});
 }
 
 void AnalyticTracker::TrackPvpBattleStart(String battleId) {
     Attempt([&] {
         tracker::RestartLevelClock();
-        const AnalyticsParameters event = PvpData("enter", battleId);
+        const AnalyticsParameters event = PvpData(Constants::ANALYTIC_PVP_ENTER, battleId);
         tracker::ResetDamageSums();
-        SendEvent("pvp_battle", event);
+        SendEvent(Constants::ANALYTIC_PVP_EVENT_BATTLE, event);
     });
 }
 
@@ -70,12 +73,12 @@ void AnalyticTracker::TrackPvpBattleEnd(String step, String battleId) {
     Attempt([&] {
         const float opponentHealth = CurrentOpponent() ? Records().player->pvpOpponentHealthRemaining : 0;
         AnalyticsParameters event = PvpData(step, battleId);
-        tracker::Append(event, {{"damage_taken", ToText(Counters().zone.DamageTaken)},
-                                {"damage_dealt", ToText(Counters().zone.DamageDealt)},
-                                {"duration", tracker::LevelDuration()},
-                                {"p_health_left", ToText(Records().ship->CurrentHp)},
-                                {"o_health_left", ToText(opponentHealth)}});
-        SendEvent("pvp_battle", event);
+        tracker::Append(event, {{Constants::ANALYTIC_PVP_DAMAGE_TAKEN, ToText(Counters().zone.DamageTaken)},
+                                {Constants::ANALYTIC_PVP_DAMAGE_DEALT, ToText(Counters().zone.DamageDealt)},
+                                {Constants::ANALYTIC_PVP_DURATION, tracker::LevelDuration()},
+                                {Constants::ANALYTIC_PVP_PLAYER_HEALTH_LEFT, ToText(Records().ship->CurrentHp)},
+                                {Constants::ANALYTIC_PVP_OPPONENT_HEALTH_LEFT, ToText(opponentHealth)}});
+        SendEvent(Constants::ANALYTIC_PVP_EVENT_BATTLE, event);
     });
 }
 

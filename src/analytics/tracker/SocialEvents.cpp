@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
+#include "app/base/Constants.h"
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"
@@ -45,26 +46,27 @@ void AnalyticTracker::ResetMessageStats() {
 
 void AnalyticTracker::SendPvpChatStatisticsEvent() {
     const ChatStatistics& chat = Slot<ChatStatistics>();
-    SendEvent("chat_statistic", {{"messages", ToText(chat.pvpMessagesCount)},
-                                 {"length", ToText(chat.pvpMessagesTotalLength)},
-                                 {"rejected", ToText(chat.pvpMessagesContainedProfanity)},
-                                 {"char_limit", ToText(chat.pvpMessagesCharLimitHit)}});
+    SendEvent(Constants::ANALYTIC_PVP_CHAT_STATISTIC, {{"messages", ToText(chat.pvpMessagesCount)},
+                                                       {"length", ToText(chat.pvpMessagesTotalLength)},
+                                                       {"rejected", ToText(chat.pvpMessagesContainedProfanity)},
+                                                       {"char_limit", ToText(chat.pvpMessagesCharLimitHit)}});
 }
 
 void AnalyticTracker::TrackReport(String reportedUserId, String reason) {
-    SendEvent("report", {{"reported_user_id", reportedUserId}, {"reason", reason}});
+    SendEvent(Constants::ANALYTIC_REPORT,
+              {{Constants::ANALYTIC_REPORTED_USER_ID, reportedUserId}, {Constants::ANALYTIC_REPORT_REASON, reason}});
 }
 
 void AnalyticTracker::TrackReportActionTaken(String reason, String type) {
-    SendEvent("ban_warning", {{"reason", reason}, {"type", type}});
+    SendEvent(Constants::ANALYTIC_BAN_WARNING, {{Constants::ANALYTIC_REPORT_REASON, reason}, {"type", type}});
 }
 
 void AnalyticTracker::TrackBlockUser(String blockedUserId) {
-    SendEvent("block", {{"blocked_user_id", blockedUserId}});
+    SendEvent(Constants::ANALYTIC_BLOCK, {{Constants::ANALYTIC_BLOCKED_USER_ID, blockedUserId}});
 }
 
 void AnalyticTracker::TrackUnblockUser(String unblockedUserId) {
-    SendEvent("unblock", {{"blocked_user_id", unblockedUserId}});
+    SendEvent(Constants::ANALYTIC_UNBLOCK, {{Constants::ANALYTIC_BLOCKED_USER_ID, unblockedUserId}});
 }
 
 void AnalyticTracker::TrackLinkedId(String serviceName, String id) {

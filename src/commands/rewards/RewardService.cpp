@@ -74,7 +74,7 @@ Ref<RuntimePlayerCrewMemberData> RewardService::RewardCrew(const Ref<CrewMemberD
 }
 
 void RewardService::ShowHired(const CrewMemberData& crewMemberData, Vector3 position) {
-    factoryGUI->DisplayFloatingTextWorldPos("HIRED", position);
+    factoryGUI->DisplayFloatingTextWorldPos(Constants::TEXT_HIRED, position);
     if (const Ref<GameEntity> portrait =
             entityFactory->CreateVFX(Constants::DB_KEY_COLLECT_CREW_MEMBER_VFX, position)) {
         portrait->viewObject()

@@ -36,12 +36,18 @@ bool SpawnInIslandCommand::SpawnOnLoadedIsland(const CommandArguments& run) {
 
 bool SpawnInIslandCommand::AddToSavedIsland(const CommandData& record, const std::string& levelId) {
     if (!gridLevelObjectsLoaderSystem->HasIslandFreeSpace(levelId)) {
-        const std::vector<std::string> expendable = {"wood",      "rope",
-                                                     "cloth",     "iron",
-                                                     "wood_raw",  "wood_raw_harvested",
-                                                     "rope_raw",  "rope_raw_harvested",
-                                                     "cloth_raw", "cloth_raw_harvested",
-                                                     "iron_raw",  "iron_raw_harvested"};
+        const std::vector<std::string> expendable = {"wood",
+                                                     "rope",
+                                                     "cloth",
+                                                     "iron",
+                                                     Constants::WOOD_RAW_RESOURCE_TYPE_ID,
+                                                     Constants::WOOD_RAW_HARVESTED_RESOURCE_TYPE_ID,
+                                                     Constants::ROPE_RAW_RESOURCE_TYPE_ID,
+                                                     Constants::ROPE_RAW_HARVESTED_RESOURCE_TYPE_ID,
+                                                     Constants::CLOTH_RAW_RESOURCE_TYPE_ID,
+                                                     Constants::CLOTH_RAW_HARVESTED_RESOURCE_TYPE_ID,
+                                                     Constants::IRON_RAW_RESOURCE_TYPE_ID,
+                                                     Constants::IRON_RAW_HARVESTED_RESOURCE_TYPE_ID};
         gridLevelObjectsLoaderSystem->RemoveObjectOfType(levelId, expendable, 1);
     }
     return gridLevelObjectsLoaderSystem->AddObjectInIsland(record.output, record.level, levelId);

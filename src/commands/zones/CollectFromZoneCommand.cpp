@@ -30,11 +30,11 @@ void CollectFromZoneCommand::ExecuteBodyCommand(const CommandArguments& run) {
     }
     const float reach = dataProviderSystem->GetGameConfig()->minShipTapCollectDistance;
     if ((ship->position() - run.trigger->position()).SqrMagnitude() > reach * reach) {
-        factoryGUI->DisplayFloatingTextWorldPos("TOO FAR", run.executePos);
+        factoryGUI->DisplayFloatingTextWorldPos(Constants::TEXT_SHIP_TOO_FAR, run.executePos);
         return;
     }
     if (runtimeShipDataService->GetRuntimeShipData()->AvailableCellsCount < run.commandData->count) {
-        factoryGUI->DisplayFloatingTextWorldPos("NO SPACE ON SHIP", run.executePos);
+        factoryGUI->DisplayFloatingTextWorldPos(Constants::TEXT_NO_SPACE_ON_SHIP, run.executePos);
         return;
     }
     dataBinding->AddData(Constants::DATABINDING_NEW_COLLECTED_ITEMS, true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/AnalyticTracker.h"
+#include "app/base/Constants.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/commands/CommandData.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -34,7 +35,7 @@ void RestoreShipHPCommand::ExecuteBodyCommand(const CommandArguments& run) {
 bool RestoreShipHPCommand::RepairAshore(const CommandArguments& run) {
     const float maxHp = runtimeShipDataService->GetShipMaxBoostedHp();
     if (runtimeShipDataService->GetRuntimeShipData()->CurrentHp >= maxHp) {
-        factoryGUI->DisplayFloatingTextWorldPos("Already full HP", run.executePos);
+        factoryGUI->DisplayFloatingTextWorldPos(Constants::TEXT_ALREADY_FULL_HP, run.executePos);
         return false;
     }
     Repair(run.commandData->count, maxHp, run.executePos);
@@ -63,7 +64,8 @@ float RestoreShipHPCommand::Repair(int amount, float maxHp, Vector3 textPosition
     const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
     const bool isFull = amount == FullRepair;
     ship->CurrentHp = isFull ? maxHp : std::clamp(ship->CurrentHp + static_cast<float>(amount), 0.0f, maxHp);
-    factoryGUI->DisplayFloatingTextWorldPos(isFull ? "Restore max HP" : Format("+{0} HP", amount), textPosition);
+    factoryGUI->DisplayFloatingTextWorldPos(isFull ? Constants::TEXT_RESTORE_MAX_HP : Format("+{0} HP", amount),
+                                            textPosition);
     return ship->CurrentHp;
 }
 

@@ -43,10 +43,10 @@ Ref<RuntimeProgressionData> NewProgression(const GameConfig& config) {
     const auto progression = MakeRef<RuntimeProgressionData>();
     progression->visitedIslands = {"island_level_0"};
     progression->zoneAreasUnlocked = {
-        {"zone_level_0", {"ZoneObjects"}},
+        {"zone_level_0", {Constants::DB_KEY_LAYER_TILED_ZONE_OBJECTS}},
         {"zone_level_1", {"ZoneObjects_0"}},
-        {"zone_level_0_rev", {"ZoneObjects"}},
-        {"zone_level_1_rev", {"ZoneObjects_0"}},
+        {"zone_level_0_rev", {Constants::DB_KEY_LAYER_TILED_ZONE_OBJECTS}},
+        {Constants::MAIN_LEVEL_NAME, {"ZoneObjects_0"}},
     };
     progression->reputationPoints = config.initialReputation;
     return progression;

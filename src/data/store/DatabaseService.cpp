@@ -92,7 +92,8 @@ void DatabaseService::DisableDatabase() {
 }
 
 void DatabaseService::ReadApplicationConfig() {
-    Set(ApplicationConfigKey, Utils::LoadJsonAddressableSync<Ref<ApplicationConfig>>(Constants::PATH_APP_CONFIG));
+    Set(Constants::DB_KEY_APP_CONFIG,
+        Utils::LoadJsonAddressableSync<Ref<ApplicationConfig>>(Constants::PATH_APP_CONFIG));
 }
 
 void DatabaseService::ConnectDatabase() {
@@ -373,7 +374,8 @@ void DatabaseService::ReportSaveFailure() {
                                            "SQLite tried to save progress to the database, but failed",
                                            std::vector<std::string>());
     // The first flushes of a start come before there are any panels.
-    if (const auto panel = guiService->OpenPanelView<InformationPanelViewPresenter>("information_panel", true)) {
+    if (const auto panel =
+            guiService->OpenPanelView<InformationPanelViewPresenter>(Constants::PANEL_ID_INFORMATION, true)) {
         panel->SetData(Localization::Translate("General/DatabaseFullError"));
     }
 }

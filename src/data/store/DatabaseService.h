@@ -45,8 +45,6 @@ public:
     static constexpr char DB_TABLE_NAME[] = "storage";
     static constexpr char DB_PRIMARY_KEY[] = "file";
     static constexpr char DB_DATA_FIELD[] = "data";
-    /// The `ApplicationConfig`.
-    static constexpr char ApplicationConfigKey[] = "app_config_data";
 
     DatabaseService();
     ~DatabaseService();

@@ -150,7 +150,7 @@ bool DataVersionService::IsCurrentVersionOlder(const std::string& version) const
 }
 
 std::string DataVersionService::ReadAppVersion() const {
-    return database->Get<Ref<ApplicationConfig>>(DatabaseService::ApplicationConfigKey)->version;
+    return database->Get<Ref<ApplicationConfig>>(Constants::DB_KEY_APP_CONFIG)->version;
 }
 
 std::string DataVersionService::ToString() const {

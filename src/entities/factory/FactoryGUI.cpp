@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/base/Constants.h"
 #include "app/base/utils/ScreenUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/presentation/VFXData.h"
@@ -27,10 +28,6 @@
 namespace brinehold {
 namespace {
 
-constexpr char PointerFingerId[] = "finger_pointer";
-constexpr char SliderFingerId[] = "finger_slider";
-constexpr char PlainTextEffectId[] = "floating_text_fx";
-constexpr char FusionStarEffectId[] = "fusion_star_fx";
 constexpr Vector2 ReferenceScreen{1920, 1080};
 
 Vector2 FromReferenceScreen(Vector2 point) {
@@ -126,7 +123,7 @@ Handle<FloatingUI> FactoryGUI::AnimateFloatingUIWorldPos(const std::string& id, 
 
 void FactoryGUI::EnablePointerFinger() {
     if (!fingerPointer) {
-        fingerPointer = TakeFloating(PointerFingerId);
+        fingerPointer = TakeFloating(Constants::HUD_FINGER_POINT);
     }
 }
 
@@ -153,7 +150,7 @@ void FactoryGUI::DisablePointerFinger() {
 
 void FactoryGUI::EnableFingerSlide() {
     if (!fingerSlider) {
-        fingerSlider = CreateFloatingUI<FingerSlide>(SliderFingerId);
+        fingerSlider = CreateFloatingUI<FingerSlide>(Constants::HUD_FINGER_SLIDER);
     }
 }
 
@@ -196,7 +193,7 @@ void FactoryGUI::DisplayFloatingTextWorldPos(const std::string& message, Vector3
 void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vector3 screenPos,
                                               const std::string& templateId, float moveAmount,
                                               const Ref<Sprite>& sprite) {
-    const std::string effectId = templateId.empty() ? PlainTextEffectId : templateId;
+    const std::string effectId = templateId.empty() ? Constants::DB_KEY_FLOATING_TEXT_VFX : templateId;
     const auto record = FactorySteps::Require(dataProviderSystem->GetVFXData(effectId), "text effect", effectId);
     const Handle<Node> label = TakeFloating(record->viewTemplate);
     Tweens::CancelAll(label, /*complete=*/true);
@@ -232,8 +229,8 @@ void FactoryGUI::HideFloatingTexts() {
 }
 
 void FactoryGUI::DisplayFusionMeterStar(const std::string& message, const Handle<Node>& parent) {
-    const auto record =
-        FactorySteps::Require(dataProviderSystem->GetVFXData(FusionStarEffectId), "effect", FusionStarEffectId);
+    const auto record = FactorySteps::Require(dataProviderSystem->GetVFXData(Constants::DB_KEY_FUSION_STAR_FX),
+                                              "effect", Constants::DB_KEY_FUSION_STAR_FX);
     const Handle<Node> star = TakeFloating(record->viewTemplate, parent);
     star->GetScript<StarFXViewPresenter>()->Setup(message);
     CreateTimedEntity(star, *record);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "analytics/errors/ErrorReporting.h"
+#include "app/base/Constants.h"
 #include "app/base/constants/EventIds.h"
 #include "app/base/constants/GeneralValues.h"
 #include "app/base/constants/WorldIds.h"
@@ -28,8 +29,6 @@
 
 namespace brinehold {
 namespace {
-
-constexpr char DefaultFigureheadModel[] = "template_default_3d_figurehead";
 
 void AddCommands(GameEntity& entity, const ZoneObjectData& record) {
     entity.AddCommand({.onSpawnCommand = record.onSpawnCommand,
@@ -194,7 +193,7 @@ Ref<GameEntity> EntityFactory::CreateShipFigurehead(const Ref<GameEntity>& ship,
     if (!figurehead && !figureheadId.empty()) {
         ReportMissingRow("figurehead", figureheadId);
     }
-    FactoryPool::GetPooled(TemplatePath(figurehead ? figurehead->shipModel : DefaultFigureheadModel))
+    FactoryPool::GetPooled(TemplatePath(figurehead ? figurehead->shipModel : Constants::FIGUREHEAD_DEFAULT_3D_TEMPLATE))
         ->SetParent(bow, /*worldPositionStays=*/false);
     return ship;
 }

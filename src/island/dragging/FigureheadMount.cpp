@@ -31,8 +31,6 @@ namespace brinehold {
 
 namespace {
 
-constexpr char BonusTextTemplate[] = "floating_text_with_icon_fx";
-
 bool IsFigurehead(const GameEntity& entity) {
     return entity.hasFigurehead() && entity.hasView() && entity.hasGrid();
 }
@@ -148,7 +146,8 @@ void FigureheadMount::ShowBonuses(const Ref<FigureheadData>& data, Vector3 posit
 void FigureheadMount::ShowBonus(EquipmentType type, EquipmentSpecialtyType specialty, float bonus, Vector3 position) {
     const std::string term = Format("General/{0}{1}", specialty, type == EquipmentType::Weapon ? "Damage" : "Resist");
     const std::string icon = IconOf(*dataProvider->GetGameConfig(), type, specialty);
-    factoryGUI->DisplayFloatingTextWorldPos(Format(Localization::Translate(term), bonus), position, BonusTextTemplate,
+    factoryGUI->DisplayFloatingTextWorldPos(Format(Localization::Translate(term), bonus), position,
+                                            Constants::DB_KEY_FLOATING_TEXT_WITH_ICON_VFX,
                                             atlasService->GetSprite(icon));
 }
 

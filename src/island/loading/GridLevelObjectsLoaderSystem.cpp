@@ -272,7 +272,7 @@ IntVector2 GridLevelObjectsLoaderSystem::PickCell(const RuntimeLevelData& level,
                                                   const std::string& nearbyObject) {
     const auto& objects = level.runtimeGridObjects;
     if (objects.empty()) {
-        const auto ground = tiledDataProvider->GetLayerObjects(levelId, TILED_DataProvider::TilesLayer);
+        const auto ground = tiledDataProvider->GetLayerObjects(levelId, Constants::DB_KEY_LAYER_TILED_TILE);
         const Vector2 first = ground.Values().at(0).at(0).second;
         return {Numbers::RoundToInt(first.x), Numbers::RoundToInt(first.y)};
     }

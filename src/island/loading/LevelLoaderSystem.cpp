@@ -118,7 +118,7 @@ void LevelLoaderSystem::CheckMaps(const LevelDetailsData& level) {
 }
 
 void LevelLoaderSystem::CheckMap(const std::string& levelId) {
-    if (!tiledDataProvider->GetMapLayer(levelId, TILED_DataProvider::TilesLayer)) {
+    if (!tiledDataProvider->GetMapLayer(levelId, Constants::DB_KEY_LAYER_TILED_TILE)) {
         return;
     }
     const std::vector<std::string> tiles = tiledDataProvider->GetObjectIdsForLevel(levelId);
@@ -162,7 +162,7 @@ const GridSettings& LevelLoaderSystem::GridSettingsOf(const LevelDetailsData& le
 }
 
 void LevelLoaderSystem::TryLoadGridLevel(const Ref<LevelDetailsData>& levelDetails) {
-    if (!tiledDataProvider->GetMapLayer(levelDetails->id, TILED_DataProvider::TilesLayer)) {
+    if (!tiledDataProvider->GetMapLayer(levelDetails->id, Constants::DB_KEY_LAYER_TILED_TILE)) {
         return;
     }
     gridService->Load(tiledDataProvider->TILED_ReadGrid(levelDetails->id, GridSettingsOf(*levelDetails)));

@@ -21,10 +21,8 @@ namespace brinehold {
 
 namespace {
 
-constexpr char Extension[] = ".json";
-
 std::string FileOf(const std::string& address) {
-    return address.ends_with(Extension) ? address : address + Extension;
+    return address.ends_with(Constants::JSON_FILE_EXTENSION) ? address : address + Constants::JSON_FILE_EXTENSION;
 }
 
 /// A layer of the wrong length would shift or drop cells, and with them whatever the player has put there.
@@ -99,7 +97,8 @@ Ref<TILED_MapTileset> TILED_DataProvider::GetMapTilesetWithFirstgid(const std::s
 
 std::string TILED_DataProvider::TilesetAddress(const TILED_MapTileset& tileset) {
     const std::filesystem::path folder = dataProviderSystem->GetDataPath(Constants::DB_KEY_TILED_MAP_DIR);
-    return Strings::Replace((folder / Strings::Replace(tileset.source, Extension, "")).string(), "\\", "/");
+    return Strings::Replace((folder / Strings::Replace(tileset.source, Constants::JSON_FILE_EXTENSION, "")).string(),
+                            "\\", "/");
 }
 
 Ref<TILED_Tileset> TILED_DataProvider::GetTileset(const std::string& address) {
@@ -154,7 +153,8 @@ TiledLevelData::Entries TILED_DataProvider::ReadLayer(const std::string& levelId
 Ref<GridData> TILED_DataProvider::TILED_ReadGrid(const std::string& levelId, const GridSettings& settings) {
     const auto grid =
         MakeRef<GridData>(GridData{.levelId = levelId, .size = GetMapSize(levelId), .settings = settings});
-    for (const auto& [cell, tile] : ReadLayer(levelId, RequireLayer(levelId, TilesLayer, levelId))) {
+    for (const auto& [cell, tile] :
+         ReadLayer(levelId, RequireLayer(levelId, Constants::DB_KEY_LAYER_TILED_TILE, levelId))) {
         grid->cells.Add(cell, entityFactory->CreateCell(cell.x, cell.y, tile.objectId, nullptr));
     }
     return grid;
@@ -166,9 +166,9 @@ Ref<TiledLevelData> TILED_DataProvider::GetGridObjects(const std::string& levelI
         return nullptr;
     }
     return MakeRef<TiledLevelData>(TiledLevelData{
-        .objectDictionary = ReadLayer(levelId, RequireLayer(levelId, ObjectsLayer, path)),
-        .deadLandDictionary = ReadLayer(levelId, GetMapLayer(levelId, DeadLandLayer)),
-        .cloudDictionary = ReadLayer(levelId, GetMapLayer(levelId, CloudsLayer)),
+        .objectDictionary = ReadLayer(levelId, RequireLayer(levelId, Constants::DB_KEY_LAYER_TILED_OBJECTS, path)),
+        .deadLandDictionary = ReadLayer(levelId, GetMapLayer(levelId, Constants::DB_KEY_LAYER_TILED_DEAD_LAND)),
+        .cloudDictionary = ReadLayer(levelId, GetMapLayer(levelId, Constants::DB_KEY_LAYER_TILED_CLOUDS)),
     });
 }
 
@@ -183,7 +183,7 @@ TILED_DataProvider::LayerObjects TILED_DataProvider::GetLayerObjects(const std::
 
 OrderedMap<IntVector2, std::string> TILED_DataProvider::TILED_ReadCrew(const std::string& levelId) {
     OrderedMap<IntVector2, std::string> crew;
-    for (const auto& [cell, tile] : ReadLayer(levelId, GetMapLayer(levelId, CrewLayer))) {
+    for (const auto& [cell, tile] : ReadLayer(levelId, GetMapLayer(levelId, Constants::DB_KEY_LAYER_TILED_CREW))) {
         crew.Add(cell, tile.objectId);
     }
     return crew;
@@ -203,11 +203,12 @@ std::optional<IntVector2> TILED_DataProvider::TILED_GetObjectPositionInLayers(co
 }
 
 int TILED_DataProvider::AvailableTiles(const std::string& levelId) {
-    return Lists::Count(RequireLayer(levelId, TilesLayer, levelId)->data, [](int gid) { return gid != 0; });
+    return Lists::Count(RequireLayer(levelId, Constants::DB_KEY_LAYER_TILED_TILE, levelId)->data,
+                        [](int gid) { return gid != 0; });
 }
 
 std::vector<std::string> TILED_DataProvider::GetObjectIdsForLevel(const std::string& levelId) {
-    return Lists::Select(ReadLayer(levelId, RequireLayer(levelId, TilesLayer, levelId)),
+    return Lists::Select(ReadLayer(levelId, RequireLayer(levelId, Constants::DB_KEY_LAYER_TILED_TILE, levelId)),
                          [](const auto& entry) { return entry.second.objectId; });
 }
 

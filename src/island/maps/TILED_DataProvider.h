@@ -32,12 +32,6 @@ public:
     /// Object id to the tile and the cell of each of its placements.
     using LayerObjects = OrderedMap<std::string, std::vector<std::pair<TILED_TilesetItemProperty, Vector2>>>;
 
-    static constexpr char TilesLayer[] = "Tiles";
-    static constexpr char ObjectsLayer[] = "Objects";
-    static constexpr char DeadLandLayer[] = "DeadLand";
-    static constexpr char CloudsLayer[] = "Clouds";
-    static constexpr char CrewLayer[] = "Crew";
-
     virtual ~TILED_DataProvider() = default;
 
     Ref<TILED_Map> GetMap(const std::string& levelId);

@@ -39,7 +39,7 @@ void LevelPersistentSystem::SaveLevel(const std::string& levelId, bool forceSave
     }
     const Ref<RuntimeLevelData> level = RecordToRewrite(levelId);
     level->isBuiltFromMap = true;
-    if (tiledDataProvider->GetMapLayer(levelId, TILED_DataProvider::ObjectsLayer)) {
+    if (tiledDataProvider->GetMapLayer(levelId, Constants::DB_KEY_LAYER_TILED_OBJECTS)) {
         AddGridObjectsOfMap(*level);
     }
     for (const auto& [cell, crewId] : tiledDataProvider->TILED_ReadCrew(levelId)) {
@@ -95,7 +95,7 @@ void LevelPersistentSystem::AddZoneObjectsOfMap(RuntimeLevelData& level) {
             }
         }
     };
-    const auto clouds = tiledDataProvider->GetLayerObjects(level.levelId, TILED_DataProvider::CloudsLayer);
+    const auto clouds = tiledDataProvider->GetLayerObjects(level.levelId, Constants::DB_KEY_LAYER_TILED_CLOUDS);
     const int pirateLevel = runtimeProgressionDataService->GetRuntimeProgressionData()->pirateLevel;
     for (const Ref<ZoneMapData>& area : areas) {
         if (area->pirateLevel <= pirateLevel) {

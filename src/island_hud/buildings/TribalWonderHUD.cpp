@@ -41,11 +41,7 @@ namespace brinehold {
 
 REGISTER_SCRIPT(TribalWonderHUD);
 
-namespace {
-
-constexpr char RewardCellTemplate[] = "template_quest_reward_item";
-
-}  // namespace
+namespace {}  // namespace
 
 void TribalWonderHUD::Awake() {
     OrderListExpandHUD::Awake();
@@ -95,9 +91,9 @@ void TribalWonderHUD::ShowRewards() {
         for (const auto& [objectId, amount] :
              rewardService->GetLootDataItems(dataProvider->GetLootData(gift->output))) {
             const Ref<GridObjectData> item = dataProvider->GetGridObjectData(objectId);
-            const auto cell =
-                GameUtils::CreateComponent(*dataProvider, RewardCellTemplate, &bottomComponentsParent->GetNode())
-                    ->GetScript<QuestRewardViewPresenter>();
+            const auto cell = GameUtils::CreateComponent(*dataProvider, Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT,
+                                                         &bottomComponentsParent->GetNode())
+                                  ->GetScript<QuestRewardViewPresenter>();
             cell->Setup(spriteAtlasService->GetSprite(item ? item->icon : objectId), amount);
             questRewardViewPresenters.push_back(cell);
         }
@@ -129,7 +125,7 @@ void TribalWonderHUD::OnCollect() {
         timedCommandSystem->ExecuteTimeoutCommand(wonder);
         ErrorReporting::RecordLog("[BH-3422] - Collecting loot without a loot holder.");
     }
-    const Ref<GridObjectData> crate = dataProvider->GetGridObjectData(CRATE_ID);
+    const Ref<GridObjectData> crate = dataProvider->GetGridObjectData(Constants::WONDER_CRATE_OBJECT_ID);
     if (!crate || !gridService->HasFreeSpace(crate->positionOnTypeCells, crate->footprintData)) {
         const Vector2 finger = GestureService::GetTouchPos();
         factoryGui->DisplayFloatingTextScreenPos(Localization::Translate("General/NoSpace"),
@@ -142,7 +138,7 @@ void TribalWonderHUD::OnCollect() {
             OnCrateSpawned(wonder, result.spawned);
         }
     }),
-                                      SpawnRecords::NewObject(CRATE_ID, 0), cell, nullptr);
+                                      SpawnRecords::NewObject(Constants::WONDER_CRATE_OBJECT_ID, 0), cell, nullptr);
 }
 
 void TribalWonderHUD::OnCrateSpawned(const Ref<GameEntity>& wonder, const Ref<GameEntity>& crate) {

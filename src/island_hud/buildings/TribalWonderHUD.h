@@ -16,8 +16,6 @@ class TimedCommandSystem;
 /// until its next gift, and the button that brings the gift out as a crate.
 class TribalWonderHUD : public OrderListExpandHUD {
 public:
-    static constexpr char CRATE_ID[] = "wonder_crate_0";
-
     void UpdateHUD() override;
     void UpdateOrderComponents() override;
     void OnCollect();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analytics/AnalyticTracker.h"
+#include "app/base/Constants.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/economy/OrderListData.h"
 #include "data/records/island/GridObjectData.h"
@@ -72,9 +73,10 @@ void ConverterHudPresenter::InfoButtonHandler() {
 
 std::string ConverterHudPresenter::GetDescription(const GridObjectData& resourceGridObjectData) const {
     std::string text = Localization::Translate("GridObjectsDescription/" + resourceGridObjectData.objectId);
-    const std::size_t marker = text.find(UNIT_VALUE_MARKER);
+    const std::size_t marker = text.find(Constants::TEXT_UNIT_VALUE);
     if (marker != std::string::npos) {
-        text.replace(marker, std::char_traits<char>::length(UNIT_VALUE_MARKER), std::to_string(resourceAmount));
+        text.replace(marker, std::char_traits<char>::length(Constants::TEXT_UNIT_VALUE),
+                     std::to_string(resourceAmount));
     }
     return text;
 }

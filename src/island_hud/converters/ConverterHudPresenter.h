@@ -12,8 +12,6 @@ class ConverterHudPresenterHelper;
 /// row at the bottom.
 class ConverterHudPresenter : public OrderListExpandHUD {
 public:
-    static constexpr char UNIT_VALUE_MARKER[] = "@unit_value";
-
     void Setup(const std::string& hudId, const Ref<GameEntity>& owner) override;
     void InfoButtonHandler() override;
 

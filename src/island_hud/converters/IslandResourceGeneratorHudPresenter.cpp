@@ -24,11 +24,7 @@ namespace brinehold {
 
 REGISTER_SCRIPT(IslandResourceGeneratorHudPresenter);
 
-namespace {
-
-constexpr char StatRowTemplate[] = "template_equipment_upgrade_stat";
-
-}  // namespace
+namespace {}  // namespace
 
 void IslandResourceGeneratorHudPresenter::Awake() {
     OrderListExpandHUD::Awake();
@@ -122,7 +118,7 @@ void IslandResourceGeneratorHudPresenter::SetupLevelUpView(const GridObjectData&
 Handle<EquipmentUpgradeStatViewPresenter> IslandResourceGeneratorHudPresenter::CreateStatComponent(
     bool enableMaxStatState) {
     const Handle<EquipmentUpgradeStatViewPresenter> row =
-        GameUtils::CreateComponent(*dataProvider, StatRowTemplate, generatorStatParent)
+        GameUtils::CreateComponent(*dataProvider, Constants::HUD_EQUIPMENT_UPGRADE_STAT, generatorStatParent)
             ->GetScript<EquipmentUpgradeStatViewPresenter>();
     row->GetNode().SetAsLastSibling();
     equipmentUpgradeStatViewPresenters.push_back(row);

@@ -41,12 +41,7 @@ namespace brinehold {
 REGISTER_SCRIPT(CrewHUD);
 REGISTER_SCRIPT(CrewFusionHUD);
 
-namespace {
-
-constexpr char BoostRowTemplate[] = "template_crew_boost_info_component";
-constexpr char EvolvableItemTemplate[] = "template_crew_evolvable_item_component";
-
-}  // namespace
+namespace {}  // namespace
 
 void CrewHUD::Awake() {
     HUD_Object::Awake();
@@ -141,8 +136,10 @@ void CrewHUD::ShowSelectedNotHired() {
     }
     if (member) {
         for (const std::string& skillId : member->skills) {
-            const auto row = GameUtils::CreateComponent(*dataProviderSystem, BoostRowTemplate, skillsContainerTransform)
-                                 ->GetScript<CrewBoostInfoViewPresenter>();
+            const auto row =
+                GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_CREW_BOOST_INFO_COMPONENT,
+                                           skillsContainerTransform)
+                    ->GetScript<CrewBoostInfoViewPresenter>();
             row->Setup(dataProviderSystem->GetCrewSkill(skillId), member);
             crewBoostInfoViewPresenters.push_back(row);
         }
@@ -150,7 +147,8 @@ void CrewHUD::ShowSelectedNotHired() {
     for (const std::string& objectId : record->mergeables) {
         const Ref<GridObjectData> item = dataProviderSystem->GetGridObjectData(objectId);
         const auto icon =
-            GameUtils::CreateComponent(*dataProviderSystem, EvolvableItemTemplate, canEvolveItemsContainerTransform)
+            GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_CREW_EVOLVABLE_ITEM_COMPONENT,
+                                       canEvolveItemsContainerTransform)
                 ->GetScript<CrewEvolvableItemViewPresenter>();
         icon->Setup(spriteAtlasService->GetSprite(item ? item->icon : objectId));
         crewEvolvableItemViewPresenters.push_back(icon);

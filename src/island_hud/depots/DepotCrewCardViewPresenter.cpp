@@ -106,7 +106,7 @@ void DepotCrewCardViewPresenter::OnActivate() {
         return;
     }
     if (!gameDataProvider->CrewDataProvider().GetInfo(crewMember).IsHired) {
-        ShowAtFinger(NOT_HIRED_TEXT);
+        ShowAtFinger(Constants::TEXT_NOT_HIRED);
         return;
     }
     const DepotInfo info = gameDataProvider->DepotDataProvider().GetDepotInfo(depot);

@@ -23,7 +23,6 @@ struct RuntimePlayerCrewMemberData;
 /// or show their card. A card flies between the depot's column and the free column.
 class DepotCrewCardViewPresenter : public Script {
 public:
-    static constexpr char NOT_HIRED_TEXT[] = "NOT HIRED";
     static constexpr char ORIGIN_SCREEN[] = "crew_card";
 
     void SetData(const Ref<GameEntity>& depotEntity, const Ref<RuntimePlayerCrewMemberData>& member, bool active);

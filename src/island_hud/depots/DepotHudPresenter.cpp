@@ -107,7 +107,7 @@ void DepotHudPresenter::RefreshView() {
         return;
     }
     const DepotInfo info = gameDataProvider->DepotDataProvider().GetDepotInfo(entity);
-    const bool broken = entity->typeId() == BROKEN_DEPOT_TYPE;
+    const bool broken = entity->typeId() == Constants::BROKEN_DEPOT_TYPE_ID;
     const bool locked = info.IsLocked;
     const bool upgradeLocked = info.IsUpgradeLocked;
     const bool upgrading = info.IsUpgrading;
@@ -217,7 +217,7 @@ void DepotHudPresenter::ConfirmUpgrade(bool useHc) {
     entityFactory->CreateVFX(UPGRADE_VFX, depot->position());
     services->CommandService().ExecuteCommand(ConfirmDepotUpgradeCommand(depot, useHc));
     if (!useHc) {
-        tutorialService->Notify("order_upgrade_complete");
+        tutorialService->Notify(Constants::ORDER_COMPLETE_TUTORIAL_ID);
     }
     if (entity == depot) {
         CleanUp();

@@ -24,7 +24,6 @@ struct ToggleOrderHudFillButtonsTutorialEvent;
 class DepotHudPresenter : public HUD_Object {
 public:
     static constexpr char ORIGIN_SCREEN[] = "depot_hud";
-    static constexpr char BROKEN_DEPOT_TYPE[] = "broken_depot";
     static constexpr char UPGRADE_VFX[] = "extension_upgrade_fx";
 
     void Setup(const std::string& hudId, const Ref<GameEntity>& owner) override;

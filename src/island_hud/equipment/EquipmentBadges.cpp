@@ -20,17 +20,16 @@ REGISTER_SCRIPT(EquipmentInfoPanelViewPresenter);
 
 namespace {
 
-constexpr char ExtensionTile[] = "extension";
-
 /// Panels of battles, which hold the game clock themselves.
-constexpr const char* ClockHoldingPanels[] = {"fort_arena_win_panel", "fort_arena_lose_panel", "fort_arena_enter_panel",
-                                              "skirmish_win_panel",   "skirmish_lose_panel",   "skirmish_enter_panel"};
+constexpr const char* ClockHoldingPanels[] = {
+    Constants::PANEL_FORT_ARENA_WIN,     Constants::PANEL_FORT_ARENA_LOSE,     Constants::PANEL_FORT_ARENA_ENTER,
+    Constants::PANEL_SKIRMISH_WIN_PANEL, Constants::PANEL_SKIRMISH_LOSE_PANEL, Constants::PANEL_SKIRMISH_ENTER_PANEL};
 
 }  // namespace
 
 bool ExtensionEquippedHUD::IsOnExtension(const GameEntity& entity) {
     return entity.hasGrid() && !entity.grid().cells.empty() && entity.grid().pivot &&
-           entity.grid().pivot->typeId() == ExtensionTile;
+           entity.grid().pivot->typeId() == Constants::TILE_EXTENSION_ID;
 }
 
 void ExtensionEquippedHUD::UpdateHUD() {

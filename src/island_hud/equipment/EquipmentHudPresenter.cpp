@@ -34,8 +34,6 @@ REGISTER_SCRIPT(EquipmentHudPresenter);
 
 namespace {
 
-constexpr char StatRowTemplate[] = "template_equipment_upgrade_stat";
-
 std::string Lowered(std::string text) {
     for (char& c : text) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -143,8 +141,8 @@ void EquipmentHudPresenter::RefreshView() {
         } else {
             ShowMaxLevelView();
         }
-        if (!dataProvider->IsTutorialComplete("evolution_tutorial")) {
-            tutorialService->Notify("evolution_tutorial");
+        if (!dataProvider->IsTutorialComplete(Constants::EVOLUTION_TUTORIAL_ID)) {
+            tutorialService->Notify(Constants::EVOLUTION_TUTORIAL_ID);
         }
         return;
     }
@@ -203,8 +201,9 @@ void EquipmentHudPresenter::AddStatRows(const EquipmentData& before, int beforeL
 }
 
 void EquipmentHudPresenter::AddRow(const std::string& term, const std::string& oldValue, const std::string& newValue) {
-    const auto row = GameUtils::CreateComponent(*dataProvider, StatRowTemplate, equipmentStatParent)
-                         ->GetScript<EquipmentUpgradeStatViewPresenter>();
+    const auto row =
+        GameUtils::CreateComponent(*dataProvider, Constants::HUD_EQUIPMENT_UPGRADE_STAT, equipmentStatParent)
+            ->GetScript<EquipmentUpgradeStatViewPresenter>();
     row->GetNode().SetAsLastSibling();
     row->EnableMaxStatState(false);
     row->Setup(Localization::Translate(term), oldValue, newValue);

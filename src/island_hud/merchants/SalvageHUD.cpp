@@ -40,8 +40,6 @@ REGISTER_SCRIPT(SalvageHUD);
 
 namespace {
 
-constexpr char RewardCellTemplate[] = "template_quest_reward_item";
-
 std::string Lowered(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
@@ -106,7 +104,8 @@ void SalvageHUD::BuildOffer() {
                 icon = sprite;
             }
         }
-        const auto cell = GameUtils::CreateComponent(*dataProvider, RewardCellTemplate, salvageContentRoot)
+        const auto cell = GameUtils::CreateComponent(*dataProvider, Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT,
+                                                     salvageContentRoot)
                               ->GetScript<QuestRewardViewPresenter>();
         cell->Setup(spriteAtlasService->GetSprite(icon), quantity);
         spawnedSalvageResults.push_back(cell);
@@ -207,7 +206,7 @@ void SalvageHUD::CompleteSalvage() {
 }
 
 void SalvageHUD::Receive(const std::string& /*eventId*/, const Ref<GameEntity>& value) {
-    if (value && value->hasObjectData() && value->typeId() == SALVAGER_TYPE) {
+    if (value && value->hasObjectData() && value->typeId() == Constants::SALVAGER_TYPE_ID) {
         OnInfoButton();
     }
 }

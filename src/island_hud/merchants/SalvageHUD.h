@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/base/Constants.h"
 #include "island_hud/merchants/MerchantHUD.h"
 #include "platform/core/OrderedMap.h"
 
@@ -22,8 +23,6 @@ struct EquipmentData;
 /// plain new piece asks first, and tapping the yard only explains it.
 class SalvageHUD : public MerchantHUD {
 public:
-    static constexpr char TILE_ID[] = "salvage";
-    static constexpr char SALVAGER_TYPE[] = "salvager";
     static constexpr float RECORD_CLEAN_UP_DELAY = 0.04f;
 
     void Receive(const std::string& eventId, const Ref<GameEntity>& value) override;
@@ -41,7 +40,7 @@ protected:
     void UpdateHUDContainers() override;
     void OnButton() override {}
     void CleanUpLocal() override;
-    std::string GetMerchantTileId() const override { return TILE_ID; }
+    std::string GetMerchantTileId() const override { return Constants::TILE_SALVAGE_ID; }
     bool IsInteractableObject() const override;
 
 private:

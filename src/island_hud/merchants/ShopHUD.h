@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/base/Constants.h"
 #include "island_hud/merchants/MerchantHUD.h"
 
 namespace brinehold {
@@ -14,7 +15,6 @@ struct GridObjectData;
 /// The market stall: it buys whatever has a gold price.
 class ShopHUD : public MerchantHUD {
 public:
-    static constexpr char TILE_ID[] = "shop";
     /// How many coins fly for a price: one per this much gold.
     static constexpr int COIN_DIVIDER = 500;
 
@@ -22,7 +22,7 @@ protected:
     void UpdateHUDContainers() override;
     void OnButton() override;
     void CleanUpLocal() override;
-    std::string GetMerchantTileId() const override { return TILE_ID; }
+    std::string GetMerchantTileId() const override { return Constants::TILE_SHOP_ID; }
     bool IsInteractableObject() const override;
 
 private:

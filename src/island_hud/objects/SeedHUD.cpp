@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/base/Constants.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "entities/GameEntity.h"
 #include "entities/components/ObjectComponents.h"
@@ -27,7 +28,7 @@ void SeedHUD::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
 void SeedHUD::SetState() {
     const bool isPlaced = Occupants::IsPlaced(*entity);
     plantButton->SetActive(isPlaced);
-    negativeContainer->SetActive(isPlaced && id == "seed_hud");
+    negativeContainer->SetActive(isPlaced && id == Constants::SEED_SELECTED_HUD);
 }
 
 void SeedHUD::OnPlant() {

@@ -313,7 +313,7 @@ void OrderListExpandHUD::ShowBottomComponent() {
     navigationHUDSystem->Setup(huds->objectId);
     if (!extensionHUDObject &&
         navigationHUDSystem->GetAvailableHUDsForGroup(huds->navigationGroup) >= FewestMembersForTabs) {
-        extensionHUDObject = CreatePart("hud_group_navigation_tabs", &bottomComponentsParent->GetNode());
+        extensionHUDObject = CreatePart(Constants::HUD_GROUP_NAVIGATION_TABS, &bottomComponentsParent->GetNode());
     }
     if (extensionHUDObject) {
         extensionHUDObject->GetScript<HudNavigationGroupViewPresenter>()->Setup(huds->objectId, huds->navigationGroup);

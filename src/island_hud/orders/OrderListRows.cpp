@@ -193,7 +193,7 @@ void OrderListExpandHUD::RebuildIfStillIn(OrderListState state) {
 
 void OrderListExpandHUD::CannotCollectItem(const std::string& itemId, bool isObject) {
     const float buttonHeight = orderListComponents.at(0)->collect->GetScript<RectTransform>()->Size().y;
-    ShowAtFinger("NOT FOUND", isObject ? 0 : NotFoundRise * buttonHeight);
+    ShowAtFinger(Constants::TEXT_NOT_FOUND, isObject ? 0 : NotFoundRise * buttonHeight);
     ShowHint(itemId);
 }
 

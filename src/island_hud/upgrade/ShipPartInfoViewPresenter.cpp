@@ -27,8 +27,6 @@ REGISTER_SCRIPT(ShipPartInfoViewPresenter);
 
 namespace {
 
-constexpr char StatRowTemplate[] = "template_upgraded_stat_component";
-
 std::string Lookup(const std::vector<std::pair<std::string, std::string>>& mapping, const std::string& key) {
     for (const auto& [from, to] : mapping) {
         if (from == key) {
@@ -55,7 +53,8 @@ void ShipPartInfoViewPresenter::Setup(const ObjectDataComponent& objectData, con
     descriptionLabel->SetText(Localization::Translate("General/" + key + "Desc"));
     upgradeIcon->SetSprite(spriteAtlasService->GetSprite(Lookup(config->shipPartIconMapping, part->typeId)));
     upgradeImage->SetSprite(spriteAtlasService->GetSprite(Lookup(config->shipPartImageMapping, part->typeId)));
-    const auto row = GameUtils::CreateComponent(*dataProviderSystem, StatRowTemplate, upgradedStatComponentParent)
+    const auto row = GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_UPGRADED_STAT_COMPONENT,
+                                                upgradedStatComponentParent)
                          ->GetScript<UpgradedStatComponentViewPresenter>();
     row->Setup(part);
     statPresenters.push_back(row);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/rewards/RewardService.h"
 #include "commands/utilities/GameUtils.h"
@@ -30,8 +31,6 @@ REGISTER_SCRIPT(UpgradeViewPresenter);
 REGISTER_SCRIPT(UpgradeComponentViewPresenter);
 
 namespace {
-
-constexpr char StatRowTemplate[] = "template_upgraded_equipment_stat_component";
 
 int Rounded(float value) {
     return Numbers::RoundToInt(Numbers::Round(value));
@@ -93,8 +92,10 @@ void UpgradeViewPresenter::Setup(Name name, Name oldLevel, Name newLevel, Action
 
 void UpgradeViewPresenter::CreateStatComponent(const std::string& title, const std::string& oldValue,
                                                const std::string& newValue, const std::string& iconId) {
-    const auto row = GameUtils::CreateComponent(*dataProviderSystem, StatRowTemplate, statComponentParent)
-                         ->GetScript<UpgradeComponentViewPresenter>();
+    const auto row =
+        GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_UPGRADED_EQUIPMENT_STAT_COMPONENT,
+                                   statComponentParent)
+            ->GetScript<UpgradeComponentViewPresenter>();
     row->GetNode().SetAsLastSibling();
     row->Setup(title, oldValue, newValue, iconId);
 }

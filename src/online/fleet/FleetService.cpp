@@ -584,7 +584,7 @@ void FleetService::HandleKickNotification(const std::string& /*notificationConte
     ClearFleetData();
     pendingInvasionResult.reset();
     chatService->LeaveFleetChat();
-    mailBoxSystem->SendMessage("fleetKickMessage", {});
+    mailBoxSystem->SendMessage(Constants::MAIL_TEMPLATE_ID_FLEET_KICK_MESSAGE, {});
 }
 
 void FleetService::HandleInvasionRewardNotification(const std::string& notificationContent) {

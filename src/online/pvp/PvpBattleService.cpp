@@ -112,7 +112,7 @@ Task<> PvpBattleService::CreateMatch(std::string opponentId, std::string revenge
         }
     } else if (response.Error == NkError::ErrorNakamaRpcApiException && response.Error.NakamaStatusCode == 400) {
         ErrorReporting::RecordException(Label, Format("Opponent is online. Error code: {0} Request: {1}", code, json));
-        AnalyticTracker::TrackPvpOpponentOnline("o_online", opponentId);
+        AnalyticTracker::TrackPvpOpponentOnline(Constants::ANALYTIC_PVP_OPPONENT_ONLINE, opponentId);
         Invoke(failure);
     } else {
         pvpService->TriggerDisconnectException(

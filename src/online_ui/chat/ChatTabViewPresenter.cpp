@@ -30,7 +30,7 @@ namespace brinehold {
 namespace {
 
 bool IsMutedState(const std::string& state) {
-    return state == BanPanelViewPresenter::STATE_MUTED || state == BanPanelViewPresenter::STATE_MUTED_PERMANENTLY;
+    return state == Constants::PLAYER_STATE_MUTED || state == Constants::PLAYER_STATE_MUTED_PERMANENTLY;
 }
 
 void ShowNotification(GUIService& gui, const char* title, const char* text) {

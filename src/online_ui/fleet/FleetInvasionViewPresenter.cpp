@@ -142,11 +142,11 @@ void FleetInvasionViewPresenter::HandOutReward() {
         spawn->output = rewardId;
         spawn->count = 1;
         spawn->animate = true;
-        spawn->vfx = "item_reward_vfx";
+        spawn->vfx = Constants::OBJECT_ID_ITEM_REWARD_VFX;
         commandSystem->Execute({}, spawn, nullptr);
         AnalyticTracker::SendUiEvent("collect_invasion_reward", "fleet_invasion_tab");
     } else {
-        mailBoxSystem->SendMessage("invasionReward",
+        mailBoxSystem->SendMessage(Constants::MAIL_TEMPLATE_ID_INVASION_REWARD_MESSAGE,
                                    {{.gridObjectId = rewardId, .icon = reward ? reward->icon : "", .quantity = 1}});
     }
     AnalyticTracker::InvasionEvent(Constants::ANALYTIC_FLEETS_CLAIM, "");

@@ -19,16 +19,15 @@ REGISTER_SCRIPT(BanPanelViewPresenter);
 namespace {
 
 bool IsMute(const std::string& state) {
-    return state == BanPanelViewPresenter::STATE_MUTED || state == BanPanelViewPresenter::STATE_MUTED_PERMANENTLY;
+    return state == Constants::PLAYER_STATE_MUTED || state == Constants::PLAYER_STATE_MUTED_PERMANENTLY;
 }
 
 bool IsBan(const std::string& state) {
-    return state == BanPanelViewPresenter::STATE_BANNED || state == BanPanelViewPresenter::STATE_BANNED_PERMANENTLY;
+    return state == Constants::PLAYER_STATE_BANNED || state == Constants::PLAYER_STATE_BANNED_PERMANENTLY;
 }
 
 bool IsPermanent(const std::string& state) {
-    return state == BanPanelViewPresenter::STATE_MUTED_PERMANENTLY ||
-           state == BanPanelViewPresenter::STATE_BANNED_PERMANENTLY;
+    return state == Constants::PLAYER_STATE_MUTED_PERMANENTLY || state == Constants::PLAYER_STATE_BANNED_PERMANENTLY;
 }
 
 }  // namespace
@@ -46,11 +45,11 @@ std::int64_t BanPanelViewPresenter::ServerNow() const {
 void BanPanelViewPresenter::Setup() {
     playerStateData = customerSupportService->GetPlayerStateData();
     const std::string& state = playerStateData.state;
-    if (state == STATE_CLEAR) {
+    if (state == Constants::PLAYER_STATE_CLEAR) {
         return;
     }
     muteAndBanState->SetActive(IsMute(state) || IsBan(state));
-    warningState->SetActive(state == STATE_WARNED);
+    warningState->SetActive(state == Constants::PLAYER_STATE_WARNED);
     const std::string remaining =
         IsPermanent(state)
             ? Localization::Translate("Report & Banning/Indefinitely")

@@ -15,13 +15,6 @@ class TimeService;
 /// Tells the captain of a warning, a mute or a ban that the moderators placed on the account: why, and for how long.
 class BanPanelViewPresenter : public Script {
 public:
-    static constexpr char STATE_CLEAR[] = "CLEAR";
-    static constexpr char STATE_WARNED[] = "WARNED";
-    static constexpr char STATE_BANNED[] = "BANNED";
-    static constexpr char STATE_BANNED_PERMANENTLY[] = "BANNED_PERMANENTLY";
-    static constexpr char STATE_MUTED[] = "MUTED";
-    static constexpr char STATE_MUTED_PERMANENTLY[] = "MUTED_PERMANENTLY";
-
     void Setup();
 
 private:

@@ -56,7 +56,7 @@ void PvpBattleLogCardViewPresenter::OnRevengeButton() {
         panel->Setup(pvpBattleLogEntryData->opponentId, entry ? entry->objectId : "", pvpBattleLogEntryData->id,
                      /*canReroll=*/false);
     }
-    AnalyticTracker::TrackPvpOpenUI("popup_open", "revenge");
+    AnalyticTracker::TrackPvpOpenUI(Constants::ANALYTIC_PVP_POPUP_OPEN, Constants::ANALYTIC_PVP_POPUP_ORIGIN_REVENGE);
 }
 
 void PvpBattleLogCardViewPresenter::OnInfoButton() {

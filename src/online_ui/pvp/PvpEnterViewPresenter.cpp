@@ -446,7 +446,7 @@ void PvpEnterViewPresenter::OnRerollOpponentFailed() {
 
 void PvpEnterViewPresenter::OnCloseButton() {
     guiService->ClosePanelView(Constants::PANEL_PVP_ENTER_PANEL);
-    AnalyticTracker::TrackPvpUIEvent("popup_close");
+    AnalyticTracker::TrackPvpUIEvent(Constants::ANALYTIC_PVP_POPUP_CLOSE);
 }
 
 void PvpEnterViewPresenter::OnInfoButton() {

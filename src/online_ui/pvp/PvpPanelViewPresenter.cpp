@@ -281,7 +281,8 @@ void PvpPanelViewPresenter::OnQuickBattleButton() {
     if (const auto panel = guiService->OpenPanelView<PvpEnterViewPresenter>(Constants::PANEL_PVP_ENTER_PANEL)) {
         panel->Setup(opponent->id, entry ? entry->objectId : "", "", /*canReroll=*/true);
     }
-    AnalyticTracker::TrackPvpOpenUI("popup_open", "arena_battle_button");
+    AnalyticTracker::TrackPvpOpenUI(Constants::ANALYTIC_PVP_POPUP_OPEN,
+                                    Constants::ANALYTIC_PVP_POPUP_ORIGIN_ARENA_BATTLE_BUTTON);
 }
 
 void PvpPanelViewPresenter::OnCloseButton() {

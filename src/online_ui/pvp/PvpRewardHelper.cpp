@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/PvpLeagueData.h"
@@ -61,7 +62,7 @@ PvpRewardHelper::LeagueIcon PvpRewardHelper::GetCurrentLeagueIcon() {
 }
 
 PvpRewardHelper::LeagueIcon PvpRewardHelper::GetUnrankedLeagueIcon() {
-    return {spriteAtlasService->GetSprite(UNRANKED_LEAGUE_ICON), ""};
+    return {spriteAtlasService->GetSprite(Constants::LEAGUE_UNRANKED_ICON), ""};
 }
 
 void PvpRewardHelper::SendRewardToMailbox(const Ref<PvpLeagueData>& league) {
@@ -72,7 +73,7 @@ void PvpRewardHelper::SendRewardToMailbox(const Ref<PvpLeagueData>& league) {
     if (!reward) {
         return;
     }
-    mailBoxSystem->SendMessage(PVP_REWARD_LETTER,
+    mailBoxSystem->SendMessage(Constants::MAIL_TEMPLATE_ID_PVP_REWARD,
                                {{.gridObjectId = reward->objectId, .icon = reward->icon, .quantity = 1}});
 }
 

@@ -31,9 +31,6 @@ public:
         std::string name;
     };
 
-    static constexpr char UNRANKED_LEAGUE_ICON[] = "ui_icon_league_none";
-    static constexpr char PVP_REWARD_LETTER[] = "pvpReward";
-
     /// The plain bar never looks full, since a full chest is emptied at once; the full form shows an emptied chest
     /// (no wins) as full, for the screen that announces the prize.
     Progress GetProgress(int pvpWinsCount, bool showFullBar);

@@ -1,50 +1,10 @@
 #include "platform/core/Vector3.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/core/Maths.h"
 
 namespace brinehold {
-
-namespace {
-
-constexpr float Tiny = 1e-5f;
-
-}  // namespace
-
-float Vector3::Magnitude() const {
-    return std::sqrt(SqrMagnitude());
-}
-
-Vector3 Vector3::Normalized() const {
-    const float length = Magnitude();
-    return length > Tiny ? *this / length : Zero;
-}
-
-float Vector3::Distance(Vector3 a, Vector3 b) {
-    return (a - b).Magnitude();
-}
-
-Vector3 Vector3::Lerp(Vector3 from, Vector3 to, float t) {
-    return LerpUnclamped(from, to, Maths::Clamp01(t));
-}
-
-Vector3 Vector3::LerpUnclamped(Vector3 from, Vector3 to, float t) {
-    return from + (to - from) * t;
-}
-
-Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistance) {
-    const float distance = Distance(current, target);
-    if (distance == 0 || distance <= maxDistance) {
-        return target;
-    }
-    return current + (target - current) / distance * maxDistance;
-}
-
-Vector3 Vector3::ClampMagnitude(Vector3 vector, float maxLength) {
-    return vector.SqrMagnitude() > maxLength * maxLength ? vector.Normalized() * maxLength : vector;
-}
 
 Vector3 Vector3::Min(Vector3 a, Vector3 b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
@@ -52,18 +12,6 @@ Vector3 Vector3::Min(Vector3 a, Vector3 b) {
 
 Vector3 Vector3::Max(Vector3 a, Vector3 b) {
     return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
-}
-
-float Vector3::Angle(Vector3 from, Vector3 to) {
-    const float lengths = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
-    if (lengths < 1e-15f) {
-        return 0;
-    }
-    return std::acos(Maths::Clamp(Dot(from, to) / lengths, -1, 1)) * Maths::Rad2Deg;
-}
-
-bool Vector3::Approximately(Vector3 a, Vector3 b) {
-    return (a - b).SqrMagnitude() < Tiny * Tiny;
 }
 
 float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {

@@ -19,26 +19,30 @@ struct Vector3 {
     static const Vector3 Forward;
     static const Vector3 Back;
 
-    float Magnitude() const;
+    float Magnitude() const { return VectorMaths::Magnitude(*this); }
     constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
     /// Zero for a vector too short to have a direction.
-    Vector3 Normalized() const;
+    Vector3 Normalized() const { return VectorMaths::Normalized(*this); }
 
     static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
     /// Multiplies axis by axis.
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-    static float Distance(Vector3 a, Vector3 b);
+    static float Distance(Vector3 a, Vector3 b) { return VectorMaths::Distance(a, b); }
     /// `t` is clamped to 0..1.
-    static Vector3 Lerp(Vector3 from, Vector3 to, float t);
-    static Vector3 LerpUnclamped(Vector3 from, Vector3 to, float t);
-    static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance);
-    static Vector3 ClampMagnitude(Vector3 vector, float maxLength);
+    static Vector3 Lerp(Vector3 from, Vector3 to, float t) { return LerpUnclamped(from, to, Maths::Clamp01(t)); }
+    static Vector3 LerpUnclamped(Vector3 from, Vector3 to, float t) { return VectorMaths::LerpUnclamped(from, to, t); }
+    static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance) {
+        return VectorMaths::MoveTowards(current, target, maxDistance);
+    }
+    static Vector3 ClampMagnitude(Vector3 vector, float maxLength) {
+        return VectorMaths::ClampMagnitude(vector, maxLength);
+    }
     static Vector3 Min(Vector3 a, Vector3 b);
     static Vector3 Max(Vector3 a, Vector3 b);
     /// In degrees, 0..180; 0 when either has no direction.
-    static float Angle(Vector3 from, Vector3 to);
+    static float Angle(Vector3 from, Vector3 to) { return VectorMaths::Angle(from, to); }
     /// Less than 0.00001 apart. `==` is exact.
-    static bool Approximately(Vector3 a, Vector3 b);
+    static bool Approximately(Vector3 a, Vector3 b) { return VectorMaths::Approximately(a, b); }
     /// In degrees, -180..180; clockwise, looking against `axis`, is positive.
     static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
     static Vector3 Cross(Vector3 a, Vector3 b);

@@ -167,8 +167,8 @@ void QuestsTaskComponentViewPresenter::OnCollectButton() {
     CommandData xp;
     xp.type = Constants::COMMAND_ADD_XP_COMMAND;
     xp.count = chapterData->experience;
-    xp.vfx = "floating_xp_text_fx";
-    xp.output = "FORCED";
+    xp.vfx = Constants::OBJECT_ID_FLOATING_TEXT_XP;
+    xp.output = Constants::XP_ANIMATION_FORCED;
     commandSystem->Execute(nullptr, MakeRef<CommandData>(xp), point, Ref<GameEntity>());
 
     int gems = 0;

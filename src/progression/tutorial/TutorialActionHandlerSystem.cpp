@@ -192,8 +192,12 @@ void TutorialActionHandlerSystem::DefineSwitches() {
     };
     s["lockCrewHUD"] = [this] { crewControlSystem->lockCrewSelection = true; };
     s["unlockCrewHUD"] = [this] { crewControlSystem->lockCrewSelection = false; };
-    s["crewFreeze"] = [this] { fsmSystem->SendEvent("freeze", *crewFSMProvider, /*toAll=*/true); };
-    s["crewUnfreeze"] = [this] { fsmSystem->SendEvent("unfreeze", *crewFSMProvider, /*toAll=*/true); };
+    s["crewFreeze"] = [this] {
+        fsmSystem->SendEvent(Constants::STATE_EVENT_CREW_FREEZE, *crewFSMProvider, /*toAll=*/true);
+    };
+    s["crewUnfreeze"] = [this] {
+        fsmSystem->SendEvent(Constants::STATE_EVENT_CREW_UNFREEZE, *crewFSMProvider, /*toAll=*/true);
+    };
     // Fingers, markers and the flow.
     s["disablePointFinger"] = [this] { factoryGUI->DisablePointerFinger(); };
     s["disableSlideFinger"] = [this] { factoryGUI->DisableSliderFinger(); };
@@ -485,7 +489,7 @@ void TutorialActionHandlerSystem::SelectObjectHUD(const std::string& argument) {
     const Ref<GameEntity> entity = sceneSystem->GetEntityWithObjectId(argument);
     objectSelectorHUDSystem->ShowSelectedHUDForEntity(entity, false, false);
     if (entity->hasFSM() && entity->hasCrewMember()) {
-        fsmSystem->SendEvent(entity, "select", *crewFSMProvider);
+        fsmSystem->SendEvent(entity, Constants::STATE_EVENT_CREW_SELECT, *crewFSMProvider);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "sea/ai/AIShipAOEOpponentThinker.h"
 
+#include "app/base/Constants.h"
 #include "data/records/sea/AIConfigData.h"
 #include "entities/Contexts.h"
 #include "entities/components/AllComponents.h"
@@ -12,7 +13,7 @@ Matcher AIShipAOEOpponentThinker::GetMatcher() const {
 }
 
 std::string AIShipAOEOpponentThinker::GetAiTypeId(const Ref<GameEntity>& /*ship*/) const {
-    return "ai_aoe_opponent_default";
+    return Constants::ZONE_OBJECT_AI_AOE_OPPONENT_MOVEMENT;
 }
 
 Vector3 AIShipAOEOpponentThinker::GetTargetPosOffset(const Ref<GameEntity>& ship, AIShipComponent& ai) {

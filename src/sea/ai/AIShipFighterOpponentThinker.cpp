@@ -1,5 +1,6 @@
 #include "sea/ai/AIShipFighterOpponentThinker.h"
 
+#include "app/base/Constants.h"
 #include "data/records/sea/AIConfigData.h"
 #include "entities/Contexts.h"
 #include "entities/components/AllComponents.h"
@@ -23,7 +24,7 @@ void AIShipFighterOpponentThinker::UpdateState(const Ref<GameEntity>& ship, AISh
 }
 
 std::string AIShipFighterOpponentThinker::GetAiTypeId(const Ref<GameEntity>& /*ship*/) const {
-    return "ai_fighter_opponent_default";
+    return Constants::ZONE_OBJECT_AI_FIGHTER_OPPONENT_MOVEMENT;
 }
 
 Ref<GameEntity> AIShipFighterOpponentThinker::GetTarget(const Ref<GameEntity>& /*ship*/, AIShipComponent& /*ai*/) {

@@ -1,5 +1,6 @@
 #include "sea/ai/AIShipRammingOpponentThinker.h"
 
+#include "app/base/Constants.h"
 #include "data/records/sea/AIConfigData.h"
 #include "entities/Contexts.h"
 #include "entities/components/AllComponents.h"
@@ -11,7 +12,7 @@ Matcher AIShipRammingOpponentThinker::GetMatcher() const {
 }
 
 std::string AIShipRammingOpponentThinker::GetAiTypeId(const Ref<GameEntity>& /*ship*/) const {
-    return "ai_ramming_opponent_default";
+    return Constants::ZONE_OBJECT_AI_RAMMING_OPPONENT_MOVEMENT;
 }
 
 Vector3 AIShipRammingOpponentThinker::GetTargetPosOffset(const Ref<GameEntity>& /*ship*/, AIShipComponent& /*ai*/) {

@@ -1,6 +1,7 @@
 #include "sea/ai/AIShipThinker.h"
 
 #include "analytics/errors/ErrorReporting.h"
+#include "app/base/Constants.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
@@ -15,7 +16,7 @@
 namespace brinehold {
 
 void AIShipThinker::Awake() {
-    layerMask = LayerMask::Of({"ZoneIsland", "InvisibleWall"});
+    layerMask = LayerMask::Of({Constants::LAYER_MASK_ZONE_ISLAND, Constants::LAYER_MASK_INVISIBLE_WALL});
 }
 
 void AIShipThinker::Execute() {

@@ -1,5 +1,6 @@
 #include "sea/ai/AIShipTrailOpponentThinker.h"
 
+#include "app/base/Constants.h"
 #include "data/records/sea/AIConfigData.h"
 #include "entities/Contexts.h"
 #include "entities/components/AllComponents.h"
@@ -12,7 +13,7 @@ Matcher AIShipTrailOpponentThinker::GetMatcher() const {
 }
 
 std::string AIShipTrailOpponentThinker::GetAiTypeId(const Ref<GameEntity>& /*ship*/) const {
-    return "ai_trail_opponent_default";
+    return Constants::ZONE_OBJECT_AI_TRAIL_OPPONENT_MOVEMENT;
 }
 
 Vector3 AIShipTrailOpponentThinker::GetTargetPosOffset(const Ref<GameEntity>& /*ship*/, AIShipComponent& ai) {

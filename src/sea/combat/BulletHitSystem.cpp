@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/AnalyticTracker.h"
+#include "app/base/Constants.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
@@ -57,7 +58,7 @@ void Flash(const GameEntity& entity) {
 }  // namespace
 
 void BulletHitSystem::Awake() {
-    zoneObjectLayerIndex = Layers::NameToLayer("ZoneObject");
+    zoneObjectLayerIndex = Layers::NameToLayer(Constants::LAYER_MASK_ZONE_OBJECT);
 }
 
 void BulletHitSystem::Execute() {
@@ -132,7 +133,7 @@ bool BulletHitSystem::Damage(const Ref<GameEntity>& shot, const Ref<GameEntity>&
     const Vector3 at = PositionOf(collider);
     if (!target->isActiveCollider()) {
         factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Miss(), at + Left,
-                                                "miss_floating_text_fx");
+                                                Constants::DB_KEY_MISS_FLOATING_TEXT_VFX);
         return false;
     }
     if (!shooter || !shooter->isPersistentAreaOfEffect()) {
@@ -155,13 +156,13 @@ bool BulletHitSystem::Damage(const Ref<GameEntity>& shot, const Ref<GameEntity>&
     PlayEffect(shot, true, weapon.spawnVFXOnHitEntity ? at : bullet.targetPos);
     if (!target->isDamageable()) {
         factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Immune(), at + Left,
-                                                "immune_floating_text_fx");
+                                                Constants::DB_KEY_IMMUNE_FLOATING_TEXT_VFX);
         return true;
     }
     if (damage > 0 && survives) {
         if (crit > 0) {
             factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Crit(), at + Right,
-                                                    "crit_hit_floating_text_fx");
+                                                    Constants::DB_KEY_CRIT_HIT_FLOATING_TEXT_VFX);
         }
         factoryGUI->DisplayFloatingTextWorldPos(LossText(damage), at, GameUtils::GetFloatingTextTemplateId(equipment));
         Flash(*target);
@@ -189,7 +190,7 @@ void BulletHitSystem::Reflect(const Ref<GameEntity>& shot, const Ref<GameEntity>
         }
         if (shooter->hasView()) {
             factoryGUI->DisplayFloatingTextWorldPos(LossText(reflect), shooter->position() + Left,
-                                                    "reflect_floating_text_fx");
+                                                    Constants::DB_KEY_REFLECT_FLOATING_TEXT_VFX);
         }
     }
     HullDamage::TallyReflect(shooter, target, reflect);
@@ -249,9 +250,9 @@ void BulletHitSystem::StealLifeForPlayer(const Ref<GameEntity>& shooter, float d
     const float gain = hp - stats.Hp;
     const float whole = std::trunc(gain);
     if (whole > 0 && shooter->isPlayer() && healed->hasView()) {
-        entityFactory->CreateVFX("heal_vfx", healed->position());
+        entityFactory->CreateVFX(Constants::DB_KEY_HEALING_VFX, healed->position());
         factoryGUI->DisplayFloatingTextWorldPos("+" + FormatNumber(whole, "F0"), healed->position(),
-                                                "floating_text_heal_fx");
+                                                Constants::DB_KEY_FLOATING_TEXT_HEAL_FX);
     }
     stats.Hp = hp;
     ship->CurrentHp = stats.Hp;
@@ -266,9 +267,11 @@ bool BulletHitSystem::Heal(const Ref<GameEntity>& shot, const Ref<GameEntity>& t
     PlayEffect(shot, true, bullet.weaponData->spawnVFXOnHitEntity ? at : bullet.targetPos);
     ZoneObjectStatsComponent& stats = target->zoneObjectStats();
     if (heal < 0 && stats.Hp < stats.MaxHp) {
-        const bool isFriend = std::ranges::find(stats.GroupId, "player") != stats.GroupId.end();
-        factoryGUI->DisplayFloatingTextWorldPos(GainText(-heal), at,
-                                                isFriend ? "floating_text_heal_fx" : "floating_text_heal_fx_enemy");
+        const bool isFriend =
+            std::ranges::find(stats.GroupId, Constants::ZONE_OBJECT_STAT_GROUP_ID_PLAYER) != stats.GroupId.end();
+        factoryGUI->DisplayFloatingTextWorldPos(
+            GainText(-heal), at,
+            isFriend ? Constants::DB_KEY_FLOATING_TEXT_HEAL_FX : Constants::DB_KEY_FLOATING_TEXT_HEAL_ENEMY_FX);
     }
     // A heal reports no change: whoever listens counts reported changes as damage, and the new total says it all.
     const float raised = WholeHp(stats.Hp) - heal;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analytics/AnalyticTracker.h"
+#include "app/base/Constants.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
@@ -85,9 +86,9 @@ float StealLifeForOpponent(GameEntity& opponent, float damage, EntityFactory& en
                  figures.currentHp + figures.LifeStealPercentageBoost * damage + figures.LifeStealFlatBoost);
     const float gain = std::trunc(healed - stats.Hp);
     if (gain > 0 && opponent.hasView()) {
-        entityFactory.CreateVFX("heal_vfx", opponent.position());
+        entityFactory.CreateVFX(Constants::DB_KEY_HEALING_VFX, opponent.position());
         factoryGUI.DisplayFloatingTextWorldPos("+" + FormatNumber(gain, "F0"), opponent.position(),
-                                               "floating_text_heal_fx");
+                                               Constants::DB_KEY_FLOATING_TEXT_HEAL_FX);
     }
     stats.Hp = healed;
     figures.currentHp = stats.Hp;

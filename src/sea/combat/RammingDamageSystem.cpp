@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analytics/AnalyticTracker.h"
+#include "app/base/Constants.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
@@ -93,7 +94,7 @@ bool RammingDamageSystem::MayRam(const GameEntity& ship, Vector3 focus) const {
 }
 
 void RammingDamageSystem::Ram(const Ref<GameEntity>& attacker) {
-    const Handle<Node> pivot = attacker->GetPivot("ramDamagePivot");
+    const Handle<Node> pivot = attacker->GetPivot(Constants::RAM_DAMAGE_PIVOT_ID);
     const Handle<SphereCollider> sphere = pivot ? pivot->GetScript<SphereCollider>() : nullptr;
     if (!sphere) {
         return;
@@ -127,7 +128,7 @@ void RammingDamageSystem::Strike(const Ref<GameEntity>& attacker, Armor& armor, 
     const Vector3 at = collider->GetNode().Position();
     if (!defender->isActiveCollider()) {
         factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Miss(), at + Left,
-                                                "miss_floating_text_fx");
+                                                Constants::DB_KEY_MISS_FLOATING_TEXT_VFX);
         return;
     }
     if (AIShipComponent* mind = GameUtils::GetAiShipComponent(defender)) {
@@ -164,7 +165,7 @@ void RammingDamageSystem::Strike(const Ref<GameEntity>& attacker, Armor& armor, 
         ReduceHp(attacker, defender, armor, damage, resistance);
     } else {
         factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Immune(), at + Left,
-                                                "immune_floating_text_fx");
+                                                Constants::DB_KEY_IMMUNE_FLOATING_TEXT_VFX);
     }
     armor.CurrentReloadTime = 0;
 }
@@ -185,7 +186,8 @@ void RammingDamageSystem::Reflect(const Ref<GameEntity>& attacker, const Ref<Gam
             SendHpChanged(false, reflect, stats.Hp);
         }
         const Vector3 at = attacker->position() + Left;
-        factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Reflect(), at, "reflect_floating_text_fx");
+        factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Reflect(), at,
+                                                Constants::DB_KEY_REFLECT_FLOATING_TEXT_VFX);
         factoryGUI->DisplayFloatingTextWorldPos(LossText(reflect), at, textTemplate);
     }
     HullDamage::TallyReflect(attacker, defender, reflect);
@@ -229,9 +231,9 @@ void RammingDamageSystem::ReduceHp(const Ref<GameEntity>& attacker, const Ref<Ga
                          ship->CurrentHp + ship->LifeStealPercentageBoost * damage + ship->LifeStealFlatBoost);
             const float whole = std::trunc(hp - own.Hp);
             if (whole > 0) {
-                entityFactory->CreateVFX("heal_vfx", attacker->position());
+                entityFactory->CreateVFX(Constants::DB_KEY_HEALING_VFX, attacker->position());
                 factoryGUI->DisplayFloatingTextWorldPos("+" + FormatNumber(whole, "F0"), attacker->position(),
-                                                        "floating_text_heal_fx");
+                                                        Constants::DB_KEY_FLOATING_TEXT_HEAL_FX);
             }
             own.Hp = hp;
             ship->CurrentHp = own.Hp;

@@ -1,6 +1,7 @@
 #include "sea/destruction/ZoneObjectHPDestructionSystem.h"
 
 #include "analytics/AnalyticTracker.h"
+#include "app/base/Constants.h"
 #include "app/base/constants/CommandTypes.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/records/commands/CommandData.h"
@@ -52,7 +53,7 @@ void ZoneObjectHPDestructionSystem::GiveCrewExperience(const Ref<GameEntity>& en
     const Ref<CommandData> command = MakeRef<CommandData>();
     command->type = Constants::COMMAND_ADD_XP_COMMAND;
     command->count = experience;
-    command->vfx = "floating_xp_text_fx";
+    command->vfx = Constants::OBJECT_ID_FLOATING_TEXT_XP;
     command->payload["target"] = entity->objectId();
     commandSystem->Execute({}, command, entity->HUDPivot(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/base/Constants.h"
 #include "data/queries/DataProviderSystem.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
@@ -14,7 +15,6 @@ namespace brinehold {
 
 namespace {
 
-constexpr char LineTemplateId[] = "template_island_line_connector";
 /// The connector's mesh is this much shorter than one unit of scale.
 constexpr float LengthScale = 3.1f;
 constexpr float DegreesPerRadian = 57.2957795f;
@@ -42,7 +42,7 @@ void IslandLineConnectorSystem::BuildLines() {
     const auto found = Contexts::sharedInstance().game.GetEntities(Stops);
     std::vector<Ref<GameEntity>> stops(found.begin(), found.end());
     std::ranges::stable_sort(stops, {}, [](const Ref<GameEntity>& stop) { return stop->objectData().level; });
-    const std::string path = dataProviderSystem->GetAssetPath(LineTemplateId);
+    const std::string path = dataProviderSystem->GetAssetPath(Constants::TEMPLATE_ISLAND_LINE_CONNECTOR);
     for (std::size_t at = 0; at + 1 < stops.size(); ++at) {
         const Ref<GameEntity>& from = stops.at(at);
         const Ref<GameEntity>& to = stops.at(at + 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/values/FloatVector3.h"
 #include "data/queries/DataProviderSystem.h"
@@ -40,7 +41,7 @@ void WorldPanelForegroundSystem::Awake() {
     autoUpdate = false;
     currentZoneId.clear();
     if (!shapeTexture) {
-        if (const Ref<Sprite> shape = spriteAtlasService->GetSprite(ShapeTextureId)) {
+        if (const Ref<Sprite> shape = spriteAtlasService->GetSprite(Constants::TEXTURE_ISLAND_TERRITORY_SHAPE)) {
             shapeTexture = MakeRef<Texture>(shape->texture ? shape->texture->Pixels() : shape->Rasterize(1));
         }
     }

@@ -34,8 +34,6 @@ struct TerritoryColor {
 /// holds the water around it, and is kept in the zone's record.
 class WorldPanelForegroundSystem : public AwakeStateSystem {
 public:
-    static constexpr char ShapeTextureId[] = "island_territory_shape";
-
     /// Reads a zone's picture from its record, or starts a clear one.
     void LoadTexture(const std::string& zoneId, IntVector2 mapSize);
     /// Stamps the territory shape at a world position.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/base/Constants.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/combat/ArmorData.h"
@@ -151,7 +152,7 @@ void ZoneObjectMoverSystem::ShowSpeedVFXs(const Ref<GameEntity>& entity) {
     if (charging.empty()) {
         return;
     }
-    const Handle<Node> pivot = entity->viewObject()->FindDescendant("ramDamageFXPivot");
+    const Handle<Node> pivot = entity->viewObject()->FindDescendant(Constants::RAM_DAMAGE_PIVOT_FX_ID);
     const Vector3 at = pivot ? pivot->Position() : entity->position();
     for (const Ref<Armor>& armor : charging) {
         const Ref<VFXData> record = dataProvider->GetVFXData(armor->ArmorData->ramSpeedVFX);

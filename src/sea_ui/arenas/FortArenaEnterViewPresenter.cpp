@@ -31,7 +31,6 @@ namespace brinehold {
 namespace {
 
 constexpr char Enter[] = "enter";
-constexpr char ReputationIcon[] = "ui_icon_reputation";
 
 }  // namespace
 
@@ -69,7 +68,8 @@ void FortArenaEnterViewPresenter::SetData(const std::string& id) {
             GameUtils::CreateComponent(data, Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, rewardContainer);
         if (const Handle<QuestRewardViewPresenter> cell =
                 view ? view->GetScript<QuestRewardViewPresenter>() : nullptr) {
-            cell->Setup(spriteAtlasService->GetSprite(ReputationIcon), config->tribesFortsWinReputationPoints);
+            cell->Setup(spriteAtlasService->GetSprite(Constants::SPRITE_UI_ICON_REPUTATION),
+                        config->tribesFortsWinReputationPoints);
             questRewardViewPresenters.push_back(cell);
         }
     }

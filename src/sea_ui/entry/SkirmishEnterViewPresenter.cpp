@@ -48,12 +48,6 @@ namespace {
 
 constexpr char Click[] = "click";
 constexpr char Enter[] = "enter";
-constexpr char Soft[] = "sc";
-constexpr char Hard[] = "hc";
-constexpr char Reputation[] = "reputation";
-constexpr char SoftIcon[] = "ui_icon_sc";
-constexpr char HardIcon[] = "ui_icon_hc";
-constexpr char ReputationIcon[] = "ui_icon_reputation";
 // Loot tables may name each other; a loop in the data must not hang the screen.
 constexpr int MaxLootDepth = 16;
 
@@ -145,11 +139,11 @@ void SkirmishEnterViewPresenter::GetGuaranteedLootPercentages(const std::string&
         return;
     }
     for (const auto& [key, amount] : loot->guaranteedObjectLoot) {
-        if (key == Soft) {
+        if (key == Constants::TYPE_SC) {
             softCurrencyDropRate += probability;
-        } else if (key == Hard) {
+        } else if (key == Constants::TYPE_HC) {
             hardCurrencyDropRate += probability;
-        } else if (key == Reputation) {
+        } else if (key == Constants::TYPE_REPUTATION) {
             reputationDropRate += probability;
         } else {
             const auto tier = dataProviderSystem->GetCrewMembersDataInTier(key);
@@ -283,12 +277,12 @@ void SkirmishEnterViewPresenter::SetupFortConvoyRewards(const std::string& lootD
         }
     };
     for (const auto& [key, amount] : loot->guaranteedObjectLoot) {
-        if (key == Soft) {
-            addCell(SoftIcon);
-        } else if (key == Hard) {
-            addCell(HardIcon);
-        } else if (key == Reputation) {
-            addCell(ReputationIcon);
+        if (key == Constants::TYPE_SC) {
+            addCell(Constants::SPRITE_UI_ICON_SC);
+        } else if (key == Constants::TYPE_HC) {
+            addCell(Constants::SPRITE_UI_ICON_HC);
+        } else if (key == Constants::TYPE_REPUTATION) {
+            addCell(Constants::SPRITE_UI_ICON_REPUTATION);
         } else if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(key)) {
             addCell(object->typeId + "_type");
         } else {

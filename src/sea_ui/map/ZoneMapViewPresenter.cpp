@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "analytics/errors/ErrorReporting.h"
+#include "app/base/Constants.h"
 #include "app/base/constants/ScreenIds.h"
 #include "app/base/messages/GameMessages.h"
 #include "app/base/messages/IMessageBrokerService.h"
@@ -61,11 +62,6 @@ REGISTER_SCRIPT(ZoneMapViewPresenter);
 namespace {
 
 constexpr char PanelReadyTrigger[] = "zoneMapPanelReady";
-constexpr char InvasionSpawnPointType[] = "invasion_spawn_point";
-constexpr char PvpEntryType[] = "pvp_entry";
-constexpr char PvpOpponentType[] = "pvp_opponent";
-constexpr char ZoneBossType[] = "zone_boss";
-constexpr char ResourceLootType[] = "resource_ship_loot";
 constexpr float DegreesPerRadian = 57.29578f;
 
 Vector2 Flat(Vector3 point) {
@@ -361,16 +357,17 @@ void ZoneMapViewPresenter::ShowEntityIcon(const std::string& zoneId, const ZoneE
     entitiesIconsRectTransforms[record->objectId].push_back(&rect);
 
     const std::string& type = record->typeId;
-    if (type == InvasionSpawnPointType) {
+    if (type == Constants::OBJECT_TYPE_INVASION_SPAWN_POINT) {
         icon->SetAsLastSibling();
-    } else if ((type == PvpEntryType || type == PvpOpponentType) && !info.OpponentId.empty()) {
+    } else if ((type == Constants::OBJECT_TYPE_PVP_ENTRY || type == Constants::OBJECT_TYPE_PVP_OPPONENT) &&
+               !info.OpponentId.empty()) {
         if (const Ref<RuntimeProfileData> rival = pvpService->GetMatchmakingOpponent(info.OpponentId)) {
             if (const auto view = icon->GetScriptInChildren<PvpZoneMapIconViewPresenter>(true)) {
                 view->Setup(rival, record->objectId);
             }
             icon->SetAsLastSibling();
         }
-    } else if (type == ZoneBossType) {
+    } else if (type == Constants::OBJECT_TYPE_ZONE_BOSS) {
         if (const Ref<ZoneBossData> boss = dataProviderSystem->GetZoneBossDataByZoneObjectId(record->objectId)) {
             if (const auto view = icon->GetScriptInChildren<ZoneMapBossMapViewPresenter>(true)) {
                 view->SetData(boss);
@@ -406,7 +403,7 @@ void ZoneMapViewPresenter::ShowEntityIcon(const std::string& zoneId, const ZoneE
             }
         }
     }
-    if (type == ResourceLootType) {
+    if (type == Constants::ZONE_OBJECT_RESOURCE_SHIP_LOOT_TYPE) {
         icon->SetLocalScale(Vector3::One * ZONE_RESOURCE_LOOT_SCALE);
         PushOffIslands(rect);
     } else {

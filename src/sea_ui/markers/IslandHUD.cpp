@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/base/Constants.h"
 #include "app/base/constants/ScreenIds.h"
 #include "app/base/constants/WorldIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
@@ -162,7 +163,7 @@ void IslandHUD::TryEnterIsland() {
         return;
     }
     if (!canEnter) {
-        MarkerEntry::Say(MarkerEntry::CantEnterText, &visitButton->GetNode(), *factoryGui);
+        MarkerEntry::Say(Constants::TEXT_CANT_ENTER, &visitButton->GetNode(), *factoryGui);
         return;
     }
     const Ref<GameEntity> ship = sceneSystem->GetPlayerShip();

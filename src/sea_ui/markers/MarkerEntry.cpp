@@ -1,5 +1,6 @@
 #include "sea_ui/markers/MarkerEntry.h"
 
+#include "app/base/Constants.h"
 #include "app/base/constants/ScreenIds.h"
 #include "entities/factory/FactoryGUI.h"
 #include "island/grid/SceneSystem.h"
@@ -14,7 +15,7 @@ namespace brinehold {
 bool MarkerEntry::MayEnter(float distance, float range, const Handle<Node>& button, FactoryGUI& factoryGui,
                            SceneSystem& sceneSystem, GUIService& guiService) {
     if (distance > range) {
-        Say(TooFarText, button, factoryGui);
+        Say(Constants::TEXT_SHIP_TOO_FAR, button, factoryGui);
         return false;
     }
     return !RefusedUnderAttack(sceneSystem, guiService);

@@ -15,8 +15,6 @@ class SceneSystem;
 /// attack. A refusal says why, at the button or in the shared notice.
 class MarkerEntry {
 public:
-    static constexpr char TooFarText[] = "TOO FAR";
-    static constexpr char CantEnterText[] = "CAN'T ENTER";
     /// How far a refusal rises, in screen units.
     static constexpr float FloatingRise = 100;
 

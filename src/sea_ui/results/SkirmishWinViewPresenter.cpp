@@ -68,12 +68,6 @@ constexpr char FortWinReward[] = "fort_win_reward";
 constexpr char SkirmishWinReward[] = "skirmish_win_reward";
 constexpr char HireType[] = "hire";
 constexpr char HireSource[] = "skirmish";
-constexpr char Soft[] = "sc";
-constexpr char Hard[] = "hc";
-constexpr char Reputation[] = "reputation";
-constexpr char RewardTab[] = "reward_tab";
-constexpr char LockedFortChest[] = "locked_fort_loot_chest";
-constexpr char UnlockedFortChest[] = "unlocked_fort_loot_chest";
 constexpr char Unlock[] = "unlock";
 constexpr double SummaryDelay = 0.3;
 
@@ -210,11 +204,11 @@ void SkirmishWinViewPresenter::GiveRewards() {
     for (std::size_t index = 0; index < rewards.size(); ++index) {
         const Loot& reward = rewards.at(index);
         // The currencies first: the grid has objects of the same ids, for coins found on islands.
-        if (reward.objectId == Soft) {
+        if (reward.objectId == Constants::TYPE_SC) {
             RewardSc(reward.amount);
-        } else if (reward.objectId == Hard) {
+        } else if (reward.objectId == Constants::TYPE_HC) {
             RewardHc(reward.amount);
-        } else if (reward.objectId == Reputation) {
+        } else if (reward.objectId == Constants::TYPE_REPUTATION) {
             RewardReputation(reward.amount);
         } else if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(reward.objectId)) {
             lines.push_back({.gridObjectId = reward.objectId, .icon = object->icon, .quantity = reward.amount});
@@ -332,18 +326,18 @@ void SkirmishWinViewPresenter::SetupRewardReveal() {
     Color colour = config->CommonColor();
     bool showsAmount = true;
     std::string title;
-    if (reward.objectId == Soft) {
+    if (reward.objectId == Constants::TYPE_SC) {
         skirmishWinRewardRevealViewPresenter->SetupCurrencyReward(true, reward.amount, previousSoftCurrencyAmount,
                                                                   previousHardCurrencyAmount);
         rewardImage->SetSprite(spriteAtlasService->GetSprite(config->softCurrencyRewardImage));
         title = ScriptLocalization::General::Gold();
-    } else if (reward.objectId == Hard) {
+    } else if (reward.objectId == Constants::TYPE_HC) {
         skirmishWinRewardRevealViewPresenter->SetupCurrencyReward(false, reward.amount, previousSoftCurrencyAmount,
                                                                   previousHardCurrencyAmount);
         rewardImage->SetSprite(spriteAtlasService->GetSprite(config->hardCurrencyRewardImage));
         title = ScriptLocalization::General::Gems();
         colour = config->PremiumColor();
-    } else if (reward.objectId == Reputation) {
+    } else if (reward.objectId == Constants::TYPE_REPUTATION) {
         skirmishWinRewardRevealViewPresenter->SetupReputationReward(reward.amount, previousReputationAmount);
         rewardImage->SetSprite(spriteAtlasService->GetSprite(config->reputationRewardImage));
         title = ScriptLocalization::General::XPReward();
@@ -400,7 +394,7 @@ Routine SkirmishWinViewPresenter::SetupSummary() {
     for (std::size_t index = 0; index < rewards.size(); ++index) {
         const Loot& reward = rewards.at(index);
         const Handle<Node> view =
-            GameUtils::CreateComponent(*dataProviderSystem, RewardTab, summaryRewardRootContentTransform);
+            GameUtils::CreateComponent(*dataProviderSystem, Constants::REWARD_TAB, summaryRewardRootContentTransform);
         if (!view) {
             continue;
         }
@@ -408,13 +402,13 @@ Routine SkirmishWinViewPresenter::SetupSummary() {
         view->SetActive(true);
         const Handle<RewardTabViewPresenter> tab = view->GetScript<RewardTabViewPresenter>();
         rewardTabs.push_back(tab);
-        if (reward.objectId == Soft) {
+        if (reward.objectId == Constants::TYPE_SC) {
             tab->SetupAmountReward(spriteAtlasService->GetSprite(config->softCurrencyRewardImage),
                                    ScriptLocalization::General::Gold(), false, reward);
-        } else if (reward.objectId == Hard) {
+        } else if (reward.objectId == Constants::TYPE_HC) {
             tab->SetupAmountReward(spriteAtlasService->GetSprite(config->hardCurrencyRewardImage),
                                    ScriptLocalization::General::Gems(), true, reward);
-        } else if (reward.objectId == Reputation) {
+        } else if (reward.objectId == Constants::TYPE_REPUTATION) {
             tab->SetupAmountReward(spriteAtlasService->GetSprite(config->reputationRewardImage),
                                    ScriptLocalization::General::XPReward(), false, reward);
         } else if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(reward.objectId)) {
@@ -509,7 +503,7 @@ void SkirmishWinViewPresenter::ReturnFromFort() {
     if (runtimeLevelDataService->TryGetRunTimeLevelData(islandId, island) && island) {
         island->date = timeService->GetServerTime();
         for (const Ref<RuntimeGridObjectData>& object : island->runtimeGridObjects) {
-            if (object && object->typeId == LockedFortChest) {
+            if (object && object->typeId == Constants::GRID_OBJECT_LOCKED_FORT_CHEST_LOOT_TYPE_ID) {
                 object->remainingTime = 0;
             }
         }
@@ -521,7 +515,8 @@ void SkirmishWinViewPresenter::ReturnFromFort() {
     }
     levelLoaderSystem->LoadLevelWithLoadingScreen(islandId, true, [islandId] {
         SceneSystem& scene = *Injected<SceneSystem>();
-        for (const Ref<GameEntity>& chest : scene.GetAllEntitiesWithType(UnlockedFortChest)) {
+        for (const Ref<GameEntity>& chest :
+             scene.GetAllEntitiesWithType(Constants::GRID_OBJECT_UNLOCKED_FORT_CHEST_LOOT_TYPE_ID)) {
             const std::vector<Loot> loot =
                 chest->hasLootHolder() ? chest->lootHolder().remainingLoot : std::vector<Loot>{};
             AnalyticTracker::TrackChest(Unlock, islandId, chest->objectId(), loot);

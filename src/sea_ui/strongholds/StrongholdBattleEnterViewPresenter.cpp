@@ -51,14 +51,8 @@
 namespace brinehold {
 namespace {
 
-constexpr char DifficultyTile[] = "Stronghold_difficulty_component";
-constexpr char TimedRewardCell[] = "Stronghold_timed_rewards";
 constexpr char Enter[] = "enter";
 constexpr char FortEnterScreen[] = "fort_enter_panel";
-constexpr char EndOfDialog[] = "end_of_dialog";
-constexpr char Soft[] = "sc";
-constexpr char Hard[] = "hc";
-constexpr char Reputation[] = "reputation";
 
 constexpr Matcher Strongholds =
     GameMatcher::AllOf(GameMatcher::ZoneObject, GameMatcher::Stronghold).NoneOf(GameMatcher::DestroyZoneEntity);
@@ -115,7 +109,8 @@ void StrongholdBattleEnterViewPresenter::SetData(const std::string& id, std::uin
         const bool attacked = played != player->playedStrongholdDifficulties.end() &&
                               std::ranges::find(played->second, difficulty->StrongholdBattleId) != played->second.end();
         const bool newDifficulty = IsUnlocked(*difficulty) && !attacked;
-        const Handle<Node> view = GameUtils::CreateComponent(*dataProviderSystem, DifficultyTile, levelsRoot);
+        const Handle<Node> view =
+            GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_DIFFICULTY_COMPONENT, levelsRoot);
         const Handle<StrongholdDifficultyViewPresenter> tile =
             view ? view->GetScript<StrongholdDifficultyViewPresenter>() : nullptr;
         if (tile) {
@@ -282,15 +277,15 @@ Handle<QuestRewardViewPresenter> StrongholdBattleEnterViewPresenter::AddRewardCe
     std::string name;
     std::string description;
     std::string type;
-    if (reward.objectId == Soft) {
+    if (reward.objectId == Constants::TYPE_SC) {
         icon = config->softCurrencyRewardImage;
         name = Localization::Translate("General/Gold");
         description = Localization::Translate("General/Gold_Description");
-    } else if (reward.objectId == Hard) {
+    } else if (reward.objectId == Constants::TYPE_HC) {
         icon = config->hardCurrencyRewardImage;
         name = Localization::Translate("General/Gems");
         description = Localization::Translate("General/Gems_Description");
-    } else if (reward.objectId == Reputation) {
+    } else if (reward.objectId == Constants::TYPE_REPUTATION) {
         icon = config->reputationRewardImage;
     } else if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(reward.objectId)) {
         icon = object->icon;
@@ -324,7 +319,7 @@ void StrongholdBattleEnterViewPresenter::UpdateRewards() {
         AddRewardCell(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, rewardsRoot, rewardsList, reward, false);
     }
     for (const Loot& reward : selectedDifficulty->BonusRewards) {
-        AddRewardCell(TimedRewardCell, bonusRoot, timedRewardsList, reward, true);
+        AddRewardCell(Constants::TEMPLATE_TIMER_REWARD_COMPONENT, bonusRoot, timedRewardsList, reward, true);
     }
 }
 
@@ -438,7 +433,7 @@ void StrongholdBattleEnterViewPresenter::OnQuickTravelClicked() {
 
 void StrongholdBattleEnterViewPresenter::Receive(const std::string& /*eventId*/, const Ref<TutorialStep>& step) {
     if (step && step->id == "stronghold_" + strongholdType + "_discover_tutorial" &&
-        step->successTrigger == EndOfDialog) {
+        step->successTrigger == Constants::END_OF_TUTORIAL_DIALOG) {
         EnableAttackButton();
     }
 }

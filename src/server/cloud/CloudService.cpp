@@ -109,7 +109,7 @@ void CloudService::Initialize(bool isReload, Action<> callback) {
 
 NkStorageInstanceConf CloudService::GetCloudStorageConfig() {
     const Url server = Url::Parse(Settings::Get("gameServer.url"));
-    const auto application = databaseService->GetTyped<Ref<ApplicationConfig>>(DatabaseService::ApplicationConfigKey);
+    const auto application = databaseService->GetTyped<Ref<ApplicationConfig>>(Constants::DB_KEY_APP_CONFIG);
     const std::string userId = GetDeviceIdentifier();
     return {
         .ServerName = server.host,

@@ -66,7 +66,9 @@ TaskExtensions::ErrorCallback RecordAs(std::string name) {
 
 const std::vector<std::string>& CloudSystem::CriticalKeys() {
     static const std::vector<std::string> keys{
-        "player_data", "currency_data", "progression_data", "chapters_progression_data", "ship_data", "crew_data"};
+        Constants::DB_KEY_PLAYER_DATA,      Constants::DB_KEY_CURRENCY_DATA,
+        Constants::DB_KEY_PROGRESSION_DATA, Constants::DB_KEY_CHAPTERS_PROGRESSION_DATA,
+        Constants::DB_KEY_SHIP_DATA,        Constants::DB_KEY_CREW_DATA};
     return keys;
 }
 

@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
+#include "app/base/Constants.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
@@ -21,11 +22,6 @@ REGISTER_SCRIPT(BlackMarketHUD);
 
 namespace {
 
-constexpr char StateChanged[] = "black_market_state_changed";
-constexpr char LoadLevel[] = "load_level";
-constexpr char Panel[] = "black_market_panel";
-constexpr char PanelState[] = "black_market_panel_state";
-
 std::string WronglyAssigned(const GameEntity& entity) {
     return "Entity with object id: " + entity.objectId() + " is wrongly assigned to the black market hud.";
 }
@@ -37,8 +33,8 @@ void BlackMarketIdleHUD::Setup(const std::string& hudId, const Ref<GameEntity>& 
     if (!owner || !owner->hasBlackMarket()) {
         return;
     }
-    EventDispatcherService<>::Subscribe(this, StateChanged);
-    EventDispatcherService<std::string>::Subscribe(this, LoadLevel);
+    EventDispatcherService<>::Subscribe(this, Constants::EVENT_BLACK_MARKET_STATE_CHANGED);
+    EventDispatcherService<std::string>::Subscribe(this, Constants::EVENT_LOAD_LEVEL);
     ShowState();
 }
 
@@ -82,8 +78,8 @@ void BlackMarketHUD::Setup(const std::string& hudId, const Ref<GameEntity>& owne
     owner->blackMarket().state = BlackMarketState::Idle;
     blackMarketSystem->FireBlackMarketStateUpdateEvent();
     blackMarketSystem->SetGridObjectViewState(owner);
-    guiService->ChangeState(PanelState);
-    if (const auto panel = guiService->OpenPanelView<BlackMarketViewPresenter>(Panel)) {
+    guiService->ChangeState(Constants::GUI_STATE_ID_BLACK_MARKET_PANEL);
+    if (const auto panel = guiService->OpenPanelView<BlackMarketViewPresenter>(Constants::PANEL_ID_BLACK_MARKET)) {
         panel->SetData(owner);
     }
 }

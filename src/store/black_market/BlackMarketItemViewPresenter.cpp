@@ -1,5 +1,6 @@
 #include "store/black_market/BlackMarketItemViewPresenter.h"
 
+#include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/utilities/ConversionUtils.h"
 #include "commands/utilities/GameUtils.h"
@@ -17,11 +18,7 @@ namespace brinehold {
 
 REGISTER_SCRIPT(BlackMarketItemViewPresenter);
 
-namespace {
-
-constexpr char ContentsPanel[] = "locked_object_panel";
-
-}  // namespace
+namespace {}  // namespace
 
 void BlackMarketItemViewPresenter::Setup(const Ref<BlackMarketItem>& shown, int reputation, BuyAction onBuy) {
     item = shown;
@@ -84,7 +81,8 @@ void BlackMarketItemViewPresenter::ShowContents() {
     if (!loot) {
         return;
     }
-    if (const auto panel = guiService->OpenPanelView<LockedObjectPanelViewPresenter>(ContentsPanel)) {
+    if (const auto panel =
+            guiService->OpenPanelView<LockedObjectPanelViewPresenter>(Constants::PANEL_ID_LOCKED_OBJECT_PANEL)) {
         panel->SetupBlackMarketItem(item->objectId, icon->GetSprite(), item->rarity, loot);
     }
 }

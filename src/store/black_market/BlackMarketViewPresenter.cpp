@@ -41,9 +41,6 @@ REGISTER_SCRIPT(BlackMarketInformationPanelViewPresenter);
 
 namespace {
 
-constexpr char Panel[] = "black_market_panel";
-constexpr char InformationPanel[] = "black_market_information_panel";
-constexpr char ItemTemplate[] = "template_black_market_item_component";
 constexpr int CoinDivider = 500;
 constexpr float NoSpaceTextRise = 100;
 
@@ -105,7 +102,8 @@ void BlackMarketViewPresenter::BuildItems() {
     }
     const int reputation = Reputation();
     for (const Ref<BlackMarketItem>& item : std::vector(blackMarketEntity->blackMarket().items)) {
-        const auto view = createdItemsCache.Add<BlackMarketItemViewPresenter>(ItemTemplate, &*itemContainer);
+        const auto view = createdItemsCache.Add<BlackMarketItemViewPresenter>(
+            Constants::TEMPLATE_BLACK_MARKET_ITEM_COMPONENT, &*itemContainer);
         view->Setup(item, reputation,
                     [this](const Ref<BlackMarketItem>& bought, const Handle<BlackMarketItemViewPresenter>& shown) {
                         BuyItem(bought, shown);
@@ -212,7 +210,7 @@ void BlackMarketViewPresenter::Close() {
         }
     }
     StopListening();
-    guiService->ClosePanelView(Panel);
+    guiService->ClosePanelView(Constants::PANEL_ID_BLACK_MARKET);
     if (blackMarketEntity) {
         objectSelector->ShowIdleHUDForEntity(blackMarketEntity);
     }
@@ -228,7 +226,7 @@ void BlackMarketViewPresenter::Close() {
 }
 
 void BlackMarketViewPresenter::ShowInformationPanel() {
-    guiService->OpenPanelView(InformationPanel);
+    guiService->OpenPanelView(Constants::PANEL_ID_BLACK_INFO);
 }
 
 void BlackMarketInformationPanelViewPresenter::Awake() {
@@ -236,7 +234,7 @@ void BlackMarketInformationPanelViewPresenter::Awake() {
 }
 
 void BlackMarketInformationPanelViewPresenter::Close() {
-    guiService->ClosePanelView(InformationPanel);
+    guiService->ClosePanelView(Constants::PANEL_ID_BLACK_INFO);
 }
 
 }  // namespace brinehold

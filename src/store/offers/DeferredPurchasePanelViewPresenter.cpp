@@ -8,15 +8,11 @@ namespace brinehold {
 
 REGISTER_SCRIPT(DeferredPurchasePanelViewPresenter);
 
-namespace {
-
-constexpr char Panel[] = "deferred_purchase_information";
-constexpr char WorldMapState[] = "world_map_state";
-
-}  // namespace
+namespace {}  // namespace
 
 void DeferredPurchasePanelViewPresenter::Awake() {
-    okButton->onClick.Add(this, [this] { guiService->ClosePanelView(Panel); });
+    okButton->onClick.Add(this,
+                          [this] { guiService->ClosePanelView(Constants::PANEL_ID_DEFERRED_PURCHASE_INFORMATION); });
 }
 
 void DeferredPurchasePanelViewPresenter::OnEnable() {
@@ -26,7 +22,7 @@ void DeferredPurchasePanelViewPresenter::OnEnable() {
 void DeferredPurchasePanelViewPresenter::OnDisable() {
     // The world map keeps the clock stopped itself.
     const std::string state = guiService->CurrentStateId();
-    if (!state.empty() && state != WorldMapState) {
+    if (!state.empty() && state != Constants::GUI_STATE_ID_WORLD_PANEL) {
         GameTimeSystem::Resume();
     }
 }

@@ -1,6 +1,7 @@
 #include "store/offers/PremiumPurchaseCompletePanelSystem.h"
 
 #include "analytics/AnalyticTracker.h"
+#include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/utilities/ConversionUtils.h"
 #include "data/records/shop/PremiumItemShopData.h"
@@ -16,19 +17,10 @@
 
 namespace brinehold {
 
-namespace {
-
-constexpr char Panel[] = "premium_purchase_complete_panel";
-constexpr char NameView[] = "premium_purchase_complete_panel_name";
-constexpr char AmountView[] = "premium_purchase_complete_panel_amount";
-constexpr char AmountIconView[] = "premium_purchase_complete_panel_amount_icon";
-constexpr char ImageView[] = "premium_purchase_complete_panel_image";
-constexpr char AmountParentView[] = "premium_purchase_complete_panel_amount_parent";
-
-}  // namespace
+namespace {}  // namespace
 
 void PremiumPurchaseCompletePanelSystem::Initialize() {
-    panelView = guiService->GetPanelView(Panel);
+    panelView = guiService->GetPanelView(Constants::PANEL_ID_PREMIUM_PURCHASE_COMPLETE);
     if (!panelView) {
         return;
     }
@@ -50,22 +42,33 @@ void PremiumPurchaseCompletePanelSystem::Setup(const Ref<PremiumItemShopData>& p
         AnalyticTracker::TrackGainHC("iap", premiumItem->amount, premiumItem->bundleId);
         const Handle<Camera> camera = cameraService->activeCamera();
         if (camera && panelView) {
-            const Vector3 from = camera->ScreenToWorldPoint(panelView->GetView(AmountIconView)->GetNode().Position());
+            const Vector3 from = camera->ScreenToWorldPoint(
+                panelView->GetView(Constants::PANEL_CHILD_ID_PREMIUM_PURCHASE_COMPLETE_PANEL_AMOUNT_ICON)
+                    ->GetNode()
+                    .Position());
             currencyPanel->AnimateGemsToHUD(from, premiumItem->amount);
         }
     }
     if (!panelView) {
         return;
     }
-    panelView->GetView(NameView)->GetScript<Text>()->SetText(premiumItem->title);
-    panelView->GetView(AmountView)->GetScript<Text>()->SetText(ConversionUtils::FormatCost(premiumItem->amount));
-    panelView->GetView(ImageView)->GetScript<Image>()->SetSprite(spriteAtlas->GetSprite(premiumItem->amountIcon));
-    panelView->GetView(AmountParentView)->GetNode().SetActive(bringsGems);
-    guiService->OpenPanelView(Panel);
+    panelView->GetView(Constants::PANEL_CHILD_ID_PREMIUM_PURCHASE_COMPLETE_PANEL_NAME)
+        ->GetScript<Text>()
+        ->SetText(premiumItem->title);
+    panelView->GetView(Constants::PANEL_CHILD_ID_PREMIUM_PURCHASE_COMPLETE_PANEL_AMOUNT)
+        ->GetScript<Text>()
+        ->SetText(ConversionUtils::FormatCost(premiumItem->amount));
+    panelView->GetView(Constants::PANEL_CHILD_ID_PREMIUM_PURCHASE_COMPLETE_PANEL_IMAGE)
+        ->GetScript<Image>()
+        ->SetSprite(spriteAtlas->GetSprite(premiumItem->amountIcon));
+    panelView->GetView(Constants::PANEL_CHILD_ID_PREMIUM_PURCHASE_COMPLETE_PANEL_AMOUNT_PARENT)
+        ->GetNode()
+        .SetActive(bringsGems);
+    guiService->OpenPanelView(Constants::PANEL_ID_PREMIUM_PURCHASE_COMPLETE);
 }
 
 void PremiumPurchaseCompletePanelSystem::Close() {
-    guiService->ClosePanelView(Panel);
+    guiService->ClosePanelView(Constants::PANEL_ID_PREMIUM_PURCHASE_COMPLETE);
     const Action<> then = std::exchange(onRewardingComplete, {});
     Invoke(then);
 }

@@ -62,7 +62,7 @@ bool StarterPackButtonViewPresenter::OfferIsOver() const {
     const auto bought = [&](const char* pack) {
         return std::ranges::find(player->purchasedPremiumItems, pack) != player->purchasedPremiumItems.end();
     };
-    if (bought(StarterPackViewPresenter::SmallPack) && bought(StarterPackViewPresenter::LargePack)) {
+    if (bought(Constants::STARTER_PACK_SMALL_ID) && bought(Constants::STARTER_PACK_LARGE_ID)) {
         return true;
     }
     return *player->starterPackEndTime - timeService->GetServerTime() <= TimeSpan();

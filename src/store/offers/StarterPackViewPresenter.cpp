@@ -30,11 +30,6 @@ REGISTER_SCRIPT(StarterPackViewPresenter);
 
 namespace {
 
-constexpr char Panel[] = "starter_pack_panel";
-constexpr char Overlay[] = "premium_purchase_overlay";
-constexpr char LoadingPanel[] = "loading";
-constexpr char RewardTile[] = "template_premium_reward_tab";
-constexpr char MailEffect[] = "floating_mail_fx";
 constexpr char MailboxIcon[] = "premium_purchase_overlay.mailbox_icon";
 
 bool Bought(const RuntimePlayerData& player, const Ref<PremiumItemShopData>& record) {
@@ -52,8 +47,8 @@ void StarterPackViewPresenter::Awake() {
 
 void StarterPackViewPresenter::Setup() {
     rewards.Clear();
-    smallStarterPackData = dataProvider->GetPremiumItemShopDataByObjectId(SmallPack);
-    largeStarterPackData = dataProvider->GetPremiumItemShopDataByObjectId(LargePack);
+    smallStarterPackData = dataProvider->GetPremiumItemShopDataByObjectId(Constants::STARTER_PACK_SMALL_ID);
+    largeStarterPackData = dataProvider->GetPremiumItemShopDataByObjectId(Constants::STARTER_PACK_LARGE_ID);
     ListContents(smallStarterPackData, left);
     ListContents(largeStarterPackData, right);
     if (iapSystem->IsStoreInitialised()) {
@@ -101,7 +96,8 @@ void StarterPackViewPresenter::ListContents(const Ref<PremiumItemShopData>& reco
         if (icon.empty()) {
             continue;
         }
-        rewards.Add<PremiumRewardTabViewPresenter>(RewardTile, &*pack.rewardsParent)->Setup(icon, quantity);
+        rewards.Add<PremiumRewardTabViewPresenter>(Constants::TEMPLATE_PREMIUM_REWARD_TAB, &*pack.rewardsParent)
+            ->Setup(icon, quantity);
     }
 }
 
@@ -148,14 +144,15 @@ void StarterPackViewPresenter::Buy(const Ref<PremiumItemShopData>& record) {
     if (!record) {
         return;
     }
-    guiService->OpenPanelView(LoadingPanel);
-    AnalyticTracker::TrackStoreFunnel("StarterPack", "itemClicked", "", Panel, "", "");
+    guiService->OpenPanelView(Constants::PANEL_ID_LOADING);
+    AnalyticTracker::TrackStoreFunnel("StarterPack", "itemClicked", "", Constants::PANEL_ID_STARTER_PACK_PANEL, "", "");
     iapSystem->PurchaseItem(iapSystem->StoreProductForBundleID(record->bundleId));
 }
 
 void StarterPackViewPresenter::OnPurchaseSuccess(const std::string& rewardedObjectId, Action<> onClose) {
     onRewardingComplete = std::move(onClose);
-    if (const auto overlay = guiService->OpenPanelView<PremiumPurchaseOverlayViewPresenter>(Overlay)) {
+    if (const auto overlay = guiService->OpenPanelView<PremiumPurchaseOverlayViewPresenter>(
+            Constants::PANEL_ID_PREMIUM_PURCHASE_OVERLAY)) {
         overlay->Setup(/*showMailbox=*/true);
     }
     // The large pack's button is the start of the flight for the large pack's chest, the small one's for any other.
@@ -167,7 +164,7 @@ void StarterPackViewPresenter::OnPurchaseSuccess(const std::string& rewardedObje
 
 Routine StarterPackViewPresenter::FlyMail(Vector3 from) {
     co_await WaitSeconds(dataProvider->GetGameConfig()->mailboxStarterPackAnimationTime);
-    const Ref<VFXData> record = dataProvider->GetVFXData(MailEffect);
+    const Ref<VFXData> record = dataProvider->GetVFXData(Constants::DB_KEY_FLOATING_MAIL_VFX);
     if (!record) {
         co_return;
     }
@@ -182,7 +179,7 @@ Routine StarterPackViewPresenter::FlyMail(Vector3 from) {
 }
 
 void StarterPackViewPresenter::Close() {
-    guiService->ClosePanelView(Panel);
+    guiService->ClosePanelView(Constants::PANEL_ID_STARTER_PACK_PANEL);
     // The panel also opens at sea after a purchase, where the island's HUD does not belong.
     if (guiService->CurrentStateId() == Constants::GUI_STATE_ID_STARTER_PACK_PANEL) {
         guiService->ChangeState(Injected<ShopItemPanelSystem>()->HudStateOfLevel());

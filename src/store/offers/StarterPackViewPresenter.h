@@ -24,9 +24,6 @@ struct PremiumItemShopData;
 /// The offer of a lifetime, for a few days: a small and a large pack for money, each with its gems, gold and goods.
 class StarterPackViewPresenter : public PanelPresenter {
 public:
-    static constexpr char SmallPack[] = "starterpacksmall";
-    static constexpr char LargePack[] = "starterpacklarge";
-
     void Setup();
     /// The pack's letter has already been put in the mailbox; this only shows it flying there.
     void OnPurchaseSuccess(const std::string& rewardedObjectId, Action<> onClose);

@@ -12,11 +12,7 @@ namespace brinehold {
 
 REGISTER_SCRIPT(NoSoftCurrencyExplainedViewPresenter);
 
-namespace {
-
-constexpr char CampIsland[] = "camp_island_level";
-
-}  // namespace
+namespace {}  // namespace
 
 void NoSoftCurrencyExplainedViewPresenter::Awake() {
     NoCurrencyConfirmationPanelViewPresenter::Awake();
@@ -59,7 +55,7 @@ void NoSoftCurrencyExplainedViewPresenter::OnGoToShopButton() {
 void NoSoftCurrencyExplainedViewPresenter::OnGotoCampButton() {
     AnalyticTracker::SendUiEvent(TRACK_UI_BUTTON_CONFIRMATION, TRACK_UI_CONFIRMATION_PANEL);
     const Action<> then = campCallback;
-    levelLoader->LoadLevelWithLoadingScreen(CampIsland, true);
+    levelLoader->LoadLevelWithLoadingScreen(Constants::CAMP_LEVEL_ID, true);
     CloseOwnPanel();
     Invoke(then);
 }

@@ -20,15 +20,7 @@ namespace brinehold {
 
 REGISTER_SCRIPT(PremiumLandViewPresenter);
 
-namespace {
-
-constexpr char Panel[] = "premium_land_panel";
-constexpr char Overlay[] = "premium_purchase_overlay";
-constexpr char LoadingPanel[] = "loading";
-constexpr char UnlockEffect[] = "PremiumLand_unlock_fx";
-constexpr char Background[] = "premium_land_background_0";
-
-}  // namespace
+namespace {}  // namespace
 
 void PremiumLandViewPresenter::Awake() {
     closeButton->onClick.Add(this, [this] { OnClose(); });
@@ -39,7 +31,8 @@ void PremiumLandViewPresenter::Setup(Action<> onClose) {
     onRewardingComplete = std::move(onClose);
     purchaseCost->SetText("");
     purchaseButton->SetInteractable(false);
-    premiumItemShopData = Injected<DataProviderSystem>()->GetPremiumItemShopDataByObjectId(PremiumLandObjectId);
+    premiumItemShopData =
+        Injected<DataProviderSystem>()->GetPremiumItemShopDataByObjectId(Constants::PREMIUM_LAND_OBJECT_ID);
     if (!premiumItemShopData) {
         ErrorReporting::RecordException("Premium item shop data could not be found.",
                                         "Premium item data with id premiumland could not be found in the database.");
@@ -59,18 +52,18 @@ void PremiumLandViewPresenter::LoadProduct() {
 }
 
 void PremiumLandViewPresenter::ShowTiles() {
-    tilesAmountText->SetText(ToText(maps->AvailableTiles(PremiumLandLevel)));
+    tilesAmountText->SetText(ToText(maps->AvailableTiles(Constants::PREMIUM_LAND_LEVEL_ID)));
 }
 
 void PremiumLandViewPresenter::OnPurchase() {
     const std::string& productId = storeProduct.StoreProductDefinition.ProductId;
     AnalyticTracker::TrackStoreFunnel("PremiumLand", "itemClicked", productId, "premium_land_panel", "", "");
-    guiService->OpenPanelView(LoadingPanel);
+    guiService->OpenPanelView(Constants::PANEL_ID_LOADING);
     iapSystem->PurchaseItem(storeProduct);
 }
 
 void PremiumLandViewPresenter::OnClose() {
-    guiService->ClosePanelView(Panel);
+    guiService->ClosePanelView(Constants::PANEL_ID_PREMIUM_LAND_PANEL);
     objectSelector->ResetHUDForAllEntities(/*includeTouched=*/true);
     guiService->ChangeState(Constants::GUI_STATE_ID_LEVEL_HUD);
     GameTimeSystem::Resume();
@@ -79,18 +72,19 @@ void PremiumLandViewPresenter::OnClose() {
 }
 
 void PremiumLandViewPresenter::OnPurchaseCompleted(const std::string& /*objectId*/) {
-    guiService->ClosePanelView(Panel);
+    guiService->ClosePanelView(Constants::PANEL_ID_PREMIUM_LAND_PANEL);
     guiService->ChangeState(Constants::GUI_STATE_ID_LEVEL_HUD);
-    if (const auto overlay = guiService->OpenPanelView<PremiumPurchaseOverlayViewPresenter>(Overlay)) {
+    if (const auto overlay = guiService->OpenPanelView<PremiumPurchaseOverlayViewPresenter>(
+            Constants::PANEL_ID_PREMIUM_PURCHASE_OVERLAY)) {
         overlay->Setup(/*showMailbox=*/false);
     }
-    const Ref<GameEntity> background = sceneSystem->GetEntityWithObjectId(Background);
+    const Ref<GameEntity> background = sceneSystem->GetEntityWithObjectId(Constants::PREMIUM_LAND_BACKGROUND_OBJECT_ID);
     if (!background) {
         ErrorReporting::RecordException("NullReferenceException",
                                         "NULL entity for Premium land UI VFX position: premium_land_background_0");
         return;
     }
-    entityFactory->CreateVFX(UnlockEffect, background->position());
+    entityFactory->CreateVFX(Constants::DB_KEY_PREMIUM_PURCHASE_FX, background->position());
 }
 
 }  // namespace brinehold

@@ -23,9 +23,6 @@ struct PremiumItemShopData;
 /// Offers the fog-bound spit beside the home island for money. Once it is bought, the fog lifts with a flourish.
 class PremiumLandViewPresenter : public PanelPresenter {
 public:
-    static constexpr char PremiumLandObjectId[] = "premiumland";
-    static constexpr char PremiumLandLevel[] = "premium_land_level_0";
-
     /// `onClose` runs once, when the panel closes.
     void Setup(Action<> onClose = {});
     /// After the land has been unlocked.

@@ -48,12 +48,7 @@ namespace brinehold {
 
 namespace {
 
-constexpr char LoadingPanel[] = "loading";
-constexpr char DeferredPanel[] = "deferred_purchase_information";
 constexpr char ShopScreen[] = "shop_item_panel";
-constexpr char StarterPackLetter[] = "starterPackReward";
-constexpr char PremiumLandHud[] = "premium_land_0_UI";
-constexpr char PremiumLandBackground[] = "premium_land_background_0";
 
 const char* FailureName(StorePurchaseFailureReason reason) {
     switch (reason) {
@@ -194,10 +189,10 @@ void IAPSystem::ShowPaymentSheet(const std::string& title, const std::string& pr
         return;
     }
     // The sheet takes the place of the waiting veil while the player decides, and gives it back after paying.
-    guiService->ClosePanelView(LoadingPanel, false);
+    guiService->ClosePanelView(Constants::PANEL_ID_LOADING, false);
     sheet->Setup(title, price, [this, answer](bool pay) {
         if (pay) {
-            guiService->OpenPanelView(LoadingPanel);
+            guiService->OpenPanelView(Constants::PANEL_ID_LOADING);
         }
         Invoke(answer, pay ? purchasing::SheetAnswer::Pay : purchasing::SheetAnswer::Cancel);
     });
@@ -237,7 +232,7 @@ void IAPSystem::OnStorePurchaseComplete(const StoreProduct& product) {
         product.StoreProductDefinition.ProductId);
     TriggerCloudSave();
     TryRewardPendingPurchases();
-    guiService->ClosePanelView(LoadingPanel, true);
+    guiService->ClosePanelView(Constants::PANEL_ID_LOADING, true);
 }
 
 void IAPSystem::TryRewardPendingPurchases() {
@@ -262,14 +257,14 @@ void IAPSystem::TryRewardPendingPurchases() {
     } catch (const std::exception& error) {
         ErrorReporting::RecordException(error);
     }
-    guiService->ClosePanelView(LoadingPanel, true);
+    guiService->ClosePanelView(Constants::PANEL_ID_LOADING, true);
 }
 
 bool IAPSystem::PassesPrechecks(const Ref<PremiumItemShopData>& row) {
     if (!row || tutorialService->IsTutorialActive()) {
         return false;
     }
-    const bool onCamp = runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId == CampIslandLevel;
+    const bool onCamp = runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId == Constants::CAMP_LEVEL_ID;
     switch (row->premiumItemType) {
         case PremiumItemType::HardCurrency:
             return true;
@@ -286,7 +281,7 @@ bool IAPSystem::PassesPrechecks(const Ref<PremiumItemShopData>& row) {
 }
 
 bool IAPSystem::IsPremiumLandRewardAvailable() {
-    const Ref<GameEntity> land = sceneSystem->GetEntityWithObjectId(PremiumLandHud);
+    const Ref<GameEntity> land = sceneSystem->GetEntityWithObjectId(Constants::OBJECT_ID_PREMIUM_LAND_UI);
     if (!land) {
         ErrorReporting::RecordException("NullReferenceException",
                                         "HUD Entity for Premium Land reward not found: premium_land_0_UI");
@@ -296,7 +291,7 @@ bool IAPSystem::IsPremiumLandRewardAvailable() {
     if (land->hasCloud() && land->cloud().data && level < land->cloud().data->unlockAtShipLevel) {
         return false;
     }
-    if (!sceneSystem->GetEntityWithObjectId(PremiumLandBackground)) {
+    if (!sceneSystem->GetEntityWithObjectId(Constants::PREMIUM_LAND_BACKGROUND_OBJECT_ID)) {
         ErrorReporting::RecordException(
             "NullReferenceException", "Background Entity for Premium Land reward not found: premium_land_background_0");
         return false;
@@ -307,7 +302,7 @@ bool IAPSystem::IsPremiumLandRewardAvailable() {
 void IAPSystem::GrantStarterPack(const Ref<PremiumItemShopData>& row) {
     // The pack's letter goes into the mailbox with the grant, in the same save; only the show waits.
     const Ref<GridObjectData> pack = dataProviderSystem->GetGridObjectData(row->rewardedItem);
-    mailBoxSystem->SendMessage(StarterPackLetter,
+    mailBoxSystem->SendMessage(Constants::MAIL_TEMPLATE_ID_STARTER_MESSAGE,
                                {RuntimePlayerMessagePayloadData{row->rewardedItem, pack ? pack->icon : "", 1}});
     const auto panel = guiService->OpenPanelView<StarterPackViewPresenter>(Constants::PANEL_ID_STARTER_PACK_PANEL);
     if (!panel) {
@@ -334,15 +329,16 @@ void IAPSystem::GrantPremiumLand(const Ref<PremiumItemShopData>& row) {
     if (panel) {
         panel->OnPurchaseCompleted(row->objectId);
     }
-    if (const Ref<GameEntity> background = sceneSystem->GetEntityWithObjectId(PremiumLandBackground)) {
+    if (const Ref<GameEntity> background =
+            sceneSystem->GetEntityWithObjectId(Constants::PREMIUM_LAND_BACKGROUND_OBJECT_ID)) {
         FactorySteps::SetViewState(*background, "Idle");
     }
     Injected<ObjectSelectorHUDSystem>()->ResetHUDForAllEntities(/*includeTouched=*/false);
 }
 
 bool IAPSystem::ProcessPurchase(const std::string& productId, const Action<>& takeFromPending) {
-    if (guiService->IsPanelOpen(DeferredPanel)) {
-        guiService->ClosePanelView(DeferredPanel, true);
+    if (guiService->IsPanelOpen(Constants::PANEL_ID_DEFERRED_PURCHASE_INFORMATION)) {
+        guiService->ClosePanelView(Constants::PANEL_ID_DEFERRED_PURCHASE_INFORMATION, true);
     }
     const Ref<PremiumItemShopData> row = dataProviderSystem->GetPremiumItemShopDataByBundleId(productId);
     if (!row) {
@@ -375,7 +371,7 @@ bool IAPSystem::ProcessPurchase(const std::string& productId, const Action<>& ta
 }
 
 void IAPSystem::OnStorePurchaseFailed(const std::string& productId, StorePurchaseFailureReason reason) {
-    guiService->ClosePanelView(LoadingPanel, true);
+    guiService->ClosePanelView(Constants::PANEL_ID_LOADING, true);
     const Ref<PremiumItemShopData> row = dataProviderSystem->GetPremiumItemShopDataByBundleId(productId);
     if (!row) {
         return;
@@ -392,7 +388,8 @@ void IAPSystem::OnStorePurchaseFailed(const std::string& productId, StorePurchas
     } else {
         AnalyticTracker::TrackStoreFunnel(storeType, "fail", productId, screen, "", FailureName(reason));
     }
-    if (const auto panel = guiService->OpenPanelView<InformationPanelViewPresenter>("information_panel", true)) {
+    if (const auto panel =
+            guiService->OpenPanelView<InformationPanelViewPresenter>(Constants::PANEL_ID_INFORMATION, true)) {
         panel->SetData(Localization::Translate(term));
     }
 }
@@ -405,8 +402,8 @@ void IAPSystem::OnDeferredPurchase(const StoreProduct& product) {
     }
     AnalyticTracker::TrackStoreFunnel(KindName(row->premiumItemType), "deferred",
                                       product.StoreProductDefinition.ProductId, ShopScreen, "", "");
-    guiService->ClosePanelView(LoadingPanel, true);
-    guiService->OpenPanelView(DeferredPanel, false);
+    guiService->ClosePanelView(Constants::PANEL_ID_LOADING, true);
+    guiService->OpenPanelView(Constants::PANEL_ID_DEFERRED_PURCHASE_INFORMATION, false);
 }
 
 }  // namespace brinehold

@@ -33,7 +33,6 @@ struct PremiumItemShopData;
 /// restarts and are tried again after every level load.
 class IAPSystem : public IInitializeSystem, public ITearDownSystem, public IEventListener<std::string> {
 public:
-    static constexpr char CampIslandLevel[] = "camp_island_level";
     /// The file of the data folder in which the device's store keeps purchases that are paid and not yet granted.
     static constexpr char JournalFileName[] = "store_purchases.json";
 

@@ -50,10 +50,7 @@ namespace brinehold {
 namespace {
 
 constexpr char ItemShopUI[] = "level_hud.item_shop";
-constexpr char RefreshCostView[] = "cost";
-constexpr char SpeedUpButton[] = "speed_up_button";
 constexpr char CloseButton[] = "close";
-constexpr char CampIsland[] = "camp_island_level";
 constexpr char EquipmentTab[] = "equipment";
 constexpr char CrewTab[] = "crew";
 
@@ -72,7 +69,9 @@ void ShopItemPanelSystem::Initialize() {
         initScrollLocalPos = rect->AnchoredPosition();
     }
     panelView->GetView<GUIButtonView>(CloseButton)->AddListener(this, [this] { Close(); });
-    panelView->GetView<GUIButtonView>(SpeedUpButton)->AddListener(this, [this] { OnSpeedUp(); });
+    panelView->GetView<GUIButtonView>(Constants::GUI_VIEW_ID_SHOP_PANEL_SPEED_UP_BUTTON)->AddListener(this, [this] {
+        OnSpeedUp();
+    });
 
     // Before the first level is known, the tabs are those of an island.
     if (CurrentLevelDetails()) {
@@ -87,7 +86,9 @@ void ShopItemPanelSystem::Initialize() {
     }
     if (currentTabType) {
         shopPanelBacking->SetSpriteNamed(currentTabType->shopBacking);
-        panelView->GetView(RefreshCostView)->GetScript<Text>()->SetText(ToText(currentTabType->refreshCost));
+        panelView->GetView(Constants::GUI_VIEW_ID_SHOP_PANEL_SPEED_UP_COST)
+            ->GetScript<Text>()
+            ->SetText(ToText(currentTabType->refreshCost));
         shopRefreshTimePopup->SetActive(IsUIEnabled() && currentTabType->refreshTime > 0);
     }
     dataBinding->AddData(Constants::DATABINDING_HAS_NEW_SHOP_ITEMS,
@@ -218,7 +219,7 @@ void ShopItemPanelSystem::Close() {
     const Ref<LevelDetailsData> level = CurrentLevelDetails();
     guiService->ChangeState(reopenPreviousState && !previousStateId.empty() ? previousStateId : HudStateOfLevel());
     const bool onIsland =
-        (level && level->isIsland) || playerService->GetRuntimePlayerData()->currentLevelId == CampIsland;
+        (level && level->isIsland) || playerService->GetRuntimePlayerData()->currentLevelId == Constants::CAMP_LEVEL_ID;
     if (onIsland) {
         for (const Ref<GameEntity>& entity : std::vector(spawnedObjects)) {
             if (entity && entity->isEnabled() && entity->hasView()) {
@@ -411,7 +412,9 @@ void ShopItemPanelSystem::ShowRefreshTime() {
     if (!currentTabType) {
         return;
     }
-    panelView->GetView(RefreshCostView)->GetScript<Text>()->SetText(ToText(currentTabType->refreshCost));
+    panelView->GetView(Constants::GUI_VIEW_ID_SHOP_PANEL_SPEED_UP_COST)
+        ->GetScript<Text>()
+        ->SetText(ToText(currentTabType->refreshCost));
     auto& times = playerService->GetRuntimePlayerData()->shopTabsRefreshRemainingTimes;
     if (times.contains(currentTabType->tabId)) {
         dataBinding->AddData<std::string>(Constants::DATABINDING_ITEM_SHOP_REFRESH_TIME,

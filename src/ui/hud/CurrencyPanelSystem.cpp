@@ -57,18 +57,18 @@ const CurrencyPanelSystem::Counter& CurrencyPanelSystem::CounterOf(CurrencyType 
     using Self = CurrencyPanelSystem;
     static constexpr std::array<Counter, Currencies.size()> Counters = {{
         {&RuntimeCurrencyData::softCurrency, &Self::currentSC, &Self::softCurrencyHudUpdateLocked,
-         Constants::DATABINDING_SC, "floating_coin_fx", "sc_floating_text_fx",
+         Constants::DATABINDING_SC, Constants::DB_KEY_FLOATING_COIN_VFX, Constants::DB_KEY_SC_FLOATING_TEXT_VFX,
          Constants::DATABINDING_SC_CURRENCY_HUD_BUTTON, &Self::OpenGoldShop},
         {&RuntimeCurrencyData::hardCurrency, &Self::currentHC, &Self::hardCurrencyHudUpdateLocked,
-         Constants::DATABINDING_HC, "floating_gem_fx", "hc_floating_text_fx",
+         Constants::DATABINDING_HC, Constants::DB_KEY_FLOATING_GEM_VFX, Constants::DB_KEY_HC_FLOATING_TEXT_VFX,
          Constants::DATABINDING_HC_CURRENCY_HUD_BUTTON, &Self::OpenGemShop},
         {&RuntimeCurrencyData::plansCurrency, &Self::currencyPlans, &Self::plansCurrencyHudUpdateLocked,
-         Constants::DATABINDING_PLANS, "floating_plans_fx", "plans_floating_text_fx",
+         Constants::DATABINDING_PLANS, Constants::DB_KEY_FLOATING_PLANS_VFX, Constants::DB_KEY_PLANS_FLOATING_TEXT_VFX,
          Constants::DATABINDING_PLANS_CURRENCY_HUD_BUTTON, &Self::OpenPlansInformation},
         {&RuntimeCurrencyData::battleTokensCurrency, &Self::currencyBattleTokens,
-         &Self::battleTokensCurrencyHudUpdateLocked, Constants::DATABINDING_BATTLE_TOKENS, "floating_battle_tokens_fx",
-         "battle_tokens_floating_text_fx", Constants::DATABINDING_BATTLE_TOKENS_CURRENCY_HUD_BUTTON,
-         &Self::OpenBattleTokenShop},
+         &Self::battleTokensCurrencyHudUpdateLocked, Constants::DATABINDING_BATTLE_TOKENS,
+         Constants::DB_KEY_FLOATING_BATTLE_TOKENS_VFX, Constants::DB_KEY_BATTLE_TOKENS_FLOATING_TEXT_VFX,
+         Constants::DATABINDING_BATTLE_TOKENS_CURRENCY_HUD_BUTTON, &Self::OpenBattleTokenShop},
     }};
     const auto index = static_cast<std::size_t>(currencyType);
     if (index >= Counters.size()) {

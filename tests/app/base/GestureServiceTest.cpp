@@ -1,5 +1,6 @@
 #include "app/base/gestures/GestureService.h"
 
+#include "app/base/Constants.h"
 #include "data/records/config/ApplicationConfig.h"
 #include "platform/render/InputQueue.h"
 #include "support/GestureRecorder.h"
@@ -15,7 +16,7 @@ protected:
         thresholds->doubleTapElapseTime = 0.6f;
         thresholds->holdMinElapseTime = 0.25f;
         thresholds->dragMinDistance = 0.1f;
-        Store(DatabaseService::ApplicationConfigKey, thresholds);
+        Store(Constants::DB_KEY_APP_CONFIG, thresholds);
         gestures = &Run<GestureService>();
         recorder.ListenTo(*gestures);
     }

@@ -64,6 +64,17 @@ TEST_F(UtilsTest, LoadsAssetsByAddressAndByLabel) {
     EXPECT_TRUE(none.Result().empty());
 }
 
+TEST_F(UtilsTest, ListsOfTextsCompareExactly) {
+    using ExtensionMethods::Collect;
+    using ExtensionMethods::ContainsAtLeastOneSame;
+
+    EXPECT_THAT(Collect({"a", "b", "a"}, {"a"}), ElementsAre("a", "a"));
+    EXPECT_TRUE(Collect({"a"}, {"A"}).empty());
+    EXPECT_TRUE(ContainsAtLeastOneSame({"rum", "gold"}, {"gold"}));
+    EXPECT_FALSE(ContainsAtLeastOneSame({"rum", "gold"}, {"Gold"}));
+    EXPECT_FALSE(ContainsAtLeastOneSame({}, {"gold"}));
+}
+
 TEST_F(UtilsTest, FindsTheFirstOrLastOfSeveralWordsInAnyCase) {
     const auto first = ExtensionMethods::IndexOfAny("Gold Chest", {"chest", "gold", "GOLD C"});
     const auto last = ExtensionMethods::LastIndexOfAny("Gold Chest", {"gold", "chest"});

@@ -1,5 +1,6 @@
 #include "online_ui/pvp/PvpRewardHelper.h"
 
+#include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/AllTables.h"
@@ -91,7 +92,7 @@ TEST_F(PvpRewardHelperTest, AFullChestPostsTheLeaguesPrizeAndAnUnknownPrizePosts
 
     helper->SendRewardToMailbox(data->GetLeagueDataForTrophyCount(10));
     ASSERT_EQ(player->messages.size(), 1U);
-    EXPECT_EQ(player->messages[0]->templateId, PvpRewardHelper::PVP_REWARD_LETTER);
+    EXPECT_EQ(player->messages[0]->templateId, Constants::MAIL_TEMPLATE_ID_PVP_REWARD);
     ASSERT_EQ(player->messages[0]->payload.size(), 1U);
     EXPECT_EQ(player->messages[0]->payload[0].gridObjectId, "league_chest_0");
     EXPECT_EQ(player->messages[0]->payload[0].icon, "chest_bronze");

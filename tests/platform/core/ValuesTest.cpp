@@ -12,6 +12,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Variant.h"
+#include "platform/core/Vector3.h"
 #include "platform/core/Version.h"
 
 namespace brinehold {
@@ -170,6 +171,39 @@ TEST(RandomTest, IntegerRangesLeaveOutTheirEnd) {
     }
     EXPECT_EQ(seen, (std::set{-1, 0, 1}));
     EXPECT_EQ(random.Range(3, 3), 3);
+}
+
+/// Both kinds of vector share one implementation of these; each must still answer in its own terms.
+template <class V>
+class VectorMathsTest : public testing::Test {};
+using VectorKinds = testing::Types<Vector2, Vector3>;
+TYPED_TEST_SUITE(VectorMathsTest, VectorKinds);
+
+TYPED_TEST(VectorMathsTest, LengthsDirectionsBlendsAndAngles) {
+    using V = TypeParam;
+    const V origin{};
+    V across{};
+    across.x = 3;
+    V up{};
+    up.y = 4;
+    const V corner = across + up;
+
+    EXPECT_FLOAT_EQ(corner.Magnitude(), 5);
+    EXPECT_FLOAT_EQ(V::Distance(across, up), 5);
+    EXPECT_TRUE(V::Approximately(corner.Normalized(), corner / 5));
+    EXPECT_EQ((corner * 1e-6f).Normalized(), origin);
+
+    EXPECT_EQ(V::Lerp(origin, across, 2), across);
+    EXPECT_EQ(V::LerpUnclamped(origin, across, 2), across * 2);
+    EXPECT_EQ(V::MoveTowards(origin, corner, 10), corner);
+    EXPECT_TRUE(V::Approximately(V::MoveTowards(origin, corner, 1), corner / 5));
+    EXPECT_TRUE(V::Approximately(V::ClampMagnitude(corner, 2.5f), corner / 2));
+    EXPECT_EQ(V::ClampMagnitude(corner, 6), corner);
+
+    EXPECT_FLOAT_EQ(V::Angle(across, up), 90);
+    EXPECT_FLOAT_EQ(V::Angle(across, across * -1), 180);
+    EXPECT_EQ(V::Angle(origin, up), 0);
+    EXPECT_FALSE(V::Approximately(origin, across * 1e-4f));
 }
 
 TEST(ListsTest, SortingKeepsTheOrderOfEqualElements) {

@@ -1,5 +1,6 @@
 #include "app/base/gestures/GestureService.h"
 
+#include "app/base/Constants.h"
 #include "app/base/gestures/TouchStats.h"
 #include "data/records/config/ApplicationConfig.h"
 #include "data/store/DatabaseService.h"
@@ -31,7 +32,7 @@ void Offer(std::vector<GestureHandler<Handler>> handlers, Consumes consumes) {
 }  // namespace
 
 void GestureService::Initialize() {
-    Stats().appConfig = database->Get<Ref<ApplicationConfig>>(DatabaseService::ApplicationConfigKey);
+    Stats().appConfig = database->Get<Ref<ApplicationConfig>>(Constants::DB_KEY_APP_CONFIG);
     EnableTouch(true);
     touchHandlersToRemove.clear();
     SetupTransitions();

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "platform/core/Errors.h"
+#include "platform/core/Format.h"
 
 namespace brinehold {
 namespace {
@@ -24,7 +23,7 @@ bool PoolService::HasPool(TypeId type) const {
 
 void PoolService::CreatePool(TypeId type, int initialSize, std::function<Entity()> instantiator) {
     if (HasPool(type)) {
-        throw InvalidOperationError(fmt::format("The pool of type {0} was already initialized", type.Name()));
+        throw InvalidOperationError(Format("The pool of type {0} was already initialized", type.Name()));
     }
     const Ref<PoolStack> pool = MakeRef<PoolStack>();
     pool->Instatiator = std::move(instantiator);

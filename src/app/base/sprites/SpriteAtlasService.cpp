@@ -14,10 +14,8 @@ Ref<Sprite> SpriteAtlasService::GetSprite(std::string_view id) const {
                                         Format("SpriteAtlasService is not initialized for sprite {0}.", id));
         return nullptr;
     }
-    for (const Ref<SpriteAtlas>& atlas : spriteAtlases) {
-        if (const Ref<Sprite> sprite = atlas->GetSprite(id)) {
-            return sprite;
-        }
+    if (const Ref<Sprite> sprite = FindSprite(id)) {
+        return sprite;
     }
     ErrorReporting::RecordException("SpriteAtlasService could not find sprite.",
                                     Format("SpriteAtlasService could not find sprite with id {0}.", id));

@@ -88,11 +88,11 @@ Vector2 ZoneLogic::GetZoneWorldSize(const std::string& zoneId) {
 
 ZoneAreaInfo ZoneLogic::GetZoneAreaInfo(const std::string& zoneId, const std::string& areaId) {
     const Ref<ZoneMapData> area = gameLogic.GetZoneMapDataByZoneAndLayer(zoneId, areaId);
-    return Describe(*area, CloudCellOf(*area, gameLogic.GetLayerObjects(zoneId, TILED_DataProvider::CloudsLayer)));
+    return Describe(*area, CloudCellOf(*area, gameLogic.GetLayerObjects(zoneId, Constants::DB_KEY_LAYER_TILED_CLOUDS)));
 }
 
 std::vector<ZoneAreaInfo> ZoneLogic::GetZoneAreaInfoList(const std::string& zoneId) {
-    const IGameLogic::LayerObjects clouds = gameLogic.GetLayerObjects(zoneId, TILED_DataProvider::CloudsLayer);
+    const IGameLogic::LayerObjects clouds = gameLogic.GetLayerObjects(zoneId, Constants::DB_KEY_LAYER_TILED_CLOUDS);
     std::vector<ZoneAreaInfo> infos;
     for (const Ref<ZoneMapData>& area : gameLogic.GetZoneMapDataByZone(zoneId)) {
         infos.push_back(Describe(*area, CloudCellOf(*area, clouds)));

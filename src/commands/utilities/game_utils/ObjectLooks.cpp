@@ -23,9 +23,6 @@ namespace brinehold {
 
 namespace {
 
-constexpr std::string_view OrderProgressPrefix = "order_list_";
-constexpr char ShipRepairPlaceholder[] = "@ship_repair_value";
-
 const char* TimedChestState(const GameEntity& chest) {
     if (!chest.hasTimedCommand()) {
         return "ready";
@@ -39,7 +36,7 @@ void FillIn(std::string& text, std::string_view placeholder, int value) {
 
 void FillInShipRepair(std::string& text, const GridObjectData& object) {
     if (const Ref<CommandData> repair = Injected<DataProviderSystem>()->GetCommandData(object.onTapCommand)) {
-        FillIn(text, ShipRepairPlaceholder, repair->count);
+        FillIn(text, Constants::TEXT_SHIP_REPAIR_VALUE, repair->count);
         return;
     }
     ErrorReporting::RecordException("[Utils] String replacement error.",
@@ -72,9 +69,11 @@ void GameUtils::SetChestState(const Ref<GridObjectData>& objectDataA, const Ref<
 void GameUtils::UpdateGridObjectOrderListVisualDetails(const Ref<GameEntity>& orderEntity) {
     const float percentFull = orderEntity->orderList().GetFillPercentage() * 100;
     for (const auto& entry : orderEntity->view().viewSceneComponent->trMap) {
-        if (entry->id->starts_with(OrderProgressPrefix)) {
-            const int threshold =
-                Numbers::ParseInt(Strings::Split(entry->id->substr(OrderProgressPrefix.size()), '_').at(0));
+        if (entry->id->starts_with(Constants::ORDER_LIST_PROGRESSION_DETAIL_PREFIX)) {
+            const int threshold = Numbers::ParseInt(
+                Strings::Split(
+                    entry->id->substr(std::string_view(Constants::ORDER_LIST_PROGRESSION_DETAIL_PREFIX).size()), '_')
+                    .at(0));
             entry->pivot->SetActive(percentFull >= static_cast<float>(threshold));
         }
     }
@@ -86,11 +85,11 @@ std::string GameUtils::UpdateGridObjectDescriptionText(const Ref<GridObjectData>
         ErrorReporting::RecordLog("Null or empty description for " + gridObjectData->objectId);
         return descriptionString;
     }
-    FillIn(descriptionString, "@unit_value", LevelToOrderValue(gridObjectData->level));
-    FillIn(descriptionString, "@hard_currency_value", gridObjectData->hardCurrencyPrice);
-    FillIn(descriptionString, "@soft_currency_value", gridObjectData->softCurrencyPrice);
-    FillIn(descriptionString, "@land_healer_value", gridObjectData->containerStorage);
-    if (Strings::Contains(descriptionString, ShipRepairPlaceholder)) {
+    FillIn(descriptionString, Constants::TEXT_UNIT_VALUE, LevelToOrderValue(gridObjectData->level));
+    FillIn(descriptionString, Constants::TEXT_HARD_CURRENCY_VALUE, gridObjectData->hardCurrencyPrice);
+    FillIn(descriptionString, Constants::TEXT_SOFT_CURRENCY_VALUE, gridObjectData->softCurrencyPrice);
+    FillIn(descriptionString, Constants::TEXT_LAND_HEALER_VALUE, gridObjectData->containerStorage);
+    if (Strings::Contains(descriptionString, Constants::TEXT_SHIP_REPAIR_VALUE)) {
         FillInShipRepair(descriptionString, *gridObjectData);
     }
     return descriptionString;
@@ -108,11 +107,11 @@ Color GameUtils::GetColourForRarity(const Ref<GameConfig>& gameConfig, RarityTyp
 std::string GameUtils::GetFloatingTextTemplateId(const Ref<EquipmentData>& equipmentData) {
     switch (equipmentData->specialty) {
         case EquipmentSpecialtyType::Pierce:
-            return "hit_floating_text_pierce_fx";
+            return Constants::DB_KEY_HIT_FLOATING_TEXT_PIERCE_VFX;
         case EquipmentSpecialtyType::Blast:
-            return "hit_floating_text_blast_fx";
+            return Constants::DB_KEY_HIT_FLOATING_TEXT_BLAST_VFX;
         case EquipmentSpecialtyType::Impact:
-            return "hit_floating_text_impact_fx";
+            return Constants::DB_KEY_HIT_FLOATING_TEXT_IMPACT_VFX;
         default:
             throw ArgumentError("The specialty of " + equipmentData->id + " has no hit text");
     }

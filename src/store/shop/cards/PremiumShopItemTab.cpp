@@ -23,8 +23,6 @@ REGISTER_SCRIPT(PremiumShopItemTab);
 namespace {
 
 constexpr char ShopScreen[] = "shop_item_panel";
-constexpr char LoadingPanel[] = "loading";
-constexpr char LoadingCloudPanel[] = "loading_cloud";
 
 }  // namespace
 
@@ -77,7 +75,7 @@ void PremiumShopItemTab::PurchaseItem() {
         Purchase();
         return;
     }
-    guiService->OpenPanelView(LoadingCloudPanel);
+    guiService->OpenPanelView(Constants::PANEL_ID_LOADING_CLOUD);
     purchased = true;
     cloudSystem->LoadCloudOwner();
 }
@@ -86,7 +84,7 @@ void PremiumShopItemTab::Receive(const std::string& eventId) {
     if (eventId != Constants::EVENT_ON_CLOUD_LOAD_CLOUD_OWNER_SUCCESS || !purchased) {
         return;
     }
-    guiService->ClosePanelView(LoadingCloudPanel);
+    guiService->ClosePanelView(Constants::PANEL_ID_LOADING_CLOUD);
     purchased = false;
     const std::string owner = Strings::Trim(cloudSystem->GetLastMistraelId());
     if (owner == GameServices::User()->GetUserId()) {
@@ -100,7 +98,7 @@ void PremiumShopItemTab::Receive(const std::string& eventId, const std::string& 
     if (eventId != Constants::EVENT_ON_CLOUD_LOAD_CLOUD_OWNER_FAIL || !purchased || !premiumItemShopData) {
         return;
     }
-    guiService->ClosePanelView(LoadingCloudPanel);
+    guiService->ClosePanelView(Constants::PANEL_ID_LOADING_CLOUD);
     purchased = false;
     AnalyticTracker::TrackStoreFunnel(premiumItemShopData->tabType, "fail", premiumItemShopData->bundleId, ShopScreen,
                                       "", "[Cloud save] Failed to check ownership.");
@@ -111,7 +109,7 @@ void PremiumShopItemTab::Receive(const std::string& eventId, const std::string& 
 }
 
 void PremiumShopItemTab::Purchase() {
-    guiService->OpenPanelView(LoadingPanel);
+    guiService->OpenPanelView(Constants::PANEL_ID_LOADING);
     iapSystem->PurchaseItem(storeProduct);
 }
 

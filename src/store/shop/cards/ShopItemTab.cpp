@@ -113,9 +113,10 @@ void ShopItemTab::FillDropRows() {
             }
         }
     };
-    fill(itemShopData->guaranteedLoot, dropGuaranteedRoot, dropGuaranteedText, "crew_drop_guaranteed",
-         "equipment_drop_guaranteed", false);
-    fill(itemShopData->lootProbabilities, dropRatesRoot, dropRatesText, "crew_drop_rate", "equipment_drop_rate", true);
+    fill(itemShopData->guaranteedLoot, dropGuaranteedRoot, dropGuaranteedText, Constants::HUD_CREW_DROP_GUARANTEED,
+         Constants::HUD_EQUIPMENT_DROP_GUARANTEED, false);
+    fill(itemShopData->lootProbabilities, dropRatesRoot, dropRatesText, Constants::HUD_CREW_DROP_RATE,
+         Constants::HUD_EQUIPMENT_DROP_RATE, true);
     infoButton->SetActive(!itemShopData->guaranteedLoot.empty() || !itemShopData->lootProbabilities.empty());
 }
 
@@ -126,7 +127,7 @@ void ShopItemTab::PurchaseItem() {
     if (amount > 0 || amount == -1) {
         const Ref<GridObjectData> object = dataProvider->GetGridObjectData(itemShopData->objectId);
         const bool goldPack = Strings::StartsWithIgnoreCase(itemShopData->objectId, "sc");
-        const bool tokenPack = Strings::StartsWithIgnoreCase(itemShopData->objectId, "battle_tokens");
+        const bool tokenPack = Strings::StartsWithIgnoreCase(itemShopData->objectId, Constants::TYPE_BATTLE_TOKENS);
         if (tokenPack && currency->HasMaxBattleTokens()) {
             ShowBattleTokensFullPopup();
             return;
