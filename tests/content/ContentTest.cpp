@@ -237,6 +237,24 @@ TEST_F(ContentTest, NoCommandOfADestroyedObjectDestroysItAgain) {
     }
 }
 
+TEST_F(ContentTest, EveryShipThatSteersItselfHasATemperament) {
+    // A rival's ship waiting at sea steers by the temperament of its zone object's stats, whatever it moves like.
+    std::set<std::string> rivals;
+    for (const auto* row : content.Rows("zone_objects_data")) {
+        const std::string type = row->value.Get("typeId").ToString();
+        if (type == "pvp_entry" || type == "pvp_opponent") {
+            rivals.insert(row->value.Get("statsId").ToString());
+        }
+    }
+    for (const auto* row : content.Rows("zone_objects_stats_data")) {
+        const std::string movement = row->value.Get("movementType").ToString();
+        const bool steers =
+            (!movement.empty() && movement != "Player") || rivals.contains(row->value.At("statsId").AsString());
+        EXPECT_TRUE(!steers || !row->value.Get("aiTypeId").ToString().empty())
+            << row->origin << ": " << row->value.At("statsId").AsString() << " steers itself but names no aiTypeId";
+    }
+}
+
 TEST_F(ContentTest, AMapNamesTheCellOfAnUnknownTile) {
     Assets::Add(std::filesystem::path(content.DataPath("TILED_map_dir")) / "sample_tiles.json",
                 R"({"tileproperties": {"0": {"objectId": "grid"}, "1": {"objectId": "lava"}}})");

@@ -39,6 +39,8 @@ TEMPERAMENTS = {
                                 "maxSideRandomDistance": 6},
     "ai_trail_opponent_default": {"trailForwardDistance": 3},
     "ai_ramming_opponent_default": {},
+    # Another player's ship waiting at sea to be challenged: it idles about its spawn point and shies from a hit.
+    "ai_rival_at_sea": {"roamRadius": 3, "fleeDistance": 4},
 }
 SHARED_TEMPERAMENT = {"roamRadius": 5, "roamThinkTime": span(2, 4), "playerTargetRadius": 14,
                       "fightThinkTime": span(1, 2), "fightManoeuvreTime": span(3, 5),

@@ -93,8 +93,8 @@ def define_marks(content):
     # the open sea it sails in the player's group, so that neither fires until the challenge is taken up.
     content.add("zone_objects_data", objectId="pvp_entry", typeId="pvp_entry", template="sea_marker",
                 statsId="pvp_entry", persistInZone=True, ignoreZoneCompletion=True, showOnMap=True)
-    content.add("zone_objects_stats_data", statsId="pvp_entry", groupId=["player"], hp=1, hpCap=1,
-                activeCollider=True)
+    content.add("zone_objects_stats_data", statsId="pvp_entry", aiTypeId="ai_rival_at_sea", groupId=["player"], hp=1,
+                hpCap=1, activeCollider=True)
     # The fleet's invasion, a flotilla under its banners.
     content.add("zone_objects_data", objectId="invasion_entry", typeId="invasion_entry", template="invasion_entry",
                 persistInZone=True, ignoreZoneCompletion=True, showOnMap=True)

@@ -1,6 +1,8 @@
 #include "journeys/campaign/Captain.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 
 #include "data/records/island/MergeComboData.h"
 #include "data/records/progression/TutorialStep.h"
@@ -145,12 +147,19 @@ bool Captain::PlayOn() {
                 }
                 const Ref<TaskData> task = Tables().GetTaskData(progress->taskId);
                 if (task && (!onlyHere || IsDoneAtSea(task->taskType) == IsAtSea()) && Pursue(*task, *progress)) {
+                    Trace(task->id + (onlyHere ? "" : ", away"));
                     return true;
                 }
             }
         }
     }
     return false;
+}
+
+void Captain::Trace(const std::string& move) {
+    if (std::getenv("CAPTAIN_TRACE")) {
+        std::cerr << "move " << moves << " on " << Here() << ": " << move << "\n";
+    }
 }
 
 bool Captain::IsDoneAtSea(TaskType type) {
@@ -434,10 +443,12 @@ bool Captain::PutToSea() {
     if (IsAtSea()) {
         return false;
     }
-    CloseAnyPanel();
-    // The button is hidden while a voyage that has already begun loads.
+    // The button is hidden while a voyage that has already begun loads, and while a show of something new holds the
+    // screen: its card comes up a moment after the HUD has gone, and is put away as it comes.
     for (int wait = 0; wait < 120 && !IsAtSea() && !player.Sees("level_hud/goto_zone"); ++wait) {
-        player.Wait(0.5);
+        if (!CloseAnyPanel()) {
+            player.Wait(0.5);
+        }
     }
     if (!IsAtSea() && !player.Sees("level_hud/goto_zone")) {
         throw DriverError("Neither the sail button nor the sea came.\n" + Situation());

@@ -125,6 +125,8 @@ protected:
 private:
     void PlayUntil(const std::string& goal, int moveLimit, const std::function<bool()>& reached);
     bool Pursue(const TaskData& task, const RuntimeTaskData& progress);
+    /// Says which task the move went for, when CAPTAIN_TRACE is set: a failed journey's path to its end.
+    void Trace(const std::string& move);
     /// Whether the task is worked at sea, or by going somewhere, rather than on the island at hand.
     static bool IsDoneAtSea(TaskType type);
     void LearnTheOpeningSkills();
