@@ -43,6 +43,7 @@ void BindSystems(Container& container) {
     BindProgressionSystems(container);
     BindOnlineSystems(container);
     BindStoreSystems(container);
+    BindAccountSystems(container);
 }
 
 void BindGameLogic(Container& container) {

@@ -2,6 +2,8 @@
 #include <utility>
 #include <vector>
 
+#include "accounts/social/FacebookConnectionService.h"
+#include "accounts/social/ISocialConnection.h"
 #include "app/base/Installers.h"
 #include "app/base/gestures/LevelGestureService.h"
 #include "app/base/gestures/ZoneGestureService.h"
@@ -90,6 +92,7 @@ TEST_F(CompositionTest, InterfacesLeadToTheSharedObjects) {
     EXPECT_EQ(dynamic_cast<IGameServices*>(&Get<IGameDataProvider>()), &Get<IGameServices>());
     EXPECT_THROW(Get<IGameLogic>(), ResolutionError);
     EXPECT_EQ(GameSystemInstaller::ResolveAll<ICacheHandler>().size(), 9u);
+    EXPECT_EQ(&Get<ISocialConnection>(), static_cast<ISocialConnection*>(&Get<FacebookConnectionService>()));
     EXPECT_NE(GameSystemInstaller::Resolve<CrewHired>(), GameSystemInstaller::Resolve<CrewHired>());
 }
 

@@ -5,11 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "analytics/errors/CrashlyticsService.h"
 #include "analytics/funnel/FunnelAnalyticsService.h"
 #include "app/base/Constants.h"
 #include "app/startup/BaseBootstrapper.h"
 #include "app/startup/BootstrapTask.h"
+#include "app/startup/tasks/PlatformTasks.h"
 #include "app/startup/tasks/ReloadTasks.h"
+#include "platform/async/Promise.h"
 #include "platform/core/Action.h"
 #include "platform/core/Application.h"
 #include "platform/core/Ref.h"
@@ -157,6 +160,19 @@ TEST_F(BootstrapServiceTest, ATimeOutFailsOnlyATaskThatIsStillRunning) {
     StepFrames(60);
 
     EXPECT_EQ(reports.Take("too slow"), 1);
+}
+
+TEST_F(BootstrapServiceTest, TheStartWaitsThreeSecondsAtMostForTheFirstCrashReporter) {
+    CrashlyticsService::Init({});  // a check under way answers no later caller
+    const Ref<BootstrapTask> task = MakeRef<CrashlyticsInitialisationTask>();
+    const Promise started = task->Run();
+    StepFrames(2 * FramesPerSecond);
+    EXPECT_TRUE(started.IsPending());
+
+    StepFrames(2 * FramesPerSecond);
+    EXPECT_TRUE(started.IsResolved());
+    EXPECT_TRUE(reports.Logged("[Crashlytics] Initialisation Timed out."));
+    EXPECT_THAT(funnel->steps, testing::IsEmpty());
 }
 
 TEST_F(BootstrapServiceTest, TheAutoReloadTaskOnlyComplainsInAnOrdinaryBuild) {

@@ -16,6 +16,7 @@ void BindSeaSystems(Container& container);
 void BindProgressionSystems(Container& container);
 void BindOnlineSystems(Container& container);
 void BindStoreSystems(Container& container);
+void BindAccountSystems(Container& container);
 
 void BindCommandHandlers(Container& container);
 void FillCommandTable(Container& container, CommandSystem& commands);

@@ -1,6 +1,3 @@
-#include "accounts/experiments/VeskService.h"
-#include "accounts/social/FacebookConnectionService.h"
-#include "accounts/social/ISocialConnection.h"
 #include "app/composition/bindings/Bindings.h"
 #include "platform/inject/Container.h"
 #include "store/offers/PremiumPurchaseCompletePanelSystem.h"
@@ -15,8 +12,6 @@ void BindStoreSystems(Container& container) {
     container.BindSingle<PremiumPurchaseCompletePanelSystem>();
     container.BindSingle<ShopItemPanelSystem>();
     container.BindSingle<CurrencyShopPanelSystem>();
-    container.BindSingle<VeskService>();
-    container.BindSingle<FacebookConnectionService>().WithInterfaces<ISocialConnection>();
 }
 
 }  // namespace brinehold
