@@ -6,16 +6,19 @@
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "journeys/campaign/Captain.h"
+#include "online/fleet/FleetData.h"
+#include "online/fleet/FleetService.h"
+#include "online/pvp/PvpService.h"
 
 namespace brinehold {
 namespace {
 
 using testing::IsSupersetOf;
 
-/// The Brine Sea's chapters played by touches, from a captain set down at the port at pirate level 4.
+/// The Brine Sea's chapters played by touches, from a captain set down at the port at pirate level 4 or later.
 class BrineSeaJourney : public Captain {
 protected:
-    void SetSailFromBrinehold() {
+    void SetSailFromBrinehold(int pirateLevel = 4) {
         // The opening is played for real, so the sloop has its gun and the ship lies in the Brine Sea.
         // It takes the same turns as the whole campaign's journey, restarts and all.
         WatchTheStory();
@@ -35,7 +38,7 @@ protected:
         Execute("build_ship_2", OnGrid("ship_1").front());
         player.Wait(3);
         Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->currentChapters.emplace();
-        while (Progress()->pirateLevel < 4) {
+        while (Progress()->pirateLevel < pirateLevel) {
             Get<CommandSystem>().Execute({}, CommandRecords::AddXp(20, "test"), Vector3::Zero, nullptr, nullptr);
             player.Wait(0.5);
             if (player.Sees("pirate_levelUp_dialog/closeButton")) {
@@ -43,6 +46,12 @@ protected:
                 player.Wait(1);
             }
         }
+    }
+
+    /// Puts chapters among the finished ones, as if they had been played, for the chapters that ask for them.
+    void CountAsPlayed(std::initializer_list<const char*> chapterIds) {
+        auto& done = Get<RuntimeChaptersProgressionDataService>().GetCompletedChapters();
+        done.insert(done.end(), chapterIds.begin(), chapterIds.end());
     }
 };
 
@@ -59,6 +68,22 @@ TEST_F(BrineSeaJourney, HempHollowAndCottonBeachAreClaimedAndTheMiddleWatersOpen
     EXPECT_EQ(Here(), "island_level_rev_10");
     ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_sea_6"));
     EXPECT_THAT(Progress()->claimedIslands, IsSupersetOf({"island_level_rev_0", "island_level_rev_10"}));
+}
+
+TEST_F(BrineSeaJourney, TheCaptainJoinsAFleetAtTheFlagTowerAndFightsInItsInvasion) {
+    ASSERT_NO_FATAL_FAILURE(SetSailFromBrinehold(6));
+    // As Odessa's third chapter hands her thread on, after the battles that the sea's other tests play.
+    CountAsPlayed({"chapter_odessa_1", "chapter_odessa_2", "chapter_odessa_3"});
+    Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_odessa_4,Two"});
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_5"));
+    EXPECT_FALSE(PlayerData()->currentFleetId.empty());
+    player.Restart(TimeSpan::FromMinutes(2));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_6"));
+    // The fight was fought to its end, and its score went to the fleet.
+    EXPECT_EQ(Here(), "camp_island_level");
+    const Ref<FleetData> fleet = Get<FleetService>().currentFleetData;
+    ASSERT_TRUE(fleet && fleet->invasionData);
+    EXPECT_GT(fleet->invasionData->invasionScores.GetOr(Get<PvpService>().GetUserIdFromSession(), 0), 0);
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ Captain::Captain() : IslandTest({.watchesIntro = true}) {
     LearnTheLateSkills();
     LearnTheYardSkills();
     LearnTheShopSkills();
+    LearnTheFleetSkills();
 }
 
 void Captain::WatchTheStory() {
@@ -244,8 +245,9 @@ bool Captain::CollectFinishedChapters() {
     }
     if (!player.Sees("quest_panel")) {
         const char* const button = IsAtSea() ? "zone_hud/questButton" : "level_hud/open_chapter_panel";
-        // Panels may lie one over another; each is put away in turn.
-        for (int panel = 0; panel < 4 && !player.Sees(button) && CloseAnyPanel(); ++panel) {
+        // Panels may lie one over another, over the button or beside it; each is put away in turn.
+        for (int panel = 0;
+             panel < 4 && (!player.Sees(button) || player.Sees("panelLayer/closeButton")) && CloseAnyPanel(); ++panel) {
         }
         if (!player.Sees(button)) {
             return false;

@@ -111,6 +111,13 @@ protected:
     /// Fights the battle under way by the helm, and puts its results away. False when no battle is on.
     bool FinishABattle();
 
+    /// Confirms the card that ends a duel or an invasion. False when none is shown.
+    bool PutAwayTheResults();
+    /// Opens the flag tower's panel in port, heading home first. False when there is no tower to tap.
+    bool OpenTheFlagTower();
+    /// Whether an open chapter has a task of another type still to do.
+    bool OthersHaveWorkOpen(TaskType type);
+
     Ref<GameEntity> Ship();
     bool IsAtSea();
     /// The level that the player is on: an island, a deck or a zone.
@@ -143,6 +150,8 @@ private:
     void LearnTheSeaSkills();
     /// After the kraken: the port's later fogs, and the way back to the port from wherever the captain is.
     void LearnTheLateSkills();
+    /// The flag tower's: joining a fleet and fighting in its invasion.
+    void LearnTheFleetSkills();
     /// The object one tier below in its merge chain, or empty.
     std::string LowerTier(const std::string& objectId);
 };

@@ -2,6 +2,7 @@
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/runtime/RuntimeCrewDataService.h"
 #include "entities/components/AllComponents.h"
+#include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
 #include "journeys/campaign/Captain.h"
 #include "platform/core/Strings.h"
@@ -28,7 +29,12 @@ void Captain::LearnTheCampSkills() {
             return GoHome();
         }
         LookAt(banner.front());
-        player.Tap("confirmButton/unlocked");
+        // The banner of the fog asked for, and not another that has also come unlocked.
+        const Handle<HUD_Object> hud = Get<HUD_Service>().GetHUD(banner.front());
+        if (!hud) {
+            return false;
+        }
+        player.Tap(hud->GetNode().Find("Container/confirmButton/unlocked"));
         player.Wait(1);
         return true;
     };

@@ -52,6 +52,9 @@ bool Captain::IsInBattle() {
 }
 
 bool Captain::FinishABattle() {
+    if (PutAwayTheResults()) {
+        return true;
+    }
     auto& gui = Get<GUIService>();
     if (gui.IsPanelOpen("skirmish_win_panel")) {
         // The banner, then the summary, each put away by a tap; the sea comes back after.
