@@ -1,4 +1,4 @@
-set(BRINEHOLD_FLAVOUR dev CACHE STRING "dev, sanitize or release")
+set(BRINEHOLD_FLAVOUR dev CACHE STRING "dev, sanitize, tsan or release")
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Game arithmetic must give the same floats on every machine, so multiply and add are never fused.
@@ -16,6 +16,11 @@ endif()
 if(BRINEHOLD_FLAVOUR STREQUAL sanitize)
     list(APPEND compile_flags -fsanitize=address,undefined -fno-sanitize-recover=all)
     list(APPEND link_flags -fsanitize=address,undefined)
+endif()
+
+if(BRINEHOLD_FLAVOUR STREQUAL tsan)
+    list(APPEND compile_flags -fsanitize=thread)
+    list(APPEND link_flags -fsanitize=thread)
 endif()
 
 add_compile_options(${compile_flags} -Wall -Wextra -Wno-missing-field-initializers -Werror)

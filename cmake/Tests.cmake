@@ -27,6 +27,10 @@ find_sources(driver_sources tools/driver)
 add_program(drive test ${driver_sources})
 target_link_libraries(drive PRIVATE ${whole_game})
 
+find_sources(soak_sources tools/faults)
+add_program(soak test ${soak_sources})
+target_link_libraries(soak PRIVATE ${whole_game})
+
 add_program(gallery test tools/showcase/main.cpp)
 target_link_libraries(gallery PRIVATE ${whole_game})
 

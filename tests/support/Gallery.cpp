@@ -144,6 +144,20 @@ public:
     Gallery(std::filesystem::path folder, const std::vector<std::string>& only, std::ostream& log)
         : folder(std::move(folder)), only(only.begin(), only.end()), log(log) {}
 
+    /// Plays the same game, and on each kind of level hands the player to `visit` instead of taking pictures.
+    std::vector<std::string> Tour(const LevelVisit& visit) {
+        visitor = visit;
+        player.expectsFailedCommands = true;
+        player.PassStarterPackOffer();
+        Fill();
+        TakeReports("filling the game");
+        for (const LevelKindMap& level : Levels) {
+            VisitLevel(level);
+        }
+        player.Quit();
+        return std::move(result.missed);
+    }
+
     GalleryResult Make() {
         player.expectsFailedCommands = true;
         player.PassStarterPackOffer();
@@ -289,6 +303,11 @@ private:
             ReturnHome();
             return;
         }
+        if (visitor) {
+            visitor(player, level.kind);
+            ReturnHome();
+            return;
+        }
         if (const std::string reports = TakeReports(level.kind); !reports.empty() && wantsLevel) {
             Miss(entry, reports);
         } else if (wantsLevel) {
@@ -384,7 +403,7 @@ private:
     void ShootEntryPanel(const std::string& id) {
         player.Wait(SettleSeconds);
         const GalleryEntry entry{PanelKind, id};
-        if (!Wanted(entry) || shownPanels.contains(id)) {
+        if (visitor || !Wanted(entry) || shownPanels.contains(id)) {
             return;
         }
         shownPanels.insert(id);
@@ -534,6 +553,7 @@ private:
     std::filesystem::path folder;
     std::set<std::string> only;
     std::ostream& log;
+    LevelVisit visitor;
     Player player;
     std::set<std::string> shownHuds;
     std::set<std::string> shownPanels;
@@ -560,6 +580,10 @@ std::vector<GalleryEntry> GalleryEntries() {
 GalleryResult MakeGallery(const std::filesystem::path& folder, const std::vector<std::string>& only,
                           std::ostream& log) {
     return Gallery(folder, only, log).Make();
+}
+
+std::vector<std::string> TourLevels(const LevelVisit& visit, std::ostream& log) {
+    return Gallery({}, {}, log).Tour(visit);
 }
 
 }  // namespace brinehold

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 namespace brinehold {
+
+class Player;
 
 /// One picture of the gallery: `kind/id`, as in "panel/settings_panel", "level/zone" or "hud/timer_hud".
 struct GalleryEntry {
@@ -27,6 +30,13 @@ struct GalleryResult {
 /// that an object on those levels carries, into `folder/<kind>/<id>.png`. With `only`, just those entries. Progress
 /// goes to `log`.
 GalleryResult MakeGallery(const std::filesystem::path& folder, const std::vector<std::string>& only, std::ostream& log);
+
+/// Is given the gallery's player on one kind of level, by the name of its picture ("zone", "battle", ...).
+using LevelVisit = std::function<void(Player& player, const std::string& levelKind)>;
+
+/// Plays the gallery's game and brings it to every kind of level in turn, handing it to `visit` on each and then
+/// taking it home. Returns, for each kind that could not be reached, why.
+std::vector<std::string> TourLevels(const LevelVisit& visit, std::ostream& log);
 
 /// Every entry that the gallery knows of, in the order in which it takes them.
 std::vector<GalleryEntry> GalleryEntries();
