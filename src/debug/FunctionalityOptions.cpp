@@ -139,7 +139,7 @@ DebugMembers FunctionalityOptions::Members() {
 }
 
 void FunctionalityOptions::ScreenShake() {
-    RunCommand("SCREEN_SHAKE", EnumName(ScreenShakeIntensity));
+    RunCommand(Constants::COMMAND_SCREEN_SHAKE, EnumName(ScreenShakeIntensity));
 }
 
 void FunctionalityOptions::ForceCompleteCurrent() {
@@ -279,7 +279,7 @@ void FunctionalityOptions::JumpToChapterById() {
     }
     for (const std::string& id : toOpen) {
         if (const Ref<ChapterData> chapter = data.GetChapterData(id)) {
-            RunCommand("INITIALISE_CHAPTER", id + "," + EnumName(chapter->threadType));
+            RunCommand(Constants::COMMAND_INITIALISE_CHAPTER, id + "," + EnumName(chapter->threadType));
         }
     }
 }
@@ -326,7 +326,7 @@ void FunctionalityOptions::ForceCrewTierUp() {
 
 void FunctionalityOptions::SpawnCrewMember() {
     if (!CrewId.empty()) {
-        RunCommand("SPAWN_CREW", CrewId, 1, /*createNew=*/true);
+        RunCommand(Constants::COMMAND_SPAWN_CREW, CrewId, 1, /*createNew=*/true);
     }
 }
 

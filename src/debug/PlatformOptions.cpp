@@ -1,5 +1,6 @@
 #include "debug/PlatformOptions.h"
 
+#include "app/base/Constants.h"
 #include "app/notifications/NotificationSystem.h"
 #include "platform/async/Time.h"
 
@@ -11,12 +12,18 @@ DebugMembers PlatformOptions::Members() {
         return M::Button(name, "Notifications", [templateId, channelId] { Schedule(templateId, channelId); });
     };
     return {
-        schedule("ScheduleReminderNotification", "general", "bh_general_channel_0"),
-        schedule("ScheduleShipHealthNotification", "ship_health", "bh_ship_health_channel_2"),
-        schedule("ScheduleShipUpgradeNotification", "ship_upgrade", "bh_ship_upgrade_channel_1"),
-        schedule("SchedulePvpBattleTokenNotification", "pvp_battle_tokens", "bh_pvp_tokens_channel_3"),
-        schedule("ScheduleFleetInvasionStartNotification", "fleet_invasion_started", "bh_fleet_invasion_channel_3"),
-        schedule("ScheduleFleetInvasionEndedNotification", "fleet_invasion_ended", "bh_fleet_invasion_channel_3"),
+        schedule("ScheduleReminderNotification", Constants::NOTIFICATION_TEMPLATE_ID_GENERAL,
+                 NotificationSystem::CHANNEL_GENERAL_ID),
+        schedule("ScheduleShipHealthNotification", Constants::NOTIFICATION_TEMPLATE_ID_SHIP_HEALTH,
+                 NotificationSystem::CHANNEL_SHIP_HEALTH_ID),
+        schedule("ScheduleShipUpgradeNotification", Constants::NOTIFICATION_TEMPLATE_ID_SHIP_UPGRADE,
+                 NotificationSystem::CHANNEL_SHIP_UPGRADE_ID),
+        schedule("SchedulePvpBattleTokenNotification", Constants::NOTIFICATION_TEMPLATE_ID_PVP_BATTLE_TOKENS,
+                 NotificationSystem::CHANNEL_PVP_TOKENS_ID),
+        schedule("ScheduleFleetInvasionStartNotification", Constants::NOTIFICATION_TEMPLATE_ID_FLEET_INVASION_STARTED,
+                 NotificationSystem::CHANNEL_FLEET_INVASION_ID),
+        schedule("ScheduleFleetInvasionEndedNotification", Constants::NOTIFICATION_TEMPLATE_ID_FLEET_INVASION_ENDED,
+                 NotificationSystem::CHANNEL_FLEET_INVASION_ID),
     };
 }
 

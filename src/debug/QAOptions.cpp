@@ -149,7 +149,7 @@ void QAOptions::LoadZoneTestEnvironment() {
 
 void QAOptions::LoadCampLevel() {
     Injected<RuntimePlayerDataService>()->GetRuntimePlayerData()->currentZoneLevelId = "zone_level_1";
-    LoadLevel("camp_island_level", [] {
+    LoadLevel(Constants::CAMP_LEVEL_ID, [] {
         if (Injected<RuntimeProgressionDataService>()->GetRuntimeProgressionData()->pirateLevel <= 4) {
             Injected<ShortcutSystem>()->ForceFillAllOrders();
             Injected<ShortcutSystem>()->ForceFillAllOrders();

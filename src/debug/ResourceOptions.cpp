@@ -107,20 +107,23 @@ DebugMembers ResourceOptions::Members() {
         M::Button("Add_Sword_ToInventory", "Inventory Manipulation", inventory(SWORD_TYPE)),
         M::Button("Add_Mask_ToInventory", "Inventory Manipulation", inventory(MASK_TYPE)),
         M::Button("Add_Type_ToInventory", "Inventory Manipulation", [this] { Add_Type_ToInventory(); }),
-        M::Button("SendWelcomeMail", "Mailbox", [] { Mail("welcomeMessage"); }),
+        M::Button("SendWelcomeMail", "Mailbox", [] { Mail(Constants::MAIL_TEMPLATE_ID_WELCOME_MESSAGE); }),
         M::Button(
             "SendNewVersionMail", "Mailbox", [this] { SendNewVersionMail(); }, 1),
         M::Button("SendSkirmishMail", "Mailbox",
                   [] {
-                      Mail("skirmishReward",
+                      Mail(Constants::MAIL_TEMPLATE_ID_SKIRMISH_REWARD,
                            {{.gridObjectId = "gem_0", .icon = "gem_0", .quantity = 5},
                             {.gridObjectId = "treasury_2", .icon = "treasuries_level_3", .quantity = 1}});
                   }),
         M::Button("SendPvpMail", "Mailbox",
-                  [] { Mail("pvpReward", {{.gridObjectId = "gem_2", .icon = "gem_2", .quantity = 1}}); }),
-        M::Button("SendDailyChestMail", "Mailbox", [] { Mail("dailyChest"); }),
-        M::Button("SendFleetKickMail", "Mailbox", [] { Mail("fleetKickMessage"); }),
-        M::Button("SendFleetBuildingMail", "Mailbox", [] { Mail("fleetBuildingMessage"); }),
+                  [] {
+                      Mail(Constants::MAIL_TEMPLATE_ID_PVP_REWARD,
+                           {{.gridObjectId = "gem_2", .icon = "gem_2", .quantity = 1}});
+                  }),
+        M::Button("SendDailyChestMail", "Mailbox", [] { Mail(Constants::MAIL_TEMPLATE_ID_DAILY_CHEST); }),
+        M::Button("SendFleetKickMail", "Mailbox", [] { Mail(Constants::MAIL_TEMPLATE_ID_FLEET_KICK_MESSAGE); }),
+        M::Button("SendFleetBuildingMail", "Mailbox", [] { Mail(Constants::MAIL_TEMPLATE_ID_FLEET_BUILDING_MESSAGE); }),
         M::Button("SendInvasionRewardMail", "Mailbox", &ResourceOptions::SendInvasionRewardMail),
         M::Button("SendInvasionNonParticipationMail", "Mailbox",
                   [] { SendNonParticipationMail("locked_chest_wood_nonparticipation_{0}"); }),
@@ -207,7 +210,7 @@ void ResourceOptions::LogIslandsResources() {
         Log::Error(report);
         text += report + "\n";
     };
-    add("camp_island_level");
+    add(Constants::CAMP_LEVEL_ID);
     for (int level = 0; level < 150; ++level) {
         add("island_level_" + std::to_string(level));
     }
@@ -249,20 +252,22 @@ void ResourceOptions::SendNewVersionMail() {
         AppVersionMail.empty()
             ? Injected<DatabaseService>()->Get<Ref<ApplicationConfig>>(Constants::DB_KEY_APP_CONFIG)->version
             : AppVersionMail;
-    Injected<MailBoxSystem>()->TrySendNewVersionMessage("newVersionMessage_" + version, {});
+    Injected<MailBoxSystem>()->TrySendNewVersionMessage(
+        Constants::MAIL_TEMPLATE_ID_NEW_VERSION_MESSAGE_PREFIX + version, {});
 }
 
 void ResourceOptions::SendInvasionRewardMail() {
     static const char* const chests[] = {"wood", "silver", "gold", "epic", "legendary"};
     const int kind = Random::Range(0, 5);
     const int number = Random::Range(1, 11);
-    Mail("invasionReward", {{.gridObjectId = Format("unlocked_chest_{0}_invasion_{1}", chests[kind], number),
-                             .icon = Format("chest_type_{0}", kind + 1),
-                             .quantity = 1}});
+    Mail(Constants::MAIL_TEMPLATE_ID_INVASION_REWARD_MESSAGE,
+         {{.gridObjectId = Format("unlocked_chest_{0}_invasion_{1}", chests[kind], number),
+           .icon = Format("chest_type_{0}", kind + 1),
+           .quantity = 1}});
 }
 
 void ResourceOptions::SendNonParticipationMail(const std::string& format) {
-    Mail("invasionReward",
+    Mail(Constants::MAIL_TEMPLATE_ID_INVASION_REWARD_MESSAGE,
          {{.gridObjectId = Format(format, Random::Range(1, 11)), .icon = "chest_thief_0", .quantity = 1}});
 }
 

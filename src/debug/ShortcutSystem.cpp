@@ -84,7 +84,7 @@ std::string LevelLocatedId(const Ref<GameEntity>& spawned) {
 
 void ShortcutSystem::AddXP(int xp) {
     const Ref<CommandData> command = CommandRecords::AddXp(xp, XP_TARGET);
-    command->vfx = "floating_xp_text_fx";
+    command->vfx = Constants::OBJECT_ID_FLOATING_TEXT_XP;
     const auto cameras = Camera::All();
     const Vector3 position = cameras.empty() || !cameras.front() ? Vector3() : cameras.front()->GetNode().Position();
     Injected<CommandSystem>()->Execute({}, command, position, Ref<GameEntity>());
@@ -326,7 +326,7 @@ void ShortcutSystem::MoveToZoneAndLevel(const std::string& zoneId, const std::st
 void ShortcutSystem::SpawnCrew(const std::vector<std::string>& ids, bool assign) {
     for (const std::string& id : ids) {
         const auto command = MakeRef<CommandData>();
-        command->type = "SPAWN_CREW";
+        command->type = Constants::COMMAND_SPAWN_CREW;
         command->output = id;
         command->count = 1;
         command->createNew = true;
@@ -410,11 +410,12 @@ void ShortcutSystem::AddReputation(int amount) {
     progression->reputationPoints = std::max(0, progression->reputationPoints + amount);
     const int maxReputation = dataProvider->GetGameConfig()->maxReputation;
     auto& binding = *Injected<DataBindingService>();
-    binding.AddData<std::string>("game.ui.current.reputation", Format("{0:F0}", progression->reputationPoints));
-    binding.AddData<float>("game.ui.current.reputation.percentage",
+    binding.AddData<std::string>(Constants::DATABINDING_REPUTATION_CURRENT,
+                                 Format("{0:F0}", progression->reputationPoints));
+    binding.AddData<float>(Constants::DATABINDING_REPUTATION_PERCENTAGE,
                            maxReputation > 0 ? static_cast<float>(progression->reputationPoints) / maxReputation : 0);
     if (amount < 0) {
-        EventDispatcherService<int>::Dispatch("on_reputation_lost", amount);
+        EventDispatcherService<int>::Dispatch(Constants::EVENT_ON_REPUTATION_LOST, amount);
     }
 }
 

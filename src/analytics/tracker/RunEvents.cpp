@@ -72,9 +72,9 @@ void AnalyticTracker::SendPingEvent() {
 
 void AnalyticTracker::SendLoadFunnel(String type, String breadcrumb, int step, String deltaTime) {
     LoadFunnel& funnel = Slot<LoadFunnel>();
-    if (type == "start") {
+    if (type == Constants::ANALYTIC_LOAD_FUNNEL_START) {
         funnel = {.sessionInstance = Guid::NewGuid().ToString()};
-    } else if (type == "reload_start") {
+    } else if (type == Constants::ANALYTIC_RELOAD_FUNNEL_START) {
         funnel.isReload = true;
     }
     funnel.funnelHistory.push_back({type, step, deltaTime});

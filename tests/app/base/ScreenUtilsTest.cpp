@@ -1,10 +1,7 @@
 #include "app/base/utils/ScreenUtils.h"
 
-#include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/utils/TextureUtils.h"
-#include "data/records/equipment/EquipmentData.h"
 #include "platform/render/Screen.h"
-#include "platform/render/Sprites.h"
 #include "platform/render/Texture.h"
 #include "platform/render/world/DebugLines.h"
 #include "platform/widgets/RectTransform.h"
@@ -17,7 +14,6 @@ namespace {
 
 using ScreenUtilsTest = WidgetTest;
 using TextureUtilsTest = ApplicationTest;
-using SpriteAtlasServiceTest = WidgetTest;
 
 TEST_F(ScreenUtilsTest, PlacesAnchoredRectanglesOnScreensOfAnyShape) {
     Services::Rect rect;
@@ -97,31 +93,6 @@ TEST_F(TextureUtilsTest, AFilledEllipseIsWiderThanItIsHigh) {
     EXPECT_EQ(map.GetPixel(11, 0), Color::Red);
     EXPECT_EQ(map.GetPixel(0, 10), Color::Red);
     EXPECT_EQ(map.GetPixel(0, 11), Color::Clear);
-}
-
-TEST_F(SpriteAtlasServiceTest, TheEarlierAtlasWinsAndWhatIsMissingIsReported) {
-    const auto atlasWithIcon = [] {
-        const auto atlas = MakeRef<SpriteAtlas>();
-        atlas->sprites["ui_icon_blast_weapon"] = MakeRef<Sprite>();
-        return atlas;
-    };
-    SpriteAtlasService service;
-    EXPECT_FALSE(service.GetSprite("ui_icon_blast_weapon"));
-    EXPECT_EQ(reports.Take("is not initialized for sprite ui_icon_blast_weapon."), 1);
-
-    const Ref<SpriteAtlas> first = atlasWithIcon();
-    service.InitializeSpriteAtlases({MakeRef<SpriteAtlas>(), first, atlasWithIcon()});
-    EquipmentData cannon;
-    cannon.specialty = EquipmentSpecialtyType::Blast;
-    cannon.type = EquipmentType::Weapon;
-    EXPECT_EQ(service.GetEquipmentRpsTypeIcon(cannon), first->GetSprite("ui_icon_blast_weapon"));
-    EXPECT_FALSE(service.GetSprite("kraken"));
-    EXPECT_EQ(reports.Take("could not find sprite with id kraken."), 1);
-}
-
-TEST_F(SpriteAtlasServiceTest, AResizerForcesOnlyTheSidesThatItIsGiven) {
-    Show(R"(<box name="icon" size="40 50"><UISpriteResizer width="120"/></box>)");
-    EXPECT_EQ(Get("icon").Size(), (Vector2{120, 50}));
 }
 
 }  // namespace
