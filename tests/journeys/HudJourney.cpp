@@ -100,6 +100,8 @@ TEST(HudJourney, TheEndOfTheLastBarOpensNoPopup) {
 
 TEST(HudJourney, TheInventoryListsEachItemOnceAndExplainsIt) {
     Player player;
+    EXPECT_FALSE(player.Sees("inventory_button")) << "the hold opens with the wheelwright's chapter";
+    player.RunCommand("ui_enable_inventory_HUD");
     player.Tap("inventory_button");
     EXPECT_TRUE(player.Sees("emptyInfo"));
     player.Tap("closeButton");

@@ -63,6 +63,8 @@ T Finish(Player& player, const Task<T>& task) {
 void UnlockPvp(Player& player) {
     player.PassStarterPackOffer();
     player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 5;
+    // The duels open with Odessa's third chapter, which runs this.
+    player.RunCommand("ui_enable_pvp_hud");
     player.Get<PvpService>().FetchOpponents({});
     player.WaitUntil("the rivals", [&] { return !player.Get<PvpService>().currentMatchmakingOpponents.empty(); });
 }
@@ -296,6 +298,7 @@ TEST(OnlineJourney, TwoCaptainsTalkInTheRoomAndOneBlocksTheOther) {
     Player ben(anne);
     ben.WaitUntil("the room", [&ben] { return ben.Get<ChatService>().globalChannel.has_value(); });
     anne.WaitUntil("the room", [&anne] { return anne.Get<ChatService>().globalChannel.has_value(); });
+    anne.RunCommand("ui_enable_pvp_hud");
     anne.Tap("open_pvp_panel");
     anne.Tap("globalChatTabButton");
     anne.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);

@@ -27,6 +27,8 @@ class PvpBattleJourney : public IslandTest {
 protected:
     PvpBattleJourney() {
         Progress()->pirateLevel = Config()->pvpPirateLevelUnlock;
+        // Odessa's third chapter opens the duels with this.
+        player.RunCommand("ui_enable_pvp_hud");
         Get<PvpService>().FetchOpponents({});
         player.WaitUntil("the rivals", [&] { return !Get<PvpService>().currentMatchmakingOpponents.empty(); });
     }

@@ -100,6 +100,10 @@ constexpr Opener Openers[] = {
     {"mailbox_letter_panel", "Invasion Spoils", "mailbox_panel"},
 };
 
+/// The commands with which the chapters up to that level open the HUD's buttons.
+constexpr const char* UnlockedButtons[] = {"ui_enable_crew_HUD",  "ui_enable_inventory_HUD", "ui_enable_crew_collection_HUD",
+                                           "ui_enable_item_shop", "ui_enable_pvp_hud",       "show_camp_buttons"};
+
 /// Pirates to have aboard, so that the crew's screens and figures have somebody to show.
 constexpr const char* Crew[] = {"crew_member_carpenter_2", "crew_member_harvester_r_1", "crew_member_gunner_2"};
 
@@ -257,6 +261,10 @@ private:
         currencies.GainBattleTokens(5);
         auto& commands = player.Get<CommandSystem>();
         commands.Execute({}, CommandRecords::AddXp(ExperienceGained, "gallery"), Vector3(), Ref<GameEntity>());
+        // The buttons that the chapters before that level have switched on.
+        for (const char* unlock : UnlockedButtons) {
+            player.RunCommand(unlock);
+        }
         for (const auto& [objectId, count] : {std::pair{"wood_1", 2}, {"wood_2", 1}, {"rope_1", 2}, {LockedChest, 1}}) {
             commands.Execute({}, CommandRecords::SpawnOnGrid(objectId, count), Vector3(), Ref<GameEntity>());
         }

@@ -10,6 +10,8 @@
 #include "app/startup/BootstrapService.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/loader/DataLoader.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/commands/CommandData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/store/DatabaseService.h"
@@ -88,6 +90,14 @@ void Player::Reload() {
 void Player::PassStarterPackOffer() {
     Get<RuntimePlayerDataService>().GetRuntimePlayerData()->starterPackEndTime = Get<TimeService>().GetServerTime();
     Get<DatabaseService>().Flush();
+}
+
+void Player::RunCommand(const std::string& commandId) {
+    const Ref<CommandData> command = Get<DataProviderSystem>().GetCommandData(commandId);
+    if (!command) {
+        throw DriverError("no command " + commandId + " in the table");
+    }
+    Get<CommandSystem>().Execute({}, command, nullptr);
 }
 
 }  // namespace brinehold

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Action.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/inject/Injected.h"
@@ -46,6 +48,9 @@ public:
     /// Lets the starter pack's offer run out through the player's record, and saves it, so that a pirate level of 3
     /// or more opens no offer over what a test is doing.
     void PassStarterPackOffer();
+    /// Runs a command of the game's own table, as a chapter or a tutorial would, for a test that starts past the
+    /// chapter that runs it: `RunCommand("ui_enable_pvp_hud")`.
+    void RunCommand(const std::string& commandId);
 
     bool expectsFailedCommands = false;
 

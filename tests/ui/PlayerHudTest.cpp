@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include "app/base/Constants.h"
@@ -90,6 +91,37 @@ TEST_F(PlayerHudTest, TheWayBackFromCampShowsOnlyWhereThereIsSomewhereToGo) {
     record->tribesInvadedIslands[island] = {"tribe", "fort"};
     EXPECT_FALSE(exitShows(island));
     EXPECT_TRUE(exitShows("ship_level_0"));
+}
+
+// Each button of the HUD waits for the chapter that runs its command, and stays once it shows, over a restart too.
+TEST_F(PlayerHudTest, ButtonsWaitForTheCommandsThatOpenThem) {
+    const std::pair<const char*, const char*> unlocks[] = {
+        {"ui_enable_crew_HUD", "crew_selection"},     {"ui_enable_inventory_HUD", "inventory_button"},
+        {"ui_enable_crew_collection_HUD", "crew_collection"}, {"ui_enable_item_shop", "item_shop"},
+        {"ui_enable_pvp_hud", "open_pvp_panel"},
+    };
+    for (const auto& [command, button] : unlocks) {
+        EXPECT_FALSE(player.Sees(button)) << button;
+        player.RunCommand(command);
+        EXPECT_TRUE(player.Sees(button)) << button;
+    }
+    EXPECT_TRUE(player.Sees("global_chat_preview")) << "the room's preview opens with the duels";
+    player.Restart();
+    for (const auto& [command, button] : unlocks) {
+        EXPECT_TRUE(player.Sees(button)) << button << " after a restart";
+    }
+}
+
+TEST_F(PlayerHudTest, TheReputationShowsFromTheLevelOfTheBlackMarket) {
+    const Ref<RuntimeProgressionData> progression = Get<RuntimeProgressionDataService>().GetRuntimeProgressionData();
+    const int unlock = Get<DataProviderSystem>().GetGameConfig()->tribesPirateLevelUnlock;
+    player.PassStarterPackOffer();
+    progression->pirateLevel = unlock - 1;
+    player.Step(2);
+    EXPECT_FALSE(player.Sees("reputation_info"));
+    progression->pirateLevel = unlock;
+    player.Step(2);
+    EXPECT_TRUE(player.Sees("reputation_info"));
 }
 
 TEST_F(PlayerHudTest, TheCardStaysUntilItsObjectGoesOrNothingIsTapped) {

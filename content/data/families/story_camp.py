@@ -71,11 +71,15 @@ def define(content):
                   "A bloom bomb heals it. Drop one on the rot.")
     chapter_intro(content, "chapter_camp_3",
                   "The old wheelwright still turns, if somebody feeds it. Wood and rope make a wheel.",
-                  "Tap the wheelwright to see its order.", finger="T1_converter_0_lvl_0")
+                  "Wheels and other goods don't sit on the quay. They go in your Hold, safe from gulls.",
+                  "Tap the wheelwright to see its order.", finger="T1_converter_0_lvl_0",
+                  unlock="ui_enable_inventory_HUD", button="level_hud.inventory_button")
     chapter_intro(content, "chapter_camp_4",
                   "A port needs pirates, and pirates drink at the Salty Dog. Let's go and hire some.")
     chapter_intro(content, "chapter_camp_5",
-                  "Pick a pirate who looks like they can lift things. Ignore the one asleep in the soup.")
+                  "Pick a pirate who looks like they can lift things. Ignore the one asleep in the soup.",
+                  "The Roster keeps a face for every pirate you meet, hired or not. Handy for grudges.",
+                  unlock="ui_enable_crew_collection_HUD", button="level_hud.crew_collection")
     chapter_intro(content, "chapter_camp_6",
                   "Behind that fog sit a sail workshop and a scrapyard. Both rusty, both ours.",
                   "Tap the banner and let the yard see daylight.", finger="camp_cloud_1_UI")

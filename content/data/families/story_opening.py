@@ -110,7 +110,11 @@ def define_voyage(content):
     content.add("tutorials_data", id="start_chapter_E", trigger="start_chapter_E", persist=True)
     tutorial_step(content, "start_chapter_E", 0, "intro_next",
          "A castaway lives here and says he can swing an axe. Tap a palm and he'll prove it.",
-         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, exitActions=["tutorialEnded"])
+         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, exitActions=["callCommand?ui_enable_crew_HUD"])
+    tutorial_step(content, "start_chapter_E", 1, "intro_next",
+         "Every hand you find signs on under Crew. Tap it to see who's aboard and who's napping.",
+         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=["pointFinger?level_hud.crew_selection"],
+         exitActions=["disablePointFinger", "tutorialEnded"])
 
     # The Brine Sea has no route from here. Marlow shows the way on the chart, which then offers the port's card with its
     # first crossing for free. He does so each time the chart opens until the player has moored at Brinehold.

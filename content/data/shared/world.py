@@ -154,14 +154,24 @@ def tutorial_step(content, tutorial_id, index, trigger, text, dialog="TUT_INFO_D
     content.add("tutorial_steps_data", **(row | members))
 
 
-def chapter_intro(content, chapter_id, *lines, finger=""):
-    """Words told as a chapter opens. The last line points at the place where its task is done, if `finger` names it."""
+def chapter_intro(content, chapter_id, *lines, finger="", unlock="", button=""):
+    """Words told as a chapter opens. The last line points at the place where its task is done, if `finger` names it.
+
+    `unlock` names a command that switches a button of the HUD on as the first line is put away; the second line
+    then points at that `button` (a "panel.view") while it says what the button is for."""
     tutorial_id = f"start_{chapter_id}"
     content.add("tutorials_data", id=tutorial_id, trigger=tutorial_id, persist=True)
     for index, text in enumerate(lines):
-        members = {"dialog": "TUT_INTERACTIVE_DIALOG", "maskAlpha": 0.5}
+        members = {"dialog": "TUT_INTERACTIVE_DIALOG", "maskAlpha": 0.5, "exitActions": []}
+        if unlock and index == 0:
+            members["exitActions"] = [f"callCommand?{unlock}"]
+        if button and index == 1:
+            members["awakeActions"] = [f"pointFinger?{button}"]
+            members["exitActions"] = ["disablePointFinger"]
         if index == len(lines) - 1:
-            members["exitActions"] = ["disablePointFinger", "tutorialEnded"]
+            members["exitActions"] = [*members["exitActions"], "disablePointFinger", "tutorialEnded"]
             if finger:
                 members["awakeActions"] = [f"pointFinger?{finger}"]
+        if not members["exitActions"]:
+            del members["exitActions"]
         tutorial_step(content, tutorial_id, index, "intro_next", text, **members)

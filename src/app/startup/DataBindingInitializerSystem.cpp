@@ -41,6 +41,7 @@ void DataBindingInitializerSystem::Initialize() {
     Seed<std::string>(Constants::DATABINDING_SHIP_HP_CURRENT);
     Seed<std::string>(Constants::DATABINDING_REPUTATION_CURRENT);
     Seed<float>(Constants::DATABINDING_REPUTATION_PERCENTAGE);
+    Seed<bool>(Constants::DATABINDING_REPUTATION_UNLOCKED);
     Seed<std::string>(Constants::DATABINDING_SHIP_LEVEL);
     Seed<std::string>(Constants::DATABINDING_ZONE_NAME);
     Seed<std::string>(Constants::DATABINDING_ISLAND_NAME);

@@ -12,6 +12,7 @@
 #include "data/runtime/RuntimeCrewDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
+#include "island/trade/BlackMarketSystem.h"
 #include "platform/core/Format.h"
 #include "ui/binding/DataBindingService.h"
 
@@ -50,6 +51,7 @@ void HudFigures::UpdateLevel() {
     const int level = progressionService->GetRuntimeProgressionData()->pirateLevel;
     if (HasChanged(shown.shipLevel, level)) {
         dataBinding->AddData(Constants::DATABINDING_SHIP_LEVEL, std::to_string(level));
+        dataBinding->AddData(Constants::DATABINDING_REPUTATION_UNLOCKED, blackMarket->UnlockLevelReached(level));
     }
 }
 

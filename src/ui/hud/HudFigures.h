@@ -7,13 +7,14 @@
 
 namespace brinehold {
 
+class BlackMarketSystem;
 class DataBindingService;
 class DataProviderSystem;
 class RuntimeCrewDataService;
 class RuntimeProgressionDataService;
 class RuntimeShipDataService;
 
-/// Copies the level, the crew, the hull, the reputation and the management dot from the player's records to the binding
+/// Copies the level (and whether it opens the reputation gauge), the crew, the hull, the reputation and the management dot from the player's records to the binding
 /// tree. It is asked in every frame, so it formats and writes only what has changed.
 class HudFigures {
 public:
@@ -43,6 +44,7 @@ private:
     void UpdateReputation();
     void UpdateManagementDot();
 
+    Injected<BlackMarketSystem> blackMarket;
     Injected<DataBindingService> dataBinding;
     Injected<DataProviderSystem> dataProvider;
     Injected<RuntimeCrewDataService> crewService;

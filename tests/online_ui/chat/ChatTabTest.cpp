@@ -34,6 +34,7 @@ TEST(ChatTabTest, AFifthLineInsideOneWindowStartsThePenaltyAndIsNotSent) {
     config->chatSpammingMaxMessages = 3;
     config->chatSpammingTimeThreshold = 60;
     config->chatSpammingTimePenalty = 120;
+    player.RunCommand("ui_enable_pvp_hud");
     player.Tap("open_pvp_panel");
     player.Tap("globalChatTabButton");
     player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
@@ -55,6 +56,7 @@ TEST(ChatTabTest, AFifthLineInsideOneWindowStartsThePenaltyAndIsNotSent) {
 TEST(ChatTabTest, TheLengthLimitIsCountedInCharactersAndOncePerLine) {
     Player player;
     player.WaitUntil("the room", [&] { return player.Get<ChatService>().globalChannel.has_value(); });
+    player.RunCommand("ui_enable_pvp_hud");
     player.Tap("open_pvp_panel");
     player.Tap("globalChatTabButton");
     player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);

@@ -38,6 +38,8 @@ constexpr char CreateMatch[] = "/game/rpc/create_match";
 void UnlockPvp(Player& player) {
     player.PassStarterPackOffer();
     player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 5;
+    // The duels open with Odessa's third chapter, which runs this.
+    player.RunCommand("ui_enable_pvp_hud");
     player.Get<PvpService>().FetchOpponents({});
     player.WaitUntil("the rivals", [&] { return !player.Get<PvpService>().currentMatchmakingOpponents.empty(); });
 }

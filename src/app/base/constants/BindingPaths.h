@@ -36,6 +36,8 @@ inline constexpr char DATABINDING_SHIP_HP_CURRENT[] = "game.ui.ship.hp.current.v
 inline constexpr char DATABINDING_SHIP_HP_PERCENTAGE[] = "game.ui.ship.hp.current.perc";
 inline constexpr char DATABINDING_REPUTATION_CURRENT[] = "game.ui.current.reputation";
 inline constexpr char DATABINDING_REPUTATION_PERCENTAGE[] = "game.ui.current.reputation.percentage";
+/// The reputation gauge shows from the pirate level at which the black market, which it opens, does.
+inline constexpr char DATABINDING_REPUTATION_UNLOCKED[] = "game.ui.current.reputation.unlocked";
 inline constexpr char DATABINDING_SHIP_HP_REGEN[] = "game.ui.ship.hp.regen";
 inline constexpr char DATABINDING_ISLAND_NAME[] = "game.ui.island.name";
 inline constexpr char DATABINDING_ZONE_NAME[] = "game.ui.zone.name";
