@@ -153,6 +153,8 @@ TEST_F(AnalyticsBufferTest, EveryEventWakesTheWorkerWithoutAFrame) {
 }
 
 TEST_F(AnalyticsBufferTest, AFailedWriteAndADamagedLineCostNoOtherRecord) {
+    EXPECT_THAT(NamesInFile(), ElementsAre());
+    EXPECT_FALSE(reports.Logged("Failed to load")) << "a first launch has no buffer yet, and that is no error";
     GiveFile({Record("a")});
     const std::filesystem::path path = dataFolder.Path() / FileName;
     const std::string line = Files::Read(path);

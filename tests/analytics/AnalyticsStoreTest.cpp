@@ -34,6 +34,17 @@ TEST_F(AnalyticsStoreTest, TypedValuesComeBackAndAreNotReadableOnTheDisk) {
     EXPECT_THAT(Files::Read(File("")), testing::Not(testing::HasSubstr("afloat")));
 }
 
+// A first launch has no store yet, which is no error; a store that cannot be read is one.
+TEST_F(AnalyticsStoreTest, OnlyAStoreThatCannotBeReadLogsAnError) {
+    EXPECT_EQ(Load(), -1);
+    EXPECT_FALSE(reports.Logged("Error reading"));
+    Save();
+    Files::Write(File(""), "?");
+    EXPECT_EQ(Load(), -1);
+    EXPECT_TRUE(reports.Logged("Error reading"));
+    reports.TakeAll();
+}
+
 TEST_F(AnalyticsStoreTest, ACrashWhileTheFilesAreReplacedLosesNothing) {
     for (const char* missing : {"", ".signature"}) {
         Save();

@@ -1,6 +1,7 @@
 #include "support/Gallery.h"
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <set>
 
@@ -36,6 +37,7 @@
 #include "online/pvp/PvpService.h"
 #include "platform/async/Time.h"
 #include "platform/core/Strings.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Templates.h"
 #include "progression/tutorial/TutorialService.h"
 #include "sea/battles/StrongholdArrivalMethod.h"
@@ -101,8 +103,9 @@ constexpr Opener Openers[] = {
 };
 
 /// The commands with which the chapters up to that level open the HUD's buttons.
-constexpr const char* UnlockedButtons[] = {"ui_enable_crew_HUD",  "ui_enable_inventory_HUD", "ui_enable_crew_collection_HUD",
-                                           "ui_enable_item_shop", "ui_enable_pvp_hud",       "show_camp_buttons"};
+constexpr const char* UnlockedButtons[] = {
+    "ui_enable_crew_HUD",  "ui_enable_inventory_HUD", "ui_enable_crew_collection_HUD",
+    "ui_enable_item_shop", "ui_enable_pvp_hud",       "show_camp_buttons"};
 
 /// Pirates to have aboard, so that the crew's screens and figures have somebody to show.
 constexpr const char* Crew[] = {"crew_member_carpenter_2", "crew_member_harvester_r_1", "crew_member_gunner_2"};
@@ -346,11 +349,42 @@ private:
             });
             // The foes sail in and fade up after the ship.
             player.Wait(2 * ArrivalSeconds);
+            if (level.way != Way::Duel) {
+                SailIntoTheFight();
+            }
         } catch (const std::exception& error) {
             log << level.kind << ": " << error.what() << '\n';
             return false;
         }
         return true;
+    }
+
+    /// The foes of a battle wait out of sight, as pins around the ship, until it comes within their reach. The ship
+    /// steers at the nearest of them, as a player does, until it is in the picture.
+    void SailIntoTheFight() {
+        constexpr float InSight = 9;
+        constexpr float Push = 300;
+        for (int leg = 0; leg < 12; ++leg) {
+            const Ref<GameEntity> ship = player.Get<SceneSystem>().GetPlayerShip();
+            if (!ship) {
+                return;
+            }
+            std::optional<Vector3> nearest;
+            for (const auto& foe :
+                 Contexts::sharedInstance().game.GetEntities(GameMatcher::AllOf(GameMatcher::AIFighter))) {
+                const Vector3 away = foe->position() - ship->position();
+                if (!nearest || away.Magnitude() < nearest->Magnitude()) {
+                    nearest = away;
+                }
+            }
+            if (!nearest || nearest->Magnitude() < InSight) {
+                return;
+            }
+            const float length = nearest->Magnitude();
+            const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
+            const Vector2 towards{middle.x + Push * nearest->x / length, middle.y + Push * nearest->z / length};
+            player.Drag(middle, towards, 0.5);
+        }
     }
 
     /// Opens the screen from which the battle is entered, takes its picture, and attacks.

@@ -96,8 +96,10 @@ TEST_F(PlayerHudTest, TheWayBackFromCampShowsOnlyWhereThereIsSomewhereToGo) {
 // Each button of the HUD waits for the chapter that runs its command, and stays once it shows, over a restart too.
 TEST_F(PlayerHudTest, ButtonsWaitForTheCommandsThatOpenThem) {
     const std::pair<const char*, const char*> unlocks[] = {
-        {"ui_enable_crew_HUD", "crew_selection"},     {"ui_enable_inventory_HUD", "inventory_button"},
-        {"ui_enable_crew_collection_HUD", "crew_collection"}, {"ui_enable_item_shop", "item_shop"},
+        {"ui_enable_crew_HUD", "crew_selection"},
+        {"ui_enable_inventory_HUD", "inventory_button"},
+        {"ui_enable_crew_collection_HUD", "crew_collection"},
+        {"ui_enable_item_shop", "item_shop"},
         {"ui_enable_pvp_hud", "open_pvp_panel"},
     };
     for (const auto& [command, button] : unlocks) {

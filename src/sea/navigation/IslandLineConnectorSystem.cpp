@@ -9,6 +9,7 @@
 #include "entities/GameEntity.h"
 #include "entities/components/AllComponents.h"
 #include "entities/factory/FactoryPool.h"
+#include "platform/render/world/SpriteRenderer.h"
 #include "platform/scene/Node.h"
 
 namespace brinehold {
@@ -61,6 +62,13 @@ void IslandLineConnectorSystem::BuildLines() {
         line->SetEulerAngles({0, std::atan2(dz, -dx) * DegreesPerRadian, 0});
         const Vector3 scale = line->LocalScale();
         line->SetLocalScale({LengthScale * length, scale.y, scale.z});
+        // The stretch would draw one chevron from island to island, as thin as a thread; a row of them is a route.
+        for (const Handle<SpriteRenderer>& piece : line->GetScriptsInChildren<SpriteRenderer>()) {
+            const Vector2 size = piece->Size();
+            if (size.y > 0) {
+                piece->tiling = Vector2{std::max(1.0f, std::round(size.x * LengthScale * length / size.y)), 1};
+            }
+        }
         lineConnectors.push_back(line);
     }
 }

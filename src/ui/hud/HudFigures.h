@@ -14,8 +14,9 @@ class RuntimeCrewDataService;
 class RuntimeProgressionDataService;
 class RuntimeShipDataService;
 
-/// Copies the level (and whether it opens the reputation gauge), the crew, the hull, the reputation and the management dot from the player's records to the binding
-/// tree. It is asked in every frame, so it formats and writes only what has changed.
+/// Copies the level (and whether it opens the reputation gauge), the crew, the hull, the reputation and the management
+/// dot from the player's records to the binding tree. It is asked in every frame, so it formats and writes only what
+/// has changed.
 class HudFigures {
 public:
     void Update();

@@ -40,8 +40,8 @@ BufferFile::BufferFile(const std::string& fileName)
 EventList BufferFile::LoadFromFile() const {
     EventList records;
     if (!Files::Exists(path)) {
-        // Every first launch comes here, so there is no exception for the crash reporters.
-        logger->Error(LoadFailure);
+        // Every first launch comes here, and so does every launch after a buffer was sent in full: no error.
+        logger->Info("No buffer to load yet");
         return records;
     }
     try {

@@ -18,6 +18,7 @@ namespace brinehold::analytics {
 namespace {
 
 constexpr char UnreadableMessage[] = "[Analytics] Error reading analytics '{0}' file. First launch?";
+constexpr char FirstLaunchMessage[] = "[Analytics] No analytics '{0}' file yet: a first launch.";
 
 void WriteOneLine(const std::filesystem::path& path, const std::string& line) {
     EncryptedLocalWriter(path, DictionaryFile::encryptionKey(), DictionaryFile::EncryptionIV()).WriteLine(line);
@@ -139,8 +140,8 @@ std::optional<DictionaryFile::Data> DictionaryFile::ReadEitherPair() const {
     if (Files::Exists(TemporaryPath(filePath)) && Files::Exists(TemporaryPath(fileSignaturePath))) {
         return ReadSigned(TemporaryPath(filePath), TemporaryPath(fileSignaturePath));
     }
-    // Every first launch comes here, so there is no exception for the crash reporters.
-    logger->Error(UnreadableMessage, filePath.string());
+    // Every first launch comes here. Nothing is wrong, so it is no error, and there is nothing for the crash reporters.
+    logger->Info(FirstLaunchMessage, filePath.string());
     return std::nullopt;
 }
 
