@@ -312,7 +312,7 @@ void LockedObjectPanelViewPresenter::OnTimedInProgressStateButton() {
             break;
         }
         default:
-            AnalyticTracker::TrackSpendHC("complete_time", cost, "time", objectId);
+            AnalyticTracker::TrackSpendHC(Constants::ANALYTIC_COMPLETE_TIME, cost, "time", objectId);
             timer.remainingTime = SpeedUpTypeDetails::TimeIsUp;
             OnCloseButton();
             break;
