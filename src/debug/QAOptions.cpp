@@ -3,13 +3,12 @@
 #include <filesystem>
 
 #include "accounts/abtests/ABTestSystem.h"
-#include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
 #include "analytics/testing/IssueTester.h"
 #include "app/base/Constants.h"
 #include "app/base/constants/DataKeys.h"
+#include "app/startup/tasks/DataTasks.h"
 #include "data/loader/DataLoader.h"
-#include "data/queries/CacheHandlers.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
@@ -80,12 +79,7 @@ void QAOptions::LoadDatabaseBackUp() {
 }
 
 void QAOptions::ReloadAssets() {
-    Injected<DataLoader>()->ReloadAssets([] {
-        Injected<DataLoader>()->LoadData([] {
-            ClearAllCaches();
-            AnalyticTracker::RefreshReferences();
-        });
-    });
+    Injected<DataLoader>()->ReloadAssets([] { Injected<DataLoader>()->LoadData([] { DropCachedRecords(); }); });
 }
 
 void QAOptions::ReloadDataAndLevel() {

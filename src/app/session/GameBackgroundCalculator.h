@@ -31,8 +31,8 @@ public:
     void OnSessionEnding();
     void OnSessionCreated();
 
-    /// Counts the rests of the chest-mission slots down and says when one is over. Nothing calls it yet, since
-    /// chest missions are not switched on.
+    /// Counts down the cooldowns of the chest-mission slots and announces each one that is over. Nothing calls it yet,
+    /// since chest missions are not switched on.
     void UpdateMissionTimers(float elapsedSeconds, DateTime serverTime);
     void UpdateSystemServerTimersDebug() {}
     void ReduceTimersDebug(float /*seconds*/) {}

@@ -162,6 +162,27 @@ TEST_F(BootstrapServiceTest, ATimeOutFailsOnlyATaskThatIsStillRunning) {
     EXPECT_EQ(reports.Take("too slow"), 1);
 }
 
+TEST_F(BootstrapServiceTest, AStoppedTaskIsDoneAndAResetOneForgetsItsTimeOut) {
+    plan.behaviours["solo"] = "time out";
+    const Ref<BootstrapTask> task = MakeRef<PlannedTask>();
+    task->SetId("solo");
+    task->Run();
+    task->StopTask();
+    EXPECT_TRUE(task->IsDone());
+
+    task->Reset();
+    EXPECT_TRUE(task->IsCancelled());
+    task->Run();
+    StepFrames(FramesPerSecond / 2);
+    task->Reset();
+    bool timedOut = false;
+    task->Run().Catch(task.Get(), [&timedOut](const std::exception&) { timedOut = true; });
+    StepFrames(FramesPerSecond * 3 / 4);
+    EXPECT_FALSE(timedOut);
+    StepFrames(FramesPerSecond / 2);
+    EXPECT_TRUE(timedOut);
+}
+
 TEST_F(BootstrapServiceTest, TheStartWaitsThreeSecondsAtMostForTheFirstCrashReporter) {
     CrashlyticsService::Init({});  // a check under way answers no later caller
     const Ref<BootstrapTask> task = MakeRef<CrashlyticsInitialisationTask>();
