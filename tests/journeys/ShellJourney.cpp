@@ -14,8 +14,10 @@
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/store/DatabaseService.h"
+#include "data/store/SaveFiles.h"
 #include "framework/game/GameServices.h"
 #include "online/pvp/PvpService.h"
 #include "platform/async/Task.h"
@@ -23,6 +25,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Ref.h"
+#include "platform/device/Preferences.h"
 #include "platform/ecs/Systems.h"
 #include "platform/inject/Container.h"
 #include "platform/inject/Injected.h"
@@ -33,6 +36,7 @@
 #include "support/GameTest.h"
 #include "support/LegalNotice.h"
 #include "support/Player.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
 
@@ -215,6 +219,32 @@ TEST(ShellJourney, WithCloudSaveOffTheGameStartsOnTheDevicesClock) {
 
     EXPECT_EQ(start.Count("cloud_system_connected"), 0);
     EXPECT_NEAR((player.Get<TimeService>().GetServerTime() - Time::UtcNow()).TotalSeconds(), 0, 1);
+}
+
+TEST(ShellJourney, OnceTheCampIsFoundEveryStartBeginsThereAndASaveFromANewerBuildIsNoticed) {
+    Player player;
+    const auto level = [&player] {
+        return player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->currentLevelId;
+    };
+    const auto isOpen = [&player](const char* panel) { return player.Get<GUIService>().IsPanelOpen(panel); };
+    EXPECT_EQ(level(), "island_level_0");
+    EXPECT_FALSE(isOpen(Constants::PANEL_ID_UPDATE_NOTIFICATION));
+    EXPECT_EQ(Preferences::GetInt(SaveFiles::ANDROID_SAVE_FILE_MIGRATED), 1);
+
+    // Only a start from cold marks the old save files as moved.
+    Preferences::DeleteKey(SaveFiles::ANDROID_SAVE_FILE_MIGRATED);
+    player.Reload();
+    EXPECT_FALSE(Preferences::HasKey(SaveFiles::ANDROID_SAVE_FILE_MIGRATED));
+
+    player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->visitedIslands.push_back(
+        Constants::CAMP_LEVEL_ID);
+    player.Get<DatabaseService>().Set("app_version", JsonValue::Parse(R"([{"version": "999.0.0"}])"), true);
+    player.Get<DatabaseService>().Flush();
+    player.Restart();
+
+    EXPECT_EQ(level(), Constants::CAMP_LEVEL_ID);
+    EXPECT_TRUE(isOpen(Constants::PANEL_ID_PIRATE_LEVEL_HUD));
+    EXPECT_TRUE(isOpen(Constants::PANEL_ID_UPDATE_NOTIFICATION));
 }
 
 TEST(ShellJourney, ReloadsLeaveNoDoubledListenerAndNoStaleView) {
