@@ -4,7 +4,8 @@ set(support ${CMAKE_CURRENT_LIST_DIR}/../tests/support)
 set(environment
     ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-16
     LSAN_OPTIONS=suppressions=${support}/library-leaks.txt:print_suppressions=0
-    UBSAN_OPTIONS=print_stacktrace=1)
+    UBSAN_OPTIONS=print_stacktrace=1
+    TSAN_OPTIONS=suppressions=${support}/thread-races.txt)
 
 function(add_filtered_test name program filter)
     add_test(${name} ./${program} --gtest_filter=${filter} --gtest_brief=1)

@@ -23,6 +23,8 @@
 #include "island/grid/SceneSystem.h"
 #include "island/mail/MailBoxSystem.h"
 #include "island/trade/BlackMarketSystem.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/Files.h"
 #include "platform/vendors/PurchasingStore.h"
 #include "store/purchases/IAPSystem.h"
 #include "store/shop/ShopItemPanelSystem.h"
@@ -95,6 +97,47 @@ TEST(ShopJourney, APurchaseInterruptedBetweenPaymentAndGrantArrivesOnceAfterARes
     player.Restart();
     player.Wait(2);
     EXPECT_EQ(Gems(player), before + 60) << "delivered once";
+}
+
+TEST(ShopJourney, APurchaseThatWasGrantedButNotYetConfirmedIsNotGrantedAgain) {
+    Player player;
+    const int before = Gems(player);
+    const std::filesystem::path journal = DataFolder::File(IAPSystem::JournalFileName);
+    purchasing::Store::Instance().SetStopsAfterPayment(true);
+    player.Tap("hc_container");
+    player.Tap(Target::Text("$0.99"));
+    player.Tap("payButton");
+    player.WaitUntil("the payment", [&] { return !purchasing::Store::Instance().OpenPurchases().empty(); });
+    const std::string paidAndOpen = Files::Read(journal);
+    player.Restart();
+    player.WaitUntil("the gems to arrive", [&] { return Gems(player) == before + 60; });
+    player.Wait(1);
+
+    // As when the game stops after saving the grant and before the shop hears of it: the purchase is open again.
+    player.Quit();
+    Files::Write(journal, paidAndOpen);
+    player.Start();
+    player.WaitUntilStarted();
+    player.WaitUntil("the purchase to close", [] { return purchasing::Store::Instance().OpenPurchases().empty(); });
+    player.Wait(2);
+    EXPECT_EQ(Gems(player), before + 60) << "granted once";
+}
+
+TEST(ShopJourney, PurchasesMadeInTwoRunsAreBothGranted) {
+    Player player;
+    const int before = Gems(player);
+    const auto buy = [&] {
+        player.Tap("hc_container");
+        player.Tap(Target::Text("$0.99"));
+        player.Tap("payButton");
+        player.WaitFor("premium_purchase_complete_panel");
+        player.Tap("close");
+        player.WaitUntilGone("premium_purchase_complete_panel");
+    };
+    buy();
+    player.Restart();
+    buy();
+    EXPECT_EQ(Gems(player), before + 120) << "the second order is a new one, not the first one again";
 }
 
 class ShopOffersJourney : public IslandTest {};

@@ -7,7 +7,6 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -211,46 +210,6 @@ std::string LastEvent(const LifeRecord& record) {
     return record.events.empty() ? "nothing" : record.events.back().first;
 }
 
-std::string Tail(const std::filesystem::path& file) {
-    const std::string text = Files::ReadIfExists(file).value_or("");
-    return text.size() > 1500 ? text.substr(text.size() - 1500) : text;
-}
-
-pid_t StartLife(const Soak& soak, const std::filesystem::path& folder, int life, std::uint64_t seed,
-                const std::string& activity) {
-    const std::string logFile = (folder / fmt::format("life-{}.log", life)).string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    const std::string program = soak.program.string();
-    std::vector<std::string> words = {program, "--life", folder.string(), std::to_string(life), std::to_string(seed),
-                                      activity};
-    std::vector<char*> arguments;
-    for (std::string& word : words) {
-        arguments.push_back(word.data());
-    }
-    arguments.push_back(nullptr);
-    pid_t child = 0;
-    const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed) {
-        throw std::runtime_error(fmt::format("{} cannot be started", program));
-    }
-    return child;
-}
-
-/// Waits for the child to end by itself, and says whether it did in time.
-bool Reap(pid_t child, std::chrono::steady_clock::time_point deadline, int& status) {
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (waitpid(child, &status, WNOHANG) == child) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
 }  // namespace
 
 int RunKilledLife(const std::filesystem::path& folder, int life, std::uint64_t seed, const std::string& activity) {
@@ -307,11 +266,14 @@ void SoakKills(Soak& soak) {
     std::filesystem::create_directories(folder);
     Expectation expected;
     std::map<std::string, int> killsDuring;
+    int packsPaid = 0;
     for (int life = 0; life <= soak.counts.kills; ++life) {
         const bool isLast = life == soak.counts.kills;
         const std::string activity = isLast ? "check" : Activities.at(soak.Roll(0, Activities.size() - 1));
         const auto deadline = std::chrono::steady_clock::now() + LongestLife;
-        const pid_t child = StartLife(soak, folder, life, soak.luck(), activity);
+        const std::filesystem::path log = folder / fmt::format("life-{}.log", life);
+        const pid_t child = StartSoakProcess(
+            soak, {"--life", folder.string(), std::to_string(life), std::to_string(soak.luck()), activity}, log);
         const auto isReady = [&] {
             const auto lives = ReadLedger(LedgerFile(folder));
             const auto found = lives.find(life);
@@ -331,32 +293,33 @@ void SoakKills(Soak& soak) {
             waitpid(child, &status, 0);
             ended = true;
         } else if (!ended) {
-            ended = Reap(child, deadline, status);
+            const std::optional<int> ending = AwaitProcess(child, deadline);
+            ended = ending.has_value();
+            status = ending.value_or(0);
         }
         if (!ended) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            soak.Find("kills", fmt::format("life {} ({}) hung; its log ends:\n{}", life, activity,
-                                           Tail(folder / fmt::format("life-{}.log", life))));
+            AwaitProcess(child, std::chrono::steady_clock::now());
+            soak.Find("kills", fmt::format("life {} ({}) hung; its log ends:\n{}", life, activity, LogTail(log)));
         }
         const LifeRecord record = ReadLedger(LedgerFile(folder))[life];
         const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        if (!killed && !(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS && isLast)) {
-            soak.Find(
-                "kills",
-                fmt::format("life {} ({}) ended by itself with status {} after \"{}\"; its log ends:\n{}", life,
-                            activity, status, LastEvent(record), Tail(folder / fmt::format("life-{}.log", life))));
+        if (ended && !killed && !(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS && isLast)) {
+            soak.Find("kills",
+                      fmt::format("life {} ({}) ended by itself with status {} after \"{}\"; its log ends:\n{}", life,
+                                  activity, status, LastEvent(record), LogTail(log)));
         }
         Judge(soak, life, record, expected, activity);
+        packsPaid +=
+            static_cast<int>(std::ranges::count(record.events, std::pair<std::string, std::string>("paid", "")));
         if (killed) {
+            ++soak.killsMade;
             ++killsDuring[fmt::format("{} after \"{}\"", activity, LastEvent(record))];
         }
         fmt::print("soak: kills: life {} ({}) {} after \"{}\"\n", life, activity, killed ? "killed" : "ended",
                    LastEvent(record));
         std::fflush(stdout);
     }
-    fmt::print("soak: kills: {} kills, {} paid packs in the last life's count, last save {}\n", soak.counts.kills,
-               expected.paid, expected.savedMarker);
+    fmt::print("soak: kills: {} kills, {} packs paid, last save {}\n", soak.killsMade, packsPaid, expected.savedMarker);
     for (const auto& [moment, count] : killsDuring) {
         fmt::print("soak: kills:   {:4} during {}\n", count, moment);
     }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace brinehold {
 
@@ -15,6 +19,8 @@ struct SoakCounts {
     int kills = 200;
     int touches = 100'000;
     int mutations = 10'000;
+    /// Whether each online flow meets every way in which the backend fails, or one of them.
+    bool everyFailure = true;
 };
 
 /// One run of the soak: its luck, its counts, and what it found. Everything it tries is printed as it goes.
@@ -27,12 +33,12 @@ struct Soak {
     std::filesystem::path program;
     std::mt19937_64 luck;
     std::vector<std::string> findings;
+    int killsMade = 0;
     int touchesMade = 0;
     int mutationsMade = 0;
 
     /// A whole number from `low` to `high`, both included.
     int Roll(int low, int high);
-    bool Chance(double probability);
     /// Notes a fault, and prints it at once.
     void Find(const std::string& phase, const std::string& what);
 };
@@ -40,9 +46,26 @@ struct Soak {
 /// The phases, each printing what it tried and what went wrong.
 void SoakKills(Soak& soak);
 void SoakTouches(Soak& soak);
+void SoakMutations(Soak& soak);
+void SoakOutages(Soak& soak);
 
 /// One life of a game that the kill phase ends: plays `activity` in `folder` until it is killed. Returns the exit code.
 int RunKilledLife(const std::filesystem::path& folder, int life, std::uint64_t seed, const std::string& activity);
+
+/// The exit code of a start that stopped with its error, as it should on a save that cannot be read.
+constexpr int OpenRefused = 2;
+/// Starts the game on the folder, plays a little and saves. Returns 0, or `OpenRefused` when the start failed.
+int OpenDamagedSave(const std::filesystem::path& folder);
+
+/// Fills the disk under a game, in a process of its own, and checks what it says and keeps. Returns the exit code.
+int TryFullDisk(const std::filesystem::path& folder);
+
+/// A copy of the soak, started with these arguments, its output going to `logFile`.
+pid_t StartSoakProcess(const Soak& soak, std::vector<std::string> arguments, const std::filesystem::path& logFile);
+/// The process's status once it ends, or nothing when it was still running at the deadline and had to be killed.
+std::optional<int> AwaitProcess(pid_t child, std::chrono::steady_clock::time_point deadline);
+/// The last lines of a log.
+std::string LogTail(const std::filesystem::path& file);
 
 /// Touches the screen at random `count` times, as a careless player would: taps, double taps, holds, drags, pinches,
 /// wheel turns and the back key, anywhere.

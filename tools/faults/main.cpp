@@ -3,28 +3,34 @@
 #include <set>
 
 #include <fmt/format.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Soak.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"
+#include "platform/device/Files.h"
 #include "support/platform/TemporaryFolder.h"
 
 namespace brinehold {
 namespace {
 
-constexpr std::string_view Usage = R"(Usage: tools/soak [--quick] [--seed N] [--only PHASE,...]
+constexpr std::string_view Usage = R"(Usage: tools/soak [--quick] [--seed N] [--only PHASE,...] [--keep]
 
-Makes trouble for the game on this machine alone and says what was lost: kills at random moments (kills) and random
-touches on every kind of level (touches). The seed is printed first; --seed repeats a run. --quick makes a small run
-for every change. Exits non-zero when anything was found.
+Makes trouble for the game on this machine alone and says what was lost: kills at random moments (kills), random
+touches on every kind of level (touches), damaged saves, tables, maps, deltas, version logs and server messages both
+ways (mutations), and a full disk and a backend that dies, stalls or answers garbage during each online flow
+(outages). The phases run side by side. The seed is printed first; --seed repeats a run, and with --only PHASE that
+phase of it. --quick makes a small run for every change. --keep keeps the data folders and logs of the lives, damaged
+saves and phases, and prints where. Exits non-zero when anything was found.
 )";
 
-constexpr SoakCounts QuickCounts{.kills = 5, .touches = 550, .mutations = 300};
-const std::set<std::string> Phases = {"kills", "touches"};
+constexpr SoakCounts QuickCounts{.kills = 5, .touches = 550, .mutations = 300, .everyFailure = false};
+const std::set<std::string> Phases = {"kills", "touches", "mutations", "outages"};
 
 struct SoakRequest {
     bool quick = false;
+    bool keep = false;
     std::optional<std::uint64_t> seed;
     std::set<std::string> phases = Phases;
     bool valid = true;
@@ -37,6 +43,8 @@ SoakRequest ParseArguments(const std::vector<std::string>& arguments) {
         const bool hasValue = index + 1 < arguments.size();
         if (word == "--quick") {
             request.quick = true;
+        } else if (word == "--keep") {
+            request.keep = true;
         } else if (word == "--seed" && hasValue) {
             const std::optional<std::int64_t> seed = Numbers::TryParseInt64(arguments.at(++index));
             request.valid = request.valid && seed && *seed >= 0;
@@ -54,54 +62,98 @@ SoakRequest ParseArguments(const std::vector<std::string>& arguments) {
     return request;
 }
 
-int Run(const SoakRequest& request, const std::filesystem::path& program) {
-    const TemporaryFolder folder;
-    Soak soak;
-    soak.seed =
-        request.seed
-            ? *request.seed
-            : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count() % 1'000'000'000);
-    soak.luck.seed(soak.seed);
-    soak.counts = request.quick ? QuickCounts : SoakCounts{};
-    soak.folder = folder.Path();
-    soak.program = program;
-    fmt::print("soak: seed {} (repeat with --seed {}{})\n", soak.seed, soak.seed, request.quick ? " --quick" : "");
-    std::fflush(stdout);
+using Phase = std::pair<std::string, void (*)(Soak&)>;
+/// In the order of the usage.
+const std::vector<Phase> PhaseList = {
+    {"kills", SoakKills}, {"touches", SoakTouches}, {"mutations", SoakMutations}, {"outages", SoakOutages}};
 
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// One phase, here, with luck of its own, so that `--only` repeats exactly what a whole run did in it.
+int RunPhase(Soak& soak, std::size_t index) {
+    const auto& [phase, run] = PhaseList.at(index);
+    soak.luck.seed(soak.seed + index);
     const auto started = std::chrono::steady_clock::now();
-    // In the order of the usage, so that one seed always makes the same run.
-    using Phase = std::pair<std::string, void (*)(Soak&)>;
-    for (const auto& [phase, run] : {Phase{"kills", SoakKills}, Phase{"touches", SoakTouches}}) {
-        if (!request.phases.contains(phase)) {
-            continue;
-        }
-        const auto phaseStarted = std::chrono::steady_clock::now();
-        try {
-            run(soak);
-        } catch (const std::exception& error) {
-            soak.Find(phase, fmt::format("the phase stopped: {}", error.what()));
-        }
-        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - phaseStarted).count();
-        fmt::print("soak: {} took {:.0f} s\n", phase, seconds);
-        std::fflush(stdout);
+    try {
+        run(soak);
+    } catch (const std::exception& error) {
+        soak.Find(phase, fmt::format("the phase stopped: {}", error.what()));
     }
-    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    fmt::print("soak: {} found in {:.0f} s with seed {}\n",
-               soak.findings.empty() ? "nothing" : fmt::format("{} faults", soak.findings.size()), seconds, soak.seed);
+    fmt::print("soak: {} took {:.0f} s: {} kills, {} touches, {} mutations, {} found\n", phase, SecondsSince(started),
+               soak.killsMade, soak.touchesMade, soak.mutationsMade, soak.findings.size());
     for (const std::string& finding : soak.findings) {
         fmt::print("  {}\n", finding);
     }
     return soak.findings.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+int Run(const SoakRequest& request, const std::filesystem::path& program) {
+    const TemporaryFolder temporary;
+    Soak soak;
+    soak.seed =
+        request.seed
+            ? *request.seed
+            : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count() % 1'000'000'000);
+    soak.counts = request.quick ? QuickCounts : SoakCounts{};
+    soak.folder = temporary.Path();
+    if (request.keep) {
+        soak.folder = std::filesystem::temp_directory_path() / fmt::format("soak-{}-{}", soak.seed, getpid());
+        std::filesystem::create_directories(soak.folder);
+        fmt::print("soak: keeping everything in {}\n", soak.folder.string());
+    }
+    soak.program = program;
+    const std::string quick = request.quick ? " --quick" : "";
+    fmt::print("soak: seed {} (repeat with --seed {}{})\n", soak.seed, soak.seed, quick);
+    std::fflush(stdout);
+
+    std::vector<std::size_t> chosen;
+    for (std::size_t index = 0; index < PhaseList.size(); ++index) {
+        if (request.phases.contains(PhaseList.at(index).first)) {
+            chosen.push_back(index);
+        }
+    }
+    if (chosen.size() == 1) {
+        return RunPhase(soak, chosen.front());
+    }
+    // The phases go side by side, each in a process of its own on the cores that the soak was given.
+    const auto started = std::chrono::steady_clock::now();
+    std::vector<std::pair<pid_t, std::filesystem::path>> children;
+    for (const std::size_t index : chosen) {
+        const std::string& phase = PhaseList.at(index).first;
+        std::vector<std::string> arguments = {"--seed", std::to_string(soak.seed), "--only", phase};
+        if (request.keep) {
+            arguments.emplace_back("--keep");
+        }
+        if (request.quick) {
+            arguments.emplace_back("--quick");
+        }
+        const std::filesystem::path log = soak.folder / (phase + ".log");
+        children.emplace_back(StartSoakProcess(soak, arguments, log), log);
+    }
+    int failed = 0;
+    for (const auto& [child, log] : children) {
+        const std::optional<int> status =
+            AwaitProcess(child, std::chrono::steady_clock::now() + std::chrono::hours(48));
+        failed += !status || !WIFEXITED(*status) || WEXITSTATUS(*status) != EXIT_SUCCESS;
+        // The phase printed its own seed line; the rest is what it did.
+        const std::string text = Files::ReadIfExists(log).value_or("");
+        fmt::print("{}", text.substr(std::min(text.size(), text.find('\n') + 1)));
+        if (status && !WIFEXITED(*status)) {
+            fmt::print("soak: the phase ended with status {}\n", *status);
+        }
+    }
+    fmt::print("soak: {} in {:.0f} s with seed {}{}\n",
+               failed ? fmt::format("{} phases found faults", failed) : "nothing found", SecondsSince(started),
+               soak.seed, quick);
+    return failed ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
 }  // namespace
 
 int Soak::Roll(int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(luck);
-}
-
-bool Soak::Chance(double probability) {
-    return std::bernoulli_distribution(probability)(luck);
 }
 
 void Soak::Find(const std::string& phase, const std::string& what) {
@@ -120,6 +172,12 @@ int main(int argc, char** argv) {
         if (arguments.size() == 5 && arguments.front() == "--life") {
             return RunKilledLife(arguments.at(1), std::stoi(arguments.at(2)), std::stoull(arguments.at(3)),
                                  arguments.at(4));
+        }
+        if (arguments.size() == 2 && arguments.front() == "--full-disk") {
+            return TryFullDisk(arguments.at(1));
+        }
+        if (arguments.size() == 2 && arguments.front() == "--open") {
+            return OpenDamagedSave(arguments.at(1));
         }
         const SoakRequest request = ParseArguments(arguments);
         if (!request.valid) {

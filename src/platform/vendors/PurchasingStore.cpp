@@ -10,6 +10,9 @@ namespace brinehold::purchasing {
 
 namespace {
 
+/// The journal's entry that holds the number of the next order rather than an open purchase.
+constexpr char NextOrderKey[] = "nextOrder";
+
 /// A receipt as the package hands it over: the store, the order and the store's signed purchase record.
 std::string MakeReceipt(const std::string& storeId, const std::string& orderId, const std::string& token) {
     const JsonValue record = JsonValue::Object(
@@ -232,6 +235,10 @@ void Store::LoadJournal() {
         return;
     }
     for (const JsonValue& item : saved->Items()) {
+        if (item.IsObject() && item.Get(NextOrderKey).IsInteger()) {
+            nextTransaction = std::max(nextTransaction, item.Get(NextOrderKey).AsInt());
+            continue;
+        }
         if (!item.IsObject() || !item.Get("id").IsString() || !item.Get("transactionID").IsString()) {
             continue;
         }
@@ -256,6 +263,8 @@ void Store::SaveJournal() const {
     for (const auto& [transaction, product] : open) {
         all.Add(ToJson(product));
     }
+    // Order numbers are never given twice, as a real store's are not, so the next one is kept with the open ones.
+    all.Add(JsonValue::Object({{NextOrderKey, nextTransaction}}));
     Files::Write(*journal, all.Dump());
 }
 

@@ -227,9 +227,24 @@ void IAPSystem::TriggerCloudSave() {
 }
 
 void IAPSystem::OnStorePurchaseComplete(const StoreProduct& product) {
+    RuntimePlayerData& record = *runtimePlayerDataService->GetRuntimePlayerData();
+    std::vector<std::string>& taken = record.rewardedPurchaseTransactions;
+    const std::string& transaction = product.TransactionId;
+    if (!transaction.empty() && std::ranges::find(taken, transaction) != taken.end()) {
+        // A stop after the grant was saved and before the shop heard of it: the shop hands the purchase over again,
+        // and it is only closed, since the save has it already.
+        guiService->ClosePanelView(Constants::PANEL_ID_LOADING, true);
+        return;
+    }
+    if (!transaction.empty()) {
+        taken.push_back(transaction);
+        // The shop keeps only a few purchases open at a time, so the latest ones are all that it can hand back.
+        if (taken.size() > RememberedTransactions) {
+            taken.erase(taken.begin(), taken.end() - RememberedTransactions);
+        }
+    }
     // The reward is saved before anything is granted, so a stop from here on loses nothing the player paid for.
-    runtimePlayerDataService->GetRuntimePlayerData()->pendingRewardPurchasedPremiumItems.push_back(
-        product.StoreProductDefinition.ProductId);
+    record.pendingRewardPurchasedPremiumItems.push_back(product.StoreProductDefinition.ProductId);
     TriggerCloudSave();
     TryRewardPendingPurchases();
     guiService->ClosePanelView(Constants::PANEL_ID_LOADING, true);

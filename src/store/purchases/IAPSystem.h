@@ -35,6 +35,8 @@ class IAPSystem : public IInitializeSystem, public ITearDownSystem, public IEven
 public:
     /// The file of the data folder in which the device's store keeps purchases that are paid and not yet granted.
     static constexpr char JournalFileName[] = "store_purchases.json";
+    /// How many of the shop's latest transactions the save remembers as granted.
+    static constexpr std::size_t RememberedTransactions = 50;
 
     void Initialize() override;
     void TearDown() override;

@@ -71,6 +71,9 @@ struct RuntimePlayerData {
     std::vector<std::string> purchasedPremiumItems;
     /// Paid for but not yet handed over.
     std::vector<std::string> pendingRewardPurchasedPremiumItems;
+    /// The shop's transactions that were taken into the pending list, the latest last. The shop hands a purchase over
+    /// again until it hears that it was granted, and one found here is not granted twice.
+    std::vector<std::string> rewardedPurchaseTransactions;
     std::vector<std::string> shipmentItems;
 
     // Old saves kept the ship's state here; migrations move it to RuntimeShipData.
@@ -123,13 +126,14 @@ struct RuntimePlayerData {
                 tribesTargetedIslands, tribesSpawnRemainingTime, tribeInvasionAttemptsRefillRemainingTime,
                 tribeInvasionAttempts, autoInvadeIslandsRemainingTimes, messages, tribesInvadedIslands,
                 tribesConvoyInvasionTutorialsPendingTriggerData, showTribeConvoyInvasionNotificationIcon,
-                purchasedPremiumItems, pendingRewardPurchasedPremiumItems, shipmentItems, nonOccupiedShipCellsCount,
-                collectedObjectsFromZone, previousPlayerShipPosition, previousPlayerShipRotation, playerShipRotation,
-                playerShipPosition, pvpTrophieCount, pvpWinsCount, pvpLastMatchId, pvpLastMatchTime, pvpLastOpponentId,
-                pvpBattleTimeRemaining, pvpOpponentHealthRemaining, pvpBattleLogsCacheableCursor, pvpShowLeagueChange,
-                starterPackEndTime, chatBlockedUsers, chatSpammingPenaltyTime, currentFleetId,
-                notificationListCacheableCursor, reportNotificationListCacheableCursor, invasionIdForReward,
-                invasionRewardId, rewardCollected, lastOpenedInvasionId, playedStrongholdDifficulties);
+                purchasedPremiumItems, pendingRewardPurchasedPremiumItems, rewardedPurchaseTransactions, shipmentItems,
+                nonOccupiedShipCellsCount, collectedObjectsFromZone, previousPlayerShipPosition,
+                previousPlayerShipRotation, playerShipRotation, playerShipPosition, pvpTrophieCount, pvpWinsCount,
+                pvpLastMatchId, pvpLastMatchTime, pvpLastOpponentId, pvpBattleTimeRemaining, pvpOpponentHealthRemaining,
+                pvpBattleLogsCacheableCursor, pvpShowLeagueChange, starterPackEndTime, chatBlockedUsers,
+                chatSpammingPenaltyTime, currentFleetId, notificationListCacheableCursor,
+                reportNotificationListCacheableCursor, invasionIdForReward, invasionRewardId, rewardCollected,
+                lastOpenedInvasionId, playedStrongholdDifficulties);
 };
 
 }  // namespace brinehold
