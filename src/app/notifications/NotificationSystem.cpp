@@ -153,7 +153,7 @@ void NotificationSystem::ScheduleBattleTokens(DateTime now) {
     if (!purse || !config) {
         return;
     }
-    const int tokensAfterTheNext = config->pvpMaxBattleTokens - purse->battleTokensCurrency - 1;
+    const int tokensAfterTheNext = config->pvpMaxBattleTokens - purse->battleTokensCurrency - NUMBER_ONE;
     const float seconds = purse->battleTokensRechargeTimeLeft +
                           static_cast<float>(config->pvpBattleTokenGenerationDelay * tokensAfterTheNext);
     if (seconds > 0) {

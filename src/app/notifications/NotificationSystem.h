@@ -33,6 +33,8 @@ public:
     static constexpr char CHANNEL_FLEET_INVASION_ID[] = "bh_fleet_invasion_channel_3";
     /// A shorter repair, in seconds, is not worth a notice.
     static constexpr float MIN_HEALTH_REGEN_TIME = 5;
+    /// The token that is recharging now has its own time left, so it is not counted with those still to come.
+    static constexpr int NUMBER_ONE = 1;
 
     void Initialize() override;
     void Execute() override;
