@@ -18,7 +18,12 @@ CHAPTERS = {
                        {"sc": 100, "xp_scroll_0": 1}),
     "chapter_late_3": ("Main", "Marlow", "Wider Waters", "reach_level_8", 7, ["chapter_late_2"], ["chapter_late_4"],
                        25, {"sc": 120, "xp_scroll_0": 1}),
-    "chapter_late_4": ("Main", "Marlow", "The Western Waters", "open_the_south_west", 8, ["chapter_late_3"], [], 20, {"sc": 80, "repair_kit_1": 1}),
+    "chapter_late_4": ("Main", "Marlow", "The Western Waters", "open_the_south_west", 8, ["chapter_late_3"],
+                       ["chapter_late_5"], 20, {"sc": 80, "repair_kit_1": 1}),
+    "chapter_late_5": ("Main", "Marlow", "Windpost Field", "visit_windpost_field", 8, ["chapter_late_4"],
+                       ["chapter_late_6"], 40, {"sc": 100, "depot_plans_0": 1}),
+    "chapter_late_6": ("Main", "Marlow", "Bread and Wind", "claim_windpost_field", 8, ["chapter_late_5"], [], 60,
+                       {"sc": 150, "wheat_2": 1, "xp_scroll_1": 2}),
     # Tobias's trade, once his pier is out of the fog.
     "chapter_tobias_40": ("Three", "Tobias", "Ships for Hire", "look_in_on_the_pier", 7, ["chapter_late_2"],
                           ["chapter_tobias_41"], 20, {"sc": 80, "wood_3": 1}),
@@ -38,6 +43,10 @@ TASKS = {
                       "Sink raiders, win battles and fill orders. The western waters open at level 8."),
     "open_the_south_west": ("HaveUnlockZoneArea", 1, "zone_level_1_rev,ZoneObjects_3", "icon_map",
                             "Sail into the western waters", "Open the chart at sea and tap Sail in on the south-west."),
+    "visit_windpost_field": ("VisitIsland", 1, "island_level_rev_1", "icon_map", "Land on Windpost Field",
+                             "It lies in the western waters, south of the port. Follow the windmills."),
+    "claim_windpost_field": ("Claim", 1, "island_level_rev_1", "depot_0", "Rebuild the depot on Windpost Field",
+                             "Tap the blueprint for plans, then the ruined depot on the field to rebuild it."),
     "lift_the_bakery_fog": ("OpenIslandCloudPatch", 1, BAKERY_FOG, "camp_cloud", "Lift the fog over the bakery",
                             "Back in port, tap the banner on the fog over the bakery and the smuggler's tent."),
     "look_in_on_the_pier": ("OpenContextUIObject", 1, "trade_fleet_0", "trade_fleet_0", "Look in on the merchant's pier",
@@ -63,6 +72,12 @@ def define(content):
     chapter_intro(content, "chapter_late_4",
                   "The fog over the western waters is thinning for you. Windpost Field lies there, all wheat and wind.",
                   "Open the chart at sea and sail in on the south-west.")
+    chapter_intro(content, "chapter_late_5",
+                  "Windpost Field. Wheat as far as the eye can see, which on a small island is not very far.",
+                  "Sail over and land. Mind the windmills; they wave at everybody.")
+    chapter_intro(content, "chapter_late_6",
+                  "Morwenna has had a go at this depot too. It is mostly a pile of opinions now.",
+                  "Tap the blueprint I sent for plans, then rebuild the ruin. Wheat for the port, at last.")
     chapter_intro(content, "chapter_tobias_42",
                   "Barnaby, cook. My bakery is under that fog, and so is Coral's tent. I don't ask what she sells.",
                   "Tap the banner on the fog and I'll see to the ovens.", finger=f"{BAKERY_FOG}_UI")

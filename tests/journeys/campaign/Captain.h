@@ -104,6 +104,9 @@ protected:
     void CircleAround(const Ref<GameEntity>& spot, double seconds);
     /// Sails up to a mark at sea until the button of its HUD shows, taps it and then the gate's attack button.
     bool SailUpTo(const std::string& objectId, const std::string& button, const std::string& gate);
+    /// Attacks the fort of a tribe that holds the island alongside, or goes ashore from the fort's results. False when
+    /// no fort's gate or results are shown.
+    bool StormATribesFort();
     /// Opens the area of the chart that the pirate level has made ready.
     bool OpenTheChartArea();
     /// Whether the ship is on a battle map rather than at sea.

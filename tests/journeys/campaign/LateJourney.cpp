@@ -1,9 +1,13 @@
+#include <gmock/gmock.h>
+
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
+#include "data/records/progression/ChapterData.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "journeys/campaign/Captain.h"
+#include "platform/core/Lists.h"
 
 namespace brinehold {
 namespace {
@@ -23,15 +27,29 @@ protected:
         }
     }
 
-    void ComeHomeFromTheKraken(int pirateLevel) {
+    bool IsAreaOpen(const std::string& area) {
+        const auto& opened = Progress()->zoneAreasUnlocked;
+        return opened.contains("zone_level_1_rev") && Lists::Contains(opened.at("zone_level_1_rev"), area);
+    }
+
+    void ComeHomeFromTheKraken(int pirateLevel, const std::string& firstChapter = "chapter_late_1") {
         // The opening is played for real; the port and the Brine Sea are not, so their chapters are put away and
         // the captain is given the renown that they bring.
         ASSERT_NO_FATAL_FAILURE(PlayTheOpening());
         HearTheTutorialOut();
         Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->currentChapters.emplace();
+        // The chart's areas that the sea's chapters open are opened by the chart, each at its level.
+        for (const auto& [level, area] : {std::pair{4, "ZoneObjects_1"}, std::pair{6, "ZoneObjects_2"}}) {
+            GiveRenown(level);
+            for (int move = 0; move < 8 && !IsAreaOpen(area); ++move) {
+                for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
+                }
+                OpenTheChartArea();
+            }
+            ASSERT_TRUE(IsAreaOpen(area)) << Situation();
+        }
         // The port's fogs that those chapters lift are lifted as they would be, by the banners still up, before the
         // renown that would lift the later ones too.
-        GiveRenown(6);
         for (const std::string cloud : {"camp_cloud_0", "camp_cloud_1", "camp_cloud_2", "camp_cloud_3"}) {
             for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
             }
@@ -40,8 +58,12 @@ protected:
             skills.at(TaskType::OpenIslandCloudPatch)(lift, {});
         }
         GiveRenown(pirateLevel);
-        // As the kraken's chapter hands the story on.
-        Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_late_1,Main"});
+        // As the kraken's chapter, or the one before the first played, hands the story on.
+        auto& chapters = Get<RuntimeChaptersProgressionDataService>();
+        for (const std::string& before : Tables().GetChapterData(firstChapter)->requiredChapters) {
+            chapters.GetCompletedChapters().push_back(before);
+        }
+        Execute({.type = "INITIALISE_CHAPTER", .output = firstChapter + ",Main"});
     }
 };
 
