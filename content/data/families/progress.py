@@ -3,7 +3,8 @@
 from world import loot, pairs
 
 # The experience that leaves each level behind. The last level is never left; its figure only fills the bar.
-LEVEL_UP_XP = [20, 30, 60, 100, 140, 180, 230, 290, 360, 440, 530, 630, 740, 860, 1000, 1000]
+# From level 7 on the steps grow slowly, so that a level takes minutes of fighting and chapters rather than an hour.
+LEVEL_UP_XP = [20, 30, 60, 100, 140, 180, 230, 250, 280, 310, 340, 370, 740, 860, 1000, 1000]
 # From which pirate level each is shown.
 HINTS = {
     0: "Drag one thing onto its twin to merge them.",

@@ -1,6 +1,6 @@
 """After Old Inky: the port's eastern pier, the bigger ships, the tribes and the last two monsters."""
 
-from world import chapter_intro, chapters
+from world import chapter_intro, chapters, tutorial_step
 
 # The merchant's pier stands under this fog at the east end of the jetty.
 PIER_FOG = "camp_cloud_4"
@@ -22,8 +22,22 @@ CHAPTERS = {
                        ["chapter_late_5"], 20, {"sc": 80, "repair_kit_1": 1}),
     "chapter_late_5": ("Main", "Marlow", "Windpost Field", "visit_windpost_field", 8, ["chapter_late_4"],
                        ["chapter_late_6"], 40, {"sc": 100, "depot_plans_0": 1}),
-    "chapter_late_6": ("Main", "Marlow", "Bread and Wind", "claim_windpost_field", 8, ["chapter_late_5"], [], 60,
-                       {"sc": 150, "wheat_2": 1, "xp_scroll_1": 2}),
+    "chapter_late_6": ("Main", "Marlow", "Bread and Wind", "claim_windpost_field", 8, ["chapter_late_5"],
+                       ["chapter_late_7"], 60, {"sc": 150, "wheat_2": 1, "xp_scroll_1": 2}),
+    # The second monster, in the southern shoals.
+    "chapter_late_7": ("Main", "Marlow", "A Fin in the South", "reach_level_10", 8, ["chapter_late_6"],
+                       ["chapter_late_8"], 60, {"sc": 150, "repair_kit_1": 2}),
+    "chapter_late_8": ("Main", "Marlow", "The Southern Shoals", "open_the_south", 10, ["chapter_late_7"],
+                       ["chapter_late_9"], 40, {"sc": 120, "repair_kit_2": 1}),
+    "chapter_late_9": ("Main", "Marlow", "Gnasher", "sink_gnasher", 10, ["chapter_late_8"], ["chapter_late_10"],
+                       120, {"sc": 300, "hc": 10}),
+    # The last monster, and the end of Morwenna's fog.
+    "chapter_late_10": ("Main", "Marlow", "Pale Sails", "reach_level_12", 10, ["chapter_late_9"],
+                        ["chapter_late_11"], 80, {"sc": 200, "repair_kit_2": 1}),
+    "chapter_late_11": ("Main", "Marlow", "The Last Fog Bank", "open_the_south_east", 12, ["chapter_late_10"],
+                        ["chapter_late_12"], 40, {"sc": 150, "repair_kit_2": 2}),
+    "chapter_late_12": ("Main", "Marlow", "The Pale Lady", "sink_the_pale_lady", 12, ["chapter_late_11"], [], 200,
+                        {"sc": 500, "hc": 25}),
     # Tobias's trade, once his pier is out of the fog.
     "chapter_tobias_40": ("Three", "Tobias", "Ships for Hire", "look_in_on_the_pier", 7, ["chapter_late_2"],
                           ["chapter_tobias_41"], 20, {"sc": 80, "wood_3": 1}),
@@ -31,7 +45,9 @@ CHAPTERS = {
                           ["chapter_tobias_42"], 15, {"sc": 60, "rope_2": 1}),
     # Barnaby's ovens, and Coral's tent beside them, wait under one fog.
     "chapter_tobias_42": ("Three", "Barnaby", "Fog over the Ovens", "lift_the_bakery_fog", 8, ["chapter_tobias_41"],
-                          [], 15, {"sc": 60, "salt_1": 1}),
+                          ["chapter_tobias_43"], 40, {"sc": 60, "salt_1": 1}),
+    "chapter_tobias_43": ("Three", "Barnaby", "Ship's Biscuit", "bake_biscuit", 8, ["chapter_tobias_42"], [], 60,
+                          {"sc": 120, "wheat_1": 2, "xp_scroll_1": 1}),
 }
 # id: (type, amount, target, icon, title, tooltip)
 TASKS = {
@@ -47,6 +63,20 @@ TASKS = {
                              "It lies in the western waters, south of the port. Follow the windmills."),
     "claim_windpost_field": ("Claim", 1, "island_level_rev_1", "depot_0", "Rebuild the depot on Windpost Field",
                              "Tap the blueprint for plans, then the ruined depot on the field to rebuild it."),
+    "reach_level_10": ("ReachPL", 10, "", "icon_star", "Reach pirate level 10",
+                       "Sink raiders, storm forts and fill orders. The southern shoals open at level 10."),
+    "open_the_south": ("HaveUnlockZoneArea", 1, "zone_level_1_rev,ZoneObjects_4", "icon_map",
+                       "Sail into the southern shoals", "Open the chart at sea and tap Sail in on the south."),
+    "sink_gnasher": ("DefeatZoneBoss", 1, "zone_boss_shark_no_regen", "icon_zone_boss_shark", "Sink Gnasher",
+                     "The shark circles the south-east of the shoals. Keep moving; it rams whatever sits still."),
+    "reach_level_12": ("ReachPL", 12, "", "icon_star", "Reach pirate level 12",
+                       "The last fog bank lifts for captains of level 12. Every fight and order counts."),
+    "open_the_south_east": ("HaveUnlockZoneArea", 1, "zone_level_1_rev,ZoneObjects_5", "icon_map",
+                            "Sail past the last fog bank", "Open the chart at sea and tap Sail in on the south-east."),
+    "sink_the_pale_lady": ("DefeatZoneBoss", 1, "zone_boss_ghost_no_regen", "icon_zone_boss_ghost",
+                           "Sink the Pale Lady", "Morwenna's ghost ship drifts in the north-east of the last waters."),
+    "bake_biscuit": ("CompleteOrderObject", 1, "T2_converter_4_lvl_0", "T2_converter_4_lvl_0",
+                     "Fill the bakery's order", "Tap the bakery by the flag tower and bring it wheat and salt."),
     "lift_the_bakery_fog": ("OpenIslandCloudPatch", 1, BAKERY_FOG, "camp_cloud", "Lift the fog over the bakery",
                             "Back in port, tap the banner on the fog over the bakery and the smuggler's tent."),
     "look_in_on_the_pier": ("OpenContextUIObject", 1, "trade_fleet_0", "trade_fleet_0", "Look in on the merchant's pier",
@@ -78,6 +108,35 @@ def define(content):
     chapter_intro(content, "chapter_late_6",
                   "Morwenna has had a go at this depot too. It is mostly a pile of opinions now.",
                   "Tap the blueprint I sent for plans, then rebuild the ruin. Wheat for the port, at last.")
+    chapter_intro(content, "chapter_late_7",
+                  "Something with a fin has been biting the bottoms off boats in the south. Morwenna's second monster.",
+                  "Gnasher, the fishermen call it. We want more renown before we go and say hello.")
+    chapter_intro(content, "chapter_late_8",
+                  "Level 10! The southern shoals will open for you now.",
+                  "Open the chart at sea and sail in on the south. Bring spare planks.")
+    chapter_intro(content, "chapter_late_9",
+                  "Gnasher circles there, iron jaws and all. It rams whatever floats and sits still.",
+                  "So don't sit still. Sail close to wake it, then keep moving and let the guns talk.")
+    chapter_intro(content, "chapter_late_10",
+                  "Two monsters down. One ship left: the Pale Lady, Morwenna's own. She holds the last of the fog.",
+                  "She won't notice a small captain. Let's not be one. Level 12 should do it.")
+    chapter_intro(content, "chapter_late_11",
+                  "The last fog bank is thinning for you. Behind it, the Pale Lady waits.",
+                  "Open the chart at sea and sail in on the south-east.")
+    chapter_intro(content, "chapter_late_12",
+                  "There she is. Grey sails, grey guns, and a very grey temper.",
+                  "Sink the Pale Lady and Morwenna's fog goes with her. Keep moving; she never sleeps.")
+    # Told as the last chapter is claimed: the story ends here, and the sea is the player's.
+    content.add("tutorials_data", id="end_of_the_story", trigger="completed_chapter_late_12", persist=True)
+    for index, line in enumerate(["The Pale Lady is sunk and the fog is lifting. Look at that: blue, all the way out.",
+                                  "Brinehold is the freest port on the sea again, thanks to you. The sea is free!"]):
+        last = index == 1
+        tutorial_step(content, "end_of_the_story", index, "intro_next", line, dialog="TUT_INTERACTIVE_DIALOG",
+                      maskAlpha=0.5, **({"exitActions": ["tutorialEnded"]} if last else {}))
+    chapter_intro(content, "chapter_tobias_43",
+                  "The ovens are warm again! Ship's biscuit: hard as a deck, keeps for a year, tastes of neither.",
+                  "Bring wheat and a pinch of salt to the bakery and I'll bake the first batch.",
+                  finger="T2_converter_4_lvl_0")
     chapter_intro(content, "chapter_tobias_42",
                   "Barnaby, cook. My bakery is under that fog, and so is Coral's tent. I don't ask what she sells.",
                   "Tap the banner on the fog and I'll see to the ovens.", finger=f"{BAKERY_FOG}_UI")

@@ -31,9 +31,9 @@ void AIShipThinker::Execute() {
         if (!aiConfigData) {
             // A ship without a temperament cannot be steered; it drifts until the tables are mended.
             if (reportedTypes.insert(typeId).second) {
-                ErrorReporting::RecordException("[AI] Missing AI config", "No ai_config_data row for '" + typeId +
-                                                                              "', which the ship " + ship->objectId() +
-                                                                              " steers by");
+                ErrorReporting::RecordException(
+                    "[AI] Missing AI config",
+                    "No ai_config_data row for '" + typeId + "', which the ship " + ship->objectId() + " steers by");
             }
             continue;
         }

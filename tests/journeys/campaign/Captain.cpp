@@ -421,6 +421,10 @@ bool Captain::FeedOrderOf(const Ref<GameEntity>& object) {
 
 bool Captain::Harvest(const std::string& typeId) {
     for (const Ref<GameEntity>& plant : Get<SceneSystem>().GetAllEntitiesWithTypeOnGrid(typeId + "_raw")) {
+        // A plant under a fog is put away with it until the fog lifts.
+        if (!plant->isEnabled() || !plant->hasView()) {
+            continue;
+        }
         Tap(plant);
         player.Wait(3);
         return true;

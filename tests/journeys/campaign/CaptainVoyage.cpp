@@ -41,7 +41,10 @@ Ref<GameEntity> Captain::NearestOfType(const std::string& typeId) {
 
 void Captain::Tap(const Ref<GameEntity>& spot) {
     BringIntoView(spot);
-    IslandTest::Tap(spot);
+    // A stroke that began on a plant may have merged it away; the next move looks again.
+    if (spot->isEnabled() && spot->hasView()) {
+        IslandTest::Tap(spot);
+    }
 }
 
 void Captain::Drag(const Ref<GameEntity>& object, const Ref<GameEntity>& spot) {
@@ -55,7 +58,7 @@ void Captain::BringIntoView(const Ref<GameEntity>& spot) {
     constexpr float Stroke = 400;
     const float width = static_cast<float>(Screen::Width());
     const float height = static_cast<float>(Screen::Height());
-    for (int stroke = 0; stroke < 6; ++stroke) {
+    for (int stroke = 0; stroke < 6 && spot->isEnabled() && spot->hasView(); ++stroke) {
         const Vector3 shown = Get<CameraService>().activeCamera()->WorldToScreenPoint(spot->position());
         const float dx = std::clamp(width / 2 - shown.x, -Stroke, Stroke);
         const float dy = std::clamp(height / 2 - shown.y, -Stroke, Stroke);

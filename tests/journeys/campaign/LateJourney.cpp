@@ -89,6 +89,8 @@ TEST_F(LateJourney, BarnabysFogLiftsInPortAndTheWesternWatersOpenAtLevelEight) {
     // What is done in port goes first, so Barnaby's fog lifts before the captain puts to sea.
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_tobias_42"));
     EXPECT_TRUE(OnGrid("camp_cloud_5_UI").empty());
+    // The bakery stands clear of the next fog's banner, and bakes from the port's own wheat and salt.
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_tobias_43"));
     player.Restart(TimeSpan::FromMinutes(2));
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_4"));
     EXPECT_TRUE(IsChapterDone("chapter_late_3"));
