@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/experiments/VeskMessages.h"
 #include "accounts/experiments/VeskService.h"
 #include "analytics/funnel/FunnelAnalyticsService.h"
 #include "analytics/service/IAnalyticsService.h"
@@ -52,10 +53,14 @@ public:
         co_return answer;
     }
 
-    void RequireVersion(const std::string& version) {
+    /// An entry that carries an error of its own does not count.
+    void RequireVersion(const std::string& version, bool withError = false) {
         auto& entry = answer.data.emplace_back();
         entry.experiment = VersionCheckTask::VERSION_EXPERIMENT_ID;
         entry.variables = JsonValue::Parse(R"({"minAndroidVersion": ")" + version + R"("})");
+        if (withError) {
+            entry.error = VeskAssignmentsError{.code = "unassigned"};
+        }
     }
 
     AssignmentsResponse answer;
@@ -87,6 +92,7 @@ std::size_t CountNodes(const std::vector<Handle<Node>>& nodes) {
 
 TEST(ShellJourney, AColdStartPassesEveryStepAndHidesTheLoadingScreen) {
     WatchedStart start;
+    start.experiments->RequireVersion("999.0.0", /*withError=*/true);
     start.experiments->RequireVersion(BuildInfo::Version());
     start.experiments->RequireVersion("999.0.0");
     Player player(start.Options());

@@ -196,6 +196,18 @@ TEST_F(BootstrapServiceTest, TheStartWaitsThreeSecondsAtMostForTheFirstCrashRepo
     EXPECT_THAT(funnel->steps, testing::IsEmpty());
 }
 
+TEST_F(BootstrapServiceTest, ArtThatCannotBeTakenInFailsTheStartSoThatItCanBeRetried) {
+    // Nothing here is bound to take the atlases in.
+    const Ref<BootstrapTask> task = MakeRef<LoadSpriteAtlasesTask>();
+    bool failed = false;
+    task->Run().Catch(task.Get(), [&failed](const std::exception&) { failed = true; });
+    StepFrames();
+
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(reports.Take("On Loading All Sprite Atlases Exception: "), 1);
+    EXPECT_THAT(funnel->steps, testing::IsEmpty());
+}
+
 TEST_F(BootstrapServiceTest, TheAutoReloadTaskOnlyComplainsInAnOrdinaryBuild) {
     EXPECT_TRUE(MakeRef<AutoReloadAssetsTask>()->Run().IsResolved());
     EXPECT_TRUE(reports.Logged("AUTO RELOAD TASK SHOULD ONLY RUN"));
