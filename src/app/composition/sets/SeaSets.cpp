@@ -44,11 +44,8 @@ namespace brinehold {
 
 namespace {
 
-/// Moving, steering, shooting and hitting, in the order that every battle runs them. The open sea adds its own systems
-/// between the camera and the steering, and so lists these itself.
+/// Steering, ramming, shooting and hitting, in the order that every set at sea runs them.
 void AddShipCombat(Systems& set) {
-    set.Add(GameSystemInstaller::Resolve<ZoneObjectMoverSystem>());
-    set.Add(GameSystemInstaller::Resolve<ShipCameraSystem>());
     set.Add(GameSystemInstaller::Resolve<PlayerShipControlSystem>());
     set.Add(GameSystemInstaller::Resolve<RammingDamageSystem>());
     set.Add(GameSystemInstaller::Resolve<WeaponShooterSystem>());
@@ -69,6 +66,8 @@ void SetupRefereedBattle(Systems& set, const Ref<ISystem>& referee) {
     set.Add(GameSystemInstaller::Resolve<AIShipTrailThinker>());
     set.Add(GameSystemInstaller::Resolve<AIShipFleeThinker>());
     set.Add(GameSystemInstaller::Resolve<AIShipRammingThinker>());
+    set.Add(GameSystemInstaller::Resolve<ZoneObjectMoverSystem>());
+    set.Add(GameSystemInstaller::Resolve<ShipCameraSystem>());
     AddShipCombat(set);
     set.Add(GameSystemInstaller::Resolve<ObjectHPDestructionSystem>());
     set.Add(GameSystemInstaller::Resolve<PointOfInterestHUDSystem>());
@@ -93,12 +92,7 @@ void SetupZoneSystems(Systems& set) {
     set.Add(GameSystemInstaller::Resolve<ShipCameraSystem>());
     set.Add(GameSystemInstaller::Resolve<IslandLineConnectorSystem>());
     set.Add(GameSystemInstaller::Resolve<FishingSystem>());
-    set.Add(GameSystemInstaller::Resolve<PlayerShipControlSystem>());
-    set.Add(GameSystemInstaller::Resolve<RammingDamageSystem>());
-    set.Add(GameSystemInstaller::Resolve<WeaponShooterSystem>());
-    set.Add(GameSystemInstaller::Resolve<BulletMoveSystem>());
-    set.Add(GameSystemInstaller::Resolve<AoeIndicatorSystem>());
-    set.Add(GameSystemInstaller::Resolve<BulletHitSystem>());
+    AddShipCombat(set);
     set.Add(GameSystemInstaller::Resolve<ZoneObjectHPDestructionSystem>());
     set.Add(GameSystemInstaller::Resolve<PlayerShipSpawnerSystem>());
     set.Add(GameSystemInstaller::Resolve<PointOfInterestHUDSystem>());
@@ -123,6 +117,8 @@ void SetupPvpSystems(Systems& set) {
     set.Add(GameSystemInstaller::Resolve<AIShipAOEOpponentThinker>());
     set.Add(GameSystemInstaller::Resolve<AIShipTrailOpponentThinker>());
     set.Add(GameSystemInstaller::Resolve<AIShipRammingOpponentThinker>());
+    set.Add(GameSystemInstaller::Resolve<ZoneObjectMoverSystem>());
+    set.Add(GameSystemInstaller::Resolve<ShipCameraSystem>());
     AddShipCombat(set);
     set.Add(GameSystemInstaller::Resolve<ObjectHPDestructionSystem>());
     set.Add(GameSystemInstaller::Resolve<MiniMapHUDSystem>());
@@ -142,6 +138,8 @@ void SetupFortArenaSystems(Systems& set) {
     set.Add(GameSystemInstaller::Resolve<AIShipRammingThinker>());
     set.Add(GameSystemInstaller::Resolve<AIShipAOEThinker>());
     set.Add(GameSystemInstaller::Resolve<AIShipTrailThinker>());
+    set.Add(GameSystemInstaller::Resolve<ZoneObjectMoverSystem>());
+    set.Add(GameSystemInstaller::Resolve<ShipCameraSystem>());
     AddShipCombat(set);
     set.Add(GameSystemInstaller::Resolve<FortArenaHPDestructionSystem>());
     set.Add(GameSystemInstaller::Resolve<PointOfInterestHUDSystem>());
