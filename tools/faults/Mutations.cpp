@@ -280,11 +280,27 @@ void MutateVersionLogs(Soak& soak, Mutator& mutator, Tally& tally, int count) {
     }
 }
 
+/// Of the answers mutated last, the one whose own reading fails with the reported message, by its path.
+std::string Culprit(const std::string& message, const std::deque<std::pair<std::string, std::string>>& tampered) {
+    std::vector<std::string> paths;
+    for (auto answer = tampered.rbegin(); answer != tampered.rend(); ++answer) {
+        try {
+            JsonValue::Parse(answer->second);
+        } catch (const JsonError& error) {
+            if (message.find(error.what()) != std::string::npos) {
+                return fmt::format("the answer to {} was: {}", answer->first, answer->second.substr(0, 300));
+            }
+        }
+        paths.push_back(answer->first);
+    }
+    return fmt::format("the last answers mutated came from {}", fmt::join(paths, ", "));
+}
+
 /// The game's answers, mutated on the way back by the backend, while the game logs in, saves to the cloud, looks for
 /// rivals and starts again. Only an exception that nobody caught counts against it, with the answers mutated last.
 void MutateAnswers(Player& player, Mutator& mutator, Tally& tally, int count) {
     std::mutex guard;
-    std::deque<std::string> lastTampered;
+    std::deque<std::pair<std::string, std::string>> lastTampered;
     struct Uncaught : LifetimeOwner {
         std::vector<std::string> reports;
     } uncaught;
@@ -294,8 +310,8 @@ void MutateAnswers(Player& player, Mutator& mutator, Tally& tally, int count) {
         Reports::Listen(&uncaught, [&](const Report& report) {
             if (report.kind == ReportKind::Uncaught) {
                 const std::lock_guard lock(guard);
-                uncaught.reports.push_back(fmt::format("{}: {} (the last answers mutated came from {})", report.name,
-                                                       report.message, fmt::join(lastTampered, ", ")));
+                uncaught.reports.push_back(
+                    fmt::format("{}: {} ({})", report.name, report.message, Culprit(report.message, lastTampered)));
             }
         });
     };
@@ -328,7 +344,7 @@ void MutateAnswers(Player& player, Mutator& mutator, Tally& tally, int count) {
                                          if (tampered < count && answers.Roll(0, 2) == 0) {
                                              response.body = answers.Mutate(response.body);
                                              ++tampered;
-                                             lastTampered.push_back(path);
+                                             lastTampered.emplace_back(path, response.body);
                                              if (lastTampered.size() > 3) {
                                                  lastTampered.pop_front();
                                              }

@@ -68,7 +68,7 @@ std::optional<int> AwaitProcess(pid_t child, std::chrono::steady_clock::time_poi
 std::string LogTail(const std::filesystem::path& file);
 
 /// Touches the screen at random `count` times, as a careless player would: taps, double taps, holds, drags, pinches,
-/// wheel turns and the back key, anywhere.
-void TouchAtRandom(Driver& driver, std::mt19937_64& luck, int count);
+/// wheel turns and the back key, anywhere. Says what it did, one touch to an entry.
+std::vector<std::string> TouchAtRandom(Driver& driver, std::mt19937_64& luck, int count);
 
 }  // namespace brinehold

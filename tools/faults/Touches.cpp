@@ -27,6 +27,10 @@ constexpr double OverlaySeconds = 40;
 constexpr const char* Overlays[] = {Constants::PANEL_ID_LOADING, Constants::PANEL_ID_LOADING_OPAQUE,
                                     Constants::PANEL_ID_LOADING_CLOUD, Constants::PANEL_ID_INTERACTION_BLOCKER};
 
+/// Reports that the game files by design when a player does something that the backend turns down: rerolling a rival
+/// when the ladder has nobody else to offer.
+constexpr const char* ExpectedReports[] = {"[PvP] Reroll Opponent Failed."};
+
 std::string OverlayShown(Player& player) {
     for (const char* overlay : Overlays) {
         if (player.Get<GUIService>().IsPanelOpen(overlay)) {
@@ -36,14 +40,35 @@ std::string OverlayShown(Player& player) {
     return "";
 }
 
+std::vector<std::string> OpenPanels(Player& player) {
+    std::vector<std::string> open = player.Get<GUIService>().StateActivePanels();
+    const auto& global = player.Get<GUIService>().GlobalActivePanels();
+    open.insert(open.end(), global.begin(), global.end());
+    return open;
+}
+
 /// Touches the level in bursts, and after each burst gives an overlay time to go.
 void TouchLevel(Soak& soak, Player& player, const std::string& kind, int touches, std::set<std::string>& seen) {
     int done = 0;
     int reported = 0;
+    std::vector<std::string> recent;
     try {
         while (done < touches) {
             const int burst = std::min(TouchesPerLook, touches - done);
-            TouchAtRandom(player, soak.luck, burst);
+            // Which touches brought an overlay up, and over what, is what a stuck one needs to be found again.
+            std::string cause;
+            for (int touch = 0; touch < burst; ++touch) {
+                const bool wasShown = !OverlayShown(player).empty();
+                const std::vector<std::string> made = TouchAtRandom(player, soak.luck, 1);
+                recent.insert(recent.end(), made.begin(), made.end());
+                if (recent.size() > 4) {
+                    recent.erase(recent.begin(), recent.end() - 4);
+                }
+                if (!wasShown && !OverlayShown(player).empty()) {
+                    cause = fmt::format("it came up after {}, with {} open", fmt::join(recent, ", "),
+                                        fmt::join(OpenPanels(player), ", "));
+                }
+            }
             done += burst;
             if (!OverlayShown(player).empty()) {
                 const std::string overlay = OverlayShown(player);
@@ -51,10 +76,13 @@ void TouchLevel(Soak& soak, Player& player, const std::string& kind, int touches
                     player.WaitUntil(
                         overlay, [&] { return OverlayShown(player).empty(); }, OverlaySeconds);
                 } catch (const DriverError&) {
-                    soak.Find("touches", fmt::format("{}: {} stayed up for {} s after {} touches", kind, overlay,
-                                                     OverlaySeconds, done));
+                    soak.Find("touches", fmt::format("{}: {} stayed up for {} s after {} touches; {}", kind, overlay,
+                                                     OverlaySeconds, done, cause.empty() ? "it was up before" : cause));
                     break;
                 }
+            }
+            for (const char* expected : ExpectedReports) {
+                player.reports.Take(expected);
             }
             for (const std::string& report : player.reports.TakeAll()) {
                 ++reported;
@@ -80,7 +108,8 @@ int LevelKinds() {
 
 }  // namespace
 
-void TouchAtRandom(Driver& driver, std::mt19937_64& luck, int count) {
+std::vector<std::string> TouchAtRandom(Driver& driver, std::mt19937_64& luck, int count) {
+    std::vector<std::string> made;
     const auto roll = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(luck); };
     driver.MakeCurrent();
     const auto anywhere = [&] {
@@ -91,9 +120,13 @@ void TouchAtRandom(Driver& driver, std::mt19937_64& luck, int count) {
         const Vector2 point = anywhere();
         const int kind = roll(0, 99);
         InputQueue& queue = Slot<InputQueue>();
+        const auto note = [&](std::string_view gesture) {
+            made.push_back(fmt::format("a {} at {},{}", gesture, static_cast<int>(point.x), static_cast<int>(point.y)));
+        };
         if (kind < 75) {
             // Taps, and now and then a second one at once.
             const int taps = kind < 65 ? 1 : 2;
+            note(taps == 1 ? "tap" : "double tap");
             for (int tap = 0; tap < taps; ++tap) {
                 queue.FingerDown(FirstFinger, point);
                 driver.Step(roll(1, 3));
@@ -101,11 +134,13 @@ void TouchAtRandom(Driver& driver, std::mt19937_64& luck, int count) {
                 driver.Step();
             }
         } else if (kind < 80) {
+            note("hold");
             queue.FingerDown(FirstFinger, point);
             driver.Step(roll(15, 40));
             Slot<InputQueue>().FingerUp(FirstFinger, point);
         } else if (kind < 92) {
             const Vector2 end = anywhere();
+            note(fmt::format("drag to {},{} from", static_cast<int>(end.x), static_cast<int>(end.y)));
             const int frames = roll(2, 12);
             queue.FingerDown(FirstFinger, point);
             driver.Step();
@@ -117,6 +152,7 @@ void TouchAtRandom(Driver& driver, std::mt19937_64& luck, int count) {
             Slot<InputQueue>().FingerUp(FirstFinger, end);
         } else if (kind < 95) {
             const Vector2 other = anywhere();
+            note("pinch");
             queue.FingerDown(FirstFinger, point);
             Slot<InputQueue>().FingerDown(SecondFinger, other);
             driver.Step();
@@ -130,14 +166,17 @@ void TouchAtRandom(Driver& driver, std::mt19937_64& luck, int count) {
             Slot<InputQueue>().FingerUp(SecondFinger, other);
             Slot<InputQueue>().FingerUp(FirstFinger, point);
         } else if (kind < 98) {
+            note("wheel turn");
             queue.Hover(point);
             Slot<InputQueue>().TurnWheel(static_cast<float>(roll(-3, 3)));
         } else {
+            made.emplace_back("the back key");
             queue.PressKey(Key::Escape);
         }
         // Between a quick hand and a slow one.
         driver.Step(roll(1, 8));
     }
+    return made;
 }
 
 void SoakTouches(Soak& soak) {
