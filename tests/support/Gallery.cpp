@@ -87,6 +87,8 @@ struct Opener {
     const char* panel;
     const char* tap;
     const char* within = nullptr;
+    /// A second tap, on what the first one showed.
+    const char* then = nullptr;
 };
 
 constexpr Opener Openers[] = {
@@ -97,6 +99,7 @@ constexpr Opener Openers[] = {
     {"item_shop_panel", "item_shop"},
     {"management_panel", "crew_selection"},
     {"crew_collection_panel", "crew_collection"},
+    {"crew_member_card_panel", "crew_collection", nullptr, "template_crew_collection_card_unlocked"},
     {"settings_panel", "settingsButton"},
     {"cloud_settings_panel", "cloudSettingsButton"},
     {"mailbox_letter_panel", "Invasion Spoils", "mailbox_panel"},
@@ -107,6 +110,17 @@ constexpr const char* UnlockedButtons[] = {
     "ui_enable_crew_HUD",  "ui_enable_inventory_HUD", "ui_enable_crew_collection_HUD",
     "ui_enable_item_shop", "ui_enable_pvp_hud",       "show_camp_buttons"};
 
+/// A screen that a button on the HUD of an object of this type opens.
+struct ObjectPanel {
+    const char* typeId;
+    const char* button;
+    const char* panel;
+};
+
+constexpr ObjectPanel ObjectPanels[] = {
+    {"depot", "depot_hud/manageButton", "crew_depot_selection_panel"},
+};
+
 /// Pirates to have aboard, so that the crew's screens and figures have somebody to show.
 constexpr const char* Crew[] = {"crew_member_carpenter_2", "crew_member_harvester_r_1", "crew_member_gunner_2"};
 
@@ -115,6 +129,8 @@ constexpr int ExperienceGained = 1'500;
 constexpr char LevelUpDialog[] = "pirate_levelUp_dialog";
 constexpr char Dialog[] = "bottle_0";
 constexpr char LockedChest[] = "locked_chest_wooden";
+/// A depot that stands, so that its crew has a screen to show.
+constexpr char Depot[] = "depot_1";
 constexpr char OpenSea[] = "zone_level_0_rev";
 constexpr char Skirmish[] = "skirmish_raid_0";
 constexpr char Stronghold[] = "zone_stronghold_type_blast";
@@ -175,6 +191,7 @@ public:
             VisitLevel(level);
         }
         ReturnHome();
+        ShowTheUpgrade();
         homeState = player.Get<GUIService>().CurrentStateId();
         for (const std::string& address : TemplatesIn("panels/")) {
             ShowPanel(address);
@@ -242,10 +259,28 @@ private:
         }
     }
 
+    /// Pip types his tips out a letter at a time; a picture waits for the one under way to be whole.
+    void LetPipFinish() {
+        const Target tip("hints_hud/label");
+        const auto typedOut = [&] {
+            if (!player.Sees(tip)) {
+                return true;
+            }
+            const std::string text = player.TextOf(tip);
+            return !text.empty() && std::string_view(".!?").find(text.back()) != std::string_view::npos;
+        };
+        try {
+            player.WaitUntil("Pip's tip to be typed out", typedOut, 5);
+        } catch (const std::exception&) {
+            log << "Pip's tip was still being typed\n";
+        }
+    }
+
     void Shoot(const GalleryEntry& entry) {
         if (entry.id != LevelUpDialog) {
             ClearPraise();
         }
+        LetPipFinish();
         const std::filesystem::path file = folder / entry.kind / (entry.id + ".png");
         std::filesystem::create_directories(file.parent_path());
         player.Shot(file);
@@ -268,9 +303,11 @@ private:
         for (const char* unlock : UnlockedButtons) {
             player.RunCommand(unlock);
         }
-        for (const auto& [objectId, count] : {std::pair{"wood_1", 2}, {"wood_2", 1}, {"rope_1", 2}, {LockedChest, 1}}) {
+        for (const auto& [objectId, count] :
+             {std::pair{"wood_1", 2}, {"wood_2", 1}, {"rope_1", 2}, {LockedChest, 1}, {Depot, 1}}) {
             commands.Execute({}, CommandRecords::SpawnOnGrid(objectId, count), Vector3(), Ref<GameEntity>());
         }
+        MakeBerthsForTheCrew();
         for (const char* crewId : Crew) {
             const Ref<RuntimePlayerCrewMemberData> member = player.Get<CrewService>().CreateRuntimeCrewMember(crewId);
             player.Get<RuntimeCrewDataService>().GetRuntimeCrewData()->activeCrewMembers.push_back(member);
@@ -328,8 +365,40 @@ private:
             }
         }
         ShowHudsOnLevel(level.kind);
+        ShowPanelsOfObjects();
         if (!isHome) {
             ReturnHome();
+        }
+    }
+
+    /// The screens that a button on an object's HUD opens, filled for that object: the object is tapped, and then
+    /// the button.
+    void ShowPanelsOfObjects() {
+        for (const ObjectPanel& opened : ObjectPanels) {
+            const GalleryEntry entry{PanelKind, opened.panel};
+            if (!Wanted(entry) || shownPanels.contains(opened.panel)) {
+                continue;
+            }
+            const Ref<GameEntity> object = player.Get<SceneSystem>().GetEntityWithTypeId(opened.typeId);
+            if (!object || !object->hasView()) {
+                continue;
+            }
+            player.Get<CameraService>().SetPosition(object->position().WithY(0));
+            player.Wait(SettleSeconds);
+            try {
+                player.Tap(object->position());
+                player.WaitFor(opened.button, 5);
+                player.Tap(opened.button);
+                player.WaitUntil(
+                    opened.panel, [&] { return player.Get<GUIService>().IsPanelOpen(opened.panel); }, 10);
+            } catch (const std::exception& error) {
+                log << opened.panel << ": " << error.what() << '\n';
+                continue;
+            }
+            ShootEntryPanel(opened.panel);
+            player.Get<GUIService>().ChangeState(Constants::GUI_STATE_ID_LEVEL_HUD, /*force=*/true);
+            player.Wait(SettleSeconds);
+            TakeReports(opened.panel);
         }
     }
 
@@ -385,6 +454,43 @@ private:
             const Vector2 towards{middle.x + Push * nearest->x / length, middle.y + Push * nearest->z / length};
             player.Drag(middle, towards, 0.5);
         }
+    }
+
+    /// Berths for all of the crew aboard, as a ship that has grown has.
+    void MakeBerthsForTheCrew() {
+        auto& berths = player.Get<RuntimeCrewDataService>().GetRuntimeCrewData()->shipCrewSize;
+        berths = std::max(berths, static_cast<int>(std::size(Crew)));
+    }
+
+    /// The show of an upgrade, as the ship's next hull puts it on: the panel holds the old and the new. The first hulls
+    /// go on without a show, so the ship grows until one has it.
+    void ShowTheUpgrade() {
+        const GalleryEntry entry{PanelKind, Constants::PANEL_ID_UPGRADE_EQUIPMENT};
+        if (!Wanted(entry)) {
+            return;
+        }
+        const Target proceed("upgrade_equipment_panel/continueButton");
+        auto& progression = *player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData();
+        for (int hull = 0; hull < 3 && !player.Sees(proceed); ++hull) {
+            const std::string next = "ship_level_" + std::to_string(progression.shipLevel + 1);
+            player.Get<CommandSystem>().Execute(
+                {}, MakeRef<CommandData>(CommandData{.type = "UPDATE_SHIP", .output = next}), nullptr);
+            try {
+                player.WaitFor(proceed, 6);
+            } catch (const std::exception&) {
+                player.Get<GUIService>().CloseAllNonStatePanels();
+            }
+        }
+        if (!player.Sees(proceed)) {
+            log << Constants::PANEL_ID_UPGRADE_EQUIPMENT << ": no upgrade of the ship showed it\n";
+            return;
+        }
+        ShootEntryPanel(Constants::PANEL_ID_UPGRADE_EQUIPMENT);
+        MakeBerthsForTheCrew();
+        player.Tap(proceed);
+        player.Wait(2 * SettleSeconds);
+        player.Get<GUIService>().CloseAllNonStatePanels();
+        TakeReports(Constants::PANEL_ID_UPGRADE_EQUIPMENT);
     }
 
     /// Opens the screen from which the battle is entered, takes its picture, and attacks.
@@ -530,6 +636,11 @@ private:
             gui.ClosePanelView(id);
             player.Wait(SettleSeconds);
         }
+        // A screen reached through another one may leave the interface in that one's state.
+        if (gui.CurrentStateId() != homeState) {
+            gui.ChangeState(homeState, /*force=*/true);
+            player.Wait(SettleSeconds);
+        }
         TakeReports(id);
     }
 
@@ -587,6 +698,15 @@ private:
             return false;
         }
         player.Tap(tap);
+        if (opener.then) {
+            try {
+                player.WaitFor(opener.then, 10);
+            } catch (const std::exception&) {
+                log << opener.panel << ": " << opener.then << " is not shown, so it opens empty\n";
+                return false;
+            }
+            player.Tap(opener.then);
+        }
         player.WaitUntil(
             opener.panel, [&] { return gui.IsPanelOpen(opener.panel); }, 10);
         return true;

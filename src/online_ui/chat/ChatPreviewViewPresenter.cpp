@@ -33,6 +33,13 @@ void ChatPreviewViewPresenter::Awake() {
     EventDispatcherService<Ref<ChatMessageData>>::Subscribe(this, Constants::EVENT_ON_GLOBAL_CHAT_MESSAGE_RECEIVED);
     EventDispatcherService<bool>::Subscribe(this, Constants::EVENT_ON_CHAT_PREVIEW_TOGGLE);
     previewRoot->SetActive(PreviewOn());
+    ShowQuietWhileEmpty();
+}
+
+void ChatPreviewViewPresenter::ShowQuietWhileEmpty() {
+    const bool empty =
+        std::ranges::all_of(messagesTexts, [](const Handle<Text>& text) { return text->GetText().empty(); });
+    quietText->SetActive(empty);
 }
 
 void ChatPreviewViewPresenter::OnDestroy() {
@@ -74,6 +81,7 @@ void ChatPreviewViewPresenter::Fill(const std::vector<Ref<ChatMessageData>>& mes
         playerNameTexts.at(lines - count + index)->SetText(content ? ShownPlayerName(content->playerName) : "");
         messagesTexts.at(lines - count + index)->SetText(content ? content->message : "");
     }
+    ShowQuietWhileEmpty();
 }
 
 void ChatPreviewViewPresenter::Receive(const std::string& eventId) {
@@ -108,6 +116,7 @@ void ChatPreviewViewPresenter::Receive(const std::string& eventId, const Ref<Cha
     const Ref<ChatMessageContentData> content = value->chatMessageContentData;
     playerNameTexts.at(lines - 1)->SetText(content ? ShownPlayerName(content->playerName) : "");
     messagesTexts.at(lines - 1)->SetText(content ? content->message : "");
+    ShowQuietWhileEmpty();
 }
 
 }  // namespace brinehold

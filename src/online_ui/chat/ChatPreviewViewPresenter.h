@@ -34,11 +34,14 @@ private:
     void OnDestroy() override;
     void Refresh(const char* errorName);
     bool PreviewOn();
+    void ShowQuietWhileEmpty();
 
     Child<Node> previewRoot{this, "previewRoot"};
     Child<Button> chatButton{this, "chatButton"};
     ChildList<Text> playerNameTexts{this, "playerNameText"};
     ChildList<Text> messagesTexts{this, "messageText"};
+    /// Stands in the card while the room has nothing to show, so that it is never an empty box.
+    Child<Node> quietText{this, "quietText"};
     Injected<DatabaseService> databaseService;
     Injected<ChatService> chatService;
     Injected<GUIService> guiService;

@@ -5,6 +5,7 @@
 #include "analytics/AnalyticTracker.h"
 #include "analytics/client/GA.h"
 #include "app/base/Constants.h"
+#include "app/base/events/EventDispatcherService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -50,6 +51,21 @@ TEST(ChatTabTest, AFifthLineInsideOneWindowStartsThePenaltyAndIsNotSent) {
     EXPECT_TRUE(player.Sees("spamState"));
     EXPECT_NEAR(player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->chatSpammingPenaltyTime, 120, 2);
     EXPECT_EQ(player.TextOf("messageInput/typed"), "Yo ho 5") << "the refused line stays to be sent later";
+}
+
+// A room with nothing said yet shows a line of its own in the preview, not an empty card, until somebody speaks.
+TEST(ChatTabTest, ThePreviewSaysSoWhileTheRoomIsQuiet) {
+    Player player;
+    player.WaitUntil("the room", [&] { return player.Get<ChatService>().globalChannel.has_value(); });
+    player.RunCommand("ui_enable_pvp_hud");
+    player.WaitFor("global_chat_preview/quietText");
+    const auto line = MakeRef<ChatMessageData>();
+    line->chatMessageContentData = MakeRef<ChatMessageContentData>();
+    line->chatMessageContentData->playerName = "Anne";
+    line->chatMessageContentData->message = "Ahoy!";
+    EventDispatcherService<Ref<ChatMessageData>>::Dispatch(Constants::EVENT_ON_GLOBAL_CHAT_MESSAGE_RECEIVED, line);
+    player.WaitUntilGone("global_chat_preview/quietText");
+    EXPECT_TRUE(player.Sees(Target::Text("Ahoy!")));
 }
 
 // The field counts characters, not bytes: a line of accented letters is far from the limit at 60 of them.
