@@ -126,6 +126,17 @@ TEST_F(PlayerHudTest, TheReputationShowsFromTheLevelOfTheBlackMarket) {
     EXPECT_TRUE(player.Sees("reputation_info"));
 }
 
+// The overlay that greets a new island names it over the same place as the HUD's own label, which makes way.
+TEST_F(PlayerHudTest, TheIslandsNameMakesWayForTheOverlayThatNamesIt) {
+    player.PassStarterPackOffer();
+    player.WaitFor("island_details");
+    gui.OpenPanelView(Constants::PANEL_ID_ISLAND_DISCOVERY, true);
+    player.Step(2);
+    EXPECT_FALSE(player.Sees("island_details"));
+    gui.ClosePanelView(Constants::PANEL_ID_ISLAND_DISCOVERY);
+    player.WaitFor("island_details");
+}
+
 TEST_F(PlayerHudTest, TheCardStaysUntilItsObjectGoesOrNothingIsTapped) {
     using Entities = EventDispatcherService<Ref<GameEntity>>;
     const Ref<GameEntity> log = Object("wood_0");

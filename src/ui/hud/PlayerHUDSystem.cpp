@@ -108,11 +108,13 @@ void PlayerHUDSystem::KeepIslandNameClearOfCards() {
     if (!islandName) {
         return;
     }
-    const bool cardOpen = hudService->ShowsCard();
-    if (cardOpen && !islandNameHiddenForCard && islandName->ActiveSelf()) {
+    // The overlays that name an island say it larger over the same place.
+    const bool covered = hudService->ShowsCard() || guiService->IsPanelOpen(Constants::PANEL_ID_ISLAND_DISCOVERY) ||
+                         guiService->IsPanelOpen(Constants::PANEL_ID_ISLAND_CLAIMED);
+    if (covered && !islandNameHiddenForCard && islandName->ActiveSelf()) {
         islandName->SetActive(false);
         islandNameHiddenForCard = true;
-    } else if (!cardOpen && islandNameHiddenForCard) {
+    } else if (!covered && islandNameHiddenForCard) {
         islandName->SetActive(true);
         islandNameHiddenForCard = false;
     }
