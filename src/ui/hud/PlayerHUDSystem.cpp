@@ -108,9 +108,8 @@ void PlayerHUDSystem::KeepIslandNameClearOfCards() {
     if (!islandName) {
         return;
     }
-    // The overlays that name an island say it larger over the same place.
-    const bool covered = hudService->ShowsCard() || guiService->IsPanelOpen(Constants::PANEL_ID_ISLAND_DISCOVERY) ||
-                         guiService->IsPanelOpen(Constants::PANEL_ID_ISLAND_CLAIMED);
+    // The overlay that greets a new island says its name larger over the same place.
+    const bool covered = hudService->ShowsCard() || guiService->IsPanelOpen(Constants::PANEL_ID_ISLAND_DISCOVERY);
     if (covered && !islandNameHiddenForCard && islandName->ActiveSelf()) {
         islandName->SetActive(false);
         islandNameHiddenForCard = true;
