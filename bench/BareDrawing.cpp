@@ -22,6 +22,14 @@ Uint8 Channel(float value) {
 
 }  // namespace
 
+void WaitForTheDriver() {
+    using Finish = void (*)();
+    static const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+    if (finish) {
+        finish();
+    }
+}
+
 struct BareDrawing::Run {
     SDL_Texture* texture = nullptr;
     SDL_Rect clip{};
@@ -97,6 +105,7 @@ void BareDrawing::Draw() {
                            0);
     }
     SDL_RenderPresent(renderer);
+    WaitForTheDriver();
 }
 
 }  // namespace brinehold

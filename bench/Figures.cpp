@@ -57,17 +57,26 @@ double Mean(const std::vector<double>& samples) {
     return samples.empty() ? 0 : std::accumulate(samples.begin(), samples.end(), 0.0) / samples.size();
 }
 
-SideBySide::SideBySide(int rounds, const std::function<void()>& gameWork, const std::function<void()>& bareWork) {
+SideBySide::SideBySide(int rounds, const std::function<void()>& gameWork, const std::function<void()>& bareWork,
+                       int repeats) {
+    const auto sample = [repeats](const std::function<void()>& work) {
+        return TimeMs([&] {
+                   for (int run = 0; run < repeats; ++run) {
+                       work();
+                   }
+               }) /
+               repeats;
+    };
     std::vector<double> games;
     std::vector<double> bares;
     for (int round = 0; round < rounds; ++round) {
         // Each goes first in every other round, so that neither always inherits the other's caches.
         if (round % 2 == 0) {
-            games.push_back(TimeMs(gameWork));
-            bares.push_back(TimeMs(bareWork));
+            games.push_back(sample(gameWork));
+            bares.push_back(sample(bareWork));
         } else {
-            bares.push_back(TimeMs(bareWork));
-            games.push_back(TimeMs(gameWork));
+            bares.push_back(sample(bareWork));
+            games.push_back(sample(gameWork));
         }
     }
     game = Median(games);

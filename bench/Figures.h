@@ -24,16 +24,18 @@ private:
 
 /// Milliseconds that one call takes.
 double TimeMs(const std::function<void()>& work);
+
 double Median(std::vector<double> samples);
 double Mean(const std::vector<double>& samples);
 
-/// Two pieces of work timed in turns, so that both meet the same machine: a busy moment falls on both alike.
+/// Two pieces of work timed in turns, so that both meet the same machine: a busy moment falls on both alike. Each
+/// sample runs the work `repeats` times over, for work such as drawing whose cost partly falls in the next call.
 struct SideBySide {
-    SideBySide(int rounds, const std::function<void()>& game, const std::function<void()>& bare);
+    SideBySide(int rounds, const std::function<void()>& game, const std::function<void()>& bare, int repeats = 1);
 
     double Ratio() const { return game / bare; }
 
-    /// Median milliseconds.
+    /// Median milliseconds a run.
     double game = 0;
     double bare = 0;
 };

@@ -51,9 +51,19 @@ void MeasureDrawing(Figures& figures) {
     BareDrawing bare(Graphics::Compose());
     Tell(fmt::format("drawing: {} batches in the game, {} runs in the bare loop, through {}", display->BatchCount(),
                      bare.RunCount(), display->Describe().api));
-    const SideBySide drawn(
-        200, [&] { display->Present(Graphics::Compose()); }, [&] { bare.Draw(); });
-    Tell(fmt::format("drawing: {:.3f} ms against {:.3f} ms", drawn.game, drawn.bare));
+    // Each sample is a run of frames, as in play, and each frame ends when the driver has drawn it.
+    const auto game = [&] {
+        display->Present(Graphics::Compose());
+        WaitForTheDriver();
+    };
+    const auto plain = [&] { bare.Draw(); };
+    const SideBySide drawn(12, game, plain, 5);
+    std::vector<double> composing;
+    for (int frame = 0; frame < 100; ++frame) {
+        composing.push_back(TimeMs([] { Graphics::Compose(); }));
+    }
+    Tell(fmt::format("drawing: {:.3f} ms against {:.3f} ms, of which {:.3f} ms fill the draw list", drawn.game,
+                     drawn.bare, Median(composing)));
     figures.Limit("camp_drawn_frame_ratio", drawn.Ratio(), 1.5);
 }
 
