@@ -96,5 +96,17 @@ TEST_F(LateJourney, BarnabysFogLiftsInPortAndTheWesternWatersOpenAtLevelEight) {
     EXPECT_TRUE(IsChapterDone("chapter_late_3"));
 }
 
+TEST_F(LateJourney, WindpostFieldIsFoundInTheWesternWatersAndClaimed) {
+    ASSERT_NO_FATAL_FAILURE(ComeHomeFromTheKraken(8, "chapter_late_4"));
+    // The sea's chapters leave the captain a cutter.
+    Execute({.type = "UPDATE_SHIP", .output = "ship_level_3"});
+    player.Wait(3);
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_5"));
+    EXPECT_EQ(Here(), "island_level_rev_1");
+    player.Restart(TimeSpan::FromMinutes(2));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_6"));
+    EXPECT_THAT(Progress()->claimedIslands, testing::Contains("island_level_rev_1"));
+}
+
 }  // namespace
 }  // namespace brinehold
