@@ -1,6 +1,7 @@
 #include "entities/Contexts.h"
 #include "entities/components/ObjectComponents.h"
 #include "entities/hud/HUD_Service.h"
+#include "platform/scene/animation/Tweens.h"
 #include "platform/widgets/RectTransform.h"
 #include "support/StageTest.h"
 #include "ui/gui/GUIService.h"
@@ -78,6 +79,7 @@ TEST_F(HudServiceTest, AHudIsHiddenFarOffScreenAndWhileLocked) {
 }
 
 TEST_F(HudServiceTest, AnEntityHasOneHudWhichGoesBackToItsPool) {
+    EXPECT_GE(Tweens::Capacity(), 1300);
     const auto first = huds->AssignHUD<CountingHUD>("counting", entity);
     EXPECT_EQ(huds->AssignHUD<CountingHUD>("counting", entity)->setups, 1);
 

@@ -11,6 +11,7 @@
 #include "entities/factory/FactoryPool.h"
 #include "platform/core/Format.h"
 #include "platform/render/world/Camera.h"
+#include "platform/scene/animation/Tweens.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {
@@ -18,6 +19,9 @@ namespace {
 
 /// A HUD is wider than its pivot, so it shows while the pivot is this share of the screen beyond the edge.
 constexpr float ViewportMargin = 0.2f;
+/// Every HUD of a full camp may tween at once, on top of what the rest of the scene runs.
+constexpr int TweenCapacity = 1250;
+constexpr int SequenceCapacity = 50;
 
 bool HasActiveView(const GameEntity& entity) {
     return entity.hasView() && entity.viewObject() && entity.viewObject()->ActiveSelf();
@@ -31,6 +35,7 @@ void HUD_Service::Awake() {
 
 void HUD_Service::Initialize() {
     AwakeStateSystem::Initialize();
+    Tweens::SetCapacity(TweenCapacity, SequenceCapacity);
     activeHUDs.clear();
 }
 

@@ -113,6 +113,10 @@ void TweenRunner::Add(const std::shared_ptr<TweenState>& state) {
     }
 }
 
+void TweenRunner::Reserve(std::size_t count) {
+    running.reserve(count);
+}
+
 std::vector<Tween> TweenRunner::Of(const Owner& owner) const {
     std::vector<Tween> found;
     for (const auto& state : running) {

@@ -66,6 +66,9 @@ public:
     TweenRunner();
 
     void Add(const std::shared_ptr<TweenState>& state);
+    /// Makes room for this many running tweens at once, so that a busy scene does not grow the list mid-frame.
+    void Reserve(std::size_t count);
+    std::size_t Capacity() const { return running.capacity(); }
     /// A snapshot of those that belong to this owner.
     std::vector<Tween> Of(const Owner& owner) const;
 

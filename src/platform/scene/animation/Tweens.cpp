@@ -120,4 +120,13 @@ bool Tweens::IsTweening(const Handle<Node>& node) {
     return std::any_of(tweens.begin(), tweens.end(), [](const Tween& tween) { return tween.IsPlaying(); });
 }
 
+void Tweens::SetCapacity(int tweens, int sequences) {
+    // A sequence is listed as a tween of its own beside the tweens it runs.
+    Slot<TweenRunner>().Reserve(static_cast<std::size_t>(std::max(tweens, 0) + std::max(sequences, 0)));
+}
+
+int Tweens::Capacity() {
+    return static_cast<int>(Slot<TweenRunner>().Capacity());
+}
+
 }  // namespace brinehold

@@ -33,6 +33,10 @@ public:
     /// Cancels the running tweens that animate a node.
     static void CancelAll(const Handle<Node>& node, bool complete = false);
     static bool IsTweening(const Handle<Node>& node);
+
+    /// Room for this many tweens and sequences running at once; more may still run.
+    static void SetCapacity(int tweens, int sequences);
+    static int Capacity();
 };
 
 }  // namespace brinehold
