@@ -1,10 +1,20 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
 #include "app/base/Constants.h"
+#include "app/base/events/EventDispatcherService.h"
 #include "app/base/gestures/LevelGestureService.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/equipment/EquipmentData.h"
 #include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/save/RuntimeShipComponentData.h"
+#include "data/records/save/RuntimeShipData.h"
 #include "data/records/sea/LevelDetailsData.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/runtime/TaskEvents.h"
 #include "entities/Contexts.h"
 #include "entities/GameMatcher.h"
 #include "platform/scene/Node.h"
@@ -125,6 +135,27 @@ TEST_F(UpgradeCommandsTest, ALevelWithoutAShipOnItsDeckLeavesTheOldShipAsItIs) {
     EXPECT_TRUE(TouchIsOn());
 }
 
+/// The level that the ship's record gives a part each time the story hears that a part was fitted.
+class PartLevelsHeard : public IEventListener<Variant> {
+public:
+    PartLevelsHeard(const std::string& partType, std::function<Ref<RuntimeShipData>()> ship)
+        : partType(partType), ship(std::move(ship)) {
+        EventDispatcherService<Variant>::Subscribe(this, TaskEvents::IdOf(TaskType::ReachShipPartLevel));
+    }
+    ~PartLevelsHeard() override { EventDispatcherService<Variant>::Unsubscribe(this); }
+
+    void Receive(const std::string&, const Variant&) override {
+        const Ref<RuntimeShipComponentData> part = ship()->ShipComponentForType(partType);
+        levels.push_back(part ? part->level : "");
+    }
+
+    std::vector<std::string> levels;
+
+private:
+    std::string partType;
+    std::function<Ref<RuntimeShipData>()> ship;
+};
+
 TEST_F(UpgradeCommandsTest, AShipPartMakesWayForItsNextLevelAndTheShipGainsItsBonus) {
     // Parts are fitted from the fourth ship on.
     BuildShip(1);
@@ -135,7 +166,10 @@ TEST_F(UpgradeCommandsTest, AShipPartMakesWayForItsNextLevelAndTheShipGainsItsBo
     const Ref<GameEntity> sails = Part("sail_ship_part_0");
     ASSERT_TRUE(sails);
     const float speed = ShipData()->MaxSpeed;
+    const PartLevelsHeard heard("sails", [this] { return ShipData(); });
     Execute("upgrade_sails", sails);
+    // The story hears of the new sails once they are on record, so a chapter that asks for them sees them.
+    EXPECT_THAT(heard.levels, testing::Contains("1"));
     EXPECT_FALSE(sails->isEnabled());
     player.WaitFor("upgrade_equipment_panel");
     EXPECT_EQ(Part("sail_ship_part_1")->viewObject()->Layer(),

@@ -12,6 +12,7 @@
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
+#include "data/runtime/TaskEvents.h"
 #include "data/ship/ShipPartUpgradeService.h"
 #include "data/ship/UpgradeStatInfo.h"
 #include "entities/Contexts.h"
@@ -79,6 +80,9 @@ void UpdateShipPartCommand::ExecuteBodyCommand(const CommandArguments& run) {
     scene->CloseGUI();
     runtimeShipDataService->UpdateShipStats(
         dataProviderSystem->GetLevelDetailsData(runtimePlayerDataService->GetRuntimePlayerData()->currentShipLevelId));
+    // The order's completion told the story before the new part was on record; now that it is, the story looks again,
+    // or a chapter that asks for the part's level would never see it reached.
+    TaskEvents::Dispatch(TaskType::ReachShipPartLevel, oldPart.typeId);
 
     scene->ChangeShipLayers(ship, Constants::SORTING_LAYER_HIGHLIGHT_LAYER);
     UpgradeScene::Highlight(newPart);

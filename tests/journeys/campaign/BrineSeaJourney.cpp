@@ -1,10 +1,16 @@
+#include <iostream>
+
 #include <gmock/gmock.h>
 
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/save/RuntimeShipComponentData.h"
+#include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
+#include "entities/hud/HUD_Service.h"
+#include "island/grid/SceneSystem.h"
 #include "journeys/campaign/Captain.h"
 #include "online/fleet/FleetData.h"
 #include "online/fleet/FleetService.h"
@@ -68,6 +74,41 @@ TEST_F(BrineSeaJourney, HempHollowAndCottonBeachAreClaimedAndTheMiddleWatersOpen
     EXPECT_EQ(Here(), "island_level_rev_10");
     ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_sea_6"));
     EXPECT_THAT(Progress()->claimedIslands, IsSupersetOf({"island_level_rev_0", "island_level_rev_10"}));
+}
+
+TEST_F(BrineSeaJourney, OdessaSwitchesTheBattleButtonOnAndTheCaptainWinsADuel) {
+    ASSERT_NO_FATAL_FAILURE(SetSailFromBrinehold(5));
+    CountAsPlayed({"chapter_odessa_1", "chapter_odessa_2"});
+    Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_odessa_3,Two"});
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_3"));
+    EXPECT_EQ(PlayerData()->pvpWinsCount, 1);
+    EXPECT_EQ(Here(), "camp_island_level");
+}
+
+TEST_F(BrineSeaJourney, WrenFitsTheCuttersNewSailsAndTheCaptainMountsHerSwordfish) {
+    ASSERT_NO_FATAL_FAILURE(SetSailFromBrinehold(5));
+    // The cutter, as Wren's first chapter at sea builds it, once the last level's card is put away.
+    player.Wait(5);
+    for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
+    }
+    Execute("build_ship_3", OnGrid("ship_2").front());
+    player.Wait(3);
+    // And the cloth that Cotton Beach has sent home by then.
+    for (int bolt = 0; bolt < 2; ++bolt) {
+        const Ref<GameEntity> cell = Grid().GetFreeCell({"grid"});
+        ASSERT_TRUE(cell);
+        Put("cloth_3", cell->row(), cell->column());
+    }
+    CountAsPlayed({"chapter_wren_20"});
+    Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_wren_21,One"});
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_21"));
+    player.Restart(TimeSpan::FromMinutes(2));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_22"));
+    const Ref<RuntimeShipComponentData> sails = ShipData()->ShipComponentForType("sails");
+    ASSERT_TRUE(sails);
+    EXPECT_EQ(sails->level, "1");
+    ASSERT_TRUE(ShipData()->ActiveFigurehead);
+    EXPECT_EQ(ShipData()->ActiveFigurehead->Id, "pierce_figurehead_1");
 }
 
 TEST_F(BrineSeaJourney, TheCaptainJoinsAFleetAtTheFlagTowerAndFightsInItsInvasion) {

@@ -52,6 +52,8 @@ Captain::Captain() : IslandTest({.watchesIntro = true}) {
     LearnTheYardSkills();
     LearnTheShopSkills();
     LearnTheFleetSkills();
+    LearnTheDuelSkills();
+    LearnTheShipSkills();
 }
 
 void Captain::WatchTheStory() {

@@ -118,6 +118,11 @@ protected:
     bool PutAwayTheResults();
     /// Opens the flag tower's panel in port, heading home first. False when there is no tower to tap.
     bool OpenTheFlagTower();
+    /// Opens the card of a part of the moored ship. False when it would not open.
+    bool OpenTheCardOfPart(const Ref<GameEntity>& part);
+    /// Takes the next step on the object's order card, which is open: collects what is ready, pulls in what the grid
+    /// holds, or starts the work once the order is full. False when the card has nothing to do.
+    bool WorkTheCardOf(const Ref<GameEntity>& object);
     /// Whether an open chapter has a task of another type still to do.
     bool OthersHaveWorkOpen(TaskType type);
 
@@ -155,6 +160,10 @@ private:
     void LearnTheLateSkills();
     /// The flag tower's: joining a fleet and fighting in its invasion.
     void LearnTheFleetSkills();
+    /// The duels with other captains, from the Battle button in port.
+    void LearnTheDuelSkills();
+    /// Wren's: the parts of the ship and the carving on its bow.
+    void LearnTheShipSkills();
     /// The object one tier below in its merge chain, or empty.
     std::string LowerTier(const std::string& objectId);
 };

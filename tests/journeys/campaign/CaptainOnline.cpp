@@ -110,4 +110,32 @@ void Captain::LearnTheFleetSkills() {
     };
 }
 
+void Captain::LearnTheDuelSkills() {
+    // A duel is picked from the Battle button in port and fought like any battle, to its result.
+    const Skill duel = [this](const TaskData&, const RuntimeTaskData&) {
+        if (IsInBattle()) {
+            return false;
+        }
+        if (Here() != Port) {
+            return LandOn(Port);
+        }
+        if (!player.Sees("level_hud/open_pvp_panel")) {
+            return false;
+        }
+        player.Tap("level_hud/open_pvp_panel");
+        player.WaitFor("pvp_panel/quickBattleButton");
+        player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+        player.Tap("pvp_panel/quickBattleButton");
+        player.WaitFor("pvp_enter_panel/battleButton");
+        player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+        player.Tap("pvp_enter_panel/battleButton");
+        player.WaitUntil(
+            "the duel", [&] { return IsInBattle() && Ship(); }, 60);
+        player.Wait(1);
+        return true;
+    };
+    skills[TaskType::DestroyShipsPvP] = duel;
+    skills[TaskType::DoPvpDamage] = duel;
+}
+
 }  // namespace brinehold

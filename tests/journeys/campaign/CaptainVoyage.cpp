@@ -50,7 +50,9 @@ void Captain::Tap(const Ref<GameEntity>& spot) {
 void Captain::Drag(const Ref<GameEntity>& object, const Ref<GameEntity>& spot) {
     BringIntoView(object);
     BringIntoView(spot);
-    IslandTest::Drag(object, spot);
+    if (object->isEnabled() && spot->isEnabled()) {
+        IslandTest::Drag(object, spot);
+    }
 }
 
 void Captain::BringIntoView(const Ref<GameEntity>& spot) {

@@ -1,0 +1,120 @@
+#include "app/base/Constants.h"
+#include "entities/cameras/CameraService.h"
+#include "entities/components/AllComponents.h"
+#include "entities/hud/HUD_Service.h"
+#include "island/grid/GridService.h"
+#include "island/grid/SceneSystem.h"
+#include "journeys/campaign/Captain.h"
+#include "platform/core/Lists.h"
+#include "platform/core/Strings.h"
+
+namespace brinehold {
+
+namespace {
+
+constexpr char Port[] = "camp_island_level";
+
+}  // namespace
+
+bool Captain::OpenTheCardOfPart(const Ref<GameEntity>& part) {
+    if (HudOf(part) == "order_list_expand_hud") {
+        return true;
+    }
+    // A part's card is one of the ship's: the ship's card opens first, and its arrows turn to the part.
+    Ref<GameEntity> ship;
+    for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
+        if (const Ref<GameEntity> object = cell->cell().occupant; object && object->isShip()) {
+            ship = object;
+        }
+    }
+    if (!ship) {
+        return false;
+    }
+    LookAt(ship);
+    Tap(ship);
+    player.Wait(1);
+    for (int turn = 0; turn < 4 && HudOf(part) != "order_list_expand_hud" && player.Sees("rightNavigationButton");
+         ++turn) {
+        player.Tap("rightNavigationButton");
+        player.Wait(1);
+    }
+    return HudOf(part) == "order_list_expand_hud";
+}
+
+bool Captain::WorkTheCardOf(const Ref<GameEntity>& object) {
+    // What is ready is collected, what the grid holds is pulled in, and a full order is started with its fee.
+    const bool filled = object->hasOrderList() && object->orderList().Filled();
+    for (const char* button :
+         {"order_list_expand_hud/complete", "order_list_expand_hud/collect", "order_list_expand_hud/payButton"}) {
+        if (player.Sees(button) && (filled || !Strings::Contains(button, "payButton"))) {
+            player.Tap(button);
+            player.Wait(1);
+            return true;
+        }
+    }
+    if (player.Sees("order_list_expand_hud/remainingTimeText")) {
+        player.Wait(5);
+        return true;
+    }
+    return false;
+}
+
+void Captain::LearnTheShipSkills() {
+    skills[TaskType::ReachShipPartLevel] = [this](const TaskData& task, const RuntimeTaskData& progress) {
+        if (progress.currentProgress >= static_cast<float>(task.amount)) {
+            // The part is fitted; the story counts it once its showing is over.
+            player.Wait(1);
+            return true;
+        }
+        if (Here() != Port) {
+            return LandOn(Port);
+        }
+        // The parts sit on the moored ship, each with an order of its own.
+        const Ref<GameEntity> part = Get<SceneSystem>().GetEntityWithTypeId(task.target);
+        auto& cameras = Get<CameraService>();
+        if ((part && !part->isEnabled()) || cameras.activeCamera() == cameras.HighlightCamera) {
+            // A new part is being shown off, and its card comes in a moment.
+            player.Wait(1);
+            return true;
+        }
+        if (!part || !part->hasOrderList()) {
+            return false;
+        }
+        if (OpenTheCardOfPart(part) && WorkTheCardOf(part)) {
+            return true;
+        }
+        // The grid lacks what the order wants: it is grown, fetched or tapped out of a chest, each of which puts the
+        // card away.
+        for (const Ref<OrderListComponent::Order>& order : part->orderList().orderList) {
+            if (order->amount < order->target && (Harvest(order->id) || FetchTheMail() || TapASource())) {
+                return true;
+            }
+        }
+        return false;
+    };
+    skills[TaskType::HaveEquippedFigurehead] = [this](const TaskData&, const RuntimeTaskData&) {
+        if (Here() != Port) {
+            return LandOn(Port);
+        }
+        const auto bows = Grid().GetAllCellsWithTypeId(Constants::TILE_FIGUREHEAD_ID);
+        const auto carvings = Get<SceneSystem>().GetAllEntitiesWithTypeOnGrid(Constants::OBJECT_TYPE_FIGUREHEAD);
+        Ref<GameEntity> loose;
+        for (const Ref<GameEntity>& carving : carvings) {
+            if (carving->hasGrid() && carving->grid().pivot && !Lists::Contains(bows, carving->grid().pivot)) {
+                loose = carving;
+            }
+        }
+        if (!loose) {
+            // Carvings come by mail.
+            return FetchTheMail();
+        }
+        if (bows.empty()) {
+            return false;
+        }
+        Drag(loose, bows.front());
+        player.Wait(1);
+        return true;
+    };
+}
+
+}  // namespace brinehold
