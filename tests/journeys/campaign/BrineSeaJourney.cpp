@@ -15,6 +15,7 @@
 #include "online/fleet/FleetData.h"
 #include "online/fleet/FleetService.h"
 #include "online/pvp/PvpService.h"
+#include "progression/tutorial/TutorialService.h"
 
 namespace brinehold {
 namespace {
@@ -80,6 +81,9 @@ TEST_F(BrineSeaJourney, OdessaSwitchesTheBattleButtonOnAndTheCaptainWinsADuel) {
     ASSERT_NO_FATAL_FAILURE(SetSailFromBrinehold(5));
     CountAsPlayed({"chapter_odessa_1", "chapter_odessa_2"});
     Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_odessa_3,Two"});
+    // Odessa's words as her second chapter hands the thread on, which switch the Battle button on.
+    ASSERT_FALSE(player.Sees("level_hud/open_pvp_panel"));
+    ASSERT_TRUE(Get<TutorialService>().TryLoadTutorial("start_chapter_odessa_3"));
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_3"));
     EXPECT_EQ(PlayerData()->pvpWinsCount, 1);
     EXPECT_EQ(Here(), "camp_island_level");
