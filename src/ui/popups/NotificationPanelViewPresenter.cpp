@@ -4,8 +4,8 @@
 
 #include "app/base/Constants.h"
 #include "app/base/time/GameTimeSystem.h"
-#include "platform/widgets/Localization.h"
 #include "ui/gui/GUIService.h"
+#include "ui/terms/General.h"
 
 namespace brinehold {
 
@@ -20,7 +20,7 @@ void NotificationPanelViewPresenter::SetData(const std::string& title, const std
                                              bool forceContinueGameTime) {
     titleText->SetText(title);
     infoText->SetText(text);
-    confirmationButtonText->SetText(buttonText.empty() ? Localization::Translate("General/Ok") : buttonText);
+    confirmationButtonText->SetText(buttonText.empty() ? ScriptLocalization::General::Ok() : buttonText);
     confirmationAction = std::move(confirmation);
     if (forceContinueGameTime) {
         GameTimeSystem::Resume();
