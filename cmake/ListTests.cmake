@@ -7,9 +7,10 @@ set(environment
     UBSAN_OPTIONS=print_stacktrace=1
     TSAN_OPTIONS=suppressions=${support}/thread-races.txt)
 
-function(add_filtered_test name program filter)
+# A journey plays the game for minutes, and the sanitizer build runs it several times slower than the dev build.
+function(add_filtered_test name program filter timeout)
     add_test(${name} ./${program} --gtest_filter=${filter} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES TIMEOUT 600 ENVIRONMENT "${environment}")
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "${environment}")
 endfunction()
 
 foreach(program game_tests platform_tests)
@@ -20,11 +21,11 @@ foreach(program game_tests platform_tests)
         if(line MATCHES "^([^ ]+)\\.$")
             set(suite ${CMAKE_MATCH_1})
             if(NOT suite MATCHES "Journey$")
-                add_filtered_test(${suite} ${program} "${suite}.*")
+                add_filtered_test(${suite} ${program} "${suite}.*" 600)
             endif()
         elseif(suite MATCHES "Journey$")
             string(STRIP "${line}" test)
-            add_filtered_test(${suite}.${test} ${program} ${suite}.${test})
+            add_filtered_test(${suite}.${test} ${program} ${suite}.${test} 1800)
         endif()
     endforeach()
 endforeach()
