@@ -27,6 +27,7 @@ constexpr double OverlaySeconds = 40;
 constexpr const char* Overlays[] = {Constants::PANEL_ID_LOADING, Constants::PANEL_ID_LOADING_OPAQUE,
                                     Constants::PANEL_ID_LOADING_CLOUD, Constants::PANEL_ID_INTERACTION_BLOCKER};
 
+constexpr char LogInDialog[] = "standInLogin";
 /// Reports that the game files by design when a player does something that the backend turns down: rerolling a rival
 /// when the ladder has nobody else to offer.
 constexpr const char* ExpectedReports[] = {"[PvP] Reroll Opponent Failed."};
@@ -70,7 +71,8 @@ void TouchLevel(Soak& soak, Player& player, const std::string& kind, int touches
                 }
             }
             done += burst;
-            if (!OverlayShown(player).empty()) {
+            // A log-in dialog stands in front of the busy overlay and waits for the player, who is the soak.
+            if (!OverlayShown(player).empty() && !player.Sees(LogInDialog)) {
                 const std::string overlay = OverlayShown(player);
                 try {
                     player.WaitUntil(
