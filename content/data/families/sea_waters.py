@@ -43,14 +43,16 @@ TRIBES = [
 FORTS = {"pierce": [["raider", "raider", "healer"], ["raider", "raider", "barge", "healer"]],
          "blast": [["barge", "raider", "healer"]], "impact": [["barge", "barge", "healer"]]}
 
-# The plain skirmishes at sea, one to a specialty, with the enemies at spawn points 1 to 6 of their battle map.
+# The plain skirmishes at sea, one to a specialty, with the enemies at spawn points 1 to 6 of their battle map and the
+# share of their hit points and gun damage. The first is Odessa's welcome, met with the sloop and its one gun: two
+# raiders that sink in about a quarter of a minute while taking less than half of the sloop's hull.
 SKIRMISHES = [
-    ("raid", "Harpoon Raid", "A raiding party of the Harpooners, spoiling for a fight.",
-     ["raider_0", "raider_0", "healer_0", "barge_0"]),
+    ("raid", "Harpoon Raid", "A raiding party of the Harpooners, spoiling for a fight.", ["raider_0", "raider_0"],
+     0.5, 0.5),
     ("raid", "Powder Ambush", "A powder barge and its escort lie in wait.",
-     ["barge_1", "mine_layer_1", "raider_1", "raider_1", "healer_1"]),
+     ["barge_1", "mine_layer_1", "raider_1", "raider_1", "healer_1"], 1, 1),
     ("raid", "Iron Blockade", "Rammers and mortars bar the southern passage.",
-     ["rammer_2", "rammer_2", "barge_2", "mine_layer_2", "raider_2", "healer_2"]),
+     ["rammer_2", "rammer_2", "barge_2", "mine_layer_2", "raider_2", "healer_2"], 1, 1),
 ]
 # Each kind of fleet invasion is fought over three waves that grow.
 INVASION_WAVES = {
@@ -251,7 +253,7 @@ def define_battle_maps(content):
 def define_skirmishes(content):
     # Lying alongside a skirmish's mark shows its button, and waiting there a moment enters it.
     huds(content, "skirmish", idle="skirmish_zone_hud", holdSelectHUD="", animateSelection=False)
-    for number, (stem, name, description, enemies) in enumerate(SKIRMISHES):
+    for number, (stem, name, description, enemies, hp, damage) in enumerate(SKIRMISHES):
         skirmish_id, marker = f"skirmish_{stem}_{number}", f"{SKIRMISH_POINT}{stem}_{number}"
         content.add("zone_objects_data", objectId=marker, typeId="skirmish", template="zone_skirmish_mark",
                     persistInZone=True, showOnMap=True, icon="icon_skull")
@@ -259,7 +261,7 @@ def define_skirmishes(content):
         content.add("skirmishes_data", id=skirmish_id, skirmishType="Skirmish", battleType="Battle",
                     levelDetailsId=SKIRMISH_MAP, tiledId=SKIRMISH_MAP, zoneObjectId=marker,
                     zoneObjects=[f"zone_enemy_{enemy}" for enemy in enemies],
-                    weaponsDifficultyMultiplier=1, armorsDifficultyMultiplier=1, hpDifficultyMultiplier=1,
+                    weaponsDifficultyMultiplier=damage, armorsDifficultyMultiplier=1, hpDifficultyMultiplier=hp,
                     lootId=battle_loot(content, skirmish_id, number, number), hudIcon="icon_skull",
                     panelBanner="icon_skull", mapIcon="icon_skull",
                     name=content.text(f"Skirmishes/{skirmish_id}_name", name),
