@@ -235,13 +235,16 @@ void DataMigratorBlock0_21_0to0_22_0::MigrateShipLevelData() {
                                            [](const auto& object) { return object && object->typeId == "ship"; })) {
         savedAnchor = {ship->x, ship->y};
     }
+    // Without a map there is nowhere to move the deck to; shifting it would only pile it into a corner.
+    const Ref<TiledLevelData> map = tiledDataProvider->GetGridObjects(shipLevelId);
+    if (!map) {
+        return;
+    }
     IntVector2 mapAnchor;
-    if (const Ref<TiledLevelData> map = tiledDataProvider->GetGridObjects(shipLevelId)) {
-        for (const auto& [cell, tile] : map->objectDictionary) {
-            if (tile.objectId.starts_with(SHIP_TYPE_PREFIX)) {
-                mapAnchor = cell;
-                break;
-            }
+    for (const auto& [cell, tile] : map->objectDictionary) {
+        if (tile.objectId.starts_with(SHIP_TYPE_PREFIX)) {
+            mapAnchor = cell;
+            break;
         }
     }
     const int dx = mapAnchor.x - savedAnchor.x;

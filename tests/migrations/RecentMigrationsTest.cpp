@@ -146,6 +146,12 @@ TEST_F(RecentMigrationsTest, TheSavedDeckMovesToWhereTheMapPutsTheShip) {
     GiveLevel("ship_level_0", R"([{"id": "barrel", "x": 3, "y": 3}])");
     DataMigratorBlock0_21_0to0_22_0().Execute();
     EXPECT_THAT(Layout(*Stored("ship_level_0")), ElementsAre("barrel 3,4"));
+
+    // A deck whose map the game does not have stays as it was saved.
+    PlayerRecord().currentShipLevelId = "ship_level_unmapped";
+    GiveLevel("ship_level_unmapped", R"([{"id": "ship_0", "typeId": "ship", "x": 2, "y": 3}])");
+    DataMigratorBlock0_21_0to0_22_0().Execute();
+    EXPECT_THAT(Layout(*Stored("ship_level_unmapped")), ElementsAre("ship_0 2,3"));
 }
 
 TEST_F(RecentMigrationsTest, TheImportantSetAndTheSizeTableHoldEveryListedId) {
