@@ -46,7 +46,8 @@ CHAPTERS = {
     # Barnaby's ovens, and Coral's tent beside them, wait under one fog.
     "chapter_tobias_42": ("Three", "Barnaby", "Fog over the Ovens", "lift_the_bakery_fog", 8, ["chapter_tobias_41"],
                           ["chapter_tobias_43"], 40, {"sc": 60, "salt_1": 1}),
-    "chapter_tobias_43": ("Three", "Barnaby", "Ship's Biscuit", "bake_biscuit", 8, ["chapter_tobias_42"], [], 60,
+    "chapter_tobias_43": ("Three", "Barnaby", "Ship's Biscuit", "bake_biscuit", 8, ["chapter_tobias_42"],
+                          ["chapter_coral_1"], 60,
                           {"sc": 120, "wheat_1": 2, "xp_scroll_1": 1}),
 }
 # id: (type, amount, target, icon, title, tooltip)

@@ -36,7 +36,8 @@ CHAPTERS = {
                          ["chapter_odessa_5"], 15, {"sc": 60}),
     "chapter_odessa_5": ("Two", "Odessa", "Under One Flag", "join_a_fleet", 6, ["chapter_odessa_4"],
                          ["chapter_odessa_6"], 20, {"sc": 80, "hc": 5}),
-    "chapter_odessa_6": ("Two", "Odessa", "All Hands", "fight_an_invasion", 6, ["chapter_odessa_5"], [], 30,
+    "chapter_odessa_6": ("Two", "Odessa", "All Hands", "fight_an_invasion", 6, ["chapter_odessa_5"],
+                         ["chapter_odessa_7"], 30,
                          {"sc": 120, "gunpowder_pierce_1": 3}),
     # Wren's ships.
     "chapter_wren_20": ("One", "Wren", "The Cutter", "build_the_cutter", 4, [], ["chapter_wren_21"],

@@ -13,6 +13,7 @@
 #include "data/records/config/GameConfig.h"
 #include "data/records/island/GridObjectData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/TaskEvents.h"
 #include "entities/GameEntity.h"
 #include "entities/components/GridComponents.h"
 #include "entities/components/LootHolderComponent.h"
@@ -198,6 +199,9 @@ bool TradeFleetSystem::RewardTradeFleetOrder() {
     };
     commandSystem->Execute(onSpawned, CommandRecords::SpawnOnGrid(Constants::TRADE_FLEET_CRATE_ID),
                            fleet->grid().pivot);
+    // A loaded fleet that sails counts as the pier's order done, as a workshop's finished order does.
+    TaskEvents::Dispatch(TaskType::CompleteOrderType, fleet->typeId());
+    TaskEvents::Dispatch(TaskType::CompleteOrderObject, fleet->objectId());
     return true;
 }
 

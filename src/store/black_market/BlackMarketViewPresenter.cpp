@@ -18,6 +18,7 @@
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
+#include "data/runtime/TaskEvents.h"
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/GridComponents.h"
@@ -25,6 +26,7 @@
 #include "entities/factory/FactoryGUI.h"
 #include "island/grid/GridService.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
+#include "island/trade/BlackMarketSystem.h"
 #include "island_hud/OutOfCurrency.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Input.h"
@@ -50,6 +52,15 @@ void BlackMarketViewPresenter::Awake() {
     closeButton->onClick.Add(this, [this] { Close(); });
     closeBackgroundButton->onClick.Add(this, [this] { Close(); });
     infoButton->onClick.Add(this, [this] { ShowInformationPanel(); });
+}
+
+void BlackMarketViewPresenter::OnAppear() {
+    // Opened by its id rather than from the tent (a deep link, a lesson), the panel shows the port's own tent.
+    if (!blackMarketEntity) {
+        if (const Ref<GameEntity> tent = blackMarketSystem->GetBlackMarketEntity()) {
+            SetData(tent);
+        }
+    }
 }
 
 void BlackMarketViewPresenter::OnDestroy() {
@@ -139,6 +150,7 @@ void BlackMarketViewPresenter::BuyItem(const Ref<BlackMarketItem>& item,
         item->amountLeft -= 1;
     }
     Deliver(item);
+    TaskEvents::Dispatch(TaskType::PurchaseObject, item->objectId);
     if (view) {
         GameUtils::FlashUI(&view->GetNode(), 1);
         view->Refresh(item);
@@ -214,6 +226,7 @@ void BlackMarketViewPresenter::Close() {
     if (blackMarketEntity) {
         objectSelector->ShowIdleHUDForEntity(blackMarketEntity);
     }
+    blackMarketEntity = nullptr;
     for (const Handle<BlackMarketItemViewPresenter>& view : itemViews) {
         if (view) {
             view->CleanUp();

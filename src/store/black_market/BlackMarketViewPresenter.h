@@ -22,6 +22,7 @@ class FactoryGUI;
 class GUIService;
 class GameEntity;
 class GridService;
+class BlackMarketSystem;
 class ObjectSelectorHUDSystem;
 class RuntimeCurrencyDataService;
 class RuntimePlayerDataService;
@@ -44,6 +45,7 @@ public:
 
 private:
     void Awake() override;
+    void OnAppear() override;
     void Update() override;
     void OnDestroy() override;
     void BuildItems();
@@ -73,6 +75,7 @@ private:
     Injected<FactoryGUI> floatingText;
     Injected<EntityFactory> entityFactory;
     Injected<ObjectSelectorHUDSystem> objectSelector;
+    Injected<BlackMarketSystem> blackMarketSystem;
 
     Ref<GameEntity> blackMarketEntity;
     PooledRows createdItemsCache;
