@@ -21,7 +21,8 @@ namespace brinehold {
 /// One of the currencies that have no cap and that tasks count.
 struct RuntimeCurrencyDataService::Purse {
     int RuntimeCurrencyData::*balance;
-    const char* name;
+    const char* gainedLine;
+    const char* spentLine;
     TaskType gained;
     TaskType spent;
 
@@ -31,17 +32,18 @@ struct RuntimeCurrencyDataService::Purse {
 };
 
 const RuntimeCurrencyDataService::Purse RuntimeCurrencyDataService::Purse::Gold = {
-    &RuntimeCurrencyData::softCurrency, "SC", TaskType::GainGold, TaskType::SpendGold};
+    &RuntimeCurrencyData::softCurrency, "[{0}] Gained {1} SC, current SC {2}", "[{0}] Spend {1} SC, current SC {2}",
+    TaskType::GainGold, TaskType::SpendGold};
 const RuntimeCurrencyDataService::Purse RuntimeCurrencyDataService::Purse::Gems = {
-    &RuntimeCurrencyData::hardCurrency, "HC", TaskType::GainGems, TaskType::SpendGems};
+    &RuntimeCurrencyData::hardCurrency, "[{0}] Gained {1} HC, current HC {2}", "[{0}] Spend {1} HC, current HC {2}",
+    TaskType::GainGems, TaskType::SpendGems};
 const RuntimeCurrencyDataService::Purse RuntimeCurrencyDataService::Purse::Plans = {
-    &RuntimeCurrencyData::plansCurrency, "Plans", TaskType::GainPlans, TaskType::SpendPlans};
+    &RuntimeCurrencyData::plansCurrency, "[{0}] Gained {1} Plans, current Plans {2}",
+    "[{0}] Spend {1} Plans, current Plans {2}", TaskType::GainPlans, TaskType::SpendPlans};
 
 namespace {
 
 constexpr char LogName[] = "RuntimeCurrencyDataService";
-constexpr char BattleTokensName[] = "Battle tokens";
-constexpr char InvasionTicketsName[] = "Invasion Tickets";
 
 int Changed(int balance, std::int64_t change, int cap = std::numeric_limits<int>::max()) {
     return std::max(0, std::min(Numbers::SaturateToInt(balance + change), cap));
@@ -61,12 +63,9 @@ void StampRecharge(float& timeLeft, DateTime& lastServerTime, int delay, DateTim
     lastServerTime = serverTime;
 }
 
-void LogGain(const char* currency, int amount, int balance) {
-    LogWrapper::DebugLog("[{0}] Gained {1} {3}, current {3} {2}", LogName, amount, balance, currency);
-}
-
-void LogSpend(const char* currency, int amount, int balance) {
-    LogWrapper::DebugLog("[{0}] Spend {1} {3}, current {3} {2}", LogName, amount, balance, currency);
+/// Writes one of the wallet's debug lines: {0} this service, {1} the amount asked for, {2} the new balance.
+void LogChange(const char* line, int amount, int balance) {
+    LogWrapper::DebugLog(line, LogName, amount, balance);
 }
 
 }  // namespace
@@ -122,7 +121,7 @@ void RuntimeCurrencyDataService::GainBattleTokens(int amount, bool overflow) {
     int& tokens = GetRuntimeCurrencyData()->battleTokensCurrency;
     tokens = overflow ? Numbers::SaturateToInt(std::int64_t{tokens} + amount)
                       : Changed(tokens, amount, gameConfig()->pvpMaxBattleTokens);
-    LogGain(BattleTokensName, amount, tokens);
+    LogChange("[{0}] Gained {1} Battle tokens, current Battle tokens {2}", amount, tokens);
     RequestSave();
 }
 
@@ -131,7 +130,7 @@ Task<> RuntimeCurrencyDataService::SpendBattleTokens(int amount, Action<> succes
         const Ref<RuntimeCurrencyData> wallet = GetRuntimeCurrencyData();
         int& tokens = wallet->battleTokensCurrency;
         tokens = Reduced(tokens, amount, std::max(gameConfig()->pvpMaxBattleTokens, tokens));
-        LogSpend(BattleTokensName, amount, tokens);
+        LogChange("[{0}] Spend {1} Battle tokens, current Battle tokens {2}", amount, tokens);
         StampRecharge(wallet->battleTokensRechargeTimeLeft, wallet->battleTokensLastServerTime,
                       gameConfig()->pvpBattleTokenGenerationDelay, serverTime);
         RequestSave();
@@ -150,7 +149,7 @@ bool RuntimeCurrencyDataService::HasMaxBattleTokens() {
 void RuntimeCurrencyDataService::GainInvasionTickets(int amount) {
     int& tickets = GetRuntimeCurrencyData()->invasionTicketCurrency;
     tickets = Changed(tickets, amount, gameConfig()->fleetInvasionMaxTickets);
-    LogGain(InvasionTicketsName, amount, tickets);
+    LogChange("[{0}] Gained {1} Invasion Tickets, current Invasion Tickets {2}", amount, tickets);
     RequestSave();
 }
 
@@ -159,7 +158,7 @@ Task<> RuntimeCurrencyDataService::SpendInvasionTickets(int amount, Action<> suc
         const Ref<RuntimeCurrencyData> wallet = GetRuntimeCurrencyData();
         int& tickets = wallet->invasionTicketCurrency;
         tickets = Reduced(tickets, amount, gameConfig()->fleetInvasionMaxTickets);
-        LogSpend(InvasionTicketsName, amount, tickets);
+        LogChange("[{0}] Spend {1} Invasion Tickets, current Invasion Tickets {2}", amount, tickets);
         StampRecharge(wallet->invasionTicketsRechargeTimeLeft, wallet->invasionTicketsLastServerTime,
                       gameConfig()->fleetInvasionTicketGenerationDelay, serverTime);
         RequestSave();
@@ -176,7 +175,7 @@ void RuntimeCurrencyDataService::Gain(const Purse& purse, int amount) {
     int& balance = (*wallet).*purse.balance;
     balance = Changed(balance, amount);
     TaskEvents::Dispatch(purse.gained, amount);
-    LogGain(purse.name, amount, balance);
+    LogChange(purse.gainedLine, amount, balance);
     RequestSave();
 }
 
@@ -185,7 +184,7 @@ void RuntimeCurrencyDataService::Spend(const Purse& purse, int amount) {
     int& balance = (*wallet).*purse.balance;
     balance = Reduced(balance, amount);
     TaskEvents::Dispatch(purse.spent, amount);
-    LogSpend(purse.name, amount, balance);
+    LogChange(purse.spentLine, amount, balance);
     RequestSave();
 }
 

@@ -20,6 +20,7 @@
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/runtime/TaskEvents.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/components/AllComponents.h"
@@ -452,7 +453,7 @@ Ref<TaskValidator> ChapterSystem::GetTaskValidator(TaskType taskType, const std:
     if (value < 0 || value > static_cast<int>(TaskType::HaveEquippedImpactFigurehead)) {
         throw std::out_of_range(Format("taskType: {0} has no validator", value));
     }
-    const std::string event = Format("event_{0}", EnumName(taskType));
+    const std::string event = TaskEvents::IdOf(taskType);
     const ValidatorFactory::Base base{chapterId, taskData, runtimeTaskData, event};
     using Type = EquipmentType;
     using Specialty = EquipmentSpecialtyType;

@@ -19,6 +19,7 @@
 #include "data/records/save/RuntimeTaskData.h"
 #include "data/runtime/RuntimeChestMissionDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/runtime/TaskEvents.h"
 #include "data/store/DatabaseService.h"
 #include "entities/GameEntity.h"
 #include "entities/factory/FactoryGUI.h"
@@ -299,7 +300,7 @@ void ChestMissionSystem::IncrementTaskForMissionType(MissionType missionType, in
 
 Ref<MissionValidator> ChestMissionSystem::GetMissionValidator(TaskType taskType, const Ref<TaskData>& taskData,
                                                               const Ref<RuntimeTaskData>& runtimeTaskData) {
-    const std::string event = Format("event_{0}", EnumName(taskType));
+    const std::string event = TaskEvents::IdOf(taskType);
     switch (taskType) {
         case TaskType::DefeatFort:
         case TaskType::DefeatFortImpact:

@@ -76,7 +76,8 @@ struct RuntimePlayerData {
     std::vector<std::string> rewardedPurchaseTransactions;
     std::vector<std::string> shipmentItems;
 
-    // Old saves kept the ship's state here; migrations move it to RuntimeShipData.
+    // Old saves kept the ship's state here; migrations move it to RuntimeShipData. Obsolete: "Remove in version after
+    // 0.11.0", once no save that old can still arrive.
     int nonOccupiedShipCellsCount = 0;
     std::vector<std::string> collectedObjectsFromZone;
     FloatVector3 previousPlayerShipPosition;
