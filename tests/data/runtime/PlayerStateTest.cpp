@@ -5,6 +5,7 @@
 #include "data/records/save/RuntimeChestMissionsProgressionData.h"
 #include "data/records/save/RuntimeConquestData.h"
 #include "data/records/save/RuntimeLevelData.h"
+#include "data/records/save/RuntimeZoneObjectData.h"
 #include "data/runtime/InventoryService.h"
 #include "data/runtime/ResourceGeneratorService.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
@@ -42,6 +43,8 @@ TEST_F(PlayerStateTest, LettersComeAndGoByTheirOwnIds) {
     ASSERT_EQ(player->messages.size(), 1u);
     EXPECT_EQ(player->messages.at(0)->payload.at(0).quantity, 2);
     EXPECT_FALSE(players.HasUnreadMessages());
+    players.DebugClearMessages();
+    EXPECT_FALSE(players.HasMessages());
 }
 
 TEST_F(PlayerStateTest, TheInventorySpendsAllOrNothingButRemovesWhatThereIs) {
@@ -94,6 +97,14 @@ TEST_F(PlayerStateTest, ChapterQueriesLookAtTheRunningChapters) {
     EXPECT_EQ(chapters->UnseenActiveChapters(), 2);
     chapters->MarkActiveChaptersAsSeen();
     EXPECT_EQ(chapters->UnseenActiveChapters(), 0);
+
+    chapters->TryAddToCompletedChapters("done");
+    chapters->TryAddToCompletedChapters("done");
+    EXPECT_THAT(chapters->GetCompletedChapters(), ElementsAre("done"));
+    chapters->ClearCompletedChapters();
+    chapters->ClearCurrentChapters();
+    EXPECT_TRUE(chapters->GetCompletedChapters().empty());
+    EXPECT_TRUE(chapters->IsThreadFree(ChapterThreadType::Main));
 }
 
 TEST_F(PlayerStateTest, MissionProgressListsActiveSlotsOnceTheRecordIsFetched) {
@@ -121,6 +132,8 @@ TEST_F(PlayerStateTest, AnObjectIsConqueredOnlyUnderItsOwnLayer) {
     EXPECT_EQ(reports.Take("Empty key"), 1);
     EXPECT_TRUE(conquest.IsZoneLayerConquered("reef"));
     EXPECT_FALSE(conquest.IsObjectConquered("fort", "reef"));
+    EXPECT_TRUE(conquest.IsRuntimeZoneObjectConquered(
+        MakeRef<RuntimeZoneObjectData>(RuntimeZoneObjectData{.id = "fort", .zoneLayerId = "bay"})));
 
     const Ref<GameEntity> fort = Contexts::sharedInstance().game.CreateEntity();
     fort->AddObjectData({.objectId = "fort"});

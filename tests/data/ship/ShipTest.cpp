@@ -9,6 +9,7 @@
 #include "data/records/equipment/FigureheadData.h"
 #include "data/records/island/OffGridObjectData.h"
 #include "data/records/save/RuntimeCrewData.h"
+#include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/records/sea/LevelDetailsData.h"
 #include "data/records/sea/ZoneObjectStatsData.h"
@@ -24,6 +25,7 @@
 #include "entities/components/ObjectComponents.h"
 #include "entities/components/OrderListComponent.h"
 #include "island/grid/GridService.h"
+#include "island/persistence/RuntimeLevelDataService.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Variant.h"
 #include "platform/inject/Container.h"
@@ -262,6 +264,8 @@ TEST_F(ShipTest, WhatStandsOnDeckBecomesActiveIfOwnedAndIsDestroyedIfNot) {
     ships->RefreshActiveEquipment();
     ships->RefreshActiveEquipment();
     EXPECT_THAT(ships->GetShipEquipmentList(), ElementsAre(testing::Pair("plate", 5)));
+    EXPECT_TRUE(ships->IsActiveEquipment(Piece("plate", 0, 2)));
+    EXPECT_FALSE(ships->IsActiveEquipment(Piece("plate", 5, 1)));
     EXPECT_EQ(ship->AvailableEquipments.at(1)->LevelLocatedId, "brig");
     EXPECT_EQ(ship->ShipResistance, 8);
     EXPECT_EQ(reports.Take("EquipmentId: plate. LevelId: . ShipLevelId: brig. "), 1);
@@ -284,6 +288,18 @@ TEST_F(ShipTest, TheFirstOwnedFigureheadOnDeckIsTheActiveOne) {
 
     ships->RefreshActiveFigurehead(true);
     EXPECT_EQ(ship->WeaponsTypePercentageBoost.at(Pierce), 0.5f);
+}
+
+TEST_F(ShipTest, TheShipIsFoundAmongTheObjectsOfItsOwnLevel) {
+    Slot<Container>().BindSingle<RuntimeLevelDataService>();
+    EXPECT_FALSE(ships->GetRuntimeShipGridObjectData());
+    player->currentShipLevelId = "brig";
+    EXPECT_FALSE(ships->GetRuntimeShipGridObjectData());
+
+    database->Set("runtime_brig", R"({"runtimeGridObjects": [{"id": "deck", "typeId": "tile"},
+        {"id": "sloop", "typeId": "ship"}, {"id": "brig", "typeId": "ship"}]})");
+    ASSERT_TRUE(ships->GetRuntimeShipGridObjectData());
+    EXPECT_EQ(ships->GetRuntimeShipGridObjectData()->id, "sloop");
 }
 
 TEST_F(ShipTest, ARemovedFigureheadIsNoLongerOwned) {
