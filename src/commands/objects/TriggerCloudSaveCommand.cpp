@@ -43,9 +43,9 @@ std::vector<std::string> TriggerCloudSaveCommand::KeysToSave() {
     Lists::AddRange(keys, runtimeLevelDataService->TakeChangedKeys());
 
     // Saved without these, the records above would see their ids given out again, and their goods sold again.
-    keys.emplace_back("global_unique_id");
+    keys.emplace_back(Constants::DB_KEY_GLOBAL_UNIQUE_ID);
     for (const auto& [key, entry] : database->GetAllPersistData()) {
-        if (key.starts_with("purchase_")) {
+        if (key.starts_with(Constants::DB_KEY_PURCHASE_PREFIX)) {
             keys.push_back(key);
         }
     }

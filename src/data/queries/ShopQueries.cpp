@@ -84,7 +84,7 @@ Ref<ItemShopData> DataProviderSystem::GetWeightedItemShopDataForTabType(int slot
         if (item->showOnlyWhenUnlocked && !InLevelWindow(level, item->minShipLevel, item->maxShipLevel)) {
             return false;
         }
-        return !item->singlePurchase || !database->Get<bool>("purchase_" + item->objectId, false);
+        return !item->singlePurchase || !database->Get<bool>(Constants::DB_KEY_PURCHASE_PREFIX + item->objectId, false);
     };
     return DrawByWeight(Lists::Where(Lists::Where(items, Having(&ItemShopData::tabType, tabType)), canBeOffered));
 }

@@ -12,6 +12,10 @@ inline constexpr char DB_KEY_LAST_TIME_SAVED_PIRATE_POWER[] = "last_time_saved_p
 inline constexpr char DB_KEY_LAST_TIME_SAVED_TOTAL_PLAYED_TIME[] = "last_time_saved_total_played_time";
 inline constexpr char DB_KEY_LAST_TIME_SAVED_PIRATE_XP[] = "last_time_saved_pirate_xp";
 inline constexpr char DB_KEY_RESET_PROGRESS[] = "reset_progress";
+/// The last id handed out to a runtime record; ids must never be given out twice.
+inline constexpr char DB_KEY_GLOBAL_UNIQUE_ID[] = "global_unique_id";
+/// Followed by an object id: the flag that a single-purchase shop item was bought.
+inline constexpr char DB_KEY_PURCHASE_PREFIX[] = "purchase_";
 inline constexpr char DB_KEY_STORE_REVIEW_COMPLETE[] = "store_review_complete";
 inline constexpr char DB_KEY_ASSET_MANIFEST_DATA[] = "asset_manifest_data";
 inline constexpr char DB_KEY_ASSET_MANIFEST_DATA_ROOT[] = "asset_manifest_data_root";

@@ -1,18 +1,14 @@
 #include "app/base/utils/Utils.h"
 
+#include "app/base/constants/DataKeys.h"
 #include "data/store/DatabaseService.h"
 #include "platform/core/Errors.h"
 
 namespace brinehold::Utils {
-namespace {
-
-constexpr char UniqueIdKey[] = "global_unique_id";
-
-}  // namespace
 
 std::uint64_t GenerateUniqueId(DatabaseService& database) {
-    const auto id = database.Get<std::uint64_t>(UniqueIdKey, 0);
-    database.Set(UniqueIdKey, id + 1, /*persist=*/true, /*flush=*/false);
+    const auto id = database.Get<std::uint64_t>(Constants::DB_KEY_GLOBAL_UNIQUE_ID, 0);
+    database.Set(Constants::DB_KEY_GLOBAL_UNIQUE_ID, id + 1, /*persist=*/true, /*flush=*/false);
     return id;
 }
 

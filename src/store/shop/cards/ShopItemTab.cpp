@@ -202,7 +202,8 @@ void ShopItemTab::MakePurchase(bool isSoftCurrencyPack, bool isBattleTokensPack,
             AnalyticTracker::TrackGainSC(tab->tabId, gridObject->softCurrencyPrice, gridObject->objectId);
         }
         if (itemShopData->singlePurchase && gridObject) {
-            database->Set("purchase_" + gridObject->objectId, true, /*persist=*/true, /*flush=*/false);
+            database->Set(Constants::DB_KEY_PURCHASE_PREFIX + gridObject->objectId, true, /*persist=*/true,
+                          /*flush=*/false);
         }
     }
     GameUtils::FlashUI(&GetNode(), 1);
