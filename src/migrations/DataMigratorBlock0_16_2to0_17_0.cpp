@@ -7,6 +7,7 @@
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/store/DatabaseService.h"
+#include "data/versions/MigrationUtils.h"
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "platform/core/Lists.h"
 #include "progression/tutorial/TutorialService.h"
@@ -21,6 +22,7 @@ constexpr int TidyLevel = 7;
 constexpr int CrewFusionLevel = 12;
 
 DataMigratorBlock0_16_2to0_17_0::IdSet BuildImportantObjectIds() {
+    using MigrationUtils::NumberedIds;
     DataMigratorBlock0_16_2to0_17_0::IdSet ids = {"black_market_0",
                                                   "camp_quest_building_0",
                                                   "camp_quest_building_1",
@@ -31,59 +33,49 @@ DataMigratorBlock0_16_2to0_17_0::IdSet BuildImportantObjectIds() {
                                                   "trade_wood",
                                                   "salvage_building",
                                                   "fisherman_skul_bone_building"};
-    const auto range = [&](const std::string& prefix, int first, int last, const std::string& suffix = "") {
-        for (int number = first; number <= last; ++number) {
-            ids.insert(prefix + std::to_string(number) + suffix);
-        }
-    };
-    range("dock_", 0, 7);
+    const auto add = [&](const std::vector<std::string>& more) { ids.insert(more.begin(), more.end()); };
+    add(NumberedIds("dock_", 0, 7));
     for (const std::string chest : {"wooden", "silver", "gold", "epic", "legendary", "challenge"}) {
-        ids.insert("locked_chest_" + chest);
-        ids.insert("unlocked_chest_" + chest);
+        add({"locked_chest_" + chest, "unlocked_chest_" + chest});
     }
     for (const std::string state : {"locked_", "unlocked_"}) {
-        range(state + "chest_crew_", 0, 2);
-        range(state + "chest_premium_", 0, 2);
-        range(state + "equip_chest_premium_rarity_", 0, 4);
-        range(state + "chest_thief_", 0, 3);
-        ids.insert(state + "chest_premium_island");
-        ids.insert(state + "daily_chest");
+        add(NumberedIds(state + "chest_crew_", 0, 2));
+        add(NumberedIds(state + "chest_premium_", 0, 2));
+        add(NumberedIds(state + "equip_chest_premium_rarity_", 0, 4));
+        add(NumberedIds(state + "chest_thief_", 0, 3));
+        add({state + "chest_premium_island", state + "daily_chest"});
     }
-    ids.insert({"unlocked_equip_chest_quest_0", "unlocked_equip_chest_quest_1", "unlocked_shop_item_chest",
-                "unlocked_camp_chest", "unlocked_chest_trade_items"});
-    range("unlocked_tutorial_chest_", 0, 5);
-    ids.insert({"wood_rope_crate", "market_crate_0", "crate_expedition", "crate_skull_bone", "crate_dynamic_trade",
-                "crate_plant_0", "depot_crate"});
-    range("crate_", 0, 5);
+    add({"unlocked_equip_chest_quest_0", "unlocked_equip_chest_quest_1", "unlocked_shop_item_chest",
+         "unlocked_camp_chest", "unlocked_chest_trade_items"});
+    add(NumberedIds("unlocked_tutorial_chest_", 0, 5));
+    add({"wood_rope_crate", "market_crate_0", "crate_expedition", "crate_skull_bone", "crate_dynamic_trade",
+         "crate_plant_0", "depot_crate"});
+    add(NumberedIds("crate_", 0, 5));
     for (const std::string tier : {"_lvl_0", "_lvl_1", "_lvl_2"}) {
         for (const std::string kind :
              {"T1_converter_", "T1_converter_crate_", "T1_sink_", "T2_sink_", "T1_sink_crate_", "T2_sink_crate_"}) {
-            range(kind, 0, 2, tier);
+            add(NumberedIds(kind, 0, 2, tier));
         }
-        range("T1_resource_", 0, 3, tier);
-        range("T2_resource_", 0, 3, tier);
+        add(NumberedIds("T1_resource_", 0, 3, tier));
+        add(NumberedIds("T2_resource_", 0, 3, tier));
     }
-    range("T1_converter_", 0, 3, "_broken");
-    ids.insert({"artifact_1_0", "artifact_1_1", "artifact_2_0", "artifact_2_1", "artifact_3_0", "artifact_3_1",
-                "worker_cage_key", "worker_cage_key_piece_0", "worker_cage_key_piece_1", "worker_cage_tap_0",
-                "worker_cage_0", "pet_egg_0", "pet_egg_1", "pet_egg_cracked_0"});
-    range("bird_pet_", 0, 2);
-    range("sea_pet_", 0, 2);
-    range("shell_pet_", 0, 2);
+    add(NumberedIds("T1_converter_", 0, 3, "_broken"));
+    add({"artifact_1_0", "artifact_1_1", "artifact_2_0", "artifact_2_1", "artifact_3_0", "artifact_3_1",
+         "worker_cage_key", "worker_cage_key_piece_0", "worker_cage_key_piece_1", "worker_cage_tap_0", "worker_cage_0",
+         "pet_egg_0", "pet_egg_1", "pet_egg_cracked_0"});
+    for (const std::string pet : {"bird_pet_", "sea_pet_", "shell_pet_"}) {
+        add(NumberedIds(pet, 0, 2));
+    }
     for (const std::string weapon :
          {"0", "1", "2", "aoe_0", "aoe_1", "aoe_2", "paoe_0", "paoe_1", "paoe_2", "trail_0", "trail_1", "trail_2"}) {
-        range("weapon_" + weapon + "_rarity_", 0, 4);
+        add(NumberedIds("weapon_" + weapon + "_rarity_", 0, 4));
     }
-    for (int resist = 0; resist <= 2; ++resist) {
-        range("resist_" + std::to_string(resist) + "_rarity_", 0, 4);
+    for (const std::string& resist : NumberedIds("resist_", 0, 2, "_rarity_")) {
+        add(NumberedIds(resist, 0, 4));
     }
-    ids.insert({"weapon_1_rarity_0_tutorial", "locked_weapon_paoe_1_rarity_2", "locked_weapon_aoe_0_rarity_2",
-                "locked_weapon_paoe_2_rarity_2", "locked_weapon_trail_1_rarity_3", "locked_weapon_aoe_2_rarity_3"});
+    add({"weapon_1_rarity_0_tutorial", "locked_weapon_paoe_1_rarity_2", "locked_weapon_aoe_0_rarity_2",
+         "locked_weapon_paoe_2_rarity_2", "locked_weapon_trail_1_rarity_3", "locked_weapon_aoe_2_rarity_3"});
     return ids;
-}
-
-bool StandsOnShopCell(const RuntimeGridObjectData& object) {
-    return object.x == 0 && (object.y == 8 || object.y == 9);
 }
 
 /// Keeps the first object whose id is in the group and removes every later one.
@@ -135,7 +127,7 @@ void DataMigratorBlock0_16_2to0_17_0::ReplaceWithNonImportantObject(RuntimeLevel
     const Ref<RuntimeGridObjectData> candidate =
         Lists::FindFirst(runtimeLevelData.runtimeGridObjects, [&](const Ref<RuntimeGridObjectData>& each) {
             return each && !importantObjectIds.contains(each->id) && each->typeId != CloudType &&
-                   each->id.find(CloudType) == std::string::npos && !StandsOnShopCell(*each);
+                   each->id.find(CloudType) == std::string::npos && !MigrationUtils::IsShopObject(*each);
         });
     if (!candidate) {
         // Nothing may give up its place; the corner is the one cell a camp always keeps free.

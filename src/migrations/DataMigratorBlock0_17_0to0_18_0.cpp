@@ -67,13 +67,17 @@ Ref<RuntimeGridObjectData> DataMigratorBlock0_17_0to0_18_0::GetConverterBuilding
     return NewBuilding(Converter, "converter", x, y);
 }
 
-void DataMigratorBlock0_17_0to0_18_0::CleanUpRetiredVariant(const std::vector<std::string>& variantKeys) {
+bool DataMigratorBlock0_17_0to0_18_0::IsInVariant(const std::vector<std::string>& variantKeys) {
     const Ref<IABTestService> abTests = GameServices::AbTestService();
     if (!abTests || !abTests->IsInABTest()) {
-        return;
+        return false;
     }
     const Ref<ABTestInstanceData> test = abTests->GetRegisteredTest();
-    if (!test || !Lists::Contains(variantKeys, test->variantKey)) {
+    return test && Lists::Contains(variantKeys, test->variantKey);
+}
+
+void DataMigratorBlock0_17_0to0_18_0::CleanUpRetiredVariant(const std::vector<std::string>& variantKeys) {
+    if (!IsInVariant(variantKeys)) {
         return;
     }
     Injected<ABTestSystem>()->CleanUpVariant();

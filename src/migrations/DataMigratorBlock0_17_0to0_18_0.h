@@ -39,6 +39,8 @@ public:
     static DataMigratorBlock0_16_2to0_17_0::IdSet& ImportantObjectIds();
     static Ref<RuntimeGridObjectData> GetMailBoxBuilding(int x, int y);
     static Ref<RuntimeGridObjectData> GetConverterBuilding(int x, int y);
+    /// Whether the player's registered A/B test has one of these variant keys.
+    static bool IsInVariant(const std::vector<std::string>& variantKeys);
     /// Undoes the player's A/B variant when it belongs to one of the given tests, and forgets the maps it changed.
     static void CleanUpRetiredVariant(const std::vector<std::string>& variantKeys);
 

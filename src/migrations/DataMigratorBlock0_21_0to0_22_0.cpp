@@ -11,6 +11,7 @@
 #include "island/maps/TILED_DataProvider.h"
 #include "island/maps/TiledLevelData.h"
 #include "island/persistence/RuntimeLevelDataService.h"
+#include "migrations/DataMigratorBlock0_16_2to0_17_0.h"
 #include "platform/core/Lists.h"
 
 namespace brinehold {
@@ -19,11 +20,6 @@ namespace {
 
 constexpr char FirstSeaZone[] = "zone_level_1_rev";
 constexpr char CampIsland[] = "camp_island_level";
-constexpr IntVector2 ShopCells[] = {{0, 8}, {0, 9}};
-
-std::string Numbered(const std::string& prefix, int n, const std::string& suffix = {}) {
-    return prefix + std::to_string(n) + suffix;
-}
 
 }  // namespace
 
@@ -62,115 +58,20 @@ DataMigratorBlock0_21_0to0_22_0::Sizes DataMigratorBlock0_21_0to0_22_0::GetNonSi
         sizes[id] = {1, 1};
     }
     for (const std::string wonder : {"blast_wonder_", "impact_wonder_", "pierce_wonder_"}) {
-        for (int tier = 0; tier <= 3; ++tier) {
-            sizes[Numbered(wonder, tier)] = {2, 2};
+        for (const std::string& tier : MigrationUtils::NumberedIds(wonder, 0, 3)) {
+            sizes[tier] = {2, 2};
         }
     }
     return sizes;
 }
 
 DataMigratorBlock0_21_0to0_22_0::IdSet DataMigratorBlock0_21_0to0_22_0::GetImportantObjectsIds() {
-    IdSet ids = {PIERCE_WONDER_ID,
-                 IMPACT_WONDER_ID,
-                 BLAST_WONDER_ID,
-                 "mail_building_0",
-                 "black_market_0",
-                 "camp_quest_building_0",
-                 "camp_quest_building_1",
-                 "shop_0",
-                 "market_0",
-                 "trade_rope",
-                 "trade_cloth",
-                 "trade_wood",
-                 "salvage_building",
-                 "fisherman_skul_bone_building",
-                 "unlocked_equip_chest_quest_0",
-                 "unlocked_equip_chest_quest_1",
-                 "locked_daily_chest",
-                 "unlocked_daily_chest",
-                 "unlocked_shop_item_chest",
-                 "unlocked_camp_chest",
-                 "unlocked_chest_trade_items",
-                 "wood_rope_crate",
-                 "market_crate_0",
-                 "crate_expedition",
-                 "crate_skull_bone",
-                 "crate_dynamic_trade",
-                 "crate_plant_0",
-                 "depot_crate",
-                 "worker_cage_key",
-                 "worker_cage_key_piece_0",
-                 "worker_cage_key_piece_1",
-                 "worker_cage_tap_0",
-                 "worker_cage_0",
-                 "pet_egg_0",
-                 "pet_egg_1",
-                 "pet_egg_cracked_0",
-                 "weapon_1_rarity_0_tutorial",
-                 "locked_weapon_paoe_1_rarity_2",
-                 "locked_weapon_aoe_0_rarity_2",
-                 "locked_weapon_paoe_2_rarity_2",
-                 "locked_weapon_trail_1_rarity_3",
-                 "locked_weapon_aoe_2_rarity_3"};
-    for (int n = 0; n <= 2; ++n) {
-        ids.insert(Numbered("dynamic_trader_", n));
-    }
-    for (int n = 0; n <= 7; ++n) {
-        ids.insert(Numbered("dock_", n));
-    }
-    for (const std::string kind :
-         {"wooden", "silver", "gold", "epic", "legendary", "challenge", "crew_0", "crew_1", "crew_2", "premium_0",
-          "premium_1", "premium_2", "premium_island", "thief_0", "thief_1", "thief_2", "thief_3"}) {
-        ids.insert("locked_chest_" + kind);
-        ids.insert("unlocked_chest_" + kind);
-    }
-    for (int rarity = 0; rarity <= 4; ++rarity) {
-        ids.insert(Numbered("locked_equip_chest_premium_rarity_", rarity));
-        ids.insert(Numbered("unlocked_equip_chest_premium_rarity_", rarity));
-    }
-    for (int n = 0; n <= 5; ++n) {
-        ids.insert(Numbered("unlocked_tutorial_chest_", n));
-        ids.insert(Numbered("crate_", n));
-    }
-    for (int n = 0; n <= 3; ++n) {
-        ids.insert(Numbered("T1_converter_", n, "_broken"));
-    }
-    for (int n = 0; n <= 2; ++n) {
-        for (int level = 0; level <= 2; ++level) {
-            const std::string tier = std::to_string(n) + "_lvl_" + std::to_string(level);
-            for (const std::string family :
-                 {"T1_converter_", "T1_converter_crate_", "T1_sink_", "T2_sink_", "T1_sink_crate_", "T2_sink_crate_"}) {
-                ids.insert(family + tier);
-            }
-        }
-    }
-    for (int n = 0; n <= 3; ++n) {
-        for (int level = 0; level <= 2; ++level) {
-            const std::string tier = std::to_string(n) + "_lvl_" + std::to_string(level);
-            ids.insert("T1_resource_" + tier);
-            ids.insert("T2_resource_" + tier);
-        }
-    }
-    for (int a = 1; a <= 3; ++a) {
-        for (int b = 0; b <= 1; ++b) {
-            ids.insert("artifact_" + std::to_string(a) + "_" + std::to_string(b));
-        }
-    }
-    for (int n = 0; n <= 2; ++n) {
-        for (const std::string pet : {"bird_pet_", "sea_pet_", "shell_pet_"}) {
-            ids.insert(Numbered(pet, n));
-        }
-    }
-    for (int rarity = 0; rarity <= 4; ++rarity) {
-        const std::string suffix = "_rarity_" + std::to_string(rarity);
-        for (int n = 0; n <= 2; ++n) {
-            ids.insert(Numbered("resist_", n, suffix));
-        }
-        for (const std::string kind : {"0", "1", "2", "aoe_0", "aoe_1", "aoe_2", "paoe_0", "paoe_1", "paoe_2",
-                                       "trail_0", "trail_1", "trail_2"}) {
-            ids.insert("weapon_" + kind + suffix);
-        }
-    }
+    // The camp's important objects as the crew-fusion block knew them, and what the camp has gained since.
+    const auto& earlier = DataMigratorBlock0_16_2to0_17_0::ImportantObjectIds();
+    IdSet ids(earlier.begin(), earlier.end());
+    ids.insert({PIERCE_WONDER_ID, IMPACT_WONDER_ID, BLAST_WONDER_ID, "mail_building_0"});
+    const Ids traders = MigrationUtils::NumberedIds("dynamic_trader_", 0, 2);
+    ids.insert(traders.begin(), traders.end());
     return ids;
 }
 
@@ -351,12 +252,9 @@ void DataMigratorBlock0_21_0to0_22_0::ReplaceSingleCellGridObjectWithNonImportan
 Ref<RuntimeGridObjectData> DataMigratorBlock0_21_0to0_22_0::GetSingleCellNonImportantObjectId(
     const RuntimeLevelData& level, const IdSet& important, const Sizes& sizes) {
     return Lists::FindFirst(level.runtimeGridObjects, [&](const Ref<RuntimeGridObjectData>& object) {
-        if (!object || important.contains(object->id) || MigrationUtils::IsTypeCloud(object->typeId) ||
-            object->id.find("cloud") != std::string::npos || sizes.contains(object->id) ||
-            MigrationUtils::IsDeadLand(*object)) {
-            return false;
-        }
-        return !Lists::Any(ShopCells, [&](IntVector2 cell) { return object->x == cell.x && object->y == cell.y; });
+        return object && !important.contains(object->id) && !MigrationUtils::IsTypeCloud(object->typeId) &&
+               object->id.find("cloud") == std::string::npos && !sizes.contains(object->id) &&
+               !MigrationUtils::IsDeadLand(*object) && !MigrationUtils::IsShopObject(*object);
     });
 }
 

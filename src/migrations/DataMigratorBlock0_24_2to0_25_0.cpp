@@ -178,18 +178,15 @@ DataMigratorBlock0_24_2to0_25_0::DataMigratorBlock0_24_2to0_25_0()
                      "quick_travel_island_rock_0",
                      "rock_iron",
                      "grid_dig_loot_0"} {
-    for (const char* tier : {"T1_sink_", "T2_sink_"}) {
-        for (int n = 0; n <= 2; ++n) {
-            for (int level = 0; level <= 2; ++level) {
-                itemsToIgnore.push_back(tier + std::to_string(n) + "_lvl_" + std::to_string(level));
-            }
+    using MigrationUtils::NumberedIds;
+    for (const std::string tier : {"T1_sink_", "T2_sink_"}) {
+        for (const std::string& sink : NumberedIds(tier, 0, 2, "_lvl_")) {
+            Lists::AddRange(itemsToIgnore, NumberedIds(sink, 0, 2));
         }
     }
-    Lists::AddRange(itemsToIgnore, {"dynamic_trader_0", "dynamic_trader_1", "dynamic_trader_2", "black_market_0",
-                                    "shop_0", "market_0", "trade_rope", "trade_cloth", "trade_wood"});
-    for (int n = 0; n <= 7; ++n) {
-        itemsToIgnore.push_back("dock_" + std::to_string(n));
-    }
+    Lists::AddRange(itemsToIgnore, NumberedIds("dynamic_trader_", 0, 2));
+    Lists::AddRange(itemsToIgnore, {"black_market_0", "shop_0", "market_0", "trade_rope", "trade_cloth", "trade_wood"});
+    Lists::AddRange(itemsToIgnore, NumberedIds("dock_", 0, 7));
     itemsToIgnore.push_back("salvage_building");
 }
 

@@ -1,8 +1,6 @@
 #include "migrations/DataMigratorBlock0_25_3to0_26_0.h"
 
-#include "accounts/abtests/ABTestInstanceData.h"
 #include "accounts/abtests/ABTestSystem.h"
-#include "accounts/abtests/IABTestService.h"
 #include "app/base/constants/DataKeys.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/save/RuntimeConquestData.h"
@@ -13,22 +11,11 @@
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/store/DatabaseService.h"
 #include "data/versions/MigrationUtils.h"
-#include "framework/game/GameServices.h"
 #include "island/persistence/RuntimeLevelDataService.h"
+#include "migrations/DataMigratorBlock0_17_0to0_18_0.h"
 #include "platform/core/Lists.h"
 
 namespace brinehold {
-
-namespace {
-
-void AddRange(std::vector<std::string>& ids, const std::string& prefix, int from, int to,
-              const std::string& suffix = {}) {
-    for (int n = from; n <= to; ++n) {
-        ids.push_back(prefix + std::to_string(n) + suffix);
-    }
-}
-
-}  // namespace
 
 DataMigratorBlock0_25_3to0_26_0::DataMigratorBlock0_25_3to0_26_0()
     : removedGridObjectTypeIds{"sword", "bicorne", "mask"},
@@ -54,10 +41,11 @@ DataMigratorBlock0_25_3to0_26_0::DataMigratorBlock0_25_3to0_26_0()
       removedGridObjectIds(RemovedGridObjectIds()) {}
 
 std::vector<std::string> DataMigratorBlock0_25_3to0_26_0::RemovedGridObjectIds() {
+    using MigrationUtils::NumberedIds;
     std::vector<std::string> ids;
-    AddRange(ids, "T1_converter_0_lvl_", 0, 2);
+    Lists::AddRange(ids, NumberedIds("T1_converter_0_lvl_", 0, 2));
     for (const std::string resource : {"wood", "rope", "cloth", "iron", "wheat", "salt"}) {
-        AddRange(ids, "seed_" + resource + "_", 0, 2);
+        Lists::AddRange(ids, NumberedIds("seed_" + resource + "_", 0, 2));
     }
     for (const std::string size : {"big", "small"}) {
         for (const std::string resource : {"wood", "rope", "cloth", "iron", "wheat", "salt"}) {
@@ -65,56 +53,50 @@ std::vector<std::string> DataMigratorBlock0_25_3to0_26_0::RemovedGridObjectIds()
         }
     }
     for (const std::string resource : {"salt", "wheat"}) {
-        AddRange(ids, resource + "_raw_", 0, 2);
-        AddRange(ids, resource + "_raw_harvested_disabled_", 0, 2);
+        Lists::AddRange(ids, NumberedIds(resource + "_raw_", 0, 2));
+        Lists::AddRange(ids, NumberedIds(resource + "_raw_harvested_disabled_", 0, 2));
     }
     for (const std::string resource : {"wood", "cloth", "iron", "rope"}) {
         ids.push_back(resource + "_raw_tut");
-        AddRange(ids, resource + "_raw_", 0, 2);
-        AddRange(ids, resource + "_raw_harvested_", 0, 2);
-        AddRange(ids, resource + "_raw_harvested_disabled_", 0, 2);
+        Lists::AddRange(ids, NumberedIds(resource + "_raw_", 0, 2));
+        Lists::AddRange(ids, NumberedIds(resource + "_raw_harvested_", 0, 2));
+        Lists::AddRange(ids, NumberedIds(resource + "_raw_harvested_disabled_", 0, 2));
     }
     for (int n = 0; n <= 2; ++n) {
         ids.push_back("unlocked_fort_loot_chest_" + std::to_string(n));
         ids.push_back("locked_fort_loot_chest_" + std::to_string(n));
     }
     for (const std::string kind : {"sword_", "bicorne_", "mask_", "salvage_type_1_"}) {
-        AddRange(ids, kind, 0, 6);
+        Lists::AddRange(ids, NumberedIds(kind, 0, 6));
     }
     Lists::AddRange(ids, {"depot_0", "depot_1", "depot_crate", "black_market_0", "market_0"});
     ids.push_back("T1_converter_3_broken");
-    AddRange(ids, "T1_converter_3_lvl_", 0, 2);
+    Lists::AddRange(ids, NumberedIds("T1_converter_3_lvl_", 0, 2));
     for (int n = 0; n <= 3; ++n) {
         const std::string converter = "T2_converter_" + std::to_string(n);
         ids.push_back(converter + "_broken");
-        AddRange(ids, converter + "_lvl_", 0, 2);
+        Lists::AddRange(ids, NumberedIds(converter + "_lvl_", 0, 2));
     }
     for (int n = 0; n <= 3; ++n) {
-        AddRange(ids, "T1_converter_crate_" + std::to_string(n) + "_lvl_", 0, 2);
+        Lists::AddRange(ids, NumberedIds("T1_converter_crate_" + std::to_string(n) + "_lvl_", 0, 2));
     }
     for (int n = 0; n <= 4; ++n) {
-        AddRange(ids, "T2_converter_crate_" + std::to_string(n) + "_lvl_", 0, 2);
+        Lists::AddRange(ids, NumberedIds("T2_converter_crate_" + std::to_string(n) + "_lvl_", 0, 2));
     }
-    AddRange(ids, "T1_resource_3_lvl_", 0, 2);
+    Lists::AddRange(ids, NumberedIds("T1_resource_3_lvl_", 0, 2));
     for (int n = 0; n <= 3; ++n) {
-        AddRange(ids, "T2_resource_" + std::to_string(n) + "_lvl_", 0, 2);
+        Lists::AddRange(ids, NumberedIds("T2_resource_" + std::to_string(n) + "_lvl_", 0, 2));
     }
-    AddRange(ids, "rock_obstacle_", 1, 3, "_reward");
+    Lists::AddRange(ids, NumberedIds("rock_obstacle_", 1, 3, "_reward"));
     ids.push_back("rock_iron");
     Lists::AddRange(ids, {"trade_rope", "trade_cloth", "trade_wood"});
     return ids;
 }
 
 void DataMigratorBlock0_25_3to0_26_0::PreExecute() {
-    const Ref<IABTestService> abTests = GameServices::AbTestService();
-    if (!abTests || !abTests->IsInABTest()) {
-        return;
+    if (DataMigratorBlock0_17_0to0_18_0::IsInVariant({CHEST_MISSION_VARIANT_KEY, CHEST_MISSION_CONTROL_KEY})) {
+        Injected<ABTestSystem>()->HardCleanUpVariant();
     }
-    const Ref<ABTestInstanceData> test = abTests->GetRegisteredTest();
-    if (!test || (test->variantKey != CHEST_MISSION_VARIANT_KEY && test->variantKey != CHEST_MISSION_CONTROL_KEY)) {
-        return;
-    }
-    Injected<ABTestSystem>()->HardCleanUpVariant();
 }
 
 void DataMigratorBlock0_25_3to0_26_0::Execute() {

@@ -11,6 +11,7 @@
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/store/DatabaseService.h"
 #include "island/mail/MailBoxSystem.h"
+#include "platform/core/Format.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Strings.h"
 
@@ -43,6 +44,14 @@ std::vector<IntVector2> CellsOf(const GridObjectData& row, int x, int y) {
 }
 
 }  // namespace
+
+Ids NumberedIds(const std::string& prefix, int first, int last, const std::string& suffix) {
+    Ids ids;
+    for (int number = first; number <= last; ++number) {
+        ids.push_back(prefix + ToText(number) + suffix);
+    }
+    return ids;
+}
 
 Ref<RuntimeGridObjectData> CreateBasicRuntimeObject(RuntimeLevelData& runtimeLevelData, int x, int y,
                                                     const std::string& id, const std::string& typeId) {

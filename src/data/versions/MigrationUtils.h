@@ -28,6 +28,9 @@ using MailPart = std::vector<RuntimePlayerMessagePayloadData>;
 /// For each cell, the ids of the clouds that cover it.
 using CloudsByPosition = OrderedMap<IntVector2, Ids>;
 
+/// prefix + n + suffix for n from `first` to `last`: the numbered families that the migrations list by the dozen.
+Ids NumberedIds(const std::string& prefix, int first, int last, const std::string& suffix = {});
+
 /// Puts the object first in the level's list, whatever is on its cell.
 Ref<RuntimeGridObjectData> CreateBasicRuntimeObject(RuntimeLevelData& runtimeLevelData, int x, int y,
                                                     const std::string& id, const std::string& typeId);
