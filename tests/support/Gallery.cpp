@@ -13,6 +13,7 @@
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/commands/CommandData.h"
 #include "data/records/config/GameConfig.h"
+#include "data/records/equipment/EquipmentData.h"
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
@@ -34,11 +35,14 @@
 #include "island/loading/LevelLoaderSystem.h"
 #include "island/mail/MailBoxSystem.h"
 #include "island_hud/chests/LockedObjectPanelViewPresenter.h"
+#include "island_hud/upgrade/UpgradeViewPresenter.h"
+#include "management_ui/fusion/FusionConfirmationPanelViewPresenter.h"
 #include "online/pvp/PvpService.h"
 #include "platform/async/Time.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Templates.h"
+#include "platform/widgets/Localization.h"
 #include "progression/tutorial/TutorialService.h"
 #include "sea/battles/StrongholdArrivalMethod.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
@@ -129,6 +133,8 @@ constexpr int ExperienceGained = 1'500;
 constexpr char LevelUpDialog[] = "pirate_levelUp_dialog";
 constexpr char Dialog[] = "bottle_0";
 constexpr char LockedChest[] = "locked_chest_wooden";
+/// A piece whose evolution the evolution's panel shows: the first gun, into the next rarity.
+constexpr char EvolvingPiece[] = "weapon_1_rarity_0";
 /// A depot that stands, so that its crew has a screen to show.
 constexpr char Depot[] = "depot_1";
 constexpr char OpenSea[] = "zone_level_0_rev";
@@ -652,6 +658,10 @@ private:
         try {
             if (id == Constants::PANEL_ID_LOCKED_OBJECT_PANEL) {
                 OpenChest();
+            } else if (id == Constants::PANEL_ID_CREW_FUSION_CONFIRMATION) {
+                AskToFuse();
+            } else if (id == Constants::PANEL_ID_EVOLUTION_PANEL) {
+                ShowAnEvolution();
             } else if (id == Constants::PANEL_ID_DIALOGS) {
                 // The story's conversations open it, one line at a time.
                 player.Get<DialogSystem>().StartDialog(Dialog);
@@ -678,6 +688,34 @@ private:
         player.Get<GUIService>()
             .OpenPanelView<LockedObjectPanelViewPresenter>(Constants::PANEL_ID_LOCKED_OBJECT_PANEL)
             ->Setup(chest);
+    }
+
+    /// The yes-or-no of a fusion, for the first pirate aboard, as the training hall's Fuse button opens it.
+    void AskToFuse() {
+        auto& gui = player.Get<GUIService>();
+        const Ref<RuntimeCrewData> crew = player.Get<RuntimeCrewDataService>().GetRuntimeCrewData();
+        if (crew->activeCrewMembers.empty()) {
+            log << Constants::PANEL_ID_CREW_FUSION_CONFIRMATION << ": nobody aboard to train, so it opens empty\n";
+            gui.OpenPanelView(Constants::PANEL_ID_CREW_FUSION_CONFIRMATION, true);
+            return;
+        }
+        gui.OpenPanelView<FusionConfirmationPanelViewPresenter>(Constants::PANEL_ID_CREW_FUSION_CONFIRMATION)
+            ->SetData(crew->activeCrewMembers.front(), crew);
+    }
+
+    /// The show of a piece that has evolved into the next rarity, holding the old piece and the new.
+    void ShowAnEvolution() {
+        auto& data = player.Get<DataProviderSystem>();
+        const Ref<EquipmentData> old = data.GetEquipmentData(EvolvingPiece);
+        const Ref<EquipmentData> evolved = old ? data.GetEquipmentData(old->evolutionOutput) : nullptr;
+        auto& gui = player.Get<GUIService>();
+        if (!evolved) {
+            log << Constants::PANEL_ID_EVOLUTION_PANEL << ": " << EvolvingPiece << " evolves into nothing\n";
+            gui.OpenPanelView(Constants::PANEL_ID_EVOLUTION_PANEL, true);
+            return;
+        }
+        gui.OpenPanelView<UpgradeViewPresenter>(Constants::PANEL_ID_EVOLUTION_PANEL)
+            ->SetupEquipment(Localization::Translate("Equipment/" + evolved->id), old, evolved, old->maxLevel, [] {});
     }
 
     /// Says whether the tap was there to be made.

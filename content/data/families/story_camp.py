@@ -26,7 +26,7 @@ CHAPTERS = {
                          ["chapter_tobias_2"], 15, {"sc": 40}),
     "chapter_tobias_2": ("Three", "Tobias", "Letters by Gull", "open_the_mailbox", 3, ["chapter_tobias_1"], ["chapter_tobias_3"], 10,
                          {"sc": 40, "treasury_1": 1}),
-    "chapter_tobias_3": ("Three", "Tobias", "Window Shopping", "buy_a_chest", 3, ["chapter_tobias_2"], [], 15,
+    "chapter_tobias_3": ("Three", "Tobias", "Window Shopping", "buy_a_chest", 3, ["chapter_tobias_2"], ["chapter_tobias_4"], 15,
                          {"sc": 60}),
 }
 # id: (type, amount, target, icon, title, tooltip)

@@ -42,12 +42,12 @@ CHAPTERS = {
     # Wren's ships.
     "chapter_wren_20": ("One", "Wren", "The Cutter", "build_the_cutter", 4, [], ["chapter_wren_21"],
                         30, {"sc": 60}),
-    "chapter_wren_21": ("One", "Wren", "More Canvas", "fit_new_sails", 4, ["chapter_wren_20"], ["chapter_wren_22"],
+    "chapter_wren_21": ("One", "Wren", "More Canvas", "fit_new_sails", 4, ["chapter_wren_20"], ["chapter_wren_11"],
                         20, {"sc": 60, "pierce_figurehead_1": 1}),
-    "chapter_wren_22": ("One", "Wren", "A Face for the Bow", "mount_a_figurehead", 5, ["chapter_wren_21"],
-                        ["chapter_wren_23"], 20, {"sc": 60, "iron_1": 1}),
-    "chapter_wren_23": ("One", "Wren", "The Furnace", "fire_the_furnace", 6, ["chapter_wren_22", "chapter_odessa_4"],
-                        [], 25, {"sc": 100}),
+    "chapter_wren_22": ("One", "Wren", "A Face for the Bow", "mount_a_figurehead", 5, ["chapter_wren_11"],
+                        ["chapter_wren_10"], 20, {"sc": 60, "iron_1": 1}),
+    "chapter_wren_23": ("One", "Wren", "The Furnace", "fire_the_furnace", 6, ["chapter_wren_10", "chapter_odessa_4"],
+                        ["chapter_wren_24"], 25, {"sc": 100}),
 }
 # id: (type, amount, target, icon, title, tooltip)
 TASKS = {

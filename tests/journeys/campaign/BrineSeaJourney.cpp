@@ -97,17 +97,21 @@ TEST_F(BrineSeaJourney, WrenFitsTheCuttersNewSailsAndTheCaptainMountsHerSwordfis
     }
     Execute("build_ship_3", OnGrid("ship_2").front());
     player.Wait(3);
-    // And the cloth that Cotton Beach has sent home by then.
-    for (int bolt = 0; bolt < 2; ++bolt) {
+    // And the cloth that Cotton Beach has sent home by then, with rope for the sail workshop in the yard, which the
+    // port's chapters have cleared of fog.
+    for (const char* goods : {"cloth_3", "cloth_3", "cloth_3", "rope_3"}) {
         const Ref<GameEntity> cell = Grid().GetFreeCell({"grid"});
         ASSERT_TRUE(cell);
-        Put("cloth_3", cell->row(), cell->column());
+        Put(goods, cell->row(), cell->column());
     }
+    ASSERT_TRUE(LiftTheFog("camp_cloud_1")) << Situation();
     CountAsPlayed({"chapter_wren_20"});
     Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_wren_21,One"});
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_21"));
     player.Restart(TimeSpan::FromMinutes(2));
+    // The sail workshop's chapter comes between the sails and the carving.
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_22"));
+    EXPECT_TRUE(IsChapterDone("chapter_wren_11"));
     const Ref<RuntimeShipComponentData> sails = ShipData()->ShipComponentForType("sails");
     ASSERT_TRUE(sails);
     EXPECT_EQ(sails->level, "1");

@@ -54,6 +54,7 @@ Captain::Captain() : IslandTest({.watchesIntro = true}) {
     LearnTheFleetSkills();
     LearnTheDuelSkills();
     LearnTheShipSkills();
+    LearnTheCraftsSkills();
 }
 
 void Captain::WatchTheStory() {

@@ -1,0 +1,100 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "commands/dispatch/CommandRecords.h"
+#include "commands/dispatch/CommandSystem.h"
+#include "data/records/save/RuntimeChaptersProgressionData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/save/RuntimeShipData.h"
+#include "data/runtime/InventoryService.h"
+#include "data/runtime/RuntimeChaptersProgressionDataService.h"
+#include "island/grid/GridService.h"
+#include "journeys/campaign/Captain.h"
+#include "progression/tutorial/TutorialService.h"
+
+namespace brinehold {
+namespace {
+
+/// Wren's yard and Tobias's visitors played by touches, from a captain set down in port after the opening.
+class CraftsJourney : public Captain {
+protected:
+    void SetDownInPort(int pirateLevel) {
+        // The opening is played for real; the port's and the sea's chapters are put away, and the captain is given
+        // the renown and the hull that they bring.
+        ASSERT_NO_FATAL_FAILURE(PlayTheOpening());
+        HearTheTutorialOut();
+        Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->currentChapters.emplace();
+        while (Progress()->pirateLevel < pirateLevel) {
+            Get<CommandSystem>().Execute({}, CommandRecords::AddXp(40, "test"), Vector3::Zero, nullptr, nullptr);
+            player.Wait(0.5);
+            if (player.Sees("pirate_levelUp_dialog/closeButton")) {
+                player.Tap("pirate_levelUp_dialog/closeButton");
+                player.Wait(1);
+            }
+        }
+        // The port's fogs that those chapters lift, lifted by their banners.
+        for (const char* cloud : {"camp_cloud_0", "camp_cloud_1", "camp_cloud_2"}) {
+            ASSERT_TRUE(LiftTheFog(cloud)) << Situation();
+        }
+    }
+
+    void CountAsPlayed(std::initializer_list<const char*> chapterIds) {
+        auto& done = Get<RuntimeChaptersProgressionDataService>().GetCompletedChapters();
+        done.insert(done.end(), chapterIds.begin(), chapterIds.end());
+    }
+
+    /// Hands the thread on to the chapter, with the words that it opens with.
+    void Begin(const std::string& chapterId, const std::string& thread) {
+        Execute({.type = "INITIALISE_CHAPTER", .output = chapterId + "," + thread});
+        ASSERT_TRUE(Get<TutorialService>().TryLoadTutorial("start_" + chapterId));
+        HearTheTutorialOut();
+    }
+
+    /// Goods that the sea's islands would have sent home by now.
+    void Stock(const std::string& objectId) {
+        const Ref<GameEntity> cell = Grid().GetFreeCell({"grid"});
+        ASSERT_TRUE(cell);
+        Put(objectId, cell->row(), cell->column());
+    }
+};
+
+TEST_F(CraftsJourney, WrensSailWorkshopWeavesSailclothBetweenTheCuttersSailsAndItsCarvingOverARestart) {
+    ASSERT_NO_FATAL_FAILURE(SetDownInPort(5));
+    // The cutter and its sails, as Wren's first chapters at sea leave them, with the carving she sent.
+    for (const auto& [hull, next] : {std::pair{"ship_1", "build_ship_2"}, std::pair{"ship_2", "build_ship_3"}}) {
+        ASSERT_FALSE(OnGrid(hull).empty()) << Situation();
+        Execute(next, OnGrid(hull).front());
+        player.Wait(3);
+        for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
+        }
+    }
+    for (const char* goods : {"cloth_3", "rope_3", "pierce_figurehead_1"}) {
+        ASSERT_NO_FATAL_FAILURE(Stock(goods));
+    }
+    CountAsPlayed({"chapter_wren_20", "chapter_wren_21"});
+    ASSERT_NO_FATAL_FAILURE(Begin("chapter_wren_11", "One"));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_11"));
+    EXPECT_GT(Get<InventoryService>().GetItemQuantity("T1_resource_1"), 0);
+    player.Restart(TimeSpan::FromMinutes(2));
+    WatchTheStory();
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_22"));
+    // And Wren hands her thread on to the training hall.
+    const auto open = OpenChapters();
+    EXPECT_TRUE(std::any_of(open.begin(), open.end(),
+                            [](const auto& chapter) { return chapter->chapterId == "chapter_wren_10"; }));
+}
+
+TEST_F(CraftsJourney, APedlarCallsAtThePortAndTobiasLetsTheCaptainTradeWithIt) {
+    ASSERT_NO_FATAL_FAILURE(SetDownInPort(5));
+    CountAsPlayed({"chapter_tobias_1", "chapter_tobias_2", "chapter_tobias_3"});
+    ASSERT_NO_FATAL_FAILURE(Begin("chapter_tobias_4", "Three"));
+    // Pedlars call while the captain is away.
+    player.Restart(TimeSpan::FromMinutes(10));
+    WatchTheStory();
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_tobias_4"));
+    EXPECT_FALSE(OnGrid("crate_dynamic_trade").empty());
+}
+
+}  // namespace
+}  // namespace brinehold
