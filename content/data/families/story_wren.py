@@ -11,8 +11,8 @@ TRAINING_HALL = "crew_fusion_building_0"
 # id: (thread, portrait, title, task, level, required chapters, next chapters, experience, rewards)
 CHAPTERS = {
     "chapter_wren_11": ("One", "Wren", "Canvas by the Yard", "weave_sailcloth", 4, ["chapter_wren_21"],
-                        ["chapter_wren_22"], 20, {"sc": 60, "crew_tier_1": 3}),
-    "chapter_wren_10": ("One", "Wren", "Old Hands, New Tricks", "train_a_pirate", 5, ["chapter_wren_22"],
+                        ["chapter_wren_22"], 20, {"sc": 60, "cloth_2": 1}),
+    "chapter_wren_10": ("One", "Wren", "Old Hands, New Tricks", "visit_the_training_hall", 5, ["chapter_wren_22"],
                         ["chapter_wren_23"], 20, {"sc": 80, "xp_scroll_0": 1}),
     "chapter_wren_24": ("One", "Wren", "The Brig", "build_the_brig", 7, ["chapter_wren_23"], ["chapter_wren_25"],
                         40, {"sc": 150, "cloth_2": 1}),
@@ -27,8 +27,8 @@ CHAPTERS = {
 TASKS = {
     "weave_sailcloth": ("CompleteOrderObject", 1, SAIL_WORKSHOP, SAIL_WORKSHOP, "Fill the sail workshop's order",
                         "Tap the sail workshop in the yard and bring it cloth and rope."),
-    "train_a_pirate": ("OpenPanel", 1, "crew_fusion_confirmation_panel", TRAINING_HALL, "Train a pirate",
-                       "Tap the training hall, pick a pirate to train and a spare hand to teach them."),
+    "visit_the_training_hall": ("OpenContextUIObject", 1, TRAINING_HALL, TRAINING_HALL, "Look in at the training hall",
+                                "Tap the training hall by the market. Spare hands ashore train the crew there."),
     "build_the_brig": ("ReachShipLevel", 4, "", "icon_ship", "Build the brig",
                        "Tap your ship in port. The brig wants wood, cloth, wheels and sailcloth."),
     "build_the_frigate": ("ReachShipLevel", 5, "", "icon_ship", "Build the frigate",
@@ -49,7 +49,7 @@ def define(content):
                   "Tap the workshop and feed it.", finger=SAIL_WORKSHOP)
     chapter_intro(content, "chapter_wren_10",
                   "The training hall is open. A spare hand retires there and teaches a shipmate all they know.",
-                  "Pick a pirate to train, then the spare hands to teach them. The teachers go home with a pension.",
+                  "Pick a pirate to train, then hands from ashore to teach them. The teachers retire with a pension.",
                   finger=TRAINING_HALL)
     chapter_intro(content, "chapter_wren_24",
                   "A brig! Two masts, four guns, and room for a proper crew. I've been sketching her for weeks.",

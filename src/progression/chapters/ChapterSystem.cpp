@@ -108,8 +108,9 @@ void ChapterSystem::Receive(const std::string& eventId, const std::string& value
     } else if (eventId == Constants::EVENT_CHAPTER_SKIPPED) {
         SkipChapter(value);
     } else if (eventId == Constants::EVENT_TUTORIAL_MESSAGE) {
-        if (value == Constants::TUT_MESSAGE_TUTORIAL_ENDED &&
-            currentSystemState == ChapterSystemState::WaitingOnOutroDialog) {
+        // The chapters that have started are introduced in turn, each once the words before it are put away.
+        if (value == Constants::TUT_MESSAGE_TUTORIAL_ENDED) {
+            currentSystemState = ChapterSystemState::Default;
             CheckForIntroTutorials();
         }
     }
@@ -324,6 +325,7 @@ void ChapterSystem::PrepareNextBatchOfChapters(const std::string& chapterId) {
 void ChapterSystem::CheckForIntroTutorials() {
     const std::vector<std::string> upcoming = upcomingChapters;
     for (const std::string& id : upcoming) {
+        std::erase(upcomingChapters, id);
         if (tutorialService->TryLoadTutorial("start_" + id)) {
             currentSystemState = ChapterSystemState::WaitingOnIntroDialog;
             return;
@@ -355,6 +357,16 @@ void ChapterSystem::CheckChaptersWaitingToStart() {
         started.push_back(id);
     }
     std::erase_if(record->chaptersWaitingToStart, [&](const std::string& id) { return Lists::Contains(started, id); });
+    // A chapter that waited for the pirate level is introduced as it starts, or, while other words are being said, once
+    // they are put away: loading a tutorial cuts short the one under way.
+    for (const std::string& id : started) {
+        if (!Lists::Contains(upcomingChapters, id)) {
+            upcomingChapters.push_back(id);
+        }
+    }
+    if (!started.empty() && currentSystemState == ChapterSystemState::Default && !tutorialService->IsTutorialActive()) {
+        CheckForIntroTutorials();
+    }
 }
 
 void ChapterSystem::CreateNewRuntimeChapterData(const Ref<ChapterData>& chapterData, const std::vector<Loot>& rewards) {

@@ -123,14 +123,9 @@ protected:
     /// Takes the next step on the object's order card, which is open: collects what is ready, pulls in what the grid
     /// holds, or starts the work once the order is full. False when the card has nothing to do.
     bool WorkTheCardOf(const Ref<GameEntity>& object);
-    /// Picks a pirate at the training hall and the spare hands to teach them, and says yes to the fusion. False when
-    /// there is no hall or nobody ashore to teach.
-    bool TrainAPirate();
     /// Taps the banner of a fog in port until the fog has lifted, for a journey that starts past the chapter that
     /// lifts it. False when it stayed.
     bool LiftTheFog(const std::string& cloudId);
-    /// Pays the fee of a pirate who has come to the island and waits to be hired. False when none waits.
-    bool HireAPirateHere();
     /// Fills the order of a visitor of the type in port, such as a pedlar. False while none has called.
     bool TradeWithAPedlar(const std::string& typeId);
     /// Whether an open chapter has a task of another type still to do.
@@ -174,7 +169,7 @@ private:
     void LearnTheDuelSkills();
     /// Wren's: the parts of the ship and the carving on its bow.
     void LearnTheShipSkills();
-    /// The yard's and the market's: the training hall and the pedlars.
+    /// The market's: the pedlars' orders.
     void LearnTheCraftsSkills();
     /// The object one tier below in its merge chain, or empty.
     std::string LowerTier(const std::string& objectId);

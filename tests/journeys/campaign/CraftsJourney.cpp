@@ -9,8 +9,10 @@
 #include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/InventoryService.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
+#include "island/crew/CrewService.h"
 #include "island/grid/GridService.h"
 #include "journeys/campaign/Captain.h"
+#include "progression/tutorial/ActiveTutorial.h"
 #include "progression/tutorial/TutorialService.h"
 
 namespace brinehold {
@@ -25,6 +27,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(PlayTheOpening());
         HearTheTutorialOut();
         Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->currentChapters.emplace();
+        GiveRenown(pirateLevel);
+        // The port's fogs that those chapters lift, lifted by their banners: one more at each level from 3.
+        for (int cloud = 0; cloud + 3 <= pirateLevel && cloud < 3; ++cloud) {
+            ASSERT_TRUE(LiftTheFog("camp_cloud_" + std::to_string(cloud))) << Situation();
+        }
+    }
+
+    void GiveRenown(int pirateLevel) {
         while (Progress()->pirateLevel < pirateLevel) {
             Get<CommandSystem>().Execute({}, CommandRecords::AddXp(40, "test"), Vector3::Zero, nullptr, nullptr);
             player.Wait(0.5);
@@ -32,10 +42,6 @@ protected:
                 player.Tap("pirate_levelUp_dialog/closeButton");
                 player.Wait(1);
             }
-        }
-        // The port's fogs that those chapters lift, lifted by their banners.
-        for (const char* cloud : {"camp_cloud_0", "camp_cloud_1", "camp_cloud_2"}) {
-            ASSERT_TRUE(LiftTheFog(cloud)) << Situation();
         }
     }
 
@@ -83,12 +89,22 @@ TEST_F(CraftsJourney, WrensSailWorkshopWeavesSailclothBetweenTheCuttersSailsAndI
     const auto open = OpenChapters();
     EXPECT_TRUE(std::any_of(open.begin(), open.end(),
                             [](const auto& chapter) { return chapter->chapterId == "chapter_wren_10"; }));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_10", 60));
+    EXPECT_TRUE(Get<TutorialService>().IsTutorialComplete("start_chapter_wren_10")) << "Wren has said what it is for";
+    EXPECT_TRUE(Get<CrewService>().IsCrewFusionUnlocked());
 }
 
 TEST_F(CraftsJourney, APedlarCallsAtThePortAndTobiasLetsTheCaptainTradeWithIt) {
-    ASSERT_NO_FATAL_FAILURE(SetDownInPort(5));
+    ASSERT_NO_FATAL_FAILURE(SetDownInPort(4));
     CountAsPlayed({"chapter_tobias_1", "chapter_tobias_2", "chapter_tobias_3"});
-    ASSERT_NO_FATAL_FAILURE(Begin("chapter_tobias_4", "Three"));
+    // Tobias's chapter waits for level 5, and his words come as it starts.
+    Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_tobias_4,Three"});
+    EXPECT_THAT(Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->chaptersWaitingToStart,
+                testing::Contains("chapter_tobias_4"));
+    GiveRenown(5);
+    ASSERT_TRUE(Get<TutorialService>().IsTutorialActive());
+    EXPECT_EQ(Get<TutorialService>().activeTut->Id(), "start_chapter_tobias_4");
+    HearTheTutorialOut();
     // Pedlars call while the captain is away.
     player.Restart(TimeSpan::FromMinutes(10));
     WatchTheStory();
