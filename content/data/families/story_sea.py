@@ -170,4 +170,5 @@ def define_ships(content):
                   "Drop it on the bow of your ship. Two of a kind merge into a finer one.")
     chapter_intro(content, "chapter_wren_23",
                   "The old furnace turns iron into steel. The brig will want plenty of it.",
+                  "Guns grow too. Gunpowder levels one up, and at its top level seastones evolve it into a finer one.",
                   "Tap the furnace and feed it.", finger="T1_converter_2_lvl_0")
