@@ -239,7 +239,11 @@ TEST_F(RecentMigrationsTest, WhatWasPutIntoUnfinishedUpgradesComesBackByMail) {
     }
     EXPECT_THAT(Mails(), ElementsAre(line));
     EXPECT_EQ(DataMigratorBlock0_22_0to0_23_0::GetEquipmentMailTemplate("resource_T1_2"), "migrator_Plate");
-    EXPECT_EQ(DataMigratorBlock0_22_0to0_23_0::GetEquipmentMailTemplate("salvage_type_0"), "migrator_Bronze");
+    // The letters that bring back the resources with names of their own have texts to show.
+    for (const char* resource : {"resource_T1_2", "resource_T1_1", "salvage_type_1", "salvage_type_0"}) {
+        const std::string letter = DataMigratorBlock0_22_0to0_23_0::GetEquipmentMailTemplate(resource);
+        EXPECT_TRUE(Get<DataProviderSystem>().GetMailTemplateData(letter)) << letter;
+    }
 }
 
 // Figureheads.

@@ -1,6 +1,7 @@
 """The letters of the mailbox and the notifications that call the player back."""
 
 MOVED = "The builders needed the room, so here is what stood in their way."
+RETURNED = "Your gear now grows by its rarity. Here is what you had already put into its upgrade."
 # By template: the end of its two term names, its title and its text.
 LETTERS = {
     "welcomeMessage": ("Welcome", "Welcome to Brinehold", "It is not much, but it is ours. Mind the rot.\\n- Marlow"),
@@ -29,6 +30,10 @@ LETTERS = {
     "migrator_Wood_Nodes": ("WoodNodes", "New Timber Yards", MOVED),
     "migrator_Iron_Nodes": ("IronNodes", "New Iron Mines", MOVED),
     "migrator_Cloth_Nodes": ("ClothNodes", "New Cotton Patches", MOVED),
+    "migrator_Plate": ("Plate", "Plates Returned", RETURNED),
+    "migrator_Fuse": ("Fuse", "Fuses Returned", RETURNED),
+    "migrator_Steel": ("Steel", "Steel Returned", RETURNED),
+    "migrator_Bronze": ("Bronze", "Scrap Returned", RETURNED),
 }
 ENCLOSURES = {
     "welcomeMessage": ("unlocked_chest_wooden", "chest_wooden"),

@@ -31,35 +31,29 @@ constexpr char CampChestId[] = "unlocked_camp_chest";
 /// The camp's chest turns into the other two as the days go by.
 constexpr const char* CampChestForms[] = {CampChestId, "locked_daily_chest", "unlocked_daily_chest"};
 
-void AddSeries(Ids& ids, const std::string& pattern, int first, int last) {
-    for (int number = first; number <= last; ++number) {
-        ids.push_back(Format(pattern, number));
-    }
-}
-
 Ids ImportantObjectIds() {
     constexpr int LastRarity = 4;
     Ids ids;
-    AddSeries(ids, "dock_{0}", 0, 7);
+    Lists::AddRange(ids, MigrationUtils::NumberedIds("dock_", 0, 7));
     Lists::AddRange(ids, {ShopId, "pierce_wonder_0", "impact_wonder_0", "blast_wonder_0", "mail_building_0",
                           "salvage_building", "crew_fusion_building_0", "camp_quest_building_0",
                           "fisherman_skul_bone_building", "fleet_building_0", "T1_converter_1_lvl_0",
                           "T1_converter_2_lvl_0", "T1_converter_0_lvl_0", CampChestId, "T2_converter_4_lvl_0"});
-    AddSeries(ids, "dynamic_trader_{0}", 0, 2);
+    Lists::AddRange(ids, MigrationUtils::NumberedIds("dynamic_trader_", 0, 2));
     for (int rarity = 0; rarity <= LastRarity; ++rarity) {
-        AddSeries(ids, "resist_{0}_rarity_" + ToText(rarity), 0, 2);
+        Lists::AddRange(ids, MigrationUtils::NumberedIds("resist_", 0, 2, "_rarity_" + ToText(rarity)));
     }
     ids.emplace_back("weapon_1_rarity_0_tutorial");
     for (int rarity = 0; rarity <= LastRarity; ++rarity) {
         for (const std::string family : {"weapon", "weapon_aoe", "weapon_paoe", "weapon_trail"}) {
-            AddSeries(ids, family + "_{0}_rarity_" + ToText(rarity), 0, 2);
+            Lists::AddRange(ids, MigrationUtils::NumberedIds(family + "_", 0, 2, "_rarity_" + ToText(rarity)));
         }
     }
     Lists::AddRange(ids,
                     {"locked_weapon_paoe_1_rarity_2", "locked_weapon_aoe_0_rarity_2", "locked_weapon_paoe_2_rarity_2",
                      "locked_weapon_trail_1_rarity_3", "locked_weapon_aoe_2_rarity_3"});
     for (const std::string specialty : {"blast", "impact", "pierce"}) {
-        AddSeries(ids, specialty + "_figurehead_{0}", 1, 10);
+        Lists::AddRange(ids, MigrationUtils::NumberedIds(specialty + "_figurehead_", 1, 10));
     }
     return ids;
 }

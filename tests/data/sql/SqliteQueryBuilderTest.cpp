@@ -1,6 +1,7 @@
 #include "data/sql/SqliteQueryBuilder.h"
 
 #include <deque>
+#include <limits>
 
 #include "data/store/sqlite/SqliteDatabase.h"
 #include "platform/core/DateTime.h"
@@ -69,6 +70,8 @@ TEST_F(SqliteQueryBuilderTest, Literals) {
         {1e20, "1E+20"},
         {1e-5f, "1E-05"},
         {DateTime(2024, 3, 5, 7, 8, 9), "'2024-03-05 07:08:09'"},
+        {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+        {-std::numeric_limits<float>::infinity(), "-Infinity"},
     };
     for (const auto& [literal, text] : cases) {
         EXPECT_EQ(literal.Text(), text);
