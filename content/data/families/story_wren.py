@@ -11,7 +11,7 @@ TRAINING_HALL = "crew_fusion_building_0"
 # id: (thread, portrait, title, task, level, required chapters, next chapters, experience, rewards)
 CHAPTERS = {
     "chapter_wren_11": ("One", "Wren", "Canvas by the Yard", "weave_sailcloth", 4, ["chapter_wren_21"],
-                        ["chapter_wren_22"], 20, {"sc": 60, "cloth_2": 1}),
+                        ["chapter_wren_22"], 20, {"sc": 60, "crew_tier_1": 2}),
     "chapter_wren_10": ("One", "Wren", "Old Hands, New Tricks", "visit_the_training_hall", 5, ["chapter_wren_22"],
                         ["chapter_wren_23"], 20, {"sc": 80, "xp_scroll_0": 1}),
     "chapter_wren_24": ("One", "Wren", "The Brig", "build_the_brig", 7, ["chapter_wren_23"], ["chapter_wren_25"],

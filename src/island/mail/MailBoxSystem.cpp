@@ -12,6 +12,7 @@
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/commands/CommandData.h"
 #include "data/records/config/GameConfig.h"
+#include "data/records/crew/CrewMemberData.h"
 #include "data/records/equipment/FigureheadData.h"
 #include "data/records/island/GridObjectData.h"
 #include "data/records/presentation/MailTemplateData.h"
@@ -134,7 +135,9 @@ void MailBoxSystem::TrySpawnMessagePayload(const Ref<RuntimePlayerMessageData>& 
         Log::Error("TrySpawnMessagePayload should NOT be called with an empty payload");
         return;
     }
-    const bool needsCrate = payload.size() > 1 || payload.front().quantity > 1;
+    // A pirate is no grid object: they come in a crate too, and join as it is emptied.
+    const bool needsCrate = payload.size() > 1 || payload.front().quantity > 1 ||
+                            dataProviderSystem->GetCrewMemberData(payload.front().gridObjectId);
     const std::string objectId = needsCrate ? Constants::ORDER_CHANGE_CRATE_ID : payload.front().gridObjectId;
     if (!dataProviderSystem->GetGridObjectData(objectId)) {
         ErrorReporting::RecordException("Mailbox rewards: unknown object", Format("{0} is no grid object.", objectId));

@@ -187,6 +187,9 @@ void QuestsTaskComponentViewPresenter::OnCollectButton() {
                    object && !object->positionOnTypeCells.empty()) {
             // The row showed what was rolled when the chapter began, so that is what the letter brings.
             mail.push_back({.gridObjectId = reward.objectId, .icon = object->icon, .quantity = reward.amount});
+        } else if (const Ref<CrewMemberData> pirate = dataProviderSystem->GetCrewMemberData(reward.objectId)) {
+            // So does a pirate that the row showed, who joins as the letter's crate is emptied.
+            mail.push_back({.gridObjectId = reward.objectId, .icon = pirate->icon, .quantity = reward.amount});
         }
     }
     if (!mail.empty()) {

@@ -2,6 +2,9 @@
 
 #include "data/records/economy/LootData.h"
 #include "data/records/presentation/MailTemplateData.h"
+#include "data/records/save/RuntimeCrewData.h"
+#include "data/records/save/RuntimePlayerCrewMemberData.h"
+#include "data/runtime/RuntimeCrewDataService.h"
 #include "entities/components/LootHolderComponent.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
@@ -79,6 +82,16 @@ TEST_F(MailBoxSystemTest, EquipmentAndFigureheadsBecomeThePlayersAndSurviveARest
     player.Restart();
     EXPECT_EQ(CountOf("weapon_0_rarity_2"), 1);
     EXPECT_EQ(CountOf("blast_figurehead_2"), 1);
+}
+
+TEST_F(MailBoxSystemTest, APirateComesInACrateAndJoinsTheCrewAsItIsEmptied) {
+    const auto& crew = Get<RuntimeCrewDataService>().GetRuntimeCrewData()->availableCrewMembers;
+    const std::size_t before = crew.size();
+    ASSERT_TRUE(Collect(Send({{.gridObjectId = "crew_member_harvester_r_1", .quantity = 1}})));
+    ASSERT_THAT(InCrate(), ElementsAre(Field(&Loot::objectId, "crew_member_harvester_r_1")));
+    Execute("take_out_loot", Find("order_change_crate"));
+    ASSERT_EQ(crew.size(), before + 1);
+    EXPECT_EQ(crew.back()->id, "crew_member_harvester_r_1");
 }
 
 TEST_F(MailBoxSystemTest, ALetterThatCannotBeCollectedIsKept) {
