@@ -10,12 +10,16 @@
 #include "data/records/progression/TaskData.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/sea/LevelDetailsData.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "platform/core/Format.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "progression/quests/QuestsTaskComponentViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/terms/Quests.h"
 
 namespace brinehold {
 
@@ -143,6 +147,24 @@ void QuestsViewPresenter::UpdateIndexPresenters() {
         }
     }
     emptyState->SetActive(shown == 0);
+    if (shown == 0) {
+        ShowWhatComesNext();
+    }
+}
+
+void QuestsViewPresenter::ShowWhatComesNext() {
+    // A chapter that waits for more renown is the next goal, so its level is named; without one the story is done.
+    const int pirateLevel = runtimeProgressionDataService->GetRuntimeProgressionData()->pirateLevel;
+    int nextLevel = 0;
+    for (const std::string& chapterId :
+         runtimeChaptersProgressionDataService->GetRuntimeChapterProgressionData()->chaptersWaitingToStart) {
+        const Ref<ChapterData> chapter = dataProviderSystem->GetChapterData(chapterId);
+        if (chapter && chapter->levelUnlock > pirateLevel && (nextLevel == 0 || chapter->levelUnlock < nextLevel)) {
+            nextLevel = chapter->levelUnlock;
+        }
+    }
+    emptyText->SetText(nextLevel > 0 ? Format(ScriptLocalization::Quests::NextAtLevel(), nextLevel)
+                                     : ScriptLocalization::Quests::Empty());
 }
 
 }  // namespace brinehold

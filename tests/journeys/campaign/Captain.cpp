@@ -55,6 +55,7 @@ Captain::Captain() : IslandTest({.watchesIntro = true}) {
     LearnTheDuelSkills();
     LearnTheShipSkills();
     LearnTheCraftsSkills();
+    LearnTheOdessaSkills();
 }
 
 void Captain::WatchTheStory() {
@@ -170,7 +171,7 @@ bool Captain::IsDoneAtSea(TaskType type) {
     return type == TaskType::SailDistance || type == TaskType::VisitIsland || type == TaskType::DestroyInZoneType ||
            type == TaskType::CollectInZoneType || type == TaskType::HaveUnlockZoneArea ||
            type == TaskType::WinSkirmish || type == TaskType::DefeatStronghold || type == TaskType::DefeatZoneBoss ||
-           type == TaskType::ReachPL;
+           type == TaskType::ReachPL || type == TaskType::WinFort;
 }
 
 bool Captain::Pursue(const TaskData& task, const RuntimeTaskData& progress) {

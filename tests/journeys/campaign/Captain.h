@@ -171,6 +171,14 @@ private:
     void LearnTheShipSkills();
     /// The market's: the pedlars' orders.
     void LearnTheCraftsSkills();
+    /// Odessa's and Coral's: the merchant's pier, the later strongholds, the tribes' forts and Coral's tent.
+    void LearnTheOdessaSkills();
+    /// Works the merchant's pier towards sending its ships off full.
+    bool LoadTheMerchantShips();
+    /// Works a ruined shrine in port towards its first rebuilding.
+    bool RaiseTheShrine(const std::string& shrineId);
+    /// Opens Coral's tent in port and buys the first thing on her shelves that the purse runs to.
+    bool BuyFromCoral();
     /// The object one tier below in its merge chain, or empty.
     std::string LowerTier(const std::string& objectId);
 };

@@ -117,6 +117,24 @@ TEST_F(QuestScreenTest, ATaskCardShowsItsLockOrThatItIsDone) {
     card->SetActive(false);
 }
 
+TEST_F(QuestScreenTest, WithNoRowLeftItNamesTheLevelOfTheNextChapterOrSaysTheWorkIsDone) {
+    auto& record = *Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData();
+    record.currentChapters->clear();
+    // A chapter that waits on another thread's rather than on renown names no level.
+    record.chaptersWaitingToStart = {"chapter_odessa_14", "chapter_late_7", "chapter_A"};
+    player.Tap("open_chapter_panel");
+    player.WaitFor("quest_panel/emptyText", 5);
+    EXPECT_EQ(player.TextOf("quest_panel/emptyText"),
+              "Your next chapter opens at pirate level 8. Sink raiders and fill orders!");
+    player.Tap("closeButton");
+    player.WaitUntilGone("quest_panel");
+
+    record.chaptersWaitingToStart.clear();
+    player.Tap("open_chapter_panel");
+    player.WaitFor("quest_panel/emptyText", 5);
+    EXPECT_EQ(player.TextOf("quest_panel/emptyText"), "Nothing to do. Enjoy the sea breeze!");
+}
+
 }  // namespace
 
 }  // namespace brinehold

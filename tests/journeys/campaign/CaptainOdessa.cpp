@@ -1,0 +1,185 @@
+#include <fmt/format.h>
+
+#include "data/records/save/RuntimeCurrencyData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "entities/components/AllComponents.h"
+#include "island/trade/BlackMarketSystem.h"
+#include "island/trade/TradeFleetSystem.h"
+#include "journeys/campaign/Captain.h"
+
+namespace brinehold {
+
+namespace {
+
+constexpr char Port[] = "camp_island_level";
+constexpr char Pier[] = "trade_fleet_0";
+
+}  // namespace
+
+bool Captain::LoadTheMerchantShips() {
+    if (Here() != Port) {
+        return LandOn(Port);
+    }
+    const auto piers = OnGrid(Pier);
+    if (piers.empty()) {
+        return false;
+    }
+    const Ref<GameEntity> pier = piers.front();
+    if (!player.Sees("trade_fleet_hud/Container")) {
+        LookAt(pier);
+        Tap(pier);
+        player.Wait(1);
+        return true;
+    }
+    // Every hold full and paid for: the ships sail, and leave their crate on the pier.
+    if (player.Sees("trade_fleet_hud/completeOrderButton")) {
+        player.Tap("trade_fleet_hud/completeOrderButton");
+        player.Wait(1);
+        return true;
+    }
+    // Away on a voyage, or not yet in: the captain waits on the jetty.
+    if (!player.Sees("trade_fleet_hud/activeContainer")) {
+        player.Wait(5);
+        return true;
+    }
+    auto& fleets = Get<TradeFleetSystem>();
+    const auto& slots = pier->tradeFleet().orderSlots;
+    for (std::size_t index = 0; index < slots.size(); ++index) {
+        if (!slots[index]->rewarded && fleets.CanFillSlot(slots[index]->id)) {
+            player.Tap(fmt::format(
+                "trade_fleet_hud/orderRootContainer/trade_fleet_order_component[{}]/completeOrderItemButton", index));
+            player.Wait(1);
+            return true;
+        }
+    }
+    // A hold still wants goods that the port does not have lying about: grow or make them.
+    for (const Ref<TradeFleetComponent::OrderSlot>& slot : slots) {
+        if (slot->rewarded) {
+            continue;
+        }
+        Tap(pier);
+        player.Wait(0.5);
+        if (slot->orderSlotType == OrderSlotType::Object) {
+            return Make(slot->id) || TapASource();
+        }
+        // The holds weigh goods by their worth, so pairs merged make room for the harvest and lose nothing.
+        if (Grid().GetFreeSpacesCount({"grid"}) < 4 && MergeAPair()) {
+            return true;
+        }
+        if (Harvest(slot->id)) {
+            return true;
+        }
+        // Every plant of the kind is picked bare: they grow back while the captain waits on the jetty.
+        player.Wait(10);
+        return true;
+    }
+    return false;
+}
+
+bool Captain::RaiseTheShrine(const std::string& shrineId) {
+    if (Here() != Port) {
+        return LandOn(Port);
+    }
+    const auto found = OnGrid(shrineId);
+    if (found.empty()) {
+        return false;
+    }
+    // The shrine's own card, opened by a tap on the ruin: the workshops' badges nearby would open theirs.
+    if (!player.Sees("tribal_wonder_hud/Container")) {
+        LookAt(found.front());
+        Tap(found.front());
+        player.Wait(1);
+    }
+    for (const char* button : {"tribal_wonder_hud/collect", "tribal_wonder_hud/complete"}) {
+        if (player.Sees(button)) {
+            player.Tap(button);
+            player.Wait(1);
+            return true;
+        }
+    }
+    // The card pulls in what the grid holds; what is still missing is brought, and the fee starts the work.
+    player.Wait(2);
+    if (FeedOrderOf(found.front())) {
+        return true;
+    }
+    if (player.Sees("tribal_wonder_hud/payButton")) {
+        player.Tap("tribal_wonder_hud/payButton");
+        player.Wait(1);
+        return true;
+    }
+    // The work is under way.
+    player.Wait(5);
+    return true;
+}
+
+bool Captain::BuyFromCoral() {
+    if (Here() != Port) {
+        return LandOn(Port);
+    }
+    const Ref<GameEntity> tent = Get<BlackMarketSystem>().GetBlackMarketEntity();
+    if (!tent) {
+        return false;
+    }
+    // A panel left open is shut before each move, so the tent is opened and bought from in one.
+    if (!player.Sees("black_market_panel/closeButton")) {
+        LookAt(tent);
+        Tap(tent);
+        player.WaitFor("black_market_panel/closeButton");
+        player.Wait(1);
+    }
+    const int gold = Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency;
+    const int reputation = Progress()->reputationPoints;
+    const auto& items = tent->blackMarket().items;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const auto& item = *items[index];
+        const bool inStock = item.amountLeft > 0 || item.amountLeft == -1;
+        if (inStock && item.currencyType == CurrencyType::Soft && item.cost <= gold &&
+            item.requiredReputation <= reputation) {
+            player.Tap(fmt::format("itemContainer/template_black_market_item_component[{}]/buyButton", index));
+            player.Wait(1);
+            return true;
+        }
+    }
+    // Nothing on the shelves that the purse runs to: Coral's stock turns over while the captain earns more.
+    player.Tap("black_market_panel/closeButton");
+    player.Wait(1);
+    return HuntAtSea("enemy_ship") || PutToSea();
+}
+
+void Captain::LearnTheOdessaSkills() {
+    // The merchant's pier has a card of its own, with a hold for each good that it buys, and a shrine's card is
+    // opened from the ruin itself.
+    const Skill orders = skills.at(TaskType::CompleteOrderObject);
+    skills[TaskType::CompleteOrderObject] = [this, orders](const TaskData& task, const RuntimeTaskData& progress) {
+        if (task.target == Pier) {
+            return LoadTheMerchantShips();
+        }
+        return task.target.ends_with("_wonder_0") ? RaiseTheShrine(task.target) : orders(task, progress);
+    };
+    skills[TaskType::PurchaseObject] = [this](const TaskData&, const RuntimeTaskData&) { return BuyFromCoral(); };
+    // The later strongholds are named by their marks at sea; the first chapter's stands in the middle waters.
+    const Skill firstStronghold = skills.at(TaskType::DefeatStronghold);
+    skills[TaskType::DefeatStronghold] = [this, firstStronghold](const TaskData& task,
+                                                                 const RuntimeTaskData& progress) {
+        if (task.target.empty()) {
+            return firstStronghold(task, progress);
+        }
+        return SailUpTo(task.target, "stronghold_hud/visitButton", "stronghold_enter_panel/attackButton");
+    };
+    // A tribe that has taken an island holds it with a fort; until one has, the captain earns renown at sea.
+    skills[TaskType::WinFort] = [this](const TaskData&, const RuntimeTaskData&) {
+        if (StormATribesFort()) {
+            return true;
+        }
+        const auto& held = Get<RuntimePlayerDataService>().GetRuntimePlayerData()->tribesInvadedIslands;
+        if (!held.empty()) {
+            return LandOn(held.begin()->first);
+        }
+        return HuntAtSea("enemy_ship") || PutToSea();
+    };
+}
+
+}  // namespace brinehold
