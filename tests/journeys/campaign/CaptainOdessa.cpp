@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "data/records/save/RuntimeCurrencyData.h"
@@ -6,6 +8,7 @@
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "entities/components/AllComponents.h"
+#include "island/grid/SceneSystem.h"
 #include "island/trade/BlackMarketSystem.h"
 #include "island/trade/TradeFleetSystem.h"
 #include "journeys/campaign/Captain.h"
@@ -69,7 +72,16 @@ bool Captain::LoadTheMerchantShips() {
         if (Grid().GetFreeSpacesCount({"grid"}) < 4 && MergeAPair()) {
             return true;
         }
-        if (Harvest(slot->id)) {
+        // One plant may stand where no worker reaches it, so the captain goes round them all in turn.
+        std::vector<Ref<GameEntity>> plants;
+        for (const Ref<GameEntity>& plant : Get<SceneSystem>().GetAllEntitiesWithTypeOnGrid(slot->id + "_raw")) {
+            if (plant->isEnabled() && plant->hasView()) {
+                plants.push_back(plant);
+            }
+        }
+        if (!plants.empty()) {
+            Tap(plants.at(static_cast<std::size_t>(moves) % plants.size()));
+            player.Wait(3);
             return true;
         }
         // Every plant of the kind is picked bare: they grow back while the captain waits on the jetty.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/base/Constants.h"
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/records/progression/ChapterData.h"
@@ -63,6 +64,17 @@ protected:
         Execute({.type = "INITIALISE_CHAPTER", .output = chapterId + "," + std::string(EnumName(chapter->threadType))});
     }
 };
+
+TEST_F(OdessaJourney, TheMerchantShipsAreLoadedAtThePierAndSailOverARestart) {
+    ASSERT_NO_FATAL_FAILURE(SetDownInPort(7, 5, "chapter_odessa_7"));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_odessa_7"));
+    player.Restart(TimeSpan::FromMinutes(2));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_7", 600));
+    // The ships left their crate on the pier, and Odessa's next chapter waits for the western waters.
+    EXPECT_FALSE(OnGrid(Constants::TRADE_FLEET_CRATE_ID).empty());
+    EXPECT_THAT(Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->chaptersWaitingToStart,
+                testing::Contains("chapter_odessa_8"));
+}
 
 TEST_F(OdessaJourney, CoralOpensHerTentAndSellsForGold) {
     ASSERT_NO_FATAL_FAILURE(SetDownInPort(8, 6, "chapter_coral_1"));
