@@ -175,6 +175,10 @@ private:
     void LearnTheOdessaSkills();
     /// Works the merchant's pier towards sending its ships off full.
     bool LoadTheMerchantShips();
+    /// The objects of the type on the grid.
+    std::vector<Ref<GameEntity>> OnGridOfType(const std::string& typeId);
+    /// Taps the plants that grow goods of the type one after another, a move each. False when there is none.
+    bool HarvestInTurn(const std::string& typeId);
     /// Works a ruined shrine in port towards its first rebuilding.
     bool RaiseTheShrine(const std::string& shrineId);
     /// Opens Coral's tent in port and buys the first thing on her shelves that the purse runs to.

@@ -12,6 +12,7 @@
 #include "island/trade/BlackMarketSystem.h"
 #include "island/trade/TradeFleetSystem.h"
 #include "journeys/campaign/Captain.h"
+#include "platform/core/Lists.h"
 
 namespace brinehold {
 
@@ -72,16 +73,7 @@ bool Captain::LoadTheMerchantShips() {
         if (Grid().GetFreeSpacesCount({"grid"}) < 4 && MergeAPair()) {
             return true;
         }
-        // One plant may stand where no worker reaches it, so the captain goes round them all in turn.
-        std::vector<Ref<GameEntity>> plants;
-        for (const Ref<GameEntity>& plant : Get<SceneSystem>().GetAllEntitiesWithTypeOnGrid(slot->id + "_raw")) {
-            if (plant->isEnabled() && plant->hasView()) {
-                plants.push_back(plant);
-            }
-        }
-        if (!plants.empty()) {
-            Tap(plants.at(static_cast<std::size_t>(moves) % plants.size()));
-            player.Wait(3);
+        if (HarvestInTurn(slot->id)) {
             return true;
         }
         // Every plant of the kind is picked bare: they grow back while the captain waits on the jetty.
@@ -89,6 +81,33 @@ bool Captain::LoadTheMerchantShips() {
         return true;
     }
     return false;
+}
+
+std::vector<Ref<GameEntity>> Captain::OnGridOfType(const std::string& typeId) {
+    std::vector<Ref<GameEntity>> found;
+    for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
+        const Ref<GameEntity> occupant = cell->cell().occupant;
+        if (occupant && occupant->typeId() == typeId) {
+            found.push_back(occupant);
+        }
+    }
+    return found;
+}
+
+bool Captain::HarvestInTurn(const std::string& typeId) {
+    // One plant may stand where no worker reaches it, so the captain goes round them all in turn.
+    std::vector<Ref<GameEntity>> plants;
+    for (const Ref<GameEntity>& plant : Get<SceneSystem>().GetAllEntitiesWithTypeOnGrid(typeId + "_raw")) {
+        if (plant->isEnabled() && plant->hasView()) {
+            plants.push_back(plant);
+        }
+    }
+    if (plants.empty()) {
+        return false;
+    }
+    Tap(plants.at(static_cast<std::size_t>(moves) % plants.size()));
+    player.Wait(3);
+    return true;
 }
 
 bool Captain::RaiseTheShrine(const std::string& shrineId) {
@@ -112,10 +131,25 @@ bool Captain::RaiseTheShrine(const std::string& shrineId) {
             return true;
         }
     }
-    // The card pulls in what the grid holds; what is still missing is brought, and the fee starts the work.
+    // The card pulls in what the grid holds; what is still missing is brought or grown, and the fee starts the work.
     player.Wait(2);
-    if (FeedOrderOf(found.front())) {
-        return true;
+    const Ref<GameEntity> shrine = found.front();
+    if (shrine->hasOrderList()) {
+        for (const Ref<OrderListComponent::Order>& order : shrine->orderList().orderList) {
+            if (order->amount >= order->target) {
+                continue;
+            }
+            const bool lyingAbout = shrine->orderList().IsObjectOrder(order->id) ||
+                                    Lists::Any(OnGridOfType(order->id),
+                                               [&](const auto& good) { return good != shrine && good->isDraggable(); });
+            if (lyingAbout) {
+                return FeedOrderOf(shrine);
+            }
+            if (!HarvestInTurn(order->id)) {
+                player.Wait(10);
+            }
+            return true;
+        }
     }
     if (player.Sees("tribal_wonder_hud/payButton")) {
         player.Tap("tribal_wonder_hud/payButton");

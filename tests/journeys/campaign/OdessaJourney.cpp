@@ -81,11 +81,15 @@ TEST_F(OdessaJourney, CoralOpensHerTentAndSellsForGold) {
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_coral_1"));
 }
 
-TEST_F(OdessaJourney, TheAnvilShrineRisesFromUnderItsFog) {
+TEST_F(OdessaJourney, TheAnvilAndVolcanoShrinesRiseFromUnderTheirFogs) {
     ASSERT_NO_FATAL_FAILURE(SetDownInPort(10, 6, "chapter_odessa_10"));
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_11", 600));
     EXPECT_TRUE(OnGrid("camp_cloud_6_UI").empty());
     EXPECT_FALSE(OnGrid("impact_wonder_1").empty());
+    player.Restart(TimeSpan::FromMinutes(2));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_13", 600));
+    EXPECT_TRUE(OnGrid("camp_cloud_7_UI").empty());
+    EXPECT_FALSE(OnGrid("blast_wonder_1").empty());
 }
 
 }  // namespace
