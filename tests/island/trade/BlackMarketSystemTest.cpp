@@ -6,6 +6,7 @@
 #include "platform/scene/Node.h"
 #include "support/EventRecorder.h"
 #include "support/IslandTest.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
 namespace {
@@ -58,6 +59,13 @@ TEST_F(BlackMarketSystemTest, WhileThePlayerIsAwayItsRecordIsStocked) {
     EXPECT_EQ(Tent().items.at(2)->objectId, stock.at(2).objectId);
     Market().InitialiseBlackMarket();
     EXPECT_EQ(reports.Take("actual state: NewItemReady."), 1);
+}
+
+TEST_F(BlackMarketSystemTest, ItsPanelOpenedByItsIdShowsTheTentsStock) {
+    ReachUnlockLevel();
+    Get<GUIService>().OpenPanelView("black_market_panel", true);
+    player.WaitFor("itemContainer/template_black_market_item_component[0]/buyButton", 5);
+    EXPECT_TRUE(player.Sees("itemContainer/template_black_market_item_component[1]/buyButton"));
 }
 
 TEST_F(BlackMarketSystemTest, ADrawOfZeroPicksTheFirstItemWhateverItsWeight) {
