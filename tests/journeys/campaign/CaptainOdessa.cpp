@@ -196,14 +196,15 @@ bool Captain::BuyFromCoral() {
 }
 
 void Captain::LearnTheOdessaSkills() {
-    // The merchant's pier has a card of its own, with a hold for each good that it buys, and a shrine's card is
-    // opened from the ruin itself.
+    // The merchant's pier has a card of its own, with a hold for each good that it buys, and the shrines under the
+    // port's later fogs stand among workshops whose badges would open their cards, so they are opened from the ruin.
     const Skill orders = skills.at(TaskType::CompleteOrderObject);
     skills[TaskType::CompleteOrderObject] = [this, orders](const TaskData& task, const RuntimeTaskData& progress) {
         if (task.target == Pier) {
             return LoadTheMerchantShips();
         }
-        return task.target.ends_with("_wonder_0") ? RaiseTheShrine(task.target) : orders(task, progress);
+        const bool laterShrine = task.target == "impact_wonder_0" || task.target == "blast_wonder_0";
+        return laterShrine ? RaiseTheShrine(task.target) : orders(task, progress);
     };
     skills[TaskType::PurchaseObject] = [this](const TaskData&, const RuntimeTaskData&) { return BuyFromCoral(); };
     // The later strongholds are named by their marks at sea; the first chapter's stands in the middle waters.
