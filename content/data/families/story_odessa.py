@@ -69,7 +69,7 @@ def define(content):
                   "Sail alongside Powder Keep and attack. Don't stand too close to anything that fizzes.")
     chapter_intro(content, "chapter_odessa_9",
                   "Grimsby, Isolde and Fennick have all put to sea. Their convoys take islands and build forts on them.",
-                  "Sink a convoy before it lands, or storm the fort after. Either way, the island is ours again.")
+                  "When a tribe's flag flies over an island, sail alongside and storm its fort. Then it's ours again.")
     chapter_intro(content, "chapter_odessa_10",
                   "There's a shrine under the fog in the middle of the port. Fennick's folk prayed to anvils there.",
                   "Tap the banner on the fog. Your renown lifts it; I just point.", finger=f"{ANVIL_FOG}_UI")
