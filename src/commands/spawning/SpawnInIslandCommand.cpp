@@ -36,10 +36,10 @@ bool SpawnInIslandCommand::SpawnOnLoadedIsland(const CommandArguments& run) {
 
 bool SpawnInIslandCommand::AddToSavedIsland(const CommandData& record, const std::string& levelId) {
     if (!gridLevelObjectsLoaderSystem->HasIslandFreeSpace(levelId)) {
-        const std::vector<std::string> expendable = {"wood",
-                                                     "rope",
-                                                     "cloth",
-                                                     "iron",
+        const std::vector<std::string> expendable = {Constants::WOOD_RESOURCE_TYPE_ID,
+                                                     Constants::ROPE_RESOURCE_TYPE_ID,
+                                                     Constants::CLOTH_RESOURCE_TYPE_ID,
+                                                     Constants::IRON_RESOURCE_TYPE_ID,
                                                      Constants::WOOD_RAW_RESOURCE_TYPE_ID,
                                                      Constants::WOOD_RAW_HARVESTED_RESOURCE_TYPE_ID,
                                                      Constants::ROPE_RAW_RESOURCE_TYPE_ID,
