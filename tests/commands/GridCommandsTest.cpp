@@ -240,6 +240,19 @@ TEST_F(GridCommandsTest, HealedLandGivesBackTheObjectOfTheMap) {
     EXPECT_FALSE(healer->isEnabled());
 }
 
+TEST_F(GridCommandsTest, DigSitesCountDownTheHealersLeftOnlyWhileAnyAreLeft) {
+    PlayerData()->availableLandHealers = 1;
+    const CommandData harvested{.type = "TRACK_LAND_HEALER_HARVEST", .count = 2};
+    Execute(harvested, Spawn("wood_0"));
+    EXPECT_EQ(PlayerData()->availableLandHealers, 1);
+
+    const Ref<GameEntity> site = Spawn("grid_dig_loot_0");
+    Execute(harvested, site);
+    EXPECT_EQ(PlayerData()->availableLandHealers, -1);
+    Execute(harvested, site);
+    EXPECT_EQ(PlayerData()->availableLandHealers, -1);
+}
+
 TEST_F(GridCommandsTest, CollectingPaysThePriceWithoutACount) {
     Execute({.type = "COLLECT_SC", .destroyTrigger = true}, Spawn("treasury_1"));
     EXPECT_TRUE(HasGold(125) && !HasGold(126));

@@ -7,6 +7,7 @@
 #include "app/base/Constants.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/gestures/LevelGestureService.h"
+#include "commands/upgrades/UpdateShipCommand.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/equipment/EquipmentData.h"
 #include "data/records/save/RuntimeProgressionData.h"
@@ -61,6 +62,21 @@ protected:
         Grid().SetEntityOn(object, Grid().GetAllCellsWithTypeId(cellType).at(0), /*tweenToCell=*/false);
     }
 };
+
+TEST(UpgradeShipStatTest, AGainIsToldAsAPercentageOfWhatWasThereOrAsItStands) {
+    struct Case {
+        bool isPercentage;
+        float oldValue;
+        float newValue;
+        const char* told;
+    };
+    for (const Case& gain : {Case{false, 100, 150, "+50"}, Case{true, 200, 250, "+25%"}, Case{true, 3, 4, "+34%"},
+                             Case{true, 0, 5, "+5%"}}) {
+        const UpdateShipCommand::UpgradeShipStat stat({.isPercentage = gain.isPercentage}, gain.oldValue,
+                                                      gain.newValue);
+        EXPECT_EQ(stat.GetFormattedValue(), gain.told) << gain.oldValue << " to " << gain.newValue;
+    }
+}
 
 TEST_F(UpgradeCommandsTest, TheShipGrowsWithItsCargoAndGunsAboard) {
     const Ref<GameEntity> cargo = Find("wood_0");
