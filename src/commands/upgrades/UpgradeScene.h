@@ -45,7 +45,7 @@ public:
     /// Back to the island. The caller takes what it has highlighted off the highlight layer.
     void End();
 
-    /// Counts game time.
+    /// Counts game time, which stops while a screen stops the clock, unless `ignoreTimeScale`.
     void After(float seconds, Action<> step, bool ignoreTimeScale = false);
     /// These two pass over an entity that has gone.
     static void Highlight(const Ref<GameEntity>& entity);
