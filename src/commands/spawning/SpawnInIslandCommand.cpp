@@ -36,18 +36,13 @@ bool SpawnInIslandCommand::SpawnOnLoadedIsland(const CommandArguments& run) {
 
 bool SpawnInIslandCommand::AddToSavedIsland(const CommandData& record, const std::string& levelId) {
     if (!gridLevelObjectsLoaderSystem->HasIslandFreeSpace(levelId)) {
-        const std::vector<std::string> expendable = {Constants::WOOD_RESOURCE_TYPE_ID,
-                                                     Constants::ROPE_RESOURCE_TYPE_ID,
-                                                     Constants::CLOTH_RESOURCE_TYPE_ID,
-                                                     Constants::IRON_RESOURCE_TYPE_ID,
-                                                     Constants::WOOD_RAW_RESOURCE_TYPE_ID,
-                                                     Constants::WOOD_RAW_HARVESTED_RESOURCE_TYPE_ID,
-                                                     Constants::ROPE_RAW_RESOURCE_TYPE_ID,
-                                                     Constants::ROPE_RAW_HARVESTED_RESOURCE_TYPE_ID,
-                                                     Constants::CLOTH_RAW_RESOURCE_TYPE_ID,
-                                                     Constants::CLOTH_RAW_HARVESTED_RESOURCE_TYPE_ID,
-                                                     Constants::IRON_RAW_RESOURCE_TYPE_ID,
-                                                     Constants::IRON_RAW_HARVESTED_RESOURCE_TYPE_ID};
+        const std::vector<std::string> expendable = {
+            Constants::WOOD_RESOURCE_TYPE_ID,      Constants::ROPE_RESOURCE_TYPE_ID,
+            Constants::CLOTH_RESOURCE_TYPE_ID,     Constants::IRON_RESOURCE_TYPE_ID,
+            Constants::WOOD_RAW_RESOURCE_TYPE_ID,  Constants::WOOD_RAW_HARVESTED_RESOURCE_TYPE_ID,
+            Constants::ROPE_RAW_RESOURCE_TYPE_ID,  Constants::ROPE_RAW_HARVESTED_RESOURCE_TYPE_ID,
+            Constants::CLOTH_RAW_RESOURCE_TYPE_ID, Constants::CLOTH_RAW_HARVESTED_RESOURCE_TYPE_ID,
+            Constants::IRON_RAW_RESOURCE_TYPE_ID,  Constants::IRON_RAW_HARVESTED_RESOURCE_TYPE_ID};
         gridLevelObjectsLoaderSystem->RemoveObjectOfType(levelId, expendable, 1);
     }
     return gridLevelObjectsLoaderSystem->AddObjectInIsland(record.output, record.level, levelId);
