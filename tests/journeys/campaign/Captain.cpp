@@ -477,16 +477,35 @@ void Captain::Steer(Vector2 push, double seconds) {
     player.Drag(middle, Vector2{middle.x + push.x, middle.y + push.y}, seconds);
 }
 
-void Captain::LearnTheOpeningSkills() {
-    skills[TaskType::ReachShipLevel] = [this](const TaskData&, const RuntimeTaskData&) {
-        for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
-            const Ref<GameEntity> object = cell->cell().occupant;
-            if (object && object->isShip()) {
-                return FeedOrderOf(object);
-            }
+Ref<GameEntity> Captain::MooredShip() {
+    for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
+        if (const Ref<GameEntity> object = cell->cell().occupant; object && object->isShip()) {
+            return object;
         }
+    }
+    return nullptr;
+}
+
+bool Captain::BuildTheNextShip() {
+    const Ref<GameEntity> ship = IsAtSea() ? nullptr : MooredShip();
+    if (!ship || !ship->hasOrderList()) {
         return false;
-    };
+    }
+    // The raft's order starts by itself once it is full; a bigger ship's card starts the work, counts it down and
+    // hands the new ship over.
+    if (HudOf(ship) != "order_list_expand_hud") {
+        LookAt(ship);
+        Tap(ship);
+        player.Wait(1);
+    }
+    if (HudOf(ship) == "order_list_expand_hud" && WorkTheCardOf(ship)) {
+        return true;
+    }
+    return FeedOrderOf(ship);
+}
+
+void Captain::LearnTheOpeningSkills() {
+    skills[TaskType::ReachShipLevel] = [this](const TaskData&, const RuntimeTaskData&) { return BuildTheNextShip(); };
     skills[TaskType::MergeObject] = [this](const TaskData& task, const RuntimeTaskData&) {
         // The task counts merges of two of the target.
         if (const auto pair = OnGrid(task.target); pair.size() >= 2) {

@@ -68,6 +68,11 @@ protected:
     bool Make(const std::string& objectId, int count = 1);
     /// Brings what an object's order asks for and drops it on the object.
     bool FeedOrderOf(const Ref<GameEntity>& object);
+    /// The ship that lies at the island, or none at sea.
+    Ref<GameEntity> MooredShip();
+    /// Takes the next step towards the next ship on the moored ship's card: brings what its order asks for, starts
+    /// the work and collects the new ship. False when there is nothing to do.
+    bool BuildTheNextShip();
     /// Taps a chest or anything else that gives out objects at a tap. False when nothing does.
     bool TapASource();
     /// Taps a plant that grows goods of the type, for a worker to harvest. False when there is none.

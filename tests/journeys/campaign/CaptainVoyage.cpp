@@ -156,8 +156,9 @@ bool Captain::HuntAtSea(const std::string& typeId) {
     if (!prey) {
         return false;
     }
-    // Close in, then circle so the guns have time to fire.
-    if (FlatDistance(prey->position(), Ship()->position()) > 4) {
+    // Close in on a foe, then wait so the guns have time to fire; cargo adrift is only hauled aboard by sailing over
+    // it.
+    if (FlatDistance(prey->position(), Ship()->position()) > 4 || !prey->isEnemy()) {
         SailTowards(prey, 1.5);
     } else {
         player.Wait(1);
