@@ -6,12 +6,12 @@
 namespace brinehold {
 namespace {
 
-using testing::Contains;
+using testing::IsSupersetOf;
 
 /// From a fresh install through the whole story, by touches alone, with restarts on the way.
 class CampaignJourney : public Captain {};
 
-TEST_F(CampaignJourney, FromAFreshInstallThroughBrineholdToCottonBeach) {
+TEST_F(CampaignJourney, FromAFreshInstallThroughBrineholdToAFlagOnCottonBeach) {
     ASSERT_NO_FATAL_FAILURE(PlayTheOpening());
     // Wren's sloop is built from the ship's own card on the way.
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_1"));
@@ -27,7 +27,8 @@ TEST_F(CampaignJourney, FromAFreshInstallThroughBrineholdToCottonBeach) {
     WatchTheStory();
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_sea_4"));
     EXPECT_EQ(Here(), "island_level_rev_10");
-    EXPECT_THAT(Progress()->claimedIslands, Contains("island_level_rev_0"));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_sea_5"));
+    EXPECT_THAT(Progress()->claimedIslands, IsSupersetOf({"island_level_rev_0", "island_level_rev_10"}));
 }
 
 }  // namespace

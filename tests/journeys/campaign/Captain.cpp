@@ -130,6 +130,13 @@ bool Captain::PlayOn() {
         player.Wait(1);
         return true;
     }
+    // A lost fight is left for a while, until the ship and its crew have grown: the rest of the story goes first.
+    if (HasLostAFight() && IsAFight(lastTask)) {
+        shelvedUntil[lastTask] = moves + ShelvedMoves;
+        if (errand == lastTask) {
+            errand.clear();
+        }
+    }
     // A sunk ship is patched up where it lies, for free while that lasts, and sailed home otherwise.
     if (player.Sees("player_ship_respawn_panel")) {
         player.Tap(player.Sees("player_ship_respawn_panel/freeRespawnContainer")
@@ -143,22 +150,68 @@ bool Captain::PlayOn() {
     if (FollowTheTutorial() || FinishABattle() || CollectFinishedChapters() || CloseAnyPanel()) {
         return true;
     }
+    // The task that sent the ship away is seen through, so that a chapter that opens or lies on the way does not turn
+    // the ship round.
+    if (!errand.empty()) {
+        if (const auto [task, progress] = OpenTask(errand); task && Pursue(*task, *progress)) {
+            lastTask = task->id;
+            Trace(task->id + ", errand");
+            return true;
+        }
+        errand.clear();
+    }
     // What can be done where the ship lies goes before what sends it elsewhere, whichever thread asks.
     for (const bool onlyHere : {true, false}) {
         for (const Ref<RuntimeChapterData>& chapter : OpenChapters()) {
             for (const Ref<RuntimeTaskData>& progress : chapter->runtimeTaskData) {
-                if (progress->completed) {
+                if (progress->completed || IsShelved(progress->taskId)) {
                     continue;
                 }
                 const Ref<TaskData> task = Tables().GetTaskData(progress->taskId);
+                const std::string from = Here();
                 if (task && (!onlyHere || IsDoneAtSea(task->taskType) == IsAtSea()) && Pursue(*task, *progress)) {
+                    lastTask = task->id;
+                    if (!onlyHere || Here() != from) {
+                        errand = task->id;
+                    }
                     Trace(task->id + (onlyHere ? "" : ", away"));
                     return true;
                 }
             }
         }
     }
+    // With nothing else to do, a shelved fight is tried again.
+    if (!shelvedUntil.empty()) {
+        shelvedUntil.clear();
+        return true;
+    }
     return false;
+}
+
+std::pair<Ref<TaskData>, Ref<RuntimeTaskData>> Captain::OpenTask(const std::string& taskId) {
+    for (const Ref<RuntimeChapterData>& chapter : OpenChapters()) {
+        for (const Ref<RuntimeTaskData>& progress : chapter->runtimeTaskData) {
+            if (progress->taskId == taskId && !progress->completed) {
+                return {Tables().GetTaskData(taskId), progress};
+            }
+        }
+    }
+    return {nullptr, nullptr};
+}
+
+bool Captain::IsShelved(const std::string& taskId) const {
+    const auto shelved = shelvedUntil.find(taskId);
+    return shelved != shelvedUntil.end() && moves < shelved->second;
+}
+
+bool Captain::IsAFight(const std::string& taskId) {
+    const Ref<TaskData> task = Tables().GetTaskData(taskId);
+    return task && (task->taskType == TaskType::WinSkirmish || task->taskType == TaskType::DefeatStronghold ||
+                    task->taskType == TaskType::DefeatZoneBoss);
+}
+
+bool Captain::HasLostAFight() {
+    return player.Sees("player_ship_respawn_panel") || Get<GUIService>().IsPanelOpen("skirmish_lose_panel");
 }
 
 void Captain::Trace(const std::string& move) {
@@ -244,7 +297,8 @@ bool Captain::CollectFinishedChapters() {
     const auto open = OpenChapters();
     const bool anyFinished = std::any_of(open.begin(), open.end(),
                                          [](const auto& chapter) { return chapter->completed && !chapter->rewarded; });
-    if (!anyFinished) {
+    // Under fire the Tasks button would only bring the helm round; the chapter waits for quieter water.
+    if (!anyFinished || IsInBattle() || (IsAtSea() && Get<SceneSystem>().IsPlayerShipUnderAttack())) {
         return false;
     }
     if (!player.Sees("quest_panel")) {
@@ -290,7 +344,7 @@ bool Captain::CloseAnyPanel() {
             return true;
         }
     }
-    for (const char* close : {"item_shop_panel/close", "closeButton", "close_button"}) {
+    for (const char* close : {"information_panel/okButton", "item_shop_panel/close", "closeButton", "close_button"}) {
         if (player.Sees(close)) {
             player.Tap(close);
             player.Wait(0.5);

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/records/enums/ChapterThreadType.h"
@@ -109,6 +110,11 @@ protected:
     void CircleAround(const Ref<GameEntity>& spot, double seconds);
     /// Sails up to a mark at sea until the button of its HUD shows, taps it and then the gate's attack button.
     bool SailUpTo(const std::string& objectId, const std::string& button, const std::string& gate);
+    /// What is left of the hull, from 0 to 1.
+    float HullShare();
+    /// Moors the ship to mend a hull below nine tenths before a fight, and puts to sea again. False when the hull is
+    /// sound, under fire, or not at sea.
+    bool MendTheHull();
     /// Attacks the fort of a tribe that holds the island alongside, or goes ashore from the fort's results. False when
     /// no fort's gate or results are shown.
     bool StormATribesFort();
@@ -148,6 +154,20 @@ protected:
     std::vector<Ref<GameEntity>> OnGrid(const std::string& objectId);
 
 private:
+    /// How many moves a lost fight is left alone for.
+    static constexpr int ShelvedMoves = 60;
+    /// The open task of the id and its progress, or none.
+    std::pair<Ref<TaskData>, Ref<RuntimeTaskData>> OpenTask(const std::string& taskId);
+    bool IsShelved(const std::string& taskId) const;
+    /// Whether the task is a battle or a monster's fight, which may be lost.
+    bool IsAFight(const std::string& taskId);
+    /// Whether the screen shows a fight lost, at sea or on a battle's map.
+    bool HasLostAFight();
+    /// The task that took the last move, the one that took the ship away, and the fights left for later by the move
+    /// until which they wait.
+    std::string lastTask;
+    std::string errand;
+    std::map<std::string, int> shelvedUntil;
     void PlayUntil(const std::string& goal, int moveLimit, const std::function<bool()>& reached);
     bool Pursue(const TaskData& task, const RuntimeTaskData& progress);
     /// Says which task the move went for, when CAPTAIN_TRACE is set: a failed journey's path to its end.

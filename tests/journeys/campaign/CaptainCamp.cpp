@@ -200,6 +200,10 @@ void Captain::LearnTheYardSkills() {
             Tap(yards.front());
             player.Wait(0.6);
         }
+        // The yard's help may have come up over its buttons.
+        if (player.Sees("salvage_information_panel")) {
+            CloseAnyPanel();
+        }
         for (const char* button : {"salvage_hud/salvageButton", "salvage_hud/confirmationSalvageButton"}) {
             if (player.Sees(button)) {
                 player.Tap(button);

@@ -165,6 +165,9 @@ bool Captain::SailUpTo(const std::string& objectId, const std::string& button, c
     if (Get<SceneSystem>().IsPlayerShipUnderAttack() && NearestOfType("enemy_ship")) {
         return HuntAtSea("enemy_ship");
     }
+    if (!player.Sees(gate) && MendTheHull()) {
+        return true;
+    }
     // Lying alongside a while opens the gate by itself.
     if (!player.Sees(gate)) {
         // The button shows from further off than it lets the ship in.

@@ -2,7 +2,10 @@
 #include <cmath>
 
 #include "data/records/equipment/EquipmentData.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeShipData.h"
 #include "data/records/sea/LevelDetailsData.h"
+#include "data/runtime/RuntimeShipDataService.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/AllComponents.h"
 #include "island/grid/SceneSystem.h"
@@ -164,6 +167,30 @@ bool Captain::HuntAtSea(const std::string& typeId) {
         player.Wait(1);
     }
     return true;
+}
+
+float Captain::HullShare() {
+    if (const Ref<GameEntity> ship = Ship(); ship && IsAtSea() && ship->hasZoneObjectStats()) {
+        const ZoneObjectStatsComponent& stats = ship->zoneObjectStats();
+        return stats.MaxHp > 0 ? stats.Hp / stats.MaxHp : 1;
+    }
+    const float most = Get<RuntimeShipDataService>().GetShipMaxBoostedHp();
+    return most > 0 ? ShipData()->CurrentHp / most : 1;
+}
+
+bool Captain::MendTheHull() {
+    if (!IsAtSea() || HullShare() >= 0.9f || Get<SceneSystem>().IsPlayerShipUnderAttack() ||
+        !player.Sees("zone_hud/anchorButton")) {
+        return false;
+    }
+    // Moored, the ship mends itself on its own deck in about half a minute, and puts to sea again where it lay.
+    player.Tap("zone_hud/anchorButton");
+    player.WaitUntil(
+        "the deck", [&] { return Here() == PlayerData()->currentShipLevelId; }, 60);
+    for (int wait = 0; wait < 60 && HullShare() < 0.99f; ++wait) {
+        player.Wait(1);
+    }
+    return PutToSea();
 }
 
 void Captain::LearnTheVoyageSkills() {
