@@ -39,11 +39,10 @@ protected:
         player.Restart(TimeSpan::FromMinutes(2));
         ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_I"));
         HearTheTutorialOut();
-        // The port is not played here: its chapters are put away, and the captain is given the renown and the sloop
-        // that it brings.
-        ASSERT_FALSE(OnGrid("ship_1").empty());
-        Execute("build_ship_2", OnGrid("ship_1").front());
-        player.Wait(3);
+        // Wren's sloop is built by play on the way; the port is not played here: its chapters are put away, and the
+        // captain is given the renown that it brings.
+        ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_1"));
+        ASSERT_FALSE(OnGrid("ship_2").empty());
         Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->currentChapters.emplace();
         while (Progress()->pirateLevel < pirateLevel) {
             Get<CommandSystem>().Execute({}, CommandRecords::AddXp(20, "test"), Vector3::Zero, nullptr, nullptr);

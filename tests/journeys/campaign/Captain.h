@@ -62,6 +62,8 @@ protected:
     /// Taps and drags as IslandTest's, after panning the island until the things touched are on screen.
     void Tap(const Ref<GameEntity>& spot);
     void Drag(const Ref<GameEntity>& object, const Ref<GameEntity>& spot);
+    /// Makes the touch, and when the card of a selected object covers it, puts the card away and makes it again.
+    void ClearingAnyCard(const std::function<void()>& touch);
     /// Pans the island by dragging the ground until the spot is well inside the screen.
     void BringIntoView(const Ref<GameEntity>& spot);
     /// Works towards `count` such objects on the grid, merging lower tiers and tapping chests for the first. False

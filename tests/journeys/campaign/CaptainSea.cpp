@@ -60,7 +60,11 @@ bool Captain::FinishABattle() {
         // The banner, then the summary, each put away by a tap; the sea comes back after.
         for (const char* part : {"victoryBannerSceneObject", "summarySceneObject"}) {
             if (player.Sees(part)) {
-                player.DoubleTap(part);
+                try {
+                    player.DoubleTap(part);
+                } catch (const DriverError&) {
+                    // The banner may have moved on by itself as the tap came.
+                }
                 player.Wait(1);
                 return true;
             }

@@ -10,6 +10,7 @@
 #include "entities/components/AllComponents.h"
 #include "island/grid/SceneSystem.h"
 #include "journeys/campaign/Captain.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
 #include "support/platform/driver/DriverError.h"
@@ -46,7 +47,7 @@ void Captain::Tap(const Ref<GameEntity>& spot) {
     BringIntoView(spot);
     // A stroke that began on a plant may have merged it away; the next move looks again.
     if (spot->isEnabled() && spot->hasView()) {
-        IslandTest::Tap(spot);
+        ClearingAnyCard([&] { IslandTest::Tap(spot); });
     }
 }
 
@@ -54,7 +55,23 @@ void Captain::Drag(const Ref<GameEntity>& object, const Ref<GameEntity>& spot) {
     BringIntoView(object);
     BringIntoView(spot);
     if (object->isEnabled() && spot->isEnabled()) {
-        IslandTest::Drag(object, spot);
+        ClearingAnyCard([&] { IslandTest::Drag(object, spot); });
+    }
+}
+
+void Captain::ClearingAnyCard(const std::function<void()>& touch) {
+    try {
+        touch();
+    } catch (const DriverError& error) {
+        // The card of a selected object can stand over the spot; a tap on bare ground puts it away.
+        const Ref<GameEntity> ground = Grid().GetFreeCell({"grid"});
+        if (!Strings::Contains(error.what(), "is covered by") || !ground) {
+            throw;
+        }
+        BringIntoView(ground);
+        IslandTest::Tap(ground);
+        player.Wait(0.5);
+        touch();
     }
 }
 
@@ -127,6 +144,10 @@ bool Captain::LandOn(const std::string& levelId) {
         return true;
     }
     const Ref<GameEntity> island = islands.front();
+    // No island lets a ship in while it is under fire: those shooting at it are seen to first.
+    if (Get<SceneSystem>().IsPlayerShipUnderAttack() && NearestOfType("enemy_ship")) {
+        return HuntAtSea("enemy_ship");
+    }
     if (FlatDistance(island->position(), Ship()->position()) < LandingDistance &&
         player.Sees("island_hud/visitButton")) {
         // Lying alongside lands by itself after a moment, as the gauge on the button shows.
@@ -142,8 +163,9 @@ bool Captain::LandOn(const std::string& levelId) {
                 return true;
             }
         }
+        // A shot from afar that came in the meantime refuses the landing with a notice, which the next move puts away.
         player.WaitUntil(
-            "the landing", [&] { return Here() == levelId; }, 60);
+            "the landing", [&] { return Here() == levelId || player.Sees("information_panel"); }, 60);
         player.Wait(1);
         return true;
     }
