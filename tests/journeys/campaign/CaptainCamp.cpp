@@ -116,9 +116,9 @@ void Captain::LearnTheCampSkills() {
         }
         // A workshop's card pulls in what it needs from the grid, and gives out what it made.
         LookAt(found.front());
-        // A fog banner stands over the wheelwright, so its badge above is the way in.
+        // A fog banner stands over the wheelwright, so its badge above is the way in; another card may cover it.
         if (player.Sees("converter_idle_hud/IdleObjectContainer")) {
-            player.Tap("converter_idle_hud/IdleObjectContainer");
+            ClearingAnyCard([&] { player.Tap("converter_idle_hud/IdleObjectContainer"); });
         } else {
             Tap(found.front());
         }

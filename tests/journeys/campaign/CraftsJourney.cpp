@@ -26,6 +26,8 @@ protected:
         // the renown and the hull that they bring.
         ASSERT_NO_FATAL_FAILURE(PlayTheOpening());
         HearTheTutorialOut();
+        // Wren's sloop is built by play on the way.
+        ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_1"));
         Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->currentChapters.emplace();
         GiveRenown(pirateLevel);
         // The port's fogs that those chapters lift, lifted by their banners: one more at each level from 3.
@@ -68,12 +70,10 @@ protected:
 TEST_F(CraftsJourney, WrensSailWorkshopWeavesSailclothBetweenTheCuttersSailsAndItsCarvingOverARestart) {
     ASSERT_NO_FATAL_FAILURE(SetDownInPort(5));
     // The cutter and its sails, as Wren's first chapters at sea leave them, with the carving she sent.
-    for (const auto& [hull, next] : {std::pair{"ship_1", "build_ship_2"}, std::pair{"ship_2", "build_ship_3"}}) {
-        ASSERT_FALSE(OnGrid(hull).empty()) << Situation();
-        Execute(next, OnGrid(hull).front());
-        player.Wait(3);
-        for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
-        }
+    ASSERT_FALSE(OnGrid("ship_2").empty()) << Situation();
+    Execute("build_ship_3", OnGrid("ship_2").front());
+    player.Wait(3);
+    for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
     }
     for (const char* goods : {"cloth_3", "rope_3", "pierce_figurehead_1"}) {
         ASSERT_NO_FATAL_FAILURE(Stock(goods));
