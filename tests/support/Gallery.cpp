@@ -763,6 +763,14 @@ private:
 
 }  // namespace
 
+std::vector<std::string> TourLevelKinds() {
+    std::vector<std::string> kinds;
+    for (const LevelKindMap& level : Levels) {
+        kinds.emplace_back(level.kind);
+    }
+    return kinds;
+}
+
 std::vector<GalleryEntry> GalleryEntries() {
     std::vector<GalleryEntry> entries;
     for (const LevelKindMap& level : Levels) {
@@ -782,8 +790,12 @@ GalleryResult MakeGallery(const std::filesystem::path& folder, const std::vector
     return Gallery(folder, only, log).Make();
 }
 
-std::vector<std::string> TourLevels(const LevelVisit& visit, std::ostream& log) {
-    return Gallery({}, {}, log).Tour(visit);
+std::vector<std::string> TourLevels(const LevelVisit& visit, std::ostream& log, const std::vector<std::string>& kinds) {
+    std::vector<std::string> only;
+    for (const std::string& kind : kinds) {
+        only.push_back(GalleryEntry{LevelKind, kind}.Name());
+    }
+    return Gallery({}, only, log).Tour(visit);
 }
 
 }  // namespace brinehold

@@ -35,8 +35,12 @@ GalleryResult MakeGallery(const std::filesystem::path& folder, const std::vector
 using LevelVisit = std::function<void(Player& player, const std::string& levelKind)>;
 
 /// Plays the gallery's game and brings it to every kind of level in turn, handing it to `visit` on each and then
-/// taking it home. Returns, for each kind that could not be reached, why.
-std::vector<std::string> TourLevels(const LevelVisit& visit, std::ostream& log);
+/// taking it home. With `kinds`, only those kinds are visited. Returns, for each kind that could not be reached, why.
+std::vector<std::string> TourLevels(const LevelVisit& visit, std::ostream& log,
+                                    const std::vector<std::string>& kinds = {});
+
+/// The kinds of level that a tour visits, in its order.
+std::vector<std::string> TourLevelKinds();
 
 /// Every entry that the gallery knows of, in the order in which it takes them.
 std::vector<GalleryEntry> GalleryEntries();

@@ -21,6 +21,8 @@ struct SoakCounts {
     int mutations = 10'000;
     /// Whether each online flow meets every way in which the backend fails, or one of them.
     bool everyFailure = true;
+    /// Processes that share the kinds of level among them for the touches; none says one for each core of the soak.
+    int touchWorkers = 0;
 };
 
 /// One run of the soak: its luck, its counts, and what it found. Everything it tries is printed as it goes.
@@ -32,6 +34,8 @@ struct Soak {
     /// The program itself, started again for each life of a game that is to be killed.
     std::filesystem::path program;
     std::mt19937_64 luck;
+    /// The kinds of level to touch, or all of them.
+    std::vector<std::string> touchLevels;
     std::vector<std::string> findings;
     int killsMade = 0;
     int touchesMade = 0;

@@ -2,10 +2,14 @@
 #include <set>
 
 #include <fmt/format.h>
+#include <sched.h>
+#include <sys/wait.h>
 
 #include "Soak.h"
 #include "app/base/constants/ScreenIds.h"
+#include "platform/core/Lists.h"
 #include "platform/core/Strings.h"
+#include "platform/device/Files.h"
 #include "platform/inject/Injected.h"
 #include "platform/render/Input.h"
 #include "platform/render/InputQueue.h"
@@ -28,6 +32,8 @@ constexpr const char* Overlays[] = {Constants::PANEL_ID_LOADING, Constants::PANE
                                     Constants::PANEL_ID_LOADING_CLOUD, Constants::PANEL_ID_INTERACTION_BLOCKER};
 
 constexpr char LogInDialog[] = "standInLogin";
+/// How long the touches of one worker may take before it counts as hung: the whole run takes about an hour.
+constexpr auto LongestWorker = std::chrono::hours(3);
 /// Reports that the game files by design when a player does something that the backend turns down: rerolling a rival
 /// when the ladder has nobody else to offer.
 constexpr const char* ExpectedReports[] = {"[PvP] Reroll Opponent Failed."};
@@ -49,7 +55,9 @@ std::vector<std::string> OpenPanels(Player& player) {
 }
 
 /// Touches the level in bursts, and after each burst gives an overlay time to go.
-void TouchLevel(Soak& soak, Player& player, const std::string& kind, int touches, std::set<std::string>& seen) {
+void TouchLevel(Soak& soak, std::mt19937_64& luck, Player& player, const std::string& kind, int touches,
+                std::set<std::string>& seen) {
+    const auto started = std::chrono::steady_clock::now();
     int done = 0;
     int reported = 0;
     std::vector<std::string> recent;
@@ -60,7 +68,7 @@ void TouchLevel(Soak& soak, Player& player, const std::string& kind, int touches
             std::string cause;
             for (int touch = 0; touch < burst; ++touch) {
                 const bool wasShown = !OverlayShown(player).empty();
-                const std::vector<std::string> made = TouchAtRandom(player, soak.luck, 1);
+                const std::vector<std::string> made = TouchAtRandom(player, luck, 1);
                 recent.insert(recent.end(), made.begin(), made.end());
                 if (recent.size() > 4) {
                     recent.erase(recent.begin(), recent.end() - 4);
@@ -98,14 +106,77 @@ void TouchLevel(Soak& soak, Player& player, const std::string& kind, int touches
         soak.Find("touches", fmt::format("{} after {} touches: {}", kind, done, error.what()));
     }
     soak.touchesMade += done;
-    fmt::print("soak: touches: {}: {} touches, {} reports\n", kind, done, reported);
+    fmt::print("soak: touches: {}: {} touches, {} reports, {:.0f} s\n", kind, done, reported,
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     std::fflush(stdout);
 }
 
-int LevelKinds() {
-    const std::vector<GalleryEntry> entries = GalleryEntries();
-    return static_cast<int>(
-        std::ranges::count_if(entries, [](const GalleryEntry& entry) { return entry.kind == "level"; }));
+int SoakCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    return sched_getaffinity(0, sizeof cores, &cores) == 0 ? std::max(1, CPU_COUNT(&cores)) : 1;
+}
+
+/// Touches the kinds of level in this process, each with luck of its own, so that a kind touched alone meets what it
+/// met in a whole run.
+void TouchHere(Soak& soak, const std::vector<std::string>& kinds) {
+    const std::vector<std::string> all = TourLevelKinds();
+    const int each = soak.counts.touches / static_cast<int>(all.size());
+    std::set<std::string> seen;
+    const std::vector<std::string> missed = TourLevels(
+        [&](Player& player, const std::string& kind) {
+            player.reports.TakeAll();
+            const auto index = static_cast<std::uint64_t>(std::ranges::find(all, kind) - all.begin());
+            std::mt19937_64 luck(soak.seed * 1'000 + index);
+            TouchLevel(soak, luck, player, kind, each, seen);
+        },
+        std::cout, kinds);
+    for (const std::string& miss : missed) {
+        soak.Find("touches", fmt::format("a kind of level was not reached: {}", miss));
+    }
+}
+
+/// Shares the kinds of level among processes of their own, which go side by side, and gathers what they found.
+void TouchInWorkers(Soak& soak, const std::vector<std::string>& kinds, int workers) {
+    std::vector<std::vector<std::string>> shares(static_cast<std::size_t>(std::min<int>(workers, kinds.size())));
+    for (std::size_t index = 0; index < kinds.size(); ++index) {
+        shares.at(index % shares.size()).push_back(kinds.at(index));
+    }
+    std::vector<std::pair<pid_t, std::filesystem::path>> children;
+    for (std::size_t worker = 0; worker < shares.size(); ++worker) {
+        const std::filesystem::path log = soak.folder / fmt::format("touches-{}.log", worker);
+        const std::vector<std::string> arguments = {"--seed",   std::to_string(soak.seed),
+                                                    "--only",   "touches",
+                                                    "--levels", fmt::format("{}", fmt::join(shares.at(worker), ","))};
+        children.emplace_back(StartSoakProcess(soak, arguments, log), log);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + LongestWorker;
+    for (std::size_t worker = 0; worker < children.size(); ++worker) {
+        const auto& [child, log] = children.at(worker);
+        const std::optional<int> status = AwaitProcess(child, deadline);
+        const std::string levels = fmt::format("{}", fmt::join(shares.at(worker), ", "));
+        bool found = false;
+        for (const std::string& line : Strings::Split(Files::ReadIfExists(log).value_or(""), '\n')) {
+            constexpr std::string_view Finding = "soak: FOUND in ";
+            constexpr std::string_view Total = "soak: touches: ";
+            if (line.starts_with(Finding)) {
+                soak.findings.push_back(line.substr(Finding.size()));
+                found = true;
+            } else if (line.starts_with(Total) && line.ends_with(" touches in all")) {
+                soak.touchesMade += std::stoi(line.substr(Total.size()));
+            }
+            if (line.starts_with("soak: touches: ") || line.starts_with("soak: FOUND")) {
+                fmt::print("{}\n", line);
+            }
+        }
+        if (!status) {
+            soak.Find("touches", fmt::format("the touches on {} did not end within {} hours:\n{}", levels,
+                                             LongestWorker.count(), LogTail(log)));
+        } else if (!found && (!WIFEXITED(*status) || WEXITSTATUS(*status) != EXIT_SUCCESS)) {
+            soak.Find("touches",
+                      fmt::format("the touches on {} ended with status {}:\n{}", levels, *status, LogTail(log)));
+        }
+    }
 }
 
 }  // namespace
@@ -182,15 +253,19 @@ std::vector<std::string> TouchAtRandom(Driver& driver, std::mt19937_64& luck, in
 }
 
 void SoakTouches(Soak& soak) {
-    // Each kind of level gets its share, and the tour's own moves come on top.
-    const std::vector<std::string> missed = TourLevels(
-        [&, seen = std::set<std::string>()](Player& player, const std::string& kind) mutable {
-            player.reports.TakeAll();
-            TouchLevel(soak, player, kind, soak.counts.touches / LevelKinds(), seen);
-        },
-        std::cout);
-    for (const std::string& miss : missed) {
-        soak.Find("touches", fmt::format("a kind of level was not reached: {}", miss));
+    const std::vector<std::string> all = TourLevelKinds();
+    for (const std::string& kind : soak.touchLevels) {
+        if (!Lists::Contains(all, kind)) {
+            soak.Find("touches", fmt::format("there is no kind of level {}; there are {}", kind, fmt::join(all, ", ")));
+            return;
+        }
+    }
+    const std::vector<std::string>& kinds = soak.touchLevels.empty() ? all : soak.touchLevels;
+    const int workers = soak.counts.touchWorkers > 0 ? soak.counts.touchWorkers : SoakCores();
+    if (workers > 1 && soak.touchLevels.empty()) {
+        TouchInWorkers(soak, kinds, workers);
+    } else {
+        TouchHere(soak, kinds);
     }
     fmt::print("soak: touches: {} touches in all\n", soak.touchesMade);
 }

@@ -15,17 +15,20 @@
 namespace brinehold {
 namespace {
 
-constexpr std::string_view Usage = R"(Usage: tools/soak [--quick] [--seed N] [--only PHASE,...] [--keep]
+constexpr std::string_view Usage =
+    R"(Usage: tools/soak [--quick] [--seed N] [--only PHASE,...] [--levels KIND,...] [--keep]
 
 Makes trouble for the game on this machine alone and says what was lost: kills at random moments (kills), random
 touches on every kind of level (touches), damaged saves, tables, maps, deltas, version logs and server messages both
 ways (mutations), and a full disk and a backend that dies, stalls or answers garbage during each online flow
 (outages). The phases run side by side. The seed is printed first; --seed repeats a run, and with --only PHASE that
-phase of it. --quick makes a small run for every change. --keep keeps the data folders and logs of the lives, damaged
-saves and phases, and prints where. Exits non-zero when anything was found.
+phase of it; --levels KIND,... keeps the touches to those kinds of level (first_island, camp, zone, battle, ...), each of
+which repeats what it met in the whole run. --quick makes a small run for every change. --keep keeps the data folders
+and logs of the lives, damaged saves and phases, and prints where. Exits non-zero when anything was found.
 )";
 
-constexpr SoakCounts QuickCounts{.kills = 5, .touches = 550, .mutations = 300, .everyFailure = false};
+constexpr SoakCounts QuickCounts{
+    .kills = 5, .touches = 550, .mutations = 300, .everyFailure = false, .touchWorkers = 1};
 const std::set<std::string> Phases = {"kills", "touches", "mutations", "outages"};
 
 struct SoakRequest {
@@ -33,6 +36,7 @@ struct SoakRequest {
     bool keep = false;
     std::optional<std::uint64_t> seed;
     std::set<std::string> phases = Phases;
+    std::vector<std::string> touchLevels;
     bool valid = true;
 };
 
@@ -49,6 +53,8 @@ SoakRequest ParseArguments(const std::vector<std::string>& arguments) {
             const std::optional<std::int64_t> seed = Numbers::TryParseInt64(arguments.at(++index));
             request.valid = request.valid && seed && *seed >= 0;
             request.seed = static_cast<std::uint64_t>(seed.value_or(0));
+        } else if (word == "--levels" && hasValue) {
+            request.touchLevels = Strings::Split(arguments.at(++index), ',');
         } else if (word == "--only" && hasValue) {
             request.phases.clear();
             for (const std::string& phase : Strings::Split(arguments.at(++index), ',')) {
@@ -104,6 +110,7 @@ int Run(const SoakRequest& request, const std::filesystem::path& program) {
         fmt::print("soak: keeping everything in {}\n", soak.folder.string());
     }
     soak.program = program;
+    soak.touchLevels = request.touchLevels;
     const std::string quick = request.quick ? " --quick" : "";
     fmt::print("soak: seed {} (repeat with --seed {}{})\n", soak.seed, soak.seed, quick);
     std::fflush(stdout);
@@ -128,6 +135,9 @@ int Run(const SoakRequest& request, const std::filesystem::path& program) {
         }
         if (request.quick) {
             arguments.emplace_back("--quick");
+        }
+        if (!request.touchLevels.empty()) {
+            arguments.insert(arguments.end(), {"--levels", fmt::format("{}", fmt::join(request.touchLevels, ","))});
         }
         const std::filesystem::path log = soak.folder / (phase + ".log");
         children.emplace_back(StartSoakProcess(soak, arguments, log), log);
