@@ -9,12 +9,16 @@
 #include "framework/game/GameServices.h"
 #include "framework/persistence/IPersistencyService.h"
 #include "framework/services/ServiceLocator.h"
+#include "online_ui/cloud/CloudSettingsPanelViewPresenter.h"
+#include "platform/render/Input.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Scene.h"
 #include "platform/vendors/FacebookSdk.h"
 #include "support/EventRecorder.h"
 #include "support/GameTest.h"
 #include "support/platform/ApplicationTest.h"
 #include "support/platform/Frames.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
 namespace {
@@ -103,6 +107,38 @@ TEST_F(FacebookTest, ACancelledSheetAnswersFalse) {
     player.Tap("standInCancel");
     player.WaitUntil("the answer", [&] { return !answers.empty(); });
     EXPECT_THAT(answers, ElementsAre(false));
+}
+
+// The cloud's overlay waits behind the sheet for the log-in's answer, which every way of closing the sheet must give.
+TEST_F(FacebookTest, ASheetClosedWithoutItsButtonsCancelsTheLogInAndLiftsTheOverlay) {
+    const std::vector<std::pair<std::string, std::function<void()>>> dismissals = {
+        {"the back key", [&] { player.Press(Key::Escape); }},
+        {"the back key after typing",
+         [&] {
+             player.Tap("standInName");
+             player.Press(Key::Escape);
+             player.Step();
+             EXPECT_TRUE(player.Sees("standInLogin"));
+             player.Press(Key::Escape);
+         }},
+        {"the sheet going", [&] { Scene::Find("standInLogin")->Destroy(); }},
+    };
+    for (const auto& [way, dismiss] : dismissals) {
+        SCOPED_TRACE(way);
+        const auto panel =
+            Get<GUIService>().OpenPanelView<CloudSettingsPanelViewPresenter>(Constants::PANEL_ID_CLOUD_SETTINGS_PANEL);
+        panel->Setup();
+        player.Tap("connectButton");
+        player.WaitFor("standInLogin");
+        EXPECT_TRUE(Get<GUIService>().IsPanelOpen(Constants::PANEL_ID_LOADING_CLOUD));
+
+        dismiss();
+        player.WaitUntilGone("standInLogin");
+        player.WaitUntil("the overlay to go",
+                         [&] { return !Get<GUIService>().IsPanelOpen(Constants::PANEL_ID_LOADING_CLOUD); });
+        EXPECT_FALSE(Connection().IsLoggedIn());
+        Get<GUIService>().ClosePanelView(Constants::PANEL_ID_CLOUD_SETTINGS_PANEL);
+    }
 }
 
 TEST_F(FacebookTest, LimitedDataUseFollowsTheCCPAAnswer) {

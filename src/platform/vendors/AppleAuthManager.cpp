@@ -61,19 +61,20 @@ void AppleAuthManager::QuickLogin(const std::string& nonce, const std::string& s
 
 void AppleAuthManager::LoginWithAppleId(int /*options*/, const std::string& nonce, const std::string& state,
                                         Success success, Failure failure) {
-    StandInLoginDialog::Show(
-        "Sign in with Apple", "", [this, nonce, state, success, failure](const std::optional<std::string>& name) {
-            if (!name) {
-                Post([failure] {
-                    Invoke(failure, AppleError{.code = 1001, .localizedDescription = "The user canceled the sign-in."});
-                });
-                return;
-            }
-            Preferences::SetString(CredentialKey, *name);
-            Preferences::Save();
-            const AppleCredential credential = CredentialFor(*name, nonce, state);
-            Post([success, credential] { Invoke(success, credential); });
-        });
+    const auto answered = [this, nonce, state, success, failure](const std::optional<std::string>& name) {
+        if (!name) {
+            Post([failure] {
+                Invoke(failure, AppleError{.code = 1001, .localizedDescription = "The user canceled the sign-in."});
+            });
+            return;
+        }
+        Preferences::SetString(CredentialKey, *name);
+        Preferences::Save();
+        const AppleCredential credential = CredentialFor(*name, nonce, state);
+        Post([success, credential] { Invoke(success, credential); });
+    };
+    // The sheet may outlive the manager when the game ends with it open.
+    StandInLoginDialog::Show("Sign in with Apple", "", Owner(this).Bind(answered));
 }
 
 void AppleAuthManager::GetCredentialState(const std::string& userId, Action<AppleCredentialState> success,

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/Strings.h"
+#include "platform/render/Input.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 
@@ -26,6 +27,22 @@ void StandInLoginDialog::Awake() {
             Answer(name);
         }
     });
+}
+
+void StandInLoginDialog::Update() {
+    if (!wasTyping && Input::KeyWentDown(Key::Escape)) {
+        Answer(std::nullopt);
+    }
+}
+
+void StandInLoginDialog::LateUpdate() {
+    wasTyping = standInName->IsFocused();
+}
+
+void StandInLoginDialog::OnDestroy() {
+    if (answer) {
+        Invoke(std::exchange(answer, {}), std::optional<std::string>());
+    }
 }
 
 void StandInLoginDialog::Answer(std::optional<std::string> name) {

@@ -12,7 +12,8 @@
 namespace brinehold {
 
 /// The log-in sheet of a social network on this machine: a plain dialog that says it is a local stand-in and asks for
-/// the name to log in as. It destroys itself once answered.
+/// the name to log in as. It destroys itself once answered. The back key cancels it, as it does a phone's sheet, and a
+/// sheet that goes without an answer counts as cancelled, so that whoever waits on it is always told.
 class StandInLoginDialog : public Script {
 public:
     /// The answer is the chosen name, or nothing when the player cancelled.
@@ -21,6 +22,9 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
     void Answer(std::optional<std::string> name);
 
     Child<Text> standInTitle{this, "standInTitle"};
@@ -28,6 +32,8 @@ private:
     Child<Button> standInCancel{this, "standInCancel"};
     Child<Button> standInConfirm{this, "standInConfirm"};
     Action<const std::optional<std::string>&> answer;
+    /// Whether the name field had the keyboard as the frame began: the back key then only takes the keyboard away.
+    bool wasTyping = false;
 };
 
 }  // namespace brinehold
