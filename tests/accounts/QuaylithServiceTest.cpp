@@ -93,6 +93,30 @@ TEST_F(QuaylithServiceTest, AFailedFetchWaitsLongerEachTimeAndKeepsOthersOut) {
     EXPECT_THAT(TakeOutcomes(), ElementsAre("BANNED"));
 }
 
+// A garbled answer is logged as unreadable, keeps the state that was known, and is asked for again after the wait.
+TEST_F(QuaylithServiceTest, AGarbledStateIsRefusedAndFetchedAgain) {
+    Impose("anne", "MUTED");
+    const std::vector<std::function<void(std::string&)>> garbles = {
+        [](std::string& body) { body.resize(body.size() / 2); },
+        [](std::string& body) { body.front() = '['; },
+        [](std::string& body) { body.insert(body.find("\"state\""), "\"\xff\xfe\","); },
+    };
+    std::vector<std::string> known = {"CLEAR"};
+    for (const auto& garble : garbles) {
+        peers.Inject({.path = "/moderation/user/get-state",
+                      .times = 1,
+                      .tamper = [garble](backend::Response& response) { garble(response.body); }});
+        EXPECT_THAT(AskForState(), testing::ElementsAreArray(known));
+        EXPECT_EQ(reports.Take("parse error"), 1);
+        StepUntil([&] {
+            StepFrames(15);
+            return !outcomes.empty();
+        });
+        EXPECT_THAT(TakeOutcomes(), ElementsAre("MUTED"));
+        known = {"MUTED"};
+    }
+}
+
 TEST_F(QuaylithServiceTest, OneGroupIsFetchedAndAcknowledgedInARun) {
     Impose("fleet", "WARNED");
     service->GetGroupState("fleet", NoteState());

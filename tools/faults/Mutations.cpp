@@ -280,6 +280,8 @@ void MutateVersionLogs(Soak& soak, Mutator& mutator, Tally& tally, int count) {
     }
 }
 
+constexpr std::string_view AnswerCulprit = "the answer to ";
+
 /// Of the answers mutated last, the one whose own reading fails with the reported message, by its path.
 std::string Culprit(const std::string& message, const std::deque<std::pair<std::string, std::string>>& tampered) {
     std::vector<std::string> paths;
@@ -288,7 +290,7 @@ std::string Culprit(const std::string& message, const std::deque<std::pair<std::
             JsonValue::Parse(answer->second);
         } catch (const JsonError& error) {
             if (message.find(error.what()) != std::string::npos) {
-                return fmt::format("the answer to {} was: {}", answer->first, answer->second.substr(0, 300));
+                return fmt::format("{}{} was: {}", AnswerCulprit, answer->first, answer->second.substr(0, 300));
             }
         }
         paths.push_back(answer->first);
@@ -303,16 +305,24 @@ void MutateAnswers(Player& player, Mutator& mutator, Tally& tally, int count) {
     std::deque<std::pair<std::string, std::string>> lastTampered;
     struct Uncaught : LifetimeOwner {
         std::vector<std::string> reports;
+        int unreadable = 0;
     } uncaught;
     // Once for each start of the game, whose listeners go with it.
     const auto listen = [&] {
         player.MakeCurrent();
         Reports::Listen(&uncaught, [&](const Report& report) {
-            if (report.kind == ReportKind::Uncaught) {
-                const std::lock_guard lock(guard);
-                uncaught.reports.push_back(
-                    fmt::format("{}: {} ({})", report.name, report.message, Culprit(report.message, lastTampered)));
+            if (report.kind != ReportKind::Uncaught) {
+                return;
             }
+            const std::lock_guard lock(guard);
+            const std::string culprit = Culprit(report.message, lastTampered);
+            // A reader logs a mutated answer that it cannot read with its JsonError, which files a report of that
+            // kind, and hands its caller an error: the clear refusal that is asked for.
+            if (report.name == "JsonError" && culprit.starts_with(AnswerCulprit)) {
+                ++uncaught.unreadable;
+                return;
+            }
+            uncaught.reports.push_back(fmt::format("{}: {} ({})", report.name, report.message, culprit));
         });
     };
     const auto play = [&](int round) {
@@ -372,8 +382,9 @@ void MutateAnswers(Player& player, Mutator& mutator, Tally& tally, int count) {
         }
     }
     player.Backend().ClearFaults();
+    const int refused = std::min(uncaught.unreadable, tampered);
     for (int answer = 0; answer < tampered; ++answer) {
-        tally.Count("answer to game", Outcome::Clean);
+        tally.Count("answer to game", answer < refused ? Outcome::ClearError : Outcome::Clean);
     }
     for (const std::string& report : uncaught.reports) {
         tally.Count("answer to game", Outcome::Fault, report);
