@@ -16,6 +16,9 @@ namespace brinehold {
 namespace {
 
 constexpr int PageSide = 2048;
+/// A sprite longer than this either way gets a texture of its own: a shelf of its height would stay mostly empty, and
+/// a tall backdrop would hold most of a page for itself.
+constexpr int LongestPacked = PageSide / 2;
 constexpr std::size_t LeastPageAllowance = 8;
 constexpr int ShelfRounding = 16;
 /// Sprites are rasterised at the interface's scale times a power of the square root of two; this is the least power.
@@ -66,7 +69,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer(renderer), pageAll
 
 std::size_t TextureCache::Bytes() const {
     constexpr std::size_t BytesPerPixel = 4;
-    std::size_t pixels = pages.size() * PageSide * PageSide;
+    std::size_t pixels = pages.size() * PageSide * PageSide + alonePixels;
     for (const auto& [key, uploaded] : textures) {
         int width = 0;
         int height = 0;
@@ -80,15 +83,17 @@ void TextureCache::BeginFrame(Vector2 screenSize) {
     std::erase_if(textures, [](const auto& entry) { return entry.second.source.expired(); });
     if (justEmptied) {
         // What one frame needs must fit with room to spare, or every frame would start again from nothing.
-        pageAllowance = std::max(LeastPageAllowance, pages.size() * 2);
+        pageAllowance = std::max(LeastPageAllowance, PagesWorth() * 2);
     }
     const float scale = std::min(screenSize.x / 1920, screenSize.y / 1080);
-    justEmptied = pages.size() > pageAllowance || std::abs(scale / screenScale - 1) > 0.02f;
+    justEmptied = PagesWorth() > pageAllowance || std::abs(scale / screenScale - 1) > 0.02f;
     if (justEmptied) {
         screenScale = scale;
         sprites.clear();
         shelves.clear();
         pages.clear();
+        alone.clear();
+        alonePixels = 0;
     }
 }
 
@@ -124,12 +129,29 @@ std::optional<TextureCache::Region> TextureCache::FindTexture(const DrawCommand&
 
 TextureCache::Region TextureCache::Pack(const Bitmap& bitmap) {
     const Bitmap padded = WithApron(bitmap);
+    if (padded.width > LongestPacked || padded.height > LongestPacked) {
+        return PackAlone(padded);
+    }
     Shelf& shelf = ShelfFor(padded.width, padded.height);
     Upload(shelf.page, shelf.used, shelf.top, padded);
     const auto fraction = [](int pixels) { return static_cast<float>(pixels) / PageSide; };
     const Rect area{fraction(shelf.used + 1), fraction(shelf.top + 1), fraction(bitmap.width), fraction(bitmap.height)};
     shelf.used += padded.width;
     return {shelf.page, area};
+}
+
+TextureCache::Region TextureCache::PackAlone(const Bitmap& padded) {
+    SDL_Texture* texture = alone.emplace_back(CreateTexture(padded.width, padded.height)).get();
+    alonePixels += static_cast<std::size_t>(padded.width) * padded.height;
+    Upload(texture, 0, 0, padded);
+    const float width = static_cast<float>(padded.width);
+    const float height = static_cast<float>(padded.height);
+    return {texture, Rect{1 / width, 1 / height, (width - 2) / width, (height - 2) / height}};
+}
+
+std::size_t TextureCache::PagesWorth() const {
+    constexpr std::size_t PagePixels = static_cast<std::size_t>(PageSide) * PageSide;
+    return pages.size() + (alonePixels + PagePixels - 1) / PagePixels;
 }
 
 TextureCache::Shelf& TextureCache::ShelfFor(int width, int height) {

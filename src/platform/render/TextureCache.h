@@ -17,7 +17,8 @@ namespace brinehold {
 using GpuTexture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
 /// Keeps on the graphics card the pixels that draw commands need. Sprites are rasterised at about the size at which
-/// they show and packed into shared pages, so that many of them go in one batch.
+/// they show and packed into shared pages, so that many of them go in one batch; one longer than half a page either way
+/// gets a texture of its own size.
 class TextureCache {
 public:
     /// Where a picture lies in a texture, in fractions from the texture's upper left.
@@ -58,13 +59,19 @@ private:
     std::optional<Region> FindSprite(const DrawCommand& command);
     std::optional<Region> FindTexture(const DrawCommand& command);
     Region Pack(const Bitmap& bitmap);
+    Region PackAlone(const Bitmap& padded);
     Shelf& ShelfFor(int width, int height);
+    /// Pages, with the sprites that have textures of their own counted by their share of a page.
+    std::size_t PagesWorth() const;
     GpuTexture CreateTexture(int width, int height) const;
 
     SDL_Renderer* renderer;
     float screenScale = 1;
     std::vector<GpuTexture> pages;
     std::vector<Shelf> shelves;
+    /// Sprites too large for a shelf, each in a texture of its size.
+    std::vector<GpuTexture> alone;
+    std::size_t alonePixels = 0;
     std::size_t pageAllowance = 0;
     bool justEmptied = false;
     std::map<std::tuple<const Sprite*, PixelFilter, int>, PackedSprite> sprites;

@@ -21,7 +21,9 @@ protected:
             <symbol id="test_frame" viewBox="0 0 60 60" slice="20"><rect width="60" height="60" fill="#f00"/>
                 <rect x="10" y="10" width="40" height="40" fill="#00f"/></symbol>
             <symbol id="test_red_over_blue" viewBox="0 0 20 20"><rect width="20" height="20" fill="#f00"/>
-                <rect y="10" width="20" height="10" fill="#00f"/></symbol></svg>)");
+                <rect y="10" width="20" height="10" fill="#00f"/></symbol>
+            <symbol id="test_mast" viewBox="0 0 40 1900"><rect width="40" height="1900" fill="#00f"/></symbol>
+            <symbol id="test_sail" viewBox="0 0 1100 1100"><rect width="1100" height="1100" fill="#f00"/></symbol></svg>)");
     }
 
     void Draw() { picture = display->Capture(list); }
@@ -70,6 +72,24 @@ TEST_F(DisplayTest, PaintsInOneBatchAndDropsWhatIsOffScreen) {
     }
     EXPECT_EQ(list.Vertices().size(), vertexCount);
     EXPECT_EQ(display->BatchCount(), 2);
+}
+
+// A shelf of a large sprite's height would hold a page for a sliver of pixels.
+TEST_F(DisplayTest, LargeSpritesTakeTexturesOfTheirOwnSizeAndSmallOnesShareAPage) {
+    DrawList large{{1920, 1080}};
+    large.AddSprite(Sprites::Get("test_mast"), Quad::FromRect({0, 0, 40, 1900}));
+    large.AddSprite(Sprites::Get("test_sail"), Quad::FromRect({100, 0, 1100, 1100}));
+    large.AddSprite(Sprites::Get("test_red"), Quad::FromRect({1500, 0, 10, 10}));
+    picture = display->Capture(large);
+
+    EXPECT_EQ(PixelAt(20, 500), Blue);
+    EXPECT_EQ(PixelAt(600, 500), Red);
+    EXPECT_EQ(PixelAt(1505, 5), Red);
+    EXPECT_EQ(PixelAt(1520, 5), Black);
+    // One page for the small sprite, and about 5 MB for the two large ones.
+    constexpr std::size_t Page = 2048 * 2048 * 4;
+    EXPECT_GT(display->TextureBytes(), Page + 5'000'000);
+    EXPECT_LT(display->TextureBytes(), Page + 6'000'000);
 }
 
 TEST_F(DisplayTest, ATextureShowsItsNewPixelsAfterApplyAndSurvivesPng) {
