@@ -5,10 +5,12 @@
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
+#include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/InventoryService.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
+#include "data/runtime/RuntimeCrewDataService.h"
 #include "island/crew/CrewService.h"
 #include "island/grid/GridService.h"
 #include "journeys/campaign/Captain.h"
@@ -92,6 +94,16 @@ TEST_F(CraftsJourney, WrensSailWorkshopWeavesSailclothBetweenTheCuttersSailsAndI
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_10", 60));
     EXPECT_TRUE(Get<TutorialService>().IsTutorialComplete("start_chapter_wren_10")) << "Wren has said what it is for";
     EXPECT_TRUE(Get<CrewService>().IsCrewFusionUnlocked());
+    // The two deckhands that the workshop paid come by mail in a crate, and join as it is emptied.
+    for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
+    }
+    FetchTheMail();
+    for (int tap = 0; tap < 6 && !OnGrid("order_change_crate").empty(); ++tap) {
+        LookAt(OnGrid("order_change_crate").front());
+        Tap(OnGrid("order_change_crate").front());
+        player.Wait(1);
+    }
+    EXPECT_GE(Get<RuntimeCrewDataService>().GetRuntimeCrewData()->availableCrewMembers.size(), 3u) << Situation();
 }
 
 TEST_F(CraftsJourney, APedlarCallsAtThePortAndTobiasLetsTheCaptainTradeWithIt) {
