@@ -22,6 +22,7 @@
 #include "island/grid/SceneSystem.h"
 #include "island/loading/GridLevelObjectsLoaderSystem.h"
 #include "island/loading/LevelLoaderSystem.h"
+#include "island/loading/PvpLevelLoaderSystem.h"
 #include "island/maps/TILED_DataProvider.h"
 #include "island/persistence/LevelPersistentSystem.h"
 #include "island/persistence/RuntimeLevelDataService.h"
@@ -29,6 +30,7 @@
 #include "platform/core/Strings.h"
 #include "platform/device/Assets.h"
 #include "platform/json/Json.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Templates.h"
 #include "support/EventRecorder.h"
 #include "support/GameTest.h"
@@ -255,6 +257,31 @@ TEST_F(LevelObjectsTest, ACloudBannerLiftsItsGroupOnceThePirateLevelIsReached) {
 
     EXPECT_FALSE(Find("camp_cloud_1"));
     EXPECT_TRUE(Find("camp_cloud_4"));
+}
+
+// No flow of the game loads a duel through this reduced loader yet; this keeps it honest until one does.
+TEST_F(LevelsTest, TheDuelLoaderSavesTheIslandAndOpensTheDuelWithoutAGrid) {
+    PvpLevelLoaderSystem& duel = Get<PvpLevelLoaderSystem>();
+    const EventRecorder<std::string> events({Constants::EVENT_LOAD_LEVEL});
+    Spawn("rope_0", 3, 3);
+
+    duel.UnloadAndSaveLevel(true);
+    EXPECT_TRUE(RuntimeLevelDataService::GetRuntimeGridObjectFromData("rope_0", Record(FirstIsland)));
+    EXPECT_EQ(PlayerData()->previousLevelId, FirstIsland);
+    EXPECT_EQ(Grid().activeMap(), "");
+
+    duel.LoadLevel("no_such_level");
+    EXPECT_EQ(PlayerData()->currentLevelId, FirstIsland);
+    EXPECT_TRUE(Get<LevelPersistentSystem>().isCurrentLevelUnloaded);
+
+    duel.LoadLevel("pvp_battle_level_0");
+    EXPECT_EQ(PlayerData()->currentLevelId, "pvp_battle_level_0");
+    EXPECT_EQ(PlayerData()->previousIslandLevelId, FirstIsland);
+    EXPECT_EQ(SystemSwitcher::Current(), Constants::KEY_PVP_SYSTEM);
+    EXPECT_TRUE(Physics::AutoSimulation());
+    EXPECT_FALSE(Get<LevelPersistentSystem>().isCurrentLevelUnloaded);
+    EXPECT_THAT(events.values, ElementsAre("pvp_battle_level_0"));
+    EXPECT_EQ(Grid().activeMap(), "");
 }
 
 TEST_F(LevelsTest, ABrokenMapGivesItsErrorAndLeavesTheSaveAlone) {
