@@ -77,9 +77,15 @@ TEST_F(GridServiceTest, AFootprintNeedsFreeUnlockedCellsOfItsType) {
     EXPECT_EQ(At(grid.GetFreeCell({"grid"}, Square)), IntVector2(0, 1));
     EXPECT_FALSE(grid.HasFreeSpace({"ship"}));
 
+    EXPECT_TRUE(grid.IsThereAnyNullCell(grid.GetCell(2, 2), hall->grid().footprint));
+    EXPECT_FALSE(grid.IsThereAnyNullCell(grid.GetCell(0, 1), hall->grid().footprint));
     grid.GetCell(1, 2)->cell().lockCell = true;
+    EXPECT_TRUE(grid.IsThereAnyNullCell(grid.GetCell(0, 1), hall->grid().footprint));
     EXPECT_FALSE(grid.GetFitPivotCell(hall));
     EXPECT_EQ(grid.GetFreeSpacesCount({"grid"}), 7);
+    EXPECT_EQ(grid.GetAllCellsWith("grid", "grid").size(), 9u);
+    EXPECT_TRUE(grid.GetAllCellsWith("ship", "grid").empty());
+    EXPECT_TRUE(grid.GetAllCellsWith("grid", "").empty());
 }
 
 TEST_F(GridServiceTest, ADropPushesALoneOccupantAsideOnlyIfThatGivesWay) {

@@ -3,6 +3,7 @@
 #include "app/base/Constants.h"
 #include "app/base/loop/SystemSwitcher.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/records/island/GridObjectData.h"
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
@@ -90,6 +91,10 @@ TEST_F(LevelObjectsTest, TheGameStartsOnTheFirstIslandWithTheRaftMoored) {
     EXPECT_EQ(SystemSwitcher::Current(), Constants::KEY_LEVEL_SYSTEM);
     EXPECT_EQ(Get<SceneSystem>().GetAllEntitiesWithTypeOnGrid("wood").size(), 6u);
     EXPECT_EQ(On(0, -4)->objectId(), "ship_0");
+    const Ref<GameEntity> wood = Get<SceneSystem>().GetAllEntitiesWithTypeOnGrid("wood").back();
+    const int woodLevel = Get<DataProviderSystem>().GetGridObjectData(wood->objectId())->level;
+    EXPECT_EQ(Get<SceneSystem>().GetEntityWithTypeAndLevel("wood", woodLevel)->objectId(), wood->objectId());
+    EXPECT_FALSE(Get<SceneSystem>().GetEntityWithTypeAndLevel("wood", 99));
     EXPECT_EQ(Ship()->AvailableCellsCount, 4);
 }
 
