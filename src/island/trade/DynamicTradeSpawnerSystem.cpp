@@ -18,6 +18,7 @@
 #include "framework/events/EventDispatcher.h"
 #include "island/grid/GridService.h"
 #include "island/grid/SceneSystem.h"
+#include "platform/core/Format.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Random.h"
 #include "progression/tutorial/TutorialService.h"
@@ -56,6 +57,11 @@ void DynamicTradeSpawnerSystem::TryInstantiateDynamicTrader() {
         return;
     }
     const Ref<GridObjectData> trader = dataProvider->GetGridObjectData(traderId);
+    if (!trader) {
+        ErrorReporting::RecordException("DynamicTradeSpawnerException",
+                                        Format("The trader {0} is no grid object.", traderId));
+        return;
+    }
     const GridService::Entities cells = gridService->GetAllCells([&](const Ref<GameEntity>& cell) {
         return cell->row() == 0 && !gridService->IsOccupied(cell) &&
                Lists::Contains(trader->positionOnTypeCells, cell->typeId());

@@ -49,6 +49,11 @@ TEST_F(DynamicTradeSpawnerSystemTest, NobodyComesTooEarlyWithoutRoomOrWithoutARo
     Config()->dynamicTradeIds.clear();
     TryAfterCooldown();
     EXPECT_EQ(reports.Take("Unable to find new trader to spawn"), 1);
+
+    Config()->dynamicTradeIds = {"no_such_trader"};
+    TryAfterCooldown();
+    EXPECT_EQ(reports.Take("no_such_trader is no grid object"), 1);
+    EXPECT_EQ(Get<DatabaseService>().Get<int>("dynamic_trade_index"), 0);
 }
 
 }  // namespace
