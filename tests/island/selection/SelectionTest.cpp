@@ -2,7 +2,9 @@
 #include "data/records/presentation/SceneObjectHUDData.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/factory/FactorySteps.h"
+#include "island/grid/GridService.h"
 #include "island/selection/NavigationHUDSystem.h"
+#include "island/selection/ObjectSelectorHUDSystem.h"
 #include "platform/render/world/SpriteRenderer.h"
 #include "support/EventRecorder.h"
 #include "support/IslandTest.h"
@@ -78,6 +80,21 @@ TEST_F(SelectionTest, NavigationWrapsPastMembersWithoutAnOrder) {
     EXPECT_EQ(HudOf(dock), "order_list_expand_hud");
     EXPECT_EQ(HudOf(Find("ship_0")), "timed_order_list_hud");
     EXPECT_EQ(navigation.GetAvailableHUDsForGroup(navigation.navigationGroup), 3);
+}
+
+TEST_F(SelectionTest, OnlyASelectableObjectOnAnOpenCellCanBeDeleted) {
+    const Ref<GameEntity> kept = Put("dock_0", 4, 1);
+    const Ref<GameEntity> gone = Put("dock_0", 4, 4);
+    const Ref<GameEntity> place = gone->grid().pivot;
+    kept->grid().pivot->cell().lockCell = true;
+    ObjectSelectorHUDSystem& selector = Get<ObjectSelectorHUDSystem>();
+
+    selector.DeleteSelectedEntity(kept);
+    selector.DeleteSelectedEntity(gone);
+
+    EXPECT_TRUE(kept->isEnabled());
+    EXPECT_FALSE(gone->isEnabled());
+    EXPECT_FALSE(Get<GridService>().IsOccupied(place));
 }
 
 TEST_F(SelectionTest, ALargeObjectIsDrawnAboveItsNearestCell) {
