@@ -17,7 +17,7 @@ namespace brinehold {
 
 void PirateLevelLogic::AddPirateXp(int xp, const std::string& target) {
     const Ref<RuntimeProgressionData> progression = runtimeProgressionDataService->GetRuntimeProgressionData();
-    const int topLevel = dataProviderSystem->GetMaxPirateLevel() - 1;
+    const int topLevel = dataProviderSystem->GetMaxPirateLevel() - ZERO_INDEX_OFFSET;
 
     if (progression->pirateLevel < topLevel) {
         progression->pirateXp = Numbers::SaturateToInt(std::int64_t{progression->pirateXp} + xp);
@@ -52,7 +52,7 @@ int PirateLevelLogic::CurrentPirateXp() {
 
 PirateLevelInfo PirateLevelLogic::GetPirateLevelInfo(int pirateLevel) {
     const int levelCount = dataProviderSystem->GetMaxPirateLevel();
-    const int level = std::min(pirateLevel, levelCount - 1);
+    const int level = std::min(pirateLevel, levelCount - ZERO_INDEX_OFFSET);
     const Ref<PirateLevelData> data = dataProviderSystem->GetPirateLevelData(level);
     return {
         .Level = level,

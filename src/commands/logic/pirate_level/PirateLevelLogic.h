@@ -24,6 +24,9 @@ public:
     PirateLevelInfo GetPirateLevelInfo(int pirateLevel) override;
 
 private:
+    /// Pirate levels are numbered from 0, so the last one is the record count less this.
+    static constexpr int ZERO_INDEX_OFFSET = 1;
+
     void AnnounceLevel(int pirateLevel);
 
     Injected<DataProviderSystem> dataProviderSystem;
