@@ -2,7 +2,11 @@
 
 #include "app/base/Constants.h"
 #include "app/base/events/EventDispatcherService.h"
+#include "entities/cameras/CameraService.h"
+#include "platform/inject/Injected.h"
 #include "platform/render/Screen.h"
+#include "platform/render/world/Camera.h"
+#include "platform/render/world/ParticleSystem.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Templates.h"
 #include "platform/widgets/Canvas.h"
@@ -54,6 +58,18 @@ TEST_F(SceneScriptsTest, AWideScreenMatchesTheHeightOnceTheGameHasStarted) {
     EXPECT_FLOAT_EQ(active->GetScript<Canvas>()->ScaleFactor(), 1440.0f / 1080);
     EventDispatcherService<>::Dispatch(Constants::EVENT_START_GAME_COMPLETED);
     EXPECT_FLOAT_EQ(active->GetScript<Canvas>()->ScaleFactor(), 2160.0f / 1920);
+}
+
+TEST_F(SceneScriptsTest, ACloudFreezesHalfASecondAfterItComesIntoView) {
+    const Handle<Node> cloud = Templates::InstantiateText(
+        R"(<particles script="CloudsPauser" burst="9" maxParticles="9" lifetime="60" active="false"/>)");
+    const Node& eye = Injected<CameraService>()->activeCamera()->GetNode();
+    cloud->SetPosition(eye.Position() + eye.Forward() * 10);
+    cloud->SetActive(true);
+    StepFrames(FramesPerSecond / 3);
+    EXPECT_FALSE(cloud->GetScript<ParticleSystem>()->IsPaused());
+    StepFrames(FramesPerSecond / 3);
+    EXPECT_TRUE(cloud->GetScript<ParticleSystem>()->IsPaused());
 }
 
 }  // namespace
