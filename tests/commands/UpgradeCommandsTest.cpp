@@ -7,6 +7,9 @@
 #include "app/base/Constants.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/gestures/LevelGestureService.h"
+#include "commands/dispatch/CommandService.h"
+#include "commands/equipment/ConfirmEquipmentUpgradeCommand.h"
+#include "commands/logic/IGameServices.h"
 #include "commands/upgrades/UpdateShipCommand.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/equipment/EquipmentData.h"
@@ -226,6 +229,14 @@ TEST_F(UpgradeCommandsTest, AFailedEvolutionCostsThePlayerNothing) {
     EXPECT_EQ(Find(Gun)->uniqueId(), uniqueId);
     EXPECT_EQ(Find(Gun)->gridEquipment().Level, 4);
     EXPECT_EQ(ShipData()->AvailableEquipments.size(), 1u);
+}
+
+TEST_F(UpgradeCommandsTest, AConfirmedUpgradeShowsThePieceAndLeavesItsLevelToTheLogic) {
+    const Ref<GameEntity> gun = OwnedGun(2);
+    Get<IGameServices>().CommandService().ExecuteCommand(ConfirmEquipmentUpgradeCommand(gun, /*useHc=*/false));
+    SitThroughTheShow();
+    EXPECT_EQ(gun->gridEquipment().Level, 2);
+    EXPECT_EQ(ShipData()->AvailableEquipments.at(0)->Level, 2);
 }
 
 }  // namespace
