@@ -3,6 +3,7 @@
 #include "analytics/AnalyticTracker.h"
 #include "app/base/Constants.h"
 #include "commands/dispatch/CommandSystem.h"
+#include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/equipment/FigureheadData.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -43,11 +44,8 @@ void GridService::UpdateComponents(const CommandCallback& callback) {
 }
 
 std::string GridService::LevelIdOf(const Ref<GameEntity>& placed) {
-    const std::string cellType = placed->grid().pivot->typeId();
-    const bool isOnShip = cellType == Constants::TILE_SHIP_ID || cellType == Constants::TILE_EXTENSION_ID ||
-                          cellType == Constants::TILE_EMPTY_ID;
     const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
-    return isOnShip ? player->currentShipLevelId : player->currentLevelId;
+    return GameUtils::IsOnShip(placed->grid().pivot->typeId()) ? player->currentShipLevelId : player->currentLevelId;
 }
 
 void GridService::TryTrackChest(const Ref<GameEntity>& spawned) {
