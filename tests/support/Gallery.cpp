@@ -30,6 +30,7 @@
 #include "entities/hud/HUD_Service.h"
 #include "island/crew/CrewService.h"
 #include "island/dialogs/DialogSystem.h"
+#include "island/grid/GridCloudSystem.h"
 #include "island/grid/SceneSystem.h"
 #include "island/loading/CrewObjectLoaderSystem.h"
 #include "island/loading/LevelLoaderSystem.h"
@@ -117,12 +118,16 @@ constexpr const char* UnlockedButtons[] = {
 /// A screen that a button on the HUD of an object of this type opens.
 struct ObjectPanel {
     const char* typeId;
+    /// None when the tap on the object opens the screen by itself.
     const char* button;
     const char* panel;
+    /// The fog that hides the object until a chapter lifts it.
+    const char* fog = nullptr;
 };
 
 constexpr ObjectPanel ObjectPanels[] = {
     {"depot", "depot_hud/manageButton", "crew_depot_selection_panel"},
+    {"black_market", nullptr, "black_market_panel", "camp_cloud_5"},
 };
 
 /// Pirates to have aboard, so that the crew's screens and figures have somebody to show.
@@ -218,6 +223,13 @@ private:
     bool WantsAny(std::string_view kind) const {
         return only.empty() ||
                std::any_of(only.begin(), only.end(), [&](const std::string& name) { return name.starts_with(kind); });
+    }
+
+    /// Whether a screen opened from an object on a level is asked for, so that the levels are visited for it.
+    bool WantsObjectPanel() const {
+        return std::any_of(std::begin(ObjectPanels), std::end(ObjectPanels), [&](const ObjectPanel& opened) {
+            return Wanted({PanelKind, opened.panel});
+        });
     }
 
     void MissUnknown() {
@@ -348,7 +360,7 @@ private:
     void VisitLevel(const LevelKindMap& level) {
         const GalleryEntry entry{LevelKind, level.kind};
         const bool wantsLevel = Wanted(entry);
-        if (!wantsLevel && !(only.empty() || WantsAny("hud/"))) {
+        if (!wantsLevel && !(only.empty() || WantsAny("hud/") || WantsObjectPanel())) {
             return;
         }
         const bool isHome = level.levelId == std::string_view(Levels[0].levelId);
@@ -385,6 +397,10 @@ private:
             if (!Wanted(entry) || shownPanels.contains(opened.panel)) {
                 continue;
             }
+            if (opened.fog) {
+                player.Get<GridCloudSystem>().TryUnlockCloud(opened.fog, "", /*forced=*/true);
+                player.Wait(SettleSeconds);
+            }
             const Ref<GameEntity> object = player.Get<SceneSystem>().GetEntityWithTypeId(opened.typeId);
             if (!object || !object->hasView()) {
                 continue;
@@ -393,8 +409,10 @@ private:
             player.Wait(SettleSeconds);
             try {
                 player.Tap(object->position());
-                player.WaitFor(opened.button, 5);
-                player.Tap(opened.button);
+                if (opened.button) {
+                    player.WaitFor(opened.button, 5);
+                    player.Tap(opened.button);
+                }
                 player.WaitUntil(
                     opened.panel, [&] { return player.Get<GUIService>().IsPanelOpen(opened.panel); }, 10);
             } catch (const std::exception& error) {
