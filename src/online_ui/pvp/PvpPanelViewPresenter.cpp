@@ -196,6 +196,8 @@ void PvpPanelViewPresenter::OnBattleLogs(const std::string& cursor,
     const std::string& latest = pvpService->currentBattleLogCacheableCursor;
     const bool unseen = (stored.empty() && !latest.empty()) || (!stored.empty() && !latest.empty() && stored != latest);
     dataBindingService->AddData(Constants::DATABINDING_SHOW_PVP_NOTIF, unseen);
+    // The tab was cleared before the read, so the answer alone says whether there is anything to show.
+    battleLogEmptyState->SetActive(entries.empty());
     for (const Ref<PvpBattleLogEntryData>& entry : entries) {
         pvpBattleLogCardViewPresenters
             .Add<PvpBattleLogCardViewPresenter>(Constants::TEMPLATE_PVP_BATTLELOG_CARD_COMPONENT,

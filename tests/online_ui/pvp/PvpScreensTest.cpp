@@ -125,6 +125,16 @@ TEST(PvpPanelTest, AFailedBattleLogReadShowsTheEmptyLogAndClearsTheCloud) {
     EXPECT_FALSE(player.Sees("battleLogNotificationMark"));
 }
 
+TEST(PvpPanelTest, AnAnsweredReadWithNoBattlesShowsTheEmptyLog) {
+    Player player;
+    UnlockPvp(player);
+    player.Tap("open_pvp_panel");
+    player.WaitUntil(
+        "the read to end", [&] { return !CloudIsUp(player); }, 60);
+    player.Step(2);
+    EXPECT_TRUE(player.Sees("battleLogEmptyState"));
+}
+
 TEST(PvpListCardsTest, ABattleLogCardShowsWhoRaidedWhomAndARevengeAtTheBattleCost) {
     Player player;
     const Ref<GameConfig> config = player.Get<DataProviderSystem>().GetGameConfig();
