@@ -170,8 +170,8 @@ TEST_F(SeaJourneyBattles, AStrongholdIsFoundAtSeaWonWithBothItsChallengesAndOpen
     SinkEveryFoe();
     player.WaitUntil("the spoils", [&] { return IsOpen("skirmish_win_panel"); });
     const auto& spoils = Get<GUIService>().GetPanelView<SkirmishWinViewPresenter>("skirmish_win_panel")->Rewards();
-    ASSERT_EQ(spoils.size(), 5U);
-    EXPECT_TRUE(spoils.at(3).isBonus && spoils.at(4).isBonus);
+    ASSERT_EQ(spoils.size(), 6U);
+    EXPECT_TRUE(spoils.at(4).isBonus && spoils.at(5).isBonus);
     player.DoubleTap("victoryBannerSceneObject");
     player.WaitFor("summarySceneObject");
     player.DoubleTap("summarySceneObject");

@@ -1,9 +1,11 @@
 #include "app/base/Constants.h"
 #include "data/records/AllTables.h"
 #include "data/records/save/RuntimeCurrencyData.h"
+#include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "island/loading/LevelLoaderSystem.h"
@@ -73,6 +75,20 @@ TEST_F(SkirmishWinTest, EveryRewardIsGrantedAtOnceAndTheShowEndsWithTheSummary) 
     EXPECT_EQ(player.TextOf("summaryRewardRootContentTransform/reward_tab[2]/amountText"), "x30");
     // Nothing is granted twice.
     EXPECT_EQ(Purse()->softCurrency, gold + 250);
+}
+
+TEST_F(SkirmishWinTest, RenownInTheSpoilsGoesToTheCaptainAtOnceAndNothingToTheMail) {
+    AddRows<LootDataRoot>("loot_data", R"([{"lootId": "renown", "guaranteedObjectLoot": [{"Key": "xp", "Value": 15}]}])");
+    AddRows<SkirmishesDataRoot>("skirmishes_data", R"([{"id": "hold", "lootId": "renown"}])");
+    const int xp = Progress()->pirateXp;
+    const std::size_t letters = Get<RuntimePlayerDataService>().GetRuntimePlayerData()->messages.size();
+    const auto screen = Open();
+    screen->SetupSkirmish(data.GetSkirmish("hold"));
+    ASSERT_EQ(screen->Rewards().size(), 1U);
+    player.Wait(1);
+    EXPECT_EQ(Progress()->pirateXp, xp + 15);
+    EXPECT_EQ(Get<RuntimePlayerDataService>().GetRuntimePlayerData()->messages.size(), letters);
+    SkipToTheEndAndClose(screen);
 }
 
 TEST_F(SkirmishWinTest, ADoubleTapGoesToTheSummaryAndClosingRestoresTheShipsHitPoints) {

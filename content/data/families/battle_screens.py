@@ -12,8 +12,13 @@ STRONGHOLDS = {
     "impact": ("Iron Bastion", [10, 12, 14], "Fennick's Ironjaws have chained the shoals. Batter the chain down."),
 }
 DIFFICULTY_NAMES = ["Outer Wall", "Harbour Chain", "The Keep"]
-# Ships on the map besides the keep, and how much harder it hits, by difficulty.
-DIFFICULTY_STRENGTH = [(1, 1.0), (2, 1.3), (3, 1.7)]
+# By difficulty: the ships on the map besides the keep, and the share of their hit points, gun damage and armour. The
+# first is met with the sloop and its one gun at level 4: keep and escort sink in about half a minute while the sloop
+# keeps about half of its hull.
+DIFFICULTY_STRENGTH = [(1, 0.4, 0.2, 1.0), (2, 1.3, 1.3, 1.3), (3, 1.7, 1.7, 1.7)]
+# The renown that each fall of a stronghold pays, by difficulty. The hold of the middle waters, rebuilt a minute after,
+# is the way from level 5 to 6 there.
+RENOWN = 90
 # Seconds within which a win earns each challenge's loot.
 CHALLENGES = {"swift": 90, "steady": 240}
 # Seconds that a stronghold takes to rebuild after it was won, before it can be attacked again.
@@ -59,7 +64,7 @@ def define_stronghold(content, specialty, name, unlocks, description):
     content.text(f"GridObjects/{keep}", "The Keep")
     content.text(f"Battle/StrongholdDescription_{specialty}", description)
     battles = []
-    for grade, (unlock, (ships, hardness)) in enumerate(zip(unlocks, DIFFICULTY_STRENGTH), start=1):
+    for grade, (unlock, (ships, hp, damage, armour)) in enumerate(zip(unlocks, DIFFICULTY_STRENGTH), start=1):
         skirmish = f"{stronghold}_{grade}"
         battle = f"{stronghold}_battle_{grade}"
         battles.append(battle)
@@ -71,10 +76,10 @@ def define_stronghold(content, specialty, name, unlocks, description):
         content.add("skirmishes_data", id=skirmish, skirmishType="Skirmish", levelDetailsId=battle_map,
                     tiledId=battle_map, battleType="Battle",
                     zoneObjects=[keep] + [f"zone_enemy_raider_{number}"] * ships,
-                    lootId=loot(content, f"{skirmish}_loot", also=rolls), hudIcon="icon_swords",
+                    lootId=loot(content, f"{skirmish}_loot", {"xp": RENOWN * grade}, also=rolls), hudIcon="icon_swords",
                     mapIcon=f"ui_map_stronghold_difficulty_{grade}", name=f"Battle/{skirmish}",
-                    description=f"Battle/StrongholdDescription_{specialty}", weaponsDifficultyMultiplier=hardness,
-                    armorsDifficultyMultiplier=hardness, hpDifficultyMultiplier=hardness)
+                    description=f"Battle/StrongholdDescription_{specialty}", weaponsDifficultyMultiplier=damage,
+                    armorsDifficultyMultiplier=armour, hpDifficultyMultiplier=hp)
         content.text(f"Battle/{skirmish}", DIFFICULTY_NAMES[grade - 1])
         challenges = []
         for kind, seconds in CHALLENGES.items():

@@ -12,21 +12,23 @@ WALLS = {"zone_wall_horizontal": "horizontal_invisible_wall", "zone_wall_vertica
 NEST_CREW = ["raider", "barge", "mine_layer", "healer", "rammer"]
 
 # The monsters, by area: the boss id, its zone object, its name, its lines, its temperament and gear once woken, its
-# hit points at pirate level 0 and the chest that its hoard comes in.
+# hit points at pirate level 0 and the chest that its hoard comes in. A monster comes back whole when the ship leaves
+# its waters, so each is fought in one go: a minute or two against the ship and guns that play has given by its level
+# (the cutter and its one gun for Old Inky at 6, the frigate for Gnasher at 10, the galleon for the Pale Lady at 12).
 Boss = namedtuple("Boss", "object name description asleep movement ai weapons hp speed reward")
 BOSSES = [
     Boss("zone_boss_kraken", "Old Inky",
          "The kraken of the northern reefs. It spits ink that burns like tar.",
          "Something large sleeps under the reef. Best not to wake it yet.",
-         "AiAOE", "ai_barge", ["kraken_ink", "weapon_paoe_1_rarity_1"], 900, 1.6, "locked_chest_gold"),
+         "AiFighter", "ai_barge", ["kraken_ink"], 260, 1.6, "locked_chest_gold"),
     Boss("zone_boss_shark", "Gnasher",
          "An iron-jawed shark as long as a brig. It rams whatever floats.",
          "A fin circles the southern shoals, waiting for something worth biting.",
-         "AiRamming", "ai_rammer", ["weapon_2_rarity_2", "shark_jaws"], 1400, 4.8, "locked_chest_epic"),
+         "AiRamming", "ai_rammer", ["weapon_2_rarity_0", "shark_jaws"], 350, 4.8, "locked_chest_epic"),
     Boss("zone_boss_ghost", "The Pale Lady",
          "Morwenna's ghost ship. Her guns fire grey brine, and she never sleeps.",
          "A pale sail drifts in the mist, never nearer, never further.",
-         "AiFighter", "ai_raider", ["weapon_0_rarity_3", "weapon_aoe_1_rarity_2", "weapon_trail_2_rarity_2"], 2200,
+         "AiFighter", "ai_raider", ["weapon_0_rarity_0", "weapon_paoe_2_rarity_0"], 400,
          3.4, "locked_chest_legendary"),
 ]
 
@@ -42,6 +44,9 @@ TRIBES = [
 # is a battle of its own, fought to win the island back.
 FORTS = {"pierce": [["raider", "raider", "healer"], ["raider", "raider", "barge", "healer"]],
          "blast": [["barge", "raider", "healer"]], "impact": [["barge", "barge", "healer"]]}
+# The share of hit points and gun damage of a fort's defenders, from the weakest fort. Tribes take islands from level 8,
+# when the cutter and its one gun are what play has given: the weakest fort sinks in about a minute.
+FORT_STRENGTH = [(0.5, 0.35), (0.7, 0.5)]
 
 # The plain skirmishes at sea, one to a specialty, with the enemies at spawn points 1 to 6 of their battle map and the
 # share of their hit points and gun damage. The first is Odessa's welcome, met with the sloop and its one gun: two
@@ -160,15 +165,15 @@ def define_bosses(content):
     victory = command(content, "zone_boss_sinks", "ZONE_BOSS_VICTORY", vfx="splash_fx", audioId="sink")
     content.add("equipments_data", id="kraken_ink", type="Weapon", specialty="Blast", featureImage="icon_skull")
     content.add("weapons_data", id="kraken_ink", weaponType="Base", aimAngleRange=span(0, 180),
-                shootingPatternId="ink_spray", baseDamage=12, addedDamageValue=1.2, reloadTime=2.8, MaxRange=9,
+                shootingPatternId="ink_spray", baseDamage=3, addedDamageValue=0.3, reloadTime=2.8, MaxRange=9,
                 bulletSpeed=10, aoeDamageRange=0.8, bulletHeightScale=1.4, hitChance=0.5,
                 bulletTemplate="template_bullet", bulletHitVFX="hit_fx", bulletMissVFX="splash_fx",
                 shadowMinScale=0.5)
-    content.add("shooting_patterns_data", id="ink_spray", shootPattern="Line", amountShoots=3, amountColumns=2,
+    content.add("shooting_patterns_data", id="ink_spray", shootPattern="Line", amountShoots=3, amountColumns=1,
                 distanceBetweenColumns=1, distanceBetweenShoots=0.8, delayBetweenShoots=0.15)
     content.add("equipments_data", id="shark_jaws", type="Armor", specialty="Impact", featureImage="icon_skull")
     content.add("armors_data", id="shark_jaws", baseResistance=4, addedResistanceValue=0.4, sameSpecialtyFactor=1,
-                differentSpecialtyFactor=0.5, ramBaseDamage=40, addedRamDamageValue=5, minRammingSpeed=2,
+                differentSpecialtyFactor=0.5, ramBaseDamage=16, addedRamDamageValue=2, minRammingSpeed=2,
                 ramDamageReloadTime=1.8, ramHitVFX="hit_fx", ramSpeedVFX="ram_spray_fx")
     for number, boss in enumerate(BOSSES):
         boss_id, monster = f"zone_boss_{number}", f"{boss.object}{NO_REGEN}"
@@ -213,12 +218,12 @@ def define_tribes(content):
                     tribeFactionText=content.text(f"Tribes/{tribe_id}_faction", f"{tribe.people} of {tribe.leader}"),
                     fortTutorialId=f"tribe_fort_{specialty}", convoyTutorialId=f"tribe_convoy_{specialty}")
         for grade, (fort_id, enemies) in enumerate(zip(forts, FORTS[specialty])):
-            strength = round(1.2 + 0.2 * grade, 2)
+            hp, damage = FORT_STRENGTH[grade]
             content.add("skirmishes_data", id=fort_id, skirmishType="Fort", battleType="Battle",
                         levelDetailsId=SKIRMISH_MAP, tiledId=SKIRMISH_MAP,
                         zoneObjects=[f"zone_enemy_{kind}_{number}" for kind in enemies],
-                        weaponsDifficultyMultiplier=strength, armorsDifficultyMultiplier=strength,
-                        hpDifficultyMultiplier=strength, lootId=battle_loot(content, fort_id, number, 2 + grade),
+                        weaponsDifficultyMultiplier=damage, armorsDifficultyMultiplier=1, hpDifficultyMultiplier=hp,
+                        lootId=battle_loot(content, fort_id, number, 2 + grade),
                         hudIcon=f"icon_tribe_{specialty}", panelBanner=f"icon_tribe_{specialty}",
                         mapIcon=f"icon_tribe_{specialty}",
                         name=content.text(f"Skirmishes/{fort_id}_name", f"{tribe.people} Fort"),

@@ -63,6 +63,11 @@ void ZoneObjectMoverSystem::Execute() {
             continue;
         }
         if (entity->zoneObjectStats().MovementType.empty()) {
+            // What does not sail holds its place: a ship that runs into a fort or a sleeping monster shoves it only
+            // while they touch, and does not set it drifting off across the sea.
+            if (entity->hasRigidbody() && entity->rigidbody().value) {
+                entity->rigidbody().value->velocity = Vector3::Zero;
+            }
             continue;
         }
         MoveShip(entity);

@@ -11,6 +11,8 @@
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "app/base/time/TimeService.h"
+#include "commands/dispatch/CommandRecords.h"
+#include "commands/dispatch/CommandSystem.h"
 #include "commands/rewards/RewardService.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
@@ -210,6 +212,8 @@ void SkirmishWinViewPresenter::GiveRewards() {
             RewardHc(reward.amount);
         } else if (reward.objectId == Constants::TYPE_REPUTATION) {
             RewardReputation(reward.amount);
+        } else if (reward.objectId == Constants::LOOT_TYPE_EXPERIENCE) {
+            RewardExperience(reward.amount);
         } else if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(reward.objectId)) {
             lines.push_back({.gridObjectId = reward.objectId, .icon = object->icon, .quantity = reward.amount});
         } else {
@@ -241,6 +245,12 @@ void SkirmishWinViewPresenter::RewardReputation(int amount) {
     const Ref<RuntimeProgressionData> progression = runtimeProgressionDataService->GetRuntimeProgressionData();
     progression->reputationPoints =
         std::min(dataProviderSystem->GetGameConfig()->maxReputation, progression->reputationPoints + amount);
+}
+
+void SkirmishWinViewPresenter::RewardExperience(int amount) {
+    // Renown goes to the captain at once, as a chapter's does; the mail takes only what lies on a grid.
+    commandSystem->Execute({}, CommandRecords::AddXp(amount, skirmishData ? skirmishData->id : ""), PanelPosition(),
+                           nullptr);
 }
 
 void SkirmishWinViewPresenter::RewardCrewMember(std::size_t index, const std::string& crewId) {

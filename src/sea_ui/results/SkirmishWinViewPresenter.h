@@ -14,6 +14,7 @@
 
 namespace brinehold {
 
+class CommandSystem;
 class CrewService;
 class DataProviderSystem;
 class EntityFactory;
@@ -80,6 +81,7 @@ private:
     void RewardSc(int amount);
     void RewardHc(int amount);
     void RewardReputation(int amount);
+    void RewardExperience(int amount);
     void RewardCrewMember(std::size_t index, const std::string& crewId);
     void StartCooldown();
 
@@ -127,6 +129,7 @@ private:
     Injected<LevelLoaderSystem> levelLoaderSystem;
     Injected<SkirmishSystem> skirmishSystem;
     Injected<RewardService> rewardService;
+    Injected<CommandSystem> commandSystem;
     Injected<EntityFactory> entityFactory;
     Injected<MailBoxSystem> mailBoxSystem;
     Injected<TimeService> timeService;

@@ -15,6 +15,8 @@
 #include "online/fleet/FleetData.h"
 #include "online/fleet/FleetService.h"
 #include "online/pvp/PvpService.h"
+#include "platform/async/Time.h"
+#include "platform/core/Lists.h"
 #include "progression/tutorial/TutorialService.h"
 
 namespace brinehold {
@@ -44,6 +46,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_1"));
         ASSERT_FALSE(OnGrid("ship_2").empty());
         Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->currentChapters.emplace();
+        GiveRenown(pirateLevel);
+    }
+
+    /// Raises the captain to the pirate level as the chapters and fights before would.
+    void GiveRenown(int pirateLevel) {
         while (Progress()->pirateLevel < pirateLevel) {
             Get<CommandSystem>().Execute({}, CommandRecords::AddXp(20, "test"), Vector3::Zero, nullptr, nullptr);
             player.Wait(0.5);
@@ -52,6 +59,11 @@ protected:
                 player.Wait(1);
             }
         }
+    }
+
+    bool IsAreaOpen(const std::string& area) {
+        const auto& opened = Progress()->zoneAreasUnlocked;
+        return opened.contains("zone_level_1_rev") && Lists::Contains(opened.at("zone_level_1_rev"), area);
     }
 
     /// Puts chapters among the finished ones, as if they had been played, for the chapters that ask for them.
@@ -74,6 +86,45 @@ TEST_F(BrineSeaJourney, HempHollowAndCottonBeachAreClaimedAndTheMiddleWatersOpen
     EXPECT_EQ(Here(), "island_level_rev_10");
     ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_sea_6"));
     EXPECT_THAT(Progress()->claimedIslands, IsSupersetOf({"island_level_rev_0", "island_level_rev_10"}));
+}
+
+TEST_F(BrineSeaJourney, TheSloopStormsHarpoonHoldAndTheHoldsRenownBringsLevelSix) {
+    ASSERT_NO_FATAL_FAILURE(SetSailFromBrinehold(4));
+    CountAsPlayed({"chapter_odessa_1"});
+    Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_odessa_2,Two"});
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_2"));
+    EXPECT_EQ(PlayerData()->currentShipLevelId, "ship_level_2");
+    // The hold is rebuilt a minute after it falls, and each fall pays renown: the middle waters' way to level 6.
+    CountAsPlayed({"chapter_sea_5"});
+    GiveRenown(5);
+    Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_sea_6,Main"});
+    const DateTime start = Time::UtcNow();
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_sea_6"));
+    EXPECT_GE(Progress()->pirateLevel, 6);
+    std::cout << "level 6 after " << (Time::UtcNow() - start).TotalMinutes() << " minutes at sea\n";
+}
+
+TEST_F(BrineSeaJourney, TheCutterSailsToTheNorthernReefAndSinksOldInky) {
+    ASSERT_NO_FATAL_FAILURE(SetSailFromBrinehold(6));
+    // The cutter, as Wren's first chapter at sea builds it, and the middle waters that the sea's third chapter opens.
+    player.Wait(5);
+    for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
+    }
+    Execute("build_ship_3", OnGrid("ship_2").front());
+    player.Wait(3);
+    for (int move = 0; move < 8 && !IsAreaOpen("ZoneObjects_1"); ++move) {
+        for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
+        }
+        OpenTheChartArea();
+    }
+    ASSERT_TRUE(IsAreaOpen("ZoneObjects_1")) << Situation();
+    CountAsPlayed({"chapter_sea_5", "chapter_sea_6"});
+    Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_sea_7,Main"});
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_sea_7"));
+    const DateTime start = Time::UtcNow();
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_sea_8", 600));
+    std::cout << "Old Inky sunk after " << (Time::UtcNow() - start).TotalMinutes() << " minutes at sea\n";
+    EXPECT_TRUE(NearestAtSea("zone_boss_kraken_no_regen") == nullptr || !IsAtSea());
 }
 
 TEST_F(BrineSeaJourney, OdessaSwitchesTheBattleButtonOnAndTheCaptainWinsADuel) {

@@ -1,10 +1,14 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
 
 #include "data/records/economy/DepotData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/sea/LevelDetailsData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
 #include "entities/Contexts.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/AllComponents.h"
@@ -28,6 +32,9 @@ constexpr float FiringDistance = 5;
 constexpr float EntryDistance = 4;
 /// How near another island's shore the ship may pass before it would be taken in to land.
 constexpr float ShoreDistance = 7;
+/// The share of its hull below which the ship breaks off a long fight to be mended, and the share it is mended to.
+constexpr float BatteredHull = 0.15f;
+constexpr float MendedHull = 0.9f;
 
 }  // namespace
 
@@ -46,6 +53,12 @@ Ref<GameEntity> Captain::NearestAtSea(const std::string& objectId) {
     return nearest;
 }
 
+float Captain::HullShare() {
+    auto& ship = Get<RuntimeShipDataService>();
+    const float most = ship.GetShipMaxBoostedHp();
+    return most > 0 ? ship.GetRuntimeShipData()->CurrentHp / most : 1;
+}
+
 bool Captain::IsInBattle() {
     const Ref<LevelDetailsData> level = Tables().GetLevelDetailsData(Here());
     return level && (level->isSkirmish || level->isFleetInvasion || level->isPvp || level->isArena);
@@ -53,6 +66,12 @@ bool Captain::IsInBattle() {
 
 bool Captain::FinishABattle() {
     if (PutAwayTheResults()) {
+        return true;
+    }
+    // A sunk monster leaves its hoard on the water, taken by a tap.
+    if (player.Sees("zone_boss_victory_panel/tapToCollectButton")) {
+        player.Tap("zone_boss_victory_panel/tapToCollectButton");
+        player.Wait(2);
         return true;
     }
     auto& gui = Get<GUIService>();
@@ -101,6 +120,10 @@ bool Captain::FinishABattle() {
     if (!foe) {
         player.Wait(1);
         return true;
+    }
+    if (std::getenv("CAPTAIN_TRACE")) {
+        std::cerr << "foe " << foe->objectId() << " at " << FlatDistance(foe->position(), Ship()->position()) << " hp "
+                  << foe->zoneObjectStats().Hp << " ours " << HullShare() << "\n";
     }
     if (FlatDistance(foe->position(), Ship()->position()) > FiringDistance) {
         SailTowards(foe, 1);
@@ -156,7 +179,22 @@ void Captain::CircleAround(const Ref<GameEntity>& spot, double seconds) {
     Steer({-300 * heading->y, 300 * heading->x}, seconds);
 }
 
+bool Captain::MendFirst() {
+    if (HullShare() >= MendedHull) {
+        return false;
+    }
+    if (Here() == "camp_island_level") {
+        player.Wait(5);
+        return true;
+    }
+    return LandOn("camp_island_level");
+}
+
 bool Captain::SailUpTo(const std::string& objectId, const std::string& button, const std::string& gate) {
+    // Nobody sails into a battle with a battered hull: the mooring in port mends it first.
+    if (MendFirst()) {
+        return true;
+    }
     if (!IsAtSea()) {
         return PutToSea();
     }
@@ -274,22 +312,66 @@ void Captain::LearnTheSeaSkills() {
                         "stronghold_enter_panel/attackButton");
     };
     skills[TaskType::DefeatZoneBoss] = [this](const TaskData& task, const RuntimeTaskData&) {
+        // A monster keeps its wounds, so a battered hull goes home to be mended at the mooring and comes back.
+        const float hull = HullShare();
         if (!IsAtSea()) {
-            return PutToSea();
+            return MendFirst() || PutToSea();
+        }
+        if (hull < BatteredHull) {
+            return LandOn("camp_island_level");
         }
         const Ref<GameEntity> monster = NearestAtSea(task.target);
         if (!monster) {
             return false;
         }
-        if (FlatDistance(monster->position(), Ship()->position()) > FiringDistance) {
-            SailTowards(monster, 1.5);
+        // Far off, round the islands between; near, hold off within reach of the guns and outside that of its
+        // grip, crossing its bow so the guns bear.
+        const float distance = FlatDistance(monster->position(), Ship()->position());
+        if (std::getenv("CAPTAIN_TRACE")) {
+            std::cerr << "monster at " << distance << " hp "
+                      << (monster->hasZoneObjectStats() ? monster->zoneObjectStats().Hp : -1) << " ours " << hull
+                      << "\n";
+        }
+        if (distance > 3 * FiringDistance) {
+            SailClearTowards(monster, 1.5);
+        } else if (distance > FiringDistance + 1) {
+            SailTowards(monster, 0.5);
+        } else if (distance < FiringDistance - 2) {
+            const std::optional<Vector2> heading = HeadingOnScreen(monster);
+            Steer(heading ? Vector2{-300 * heading->x, -300 * heading->y} : Vector2{300, 0}, 0.5);
         } else {
             CircleAround(monster, 1);
         }
         return true;
     };
     skills[TaskType::ReachPL] = [this](const TaskData&, const RuntimeTaskData&) {
-        // Renown comes from every fight: the raiders of the open sea are the nearest.
+        // Renown comes from every fight. A stronghold pays the most, each time it is rebuilt; while it is, the raiders
+        // of the open sea are the nearest.
+        if (std::getenv("CAPTAIN_TRACE")) {
+            std::cerr << "renown " << Progress()->pirateXp << " at level " << Progress()->pirateLevel << "\n";
+        }
+        // Lying alongside a hold that is still being rebuilt opens its gate, and so does passing the raid's mark close
+        // by; either holds the sea still. It is shut, and the ship sails off until the hold stands again.
+        for (const char* gate : {"stronghold_enter_panel/attackButtonDisable", "skirmish_enter_panel/attackButton"}) {
+            if (player.Sees(gate)) {
+                const std::string panel(gate, std::string_view(gate).find('/'));
+                player.Tap(panel + "/closeButton");
+                player.Wait(1);
+                return true;
+            }
+        }
+        const Ref<GameEntity> hold = IsAtSea() ? NearestAtSea("zone_stronghold_type_pierce") : nullptr;
+        if (hold && !Get<SceneSystem>().IsPlayerShipUnderAttack() && !player.Sees("stronghold_hud/inactiveState")) {
+            return SailUpTo("zone_stronghold_type_pierce", "stronghold_hud/visitButton",
+                            "stronghold_enter_panel/attackButton");
+        }
+        if (hold && FlatDistance(hold->position(), Ship()->position()) < 3 * EntryDistance) {
+            const std::optional<Vector2> heading = HeadingOnScreen(hold);
+            if (heading && (heading->x != 0 || heading->y != 0)) {
+                Steer({-300 * heading->x, -300 * heading->y}, 1);
+                return true;
+            }
+        }
         return HuntAtSea("enemy_ship");
     };
 }

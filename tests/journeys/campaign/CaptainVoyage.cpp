@@ -99,9 +99,18 @@ std::optional<Vector2> Captain::HeadingOnScreen(const Ref<GameEntity>& spot) {
     if (!Ship()) {
         return std::nullopt;
     }
+    // The way is taken on the water, and only a step of it put on the screen: a spot far beyond the top of the
+    // screen can lie past the camera's horizon, where its picture turns over and would send the ship away from it.
+    const Vector3 ship = Ship()->position();
+    const Vector3 way = spot->position() - ship;
+    const float distance = std::hypot(way.x, way.z);
+    if (distance < 0.01f) {
+        return Vector2{0, 0};
+    }
     const auto& camera = *Get<CameraService>().activeCamera();
-    const Vector3 from = camera.WorldToScreenPoint(Ship()->position());
-    const Vector3 to = camera.WorldToScreenPoint(spot->position());
+    const Vector3 from = camera.WorldToScreenPoint(ship);
+    const Vector3 to =
+        camera.WorldToScreenPoint(ship + Vector3{way.x / distance, 0, way.z / distance} * std::min(distance, 1.0f));
     const float length = std::hypot(to.x - from.x, to.y - from.y);
     if (length < 1) {
         return Vector2{0, 0};

@@ -44,6 +44,15 @@ TEST_F(SteeringTest, NothingSailsWhileTheClockIsStopped) {
     EXPECT_EQ(player->zoneObjectStats().CurrentVelocity, 0);
 }
 
+TEST_F(SteeringTest, AFortThatARamKnocksDoesNotDriftAway) {
+    // A fort or a sleeping monster has no way of sailing; the push of a ship that ran into it is all it got.
+    const Ref<GameEntity> fort = Ship("sloop");
+    fort->zoneObjectStats().MovementType.clear();
+    fort->rigidbody().value->velocity = {4, 0, 1};
+    Started<ZoneObjectMoverSystem>().Execute();
+    EXPECT_EQ(fort->rigidbody().value->velocity, Vector3::Zero);
+}
+
 TEST_F(SteeringTest, TheFirstDragStepSetsTheCentreAndTheFingerSteersFromIt) {
     const Ref<GameEntity> player = Ship("sloop");
     PlayerShipControlSystem& control = Started<PlayerShipControlSystem>();
