@@ -177,6 +177,12 @@ TEST_F(SeaJourneyBattles, AStrongholdIsFoundAtSeaWonWithBothItsChallengesAndOpen
     player.DoubleTap("summarySceneObject");
     player.WaitUntil("back at sea", [&] { return PlayerData()->currentLevelId == BrineSea && Ship(); });
     EXPECT_FLOAT_EQ(ShipRecord()->CurrentHp, hp);
+    // The hold's renown may lift the captain a level; the card that says so is put away.
+    player.Wait(2);
+    if (player.Sees("pirate_levelUp_dialog/closeButton")) {
+        player.Tap("pirate_levelUp_dialog/closeButton");
+        player.WaitUntilGone("pirate_levelUp_dialog/closeButton");
+    }
 
     // Now the chart names it, rebuilding after the defeat; its gate offers a free passage, and the attack once the
     // stronghold stands again.

@@ -1,3 +1,5 @@
+#include <iostream>
+
 #include <gmock/gmock.h>
 
 #include "commands/dispatch/CommandRecords.h"
@@ -6,8 +8,13 @@
 #include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
+#include "entities/components/AllComponents.h"
+#include "island/grid/GridService.h"
+#include "island/grid/SceneSystem.h"
 #include "journeys/campaign/Captain.h"
+#include "platform/async/Time.h"
 #include "platform/core/Lists.h"
+#include "progression/tutorial/TutorialService.h"
 
 namespace brinehold {
 namespace {
@@ -25,6 +32,55 @@ protected:
                 player.Wait(1);
             }
         }
+    }
+
+    /// Comes home to the port by touches, wherever the captain is.
+    void PutIntoPort() {
+        for (int move = 0; move < 60 && Here() != "camp_island_level"; ++move) {
+            for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
+            }
+            if (!FinishABattle()) {
+                LandOn("camp_island_level");
+            }
+        }
+        ASSERT_EQ(Here(), "camp_island_level") << Situation();
+        player.Wait(3);
+    }
+
+    /// The ship that Wren's thread has built by this level, with the guns that the fights and chests have given by
+    /// then mounted on its deck by hand.
+    void FitOut(const std::string& shipLevel, const std::string& gun, int guns) {
+        ASSERT_NO_FATAL_FAILURE(PutIntoPort());
+        Execute({.type = "UPDATE_SHIP", .output = shipLevel});
+        player.Wait(3);
+        for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
+        }
+        // The guns of the ship before move over to the new deck; the new ones go on the slots still free.
+        for (int mounted = 0; mounted < guns; ++mounted) {
+            Ref<GameEntity> slot;
+            for (const Ref<GameEntity>& cell : Grid().GetAllCellsWithTypeId("extension")) {
+                if (!cell->cell().occupant) {
+                    slot = cell;
+                    break;
+                }
+            }
+            if (!slot) {
+                break;
+            }
+            const Ref<GameEntity> cell = Grid().GetFreeCell({"grid"});
+            ASSERT_TRUE(cell);
+            Drag(Put(gun, cell->row(), cell->column()), slot);
+            player.Wait(1);
+        }
+    }
+
+    void OpenArea(const std::string& area) {
+        for (int move = 0; move < 8 && !IsAreaOpen(area); ++move) {
+            for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
+            }
+            OpenTheChartArea();
+        }
+        ASSERT_TRUE(IsAreaOpen(area)) << Situation();
     }
 
     bool IsAreaOpen(const std::string& area) {
@@ -106,6 +162,46 @@ TEST_F(LateJourney, WindpostFieldIsFoundInTheWesternWatersAndClaimed) {
     player.Restart(TimeSpan::FromMinutes(2));
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_6"));
     EXPECT_THAT(Progress()->claimedIslands, testing::Contains("island_level_rev_1"));
+}
+
+TEST_F(LateJourney, TheHarpoonersFortOnWindpostFieldFallsToTheCutterAndTheFieldIsClaimed) {
+    ASSERT_NO_FATAL_FAILURE(ComeHomeFromTheKraken(8, "chapter_late_4"));
+    Execute({.type = "UPDATE_SHIP", .output = "ship_level_3"});
+    player.Wait(3);
+    // A convoy of the Harpooners has landed on the field before the captain comes, as one may from level 8.
+    PlayerData()->tribesInvadedIslands["island_level_rev_1"] = {"tribe_pierce", "fort_tribe_pierce_0"};
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_5"));
+    EXPECT_EQ(Here(), "island_level_rev_1");
+    EXPECT_FALSE(PlayerData()->tribesInvadedIslands.contains("island_level_rev_1"));
+}
+
+TEST_F(LateJourney, GnasherAndThePaleLadyAreSunkAndTheSeaIsFree) {
+    ASSERT_NO_FATAL_FAILURE(ComeHomeFromTheKraken(10, "chapter_late_8"));
+    // The western waters, which the fourth of these chapters opens.
+    ASSERT_NO_FATAL_FAILURE(OpenArea("ZoneObjects_3"));
+    ASSERT_NO_FATAL_FAILURE(FitOut("ship_level_5", "weapon_0_rarity_1", 4));
+    const DateTime shark = Time::UtcNow();
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_9", 900));
+    std::cout << "Gnasher sunk after " << (Time::UtcNow() - shark).TotalMinutes() << " minutes\n";
+    EXPECT_TRUE(Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_boss_shark_no_regen").empty() || !IsAtSea());
+
+    // Renown from the fights after, and the galleon that Wren builds at level 12.
+    GiveRenown(12);
+    ASSERT_NO_FATAL_FAILURE(FitOut("ship_level_6", "weapon_0_rarity_2", 2));
+    player.Restart(TimeSpan::FromMinutes(2));
+    const DateTime ghost = Time::UtcNow();
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_12", 900));
+    std::cout << "The Pale Lady sunk after " << (Time::UtcNow() - ghost).TotalMinutes() << " minutes\n";
+    // Claiming the last chapter tells the end of the story.
+    bool free = false;
+    for (int line = 0; line < 20 && Get<TutorialService>().IsTutorialActive(); ++line) {
+        player.Wait(2);
+        free =
+            free ||
+            player.Sees(Target::Text("Brinehold is the freest port on the sea again, thanks to you. The sea is free!"));
+        FollowTheTutorial();
+    }
+    EXPECT_TRUE(free) << Situation();
 }
 
 }  // namespace
