@@ -64,13 +64,16 @@ float HitPlayerShip(GameEntity& ship, const Ref<GameEntity>& attacker, Equipment
     if (byBoss) {
         Tally().DamageTakenFromBoss += damage;
     }
-    if (record->CurrentHp <= 0) {
+    // A ship sinks once, though the shots and pools still about go on hitting the wreck; and what sank it may have
+    // gone down itself meanwhile, leaving no name to give.
+    if (record->CurrentHp <= 0 && oldHp > 0) {
         Tally().PlayerKilledCount += 1;
         if (byBoss) {
             Tally().PlayerKilledByBossCount += 1;
         }
         AnalyticTracker::SendPlayerDestroyedEvent(players.GetRuntimePlayerData()->currentLevelId,
-                                                  attacker ? attacker->objectId() : "", byBoss);
+                                                  attacker && attacker->isEnabled() ? attacker->objectId() : "",
+                                                  byBoss);
     }
     return damage;
 }

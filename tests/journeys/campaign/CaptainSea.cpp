@@ -162,7 +162,16 @@ void Captain::SailClearTowards(const Ref<GameEntity>& spot, double seconds) {
     };
     const Vector2 away = unit(from.x - land.x, from.y - land.y);
     const Vector2 ahead = unit(goal.x - from.x, goal.y - from.y);
-    const Vector2 push = unit(2 * away.x + ahead.x, 2 * away.y + ahead.y);
+    Vector2 push = unit(2 * away.x + ahead.x, 2 * away.y + ahead.y);
+    // With the shore between the ship and the goal, off and ahead cancel out and the ship would lie still at the
+    // edge of the shore's reach: it follows the shore round instead, on the side nearer the goal.
+    if (away.x * ahead.x + away.y * ahead.y < 0) {
+        Vector2 along{-away.y, away.x};
+        if (along.x * ahead.x + along.y * ahead.y < 0) {
+            along = {away.y, -away.x};
+        }
+        push = unit(2 * along.x + away.x, 2 * along.y + away.y);
+    }
     Steer({300 * push.x, 300 * push.y}, seconds);
 }
 

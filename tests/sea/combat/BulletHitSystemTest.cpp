@@ -93,6 +93,17 @@ TEST_F(BulletHitSystemTest, ATutorialNeverSinksThePlayersShipAndLeavesItTwoHitPo
     EXPECT_EQ(AnalyticTracker::Counters().zone.PlayerKilledCount, 0);
 }
 
+TEST_F(BulletHitSystemTest, ShotsFromAShooterSunkMeanwhileSinkTheShipOnceAndNameNobody) {
+    // A monster's last shots may still be in the air, or its pools on the water, when it goes down.
+    const Ref<GameEntity> raider = Ship("raider", {-20, 0, 0});
+    ShotAt(raider, player->position(), 150);
+    ShotAt(raider, player->position(), 150);
+    raider->Destroy();
+    Land();
+    EXPECT_EQ(ship->CurrentHp, 0);
+    EXPECT_EQ(AnalyticTracker::Counters().zone.PlayerKilledCount, 1);
+}
+
 TEST_F(BulletHitSystemTest, SpikedArmourSendsItsShareOfAHitBackAtTheShooter) {
     AddRows<EquipmentsDataRoot>("equipments_data", R"([{"id": "spikes", "type": "Armor", "specialty": "Pierce"}])");
     AddRows<ArmorsDataRoot>("armors_data", R"([{"id": "spikes", "reflectDamage": 0.5}])");
