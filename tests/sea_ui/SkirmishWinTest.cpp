@@ -78,7 +78,8 @@ TEST_F(SkirmishWinTest, EveryRewardIsGrantedAtOnceAndTheShowEndsWithTheSummary) 
 }
 
 TEST_F(SkirmishWinTest, RenownInTheSpoilsGoesToTheCaptainAtOnceAndNothingToTheMail) {
-    AddRows<LootDataRoot>("loot_data", R"([{"lootId": "renown", "guaranteedObjectLoot": [{"Key": "xp", "Value": 15}]}])");
+    AddRows<LootDataRoot>("loot_data",
+                          R"([{"lootId": "renown", "guaranteedObjectLoot": [{"Key": "xp", "Value": 15}]}])");
     AddRows<SkirmishesDataRoot>("skirmishes_data", R"([{"id": "hold", "lootId": "renown"}])");
     const int xp = Progress()->pirateXp;
     const std::size_t letters = Get<RuntimePlayerDataService>().GetRuntimePlayerData()->messages.size();
