@@ -122,9 +122,7 @@ protected:
     bool StormATribesFort();
     /// Opens the area of the chart that the pirate level has made ready.
     bool OpenTheChartArea();
-    /// The share of the ship's hull that is whole, from 0 to 1.
-    float HullShare();
-    /// Heads home to the mooring, or waits there, while the hull is not yet mended for a fight. False when it is.
+    /// Heads home to the mooring, or waits there, while the hull is not yet mended for a monster. False when it is.
     bool MendFirst();
     /// Whether the ship is on a battle map rather than at sea.
     bool IsInBattle();

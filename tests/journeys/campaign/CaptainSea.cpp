@@ -53,12 +53,6 @@ Ref<GameEntity> Captain::NearestAtSea(const std::string& objectId) {
     return nearest;
 }
 
-float Captain::HullShare() {
-    auto& ship = Get<RuntimeShipDataService>();
-    const float most = ship.GetShipMaxBoostedHp();
-    return most > 0 ? ship.GetRuntimeShipData()->CurrentHp / most : 1;
-}
-
 bool Captain::IsInBattle() {
     const Ref<LevelDetailsData> level = Tables().GetLevelDetailsData(Here());
     return level && (level->isSkirmish || level->isFleetInvasion || level->isPvp || level->isArena);
@@ -200,10 +194,6 @@ bool Captain::MendFirst() {
 }
 
 bool Captain::SailUpTo(const std::string& objectId, const std::string& button, const std::string& gate) {
-    // Nobody sails into a battle with a battered hull: the mooring in port mends it first.
-    if (MendFirst()) {
-        return true;
-    }
     if (!IsAtSea()) {
         return PutToSea();
     }
