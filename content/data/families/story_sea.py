@@ -40,7 +40,7 @@ CHAPTERS = {
                          ["chapter_odessa_7"], 30,
                          {"sc": 120, "gunpowder_pierce_1": 3}),
     # Wren's ships.
-    "chapter_wren_20": ("One", "Wren", "The Cutter", "build_the_cutter", 4, [], ["chapter_wren_21"],
+    "chapter_wren_20": ("One", "Wren", "The Cutter", "build_the_cutter", 4, ["chapter_sea_5"], ["chapter_wren_21"],
                         30, {"sc": 60}),
     "chapter_wren_21": ("One", "Wren", "More Canvas", "fit_new_sails", 4, ["chapter_wren_20"], ["chapter_wren_11"],
                         20, {"sc": 60, "pierce_figurehead_1": 1}),

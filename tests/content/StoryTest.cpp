@@ -1,0 +1,222 @@
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <map>
+#include <set>
+#include <unordered_set>
+
+#include <fmt/format.h>
+
+#include "content/ShippedContent.h"
+#include "platform/core/Strings.h"
+#include "support/platform/ApplicationTest.h"
+
+namespace brinehold {
+namespace {
+
+const std::vector<std::string> Threads = {"Main", "One", "Two", "Three"};
+
+struct Chapter {
+    std::string thread;
+    std::vector<std::string> next;
+    std::vector<std::string> required;
+};
+
+/// Plays every order in which the running chapters can be collected, as the chapter system starts and queues them,
+/// and names each chapter that a hand-on dropped, because its thread still ran another, and that never ran after.
+/// The pirate level is left out: a chapter waiting for it starts later in a free thread, so it never loses one.
+class StoryWalk {
+public:
+    static constexpr size_t MaxChapters = 256;
+
+    explicit StoryWalk(const std::map<std::string, Chapter>& byId) {
+        EXPECT_LE(byId.size(), MaxChapters) << "the walk keeps at most this many chapters";
+        for (const auto& [id, chapter] : byId) {
+            numbers[id] = static_cast<int>(ids.size());
+            ids.push_back(id);
+        }
+        for (const auto& [id, chapter] : byId) {
+            Node node{static_cast<int>(std::ranges::find(Threads, chapter.thread) - Threads.begin()), {}, {}};
+            for (const std::string& each : chapter.next) {
+                if (numbers.contains(each)) {
+                    node.next.push_back(numbers.at(each));
+                }
+            }
+            for (const std::string& each : chapter.required) {
+                node.required.push_back(numbers.contains(each) ? numbers.at(each) : -1);
+            }
+            nodes.push_back(node);
+        }
+    }
+
+    std::set<std::string> LostHandOns(const std::string& first) {
+        Story story;
+        story.running.fill(-1);
+        story.rewarded.fill(false);
+        story.running.at(nodes.at(numbers.at(first)).thread) = numbers.at(first);
+        Visit(story);
+        return lost;
+    }
+
+private:
+    struct Node {
+        int thread;
+        std::vector<int> next;
+        std::vector<int> required;
+    };
+
+    struct Story {
+        std::string Key() const {
+            std::string key(reinterpret_cast<const char*>(running.data()), sizeof(running));
+            key += completed.to_string() + dropped.to_string();
+            for (int thread = 0; thread < 4; ++thread) {
+                key += rewarded.at(thread) ? '+' : '-';
+            }
+            for (const int each : waiting) {
+                key += static_cast<char>(each);
+            }
+            return key;
+        }
+
+        std::array<int, 4> running;
+        std::array<bool, 4> rewarded;
+        std::bitset<MaxChapters> completed;
+        std::bitset<MaxChapters> dropped;
+        std::vector<int> waiting;
+    };
+
+    bool Met(const Story& story, int id) const {
+        return std::ranges::all_of(nodes.at(id).required,
+                                   [&](int each) { return each >= 0 && story.completed.test(each); });
+    }
+
+    static void Wait(Story& story, int id) {
+        if (std::ranges::find(story.waiting, id) == story.waiting.end()) {
+            story.waiting.push_back(id);
+        }
+    }
+
+    void Start(Story& story, int id) const {
+        if (story.completed.test(id)) {
+            return;
+        }
+        const int own = nodes.at(id).thread;
+        for (int thread = 0; thread < 4; ++thread) {
+            const bool occupied = story.running.at(thread) >= 0;
+            if (!occupied && thread != own) {
+                continue;
+            }
+            if (!occupied) {
+                story.running.at(own) = id;
+                story.rewarded.at(own) = false;
+                continue;
+            }
+            if (!story.rewarded.at(thread)) {
+                continue;
+            }
+            if (Met(story, id)) {
+                story.running.at(thread) = -1;
+                if (story.running.at(own) < 0) {
+                    story.running.at(own) = id;
+                    story.rewarded.at(own) = false;
+                }
+            } else {
+                Wait(story, id);
+            }
+        }
+        if (std::ranges::find(story.running, id) == story.running.end() &&
+            std::ranges::find(story.waiting, id) == story.waiting.end()) {
+            story.dropped.set(id);
+        }
+    }
+
+    void Collect(Story& story, int id) const {
+        for (int thread = 0; thread < 4; ++thread) {
+            if (story.running.at(thread) < 0 || !story.rewarded.at(thread)) {
+                continue;
+            }
+            if (story.running.at(thread) == id) {
+                story.completed.set(id);
+            }
+            if (nodes.at(id).next.empty()) {
+                story.running.at(thread) = -1;
+            }
+            for (const int each : nodes.at(id).next) {
+                Start(story, each);
+            }
+        }
+        std::vector<int> started;
+        for (const int each : std::vector(story.waiting)) {
+            if (!Met(story, each) || story.running.at(nodes.at(each).thread) >= 0) {
+                continue;
+            }
+            Start(story, each);
+            started.push_back(each);
+        }
+        std::erase_if(story.waiting, [&](int each) { return std::ranges::find(started, each) != started.end(); });
+    }
+
+    void Visit(const Story& story) {
+        if (!seen.insert(story.Key()).second) {
+            return;
+        }
+        bool ended = true;
+        for (int thread = 0; thread < 4; ++thread) {
+            if (story.running.at(thread) >= 0 && !story.rewarded.at(thread)) {
+                ended = false;
+                Story after = story;
+                after.rewarded.at(thread) = true;
+                Collect(after, story.running.at(thread));
+                Visit(after);
+            }
+        }
+        for (size_t id = 0; ended && id < ids.size(); ++id) {
+            if (story.dropped.test(id) && !story.completed.test(id)) {
+                lost.insert(fmt::format("{} was handed on to thread {} while it ran another, and never ran", ids.at(id),
+                                        Threads.at(nodes.at(id).thread)));
+            }
+        }
+    }
+
+    std::vector<std::string> ids;
+    std::map<std::string, int> numbers;
+    std::vector<Node> nodes;
+    std::unordered_set<std::string> seen;
+    std::set<std::string> lost;
+};
+
+std::map<std::string, Chapter> ChaptersOf(const ShippedContent& content) {
+    std::map<std::string, Chapter> chapters;
+    for (const auto* row : content.Rows("chapters_data")) {
+        chapters[row->value.At("id").AsString()] = {row->value.At("threadType").ToString(),
+                                                    ShippedContent::TextsAt(row->value, "nextChapterIds"),
+                                                    ShippedContent::TextsAt(row->value, "requiredChapters")};
+    }
+    return chapters;
+}
+
+using StoryTest = ApplicationTest;
+
+TEST_F(StoryTest, NoChapterIsHandedOnToAThreadThatStillRunsAnother) {
+    // A hand-on to a busy thread is dropped by the chapter system, so the story must never make one.
+    const ShippedContent content;
+    std::vector<std::string> firsts;
+    for (const auto* row : content.Rows("command_data")) {
+        if (row->value.Get("type").ToString() == "INITIALISE_CHAPTER") {
+            firsts.push_back(Strings::Split(row->value.At("output").AsString(), ',').at(0));
+        }
+    }
+    ASSERT_FALSE(firsts.empty());
+    for (const std::string& first : firsts) {
+        EXPECT_THAT(StoryWalk(ChaptersOf(content)).LostHandOns(first), testing::IsEmpty()) << "starting at " << first;
+    }
+
+    // The walk itself sees such a hand-on: A hands B on to thread One while C may still run there.
+    const std::map<std::string, Chapter> busy = {
+        {"A", {"Main", {"B", "C"}, {}}}, {"B", {"One", {"D"}, {}}}, {"C", {"Two", {}, {}}}, {"D", {"Two", {}, {}}}};
+    EXPECT_THAT(StoryWalk(busy).LostHandOns("A"),
+                testing::ElementsAre("D was handed on to thread Two while it ran another, and never ran"));
+}
+
+}  // namespace
+}  // namespace brinehold
