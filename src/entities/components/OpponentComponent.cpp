@@ -67,14 +67,30 @@ SkillBoost FindBoost(IBattleableShip& ship, CrewSkillType type, const CrewFusion
     throw ArgumentError("The crew skill type " + std::to_string(static_cast<int>(type)) + " is out of range");
 }
 
+// A rival's crew comes from another player's game, which may know sailors and skills that ours does not. Such a
+// sailor or skill adds nothing, so that the rest of the rival's ship, and of the zone it sails in, still appears.
+void ReportUnknownCrew(const std::string& what, const std::string& id) {
+    ErrorReporting::RecordException("[PvP] Opponent Crew Unknown.",
+                                    "Unknown " + what + " " + id + " in a rival's crew");
+}
+
 void AddCrewBoosts(IBattleableShip& ship, const RuntimePlayerCrewMemberData& member) {
     const Injected<DataProviderSystem> data;
-    const int starLevel = Numbers::RoundToInt(data->GetCrewMemberData(member.id)->starLevel);
-    const Ref<CrewFusionData> fusion = data->GetCrewFusionDataByStarLevel(starLevel);
+    const Ref<CrewMemberData> sailor = data->GetCrewMemberData(member.id);
+    const Ref<CrewFusionData> fusion =
+        sailor ? data->GetCrewFusionDataByStarLevel(Numbers::RoundToInt(sailor->starLevel)) : nullptr;
+    if (!fusion) {
+        ReportUnknownCrew("crew member", member.id);
+        return;
+    }
     ship.HpFlatBoost += static_cast<float>(member.fusionLevel * fusion->bonusHpFlat);
 
     for (const std::string& skillId : member.skills) {
         const Ref<CrewSkillData> skill = data->GetCrewSkill(skillId);
+        if (!skill) {
+            ReportUnknownCrew("crew skill", skillId);
+            continue;
+        }
         const SkillBoost boost = FindBoost(ship, skill->type, *fusion);
         const float value = CrewService::CalculateBuffedValue(skill->value, boost.fusionBonus, member.fusionLevel);
         if (skill->isPercentage) {

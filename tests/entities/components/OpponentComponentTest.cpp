@@ -59,5 +59,30 @@ TEST_F(OpponentComponentTest, AnEmptyPlaceInARivalsEquipmentIsReportedAndLeftOut
     EXPECT_EQ(reports.Take("[PvP] Opponent Equipment Null.: Null equipment for opponent rival"), 1);
 }
 
+TEST_F(OpponentComponentTest, SailorsAndSkillsThatThisGameDoesNotKnowAreReportedAndAddNothing) {
+    GiveTable<CrewMembersDataRoot>(Constants::DB_KEY_CREW_MEMBERS_DATA_ROOT,
+                                   R"([{"objectId":"gunner","starLevel":2}])");
+    GiveTable<CrewFusionDataRoot>(Constants::DB_KEY_CREW_FUSION_ROOT_DATA, R"([{"starLevel":2,"bonusHpFlat":5}])");
+    GiveTable<CrewSkillDataRoot>(Constants::DB_KEY_CREW_SKILL_DATA_ROOT,
+                                 R"([{"id":"tough","type":"Resist","value":3}])");
+    const auto sailor = [](const std::string& id, std::vector<std::string> skills) {
+        const auto member = MakeRef<RuntimePlayerCrewMemberData>();
+        member->id = id;
+        member->skills = std::move(skills);
+        member->fusionLevel = 1;
+        return member;
+    };
+    OpponentComponent opponent{.runtimeProfileData = MakeRef<RuntimeProfileData>()};
+    opponent.runtimeProfileData->crewMembers = {sailor("stranger", {"tough"}), sailor("gunner", {"secret", "tough"})};
+    const auto hull = MakeRef<ZoneObjectStatsData>(ZoneObjectStatsData{.hp = 100, .hpCap = 200});
+
+    opponent.UpdateStats(hull, nullptr, nullptr, nullptr, 1);
+
+    EXPECT_EQ(opponent.ArmorFlatBoost, 3);
+    EXPECT_EQ(opponent.MaxHp, 105);
+    EXPECT_EQ(reports.Take("[PvP] Opponent Crew Unknown.: Unknown crew member stranger in a rival's crew"), 1);
+    EXPECT_EQ(reports.Take("[PvP] Opponent Crew Unknown.: Unknown crew skill secret in a rival's crew"), 1);
+}
+
 }  // namespace
 }  // namespace brinehold
