@@ -116,10 +116,16 @@ int ObjectHPDestructionSystem::AliveCount() const {
 
 ObjectHPDestructionSystem::MissionEvents ObjectHPDestructionSystem::GetMissionEvents(const Ref<GameEntity>& entity) {
     using CombatRules::SpecialtyTask;
-    const std::string id = entity->objectId();
     const bool isStronghold = entity->typeId() == "stronghold";
-    const SpecialtyTask kind = isStronghold ? SpecialtyTask::DefeatFort : SpecialtyTask::DestroyShips;
-    MissionEvents events{{isStronghold ? TaskType::DefeatFort : TaskType::DestroyShipsAny, id}};
+    MissionEvents events{{isStronghold ? TaskType::DefeatFort : TaskType::DestroyShipsAny, entity->objectId()}};
+    const MissionEvents specialties =
+        SpecialtyEvents(entity, isStronghold ? SpecialtyTask::DefeatFort : SpecialtyTask::DestroyShips);
+    events.insert(events.end(), specialties.begin(), specialties.end());
+    return events;
+}
+
+ObjectHPDestructionSystem::MissionEvents ObjectHPDestructionSystem::SpecialtyEvents(const Ref<GameEntity>& entity,
+                                                                                    CombatRules::SpecialtyTask kind) {
     const ShipEquipmentComponent& equipment = entity->shipEquipment();
     const auto has = [&](EquipmentSpecialtyType specialty) {
         const bool weapon =
@@ -127,10 +133,11 @@ ObjectHPDestructionSystem::MissionEvents ObjectHPDestructionSystem::GetMissionEv
         const bool armor = !equipment.Armors.empty() && equipment.Armors.front()->EquipmentData->specialty == specialty;
         return weapon || armor;
     };
+    MissionEvents events;
     for (const EquipmentSpecialtyType specialty :
          {EquipmentSpecialtyType::Blast, EquipmentSpecialtyType::Impact, EquipmentSpecialtyType::Pierce}) {
         if (has(specialty)) {
-            events.emplace_back(CombatRules::TaskFor(kind, specialty), id);
+            events.emplace_back(CombatRules::TaskFor(kind, specialty), entity->objectId());
         }
     }
     return events;

@@ -8,6 +8,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ecs/Systems.h"
 #include "platform/inject/Injected.h"
+#include "sea/combat/CombatRules.h"
 
 namespace brinehold {
 
@@ -32,6 +33,8 @@ public:
     int AliveCount() const;
     /// The tasks that sinking this ship or fort counts for.
     static MissionEvents GetMissionEvents(const Ref<GameEntity>& entity);
+    /// A ship's specialties by its first weapon and first armour, each as the event of `kind` for that specialty.
+    static MissionEvents SpecialtyEvents(const Ref<GameEntity>& entity, CombatRules::SpecialtyTask kind);
     static void DispatchEvents(const MissionEvents& events);
 
 protected:

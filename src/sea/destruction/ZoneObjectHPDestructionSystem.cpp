@@ -33,11 +33,8 @@ void ZoneObjectHPDestructionSystem::HandleDestruction(const Ref<GameEntity>& ent
         TaskEvents::Dispatch(DestroyZoneFighterShips, objectId);
     }
     if (entity->hasShipEquipment()) {
-        for (const auto& event : GetMissionEvents(entity)) {
-            if (event.first != DestroyShipsAny && event.first != DefeatFort) {
-                TaskEvents::Dispatch(event.first, event.second);
-            }
-        }
+        // At sea everything armed counts as a ship, a fort included.
+        DispatchEvents(SpecialtyEvents(entity, CombatRules::SpecialtyTask::DestroyShips));
     }
     GiveCrewExperience(entity);
 }

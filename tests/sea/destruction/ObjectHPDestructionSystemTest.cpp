@@ -5,6 +5,7 @@
 #include "platform/core/Variant.h"
 #include "sea/destruction/FortArenaHPDestructionSystem.h"
 #include "sea/destruction/SkirmishHPDestructionSystem.h"
+#include "sea/destruction/ZoneObjectHPDestructionSystem.h"
 #include "support/EventRecorder.h"
 #include "support/sea/SeaCombatTest.h"
 #include "ui/gui/GUIService.h"
@@ -41,6 +42,17 @@ TEST_F(ObjectHPDestructionSystemTest, AStrongholdCountsForTheSpecialtiesOfItsFir
     EXPECT_THAT(tasks,
                 testing::ElementsAre(TaskType::DefeatFort, TaskType::DefeatFortBlast, TaskType::DefeatFortPierce));
     EXPECT_EQ(events.at(0).second, "raider");
+}
+
+TEST_F(ObjectHPDestructionSystemTest, AtSeaAnArmedFortCountsAsASunkShipOfItsSpecialties) {
+    const Ref<GameEntity> fort = Ship("raider");
+    fort->SetTypeId("stronghold");
+    fort->zoneObjectStats().Hp = 0;
+    EventRecorder<Variant> ships{TaskEvents::IdOf(TaskType::DestroyShipsBlast)};
+    EventRecorder<Variant> forts{TaskEvents::IdOf(TaskType::DefeatFortBlast)};
+    Started<ZoneObjectHPDestructionSystem>().Execute();
+    EXPECT_EQ(ships.ids.size(), 1u);
+    EXPECT_TRUE(forts.ids.empty());
 }
 
 TEST_F(ObjectHPDestructionSystemTest, AnArenaLostInTheFrameOfItsLastKillStaysLost) {
