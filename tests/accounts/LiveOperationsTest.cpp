@@ -107,12 +107,13 @@ TEST_F(LiveOperationsTest, SegmentsChangeOnlyWithASignedAnswer) {
 TEST_F(LiveOperationsTest, TheCrossGameIdIsAskedForUntilItIsKnown) {
     Answer("/halvorn", R"({"someone": {"18": "x"}})");
     Answer("/halvorn", "{\"" + user->GetUserId() + R"(": {"50": "x"}})");
-    for (int call = 0; call < 4; ++call) {
+    Answer("/halvorn", "{\"" + user->GetUserId() + R"(": {"18": ""}})");
+    for (int call = 0; call < 5; ++call) {
         hxids->GetHXID(Note("yes"), Note("no"));
         Settle();
     }
-    EXPECT_THAT(outcomes, ElementsAre("no", "no", "yes", "yes"));
-    EXPECT_EQ(peers.Requests("/halvorn").size(), 3u);
+    EXPECT_THAT(outcomes, ElementsAre("no", "no", "no", "yes", "yes"));
+    EXPECT_EQ(peers.Requests("/halvorn").size(), 4u);
     EXPECT_EQ(analytics->events.at("link_id").size(), 1u);
 }
 

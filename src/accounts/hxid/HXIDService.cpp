@@ -61,10 +61,12 @@ std::string HXIDService::StoredId() const {
 bool HXIDService::TakeIdFrom(const std::string& body) {
     const JsonValue answer = JsonValue::TryParse(body).value_or(JsonValue());
     const JsonValue& mapped = answer.Get(userService->GetUserId()).Get(ToText(NetworkIdHalvorn));
-    if (!mapped.IsString() && !mapped.IsNumber()) {
+    // An empty id would be stored as no id at all, and the caller would go on without one while told it has one.
+    const std::string id = mapped.IsString() || mapped.IsNumber() ? mapped.ToString() : "";
+    if (id.empty()) {
         return false;
     }
-    hxid = mapped.ToString();
+    hxid = id;
     persistenceService->SetString(PersistencyHxidKey, hxid, /*flush=*/true);
     // Tracking throws while the game is in the background, and the start is waiting for this answer.
     Guarded([&] {
