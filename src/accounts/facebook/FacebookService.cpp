@@ -16,6 +16,7 @@
 #include "framework/services/ServiceLocator.h"
 #include "platform/core/Application.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Lists.h"
 #include "platform/json/JsonValue.h"
 #include "platform/net/Network.h"
 #include "platform/vendors/FacebookSdk.h"
@@ -25,10 +26,6 @@ namespace {
 
 FacebookSdk& Sdk() {
     return Slot<FacebookSdk>();
-}
-
-bool Contains(const std::vector<std::string>& list, const std::string& item) {
-    return std::ranges::find(list, item) != list.end();
 }
 
 }  // namespace
@@ -127,7 +124,7 @@ std::vector<std::string> FacebookService::GetLimitedLoginAwarePermissions(
     }
     std::vector<std::string> allowed;
     for (const std::string& permission : *permissions) {
-        if (Contains(_limitedLoginAllowedPermissions, permission)) {
+        if (Lists::Contains(_limitedLoginAllowedPermissions, permission)) {
             allowed.push_back(permission);
         } else {
             logger->Warn(Format("{0} permission removed from your requesting list due to limited login", permission));
@@ -257,13 +254,14 @@ std::optional<std::string> FacebookService::GetUserId() {
 bool FacebookService::HasPermissions(const std::string& permission) {
     if (!IsLimitedLoginActive()) {
         const auto& token = Sdk().CurrentAccessToken();
-        return token && Contains(token->permissions, permission);
+        return token && Lists::Contains(token->permissions, permission);
     }
     if (permission == FacebookServiceConsts::PublicProfile) {
         const auto& profile = Sdk().CurrentProfile();
         return profile && !profile->name.empty();
     }
-    return Contains(_currentReadPermissions, permission) || Contains(_currentPublishPermissions, permission);
+    return Lists::Contains(_currentReadPermissions, permission) ||
+           Lists::Contains(_currentPublishPermissions, permission);
 }
 
 // ---- The own profile and friends ----
