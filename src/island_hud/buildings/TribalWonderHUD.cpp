@@ -41,8 +41,6 @@ namespace brinehold {
 
 REGISTER_SCRIPT(TribalWonderHUD);
 
-namespace {}  // namespace
-
 void TribalWonderHUD::Awake() {
     OrderListExpandHUD::Awake();
     questRewardViewPresenters.clear();

@@ -1,7 +1,5 @@
 #include "island_hud/chests/LockedObjectContentViewPresenters.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "app/base/sprites/SpriteAtlasService.h"
@@ -11,6 +9,8 @@
 #include "data/records/equipment/EquipmentData.h"
 #include "data/records/island/GridObjectData.h"
 #include "platform/core/EnumNames.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Image.h"
@@ -20,14 +20,6 @@ namespace brinehold {
 REGISTER_SCRIPT(LockedObjectContentViewPresenter);
 REGISTER_SCRIPT(EquipmentLockedObjectContentViewPresenter);
 REGISTER_SCRIPT(CrewLockedObjectContentViewPresenter);
-
-namespace {
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
-}
-
-}  // namespace
 
 void LockedObjectContentViewPresenter::Setup(const std::string& objectId) {
     const Ref<GridObjectData> data = dataProviderSystem->GetGridObjectData(objectId);
@@ -42,7 +34,7 @@ void EquipmentLockedObjectContentViewPresenter::Setup(const EquipmentData& equip
         return;
     }
     for (const auto& [rarity, colour] : dataProviderSystem->GetGameConfig()->rarityColor) {
-        if (!SameNameIgnoringCase(EnumName(rarity), EnumName(equipmentData.rarity))) {
+        if (!Strings::EqualsIgnoreCase(EnumName(rarity), EnumName(equipmentData.rarity))) {
             continue;
         }
         if (const auto parsed = Color::TryParse(colour)) {
@@ -57,7 +49,7 @@ void CrewLockedObjectContentViewPresenter::Setup(const std::string& crewMemberOb
     int shownStars = 0;
     if (member) {
         icon->SetSprite(spriteAtlasService->GetSprite(member->icon));
-        shownStars = static_cast<int>(member->starLevel);
+        shownStars = Numbers::TruncateToInt(member->starLevel);
     }
     for (std::size_t index = 0; index < stars.size(); ++index) {
         stars.at(index)->SetActive(static_cast<int>(index) < shownStars);

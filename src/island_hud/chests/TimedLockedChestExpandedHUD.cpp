@@ -12,6 +12,8 @@
 #include "entities/components/ObjectComponents.h"
 #include "entities/factory/FactorySteps.h"
 #include "island_hud/OutOfCurrency.h"
+#include "island_hud/speed_up/SpeedUpTypeDetails.h"
+#include "island_hud/speed_up/SpeedUpTypeHelper.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
@@ -75,12 +77,9 @@ void TimedLockedChestExpandedHUD::OnSpeedUp() {
     }
     runtimeCurrencyDataService->SpendHC(price);
     TimedCommandComponent& timer = entity->timedCommand();
-    timer.remainingTime *= 0.5f;
-    if (timer.remainingTime < SHORTEST_HALVED_TIME) {
-        timer.remainingTime = -1;
-    }
-    GameUtils::FlashUI(&GetNode(), 0.5f);
-    AnalyticTracker::TrackSpendHC("halve_time", price, "time", entity->objectId());
+    timer.remainingTime = HalveSpeedUpTypeDetails::Halved(timer.remainingTime);
+    GameUtils::FlashUI(&GetNode(), SpeedUpTypeHelper::SPEED_UP_FLASH_LERP_LENGTH);
+    AnalyticTracker::TrackSpendHC("halve_time", price, SpeedUpTypeHelper::DEFAULT_TRACKED_ITEM, entity->objectId());
     UpdateHUD();
 }
 

@@ -14,8 +14,6 @@ struct GameConfig;
 class TimedLockedChestExpandedHUD : public LockedChestCard {
 public:
     static constexpr char ORIGIN_SCREEN[] = "timed_locked_chest_expanded_hud";
-    /// A halving that would leave less than this ends the timer.
-    static constexpr float SHORTEST_HALVED_TIME = 31;
 
     void Setup(const std::string& hudId, const Ref<GameEntity>& owner) override;
     void OnScreen() override;

@@ -11,6 +11,7 @@
 #include "entities/components/OrderListComponent.h"
 #include "island_hud/converters/ConverterHudPresenterHelper.h"
 #include "platform/core/Format.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/animation/Animator.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Image.h"
@@ -72,13 +73,8 @@ void ConverterHudPresenter::InfoButtonHandler() {
 }
 
 std::string ConverterHudPresenter::GetDescription(const GridObjectData& resourceGridObjectData) const {
-    std::string text = Localization::Translate("GridObjectsDescription/" + resourceGridObjectData.objectId);
-    const std::size_t marker = text.find(Constants::TEXT_UNIT_VALUE);
-    if (marker != std::string::npos) {
-        text.replace(marker, std::char_traits<char>::length(Constants::TEXT_UNIT_VALUE),
-                     std::to_string(resourceAmount));
-    }
-    return text;
+    return Strings::Replace(Localization::Translate("GridObjectsDescription/" + resourceGridObjectData.objectId),
+                            Constants::TEXT_UNIT_VALUE, std::to_string(resourceAmount));
 }
 
 }  // namespace brinehold

@@ -24,8 +24,6 @@ namespace brinehold {
 
 REGISTER_SCRIPT(IslandResourceGeneratorHudPresenter);
 
-namespace {}  // namespace
-
 void IslandResourceGeneratorHudPresenter::Awake() {
     OrderListExpandHUD::Awake();
     equipmentUpgradeStatViewPresenters.clear();

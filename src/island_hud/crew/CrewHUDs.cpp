@@ -41,8 +41,6 @@ namespace brinehold {
 REGISTER_SCRIPT(CrewHUD);
 REGISTER_SCRIPT(CrewFusionHUD);
 
-namespace {}  // namespace
-
 void CrewHUD::Awake() {
     HUD_Object::Awake();
     crewBoostInfoViewPresenters.clear();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analytics/AnalyticTracker.h"
+#include "analytics/errors/ErrorReporting.h"
 #include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/dispatch/CommandRecords.h"
@@ -58,6 +59,13 @@ const CrewHarvest* HarvestOf(const GameEntity& pirate) {
 void CrewMemberHUD::Awake() {
     HUD_Object::Awake();
     HireButton->onClick.Add(this, [this] { HireEntity(); });
+    for (const Handle<Node>& look : stateLooks) {
+        if (const auto state = TryParseEnum<CrewState>(look->name)) {
+            states.push_back({*state, look});
+        } else {
+            ErrorReporting::RecordException("CrewMemberHUD", "No crew state is named " + look->name);
+        }
+    }
 }
 
 int CrewMemberHUD::StateOfEntity() const {
@@ -83,13 +91,12 @@ void CrewMemberHUD::CleanUp() {
 }
 
 void CrewMemberHUD::ShowState() {
-    const std::string shown = currentStateId >= 0 ? EnumName(static_cast<CrewState>(currentStateId)) : "";
-    for (const Handle<Node>& look : states) {
-        look->SetActive(false);
+    for (const CrewHUDState& look : states) {
+        look.enable->SetActive(false);
     }
-    for (const Handle<Node>& look : states) {
-        if (look->name == shown) {
-            look->SetActive(true);
+    for (const CrewHUDState& look : states) {
+        if (static_cast<int>(look.state) == currentStateId) {
+            look.enable->SetActive(true);
         }
     }
     if (currentStateId == static_cast<int>(CrewState::Harvest) && entity) {

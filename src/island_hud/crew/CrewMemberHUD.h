@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "entities/hud/HUD_Object.h"
 #include "platform/inject/Injected.h"
@@ -24,6 +25,13 @@ class SpriteAtlasService;
 class Text;
 class TutorialService;
 struct CrewMemberData;
+enum class CrewState;
+
+/// The look that the HUD shows while its pirate is in one state.
+struct CrewHUDState {
+    CrewState state;
+    Handle<Node> enable;
+};
 
 /// The HUD of a pirate walking on an island: a look for each thing the pirate does, with their name, stars, age and
 /// work, and, until hired, their price and the button that hires them.
@@ -61,7 +69,8 @@ private:
     Child<Image> harvestFillImage{this, "harvestFillImage"};
     ChildList<Node> workerIconContainer{this, "workerIconContainer"};
     /// One look for each of the crew's states, each node named as its state; the template lists them.
-    ChildList<Node> states{this, "states"};
+    ChildList<Node> stateLooks{this, "states"};
+    std::vector<CrewHUDState> states;
 
     Injected<RuntimeCurrencyDataService> runtimeCurrencyDataService;
     Injected<RuntimeShipDataService> runtimeShipDataService;

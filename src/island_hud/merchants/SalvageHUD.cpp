@@ -1,7 +1,6 @@
 #include "island_hud/merchants/SalvageHUD.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "analytics/AnalyticTracker.h"
@@ -27,6 +26,7 @@
 #include "online_ui/pvp/PvpEquipmentCardViewPresenter.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Format.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/controls/Button.h"
@@ -39,11 +39,6 @@ namespace brinehold {
 REGISTER_SCRIPT(SalvageHUD);
 
 namespace {
-
-std::string Lowered(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 bool SameRecord(const Ref<RuntimeShipEquipmentData>& record, const std::string& id, std::uint64_t uniqueId) {
     return record && record->Id == id && record->UniqueId == uniqueId;
@@ -186,7 +181,7 @@ void SalvageHUD::CompleteSalvage() {
         delay += spawnDelay;
     }
     AnalyticTracker::TrackWeapon("salvage", runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId, objectId,
-                                 level, "", rewardTypeData, Lowered(EnumName(equipmentData->rarity)));
+                                 level, "", rewardTypeData, Strings::ToLower(EnumName(equipmentData->rarity)));
     tutorialService->Notify("salvage?" + equipmentData->id);
     GameUtils::DelayedCall(this, RECORD_CLEAN_UP_DELAY, [this, objectId, uniqueId, yard = entity] {
         // By now the HUD may be showing the offer for the next piece, which must stay.

@@ -24,15 +24,15 @@ REGISTER_SCRIPT(CrewEvolvableItemViewPresenter);
 namespace {
 
 /// The skill's value with the bonus of the member's fusion level, as the crew screens show it.
-std::string BuffedText(DataProviderSystem& dataProvider, const CrewSkillData& skill,
-                       const RuntimePlayerCrewMemberData& member, const Ref<CrewSkillData>& skillRef) {
+std::string BuffedText(DataProviderSystem& dataProvider, const Ref<CrewSkillData>& skill,
+                       const RuntimePlayerCrewMemberData& member) {
     const Ref<CrewMemberData> data = dataProvider.GetCrewMemberData(member.id);
     const Ref<CrewFusionData> fusion =
         dataProvider.GetCrewFusionDataByStarLevel(Numbers::RoundToInt(data ? data->starLevel : 0));
     // A star level without a fusion row gives no bonus.
     const float value =
-        fusion ? CrewService::CalculateBuffedValueForSkill(skillRef, fusion, member.fusionLevel) : skill.value;
-    return CrewSkillTexts::ValueText(skill, value);
+        fusion ? CrewService::CalculateBuffedValueForSkill(skill, fusion, member.fusionLevel) : skill->value;
+    return CrewSkillTexts::ValueText(*skill, value);
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ std::string BuffedText(DataProviderSystem& dataProvider, const CrewSkillData& sk
 void CrewCardBoostInfoViewPresenter::Setup(const Ref<CrewSkillData>& skill,
                                            const Ref<RuntimePlayerCrewMemberData>& member) {
     icon->SetSprite(spriteAtlasService->GetSprite(dataProviderSystem->GetCrewSkillSettings(skill->type).icon));
-    valueText->SetText(BuffedText(*dataProviderSystem, *skill, *member, skill));
+    valueText->SetText(BuffedText(*dataProviderSystem, skill, *member));
 }
 
 void CrewCardBoostInfoIconViewPresenter::Setup(const Ref<CrewSkillData>& skill) {
@@ -52,7 +52,7 @@ void CrewBoostInfoViewPresenter::Setup(const Ref<CrewSkillData>& skill,
     const CrewSkillSettings settings = dataProviderSystem->GetCrewSkillSettings(skill->type);
     icon->SetSprite(spriteAtlasService->GetSprite(settings.icon));
     nameText->SetText(Localization::Translate(settings.name));
-    valueText->SetText(BuffedText(*dataProviderSystem, *skill, *member, skill));
+    valueText->SetText(BuffedText(*dataProviderSystem, skill, *member));
 }
 
 void CrewEvolvableItemViewPresenter::Setup(const Ref<Sprite>& sprite) {

@@ -18,8 +18,6 @@ namespace brinehold {
 
 REGISTER_SCRIPT(BlackMarketItemViewPresenter);
 
-namespace {}  // namespace
-
 void BlackMarketItemViewPresenter::Setup(const Ref<BlackMarketItem>& shown, int reputation, BuyAction onBuy) {
     item = shown;
     buyAction = std::move(onBuy);

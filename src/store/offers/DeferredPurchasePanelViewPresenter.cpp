@@ -8,8 +8,6 @@ namespace brinehold {
 
 REGISTER_SCRIPT(DeferredPurchasePanelViewPresenter);
 
-namespace {}  // namespace
-
 void DeferredPurchasePanelViewPresenter::Awake() {
     okButton->onClick.Add(this,
                           [this] { guiService->ClosePanelView(Constants::PANEL_ID_DEFERRED_PURCHASE_INFORMATION); });

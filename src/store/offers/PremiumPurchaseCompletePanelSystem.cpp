@@ -17,8 +17,6 @@
 
 namespace brinehold {
 
-namespace {}  // namespace
-
 void PremiumPurchaseCompletePanelSystem::Initialize() {
     panelView = guiService->GetPanelView(Constants::PANEL_ID_PREMIUM_PURCHASE_COMPLETE);
     if (!panelView) {

@@ -12,8 +12,6 @@ namespace brinehold {
 
 REGISTER_SCRIPT(NoSoftCurrencyExplainedViewPresenter);
 
-namespace {}  // namespace
-
 void NoSoftCurrencyExplainedViewPresenter::Awake() {
     NoCurrencyConfirmationPanelViewPresenter::Awake();
     goToShopButton->onClick.Add(this, [this] { OnGoToShopButton(); });

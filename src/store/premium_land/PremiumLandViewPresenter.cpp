@@ -20,8 +20,6 @@ namespace brinehold {
 
 REGISTER_SCRIPT(PremiumLandViewPresenter);
 
-namespace {}  // namespace
-
 void PremiumLandViewPresenter::Awake() {
     closeButton->onClick.Add(this, [this] { OnClose(); });
     purchaseButton->onClick.Add(this, [this] { OnPurchase(); });
