@@ -1,6 +1,7 @@
 #include "analytics/client/GA.h"
 #include "analytics/client/GAConfig.h"
 #include "analytics/client/GAnalytics.h"
+#include "analytics/client/HttpAdapter.h"
 #include "analytics/client/OnceOnlyEvents.h"
 #include "framework/persistence/PersistencyService.h"
 #include "framework/persistence/PreferencesAdapter.h"
@@ -122,6 +123,17 @@ TEST_F(AnalyticsClientTest, OnlyTheExactAnswerOkCounts) {
     EXPECT_EQ(peers.Requests("/analytics").size(), names.size() + 3);
     EXPECT_EQ(names.at(0), "i");
     EXPECT_EQ(sink.Payloads("again").back()["o"], "0");
+}
+
+TEST(AnalyticsUploadTest, TheCodeIsTheThreeDigitsThatFollowTheProtocol) {
+    const std::vector<std::pair<std::string, int>> cases{
+        {"HTTP/1.1 500 Internal Server Error", 500}, {"HTTP/2.0 404", 404}, {"HTTP/10.12 2001", 200},
+        {"", 0}, {"HTTP/1.1 50 Short", 0}, {"HTTP/1.1 +50", 0}, {"HTTP/1 200", 0}, {"http/1.1 200", 0},
+        {"HTTP/1.1  200", 0},
+    };
+    for (const auto& [statusLine, code] : cases) {
+        EXPECT_EQ(HttpAdapter::GetStatusCode({.statusLine = statusLine}), code) << statusLine;
+    }
 }
 
 TEST_F(AnalyticsClientTest, AnotherThreadWaitsForTheFrameThatTracksItsEvent) {

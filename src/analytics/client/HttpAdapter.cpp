@@ -1,6 +1,6 @@
 #include "analytics/client/HttpAdapter.h"
 
-#include <cstdio>
+#include <string_view>
 #include <utility>
 
 #include "analytics/AnalyticsLogger.h"
@@ -11,6 +11,24 @@
 
 namespace brinehold::analytics {
 namespace {
+
+/// Takes `count` digits from the front of `rest`, or any number of them but at least one when `count` is 0.
+std::string_view TakeDigits(std::string_view& rest, std::size_t count = 0) {
+    std::size_t length = 0;
+    while (length < rest.size() && (count == 0 || length < count) && rest[length] >= '0' && rest[length] <= '9') {
+        ++length;
+    }
+    const bool complete = count == 0 ? length > 0 : length == count;
+    const std::string_view digits = complete ? rest.substr(0, length) : std::string_view();
+    rest.remove_prefix(complete ? length : rest.size());
+    return digits;
+}
+
+bool TakeText(std::string_view& rest, std::string_view text) {
+    const bool found = rest.starts_with(text);
+    rest.remove_prefix(found ? text.size() : rest.size());
+    return found;
+}
 
 Routine Upload(HttpRequest request, Action<> onSuccess, Action<> onFailure) {
     const HttpResponse response = co_await Http::Send(std::move(request));
@@ -29,8 +47,16 @@ Routine Upload(HttpRequest request, Action<> onSuccess, Action<> onFailure) {
 HttpAdapter::HttpAdapter(Handle<ISceneAdapter> sceneAdapter) : sceneAdapter(std::move(sceneAdapter)) {}
 
 int HttpAdapter::GetStatusCode(const HttpResponse& www) {
-    int code = 0;
-    return std::sscanf(www.statusLine.c_str(), "HTTP/%*[0-9].%*[0-9] %3d", &code) == 1 ? code : 0;
+    // The status line starts "HTTP/<major>.<minor> <three digits>"; whatever else it holds gives no code.
+    std::string_view rest = www.statusLine;
+    const bool version = TakeText(rest, "HTTP/") && !TakeDigits(rest).empty() && TakeText(rest, ".") &&
+                         !TakeDigits(rest).empty() && TakeText(rest, " ");
+    const std::string_view code = version ? TakeDigits(rest, 3) : std::string_view();
+    int value = 0;
+    for (const char digit : code) {
+        value = value * 10 + (digit - '0');
+    }
+    return value;
 }
 
 void HttpAdapter::SendEvent(const GAConfig& config, const Event& anEvent, Action<> onSuccess, Action<> onFailure) {
