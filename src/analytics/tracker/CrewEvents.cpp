@@ -74,11 +74,11 @@ void AnalyticTracker::TrackCrewFuseConfirmed(String targetCrewId, String fusionL
 }
 
 void AnalyticTracker::TrackCrewFuseBuildingClicked() {
-    SendEvent("crew_fuse", {{"type", "click_from_building"}});
+    Attempt([] { SendEvent("crew_fuse", {{"type", "click_from_building"}}); });
 }
 
 void AnalyticTracker::TrackCrewFuseFromManagement() {
-    SendEvent("crew_fuse", {{"type", "click_from_panel"}});
+    Attempt([] { SendEvent("crew_fuse", {{"type", "click_from_panel"}}); });
 }
 
 void AnalyticTracker::TrackDepots(String type, String objectId, int crewMembersInDepot, int totalCrewStars,

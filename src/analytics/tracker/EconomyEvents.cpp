@@ -113,11 +113,13 @@ void AnalyticTracker::TrackInventory(const Amounts& amountChangedByItemTypes, St
 }
 
 void AnalyticTracker::TrackUse(String itemId, String levelId, const std::optional<Amounts>& rewards) {
-    AnalyticsParameters event{{"item_id", itemId}, {"level_id", levelId}};
-    if (rewards) {
-        event.Add("rewards", NumberedRewards(*rewards));
-    }
-    SendEvent("use", event);
+    tracker::Attempt([&] {
+        AnalyticsParameters event{{"item_id", itemId}, {"level_id", levelId}};
+        if (rewards) {
+            event.Add("rewards", NumberedRewards(*rewards));
+        }
+        SendEvent("use", event);
+    });
 }
 
 void AnalyticTracker::TrackResourceGenerator(String type, int level, int production, int capacity, int collected) {

@@ -95,7 +95,7 @@ void AnalyticTracker::SetOccupiedGridCells(int count) {
 
 void AnalyticTracker::TrackGridItems(String levelId, bool reset) {
     if (const Tallies* tallies = RunningTallies()) {
-        SendEvent("grid_item_list", Describe(levelId, *tallies));
+        tracker::Attempt([&] { SendEvent("grid_item_list", Describe(levelId, *tallies)); });
     }
     if (reset) {
         ResetGridItemTrackers();

@@ -32,24 +32,28 @@ void SendQuestFunnel(const std::string& type, const AnalyticsParameters& known) 
 }  // namespace
 
 void AnalyticTracker::TrackChest(String type, String levelId, String itemId, const std::vector<Loot>& rewardsList) {
-    SendEvent("chest",
-              {{"type", type}, {"level_id", levelId}, {"item_id", itemId}, {"rewards", RewardTotals(rewardsList)}});
+    Attempt([&] {
+        SendEvent("chest",
+                  {{"type", type}, {"level_id", levelId}, {"item_id", itemId}, {"rewards", RewardTotals(rewardsList)}});
+    });
 }
 
 void AnalyticTracker::TrackWeapon(String type, String levelId, String itemId, int itemLevel, String source,
                                   const std::optional<Amounts>& salvageResults, String itemRarity) {
-    AnalyticsParameters event{{"type", type},
-                              {"level_id", levelId},
-                              {"item_id", itemId},
-                              {"item_level", ToText(itemLevel)},
-                              {"source", source}};
-    if (salvageResults) {
-        event.Add("salvage_result", tracker::JsonText(*salvageResults));
-    }
-    if (!itemRarity.empty()) {
-        event.Add("item_rarity", itemRarity);
-    }
-    SendEvent("weapon", event);
+    Attempt([&] {
+        AnalyticsParameters event{{"type", type},
+                                  {"level_id", levelId},
+                                  {"item_id", itemId},
+                                  {"item_level", ToText(itemLevel)},
+                                  {"source", source}};
+        if (salvageResults) {
+            event.Add("salvage_result", tracker::JsonText(*salvageResults));
+        }
+        if (!itemRarity.empty()) {
+            event.Add("item_rarity", itemRarity);
+        }
+        SendEvent("weapon", event);
+    });
 }
 
 void AnalyticTracker::TrackChestMission(String type, String category, String chestMissionId, String reward,
@@ -70,12 +74,14 @@ void AnalyticTracker::TrackChestMission(String type, String category, String che
 
 void AnalyticTracker::TrackQuest(String type, String chapterId, String questId, String taskId, int progress,
                                  const std::vector<Loot>& rewardsList) {
-    SendEvent("chapter", {{"type", type},
-                          {"chapter_id", chapterId},
-                          {"quest_id", questId},
-                          {"task_id", taskId},
-                          {"progress", ToText(progress)},
-                          {"rewards", RewardTotals(rewardsList)}});
+    Attempt([&] {
+        SendEvent("chapter", {{"type", type},
+                              {"chapter_id", chapterId},
+                              {"quest_id", questId},
+                              {"task_id", taskId},
+                              {"progress", ToText(progress)},
+                              {"rewards", RewardTotals(rewardsList)}});
+    });
 }
 
 void AnalyticTracker::TrackQuest(String type, TaskType taskType, String questName, String questId, int gems, int xp,
@@ -118,7 +124,7 @@ void AnalyticTracker::TrackTutorial(String id, int stepIndex) {
 }
 
 void AnalyticTracker::TrackProfile(String step, String name, String details) {
-    SendEvent("profile", {{"step", step}, {"name", name}, {"details", details}});
+    Attempt([&] { SendEvent("profile", {{"step", step}, {"name", name}, {"details", details}}); });
 }
 
 void AnalyticTracker::SendTaskEvent(String type, String task_id, String reward, int amount) {
