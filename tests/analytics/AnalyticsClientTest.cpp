@@ -127,8 +127,14 @@ TEST_F(AnalyticsClientTest, OnlyTheExactAnswerOkCounts) {
 
 TEST(AnalyticsUploadTest, TheCodeIsTheThreeDigitsThatFollowTheProtocol) {
     const std::vector<std::pair<std::string, int>> cases{
-        {"HTTP/1.1 500 Internal Server Error", 500}, {"HTTP/2.0 404", 404}, {"HTTP/10.12 2001", 200},
-        {"", 0}, {"HTTP/1.1 50 Short", 0}, {"HTTP/1.1 +50", 0}, {"HTTP/1 200", 0}, {"http/1.1 200", 0},
+        {"HTTP/1.1 500 Internal Server Error", 500},
+        {"HTTP/2.0 404", 404},
+        {"HTTP/10.12 2001", 200},
+        {"", 0},
+        {"HTTP/1.1 50 Short", 0},
+        {"HTTP/1.1 +50", 0},
+        {"HTTP/1 200", 0},
+        {"http/1.1 200", 0},
         {"HTTP/1.1  200", 0},
     };
     for (const auto& [statusLine, code] : cases) {
