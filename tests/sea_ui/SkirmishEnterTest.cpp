@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/base/Constants.h"
 #include "data/records/AllTables.h"
 #include "data/records/save/RuntimeShipData.h"
@@ -44,6 +46,21 @@ TEST_F(SkirmishEnterTest, TheChancesOfNestedTablesAddUpAndStartAfreshEachTime) {
     EXPECT_EQ(player.TextOf("hcDropRates"), "8%");
     EXPECT_EQ(player.TextOf("scDropRates"), "25%");
     EXPECT_FALSE(player.Sees("crewRates/SkirmishCrewDropRateViewPresenter"));
+
+    // Half the rolls give a deckhand of three stars: a third of that share, cut to one decimal, on the third row.
+    AddRows<CrewMembersDataRoot>("crew_members_data",
+                                 R"([{"objectId": "mate", "tierId": "deckhands", "starLevel": 3}])");
+    AddRows<LootDataRoot>("loot_data",
+                          R"([{"lootId": "deckhand", "guaranteedObjectLoot": [{"Key": "deckhands", "Value": 1}]},
+        {"lootId": "deckhand_or_gold", "chanceLootId": [{"Key": "deckhand", "Value": 1}, {"Key": "gold", "Value": 1}]}])");
+    AddRows<SkirmishesDataRoot>("skirmishes_data", R"([{"id": "crew_brawl", "lootId": "deckhand_or_gold",
+        "name": "Battle/zone_stronghold_type_blast_1"}])");
+    screen->SkirmishSetup(data.GetSkirmish("crew_brawl"), 1);
+    EXPECT_EQ(player.TextOf("crewRates/percentageText"), "16.6%");
+    const Handle<Node> row = screen->GetNode().FindDescendant("crewRates")->Children().at(2);
+    EXPECT_TRUE(row->ActiveSelf());
+    const std::vector<Handle<Node>> stars = row->Find("stars")->Children();
+    EXPECT_EQ(std::ranges::count_if(stars, [](const Handle<Node>& star) { return star->ActiveSelf(); }), 3);
 
     // A table that names itself ends the walk instead of the game.
     screen->SkirmishSetup(data.GetSkirmish("endless"), 1);

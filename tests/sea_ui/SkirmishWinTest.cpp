@@ -1,14 +1,18 @@
 #include "app/base/Constants.h"
 #include "data/records/AllTables.h"
+#include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
+#include "data/records/save/RuntimePlayerCrewMemberData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeShipData.h"
+#include "data/runtime/RuntimeCrewDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "island/loading/LevelLoaderSystem.h"
+#include "platform/widgets/Localization.h"
 #include "sea_ui/results/SkirmishWinViewPresenter.h"
 #include "support/FactoryTest.h"
 #include "ui/gui/GUIService.h"
@@ -120,6 +124,41 @@ TEST_F(SkirmishWinTest, ALaterWinCountsUpFromItsOwnBalanceNotFromWhereTheLastOne
     player.WaitUntil("the old balance", [&] { return player.Sees("softCurrencyText"); });
     EXPECT_EQ(player.TextOf("softCurrencyText"), std::to_string(gold));
     player.WaitUntil("the new balance", [&] { return Shows("softCurrencyText", std::to_string(gold + 250)); });
+}
+
+TEST_F(SkirmishWinTest, AnObjectGoesToTheMailAndAPirateJoinsByNameWithTheStarsOfTheirRank) {
+    AddRows<LootDataRoot>("loot_data", R"([{"lootId": "hands", "guaranteedObjectLoot": [
+        {"Key": "wood_2", "Value": 2}, {"Key": "crew_member_quartermaster_4", "Value": 1}]}])");
+    AddRows<SkirmishesDataRoot>("skirmishes_data", R"([{"id": "press_gang", "lootId": "hands"}])");
+    const std::size_t crew = Get<RuntimeCrewDataService>().GetRuntimeCrewData()->availableCrewMembers.size();
+    const std::size_t letters = save->messages.size();
+    const auto screen = Open();
+    screen->SetupSkirmish(data.GetSkirmish("press_gang"));
+    ASSERT_EQ(Get<RuntimeCrewDataService>().GetRuntimeCrewData()->availableCrewMembers.size(), crew + 1);
+    const std::string name = Get<RuntimeCrewDataService>().GetRuntimeCrewData()->availableCrewMembers.back()->name;
+    EXPECT_EQ(save->messages.size(), letters + 1);
+
+    player.WaitUntil("the wood", [&] { return Shows("rewardCountText", "1/2"); });
+    EXPECT_EQ(player.TextOf("rewardTitleText"), Localization::Translate("GridObjects/wood_2"));
+    EXPECT_EQ(player.TextOf("rewardAmountText"), "x2");
+    player.WaitUntil("the pirate", [&] { return Shows("rewardCountText", "2/2"); });
+    EXPECT_EQ(player.TextOf("rewardCrewNameText"), name);
+    EXPECT_FALSE(player.Sees("rewardAmountText"));
+
+    player.WaitUntil("the summary", [&] { return screen->State() == WinAnimationState::Summary; });
+    EXPECT_EQ(player.TextOf("summaryRewardRootContentTransform/reward_tab[0]/amountText"), "x2");
+    EXPECT_EQ(player.TextOf("summaryRewardRootContentTransform/reward_tab[1]/crewNameText"), name);
+    const Handle<Node> stars = screen->GetNode()
+                                   .FindDescendant("summaryRewardRootContentTransform")
+                                   ->Children()
+                                   .at(1)
+                                   ->FindDescendant("starLevelContainerSceneObject");
+    int shown = 0;
+    for (const Handle<Node>& star : stars->Children()) {
+        shown += star->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 4);
+    screen->Close();
 }
 
 TEST_F(SkirmishWinTest, AFortWinFreesTheIslandThatWasAttackedThoughAnotherHoldsTheSameFort) {

@@ -327,57 +327,67 @@ std::string SkirmishWinViewPresenter::CrewName(std::size_t index) const {
     return found == rewardedPlayerCrewMembers.end() || !found->second ? std::string() : found->second->name;
 }
 
+SkirmishWinViewPresenter::RewardLook SkirmishWinViewPresenter::LookOf(const Loot& reward) {
+    using Kind = RewardLook::Kind;
+    const Ref<GameConfig> config = dataProviderSystem->GetGameConfig();
+    if (reward.objectId == Constants::TYPE_SC) {
+        return {Kind::Gold, config->softCurrencyRewardImage, ScriptLocalization::General::Gold()};
+    }
+    if (reward.objectId == Constants::TYPE_HC) {
+        return {Kind::Gems, config->hardCurrencyRewardImage, ScriptLocalization::General::Gems(), true};
+    }
+    if (reward.objectId == Constants::TYPE_REPUTATION) {
+        return {Kind::Reputation, config->reputationRewardImage, ScriptLocalization::General::XPReward()};
+    }
+    if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(reward.objectId)) {
+        return {Kind::Object, object->icon, Localization::Translate("GridObjects/" + reward.objectId)};
+    }
+    const Ref<CrewMemberData> crew = dataProviderSystem->GetCrewMemberData(reward.objectId);
+    return {Kind::Crew, crewService->GetIcon(reward.objectId), "", crew && crew->currencyType == CurrencyType::Hard,
+            crew ? Numbers::TruncateToInt(crew->starLevel) : 0};
+}
+
 void SkirmishWinViewPresenter::SetupRewardReveal() {
+    using Kind = RewardLook::Kind;
     rewardRevealSceneObject->SetActive(false);
     rewardRevealSceneObject->SetActive(true);
     rewardCountText->SetText(Format("{0}/{1}", currentRewardIndex + 1, rewards.size()));
     const Loot& reward = rewards.at(currentRewardIndex);
-    const Ref<GameConfig> config = dataProviderSystem->GetGameConfig();
-    Color colour = config->CommonColor();
-    bool showsAmount = true;
-    std::string title;
-    if (reward.objectId == Constants::TYPE_SC) {
-        skirmishWinRewardRevealViewPresenter->SetupCurrencyReward(true, reward.amount, previousSoftCurrencyAmount,
-                                                                  previousHardCurrencyAmount);
-        rewardImage->SetSprite(spriteAtlasService->GetSprite(config->softCurrencyRewardImage));
-        title = ScriptLocalization::General::Gold();
-    } else if (reward.objectId == Constants::TYPE_HC) {
-        skirmishWinRewardRevealViewPresenter->SetupCurrencyReward(false, reward.amount, previousSoftCurrencyAmount,
-                                                                  previousHardCurrencyAmount);
-        rewardImage->SetSprite(spriteAtlasService->GetSprite(config->hardCurrencyRewardImage));
-        title = ScriptLocalization::General::Gems();
-        colour = config->PremiumColor();
-    } else if (reward.objectId == Constants::TYPE_REPUTATION) {
-        skirmishWinRewardRevealViewPresenter->SetupReputationReward(reward.amount, previousReputationAmount);
-        rewardImage->SetSprite(spriteAtlasService->GetSprite(config->reputationRewardImage));
-        title = ScriptLocalization::General::XPReward();
-    } else if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(reward.objectId)) {
-        skirmishWinRewardRevealViewPresenter->SetupObjectReward();
-        rewardImage->SetSprite(spriteAtlasService->GetSprite(object->icon));
-        title = Localization::Translate("GridObjects/" + reward.objectId);
-    } else {
-        const Ref<CrewMemberData> crew = dataProviderSystem->GetCrewMemberData(reward.objectId);
-        const std::string icon = crewService->GetIcon(reward.objectId);
-        skirmishWinRewardRevealViewPresenter->SetupCrewReward(icon);
-        rewardImage->SetSprite(spriteAtlasService->GetSprite(icon));
-        showsAmount = false;
-        const int stars = crew ? Numbers::TruncateToInt(crew->starLevel) : 0;
+    const RewardLook look = LookOf(reward);
+    SkirmishWinRewardRevealViewPresenter& reveal = *skirmishWinRewardRevealViewPresenter;
+    switch (look.kind) {
+        case Kind::Gold:
+        case Kind::Gems:
+            reveal.SetupCurrencyReward(look.kind == Kind::Gold, reward.amount, previousSoftCurrencyAmount,
+                                       previousHardCurrencyAmount);
+            break;
+        case Kind::Reputation:
+            reveal.SetupReputationReward(reward.amount, previousReputationAmount);
+            break;
+        case Kind::Object:
+            reveal.SetupObjectReward();
+            break;
+        case Kind::Crew:
+            reveal.SetupCrewReward(look.icon);
+            break;
+    }
+    rewardImage->SetSprite(spriteAtlasService->GetSprite(look.icon));
+    const bool crew = look.kind == Kind::Crew;
+    rewardStarLevelContainerSceneObject->SetActive(crew);
+    rewardCrewNameText->SetActive(crew);
+    rewardTitleText->SetActive(!crew);
+    rewardAmountText->SetActive(!crew);
+    if (crew) {
         for (std::size_t star = 0; star < rewardStarSceneObjects.size(); ++star) {
-            rewardStarSceneObjects.at(star)->SetActive(static_cast<int>(star) < stars);
+            rewardStarSceneObjects.at(star)->SetActive(static_cast<int>(star) < look.stars);
         }
         rewardCrewNameText->SetText(CrewName(currentRewardIndex));
-        if (crew && crew->currencyType == CurrencyType::Hard) {
-            colour = config->PremiumColor();
-        }
-    }
-    rewardStarLevelContainerSceneObject->SetActive(!showsAmount);
-    rewardCrewNameText->SetActive(!showsAmount);
-    rewardTitleText->SetActive(showsAmount);
-    rewardAmountText->SetActive(showsAmount);
-    if (showsAmount) {
-        rewardTitleText->SetText(title);
+    } else {
+        rewardTitleText->SetText(look.title);
         rewardAmountText->SetText(Format("x{0}", reward.amount));
     }
+    const Ref<GameConfig> config = dataProviderSystem->GetGameConfig();
+    const Color colour = look.premium ? config->PremiumColor() : config->CommonColor();
     rewardBackgroundImage->color = colour;
     rewardRaysImage->color = colour;
     rewardPanelFlashParticleSystem->startColor = colour;
@@ -400,7 +410,6 @@ Routine SkirmishWinViewPresenter::SetupSummary() {
     winAnimationState = WinAnimationState::Summary;
     rewardRevealSceneObject->SetActive(false);
     summarySceneObject->SetActive(true);
-    const Ref<GameConfig> config = dataProviderSystem->GetGameConfig();
     for (std::size_t index = 0; index < rewards.size(); ++index) {
         const Loot& reward = rewards.at(index);
         const Handle<Node> view =
@@ -412,23 +421,18 @@ Routine SkirmishWinViewPresenter::SetupSummary() {
         view->SetActive(true);
         const Handle<RewardTabViewPresenter> tab = view->GetScript<RewardTabViewPresenter>();
         rewardTabs.push_back(tab);
-        if (reward.objectId == Constants::TYPE_SC) {
-            tab->SetupAmountReward(spriteAtlasService->GetSprite(config->softCurrencyRewardImage),
-                                   ScriptLocalization::General::Gold(), false, reward);
-        } else if (reward.objectId == Constants::TYPE_HC) {
-            tab->SetupAmountReward(spriteAtlasService->GetSprite(config->hardCurrencyRewardImage),
-                                   ScriptLocalization::General::Gems(), true, reward);
-        } else if (reward.objectId == Constants::TYPE_REPUTATION) {
-            tab->SetupAmountReward(spriteAtlasService->GetSprite(config->reputationRewardImage),
-                                   ScriptLocalization::General::XPReward(), false, reward);
-        } else if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(reward.objectId)) {
-            tab->SetupObjectReward(spriteAtlasService->GetSprite(object->icon), false,
-                                   Localization::Translate("GridObjects/" + reward.objectId), reward);
-        } else {
-            const Ref<CrewMemberData> crew = dataProviderSystem->GetCrewMemberData(reward.objectId);
-            tab->SetupCrewReward(spriteAtlasService->GetSprite(crewService->GetIcon(reward.objectId)),
-                                 crew && crew->currencyType == CurrencyType::Hard,
-                                 crew ? Numbers::TruncateToInt(crew->starLevel) : 0, CrewName(index), reward);
+        const RewardLook look = LookOf(reward);
+        const Ref<Sprite> sprite = spriteAtlasService->GetSprite(look.icon);
+        switch (look.kind) {
+            case RewardLook::Kind::Object:
+                tab->SetupObjectReward(sprite, look.premium, look.title, reward);
+                break;
+            case RewardLook::Kind::Crew:
+                tab->SetupCrewReward(sprite, look.premium, look.stars, CrewName(index), reward);
+                break;
+            default:
+                tab->SetupAmountReward(sprite, look.title, look.premium, reward);
+                break;
         }
     }
     co_await WaitRealSeconds(SummaryDelay);

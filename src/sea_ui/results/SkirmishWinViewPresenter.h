@@ -85,6 +85,17 @@ private:
     void RewardCrewMember(std::size_t index, const std::string& crewId);
     void StartCooldown();
 
+    /// How the reveal and the summary picture one reward.
+    struct RewardLook {
+        enum class Kind { Gold, Gems, Reputation, Object, Crew } kind;
+        std::string icon;
+        /// The translated name; none for a crew member, whose own name is shown instead.
+        std::string title;
+        bool premium = false;
+        int stars = 0;
+    };
+    RewardLook LookOf(const Loot& reward);
+
     void RewardRevealed();
     void HandleWinAnimationState();
     void SetupNextWinAnimationState();
