@@ -144,5 +144,28 @@ TEST_F(SaveJourney, ADamagedSaveStopsTheStartAndLeavesBothFilesAlone) {
     EXPECT_EQ(Wallet()->softCurrency, gold);
 }
 
+// The island's record is read only once the level loads, long after the start has first written the save.
+TEST_F(SaveJourney, AStartRefusedByADamagedIslandKeepsTheBackupOfTheLastGoodOne) {
+    const std::string island = "runtime_" + Record()->currentIslandLevelId;
+    const std::string goodRow = OnDisk(island);
+    ASSERT_NE(goodRow, "");
+    const std::filesystem::path saveFile = SaveFile();
+    const std::filesystem::path backupFile = BackupFile();
+    player.Quit();
+    const std::string backup = Files::Read(backupFile);
+    Sqlite::Connection(saveFile).Run("UPDATE storage SET data = ? WHERE file = ?",
+                                     {R"({"value":{"runtimeGridObjects":7},"persist":true})", island});
+
+    player.Start();
+    EXPECT_THAT([&] { player.WaitUntilStarted(); }, testing::ThrowsMessage<DriverError>(HasSubstr(island)));
+    player.Quit();
+    EXPECT_TRUE(Files::Read(backupFile) == backup);
+
+    Sqlite::Connection(saveFile).Run("UPDATE storage SET data = ? WHERE file = ?", {goodRow, island});
+    player.Start();
+    player.WaitUntilStarted();
+    EXPECT_FALSE(Files::Read(backupFile) == backup);
+}
+
 }  // namespace
 }  // namespace brinehold

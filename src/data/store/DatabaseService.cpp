@@ -281,6 +281,9 @@ bool DatabaseService::SetPersistData(Entries persistData) {
     if (rowsWritten == SqliteDatabase::Failed) {
         // Otherwise the next flush would mix the two saves.
         restoreWriteSet();
+    } else {
+        // Only a start on the new save shows that the game can read it; until then the backup keeps the old one.
+        backupHeld = true;
     }
     return FinishWrite(rowsWritten);
 }
@@ -360,6 +363,9 @@ bool DatabaseService::FinishWrite(int rowsWritten) {
         ReportSaveFailure();
         return false;
     }
+    if (backupHeld) {
+        return true;
+    }
     try {
         files.BackupDatabase();
     } catch (const IoError& error) {
@@ -434,6 +440,16 @@ void DatabaseService::DeleteFiles() {
     const std::lock_guard lock(access);
     sqlDatabase.reset();
     files.DeleteAll();
+}
+
+void DatabaseService::HoldBackup() {
+    const std::lock_guard lock(access);
+    backupHeld = true;
+}
+
+void DatabaseService::ReleaseBackup() {
+    const std::lock_guard lock(access);
+    backupHeld = false;
 }
 
 void DatabaseService::LoadDatabaseBackup() {

@@ -139,6 +139,12 @@ public:
     /// Undoes everything since the snapshot. Saved records come back as new objects, so clear the caches afterwards.
     void RestoreSnapshot(const Snapshot& snapshot);
 
+    /// From `HoldBackup` to `ReleaseBackup` a write that works leaves the backup as it was; the next one after it
+    /// copies the save again. A start holds it from opening the save until its first level has loaded, since some
+    /// records are read only then, and a save that they refuse must not replace the last good copy.
+    void HoldBackup();
+    void ReleaseBackup();
+
     /// Puts the backup in place of the save, forgets the preferences and quits. Does nothing without a backup.
     void LoadDatabaseBackup();
     /// Closes the save and deletes it with its backups and logs. The entries in memory stay, but reach no file again.
@@ -176,6 +182,7 @@ private:
     /// Written by every full flush.
     Entries runtimePersistData;
     bool databaseDisabled = false;
+    bool backupHeld = false;
     mutable std::recursive_mutex access;
 
     Injected<CloudSystem> cloudSystem;

@@ -190,6 +190,19 @@ TEST_F(DatabaseServiceTest, AFailedDownloadKeepsTheOldSave) {
     EXPECT_EQ(Row("first"), "no row");
 }
 
+TEST_F(DatabaseServiceTest, ADownloadedSaveBecomesTheBackupOnlyOnceTheGameHasStartedOnIt) {
+    store->Set("local", 1, true, true);
+    const std::string backup = Files::Read(Backup());
+
+    EXPECT_TRUE(store->SetPersistData({{"cloud", Entry(2)}}));
+    store->Flush();
+    EXPECT_TRUE(Files::Read(Backup()) == backup);
+
+    store->ReleaseBackup();
+    store->Flush();
+    EXPECT_NE(Row("cloud", Backup()), "no row");
+}
+
 TEST_F(DatabaseServiceTest, AFailedWriteTellsThePlayerSparesTheBackupAndIsRetried) {
     store->Set("kept", 1, true, true);
     const std::string backup = Files::Read(Backup());

@@ -72,6 +72,8 @@ void CompleteStartGameTask::Start() {
     Injected<AudioService>()->EnableAudio();
 
     LoadFirstLevel();
+    // The level has read the last of the save, so the flush below may make it the backup.
+    Injected<DatabaseService>()->ReleaseBackup();
     FunnelSteps::SystemsInitialized.Send();
     WarnOfSaveFromNewerBuild();
 

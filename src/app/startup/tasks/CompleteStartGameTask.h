@@ -4,7 +4,7 @@
 
 namespace brinehold {
 
-/// Loads the first level, opens its HUD and writes the whole save.
+/// Loads the first level, opens its HUD and writes the whole save, which from then on may replace the backup.
 class CompleteStartGameTask : public BootstrapTask {
 public:
     explicit CompleteStartGameTask(bool reloading = false) : isReloading(reloading) {}

@@ -12,7 +12,9 @@
 namespace brinehold {
 
 void AssetLoaderTask::Start() {
-    Injected<DatabaseService>()->Initialize();
+    const Injected<DatabaseService> database;
+    database->HoldBackup();
+    database->Initialize();
     Injected<DataLoader>()->LoadAssets(FinishWith(FunnelSteps::AssetsLoadComplete), FailWithError());
 }
 

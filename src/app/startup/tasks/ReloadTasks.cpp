@@ -51,6 +51,7 @@ void ReloadUnloadTask::Start() {
 void ReloadServicesTask::Start() {
     const Injected<DatabaseService> database;
     database->EnableDatabase();
+    database->HoldBackup();
     database->ReloadDatabase();
     DropCachedRecords();
     database->Set(DataLoader::DATABASE_LOADED, false, /*persist=*/true);
