@@ -10,6 +10,7 @@
 #include "app/base/gestures/GestureService.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/queries/MissingRows.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/enums/TaskType.h"
 #include "data/records/equipment/EquipmentData.h"
@@ -158,7 +159,9 @@ void DragSystem::HandleDraggedObject(Vector3 screenPos) {
     }
     const std::string landedOn = entity->grid().pivot->typeId();
 
-    commandSystem->Execute({}, dataProvider->GetGridObjectData(objectId)->onDragEndCommand, target, entity);
+    if (const auto object = ExpectRow(dataProvider->GetGridObjectData(objectId), "grid object", objectId)) {
+        commandSystem->Execute({}, object->onDragEndCommand, target, entity);
+    }
     EntityEvents::Dispatch(Constants::EVENT_ENTITY_END_DRAG, entity);
     EventDispatcherService<std::string>::Dispatch(Constants::EVENT_ENTITY_DROP_TO_CELL, landedOn);
 }

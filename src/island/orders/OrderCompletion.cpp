@@ -141,7 +141,11 @@ void OrderListSystem::UpdateEvolutionOrderList(OrderListComponent& list, const s
 }
 
 void OrderListSystem::UpdateEntitiesListOrderListLevelData(GameEntity& orderEntity, int level) {
-    const Ref<GridObjectData> object = dataProvider->GetGridObjectData(orderEntity.objectId());
+    const std::string objectId = orderEntity.objectId();
+    const Ref<GridObjectData> object = ExpectRow(dataProvider->GetGridObjectData(objectId), "grid object", objectId);
+    if (!object) {
+        return;
+    }
     const Ref<OrderListData> staged = dataProvider->GetOrderListData(object->orderListId);
     if (!staged || staged->listOfTypeOrderList.empty()) {
         return;

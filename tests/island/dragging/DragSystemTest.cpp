@@ -69,6 +69,18 @@ TEST_F(DragSystemTest, ACancelledDragGoesBackToItsCell) {
     EXPECT_LT(Vector3::Distance(log->position(), Cell(1, 1)->position()), 0.01f);
 }
 
+TEST_F(DragSystemTest, APieceWhoseRowIsGoneIsReportedAndStillLands) {
+    const Ref<GameEntity> log = Put("wood_0", 1, 1);
+    log->SetObjectId("retired_wood");
+    const EventRecorder<Ref<GameEntity>> ends({"end_drag"});
+
+    Drag(log, Cell(3, 3));
+
+    EXPECT_EQ(On(3, 3), log);
+    EXPECT_EQ(ends.ids.size(), 1u);
+    EXPECT_EQ(reports.Take("There is no grid object \"retired_wood\""), 1);
+}
+
 /// How many pieces stand mounted on the deck each time a mounting is announced.
 struct MountedCounter : IEventListener<Variant> {
     explicit MountedCounter(GridService& grid) : grid(grid) {

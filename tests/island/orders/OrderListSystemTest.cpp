@@ -56,6 +56,24 @@ TEST_F(OrderListSystemTest, AConverterTakesItsGoodsWorksAndStartsOver) {
     EXPECT_EQ(list.completionTime, list.data->completionTime);
 }
 
+TEST_F(OrderListSystemTest, APieceWhoseRowIsGoneStartsItsListOverAndIsReported) {
+    const Ref<GameEntity> dock = PlainOrder();
+    OrderListData& data = *dock->orderList().data;
+    data.resetWhenCompleted = true;
+    data.completionTime = 0;
+    data.requiresCompleteConfirmation = false;
+    dock->AddGridEquipment({.EquipmentId = "retired_dock", .Level = 1});
+    dock->SetObjectId("retired_dock");
+    const std::size_t lines = dock->orderList().orderList.size();
+
+    Fill(dock);
+
+    EXPECT_EQ(completions.ids.size(), 1u);
+    EXPECT_EQ(dock->orderList().currentState, OrderListState::Order);
+    EXPECT_EQ(dock->orderList().orderList.size(), lines);
+    EXPECT_EQ(reports.Take("There is no grid object \"retired_dock\""), 1);
+}
+
 TEST_F(OrderListSystemTest, AListIsClosedUntilItsLevelAndItsDiscovery) {
     const Ref<GameEntity> log = Put("wood_0", 1, 1);
     const std::vector<std::pair<OrderListData, bool>> cases = {
