@@ -13,19 +13,18 @@
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/crew/CrewMemberData.h"
 #include "data/records/enums/ShipBoostUpdateType.h"
-#include "data/records/enums/TaskType.h"
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimePlayerCrewMemberData.h"
 #include "data/runtime/CrewXPTierSystem.h"
 #include "data/runtime/RuntimeCrewDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
-#include "data/runtime/TaskEvents.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/components/CrewComponents.h"
 #include "entities/components/ObjectComponents.h"
 #include "entities/factory/FactoryGUI.h"
 #include "island/crew/CrewFSMProvider.h"
+#include "island/crew/CrewHireService.h"
 #include "island/crew/CrewService.h"
 #include "island/fsm/FSMSystem.h"
 #include "island/fsm/IFSM.h"
@@ -211,14 +210,11 @@ void CrewControlSystem::HireVolunteer(const Ref<GameEntity>& pirate) {
     const auto record =
         MakeRef<RuntimePlayerCrewMemberData>(pirate->objectId(), pirate->uniqueId(), member.description, member.name,
                                              member.age, GameUtils::BuildSkillsFromPool(member.data), 0);
-    const Ref<RuntimeCrewData> crew = runtimeCrewDataService->GetRuntimeCrewData();
-    AnalyticTracker::TrackCrew("hire", record->id, "island", "");
-    crew->availableCrewMembers.push_back(record);
-    if (!crew->IsNewCrewMember(record)) {
-        crew->newCrewMembers.push_back(record);
+    // Unlike a paid hire, a volunteer brings no hiring XP.
+    if (!crewHireService->AddToCrew(record)) {
+        return;
     }
-    TaskEvents::Dispatch(TaskType::HireCrew, record->id);
-
+    const Ref<RuntimeCrewData> crew = runtimeCrewDataService->GetRuntimeCrewData();
     if (static_cast<int>(crew->activeCrewMembers.size()) >= crew->shipCrewSize || crew->IsCrewMemberActive(record)) {
         factoryGUI->DisplayFloatingTextWorldPos(Constants::TEXT_HIRED, pirate->position());
         crewService->ShowJoining(*member.data, pirate->position());

@@ -14,6 +14,7 @@
 namespace brinehold {
 
 class CrewFSMProvider;
+class CrewHireService;
 class CrewService;
 class CrewXPTierSystem;
 class DataProviderSystem;
@@ -78,6 +79,7 @@ private:
     Injected<DataProviderSystem> dataProvider;
     Injected<TutorialService> tutorialService;
     Injected<CrewService> crewService;
+    Injected<CrewHireService> crewHireService;
     Injected<SceneSystem> sceneSystem;
     Injected<FactoryGUI> factoryGUI;
     Injected<GUIService> guiService;

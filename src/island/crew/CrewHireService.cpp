@@ -45,6 +45,15 @@ void CrewHireService::HireWithCurrency(Ref<RuntimePlayerCrewMemberData> playerCr
 
 bool CrewHireService::Hire(Ref<RuntimePlayerCrewMemberData> playerCrewMember, const Ref<CrewMemberData>& crewMemberData,
                            Vector3 xpStartPosition, const Action<>& onHire) {
+    if (!AddToCrew(playerCrewMember)) {
+        return false;
+    }
+    AddPirateXpCommand(crewMemberData, xpStartPosition);
+    Invoke(onHire);
+    return true;
+}
+
+bool CrewHireService::AddToCrew(const Ref<RuntimePlayerCrewMemberData>& playerCrewMember) {
     const Ref<RuntimeCrewData> crew = runtimeCrewDataService->GetRuntimeCrewData();
     if (crew->IsCrewMemberAvailable(playerCrewMember)) {
         return false;
@@ -55,8 +64,6 @@ bool CrewHireService::Hire(Ref<RuntimePlayerCrewMemberData> playerCrewMember, co
         crew->newCrewMembers.push_back(playerCrewMember);
     }
     TaskEvents::Dispatch(TaskType::HireCrew, playerCrewMember->id);
-    AddPirateXpCommand(crewMemberData, xpStartPosition);
-    Invoke(onHire);
     return true;
 }
 

@@ -38,6 +38,9 @@ public:
     /// Returns whether the pirate was added.
     bool Hire(Ref<RuntimePlayerCrewMemberData> playerCrewMember, const Ref<CrewMemberData>& crewMemberData,
               Vector3 xpStartPosition, const Action<>& onHire = {});
+    /// The part of every hire that makes the pirate the player's: the lists of the crew and the hire's announcements.
+    /// False, with nothing done, for one who is the player's already.
+    bool AddToCrew(const Ref<RuntimePlayerCrewMemberData>& playerCrewMember);
     void AddPirateXpCommand(const Ref<CrewMemberData>& crewMemberData, Vector3 xpStartPosition);
     void OpenOutOfCurrencyPanel(const std::string& view, const std::string& crewMemberObjectId);
     Ref<CrewMemberData> GetCrewMemberData(const std::string& crewMemberObjectId);
