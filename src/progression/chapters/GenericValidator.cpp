@@ -126,7 +126,7 @@ void GenericValidator::Report() {
     if (singleEventOnCompletion && !runtimeTaskData->completed) {
         return;
     }
-    DispatchTaskUpdatedEvent();
+    DispatchTaskUpdatedEvent({});
 }
 
 void GenericValidator::CleanUp() {

@@ -61,9 +61,9 @@ bool TaskValidator::TakeAnalyticsStep() {
     return true;
 }
 
-void TaskValidator::DispatchTaskUpdatedEvent() {
+void TaskValidator::DispatchTaskUpdatedEvent(const std::string& quest) {
     EventDispatcherService<TaskUpdatedEventData>::Dispatch(Constants::EVENT_TASK_UPDATED,
-                                                           {.questId = questId,
+                                                           {.questId = quest,
                                                             .taskId = taskData->id,
                                                             .currentProgress = runtimeTaskData->currentProgress,
                                                             .completed = runtimeTaskData->completed,
@@ -83,11 +83,7 @@ void TaskValidator::SkipTask() {
     runtimeTaskData->completed = true;
     runtimeTaskData->currentProgress = static_cast<float>(taskData->amount);
     // Chapter tasks report without a quest id, whoever asked.
-    EventDispatcherService<TaskUpdatedEventData>::Dispatch(Constants::EVENT_TASK_UPDATED,
-                                                           {.taskId = taskData->id,
-                                                            .currentProgress = runtimeTaskData->currentProgress,
-                                                            .completed = true,
-                                                            .animates = taskData->animateOnUpdate});
+    DispatchTaskUpdatedEvent({});
     CleanUp();
 }
 
@@ -99,11 +95,7 @@ void TaskValidator::IncreaseProgress(int addedProgress) {
     runtimeTaskData->currentProgress =
         std::clamp(runtimeTaskData->currentProgress + static_cast<float>(addedProgress), 0.0f, std::max(0.0f, amount));
     runtimeTaskData->completed = ApproximatelyEqual(amount, runtimeTaskData->currentProgress);
-    EventDispatcherService<TaskUpdatedEventData>::Dispatch(Constants::EVENT_TASK_UPDATED,
-                                                           {.taskId = taskData->id,
-                                                            .currentProgress = runtimeTaskData->currentProgress,
-                                                            .completed = runtimeTaskData->completed,
-                                                            .animates = taskData->animateOnUpdate});
+    DispatchTaskUpdatedEvent({});
     if (runtimeTaskData && runtimeTaskData->completed) {
         CleanUp();
     }
@@ -131,14 +123,7 @@ void CounterValidator::Receive(const std::string& /*eventId*/, const Variant& va
         AnalyticTracker::TrackQuest("complete", task->taskType, task->title, task->id, 0, 0, {});
     }
     runtimeTaskData->completed = completed;
-    const Ref<RuntimeTaskData> record = runtimeTaskData;
-    EventDispatcherService<TaskUpdatedEventData>::Dispatch(Constants::EVENT_TASK_UPDATED,
-                                                           {.questId = questId,
-                                                            .taskId = task->id,
-                                                            .currentProgress = record->currentProgress,
-                                                            .completed = completed,
-                                                            .animates = task->animateOnUpdate,
-                                                            .rewarded = false});
+    DispatchTaskUpdatedEvent(questId);
     if (completed) {
         CleanUp();
     }

@@ -27,7 +27,8 @@ public:
     /// A correction by hand; the result stays between 0 and the task's amount.
     virtual void IncreaseProgress(int addedProgress);
 
-    void DispatchTaskUpdatedEvent();
+    /// "task_updated" with where the task stands now, under the quest id given: empty for a chapter's task.
+    void DispatchTaskUpdatedEvent(const std::string& quest);
     /// Forgets the task and stops listening.
     virtual void CleanUp();
     bool IsCleanedUp() const { return !runtimeTaskData; }

@@ -64,6 +64,7 @@ void QuestsTaskComponentViewPresenter::Setup(const Ref<RuntimeChapterData>& chap
         ErrorReporting::RecordException(
             "[QuestSystem] Task ID was null or empty",
             Format("for chapter {0} of thread {1}.", chapter->chapterId, EnumName(chapterData->threadType)));
+        ShowEmpty();
         return;
     }
     Ref<RuntimeTaskData> task = chapter->runtimeTaskData.front();
@@ -106,6 +107,22 @@ void QuestsTaskComponentViewPresenter::Setup(const Ref<RuntimeChapterData>& chap
             AddReward(Constants::TEMPLATE_QUEST_SPECIAL_REWARD_ITEM_COMPONENT, icon, reward.amount, true);
         }
     }
+}
+
+// Rows are reused, so nothing of the chapter shown before may stay, and with no task there is nothing to collect.
+void QuestsTaskComponentViewPresenter::ShowEmpty() {
+    questTitle->SetText("");
+    questDesc->SetText("");
+    progressText->SetText("");
+    toolTipDescription->SetText("");
+    characterPortraitIcon->SetSprite(nullptr);
+    questImage->SetSprite(nullptr);
+    progressFillSlider->SetValueWithoutNotify(0);
+    isDialogueEnabled = false;
+    questCollectRoot->SetActive(false);
+    newState->SetActive(false);
+    inProgressState->SetActive(false);
+    completedState->SetActive(false);
 }
 
 void QuestsTaskComponentViewPresenter::AddReward(const std::string& templateId, const std::string& icon, int amount,

@@ -41,6 +41,7 @@ private:
     void Awake() override;
     void OnDisable() override { Cleanup(); }
     void CheckCompletionState();
+    void ShowEmpty();
     void AddReward(const std::string& templateId, const std::string& icon, int amount, bool first);
 
     Child<Text> questTitle{this, "questTitle"};

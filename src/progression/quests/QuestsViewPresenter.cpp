@@ -87,11 +87,12 @@ QuestsViewPresenter::Counts QuestsViewPresenter::SetupPresenters() {
     if (chapters) {
         for (const auto& [thread, chapter] : *chapters) {
             const Ref<ChapterData> chapterData = dataProviderSystem->GetChapterData(chapter->chapterId);
+            const bool hasTask = !chapter->runtimeTaskData.empty();
             const Ref<TaskData> taskData =
-                chapterData && !chapter->runtimeTaskData.empty()
-                    ? dataProviderSystem->GetTaskData(chapter->runtimeTaskData.front()->taskId)
-                    : nullptr;
-            if (!chapterData || !taskData) {
+                chapterData && hasTask ? dataProviderSystem->GetTaskData(chapter->runtimeTaskData.front()->taskId)
+                                       : nullptr;
+            // A chapter saved without its task still gets its row, which reports the damage and stays empty.
+            if (!chapterData || (hasTask && !taskData)) {
                 continue;
             }
             if (chapter->completed && chapter->rewarded) {

@@ -14,6 +14,7 @@
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/TaskEvents.h"
+#include "data/store/DatabaseService.h"
 #include "entities/GameEntity.h"
 #include "island/mail/MailBoxSystem.h"
 #include "platform/core/Lists.h"
@@ -115,6 +116,25 @@ TEST_F(QuestScreenTest, ATaskCardShowsItsLockOrThatItIsDone) {
     }
     EXPECT_EQ(card->GetNode().FindDescendant("progressAmountText")->GetScript<Text>()->GetText(), "7/20");
     card->SetActive(false);
+}
+
+TEST_F(QuestScreenTest, AChapterSavedWithoutItsTaskIsReportedAndItsRowLeftEmpty) {
+    Chapter()->runtimeTaskData.clear();
+    Get<DatabaseService>().Flush();
+    player.Restart();
+    ASSERT_TRUE(Chapter()->runtimeTaskData.empty());
+    Chapter()->completed = true;
+
+    player.Tap("open_chapter_panel");
+    player.WaitFor("quest_panel/template_quest_component", 5);
+
+    EXPECT_EQ(reports.Take("[QuestSystem] Task ID was null or empty"), 1);
+    EXPECT_FALSE(player.Sees("quest_panel/emptyText"));
+    EXPECT_EQ(player.TextOf("questTitle"), "");
+    EXPECT_EQ(player.TextOf("progressText"), "");
+    for (const char* part : {"questCollectRoot", "newState", "inProgressState", "completedState"}) {
+        EXPECT_FALSE(player.Sees(part)) << part;
+    }
 }
 
 TEST_F(QuestScreenTest, WithNoRowLeftItNamesTheLevelOfTheNextChapterOrSaysTheWorkIsDone) {
