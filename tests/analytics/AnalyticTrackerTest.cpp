@@ -165,6 +165,16 @@ TEST_F(AnalyticTrackerTest, AnIslandIsCountedWhenItIsLeft) {
     EXPECT_THAT(Sent("level_details", "type"), ElementsAre("enter", "exit"));
 }
 
+TEST_F(AnalyticTrackerTest, FittingsAreNumberedAcrossBothListsAndAnUnknownOneHasNoType) {
+    EXPECT_EQ(AnalyticTracker::GetEquipmentData({}, {}), "null");
+    const JsonValue slots =
+        JsonValue::Parse(AnalyticTracker::GetEquipmentData({{"weapon_0_rarity_0", 3}}, {{"lost_figurehead", 1}}));
+    EXPECT_EQ(slots["slot_0_level"].ToString(), "3");
+    EXPECT_THAT(slots["slot_0_type"].ToString(), testing::MatchesRegex("[0-2]"));
+    EXPECT_EQ(slots["slot_1_id"].ToString(), "lost_figurehead");
+    EXPECT_EQ(slots["slot_1_type"].ToString(), "null");
+}
+
 TEST_F(AnalyticTrackerTest, AnEventThatCannotBeBuiltIsReportedAndLost) {
     AnalyticTracker::FleetCreate();
 

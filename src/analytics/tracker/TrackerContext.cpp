@@ -24,11 +24,17 @@ struct LevelClock {
     double levelStartTime = 0;
 };
 
+/// A fitting that the tables do not know, as an old or damaged save may hold, has no specialty to tell.
+template <class Row>
+std::string SpecialtyText(const Ref<Row>& row) {
+    return row ? ToText(static_cast<int>(row->specialty)) : "null";
+}
+
 void AddSlot(OrderedMap<std::string, std::string>& slots, int number, const std::pair<std::string, int>& item,
-             EquipmentSpecialtyType specialty) {
+             const std::string& specialty) {
     slots.Add(Format("slot_{0}_id", number), item.first);
     slots.Add(Format("slot_{0}_level", number), ToText(item.second));
-    slots.Add(Format("slot_{0}_type", number), ToText(static_cast<int>(specialty)));
+    slots.Add(Format("slot_{0}_type", number), specialty);
 }
 
 }  // namespace
@@ -61,10 +67,10 @@ std::string AnalyticTracker::GetEquipmentData(const Pairs& equipment, const Pair
     OrderedMap<std::string, std::string> slots;
     int number = 0;
     for (const auto& item : equipment) {
-        AddSlot(slots, number++, item, dataProvider->GetEquipmentData(item.first)->specialty);
+        AddSlot(slots, number++, item, SpecialtyText(dataProvider->GetEquipmentData(item.first)));
     }
     for (const auto& item : figureheads) {
-        AddSlot(slots, number++, item, dataProvider->GetFigureheadData(item.first)->specialty);
+        AddSlot(slots, number++, item, SpecialtyText(dataProvider->GetFigureheadData(item.first)));
     }
     return slots.empty() ? "null" : tracker::JsonText(slots);
 }
