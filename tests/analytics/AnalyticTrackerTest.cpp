@@ -165,6 +165,27 @@ TEST_F(AnalyticTrackerTest, AnIslandIsCountedWhenItIsLeft) {
     EXPECT_THAT(Sent("level_details", "type"), ElementsAre("enter", "exit"));
 }
 
+TEST_F(AnalyticTrackerTest, AReloadMarksTheRestOfItsFunnelAndAStartBeginsAnother) {
+    for (const auto& [type, step] : std::vector<std::pair<std::string, int>>{
+             {"start", 0}, {"initial_load", 1}, {"reload_start", 1}, {"reload_unload", 2}, {"start", 0}}) {
+        AnalyticTracker::SendLoadFunnel(type, "0101", step, "0.5");
+    }
+    const auto lastFive = [](Texts values) { return Texts(values.end() - 5, values.end()); };
+
+    EXPECT_THAT(lastFive(Sent("load_funnel", "reload")), ElementsAre("False", "False", "True", "True", "False"));
+    Texts lengths;
+    for (const std::string& history : lastFive(Sent("load_funnel", "history"))) {
+        lengths.push_back(std::to_string(JsonValue::Parse(history).Size()));
+    }
+    EXPECT_THAT(lengths, ElementsAre("1", "2", "3", "4", "1"));
+    EXPECT_EQ(lastFive(Sent("load_funnel", "history")).at(1),
+              R"([{"step_name":"start","dtime":"0.5"},{"step_name":"initial_load","step":1,"dtime":"0.5"}])");
+    const Texts sessions = lastFive(Sent("load_funnel", "session_instance"));
+    EXPECT_THAT(sessions.at(0), testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+    EXPECT_THAT(Texts(sessions.begin(), sessions.end() - 1), testing::Each(sessions.at(0)));
+    EXPECT_NE(sessions.back(), sessions.at(0));
+}
+
 TEST_F(AnalyticTrackerTest, FittingsAreNumberedAcrossBothListsAndAnUnknownOneHasNoType) {
     EXPECT_EQ(AnalyticTracker::GetEquipmentData({}, {}), "null");
     const JsonValue slots =
