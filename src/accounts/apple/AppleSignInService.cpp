@@ -68,6 +68,7 @@ std::string GetDescription(AppleSignInErrors error) {
 
 }  // namespace AppleSignInErrorsExtension
 
+// The game keeps its one scene for the whole run, so the pump outlives every level without being marked to.
 void AppleSignInServiceUpdater::Awake() {}
 
 void AppleSignInServiceUpdater::Update() {
