@@ -18,10 +18,6 @@ namespace {
 
 constexpr char InvalidData[] = "[UpdateShipStrength] Invalid Data.";
 
-float AtLevel(float base, float addedPerLevel, const RuntimeShipEquipmentData& item) {
-    return Numbers::Round(addedPerLevel * static_cast<float>(item.Level) + base);
-}
-
 float Boosted(float value, float flat, float percentage) {
     const float raised = value + flat;
     return raised + raised * percentage;
@@ -70,8 +66,7 @@ void RuntimeShipStrengthDataService::AddEquipment(ShipStrengthData& totals, cons
 float RuntimeShipStrengthDataService::CalculateDamage(const IBattleableShip& ship, const WeaponData& weapon,
                                                       const EquipmentData& equipment,
                                                       const RuntimeShipEquipmentData& item) {
-    const float damage = Boosted(AtLevel(static_cast<float>(weapon.baseDamage), weapon.addedDamageValue, item),
-                                 ship.WeaponsTypeFlatBoost.GetOr(equipment.specialty),
+    const float damage = Boosted(weapon.DamageAt(item.Level), ship.WeaponsTypeFlatBoost.GetOr(equipment.specialty),
                                  ship.WeaponsTypePercentageBoost.GetOr(equipment.specialty));
     return damage + (ship.WeaponFlatBoost + damage * ship.WeaponPercentageBoost);
 }
@@ -90,9 +85,9 @@ float RuntimeShipStrengthDataService::CalculateDamageByReload(const IBattleableS
 float RuntimeShipStrengthDataService::CalculateResistance(const IBattleableShip& ship, const ArmorData& armor,
                                                           const EquipmentData& equipment,
                                                           const RuntimeShipEquipmentData& item) {
-    const float resistance = Boosted(
-        AtLevel(static_cast<float>(armor.baseResistance), armor.addedResistanceValue, item),
-        ship.ArmorsTypeFlatBoost.GetOr(equipment.specialty), ship.ArmorsTypePercentageBoost.GetOr(equipment.specialty));
+    const float resistance =
+        Boosted(armor.ResistanceAt(item.Level), ship.ArmorsTypeFlatBoost.GetOr(equipment.specialty),
+                ship.ArmorsTypePercentageBoost.GetOr(equipment.specialty));
     return resistance + (resistance * ship.ArmorPercentageBoost + ship.ArmorFlatBoost);
 }
 
@@ -105,7 +100,7 @@ float RuntimeShipStrengthDataService::CalculateArmorDamageByReload(const ArmorDa
         ErrorReporting::RecordException(InvalidData, "armorData.ramDamageReloadTime value is 0");
         return 0;
     }
-    return AtLevel(armor.ramBaseDamage, armor.addedRamDamageValue, item) / armor.ramDamageReloadTime;
+    return armor.RamDamageAt(item.Level) / armor.ramDamageReloadTime;
 }
 
 float RuntimeShipStrengthDataService::CalculateShipMaxBoostedHp(const IBattleableShip& ship) {

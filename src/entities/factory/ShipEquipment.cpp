@@ -11,15 +11,10 @@
 #include "entities/components/CombatComponents.h"
 #include "entities/factory/EntityFactory.h"
 #include "entities/factory/FactorySteps.h"
-#include "platform/core/Numbers.h"
 #include "sea/combat/Equipment.h"
 
 namespace brinehold {
 namespace {
-
-float ValueAtLevel(float base, float addedPerLevel, int level) {
-    return Numbers::Round(base + addedPerLevel * static_cast<float>(level));
-}
 
 Ref<Armor> MakeArmor(const Ref<EquipmentData>& equipment, const Ref<ArmorData>& data, int level) {
     if (!data) {
@@ -31,8 +26,8 @@ Ref<Armor> MakeArmor(const Ref<EquipmentData>& equipment, const Ref<ArmorData>& 
     armor->Level = static_cast<float>(level);
     armor->ReloadTime = data->ramDamageReloadTime;
     armor->CurrentReloadTime = data->ramDamageReloadTime;
-    armor->BaseDamage = ValueAtLevel(data->ramBaseDamage, data->addedRamDamageValue, level);
-    armor->BaseResistance = ValueAtLevel(static_cast<float>(data->baseResistance), data->addedResistanceValue, level);
+    armor->BaseDamage = data->RamDamageAt(level);
+    armor->BaseResistance = data->ResistanceAt(level);
     armor->MinRammingSpeed = data->minRammingSpeed;
     return armor;
 }
@@ -76,7 +71,7 @@ Ref<Weapon> EntityFactory::MakeWeapon(const Ref<EquipmentData>& equipment, int l
     weapon->EquipmentData = equipment;
     weapon->WeaponData = data;
     weapon->Level = static_cast<float>(level);
-    weapon->BaseDamage = ValueAtLevel(static_cast<float>(data->baseDamage), data->addedDamageValue, level);
+    weapon->BaseDamage = data->DamageAt(level);
 
     // One cycle is a wait and then the warning on the water. Only the wait can be shortened.
     weapon->ReloadTime = data->AoeAnticipationTime;

@@ -4,8 +4,6 @@
 
 #include "app/base/Constants.h"
 #include "data/records/economy/OrderListData.h"
-#include "data/records/save/RuntimeProgressionData.h"
-#include "data/runtime/RuntimeProgressionDataService.h"
 #include "entities/GameEntity.h"
 #include "entities/components/ObjectComponents.h"
 #include "entities/components/OrderListComponent.h"
@@ -18,12 +16,6 @@ namespace brinehold {
 
 REGISTER_SCRIPT(TribalWonderIdleHUD);
 REGISTER_SCRIPT(TribalWonderInfoViewPresenter);
-
-bool TribalWonderIdleHUD::IsLocked() const {
-    const Ref<OrderListData>& data = entity->orderList().data;
-    return data && data->minShipLevel != 0 &&
-           runtimeProgressionDataService->GetRuntimeProgressionData()->pirateLevel < data->minShipLevel;
-}
 
 void TribalWonderIdleHUD::UpdateHUD() {
     if (!entity) {
@@ -40,7 +32,7 @@ void TribalWonderIdleHUD::UpdateHUD() {
         return;
     }
     const OrderListComponent& list = entity->orderList();
-    const bool locked = IsLocked();
+    const bool locked = list.data && supply.IsLockedByLevel(*list.data);
     const bool open = !completed && list.currentState == OrderListState::Order && !locked;
     IdleObjectContainer->SetActive(open && !CanFillOrder());
     OrderObjectContainer->SetActive(open && CanFillOrder());

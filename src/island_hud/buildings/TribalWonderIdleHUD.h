@@ -9,7 +9,6 @@ namespace brinehold {
 
 class Button;
 class Image;
-class RuntimeProgressionDataService;
 
 /// The badge over a tribal wonder: its building order while it rises, then a tick while its gift waits.
 class TribalWonderIdleHUD : public BaseOrderListIdleHUD {
@@ -20,14 +19,11 @@ public:
     void Receive(const std::string& eventId, const Ref<GameEntity>& value) override;
 
 private:
-    bool IsLocked() const;
-
     OptionalChild<Image> fillImage{this, "fillImage"};
     Child<Node> IdleObjectContainer{this, "IdleObjectContainer"};
     Child<Node> OrderObjectContainer{this, "OrderObjectContainer"};
     Child<Node> CompletedObjectContainer{this, "CompletedObjectContainer"};
     OptionalChild<Node> LockedContainer{this, "LockedContainer"};
-    Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
 };
 
 /// The close button of a wonder's information page.

@@ -1,6 +1,5 @@
 #include "island_hud/equipment/EquipmentHudPresenter.h"
 
-#include <cctype>
 #include <string>
 
 #include "app/base/Constants.h"
@@ -18,6 +17,7 @@
 #include "management_ui/shell/ManagementPanelViewPresenter.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/animation/Animator.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Image.h"
@@ -34,13 +34,6 @@ REGISTER_SCRIPT(EquipmentHudPresenter);
 
 namespace {
 
-std::string Lowered(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
 std::string LevelText(int shownLevel) {
     return Utils::FormatWith(Localization::Translate("General/Level"), std::to_string(shownLevel));
 }
@@ -48,21 +41,15 @@ std::string LevelText(int shownLevel) {
 }  // namespace
 
 int EquipmentHudPresenter::Damage(const Ref<WeaponData>& weapon, int level) {
-    return weapon ? Numbers::RoundToInt(Numbers::Round(static_cast<float>(weapon->baseDamage) +
-                                                       weapon->addedDamageValue * static_cast<float>(level)))
-                  : 0;
+    return weapon ? Numbers::RoundToInt(weapon->DamageAt(level)) : 0;
 }
 
 int EquipmentHudPresenter::Ram(const Ref<ArmorData>& armor, int level) {
-    return armor ? Numbers::RoundToInt(
-                       Numbers::Round(armor->ramBaseDamage + armor->addedRamDamageValue * static_cast<float>(level)))
-                 : 0;
+    return armor ? Numbers::RoundToInt(armor->RamDamageAt(level)) : 0;
 }
 
 int EquipmentHudPresenter::Resist(const Ref<ArmorData>& armor, int level) {
-    return armor ? Numbers::RoundToInt(Numbers::Round(static_cast<float>(armor->baseResistance) +
-                                                      armor->addedResistanceValue * static_cast<float>(level)))
-                 : 0;
+    return armor ? Numbers::RoundToInt(armor->ResistanceAt(level)) : 0;
 }
 
 void EquipmentHudPresenter::Awake() {
@@ -78,9 +65,11 @@ void EquipmentHudPresenter::Setup(const std::string& hudId, const Ref<GameEntity
     if (!equipment) {
         return;
     }
-    backgroundImage->SetSprite(spriteAtlasService->GetSprite("ui_panel_" + Lowered(EnumName(equipment->rarity))));
-    flavorTypeImage->SetSprite(spriteAtlasService->GetSprite("ui_icon_" + Lowered(EnumName(equipment->specialty)) +
-                                                             "_" + Lowered(EnumName(equipment->type))));
+    backgroundImage->SetSprite(
+        spriteAtlasService->GetSprite("ui_panel_" + Strings::ToLower(EnumName(equipment->rarity))));
+    flavorTypeImage->SetSprite(spriteAtlasService->GetSprite("ui_icon_" +
+                                                             Strings::ToLower(EnumName(equipment->specialty)) + "_" +
+                                                             Strings::ToLower(EnumName(equipment->type))));
     nameText->SetText(Localization::Translate("Equipment/" + entity->objectId()));
     RefreshView();
 }

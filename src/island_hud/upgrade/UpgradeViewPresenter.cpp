@@ -32,8 +32,8 @@ REGISTER_SCRIPT(UpgradeComponentViewPresenter);
 
 namespace {
 
-int Rounded(float value) {
-    return Numbers::RoundToInt(Numbers::Round(value));
+int Whole(float value) {
+    return Numbers::RoundToInt(value);
 }
 
 }  // namespace
@@ -50,15 +50,15 @@ void UpgradeComponentViewPresenter::Setup(const std::string& upgradeName, const 
 }
 
 int UpgradeViewPresenter::WeaponDamage(const WeaponData& weapon, int level) {
-    return Rounded(static_cast<float>(weapon.baseDamage) + weapon.addedDamageValue * static_cast<float>(level));
+    return Whole(weapon.DamageAt(level));
 }
 
 int UpgradeViewPresenter::ArmourResist(const ArmorData& armour, int level) {
-    return Rounded(static_cast<float>(armour.baseResistance) + armour.addedResistanceValue * static_cast<float>(level));
+    return Whole(armour.ResistanceAt(level));
 }
 
 int UpgradeViewPresenter::ArmourRam(const ArmorData& armour, int level) {
-    return Rounded(armour.ramBaseDamage + armour.addedRamDamageValue * static_cast<float>(level));
+    return Whole(armour.RamDamageAt(level));
 }
 
 void UpgradeViewPresenter::Awake() {

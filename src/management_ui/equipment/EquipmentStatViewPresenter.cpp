@@ -42,20 +42,17 @@ void EquipmentStatViewPresenter::AddRow(Rows& rows, const Handle<Node>& containe
 
 void EquipmentStatViewPresenter::AddRows(Rows& rows, const Handle<Node>& container, DataProviderSystem& dataProvider,
                                          const EquipmentData& equipmentData, int level, bool withBulletSpeed) {
-    const auto level_ = static_cast<float>(level);
     if (equipmentData.type == EquipmentType::Armor) {
         const Ref<ArmorData> armor = dataProvider.GetArmorData(equipmentData.id);
         if (!armor) {
             return;
         }
-        AddRow(rows, container, dataProvider, "General/Resist",
-               Rounded(armor->addedResistanceValue * level_ + static_cast<float>(armor->baseResistance)));
+        AddRow(rows, container, dataProvider, "General/Resist", Rounded(armor->ResistanceAt(level)));
         if (armor->reflectDamage > 0) {
             AddRow(rows, container, dataProvider, "General/Reflect", ToText(armor->reflectDamage * 100.0f) + "%");
         }
         if (armor->ramBaseDamage > 0) {
-            AddRow(rows, container, dataProvider, "General/Ram",
-                   Rounded(armor->ramBaseDamage + armor->addedRamDamageValue * level_));
+            AddRow(rows, container, dataProvider, "General/Ram", Rounded(armor->RamDamageAt(level)));
         }
         return;
     }
@@ -63,8 +60,7 @@ void EquipmentStatViewPresenter::AddRows(Rows& rows, const Handle<Node>& contain
     if (!weapon) {
         return;
     }
-    AddRow(rows, container, dataProvider, "General/Damage",
-           Rounded(weapon->addedDamageValue * level_ + static_cast<float>(weapon->baseDamage)));
+    AddRow(rows, container, dataProvider, "General/Damage", Rounded(weapon->DamageAt(level)));
     AddRow(rows, container, dataProvider, "General/Range", ToText(weapon->MaxRange));
     AddRow(rows, container, dataProvider, "General/Reload", ToText(weapon->reloadTime));
     if (weapon->criticalChance > 0) {

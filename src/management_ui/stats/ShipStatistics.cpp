@@ -24,17 +24,11 @@ float BoostedBySpecialty(float base, EquipmentSpecialtyType specialty,
     return value;
 }
 
-/// The level's value, rounded to the nearest whole number with halves to even.
-float LevelValue(float added, int level, int base) {
-    const float raw = added * static_cast<float>(level) + static_cast<float>(base);
-    return static_cast<float>(Numbers::RoundToInt(static_cast<double>(raw)));
-}
-
 }  // namespace
 
 float GetWeaponDamage(const IBattleableShip& ship, EquipmentSpecialtyType specialty, const WeaponData& weaponData,
                       int level) {
-    const float base = LevelValue(weaponData.addedDamageValue, level, weaponData.baseDamage);
+    const float base = weaponData.DamageAt(level);
     const float damage =
         BoostedBySpecialty(base, specialty, ship.WeaponsTypeFlatBoost, ship.WeaponsTypePercentageBoost);
     return damage + ship.WeaponFlatBoost + damage * ship.WeaponPercentageBoost;
@@ -42,7 +36,7 @@ float GetWeaponDamage(const IBattleableShip& ship, EquipmentSpecialtyType specia
 
 float GetArmorDamage(const IBattleableShip& ship, EquipmentSpecialtyType specialty, const ArmorData& armorData,
                      int level) {
-    const float base = LevelValue(armorData.addedResistanceValue, level, armorData.baseResistance);
+    const float base = armorData.ResistanceAt(level);
     const float resistance =
         BoostedBySpecialty(base, specialty, ship.ArmorsTypeFlatBoost, ship.ArmorsTypePercentageBoost);
     return resistance + resistance * ship.ArmorPercentageBoost + ship.ArmorFlatBoost;

@@ -348,16 +348,14 @@ void BulletHitSystem::OnDestroyCommandSpawned(const Ref<GameEntity>& shot, const
         const ArmorData& data = *armor->ArmorData;
         armor->Level = level;
         armor->ArmorDifficultyMultiplier = 1;
-        armor->BaseResistance =
-            Numbers::Round(data.addedResistanceValue * level + static_cast<float>(data.baseResistance));
-        armor->BaseDamage = Numbers::Round(data.ramBaseDamage + data.addedRamDamageValue * level);
+        armor->BaseResistance = data.ResistanceAt(level);
+        armor->BaseDamage = data.RamDamageAt(level);
     }
     for (const auto* list : {&equipment.Weapons, &equipment.ActiveWeapon}) {
         for (const Ref<Weapon>& weapon : *list) {
             weapon->Level = level;
             weapon->DifficultyMultiplier = 1;
-            weapon->BaseDamage = Numbers::Round(weapon->WeaponData->addedDamageValue * level +
-                                                static_cast<float>(weapon->WeaponData->baseDamage));
+            weapon->BaseDamage = weapon->WeaponData->DamageAt(level);
         }
     }
 }

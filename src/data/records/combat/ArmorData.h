@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/records/combat/LevelledStat.h"
 #include "data/records/common/TableRoot.h"
 #include "platform/json/JsonRecord.h"
 
@@ -26,6 +27,13 @@ struct ArmorData {
     std::string ramSpeedVFX;
     std::string ramHitVFX;
     std::string resistVFX;
+
+    float ResistanceAt(float level) const {
+        return LevelledStat(static_cast<float>(baseResistance), addedResistanceValue, level);
+    }
+    float ResistanceAt(int level) const { return ResistanceAt(static_cast<float>(level)); }
+    float RamDamageAt(float level) const { return LevelledStat(ramBaseDamage, addedRamDamageValue, level); }
+    float RamDamageAt(int level) const { return RamDamageAt(static_cast<float>(level)); }
 
     JSON_RECORD(ArmorData, id, baseResistance, addedResistanceValue, sameSpecialtyFactor, differentSpecialtyFactor,
                 reflectDamage, ramBaseDamage, addedRamDamageValue, minRammingSpeed, ramDamageReloadTime, ramSpeedVFX,

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "data/records/combat/LevelledStat.h"
 #include "data/records/common/FloatRange.h"
 #include "data/records/common/TableRoot.h"
 #include "data/records/enums/WeaponType.h"
@@ -45,6 +46,9 @@ struct WeaponData {
     float bulletHeightScale = 0;
     bool spawnVFXOnHitEntity = false;
     std::string onBulletDestroyCommand;
+
+    float DamageAt(float level) const { return LevelledStat(static_cast<float>(baseDamage), addedDamageValue, level); }
+    float DamageAt(int level) const { return DamageAt(static_cast<float>(level)); }
 
     JSON_RECORD(WeaponData, id, aimAngleRange, shootingPatternId, weaponType, baseDamage, addedDamageValue,
                 AoeAnticipationTime, reloadTime, MinRange, MaxRange, hitChance, criticalChance, bulletSpeed,
