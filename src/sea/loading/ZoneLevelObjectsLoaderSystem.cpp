@@ -8,6 +8,7 @@
 #include "commands/dispatch/CommandSystem.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/queries/MissingRows.h"
 #include "data/records/battles/SkirmishData.h"
 #include "data/records/battles/TribeData.h"
 #include "data/records/commands/CommandData.h"
@@ -171,6 +172,10 @@ Ref<GameEntity> ZoneLevelObjectsLoaderSystem::RestoreRecord(const std::string& l
     if (record->isSessionVolatile && record->sessionNumber != gameBackgroundCalculator->SessionIndex) {
         return nullptr;
     }
+    // An object that the tables no longer hold cannot come back, but the rest of the zone must.
+    if (!ExpectRow(dataProviderSystem->GetZoneObjectData(record->id), "zone object", record->id)) {
+        return nullptr;
+    }
     if (!record->opponentId.empty()) {
         const auto found = std::ranges::find_if(profiles, [&](const auto& p) { return p->id == record->opponentId; });
         if (found == profiles.end()) {
@@ -304,17 +309,16 @@ void ZoneLevelObjectsLoaderSystem::PlaceOpponentsOnFreePoints(Profiles profiles)
             free.push_back(point);
         }
     }
+    const Ref<ZoneObjectData> entry = dataProviderSystem->GetZoneObjectDataByTypeId(Constants::OBJECT_TYPE_PVP_ENTRY);
+    if (!entry) {
+        return;
+    }
     const std::size_t count = std::min(free.size(), profiles.size());
     for (std::size_t i = 0; i < count; ++i) {
         const int pick = Random::Range(0, static_cast<int>(free.size()));
         const Ref<GameEntity> point = free.at(pick);
         free.erase(free.begin() + pick);
         point->pVPSpawnPoint().opponentId = profiles.at(i)->id;
-        const Ref<ZoneObjectData> entry =
-            dataProviderSystem->GetZoneObjectDataByTypeId(Constants::OBJECT_TYPE_PVP_ENTRY);
-        if (!entry) {
-            return;
-        }
         const Vector3 position = point->position();
         TriggerSpawnInZoneCommand(entry->objectId, LayerOrNone(ZoneLayerOf(point)), {position.x, position.z}, false,
                                   {{Constants::COMMAND_OPPONENT_PROFILE_DATA_PAYLOAD_KEY, profiles.at(i)}});

@@ -168,6 +168,17 @@ TEST_F(ZoneLevelObjectsLoaderTest, ASavedZoneComesBackWithoutWhatBelongedToAnEar
     EXPECT_THAT(Find("trap")->groupSpawner().containedUniqueIds, testing::ElementsAre(74u));
 }
 
+TEST_F(ZoneLevelObjectsLoaderTest, ARecordOfAnObjectTheTablesNoLongerHoldIsReportedAndTheRestOfTheZoneComesBack) {
+    const Ref<RuntimeLevelData> level = SavedZone(0, {{.id = "ghost", .uniqueId = 70, .zoneLayerId = "bay"},
+                                                      {.id = "isle", .uniqueId = 71, .zoneLayerId = "bay"}});
+    Get<RuntimeLevelDataService>().SaveRuntimeLevelData(Zone, level);
+
+    loader.SpawnZoneObjects(Zone);
+
+    EXPECT_EQ(Find("isle")->uniqueId(), 71u);
+    EXPECT_EQ(reports.Take("Missing table row: There is no zone object \"ghost\"."), 1);
+}
+
 TEST_F(ZoneLevelObjectsLoaderTest, ASavedTimerCatchesUpOnTheTimeAwayWhenTheZoneLoads) {
     const auto timer = [](std::string id, std::uint64_t uniqueId) {
         return RuntimeZoneObjectData{.id = std::move(id),
