@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -86,6 +87,17 @@ TEST_F(SeaJourneyRetake, AnInvadedIslandIsShownAtSeaAndOnTheChartWonBackByItsFor
     const std::string levelId = Get<DataProviderSystem>().GetLevelDetailsFromZoneObjectId(islandObjectId)->id;
     EXPECT_EQ(PlayerData()->activeTribes, std::vector<std::string>{voyage.tribeId});
     EXPECT_FALSE(PlayerData()->tribesInvadedIslands.contains(levelId));
+    // Charted again, the convoy sails among the convoys with an arrow from its island back to it.
+    player.Tap("zone_map_panel/closeButton");
+    player.Tap("mapButton");
+    player.WaitFor("zone_map_panel/closeButton");
+    const Node& chart = Get<GUIService>().GetPanelView("zone_map_panel")->GetNode();
+    const auto shownIn = [&](const char* container) {
+        const auto children = chart.FindDescendant(container)->Children();
+        return std::ranges::count_if(children, [](const Handle<Node>& child) { return child->ActiveSelf(); });
+    };
+    EXPECT_EQ(shownIn("invasionConvoysContainer"), 1);
+    EXPECT_EQ(shownIn("invasionArrowsContainer"), 1);
     player.Tap("zone_map_panel/closeButton");
 
     // Ashore after the restart, the chart brings the zone up to date: the convoy has landed and the island is the

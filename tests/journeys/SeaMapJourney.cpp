@@ -4,11 +4,15 @@
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/logic/IGameDataProvider.h"
 #include "commands/logic/levels/IZoneLogic.h"
+#include "data/records/battles/SkirmishData.h"
 #include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/save/RuntimeShipData.h"
 #include "entities/GameEntity.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Node.h"
+#include "sea_ui/map/SkirmishZoneMapIconViewPresenter.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
 
@@ -111,6 +115,36 @@ TEST_F(SeaMapJourney, TheLandButtonWantsTheShipAlongside) {
     Config()->minDistanceShipIsland = 9;
     player.Tap("island_hud/visitButton");
     player.WaitUntil("the landing", [&] { return PlayerData()->currentLevelId == "island_level_0"; });
+}
+
+TEST_F(SeaMapJourney, AnAreaOpenedOnTheChartSignsItsBattleThereAndTheShipComesBackToWhereItLies) {
+    Config()->islandAutoEntranceTime = 1e6f;
+    Progress()->pirateLevel = 4;
+    GoTo(BrineSea);
+    player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
+    player.Tap("mapButton");
+    player.Tap(Target::Text("Sail in"));
+    player.WaitFor("newAreaFeedback");
+
+    // The raiders of the opened waters are signed on the chart at once.
+    Handle<SkirmishZoneMapIconViewPresenter> sign;
+    for (const auto& found : Get<GUIService>()
+                                 .GetPanelView("zone_map_panel")
+                                 ->GetNode()
+                                 .GetScriptsInChildren<SkirmishZoneMapIconViewPresenter>()) {
+        if (found->GetNode().ActiveInHierarchy() && found->skirmishData) {
+            sign = found;
+        }
+    }
+    ASSERT_TRUE(sign);
+    const FloatVector3 lies = sign->skirmishPosition;
+    const std::string battle = sign->skirmishData->id;
+    player.ScrollTo("scrollRect", Handle<Node>(&sign->GetNode()));
+    player.Tap(Handle<Node>(&sign->button->GetNode()));
+    player.Tap("skirmish_enter_panel/attackButton");
+    EXPECT_EQ(PlayerData()->currentSkirmishLevelId, battle);
+    EXPECT_FLOAT_EQ(ShipData()->PreviousPosition.x, lies.x);
+    EXPECT_FLOAT_EQ(ShipData()->PreviousPosition.z, lies.z);
 }
 
 /// The same sea on a squarer screen.

@@ -99,12 +99,14 @@ def define_marks(content):
     # Another captain's ship, waiting at a spawn point to be challenged. Its hull and guns come from that captain; in
     # the open sea it sails in the player's group, so that neither fires until the challenge is taken up.
     content.add("zone_objects_data", objectId="pvp_entry", typeId="pvp_entry", template="sea_marker",
-                statsId="pvp_entry", persistInZone=True, ignoreZoneCompletion=True, showOnMap=True)
+                statsId="pvp_entry", persistInZone=True, ignoreZoneCompletion=True, showOnMap=True,
+                mapIconTemplate="zone_map_pvp_icon")
     content.add("zone_objects_stats_data", statsId="pvp_entry", aiTypeId="ai_rival_at_sea", groupId=["player"], hp=1,
                 hpCap=1, activeCollider=True)
     # The fleet's invasion, a flotilla under its banners.
     content.add("zone_objects_data", objectId="invasion_entry", typeId="invasion_entry", template="invasion_entry",
-                persistInZone=True, ignoreZoneCompletion=True, showOnMap=True)
+                persistInZone=True, ignoreZoneCompletion=True, showOnMap=True,
+                mapIconTemplate="template_fleet_invasion_zone_map_icon")
 
 
 # What the bottles adrift say, read out by Pip: by the bottle's number, its lines.
@@ -180,7 +182,7 @@ def define_bosses(content):
         asleep, awake = f"{boss.object}_asleep", f"{boss.object}_awake"
         content.add("zone_objects_data", objectId=monster, typeId="zone_boss", template=boss.object,
                     statsId=asleep, appliesDifficultyScaling=True, persistInZone=True, onDestroyCommand=victory,
-                    icon=f"icon_{boss.object}", showOnMap=True)
+                    icon=f"icon_{boss.object}", showOnMap=True, mapIconTemplate="zone_map_boss_icon")
         # Asleep it lies still and shrugs off shots; once found it wakes with its full gear.
         content.add("zone_objects_stats_data", statsId=asleep, groupId=["monsters"], hp=boss.hp, hpCap=boss.hp * 20,
                     showHealthIndicator=False, activeCollider=True, equipmentList=pairs({}))
@@ -205,7 +207,8 @@ def define_tribes(content):
         tribe_id, convoy = f"tribe_{specialty}", f"zone_tribe_convoy_{number}"
         forts = [f"fort_tribe_{specialty}_{grade}" for grade in range(len(FORTS[specialty]))]
         content.add("zone_objects_data", objectId=convoy, typeId="skirmish_tribe", template=convoy, persistInZone=True,
-                    ignoreZoneCompletion=True, showOnMap=True, icon="icon_skull")
+                    ignoreZoneCompletion=True, showOnMap=True, icon="icon_skull",
+                    mapIconTemplate="zone_map_convoy_icon")
         content.text(f"GridObjects/{convoy}", tribe.boats)
         content.add("tribes_data", id=tribe_id, tribeType="Convoy", zoneObjectId=convoy,
                     fortsWeighted=pairs({fort: 1 for fort in forts}),
@@ -261,7 +264,7 @@ def define_skirmishes(content):
     for number, (stem, name, description, enemies, hp, damage) in enumerate(SKIRMISHES):
         skirmish_id, marker = f"skirmish_{stem}_{number}", f"{SKIRMISH_POINT}{stem}_{number}"
         content.add("zone_objects_data", objectId=marker, typeId="skirmish", template="zone_skirmish_mark",
-                    persistInZone=True, showOnMap=True, icon="icon_skull")
+                    persistInZone=True, showOnMap=True, icon="icon_skull", mapIconTemplate="zone_map_skirmish_icon")
         content.text(f"GridObjects/{marker}", name)
         content.add("skirmishes_data", id=skirmish_id, skirmishType="Skirmish", battleType="Battle",
                     levelDetailsId=SKIRMISH_MAP, tiledId=SKIRMISH_MAP, zoneObjectId=marker,

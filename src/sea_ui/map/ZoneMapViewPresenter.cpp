@@ -356,53 +356,11 @@ void ZoneMapViewPresenter::ShowEntityIcon(const std::string& zoneId, const ZoneE
     rect.SetAnchoredPosition(position);
     entitiesIconsRectTransforms[record->objectId].push_back(&rect);
 
+    SetUpIconOfItsType(icon, *record, info);
+    if (info.ZoneObjectData && !info.ZoneObjectData->tribeId.empty()) {
+        LeadConvoy(icon, info.ZoneObjectData, position, zoneId);
+    }
     const std::string& type = record->typeId;
-    if (type == Constants::OBJECT_TYPE_INVASION_SPAWN_POINT) {
-        icon->SetAsLastSibling();
-    } else if ((type == Constants::OBJECT_TYPE_PVP_ENTRY || type == Constants::OBJECT_TYPE_PVP_OPPONENT) &&
-               !info.OpponentId.empty()) {
-        if (const Ref<RuntimeProfileData> rival = pvpService->GetMatchmakingOpponent(info.OpponentId)) {
-            if (const auto view = icon->GetScriptInChildren<PvpZoneMapIconViewPresenter>(true)) {
-                view->Setup(rival, record->objectId);
-            }
-            icon->SetAsLastSibling();
-        }
-    } else if (type == Constants::OBJECT_TYPE_ZONE_BOSS) {
-        if (const Ref<ZoneBossData> boss = dataProviderSystem->GetZoneBossDataByZoneObjectId(record->objectId)) {
-            if (const auto view = icon->GetScriptInChildren<ZoneMapBossMapViewPresenter>(true)) {
-                view->SetData(boss);
-            }
-        }
-    } else if (const Ref<SkirmishData> skirmish = dataProviderSystem->GetSkirmishDataByZoneObjectId(record->objectId)) {
-        if (const auto view = icon->GetScriptInChildren<SkirmishZoneMapIconViewPresenter>(true)) {
-            view->Setup(skirmish, info.Position, info.EntityUniqueId);
-        }
-    }
-
-    const Ref<RuntimeZoneObjectData>& saved = info.ZoneObjectData;
-    if (saved && !saved->tribeId.empty()) {
-        const auto destination = islandViewPresenters.find(saved->tribeDestinationIslandZoneId);
-        if (destination == islandViewPresenters.end() || !destination->second) {
-            ErrorReporting::RecordException("Tribes: Destination zone map island is missing.",
-                                            "The game couldn't find the destination zone map island " +
-                                                saved->tribeDestinationIslandZoneId +
-                                                " in the zone map objects of the zone " + zoneId);
-        } else {
-            const Handle<RectTransform> island = destination->second;
-            if (const auto convoy = icon->GetScriptInChildren<InvasionZoneMapIconViewPresenter>(true)) {
-                convoy->Setup(saved, island->GetNode().GetScript<ZoneMapIslandViewPresenter>(), this);
-            }
-            icon->SetParent(&invasionConvoysContainer->GetNode(), false);
-            icon->SetAsFirstSibling();
-            const Handle<Node> pathNode = GameUtils::CreateComponent(
-                *dataProviderSystem, Constants::ZONE_MAP_INVASION_PATH_COMPONENT, &invasionArrowsContainer->GetNode());
-            if (const auto path = pathNode ? pathNode->GetScript<InvasionZoneMapPathViewPresenter>() : nullptr) {
-                pathNode->SetActive(true);
-                path->Setup(position, island->AnchoredPosition());
-                InvasionZoneMapPathViewPresenters.push_back(path);
-            }
-        }
-    }
     if (type == Constants::ZONE_OBJECT_RESOURCE_SHIP_LOOT_TYPE) {
         icon->SetLocalScale(Vector3::One * ZONE_RESOURCE_LOOT_SCALE);
         PushOffIslands(rect);
@@ -410,6 +368,57 @@ void ZoneMapViewPresenter::ShowEntityIcon(const std::string& zoneId, const ZoneE
         icon->SetLocalScale(Vector3::One);
     }
     mapIcons.push_back(icon);
+}
+
+void ZoneMapViewPresenter::SetUpIconOfItsType(const Handle<Node>& icon, const ZoneObjectData& record,
+                                              const ZoneEntityInfo& info) {
+    const std::string& type = record.typeId;
+    if (type == Constants::OBJECT_TYPE_INVASION_SPAWN_POINT) {
+        icon->SetAsLastSibling();
+    } else if ((type == Constants::OBJECT_TYPE_PVP_ENTRY || type == Constants::OBJECT_TYPE_PVP_OPPONENT) &&
+               !info.OpponentId.empty()) {
+        if (const Ref<RuntimeProfileData> rival = pvpService->GetMatchmakingOpponent(info.OpponentId)) {
+            if (const auto view = icon->GetScriptInChildren<PvpZoneMapIconViewPresenter>(true)) {
+                view->Setup(rival, record.objectId);
+            }
+            icon->SetAsLastSibling();
+        }
+    } else if (type == Constants::OBJECT_TYPE_ZONE_BOSS) {
+        if (const Ref<ZoneBossData> boss = dataProviderSystem->GetZoneBossDataByZoneObjectId(record.objectId)) {
+            if (const auto view = icon->GetScriptInChildren<ZoneMapBossMapViewPresenter>(true)) {
+                view->SetData(boss);
+            }
+        }
+    } else if (const Ref<SkirmishData> skirmish = dataProviderSystem->GetSkirmishDataByZoneObjectId(record.objectId)) {
+        if (const auto view = icon->GetScriptInChildren<SkirmishZoneMapIconViewPresenter>(true)) {
+            view->Setup(skirmish, info.Position, info.EntityUniqueId);
+        }
+    }
+}
+
+void ZoneMapViewPresenter::LeadConvoy(const Handle<Node>& icon, const Ref<RuntimeZoneObjectData>& saved,
+                                      Vector2 position, const std::string& zoneId) {
+    const auto destination = islandViewPresenters.find(saved->tribeDestinationIslandZoneId);
+    if (destination == islandViewPresenters.end() || !destination->second) {
+        ErrorReporting::RecordException("Tribes: Destination zone map island is missing.",
+                                        "The game couldn't find the destination zone map island " +
+                                            saved->tribeDestinationIslandZoneId +
+                                            " in the zone map objects of the zone " + zoneId);
+        return;
+    }
+    const Handle<RectTransform> island = destination->second;
+    if (const auto convoy = icon->GetScriptInChildren<InvasionZoneMapIconViewPresenter>(true)) {
+        convoy->Setup(saved, island->GetNode().GetScript<ZoneMapIslandViewPresenter>(), this);
+    }
+    icon->SetParent(&invasionConvoysContainer->GetNode(), false);
+    icon->SetAsFirstSibling();
+    const Handle<Node> pathNode = GameUtils::CreateComponent(
+        *dataProviderSystem, Constants::ZONE_MAP_INVASION_PATH_COMPONENT, &invasionArrowsContainer->GetNode());
+    if (const auto path = pathNode ? pathNode->GetScript<InvasionZoneMapPathViewPresenter>() : nullptr) {
+        pathNode->SetActive(true);
+        path->Setup(position, island->AnchoredPosition());
+        InvasionZoneMapPathViewPresenters.push_back(path);
+    }
 }
 
 ZoneMapViewPresenter::LootPush ZoneMapViewPresenter::LootPushOffIsland(Vector2 apart, Rect island, Rect icon) {

@@ -48,7 +48,9 @@ struct FocusZoneMapOnObjectTutorialEvent;
 struct LevelDetailsData;
 struct OpenIslandDetailsPanelTutorialEvent;
 struct ZoneAreaUnlockedEvent;
+struct RuntimeZoneObjectData;
 struct ZoneEntityInfo;
+struct ZoneObjectData;
 
 /// The chart of the sea zone that the ship sails: the ship, the camp, every island and fort, a cloud over each area not
 /// yet opened, and a sign for every battle, boss, rival, tribe and drifting cargo of the zone. From it the player opens
@@ -122,6 +124,11 @@ private:
     void ShowPlayerAndIslandIcons(const std::string& zoneId, Vector2 mapSize, Vector2 worldSize);
     void ShowEntitiesIcons(const std::string& zoneId, Vector2 mapSize, Vector2 worldSize);
     void ShowEntityIcon(const std::string& zoneId, const ZoneEntityInfo& info, Vector2 position);
+    /// Fills a sign with what its kind shows: a rival's card, a boss, or a battle; invasion gates and rivals go on top.
+    void SetUpIconOfItsType(const Handle<Node>& icon, const ZoneObjectData& record, const ZoneEntityInfo& info);
+    /// A travelling tribe's sign moves among the convoys, with an arrow from the island it heads for.
+    void LeadConvoy(const Handle<Node>& icon, const Ref<RuntimeZoneObjectData>& saved, Vector2 position,
+                    const std::string& zoneId);
     void ShowConqueredZones(const std::string& zoneId, Vector2 mapSize, Vector2 worldSize);
     void PushOffIslands(RectTransform& icon);
     /// Brings a point of the chart to the middle of the window.
