@@ -186,6 +186,25 @@ TEST_F(AnalyticTrackerTest, AReloadMarksTheRestOfItsFunnelAndAStartBeginsAnother
     EXPECT_NE(sessions.back(), sessions.at(0));
 }
 
+TEST_F(AnalyticTrackerTest, HowTheGameWasOpenedAndTheSpareEventsHaveTheirShape) {
+    AnalyticTracker::SendNotificationOpenEvent("open", "", "", 0);
+    AnalyticTracker::SendNotificationOpenEvent("open", "chest", "n_7", 2.5F);
+    AnalyticTracker::SendTaskEvent("complete", "task_3", "sc_0", 40);
+    AnalyticTracker::SendMissionEvent("mission_1", "done", "zone_level_1_rev", "2");
+    // The game reports its own opening at every return to the foreground; these are the last two.
+    const auto lastTwo = [this](const std::string& key) {
+        const Texts values = Sent("notification_login", key);
+        return Texts(values.end() - 2, values.end());
+    };
+
+    EXPECT_THAT(lastTwo("notification_category"), ElementsAre("null", "chest"));
+    EXPECT_THAT(lastTwo("notification_id"), ElementsAre("null", "n_7"));
+    EXPECT_THAT(lastTwo("duration"), ElementsAre("null", "2.5"));
+    EXPECT_THAT(Sent("task", "amount"), ElementsAre("40"));
+    EXPECT_THAT(Sent("mission", "mission_Id"), ElementsAre("mission_1"));
+    EXPECT_THAT(Sent("mission", "missionStep"), ElementsAre("2"));
+}
+
 TEST_F(AnalyticTrackerTest, FittingsAreNumberedAcrossBothListsAndAnUnknownOneHasNoType) {
     EXPECT_EQ(AnalyticTracker::GetEquipmentData({}, {}), "null");
     const JsonValue slots =
