@@ -13,6 +13,7 @@
 
 #include "platform/async/BackgroundWork.h"
 #include "platform/async/MainThread.h"
+#include "platform/async/Time.h"
 #include "platform/core/Application.h"
 #include "platform/core/Errors.h"
 #include "platform/net/HttpTransfer.h"
@@ -115,6 +116,7 @@ struct CurlLibrary {
 class HttpClient : public LifetimeOwner {
 public:
     Task<HttpResponse> Send(HttpRequest request, const CancellationToken& token) {
+        NoteFrame();
         const RequestId id = ++lastId;
         const Task<HttpResponse> task = waiting[id].GetTask();
         if (!token.IsCancellationRequested()) {
@@ -153,13 +155,31 @@ private:
         arrived.emplace(id, std::move(response));
     }
 
-    std::map<RequestId, HttpResponse> TakeArrived() {
+    /// Keeps the last request of the frames before this one, which are the only ones whose answers may be handed out.
+    void NoteFrame() {
+        if (const int frame = Time::FrameCount(); frame != sendingFrame) {
+            sendingFrame = frame;
+            lastIdOfEarlierFrames = lastId;
+        }
+    }
+
+    /// An answer to a request of this very frame waits for the next one even when it is already here: whether it
+    /// came back before the frame ended is a race with the transfer thread, and a run would depend on who won.
+    std::map<RequestId, HttpResponse> TakeDue() {
+        NoteFrame();
         const std::lock_guard lock(arriving);
-        return std::exchange(arrived, {});
+        std::map<RequestId, HttpResponse> due;
+        while (!arrived.empty() && arrived.begin()->first <= lastIdOfEarlierFrames) {
+            due.insert(arrived.extract(arrived.begin()));
+        }
+        if (!arrived.empty()) {
+            mainThread.Post(this, [this] { HandOut(); });
+        }
+        return due;
     }
 
     void HandOut() {
-        for (auto& [id, response] : TakeArrived()) {
+        for (auto& [id, response] : TakeDue()) {
             if (const auto entry = waiting.extract(id)) {
                 entry.mapped().SetResult(std::move(response));
             }
@@ -169,6 +189,8 @@ private:
     CurlLibrary library;
     MainThread mainThread;
     RequestId lastId = 0;
+    RequestId lastIdOfEarlierFrames = 0;
+    int sendingFrame = -1;
     std::map<RequestId, TaskCompletionSource<HttpResponse>> waiting;
     std::mutex arriving;
     std::map<RequestId, HttpResponse> arrived;

@@ -1,5 +1,9 @@
 #include "platform/async/Task.h"
 
+#include <thread>
+
+#include <gmock/gmock.h>
+
 #include "platform/async/BackgroundWork.h"
 #include "platform/async/MainThread.h"
 #include "platform/async/Promise.h"
@@ -149,6 +153,31 @@ TEST_F(TaskTest, WorkersShareTheApplicationAndCompleteInAFrame) {
     EXPECT_EQ(found.Result(), &Application::Current());
     EXPECT_EQ(failed.ErrorMessage(), "in the job");
     EXPECT_EQ(reports.Take("on the thread"), 1);
+}
+
+TEST_F(TaskTest, PostsFromOtherThreadsComeBackInTheSameFramesAndOrderWhicheverThreadWon) {
+    std::vector<std::string> ran;
+    const MainThread first;
+    const MainThread second;
+    // The second way back is used first, from another thread: its letter still runs after the first one's.
+    std::thread([&] { second.Post(this, [&] { ran.push_back("second"); }); }).join();
+    std::thread([&] { first.Post(this, [&] { ran.push_back("first"); }); }).join();
+    first.Post(this, [&] { ran.push_back("first again"); });
+    StepFrames();
+    EXPECT_THAT(ran, testing::ElementsAre("first", "first again", "second"));
+
+    // Work begun in a frame may end before that frame takes its letters or after; it comes back in the next either way.
+    ran.clear();
+    Slot<FrameLoop>().On(FramePhase::Input, this, [&] {
+        if (ran.empty()) {
+            MainThread().Post(this, [&] { ran.push_back("begun in the frame"); });
+            ran.push_back("begun");
+        }
+    });
+    StepFrames();
+    EXPECT_THAT(ran, testing::ElementsAre("begun"));
+    StepFrames();
+    EXPECT_THAT(ran, testing::ElementsAre("begun", "begun in the frame"));
 }
 
 TEST_F(TaskTest, PostsAndTicketsOutliveTheirApplicationHarmlessly) {

@@ -1,9 +1,13 @@
 #include "platform/net/Http.h"
 
+#include <optional>
+
 #include "platform/async/BackgroundWork.h"
+#include "platform/async/FrameLoop.h"
 #include "platform/net/Network.h"
 #include "platform/net/Url.h"
 #include "support/platform/BackendTest.h"
+#include "support/platform/Frames.h"
 
 namespace brinehold {
 namespace {
@@ -74,6 +78,24 @@ TEST_F(HttpTest, AnswersOfOneFrameComeInTheOrderOfTheirRequests) {
     }
     StepUntil([&] { return statuses.size() == 2; });
     EXPECT_THAT(statuses, testing::ElementsAre(404, 200));
+}
+
+TEST_F(HttpTest, AnAnswerToARequestOfThisFrameWaitsForTheNextEvenWhenItIsAlreadyHere) {
+    Await(Http::Send({.url = Echo()}));
+    std::optional<Task<HttpResponse>> task;
+    Slot<FrameLoop>().On(FramePhase::Input, this, [&] {
+        if (!task) {
+            task = Http::Send({.url = Echo()});
+            // The answer comes back before the frame takes its letters, which a busy machine would not manage.
+            ASSERT_TRUE(Slot<BackgroundWork>().WaitUntilIdle(30));
+        }
+    });
+    StepFrames();
+    ASSERT_TRUE(task);
+    EXPECT_FALSE(task->IsCompleted());
+    StepFrames();
+    ASSERT_TRUE(task->IsCompleted());
+    EXPECT_EQ(task->Result().status, 200);
 }
 
 TEST_F(HttpTest, CancellingOrQuittingBreaksARequestOff) {

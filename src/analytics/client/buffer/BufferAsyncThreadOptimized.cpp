@@ -7,6 +7,7 @@
 #include "analytics/client/GAConfig.h"
 #include "analytics/client/ISceneAdapter.h"
 #include "framework/scene/ThreadUtils.h"
+#include "platform/async/Time.h"
 #include "platform/core/Application.h"
 
 namespace brinehold::analytics {
@@ -106,9 +107,12 @@ Routine BufferAsyncThreadOptimized::RunUploads() {
 
 void BufferAsyncThreadOptimized::SendFirstInQueue() {
     Lock lock(access);
-    if (!std::exchange(processSendEventTask, false)) {
+    // The worker runs beside the frame, so whether it has asked by now for what it was given in this frame is a race;
+    // such a request is taken from the next frame on, when it is surely there, so every run uploads in the same frames.
+    if (!processSendEventTask || sendAskedInFrame >= Time::FrameCount()) {
         return;
     }
+    processSendEventTask = false;
     WakeWorker();
     if (isInProgress || buffer.empty()) {
         return;
@@ -153,6 +157,8 @@ bool BufferAsyncThreadOptimized::WorkerHasTask() const {
 }
 
 void BufferAsyncThreadOptimized::WakeWorker() {
+    // Only the main thread wakes the worker, and the driver of a test lets it fall asleep again between frames.
+    workerWokenInFrame = Time::FrameCount();
     if (!WorkerHasTask()) {
         return;
     }
@@ -185,6 +191,7 @@ void BufferAsyncThreadOptimized::ProcessNextTask(Lock& lock, bool destroyProcess
         return;
     } else if (task.Type == BufferTaskType::Send) {
         processSendEventTask = true;
+        sendAskedInFrame = workerWokenInFrame;
     } else {
         // The frame must never wait for the disk.
         const EventList snapshot = buffer;

@@ -84,6 +84,9 @@ private:
     bool queueRunning = true;
     /// The worker has asked for an upload.
     bool processSendEventTask = false;
+    /// The frame in which the main thread last gave the worker something to do, and the one in which the worker asked.
+    int workerWokenInFrame = 0;
+    int sendAskedInFrame = 0;
     BackgroundWork::Ticket busy;
     std::unique_ptr<WorkerThread> taskQueueThread;
 };
