@@ -68,18 +68,25 @@ Vector3 IslandTest::PointOn(const Ref<GameEntity>& entity) {
     }
     // Aim at the middle of what a finger can reach, not at its rim: a figure that walks off at once (as a new
     // pirate does) would leave a finger on its rim before the finger lifts.
-    const auto reaches = [&](float height) {
-        const Vector3 point = entity->position() + Vector3::Up * height;
+    const auto reaches = [&](Vector3 foot, float height) {
+        const Vector3 point = foot + Vector3::Up * height;
         return GridPicker().EntityAt(Get<CameraService>().activeCamera()->WorldToScreenPoint(point)) == entity;
     };
     constexpr float Step = 0.05f;
-    for (float height = 0; height < 3; height += Step) {
-        if (reaches(height)) {
-            float top = height;
-            while (top + Step < 3 && reaches(top + Step)) {
-                top += Step;
+    // A pirate at work in front of a thing can hide the line above its middle; a finger then goes to a side of it
+    // that still shows.
+    constexpr float Aside = 0.15f;
+    for (const Vector3 side : {Vector3::Zero, Vector3::Left, Vector3::Right, Vector3::Forward, Vector3::Back,
+                               Vector3::Left * 2, Vector3::Right * 2, Vector3::Forward * 2, Vector3::Back * 2}) {
+        const Vector3 foot = entity->position() + side * Aside;
+        for (float height = 0; height < 3; height += Step) {
+            if (reaches(foot, height)) {
+                float top = height;
+                while (top + Step < 3 && reaches(foot, top + Step)) {
+                    top += Step;
+                }
+                return foot + Vector3::Up * ((height + top) / 2);
             }
-            return entity->position() + Vector3::Up * ((height + top) / 2);
         }
     }
     throw DriverError("No finger can reach " + entity->objectId() + ".");

@@ -43,20 +43,25 @@ Ref<GameEntity> Captain::NearestOfType(const std::string& typeId) {
     return nearest;
 }
 
+// Each try brings its spots into view anew: the ground tapped to put a card away may lie elsewhere on the island.
 void Captain::Tap(const Ref<GameEntity>& spot) {
-    BringIntoView(spot);
-    // A stroke that began on a plant may have merged it away; the next move looks again.
-    if (spot->isEnabled() && spot->hasView()) {
-        ClearingAnyCard([&] { IslandTest::Tap(spot); });
-    }
+    ClearingAnyCard([&] {
+        BringIntoView(spot);
+        // A stroke that began on a plant may have merged it away; the next move looks again.
+        if (spot->isEnabled() && spot->hasView()) {
+            IslandTest::Tap(spot);
+        }
+    });
 }
 
 void Captain::Drag(const Ref<GameEntity>& object, const Ref<GameEntity>& spot) {
-    BringIntoView(object);
-    BringIntoView(spot);
-    if (object->isEnabled() && spot->isEnabled()) {
-        ClearingAnyCard([&] { IslandTest::Drag(object, spot); });
-    }
+    ClearingAnyCard([&] {
+        BringIntoView(object);
+        BringIntoView(spot);
+        if (object->isEnabled() && spot->isEnabled()) {
+            IslandTest::Drag(object, spot);
+        }
+    });
 }
 
 void Captain::ClearingAnyCard(const std::function<void()>& touch) {

@@ -65,9 +65,7 @@ protected:
     }
 };
 
-// Off until the captain can find the pier again: on arriving in port the pier now lies where no pan of the island
-// brings it on screen ("the point ... is not shown"), which this journey did not meet when it was written.
-TEST_F(OdessaJourney, DISABLED_TheMerchantShipsAreLoadedAtThePierAndSailOverARestart) {
+TEST_F(OdessaJourney, TheMerchantShipsAreLoadedAtThePierAndSailOverARestart) {
     ASSERT_NO_FATAL_FAILURE(SetDownInPort(7, 5, "chapter_odessa_7"));
     ASSERT_NO_FATAL_FAILURE(PlayUntilChapter("chapter_odessa_7"));
     player.Restart(TimeSpan::FromMinutes(2));
@@ -83,9 +81,7 @@ TEST_F(OdessaJourney, CoralOpensHerTentAndSellsForGold) {
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_coral_1"));
 }
 
-// Off for the same reason as the merchant ships' journey: set down in port this way, the captain now meets goods that
-// no pan of the island brings within a finger's reach ("No finger can reach wood_0").
-TEST_F(OdessaJourney, DISABLED_TheAnvilAndVolcanoShrinesRiseFromUnderTheirFogs) {
+TEST_F(OdessaJourney, TheAnvilAndVolcanoShrinesRiseFromUnderTheirFogs) {
     ASSERT_NO_FATAL_FAILURE(SetDownInPort(10, 6, "chapter_odessa_10"));
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_11", 600));
     EXPECT_TRUE(OnGrid("camp_cloud_6_UI").empty());
