@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "analytics/client/GA.h"
+#include "app/base/messages/IMessageBrokerService.h"
+#include "app/base/messages/TutorialMessages.h"
+#include "commands/logic/IGameServices.h"
+#include "commands/utilities/GameUtils.h"
+#include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/economy/OrderListData.h"
 #include "data/records/island/GridObjectData.h"
+#include "data/records/save/OrderData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/InventoryService.h"
@@ -17,11 +23,18 @@
 #include "island_hud/orders/OrderListComponentHUD.h"
 #include "island_hud/orders/OrderListExpandHUD.h"
 #include "island_hud/orders/OrderListParts.h"
+#include "island_hud/orders/OrderRequirementHudPresenter.h"
+#include "island_hud/orders/OrderSupply.h"
 #include "island_hud/speed_up/SpeedUpTypeDetails.h"
 #include "island_hud/speed_up/SpeedUpTypeDetailsFactory.h"
 #include "island_hud/speed_up/SpeedUpTypeHelper.h"
+#include "platform/widgets/Localization.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/controls/Button.h"
 #include "support/AnalyticsSinkReader.h"
 #include "support/IslandTest.h"
+#include "ui/gui/GUIPanelView.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
 namespace {
@@ -123,6 +136,46 @@ TEST_F(OrderHudTest, ALockedListRefreshesItsRowsAndFindsStockedObjectsByType) {
     EXPECT_EQ(player.TextOf("orderProgressText"), "2/5");
     EXPECT_EQ(CountParts<OrderListComponentHUD>(dock), 1);
     EXPECT_EQ(CountParts<OrderListShipUnlockComponentHUD>(dock), 1);
+}
+
+TEST_F(OrderHudTest, ACollectTakesTheLogThatBestPaysWhatTheOrderStillLacks) {
+    struct Case {
+        std::vector<int> levels;
+        std::size_t taken;
+    };
+    // Eight logs are what one log of level 3 pays: the nearest below wins, else the lowest above.
+    for (const Case& each : std::vector<Case>{
+             {{2, 5}, 0}, {{4, 1}, 1}, {{6, 4}, 1}, {{3, 3}, 0}, {{1, 2}, 1}, {{5, 6}, 0}, {{6, 3, 2}, 1}}) {
+        SCOPED_TRACE(each.taken);
+        ClearGrid();
+        const auto dock = PutOrder({.typeOrderList = {{"wood", 8}}});
+        std::vector<Ref<GameEntity>> logs;
+        int column = 1;
+        for (const int level : each.levels) {
+            logs.push_back(Put("wood_" + std::to_string(level), 1, column++));
+        }
+        EXPECT_EQ(OrderSupply::SelectGridEntityForOrder(logs, "wood", *dock), logs.at(each.taken));
+    }
+}
+
+TEST_F(OrderHudTest, ARequirementRowExplainsWhereItsPieceComesFromUntilTheTutorialStillsIt) {
+    const Handle<Node> parent = &Get<GUIService>().GetPanelView<GUIPanelView>("level_hud")->GetNode();
+    const Handle<Node> row = GameUtils::CreateComponent(Get<DataProviderSystem>(), "order_requirement_hud", parent);
+    row->GetScript<OrderRequirementHudPresenter>()->Setup(Find("ship_0"),
+                                                          {.ItemGameId = " wood ", .RequiredAmount = 3});
+    const Handle<Node> hint = row->FindDescendant("hint");
+    const auto fill = row->FindDescendant("fillButton")->GetScript<Button>();
+
+    // No log lies on the island, so the row tells where logs come from.
+    fill->onClick.Raise();
+    ASSERT_TRUE(hint->ActiveSelf());
+    EXPECT_EQ(row->FindDescendant("hintText")->GetScript<Text>()->GetText(), Localization::Translate("Hint/wood"));
+    hint->GetScript<Button>()->onClick.Raise();
+    EXPECT_FALSE(hint->ActiveSelf());
+
+    Get<IGameServices>().MessageBrokerService().Publish(ToggleOrderHudFillButtonsTutorialEvent{.IsEnabled = false});
+    EXPECT_FALSE(fill->Interactable());
+    row->SetActive(false);
 }
 
 TEST_F(OrderHudTest, TheBadgeLightsUpWhenSomethingWantedAppears) {
