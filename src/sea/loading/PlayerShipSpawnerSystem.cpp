@@ -2,6 +2,7 @@
 
 #include "app/base/Constants.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/queries/MissingRows.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
@@ -34,7 +35,9 @@ bool IsBattleOrArena(const LevelDetailsData& level) {
 
 void PlayerShipSpawnerSystem::SpawnPlayer3DShip(bool forceSpawnInZone) {
     const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
-    const Ref<LevelDetailsData> shipLevel = dataProviderSystem->GetLevelDetailsData(player->currentShipLevelId);
+    // A ship level that the tables have lost leaves the sea without the player's ship; it must not go unsaid.
+    const Ref<LevelDetailsData> shipLevel = ExpectRow(
+        dataProviderSystem->GetLevelDetailsData(player->currentShipLevelId), "ship level", player->currentShipLevelId);
     if (!shipLevel) {
         return;
     }

@@ -116,5 +116,11 @@ TEST_F(PlayerShipSpawnerTest, OnlyASinkingInAnOpenZoneOffersTheRespawnAndIsCount
     EXPECT_EQ(save->deathCounter, 0);
 }
 
+TEST_F(PlayerShipSpawnerTest, AShipLevelThatTheTablesDoNotKnowIsReportedAndNoShipSails) {
+    save->currentShipLevelId = "sunk_long_ago";
+    EXPECT_FALSE(Spawn());
+    EXPECT_EQ(reports.Take("Missing table row: There is no ship level \"sunk_long_ago\"."), 1);
+}
+
 }  // namespace
 }  // namespace brinehold
