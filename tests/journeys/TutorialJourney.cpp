@@ -47,8 +47,9 @@ protected:
     }
 
     void FeedTheRaftUntilItSails(bool followsFinger = true) {
+        // The finger carries the logs to the raft's mast, where she takes them.
         if (followsFinger) {
-            player.WaitFor("finger_pointer");
+            player.WaitFor("finger_slider");
         }
         for (int drag = 0; drag < 6 && Find("ship_0"); ++drag) {
             const Ref<GameEntity> log = Find("wood_1") ? Find("wood_1") : Find("wood_0");

@@ -10,6 +10,7 @@
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/StrongholdData.h"
 #include "data/records/config/GameConfig.h"
+#include "data/records/enums/TutorialDialogType.h"
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -150,6 +151,25 @@ TEST_F(PlayerHudTest, TheCardStaysUntilItsObjectGoesOrNothingIsTapped) {
     Entities::Dispatch(Constants::EVENT_ENTITY_TAP_DOWN, log);
     Entities::Dispatch(Constants::EVENT_ENTITY_DESTRUCTION, log);
     EXPECT_FALSE(player.Sees("information_ui"));
+}
+
+TEST_F(PlayerHudTest, TheCardGivesWayToALessonsWordsWhichShareItsPlace) {
+    using Entities = EventDispatcherService<Ref<GameEntity>>;
+    auto& binding = Get<DataBindingService>();
+    const Ref<GameEntity> log = Object("wood_0");
+    Entities::Dispatch(Constants::EVENT_ENTITY_TAP_DOWN, log);
+    player.WaitFor("information_ui");
+
+    binding.AddData(Constants::DATABINDING_TUTORIAL_DIALOG_PATH, TutorialDialogType::InformationDialog);
+    player.Step(2);
+    EXPECT_FALSE(player.Sees("information_ui")) << "a card shown before the words";
+    Entities::Dispatch(Constants::EVENT_ENTITY_TAP_DOWN, log);
+    player.Step(1);
+    EXPECT_FALSE(player.Sees("information_ui")) << "a card asked for while they are said";
+
+    binding.AddData(Constants::DATABINDING_TUTORIAL_DIALOG_PATH, TutorialDialogType::None);
+    Entities::Dispatch(Constants::EVENT_ENTITY_TAP_DOWN, log);
+    player.WaitFor("information_ui");
 }
 
 TEST_F(PlayerHudTest, TheMapButtonLeadsToTheMap) {

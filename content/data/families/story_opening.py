@@ -27,7 +27,7 @@ CHAPTERS = {
 # id: (type, amount, target, icon, title, tooltip)
 TASKS = {
     "fill_raft": ("ReachShipLevel", 1, "", "icon_ship", "Feed wood to your raft",
-                  "Drag logs onto the raft until its order is filled."),
+                  "Drag logs onto the raft's mast until its order is filled."),
     "merge_planks": ("MergeObject", 1, "wood_2", "wood_2", "Merge two bundles of logs",
                      "Tap the chest on the beach for more logs."),
     "mount_first_gun": ("HaveEquippedWeapon", 1, "", "icon_ship", "Put a gun on the dinghy",
@@ -73,9 +73,11 @@ def define_opening(content):
          exitActions=[f"callCommand?{FIRST_CHAPTER_COMMAND}"])
     tutorial_step(content, "merge_and_order", 1, "merge_wood_1", "Drag a log onto its twin. Two of a kind make one better.",
          awakeActions=["slideFinger?wood_0-wood_0"], preExitActions=["disableSlideFinger"])
+    # The raft takes wood only at her mast; the planks of her deck are a hold like any other cell. So the finger carries
+    # the logs just made to the mast, and the words say how much she wants, which her gauge then counts off.
     tutorial_step(content, "merge_and_order", 2, "order_upgrade_complete",
-         "Your raft is hungry for wood. Drag logs onto it until it is fed.",
-         awakeActions=["pointFinger?ship_0"], preExitActions=["disablePointFinger"])
+         "Your raft wants four logs of wood. Drag them onto her mast; Two Logs count as two.",
+         awakeActions=["slideFinger?wood_1-ship_0"], preExitActions=["disableSlideFinger"])
 
     content.add("tutorials_data", id="collect_chapter_A", trigger="complete_chapter_A", persist=True)
     # The save at once keeps the opening from being told again: its record was only staged when this one began.

@@ -14,6 +14,7 @@
 #include "data/records/battles/StrongholdData.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/economy/DepotData.h"
+#include "data/records/enums/TutorialDialogType.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/sea/LevelDetailsData.h"
@@ -102,6 +103,19 @@ void PlayerHUDSystem::Initialize() {
 void PlayerHUDSystem::Execute() {
     figures.Update();
     KeepIslandNameClearOfCards();
+    KeepInformationCardClearOfLessons();
+}
+
+/// Marlow's words sit at the bottom of the screen, where the card is: the card would peek out under them.
+void PlayerHUDSystem::KeepInformationCardClearOfLessons() {
+    if (gridEntityInfoView && gridEntityInfoView->GetNode().ActiveSelf() && IsLessonSpeaking()) {
+        gridEntityInfoView->SetActive(false);
+    }
+}
+
+bool PlayerHUDSystem::IsLessonSpeaking() const {
+    const auto dialog = dataBinding->GetData<TutorialDialogType>(Constants::DATABINDING_TUTORIAL_DIALOG_PATH);
+    return dialog && dialog->Value() != TutorialDialogType::None;
 }
 
 void PlayerHUDSystem::KeepIslandNameClearOfCards() {
@@ -288,7 +302,7 @@ void PlayerHUDSystem::OpenCrewSelectionPanel() {
 
 void PlayerHUDSystem::ShowInformationCard(const GameEntity& entity) {
     const Ref<GridObjectData> object = entity.hasGrid() ? dataProvider->GetGridObjectData(entity.objectId()) : nullptr;
-    gridEntityInfoView->SetActive(static_cast<bool>(object));
+    gridEntityInfoView->SetActive(object && !IsLessonSpeaking());
     if (object) {
         gridEntityInfoView->SetData(object, *spriteAtlasService);
     }

@@ -84,6 +84,8 @@ private:
     void ShowInformationCard(const GameEntity& entity);
     /// The island's name steps aside while an object's card is open, as the card may stand where it is.
     void KeepIslandNameClearOfCards();
+    void KeepInformationCardClearOfLessons();
+    bool IsLessonSpeaking() const;
     void CheckDepotButtonTutorial();
 
     void OnZoneAreaUnlocked(const ZoneAreaUnlockedEvent& message);
