@@ -123,6 +123,9 @@ TEST_F(SeaJourneyBattles, ARaiderWearsItsBarUntilTheShipsGunSinksItAndItsCrateCo
     });
     // What a sunk ship spills is not saved with the zone.
     EXPECT_FALSE(crate->isPersistZoneObject());
+    // Close by, it offers itself to a tap.
+    Ship()->SetPosition(crate->position() + Vector3{4, 0, 0});
+    player.WaitFor("tap_nearby_ship_hud/tapContainer");
     Ship()->SetPosition(crate->position() + Vector3{0.5F, 0, 0});
     player.WaitUntil("the crate on board", [&] { return !crate->hasView() || !crate->isEnabled(); });
 }

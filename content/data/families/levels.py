@@ -55,6 +55,8 @@ def define(content):
         chart = {"mapIconTemplate": "zone_map_loot_icon", "showOnMap": True} if type_id == "resource_ship_loot" else {}
         content.add("zone_objects_data", objectId=object_id, typeId=type_id, template=object_id, persistInZone=True,
                     onShipCollectCommand=collect, onTapCommand=collect, **caught, **chart, **spilled)
+        # Alongside, a balloon offers it to a tap, or says that the hold is full.
+        huds(content, type_id, idle="tap_nearby_ship_hud", holdSelectHUD="", animateSelection=False)
 
 
 def above_cell(x, y):

@@ -101,12 +101,15 @@ def define_marks(content):
     content.add("zone_objects_data", objectId="pvp_entry", typeId="pvp_entry", template="sea_marker",
                 statsId="pvp_entry", persistInZone=True, ignoreZoneCompletion=True, showOnMap=True,
                 mapIconTemplate="zone_map_pvp_icon")
+    # Over the rival's ship: who they are, and the challenge, taken up by a tap or by lying alongside.
+    huds(content, "pvp_entry", idle="opponent_zone_hud", holdSelectHUD="", animateSelection=False)
     content.add("zone_objects_stats_data", statsId="pvp_entry", aiTypeId="ai_rival_at_sea", groupId=["player"], hp=1,
                 hpCap=1, activeCollider=True)
     # The fleet's invasion, a flotilla under its banners.
     content.add("zone_objects_data", objectId="invasion_entry", typeId="invasion_entry", template="invasion_entry",
                 persistInZone=True, ignoreZoneCompletion=True, showOnMap=True,
                 mapIconTemplate="template_fleet_invasion_zone_map_icon")
+    huds(content, "invasion_entry", idle="fleet_invasion_zone_hud", holdSelectHUD="", animateSelection=False)
 
 
 # What the bottles adrift say, read out by Pip: by the bottle's number, its lines.
@@ -120,6 +123,7 @@ BOTTLES = [
 
 def define_bottles(content):
     """A message in a bottle, read as soon as the ship sails over it."""
+    huds(content, "bottle", idle="tap_nearby_ship_hud", holdSelectHUD="", animateSelection=False)
     for number, lines in enumerate(BOTTLES):
         object_id, dialog_id = f"zone_bottle_{number}{NO_REGEN}", f"bottle_{number}"
         read = command(content, f"read_{object_id}", "START_DIALOG", dialog_id, destroyTrigger=True, audioId="splash")
@@ -140,6 +144,8 @@ POSTED = ["merchant", "raider", "barge", "mine_layer", "healer", "rammer"]
 def define_posts(content):
     """Where a ship of the map keeps watch. The post is saved with the zone and the ship is not: a ship that was sunk,
     or left behind when the player sailed away, is sent out again after a while."""
+    # A post or a den that waits to send its ships out again counts the time down.
+    huds(content, "group_spawner", idle="zone_group_spawner_hud", holdSelectHUD="", animateSelection=False)
     for number in range(len(SPECIALTIES)):
         for kind in POSTED:
             ship = f"zone_enemy_{kind}_{number}"
