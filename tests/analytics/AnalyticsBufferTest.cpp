@@ -152,6 +152,23 @@ TEST_F(AnalyticsBufferTest, EveryEventWakesTheWorkerWithoutAFrame) {
     }
 }
 
+TEST_F(AnalyticsBufferTest, AnUploadAskedForInAFrameStartsInTheNextHoweverQuicklyTheWorkerAsks) {
+    Open<BufferAsyncThreadOptimized>();
+    Settle();
+    bool sent = false;
+    Slot<FrameLoop>().On(FramePhase::Input, this, [&] {
+        if (!std::exchange(sent, true)) {
+            buffer->Send(Record("a"));
+            // The worker has asked before the frame's uploads run, which a busy machine would not manage.
+            ASSERT_TRUE(Slot<BackgroundWork>().WaitUntilIdle(10));
+        }
+    });
+    StepFrames();
+    EXPECT_THAT(http->attempts, IsEmpty());
+    StepFrames();
+    EXPECT_THAT(http->attempts, ElementsAre("a/1"));
+}
+
 TEST_F(AnalyticsBufferTest, AFailedWriteAndADamagedLineCostNoOtherRecord) {
     EXPECT_THAT(NamesInFile(), ElementsAre());
     EXPECT_FALSE(reports.Logged("Failed to load")) << "a first launch has no buffer yet, and that is no error";
