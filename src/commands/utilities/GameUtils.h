@@ -131,6 +131,21 @@ public:
     /// A pooled copy of an asset, as the last child of `parent`.
     static Handle<Node> CreateComponent(DataProviderSystem& dataProviderSystem, const std::string& componentId,
                                         const Handle<Node>& parent);
+    /// Hands every view of the list back to its pool, by deactivating it once `before` has run on it, and empties the
+    /// list. A view destroyed meanwhile is skipped.
+    template <class Views, class Before>
+    static void ReleaseComponents(Views& views, Before&& before) {
+        for (const auto& view : std::exchange(views, {})) {
+            if (view) {
+                before(view);
+                view->SetActive(false);
+            }
+        }
+    }
+    template <class Views>
+    static void ReleaseComponents(Views& views) {
+        ReleaseComponents(views, [](const auto& /*view*/) {});
+    }
 
     // What lies under a point of the screen.
 

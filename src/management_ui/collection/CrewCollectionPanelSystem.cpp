@@ -1,7 +1,5 @@
 #include "management_ui/collection/CrewCollectionPanelSystem.h"
 
-#include <utility>
-
 #include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/utilities/GameUtils.h"
@@ -130,11 +128,7 @@ void CrewCollectionPanelSystem::Build() {
 }
 
 void CrewCollectionPanelSystem::OnDisappear() {
-    for (const Handle<Node>& card : std::exchange(cards, {})) {
-        if (card) {
-            card->SetActive(false);
-        }
-    }
+    GameUtils::ReleaseComponents(cards);
     if (panelView) {
         panelView->ScrollViewContent->SetPosition(startPosition);
     }

@@ -27,15 +27,6 @@ REGISTER_SCRIPT(CrewCardViewPresenter);
 
 namespace {
 
-template <class T>
-void Hide(std::vector<Handle<T>>& cells) {
-    for (const Handle<T>& cell : std::exchange(cells, {})) {
-        if (cell) {
-            cell->SetActive(false);
-        }
-    }
-}
-
 void Erase(std::vector<Ref<RuntimePlayerCrewMemberData>>& list, const RuntimePlayerCrewMemberData& member) {
     std::erase_if(list, [&](const Ref<RuntimePlayerCrewMemberData>& each) { return *each == member; });
 }
@@ -64,9 +55,9 @@ std::string CrewCardViewPresenter::DisplayName(const std::vector<std::string>& l
 }
 
 void CrewCardViewPresenter::CleanUp() {
-    Hide(crewCardBoostInfoIconViewPresenters);
-    Hide(hiredFrontCrewCardBoostInfoViewPresenters);
-    Hide(notHiredFrontCrewCardBoostInfoViewPresenters);
+    GameUtils::ReleaseComponents(crewCardBoostInfoIconViewPresenters);
+    GameUtils::ReleaseComponents(hiredFrontCrewCardBoostInfoViewPresenters);
+    GameUtils::ReleaseComponents(notHiredFrontCrewCardBoostInfoViewPresenters);
     flips.Renew();
 }
 

@@ -1,7 +1,5 @@
 #include "management_ui/crew/CrewInfoManagementPanelViewPresenter.h"
 
-#include <utility>
-
 #include "analytics/AnalyticTracker.h"
 #include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
@@ -40,16 +38,8 @@ void CrewInfoManagementPanelViewPresenter::Awake() {
 }
 
 void CrewInfoManagementPanelViewPresenter::ClearCells() {
-    for (const auto& cell : std::exchange(crewBoostInfoViewPresenters, {})) {
-        if (cell) {
-            cell->SetActive(false);
-        }
-    }
-    for (const auto& cell : std::exchange(crewEvolvableItemViewPresenters, {})) {
-        if (cell) {
-            cell->SetActive(false);
-        }
-    }
+    GameUtils::ReleaseComponents(crewBoostInfoViewPresenters);
+    GameUtils::ReleaseComponents(crewEvolvableItemViewPresenters);
 }
 
 void CrewInfoManagementPanelViewPresenter::Setup(const Card& card) {

@@ -1,7 +1,6 @@
 #include "management_ui/crew/CrewManagementPanelViewPresenter.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "analytics/AnalyticTracker.h"
 #include "app/base/Constants.h"
@@ -298,26 +297,14 @@ void CrewManagementPanelViewPresenter::ShowFloating(const Card& card, const std:
 
 void CrewManagementPanelViewPresenter::CleanUp() {
     crewInfoManagementPanelViewPresenter->SetActive(false);
-    for (const Handle<CrewEmptySlotViewPresenter>& slot : std::exchange(crewEmptySlotViewPresenters, {})) {
-        if (slot) {
-            slot->SetActive(false);
-        }
-    }
-    const auto release = [this](const Card& card) {
-        if (!card) {
-            return;
-        }
+    GameUtils::ReleaseComponents(crewEmptySlotViewPresenters);
+    const auto letGo = [this](const Card& card) {
         card->RemoveEquipHandler(this, "EquipCrew");
         card->RemoveInfoHandler(this, "OnInfoButton");
         card->RemoveUnequipHandler(this, "UnequipCrew");
-        card->SetActive(false);
     };
-    for (const Card& card : std::exchange(activeCrewCardViewPresenters, {})) {
-        release(card);
-    }
-    for (const Card& card : std::exchange(availableCrewCardViewPresenters, {})) {
-        release(card);
-    }
+    GameUtils::ReleaseComponents(activeCrewCardViewPresenters, letGo);
+    GameUtils::ReleaseComponents(availableCrewCardViewPresenters, letGo);
 }
 
 }  // namespace brinehold

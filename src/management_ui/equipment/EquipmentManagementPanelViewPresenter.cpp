@@ -1,7 +1,6 @@
 #include "management_ui/equipment/EquipmentManagementPanelViewPresenter.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "analytics/AnalyticTracker.h"
 #include "app/base/Constants.h"
@@ -466,27 +465,15 @@ void EquipmentManagementPanelViewPresenter::OnMoreEquipmentButton() {
 }
 
 void EquipmentManagementPanelViewPresenter::CleanUp() {
-    const auto release = [this](const Card& card) {
-        if (!card) {
-            return;
-        }
+    const auto letGo = [this](const Card& card) {
         card->CleanUp();
         card->RemoveEquipHandler(this, "EquipEquipment");
         card->RemoveUnequipHandler(this, "UnequipEquipment");
         card->RemoveInfoHandler(this, "OnInfoButton");
-        card->SetActive(false);
     };
-    for (const Card& card : std::exchange(activeEquipmentCardViewPresenters, {})) {
-        release(card);
-    }
-    for (const Handle<EquipmentEmptySlotViewPresenter>& slot : std::exchange(equipmentEmptySlotViewPresenters, {})) {
-        if (slot) {
-            slot->SetActive(false);
-        }
-    }
-    for (const Card& card : std::exchange(availableEquipmentCardViewPresenters, {})) {
-        release(card);
-    }
+    GameUtils::ReleaseComponents(activeEquipmentCardViewPresenters, letGo);
+    GameUtils::ReleaseComponents(equipmentEmptySlotViewPresenters);
+    GameUtils::ReleaseComponents(availableEquipmentCardViewPresenters, letGo);
     equipmentInfoManagementPanelViewPresenter->CleanUp();
     equipmentInfoManagementPanelViewPresenter->SetActive(false);
 }

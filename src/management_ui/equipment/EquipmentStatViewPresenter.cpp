@@ -1,7 +1,5 @@
 #include "management_ui/equipment/EquipmentStatViewPresenter.h"
 
-#include <utility>
-
 #include "app/base/Constants.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
@@ -72,11 +70,7 @@ void EquipmentStatViewPresenter::AddRows(Rows& rows, const Handle<Node>& contain
 }
 
 void EquipmentStatViewPresenter::Clear(Rows& rows) {
-    for (const Handle<EquipmentStatViewPresenter>& row : std::exchange(rows, {})) {
-        if (row) {
-            row->SetActive(false);
-        }
-    }
+    GameUtils::ReleaseComponents(rows);
 }
 
 }  // namespace brinehold

@@ -1,7 +1,5 @@
 #include "management_ui/figurehead/FigureheadManagementPanelViewPresenter.h"
 
-#include <utility>
-
 #include "analytics/AnalyticTracker.h"
 #include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
@@ -345,20 +343,17 @@ void FigureheadManagementPanelViewPresenter::CleanUp() {
         figureheadEmptySlotViewPresenter->SetActive(false);
     }
     figureheadEmptySlotViewPresenter = nullptr;
-    const auto release = [this](const Card& card) {
-        if (!card) {
-            return;
-        }
+    const auto letGo = [this](const Card& card) {
         card->CleanUp();
         card->RemoveEquipHandler(this, "EquipFigurehead");
         card->RemoveUnequipHandler(this, "UnequipFigurehead");
-        card->SetActive(false);
     };
-    release(activeFigureheadCardViewPresenter);
-    activeFigureheadCardViewPresenter = nullptr;
-    for (const Card& card : std::exchange(availableFigureheadCardViewPresenters, {})) {
-        release(card);
+    if (activeFigureheadCardViewPresenter) {
+        letGo(activeFigureheadCardViewPresenter);
+        activeFigureheadCardViewPresenter->SetActive(false);
     }
+    activeFigureheadCardViewPresenter = nullptr;
+    GameUtils::ReleaseComponents(availableFigureheadCardViewPresenters, letGo);
 }
 
 }  // namespace brinehold

@@ -1,7 +1,5 @@
 #include "management_ui/fusion/FusionConfirmationPanelViewPresenter.h"
 
-#include <utility>
-
 #include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/utilities/GameUtils.h"
@@ -96,11 +94,7 @@ void FusionConfirmationPanelViewPresenter::SkipAnimation() {
 }
 
 void FusionConfirmationPanelViewPresenter::ClearRows() {
-    for (const auto& row : std::exchange(crewUpgradedStatViewPresenters, {})) {
-        if (row) {
-            row->SetActive(false);
-        }
-    }
+    GameUtils::ReleaseComponents(crewUpgradedStatViewPresenters);
 }
 
 void FusionConfirmationPanelViewPresenter::ReturnToCrewSelection() {

@@ -1,7 +1,6 @@
 #include "management_ui/fusion/FusionPanelViewPresenter.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
@@ -299,25 +298,14 @@ void FusionPanelViewPresenter::OnFuseButton() {
 
 void FusionPanelViewPresenter::CleanUp(bool full) {
     if (full) {
-        for (const Card& card : std::exchange(activeCrewCardViewPresenters, {})) {
-            if (card) {
-                card->RemoveFuseHandler(this, "OnFuseCrew");
-                card->SetActive(false);
-            }
-        }
+        GameUtils::ReleaseComponents(activeCrewCardViewPresenters,
+                                     [this](const Card& card) { card->RemoveFuseHandler(this, "OnFuseCrew"); });
     }
-    for (const Card& card : std::exchange(fusionCrewCardViewPresenters, {})) {
-        if (card) {
-            card->RemoveUnequipHandler(this, "OnDeselectCrewFuseMember");
-            card->RemoveFuseHandler(this, "OnSelectCrewFuseMember");
-            card->SetActive(false);
-        }
-    }
-    for (const auto& row : std::exchange(crewUpgradedStatViewPresenters, {})) {
-        if (row) {
-            row->SetActive(false);
-        }
-    }
+    GameUtils::ReleaseComponents(fusionCrewCardViewPresenters, [this](const Card& card) {
+        card->RemoveUnequipHandler(this, "OnDeselectCrewFuseMember");
+        card->RemoveFuseHandler(this, "OnSelectCrewFuseMember");
+    });
+    GameUtils::ReleaseComponents(crewUpgradedStatViewPresenters);
     fusionCrewSelectionEmptyState->SetActive(false);
 }
 

@@ -207,16 +207,8 @@ void ManagementPanelViewPresenter::OnShipRPSStatsInfoButton() {
 }
 
 void ManagementPanelViewPresenter::CleanUp() {
-    for (const Handle<StatViewPresenter>& cell : std::exchange(statViewPresenters, {})) {
-        if (cell) {
-            cell->SetActive(false);
-        }
-    }
-    for (const Handle<RpsStatViewPresenter>& cell : std::exchange(rpsStatViewPresenters, {})) {
-        if (cell) {
-            cell->SetActive(false);
-        }
-    }
+    GameUtils::ReleaseComponents(statViewPresenters);
+    GameUtils::ReleaseComponents(rpsStatViewPresenters);
 }
 
 Handle<StatViewPresenter> ManagementPanelViewPresenter::CreateStatViewPresenter() {
