@@ -3,12 +3,9 @@
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/CrewSkillSettings.h"
-#include "data/records/crew/CrewMemberData.h"
 #include "data/records/crew/CrewSkillData.h"
 #include "data/records/save/RuntimePlayerCrewMemberData.h"
-#include "island/crew/CrewService.h"
 #include "management_ui/crew/CrewSkillTexts.h"
-#include "platform/core/Numbers.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Localization.h"
@@ -21,26 +18,11 @@ REGISTER_SCRIPT(CrewCardBoostInfoIconViewPresenter);
 REGISTER_SCRIPT(CrewBoostInfoViewPresenter);
 REGISTER_SCRIPT(CrewEvolvableItemViewPresenter);
 
-namespace {
-
-/// The skill's value with the bonus of the member's fusion level, as the crew screens show it.
-std::string BuffedText(DataProviderSystem& dataProvider, const Ref<CrewSkillData>& skill,
-                       const RuntimePlayerCrewMemberData& member) {
-    const Ref<CrewMemberData> data = dataProvider.GetCrewMemberData(member.id);
-    const Ref<CrewFusionData> fusion =
-        dataProvider.GetCrewFusionDataByStarLevel(Numbers::RoundToInt(data ? data->starLevel : 0));
-    // A star level without a fusion row gives no bonus.
-    const float value =
-        fusion ? CrewService::CalculateBuffedValueForSkill(skill, fusion, member.fusionLevel) : skill->value;
-    return CrewSkillTexts::ValueText(*skill, value);
-}
-
-}  // namespace
-
 void CrewCardBoostInfoViewPresenter::Setup(const Ref<CrewSkillData>& skill,
                                            const Ref<RuntimePlayerCrewMemberData>& member) {
     icon->SetSprite(spriteAtlasService->GetSprite(dataProviderSystem->GetCrewSkillSettings(skill->type).icon));
-    valueText->SetText(BuffedText(*dataProviderSystem, skill, *member));
+    valueText->SetText(CrewSkillTexts::ValueText(
+        *skill, CrewSkillTexts::BuffedValue(*dataProviderSystem, skill, *member, member->fusionLevel)));
 }
 
 void CrewCardBoostInfoIconViewPresenter::Setup(const Ref<CrewSkillData>& skill) {
@@ -52,7 +34,8 @@ void CrewBoostInfoViewPresenter::Setup(const Ref<CrewSkillData>& skill,
     const CrewSkillSettings settings = dataProviderSystem->GetCrewSkillSettings(skill->type);
     icon->SetSprite(spriteAtlasService->GetSprite(settings.icon));
     nameText->SetText(Localization::Translate(settings.name));
-    valueText->SetText(BuffedText(*dataProviderSystem, skill, *member));
+    valueText->SetText(CrewSkillTexts::ValueText(
+        *skill, CrewSkillTexts::BuffedValue(*dataProviderSystem, skill, *member, member->fusionLevel)));
 }
 
 void CrewEvolvableItemViewPresenter::Setup(const Ref<Sprite>& sprite) {

@@ -6,14 +6,12 @@
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/CrewSkillSettings.h"
 #include "data/records/config/GameConfig.h"
-#include "data/records/crew/CrewMemberData.h"
 #include "data/records/crew/CrewSkillData.h"
 #include "data/records/island/OffGridObjectData.h"
 #include "data/records/save/RuntimePlayerCrewMemberData.h"
 #include "island/crew/CrewService.h"
 #include "management_ui/crew/CrewSkillTexts.h"
 #include "platform/core/Format.h"
-#include "platform/core/Numbers.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -35,14 +33,9 @@ void UpgradedStatComponentViewPresenter::DisplayOnlyNewValues() {
 void UpgradedStatComponentViewPresenter::Setup(const Ref<CrewSkillData>& crewSkillData,
                                                const Ref<RuntimePlayerCrewMemberData>& playerCrewMember) {
     Init();
-    const Ref<CrewMemberData> member = dataProviderSystem->GetCrewMemberData(playerCrewMember->id);
-    const Ref<CrewFusionData> fusion =
-        dataProviderSystem->GetCrewFusionDataByStarLevel(Numbers::RoundToInt(member ? member->starLevel : 0));
     const int level = playerCrewMember->fusionLevel;
-    const float before =
-        fusion ? CrewService::CalculateBuffedValueForSkill(crewSkillData, fusion, level) : crewSkillData->value;
-    const float after =
-        fusion ? CrewService::CalculateBuffedValueForSkill(crewSkillData, fusion, level + 1) : crewSkillData->value;
+    const float before = CrewSkillTexts::BuffedValue(*dataProviderSystem, crewSkillData, *playerCrewMember, level);
+    const float after = CrewSkillTexts::BuffedValue(*dataProviderSystem, crewSkillData, *playerCrewMember, level + 1);
     statValueOldText->SetText(CrewSkillTexts::ValueText(*crewSkillData, before));
     const std::string afterText = CrewSkillTexts::ValueText(*crewSkillData, after);
     if (before < after) {
