@@ -193,6 +193,32 @@ TEST_F(ManagementJourney, WithEverySlotTakenAPieceFindsNoRoomAndTheLastOneStaysM
     Close();
 }
 
+TEST_F(ManagementJourney, PiecesOnTheLoadedLevelAreListedWhereTheyLieAndAMountedOneOnlyInItsSlot) {
+    BuildShip(2);
+    const Ref<GameEntity> mounted = Put("weapon_0_rarity_0", 1, 2);
+    const Ref<GameEntity> loose = Put("weapon_0_rarity_2", 1, 1);
+    Open("equipment");
+    Press(&GunCard("weapon_0_rarity_0")->GetNode(), "equipButton");
+    Close();
+
+    Open("equipment");
+    const EquipmentManagementPanelViewPresenter& tab = *Panel().EquipmentTab();
+    const auto listed = [&](std::uint64_t uniqueId) {
+        return std::ranges::count_if(
+            tab.AvailableCards(), [&](const auto& card) { return card->GetShipEquipmentData()->UniqueId == uniqueId; });
+    };
+    EXPECT_EQ(listed(loose->uniqueId()), 1);
+    EXPECT_EQ(Owned(loose->uniqueId())->LevelLocatedId, PlayerData()->currentLevelId);
+    EXPECT_EQ(listed(mounted->uniqueId()), 0);
+    EXPECT_TRUE(std::ranges::any_of(tab.ActiveCards(), [&](const auto& card) {
+        return card->GetShipEquipmentData()->UniqueId == mounted->uniqueId();
+    }));
+    // Away from home every piece of the level carries its name, the mounted one too.
+    ASSERT_NE(PlayerData()->currentLevelId, Constants::CAMP_LEVEL_ID);
+    EXPECT_EQ(Owned(mounted->uniqueId())->LevelLocatedId, PlayerData()->currentLevelId);
+    Close();
+}
+
 TEST_F(ManagementJourney, AGunOnAnIslandThatIsNotLoadedIsFetchedAndNeverLostOrDoubled) {
     BuildShip(2);
     const Ref<GameEntity> harpoon = Put("weapon_0_rarity_0", 1, 1);

@@ -124,46 +124,16 @@ float EquipmentManagementPanelViewPresenter::EquipmentSortingPredicate(const Ref
     return fresh - static_cast<float>(10000 * rarity) + kind - static_cast<float>(record->Level);
 }
 
-Ref<RuntimeShipEquipmentData> EquipmentManagementPanelViewPresenter::RecordOf(const GameEntity& entity) const {
-    return Lists::FindFirst(runtimeShipData->AvailableEquipments, [&](const Ref<RuntimeShipEquipmentData>& record) {
-        return SamePiece(*record, entity.objectId(), entity.uniqueId());
-    });
-}
-
 EquipmentManagementPanelViewPresenter::Records EquipmentManagementPanelViewPresenter::GetShipEquipmentDataInCamp() {
-    if (runtimePlayerData->currentLevelId != Constants::CAMP_LEVEL_ID) {
-        return EquipmentLocation::OnLevel(runtimeShipData->AvailableEquipments, Constants::CAMP_LEVEL_ID);
-    }
-    Records found;
-    for (const Ref<GameEntity>& entity : EquipmentEntities()) {
-        const Ref<GameEntity> pivot = entity->hasGrid() ? entity->grid().pivot : nullptr;
-        if (pivot && (pivot->typeId() == Constants::TILE_EXTENSION_ID || pivot->typeId() == Constants::TILE_EMPTY_ID)) {
-            continue;
-        }
-        if (const Ref<RuntimeShipEquipmentData> record = RecordOf(*entity)) {
-            record->LevelLocatedId = runtimePlayerData->currentLevelId;
-            found.push_back(record);
-        }
-    }
-    return found;
+    return EquipmentLocation::InCamp(*runtimePlayerData, runtimeShipData->AvailableEquipments, EquipmentEntities(),
+                                     Constants::TILE_EXTENSION_ID);
 }
 
 EquipmentManagementPanelViewPresenter::Records EquipmentManagementPanelViewPresenter::GetShipEquipmentDataInLevel() {
-    Records found;
-    if (runtimePlayerData->currentLevelId == Constants::CAMP_LEVEL_ID) {
-        return found;
-    }
-    for (const Ref<GameEntity>& entity : EquipmentEntities()) {
-        const Ref<RuntimeShipEquipmentData> record = RecordOf(*entity);
-        if (!record) {
-            continue;
-        }
-        record->LevelLocatedId = runtimePlayerData->currentLevelId;
-        if (!Lists::Contains(runtimeShipData->ActiveEquipments, record)) {
-            found.push_back(record);
-        }
-    }
-    return found;
+    return EquipmentLocation::InLevel(*runtimePlayerData, runtimeShipData->AvailableEquipments, EquipmentEntities(),
+                                      [this](const Ref<RuntimeShipEquipmentData>& record) {
+                                          return Lists::Contains(runtimeShipData->ActiveEquipments, record);
+                                      });
 }
 
 EquipmentManagementPanelViewPresenter::Records EquipmentManagementPanelViewPresenter::GetShipEquipmentDataInWorld() {
@@ -182,12 +152,7 @@ bool EquipmentManagementPanelViewPresenter::IsLive(const RuntimeShipEquipmentDat
 }
 
 Ref<GameEntity> EquipmentManagementPanelViewPresenter::EntityOf(const RuntimeShipEquipmentData& record) const {
-    for (const Ref<GameEntity>& entity : EquipmentEntities()) {
-        if (entity->uniqueId() == record.UniqueId) {
-            return entity;
-        }
-    }
-    return nullptr;
+    return EquipmentLocation::EntityOf(EquipmentEntities(), record);
 }
 
 void EquipmentManagementPanelViewPresenter::EquipEquipment(const Card& card) {

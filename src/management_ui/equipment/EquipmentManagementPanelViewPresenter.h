@@ -76,7 +76,6 @@ private:
     Records GetShipEquipmentDataInCamp();
     Records GetShipEquipmentDataInLevel();
     Records GetShipEquipmentDataInWorld();
-    Ref<RuntimeShipEquipmentData> RecordOf(const GameEntity& entity) const;
 
     bool TrySwapAvailableWithEmptySlot(const Card& card);
     void SwapEquipments(Card availableCard, Card activeCard);

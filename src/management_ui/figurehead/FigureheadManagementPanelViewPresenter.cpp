@@ -85,52 +85,19 @@ FigureheadManagementPanelViewPresenter::SetupFigureheadEmptySlotViewPresenter() 
         ->GetScript<EquipmentEmptySlotViewPresenter>();
 }
 
-Ref<RuntimeShipEquipmentData> FigureheadManagementPanelViewPresenter::RecordOf(const GameEntity& entity) const {
-    return Lists::FindFirst(runtimeShipDataService->GetRuntimeShipData()->AvailableFigureheads,
-                            [&](const Ref<RuntimeShipEquipmentData>& record) {
-                                return record->Id == entity.objectId() && record->UniqueId == entity.uniqueId();
-                            });
-}
-
 FigureheadManagementPanelViewPresenter::Records FigureheadManagementPanelViewPresenter::GetShipFigureheadDataInCamp() {
-    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
-    if (player->currentLevelId != Constants::CAMP_LEVEL_ID) {
-        return EquipmentLocation::OnLevel(runtimeShipDataService->GetRuntimeShipData()->AvailableFigureheads,
-                                          Constants::CAMP_LEVEL_ID);
-    }
-    Records found;
-    for (const Ref<GameEntity>& entity : sceneSystem->GetAllEntitiesWithType(Constants::OBJECT_TYPE_FIGUREHEAD)) {
-        const Ref<GameEntity> pivot = entity->hasGrid() ? entity->grid().pivot : nullptr;
-        if (pivot &&
-            (pivot->typeId() == Constants::TILE_FIGUREHEAD_ID || pivot->typeId() == Constants::TILE_EMPTY_ID)) {
-            continue;
-        }
-        if (const Ref<RuntimeShipEquipmentData> record = RecordOf(*entity)) {
-            record->LevelLocatedId = player->currentLevelId;
-            found.push_back(record);
-        }
-    }
-    return found;
+    return EquipmentLocation::InCamp(*runtimePlayerDataService->GetRuntimePlayerData(),
+                                     runtimeShipDataService->GetRuntimeShipData()->AvailableFigureheads,
+                                     FigureheadEntities(), Constants::TILE_FIGUREHEAD_ID);
 }
 
 FigureheadManagementPanelViewPresenter::Records FigureheadManagementPanelViewPresenter::GetShipFigureheadDataInLevel() {
-    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
-    Records found;
-    if (player->currentLevelId == Constants::CAMP_LEVEL_ID) {
-        return found;
-    }
     const Ref<RuntimeShipEquipmentData> active = runtimeShipDataService->GetRuntimeShipData()->ActiveFigurehead;
-    for (const Ref<GameEntity>& entity : sceneSystem->GetAllEntitiesWithType(Constants::OBJECT_TYPE_FIGUREHEAD)) {
-        const Ref<RuntimeShipEquipmentData> record = RecordOf(*entity);
-        if (!record) {
-            continue;
-        }
-        record->LevelLocatedId = player->currentLevelId;
-        if (!active || record->UniqueId != active->UniqueId) {
-            found.push_back(record);
-        }
-    }
-    return found;
+    return EquipmentLocation::InLevel(*runtimePlayerDataService->GetRuntimePlayerData(),
+                                      runtimeShipDataService->GetRuntimeShipData()->AvailableFigureheads,
+                                      FigureheadEntities(), [active](const Ref<RuntimeShipEquipmentData>& record) {
+                                          return active && record->UniqueId == active->UniqueId;
+                                      });
 }
 
 FigureheadManagementPanelViewPresenter::Records FigureheadManagementPanelViewPresenter::GetShipFigureheadDataInWorld() {
@@ -142,13 +109,12 @@ bool FigureheadManagementPanelViewPresenter::IsLive(const RuntimeShipEquipmentDa
     return EquipmentLocation::IsLive(*runtimePlayerDataService->GetRuntimePlayerData(), record.LevelLocatedId);
 }
 
+FigureheadManagementPanelViewPresenter::Entities FigureheadManagementPanelViewPresenter::FigureheadEntities() const {
+    return sceneSystem->GetAllEntitiesWithType(Constants::OBJECT_TYPE_FIGUREHEAD);
+}
+
 Ref<GameEntity> FigureheadManagementPanelViewPresenter::EntityOf(const RuntimeShipEquipmentData& record) const {
-    for (const Ref<GameEntity>& entity : sceneSystem->GetAllEntitiesWithType(Constants::OBJECT_TYPE_FIGUREHEAD)) {
-        if (entity->uniqueId() == record.UniqueId) {
-            return entity;
-        }
-    }
-    return nullptr;
+    return EquipmentLocation::EntityOf(FigureheadEntities(), record);
 }
 
 void FigureheadManagementPanelViewPresenter::EquipFigurehead(const Card& card) {

@@ -60,7 +60,6 @@ private:
     Records GetShipFigureheadDataInCamp();
     Records GetShipFigureheadDataInLevel();
     Records GetShipFigureheadDataInWorld();
-    Ref<RuntimeShipEquipmentData> RecordOf(const GameEntity& entity) const;
 
     bool TrySwapAvailableWithEmptySlot(const Card& card);
     void SwapEquipments(const Card& availableCard);
@@ -73,6 +72,9 @@ private:
     void AnimateToPosition(const Card& card, int childIndex, bool isEquipping);
     bool IsLive(const RuntimeShipEquipmentData& record) const;
     Ref<GameEntity> EntityOf(const RuntimeShipEquipmentData& record) const;
+    using Entities = std::vector<Ref<GameEntity>>;
+    /// The figureheads that the loaded levels hold.
+    Entities FigureheadEntities() const;
 
     static std::vector<std::string> GetTypeCellsForFigurehead();
 
