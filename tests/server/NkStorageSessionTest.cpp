@@ -1,5 +1,7 @@
 #include "server/session/NkStorageSession.h"
 
+#include <algorithm>
+
 #include "backend/game/GameNotifications.h"
 #include "platform/device/Preferences.h"
 #include "platform/net/game_server/GameServerSocket.h"
@@ -130,6 +132,31 @@ TEST_F(NkStorageSessionTest, KeepsReconnectingUntilTheServerIsBackButNotAfterAnI
     const double later = Time::RealTime() + 3;
     StepUntil([&] { return Time::RealTime() > later; });
     EXPECT_THAT(log, testing::IsEmpty());
+}
+
+// A server that stays away is given up on after the most attempts in a row, and the count starts again afterwards.
+TEST_F(NkStorageSessionTest, StopsReconnectingAfterTheMostAttemptsInARowAndThenCountsAfresh) {
+    LogIn();
+    session->MinReconnect = session->MaxReconnect = 0;
+    session->MaxReconnectCount = 2;
+    const auto attempts = [&] {
+        return std::ranges::count_if(
+            log, [](const std::string& line) { return line.find("Reconnecting in") != std::string::npos; });
+    };
+    const auto stepSeconds = [&](double seconds) {
+        const double later = Time::RealTime() + seconds;
+        StepUntil([&] { return Time::RealTime() > later; });
+    };
+
+    peers.SetDown(true);
+    StepUntil([&] { return testing::Value(log, Contains("Auth: Reconnecting in 4 seconds (number 2).")); });
+    stepSeconds(30);
+    EXPECT_EQ(attempts(), 2);
+
+    log.clear();
+    EXPECT_FALSE(Echo().Success());
+    StepUntil([&] { return attempts() > 0; });
+    EXPECT_THAT(log, Contains("Auth: Reconnecting in 1 seconds (number 1)."));
 }
 
 TEST_F(NkStorageSessionTest, CancelingAllEndsQueuedCallsBeforeTheyReachTheServer) {
