@@ -413,7 +413,7 @@ Task<> ChatService::ReportMessage(Ref<ChatMessageData> message) {
             LogWrapper::Log(
                 "[Chat Service] Report Player Error for chat {0}. Request cancelled. Cancellation "
                 "Requested: {1}",
-                channelId, source.IsCancellationRequested() ? "True" : "False");
+                channelId, source.IsCancellationRequested());
         } else if (response.Error != NkError::ErrorOk && response.Error != NkError::ErrorUnknown) {
             ErrorReporting::RecordException("[Chat Service] Report Player Error for chat " + channelId + ".",
                                             Format("Error code: {0}", response.Error.Id));

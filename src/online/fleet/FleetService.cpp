@@ -36,18 +36,6 @@
 namespace brinehold {
 namespace {
 
-const char* Flag(bool value) {
-    return value ? "True" : "False";
-}
-
-Handle<NkStorageSession> RequireSession() {
-    const Handle<NkStorageSession> session = NkStorageInstance::CurrentSession();
-    if (!session) {
-        throw InvalidOperationError("There is no session with the game server.");
-    }
-    return session;
-}
-
 bool IsCanceled(const NkResp& response, const CancellationTokenSource& source) {
     return response.Error == NkError::ErrorCancelRequested || source.IsCancellationRequested();
 }
@@ -247,7 +235,7 @@ Task<Ref<FleetData>> FleetService::GetFleetData(std::string fleetId, Action<> su
     const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
     Ref<FleetData> result;
     try {
-        const Handle<NkStorageSession> session = RequireSession();
+        const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
         const std::string body = ToJson(GetFleetDataRequest{.fleetId = fleetId});
         const NkResp response = co_await session->RpcCallEx(RPC_LIST_USER_GROUPS, body, {.canceller = source.Token()});
         if (IsCanceled(response, source)) {
@@ -293,12 +281,11 @@ Task<> FleetService::SearchForFleet(std::string searchValue, Action<std::vector<
     const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
     std::exception_ptr failure;
     try {
-        const Handle<NkStorageSession> session = RequireSession();
+        const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
         const std::vector<ServerGroup> groups = co_await session->NakamaClientInstance->ListGroups(
             session->NakamaSessionInstance, "%" + searchValue + "%", SEARCH_LIMIT, {.canceller = source.Token()});
         if (source.IsCancellationRequested()) {
-            LogWrapper::Log("[Fleet] SearchForFleet Cancelled. Request cancelled.  Cancellation requested: {0}",
-                            Flag(true));
+            LogWrapper::Log("[Fleet] SearchForFleet Cancelled. Request cancelled.  Cancellation requested: {0}", true);
             Invoke(failureHandler);
         } else {
             std::vector<Ref<FleetData>> fleets;
@@ -310,7 +297,7 @@ Task<> FleetService::SearchForFleet(std::string searchValue, Action<std::vector<
         }
     } catch (const OperationCanceledError&) {
         LogWrapper::Log("[Fleet] SearchForFleet Cancelled. Request cancelled.  Cancellation requested: {0}",
-                        Flag(source.IsCancellationRequested()));
+                        source.IsCancellationRequested());
         Invoke(failureHandler);
     } catch (const std::exception& error) {
         LogWrapper::Log("ListAvailableFleets - Exception: {0}", error.what());
@@ -333,7 +320,7 @@ Task<> FleetService::ListRecommendedFleets(Action<std::vector<Ref<FleetData>>> s
         if (!profile) {
             throw InvalidOperationError("The player has no PvP profile yet.");
         }
-        const Handle<NkStorageSession> session = RequireSession();
+        const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
         const std::string body =
             ToJson(GetRecommendedFleetRequest{.limit = SEARCH_LIMIT, .pirateLevel = profile->pirateLevel});
         const NkResp response =
@@ -364,7 +351,7 @@ Task<> FleetService::CreateFleet(std::string fleetName, std::string fleetDesc, s
                                  Action<Ref<FleetData>> successHandler, Action<bool> failedHandler) {
     const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
     try {
-        const Handle<NkStorageSession> session = RequireSession();
+        const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
         const std::string body = ToJson(
             CreateFleetRequest{.name = fleetName, .description = fleetDesc, .avatarUrl = emblemIcon, .open = true});
         const NkResp response = co_await session->RpcCallEx(RPC_CREATE_FLEET, body, {.canceller = source.Token()});
@@ -402,7 +389,7 @@ Task<> FleetService::JoinFleet(std::string fleetId, Action<> successHandler, Act
     const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
     std::exception_ptr failure;
     try {
-        const Handle<NkStorageSession> session = RequireSession();
+        const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
         co_await session->NakamaClientInstance->JoinGroup(session->NakamaSessionInstance, fleetId,
                                                           {.canceller = source.Token()});
         runtimePlayerDataService->GetRuntimePlayerData()->currentFleetId = fleetId;
@@ -410,7 +397,7 @@ Task<> FleetService::JoinFleet(std::string fleetId, Action<> successHandler, Act
         Invoke(successHandler);
     } catch (const OperationCanceledError&) {
         LogWrapper::Log("[Fleet] JoinFleet Cancelled Exception. Cancellation requested: {0}",
-                        Flag(source.IsCancellationRequested()));
+                        source.IsCancellationRequested());
         if (!source.IsCancellationRequested()) {
             failure = std::current_exception();
         }
@@ -428,7 +415,7 @@ Task<> FleetService::EditFleet(Ref<FleetData> fleetData, Action<> successHandler
     const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
     std::exception_ptr failure;
     try {
-        const Handle<NkStorageSession> session = RequireSession();
+        const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
         co_await session->NakamaClientInstance->UpdateGroup(session->NakamaSessionInstance,
                                                             {.groupId = fleetData->fleetId,
                                                              .name = fleetData->fleetName,
@@ -437,14 +424,14 @@ Task<> FleetService::EditFleet(Ref<FleetData> fleetData, Action<> successHandler
                                                              .avatarUrl = fleetData->avatarUrl},
                                                             {.canceller = source.Token()});
         if (source.IsCancellationRequested()) {
-            LogWrapper::Log("[Fleet] EditFleet Cancelled. Request cancelled.  Cancellation requested: {0}", Flag(true));
+            LogWrapper::Log("[Fleet] EditFleet Cancelled. Request cancelled.  Cancellation requested: {0}", true);
             Invoke(failedHandler, false);
         } else {
             Invoke(successHandler);
         }
     } catch (const OperationCanceledError&) {
         LogWrapper::Log("[Fleet] EditFleet Cancelled. Request cancelled.  Cancellation requested: {0}",
-                        Flag(source.IsCancellationRequested()));
+                        source.IsCancellationRequested());
         Invoke(failedHandler, false);
     } catch (const ApiResponseError& refusal) {
         LogWrapper::Log("FLEET update Exception {0} {1} - {2}", NkStorageSession::SafeApiMsg(refusal), refusal.what(),
@@ -465,18 +452,16 @@ Task<> FleetService::EditFleet(Ref<FleetData> fleetData, Action<> successHandler
 Task<> FleetService::LeaveFleet(Action<> successHandler, Action<> failureHandler) {
     const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
     try {
-        const Handle<NkStorageSession> session = RequireSession();
+        const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
         const std::string body =
             ToJson(LeaveFleetRequest{.groupId = runtimePlayerDataService->GetRuntimePlayerData()->currentFleetId});
         const NkResp response = co_await session->RpcCallEx(RPC_LEAVE_FLEET, body, {.canceller = source.Token()});
         if (IsCanceled(response, source)) {
             LogWrapper::Log("[Fleet] LeaveFleet Cancelled. Request cancelled.  Cancellation requested: {0}",
-                            Flag(source.IsCancellationRequested()));
+                            source.IsCancellationRequested());
             Invoke(failureHandler);
         } else if (response.Error == NkError::ErrorOk) {
-            const Ref<FleetData> fleet = currentFleetData;
-            const int others = fleet && fleet->members ? static_cast<int>(fleet->members->size()) - 1 : 0;
-            AnalyticTracker::FleetLeave(fleet ? fleet->fleetName : "", fleet ? fleet->fleetId : "", "normal", others);
+            TrackLeave("normal");
             ClearFleetData();
             chatService->LeaveFleetChat();
             Invoke(successHandler);
@@ -498,12 +483,12 @@ Task<> FleetService::KickUser(std::string userId, Action<> successHandler, Actio
     const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
     std::exception_ptr failure;
     try {
-        const Handle<NkStorageSession> session = RequireSession();
+        const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
         co_await session->NakamaClientInstance->KickGroupUsers(
             session->NakamaSessionInstance, runtimePlayerDataService->GetRuntimePlayerData()->currentFleetId, {userId},
             {.canceller = source.Token()});
         if (source.IsCancellationRequested()) {
-            LogWrapper::Log("[Fleet] KickUser Cancelled. Request cancelled.  Cancellation requested: {0}", Flag(true));
+            LogWrapper::Log("[Fleet] KickUser Cancelled. Request cancelled.  Cancellation requested: {0}", true);
             Invoke(failureHandler);
         } else {
             AnalyticTracker::FleetRoleChanged();
@@ -511,7 +496,7 @@ Task<> FleetService::KickUser(std::string userId, Action<> successHandler, Actio
         }
     } catch (const OperationCanceledError&) {
         LogWrapper::Log("[Fleet] KickUser Cancelled. Request cancelled.  Cancellation requested: {0}",
-                        Flag(source.IsCancellationRequested()));
+                        source.IsCancellationRequested());
         Invoke(failureHandler);
     } catch (const std::exception& error) {
         ErrorReporting::RecordException("[Fleets] KickUser Failed.", Format("KickUser - Exception: {0}", error.what()));
@@ -522,6 +507,13 @@ Task<> FleetService::KickUser(std::string userId, Action<> successHandler, Actio
     if (failure) {
         std::rethrow_exception(failure);
     }
+}
+
+// Counts the members who stay behind, as far as the last read of the fleet knows them.
+void FleetService::TrackLeave(const std::string& type) const {
+    const Ref<FleetData> fleet = currentFleetData;
+    const int others = fleet && fleet->members ? static_cast<int>(fleet->members->size()) - 1 : 0;
+    AnalyticTracker::FleetLeave(fleet ? fleet->fleetName : "", fleet ? fleet->fleetId : "", type, others);
 }
 
 void FleetService::ClearFleetData() {
@@ -537,15 +529,14 @@ Task<> FleetService::CheckPendingNotifications(bool skipKicks) {
     const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
     std::exception_ptr failure;
     try {
-        const Handle<NkStorageSession> session = RequireSession();
+        const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
         const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
         const ServerNotificationList list = co_await session->NakamaClientInstance->ListNotifications(
             session->NakamaSessionInstance, NOTIFICATION_LIST_LIMIT, player->notificationListCacheableCursor,
             {.canceller = source.Token()});
         if (source.IsCancellationRequested()) {
             LogWrapper::Log(
-                "[Fleet] CheckPendingNotifications Cancelled. Request cancelled.  Cancellation requested: {0}",
-                Flag(true));
+                "[Fleet] CheckPendingNotifications Cancelled. Request cancelled.  Cancellation requested: {0}", true);
         } else {
             player->notificationListCacheableCursor = list.cacheableCursor;
             for (const ServerNotification& notification : list.notifications) {
@@ -566,7 +557,7 @@ Task<> FleetService::CheckPendingNotifications(bool skipKicks) {
         }
     } catch (const OperationCanceledError&) {
         LogWrapper::Log("[Fleet] CheckPendingNotifications Cancelled. Request cancelled.  Cancellation requested: {0}",
-                        Flag(source.IsCancellationRequested()));
+                        source.IsCancellationRequested());
     } catch (const std::exception& error) {
         LogWrapper::Log("CheckPendingNotifications - Exception: {0}", error.what());
         failure = std::current_exception();
@@ -578,9 +569,7 @@ Task<> FleetService::CheckPendingNotifications(bool skipKicks) {
 }
 
 void FleetService::HandleKickNotification(const std::string& /*notificationContent*/) {
-    const Ref<FleetData> fleet = currentFleetData;
-    const int others = fleet && fleet->members ? static_cast<int>(fleet->members->size()) - 1 : 0;
-    AnalyticTracker::FleetLeave(fleet ? fleet->fleetName : "", fleet ? fleet->fleetId : "", "kicked", others);
+    TrackLeave("kicked");
     ClearFleetData();
     pendingInvasionResult.reset();
     chatService->LeaveFleetChat();
@@ -673,7 +662,7 @@ Task<Ref<FleetData>> FleetService::SubmitScore(std::string groupId, std::string 
     std::exception_ptr failure;
     Ref<FleetData> result = currentFleetData;
     try {
-        const Handle<NkStorageSession> session = RequireSession();
+        const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
         const std::string body =
             ToJson(InvasionSubmitScoreRequest{.groupId = groupId, .invasionId = invasionId, .score = score});
         const NkResp response =

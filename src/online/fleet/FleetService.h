@@ -98,6 +98,8 @@ public:
 
 private:
     void OnSessionEnding();
+    /// The analytics of leaving the current fleet, for a leave of the given type ("normal" or "kicked").
+    void TrackLeave(const std::string& type) const;
     /// Makes the fleet of a read or a submission the current one, with its members and leader.
     Ref<FleetData> AdoptFleetRead(const GetFleetDataResponse& response);
     void RecordInvasionReward(const InvasionCompleteNotificationData& result);

@@ -95,11 +95,7 @@ Task<> PvpBattleService::CreateMatch(std::string opponentId, std::string revenge
                                      Action<> failure) {
     constexpr char Label[] = "[PvP] Create Match Failed.";
     const std::string json = ToJson(MatchRequest{.opponentId = opponentId, .revengeId = std::move(revengeId)});
-    const Ref<INkStorageService> service = NkStorageInstance::ApiInstance();
-    const Handle<NkStorageSession> session = service ? service->GetSession() : nullptr;
-    if (!session) {
-        throw InvalidOperationError("There is no game-server login to create a match on");
-    }
+    const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
     const NkResp response = co_await session->RpcCallEx(RPC_CREATE_MATCH, json, {});
     const int code = response.Error.Id;
     if (response.Error == NkError::ErrorOk) {

@@ -43,7 +43,6 @@
 #include "platform/net/game_server/GameServerSession.h"
 #include "server/cloud/CloudService.h"
 #include "server/session/NkStorageSession.h"
-#include "server/storage/INkStorageService.h"
 #include "server/storage/NkStorageInstance.h"
 #include "server/tasks/CancellationTokenService.h"
 #include "server/tasks/TaskExtensions.h"
@@ -55,10 +54,6 @@ namespace brinehold {
 namespace {
 
 constexpr char EmptyJson[] = "Empty Json returned from Nakama. Error code: {0}";
-
-std::string TrueOrFalse(bool flag) {
-    return flag ? "True" : "False";
-}
 
 }  // namespace
 
@@ -169,23 +164,11 @@ void PvpService::CloseCall(const CancellationTokenSource& source) {
     cancellationTokenService->DestroyCancellationTokenSource(source);
 }
 
-Handle<NkStorageSession> PvpService::RequireSession() {
-    const Ref<INkStorageService> service = NkStorageInstance::ApiInstance();
-    if (!service) {
-        throw InvalidOperationError("There is no game-server storage service");
-    }
-    const Handle<NkStorageSession> session = service->GetSession();
-    if (!session) {
-        throw InvalidOperationError("There is no game-server session");
-    }
-    return session;
-}
-
 Task<bool> PvpService::ServerCall(std::string rpc, std::function<std::string()> request, Reactions reactions,
                                   Action<const Answer&> succeeded, Action<const std::exception&> failed) {
     const CancellationTokenSource source = OpenCall();
     try {
-        const Handle<NkStorageSession> session = RequireSession();
+        const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
         const std::string json = request();
         const NkResp response = co_await session->RpcCallEx(std::move(rpc), json, {.canceller = source.Token()});
         const Answer answer{.outcome = Classify(response, source),
@@ -219,7 +202,7 @@ void PvpService::React(const Answer& answer, const Reactions& reactions) {
         case Outcome::Success:
             break;
         case Outcome::Canceled: {
-            const std::string line = Format(reactions.canceled, TrueOrFalse(answer.cancellationRequested));
+            const std::string line = Format(reactions.canceled, answer.cancellationRequested);
             if (reactions.canceledToReports) {
                 ErrorReporting::RecordLog(line);
             } else {
@@ -653,7 +636,7 @@ void PvpService::OnSetCurrentOpponentFailed() {
 Task<> PvpService::GetLeaderboard(Action<std::vector<PvpLeaderboardRecordData>, std::string> success) {
     const CancellationTokenSource source = OpenCall();
     try {
-        const Handle<NkStorageSession> session = RequireSession();
+        const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
         const std::string userId = GetUserIdFromSession();
         if (!session->NakamaClientInstance) {
             throw InvalidOperationError("The game-server session has no client");

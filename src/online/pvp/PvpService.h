@@ -10,7 +10,6 @@
 #include "platform/async/Task.h"
 #include "platform/core/Action.h"
 #include "platform/core/DateTime.h"
-#include "platform/core/Handle.h"
 #include "platform/core/Ref.h"
 #include "platform/ecs/Systems.h"
 #include "platform/inject/Injected.h"
@@ -26,7 +25,6 @@ class DataProviderSystem;
 class GUIService;
 class JsonValue;
 class LevelLoaderSystem;
-class NkStorageSession;
 class PvpBattleService;
 class RuntimeCrewDataService;
 class RuntimeCurrencyDataService;
@@ -206,8 +204,6 @@ protected:
     /// A cancellation source for one call, which going to the background cancels.
     CancellationTokenSource OpenCall();
     void CloseCall(const CancellationTokenSource& source);
-    /// Throws when there is no game-server login to call on.
-    static Handle<NkStorageSession> RequireSession();
     static Outcome Classify(const NkResp& response, const CancellationTokenSource& source);
     void React(const Answer& answer, const Reactions& reactions);
     void Notify(const Reaction& reaction, const char* label, const Answer& answer);

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "framework/services/ServiceLocator.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"
 #include "server/auth/NkAuthMethod.h"
@@ -88,6 +89,18 @@ Ref<INkStorageService> NkStorageInstance::ApiInstance() {
 Handle<NkStorageSession> NkStorageInstance::CurrentSession() {
     const Ref<INkStorageService> service = ApiInstance();
     return service ? service->GetSession() : nullptr;
+}
+
+Handle<NkStorageSession> NkStorageInstance::RequireSession() {
+    const Ref<INkStorageService> service = ApiInstance();
+    if (!service) {
+        throw InvalidOperationError("There is no game-server storage service");
+    }
+    const Handle<NkStorageSession> session = service->GetSession();
+    if (!session) {
+        throw InvalidOperationError("There is no game-server session");
+    }
+    return session;
 }
 
 void NkStorageInstance::Invalidate() {

@@ -20,6 +20,8 @@ public:
     /// The storage service and its session. Both are empty until the service has been registered.
     static Ref<INkStorageService> ApiInstance();
     static Handle<NkStorageSession> CurrentSession();
+    /// The session, for a call that cannot go on without one: throws when the service or its session is missing.
+    static Handle<NkStorageSession> RequireSession();
 
     static void Invalidate();
     static void SetRetryConnect(bool retry);
