@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/base/Constants.h"
+#include "app/base/gestures/GestureService.h"
 #include "app/base/utils/ScreenUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/presentation/VFXData.h"
@@ -188,6 +189,11 @@ void FactoryGUI::DisplayFloatingTextWorldPos(const std::string& message, Vector3
     if (cameraService->activeCamera()) {
         DisplayFloatingTextScreenPos(message, ToScreen(worldPos), templateId, moveAmount, sprite);
     }
+}
+
+void FactoryGUI::DisplayFloatingTextAtTouch(const std::string& message, float raisedBy) {
+    const Vector2 finger = GestureService::GetTouchPos();
+    DisplayFloatingTextScreenPos(message, Vector3(finger.x, finger.y + raisedBy, 0));
 }
 
 void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vector3 screenPos,

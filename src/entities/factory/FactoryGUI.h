@@ -77,6 +77,8 @@ public:
                                      float moveAmount, const Ref<Sprite>& sprite = {});
     void DisplayFloatingTextScreenPos(const std::string& message, Vector3 screenPos, const std::string& templateId = {},
                                       float moveAmount = DEFALT_FLOATING_MOVE_AMOUNT, const Ref<Sprite>& sprite = {});
+    /// The plain text where the finger touches the screen, raised by `raisedBy` pixels: how a button says no.
+    void DisplayFloatingTextAtTouch(const std::string& message, float raisedBy = 0);
 
     void DisplayFusionMeterStar(const std::string& message, const Handle<Node>& parent);
 

@@ -5,7 +5,6 @@
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
 #include "app/base/Constants.h"
-#include "app/base/gestures/GestureService.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/time/TimeService.h"
 #include "commands/dispatch/CommandCallback.h"
@@ -125,9 +124,7 @@ void TribalWonderHUD::OnCollect() {
     }
     const Ref<GridObjectData> crate = dataProvider->GetGridObjectData(Constants::WONDER_CRATE_OBJECT_ID);
     if (!crate || !gridService->HasFreeSpace(crate->positionOnTypeCells, crate->footprintData)) {
-        const Vector2 finger = GestureService::GetTouchPos();
-        factoryGui->DisplayFloatingTextScreenPos(Localization::Translate("General/NoSpace"),
-                                                 Vector3(finger.x, finger.y, 0));
+        factoryGui->DisplayFloatingTextAtTouch(Localization::Translate("General/NoSpace"));
         return;
     }
     const Ref<GameEntity> cell = wonder->hasGrid() ? wonder->grid().pivot : nullptr;

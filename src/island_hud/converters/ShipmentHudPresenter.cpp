@@ -1,7 +1,6 @@
 #include "island_hud/converters/ShipmentHudPresenter.h"
 
 #include "app/base/Constants.h"
-#include "app/base/gestures/GestureService.h"
 #include "commands/dispatch/CommandService.h"
 #include "commands/logic/GameCommands.h"
 #include "commands/logic/IGameServices.h"
@@ -29,9 +28,7 @@ void ShipmentHudPresenter::OnCollectShipment() {
     }
     const Ref<GridObjectData> crate = dataProviderSystem->GetGridObjectData(Constants::DEPOT_CRATE_OBJECT_ID);
     if (crate && !gridService->HasFreeSpace(crate->positionOnTypeCells, crate->footprintData)) {
-        const Vector2 finger = GestureService::GetTouchPos();
-        factoryGUI->DisplayFloatingTextScreenPos(Localization::Translate("General/NoSpace"),
-                                                 Vector3(finger.x, finger.y, 0));
+        factoryGUI->DisplayFloatingTextAtTouch(Localization::Translate("General/NoSpace"));
         return;
     }
     const Ref<GameEntity> shipment = entity;

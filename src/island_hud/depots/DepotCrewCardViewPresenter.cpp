@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/base/Constants.h"
-#include "app/base/gestures/GestureService.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/dispatch/CommandService.h"
 #include "commands/logic/GameCommands.h"
@@ -97,8 +96,7 @@ void DepotCrewCardViewPresenter::SetData(const Ref<GameEntity>& depotEntity,
 }
 
 void DepotCrewCardViewPresenter::ShowAtFinger(const std::string& text) {
-    const Vector2 finger = GestureService::GetTouchPos();
-    factoryGUI->DisplayFloatingTextScreenPos(text, Vector3(finger.x, finger.y, 0));
+    factoryGUI->DisplayFloatingTextAtTouch(text);
 }
 
 void DepotCrewCardViewPresenter::OnActivate() {

@@ -5,7 +5,6 @@
 
 #include "app/base/Constants.h"
 #include "app/base/events/EventDispatcherService.h"
-#include "app/base/gestures/GestureService.h"
 #include "app/base/messages/IMessageBrokerService.h"
 #include "app/base/messages/TutorialMessages.h"
 #include "app/base/sprites/SpriteAtlasService.h"
@@ -352,8 +351,7 @@ void OrderListExpandHUD::FocusCameraOnOrder() {
 }
 
 void OrderListExpandHUD::ShowAtFinger(const std::string& message, float raisedBy) {
-    const Vector2 finger = GestureService::GetTouchPos();
-    factoryGui->DisplayFloatingTextScreenPos(message, Vector3(finger.x, finger.y + raisedBy, 0));
+    factoryGui->DisplayFloatingTextAtTouch(message, raisedBy);
 }
 
 }  // namespace brinehold

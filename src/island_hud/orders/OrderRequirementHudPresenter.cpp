@@ -4,7 +4,6 @@
 
 #include "app/base/Constants.h"
 #include "app/base/events/EventDispatcherService.h"
-#include "app/base/gestures/GestureService.h"
 #include "app/base/messages/IMessageBrokerService.h"
 #include "app/base/messages/TutorialMessages.h"
 #include "app/base/sprites/SpriteAtlasService.h"
@@ -56,9 +55,7 @@ void OrderRequirementHudPresenter::OnHintButtonClicked() {
     hintText->SetText(Localization::Translate("Hint/" + itemGameId));
     hintImage->SetSprite(atlasService->GetSprite(dataProvider->GetHintData(itemGameId)->HintImage));
     hint->SetActive(true);
-    const Vector2 finger = GestureService::GetTouchPos();
-    factoryGui->DisplayFloatingTextScreenPos(Localization::Translate("General/NotFound"),
-                                             Vector3(finger.x, finger.y, 0));
+    factoryGui->DisplayFloatingTextAtTouch(Localization::Translate("General/NotFound"));
 }
 
 void OrderRequirementHudPresenter::OnHintCloseClicked() {
