@@ -5,6 +5,7 @@
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProfileData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
@@ -13,6 +14,7 @@
 #include "entities/components/AllComponents.h"
 #include "entities/factory/EntityFactory.h"
 #include "island/grid/SceneSystem.h"
+#include "platform/json/Json.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
 #include "sea_ui/results/SkirmishWinViewPresenter.h"
 #include "support/IslandTest.h"
@@ -128,6 +130,18 @@ TEST_F(SeaJourneyBattles, ARaiderWearsItsBarUntilTheShipsGunSinksItAndItsCrateCo
     player.WaitFor("tap_nearby_ship_hud/tapContainer");
     Ship()->SetPosition(crate->position() + Vector3{0.5F, 0, 0});
     player.WaitUntil("the crate on board", [&] { return !crate->hasView() || !crate->isEnabled(); });
+}
+
+TEST_F(SeaJourneyBattles, ARivalCaptainAtSeaWearsTheirNameAndAChallenge) {
+    Config()->skirmishAutoEntranceTime = 0;
+    SailOut();
+    const auto rival = FromJson<Ref<RuntimeProfileData>>(
+        R"({"id": "anne", "playerName": "Anne", "pirateLevel": 7, "trophyCount": 120})", "profile");
+    Get<EntityFactory>().CreateOpponentZoneObject("pvp_entry", Shallows, "", rival,
+                                                  Ship()->position() + Vector3{0, 0, 4});
+    player.WaitFor("opponent_zone_hud/enterButton");
+    EXPECT_EQ(player.TextOf("opponent_zone_hud/opponentName"), "Anne");
+    EXPECT_EQ(player.TextOf("opponent_zone_hud/trophyCountText"), "120");
 }
 
 TEST_F(SeaJourneyBattles, AStrongholdIsFoundAtSeaWonWithBothItsChallengesAndOpenedAgainFromTheChart) {
