@@ -239,6 +239,11 @@ void ChapterSystem::CheckHistoric(const Ref<TaskValidator>& validator, const Tas
             // The fog may have been lifted before the chapter that asks for it began.
             reached = !target.empty() && IsFogLiftedInCamp(target);
             break;
+        case TaskType::VisitIsland:
+            // A chapter may begin on the very island that it sends the player to; a visit is counted only on
+            // arrival, so without this they would have to sail off and come back.
+            reached = !target.empty() && runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId == target;
+            break;
         case TaskType::CompleteQuest:
             reached = !target.empty() &&
                       Lists::Any(runtimeChaptersProgressionDataService->GetCompletedChapters(), [&](const auto& id) {

@@ -225,6 +225,19 @@ TEST_F(ChapterSystemTest, AFogLiftedBeforeItsChapterCountsAsLifted) {
     EXPECT_FALSE(Running(ChapterThreadType::One)->completed);
 }
 
+TEST_F(ChapterSystemTest, AVisitToTheIslandThePlayerStandsOnCountsAtOnce) {
+    AddTask(R"({"id":"here","taskType":"VisitIsland","amount":1,"target":"island_level_0"})");
+    AddTask(R"({"id":"there","taskType":"VisitIsland","amount":1,"target":"island_level_tut_rev_3"})");
+    AddChapter(R"({"id":"stay","tasks":["here"]})");
+    AddChapter(R"({"id":"go","tasks":["there"],"threadType":"One"})");
+    Get<RuntimePlayerDataService>().GetRuntimePlayerData()->currentLevelId = "island_level_0";
+
+    Start("stay,Main");
+    Start("go,One");
+    EXPECT_TRUE(Running(ChapterThreadType::Main)->completed);
+    EXPECT_FALSE(Running(ChapterThreadType::One)->completed) << "another island is still to be reached";
+}
+
 TEST_F(ChapterSystemTest, StateChecksSettleFromWhatThePlayerAlreadyHas) {
     const auto make = [&](const std::string& json) {
         const Ref<TaskData> task = FromJson<Ref<TaskData>>(json, "test");
