@@ -177,38 +177,9 @@ TEST_F(PlayerHudTest, TheMapButtonLeadsToTheMap) {
     player.WaitUntil("the map", [&] { return gui.CurrentStateId() == Constants::GUI_STATE_ID_WORLD_PANEL; });
 }
 
-TEST_F(PlayerHudTest, TokensAndPlansAreCountedHiddenUntilDuelsAndDepotsOpen) {
-    const Ref<RuntimeCurrencyData> purse = Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData();
-    const int most = Get<DataProviderSystem>().GetGameConfig()->pvpMaxBattleTokens;
-    player.WaitFor("sc_container");
-    EXPECT_FALSE(player.Sees("battle_tokens"));
-    EXPECT_FALSE(player.Sees("plans"));
-
-    // A hidden counter still counts, and the tokens still come back.
-    const auto shownTokens = [&] {
-        return Get<DataBindingService>().GetData<std::string>(Constants::DATABINDING_BATTLE_TOKENS)->Value();
-    };
-    purse->battleTokensCurrency = most - 1;
-    purse->battleTokensRechargeTimeLeft = 600;
-    player.Step(2);
-    EXPECT_EQ(shownTokens(), fmt::format("{}/{}", most - 1, most));
-    purse->battleTokensRechargeTimeLeft = 1;
-    player.WaitUntil("the token back", [&] { return shownTokens() == fmt::format("{}/{}", most, most); });
-
-    Get<RuntimePlayerDataService>().GetRuntimePlayerData()->enabledUI.push_back("level_hud.open_pvp_panel");
-    player.WaitFor("battle_tokens");
-    EXPECT_EQ(player.TextOf("battle_tokens/amount"), fmt::format("{}/{}", most, most));
-    EXPECT_FALSE(player.Sees("plans"));
-    Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel =
-        Get<DataProviderSystem>().GetGameConfig()->pirateLevelDepotUnlock;
-    player.WaitFor("plans");
-}
-
 TEST_F(PlayerHudTest, TheTokenTimerRunsOnlyWhileTokensAreMissing) {
     const Ref<RuntimeCurrencyData> purse = Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData();
     const int most = Get<DataProviderSystem>().GetGameConfig()->pvpMaxBattleTokens;
-    Get<RuntimePlayerDataService>().GetRuntimePlayerData()->enabledUI.push_back("level_hud.open_pvp_panel");
-    player.WaitFor("battle_tokens");
     for (const auto& [tokens, timer] : {std::pair(most - 1, "02m"), std::pair(most, "")}) {
         purse->battleTokensCurrency = tokens;
         purse->battleTokensRechargeTimeLeft = 150;

@@ -10,18 +10,13 @@
 #include "data/records/config/GameConfig.h"
 #include "data/records/presentation/VFXData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
-#include "data/records/save/RuntimePlayerData.h"
-#include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
-#include "data/runtime/RuntimePlayerDataService.h"
-#include "data/runtime/RuntimeProgressionDataService.h"
 #include "entities/factory/EntityFactory.h"
 #include "entities/factory/FactoryGUI.h"
 #include "framework/scene/SceneAttachment.h"
 #include "platform/async/Waits.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
-#include "platform/core/Lists.h"
 #include "platform/core/Numbers.h"
 #include "platform/net/Network.h"
 #include "progression/tutorial/TutorialService.h"
@@ -43,10 +38,6 @@ constexpr int MaxParticles = 10;
 constexpr float ParticleInterval = 0.1f;
 constexpr char GoldOrigin[] = "sc_currency_hud";
 constexpr char GemOrigin[] = "hc_currency_hud";
-constexpr char TokensCounter[] = "battle_tokens";
-constexpr char PlansCounter[] = "plans";
-/// Duels are the only use of battle tokens; they open with this button.
-constexpr char DuelsButton[] = "level_hud.open_pvp_panel";
 
 }  // namespace
 
@@ -111,25 +102,6 @@ void CurrencyPanelSystem::UpdateCurrencyHUD(bool force) {
         }
     }
     ShowRechargeTimer();
-    ShowCountersInUse();
-}
-
-/// A new player has tokens and plans long before anything takes them, so their counters wait for what does: the duels,
-/// and the depots. They are only hidden: the purse fills and refills all the same.
-void CurrencyPanelSystem::ShowCountersInUse() {
-    const Ref<RuntimePlayerData> player = playerService->GetRuntimePlayerData();
-    const Ref<RuntimeProgressionData> progress = progressionService->GetRuntimeProgressionData();
-    SetCounterShown(TokensCounter, player && Lists::Contains(player->enabledUI, std::string(DuelsButton)));
-    SetCounterShown(PlansCounter,
-                    progress && progress->pirateLevel >= dataProvider->GetGameConfig()->pirateLevelDepotUnlock);
-}
-
-void CurrencyPanelSystem::SetCounterShown(const char* viewId, bool shown) {
-    const Handle<GUIPanelView> panel = guiService->GetPanelView(Constants::PANEL_ID_CURRENCY_HUD);
-    const Handle<Script> counter = panel ? panel->GetView(viewId) : nullptr;
-    if (counter && counter->GetNode().ActiveSelf() != shown) {
-        counter->GetNode().SetActive(shown);
-    }
 }
 
 void CurrencyPanelSystem::AnimateCoinsToHUD(Vector3 worldPos, int amount, int divider) {

@@ -17,8 +17,6 @@ class EntityFactory;
 class FactoryGUI;
 class GUIService;
 class RuntimeCurrencyDataService;
-class RuntimePlayerDataService;
-class RuntimeProgressionDataService;
 class ShopItemPanelSystem;
 class TutorialService;
 
@@ -65,8 +63,6 @@ private:
     void AnimateToHUD(Vector3 worldPos, int amount, CurrencyType currencyType, int divider);
     void Show(CurrencyType currencyType, int value);
     void ShowRechargeTimer();
-    void ShowCountersInUse();
-    void SetCounterShown(const char* viewId, bool shown);
 
     void OpenGoldShop();
     void OpenGemShop();
@@ -77,8 +73,6 @@ private:
     Injected<DataBindingService> dataBinding;
     Injected<DataProviderSystem> dataProvider;
     Injected<RuntimeCurrencyDataService> currencyService;
-    Injected<RuntimePlayerDataService> playerService;
-    Injected<RuntimeProgressionDataService> progressionService;
     Injected<EntityFactory> entityFactory;
     Injected<FactoryGUI> factoryGUI;
     Injected<ShopItemPanelSystem> shop;
