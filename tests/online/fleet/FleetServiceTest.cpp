@@ -198,6 +198,18 @@ TEST_F(FleetServiceTest, AFounderLeadsAFleetThatOthersFindJoinAndLeave) {
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(refusedText);
     EXPECT_EQ(reports.Take("[Fleet] CreateFleet Failed."), 1);
+    EXPECT_THAT(analytics->events["fleet_filter"], IsEmpty());
+
+    // A text that the server will not have is told apart, for the screen to say so.
+    Await(fleets->CreateFleet("Bloody Gulls", "We fish.", "ui_fleet_emblem_1", {}, [&](bool text) {
+        refusedText = text;
+        ++failures;
+    }));
+    EXPECT_EQ(failures, 2);
+    EXPECT_TRUE(refusedText);
+    EXPECT_EQ(reports.Take("[Fleet] CreateFleet Failed."), 1);
+    ASSERT_THAT(analytics->events["fleet_filter"], SizeIs(1));
+    EXPECT_EQ(analytics->events["fleet_filter"].front().at("fleet_name"), "Bloody Gulls");
 
     const Ref<FleetData> read = Await(fleets->GetFleetData(created->fleetId));
     ASSERT_NE(read, nullptr);
