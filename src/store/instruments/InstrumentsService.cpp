@@ -21,7 +21,7 @@ void InstrumentsService::Awake() {
 
 void InstrumentsService::GetPublicIp(Action<const std::string&> successCallback, Action<> errorCallback) {
     const auto answered = [=](const Ref<GetPublicIpResponse>& response) {
-        if (response->ipAddress.empty()) {
+        if (!response || response->ipAddress.empty()) {
             Invoke(errorCallback);
         } else {
             Invoke(successCallback, response->ipAddress);
@@ -33,7 +33,7 @@ void InstrumentsService::GetPublicIp(Action<const std::string&> successCallback,
 
 void InstrumentsService::GetPublicIpAndLocation(LocationCallback successCallback, Action<> errorCallback) {
     const auto answered = [=](const Ref<GetPublicIpAndLocationResponse>& response) {
-        if (response->ipAddress.empty()) {
+        if (!response || response->ipAddress.empty()) {
             Invoke(errorCallback);
         } else {
             Invoke(successCallback, response->ipAddress, response->country, response->location);
@@ -47,7 +47,11 @@ void InstrumentsService::GetPublicIpAndLocation(LocationCallback successCallback
 
 void InstrumentsService::GetServerTimestamp(Action<std::int64_t> successCallback, Action<> errorCallback) {
     const auto answered = [=](const Ref<GetServerTimestampResponse>& response) {
-        Invoke(successCallback, response->responseTimestamp);
+        if (response) {
+            Invoke(successCallback, response->responseTimestamp);
+        } else {
+            Invoke(errorCallback);
+        }
     };
     Attempt("An exception occured during adapter.GetServerTimestamp remote call.", errorCallback,
             [&](const Failure& failed) { timeAdapter->GetServerTimestamp(answered, failed, SkipTimeValidation); });

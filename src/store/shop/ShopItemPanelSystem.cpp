@@ -335,6 +335,7 @@ void ShopItemPanelSystem::SpawnRewardedItem(const std::string& objectId) {
     const Ref<CommandData> spawn = CommandRecords::SpawnOnGrid(objectId, 1);
     if (level && level->isZone) {
         spawn->type = Constants::COMMAND_SPAWN_IN_ISLAND;
+        // Under the key the island spawn reads, or the object would land on the last island visited, not the ship's.
         spawn->payload[Constants::COMMAND_ISLAND_LOCATION_PAYLOAD_KEY] = player->currentShipLevelId;
         commandSystem->Execute({}, spawn, nullptr);
     } else {
