@@ -28,6 +28,9 @@ TEST_F(InstrumentsServiceTest, TellsTheAddressThePlaceAndTheTimeOrElseFails) {
 
     peers.Inject({.path = "/", .times = 3, .answer = backend::Response::Json("{}")});
     EXPECT_THAT(askEverything(), ElementsAre("failed", "failed", "0"));
+    // A body of JSON null reads as no answer at all.
+    peers.Inject({.path = "/", .times = 3, .answer = backend::Response::Json("null")});
+    EXPECT_THAT(askEverything(), ElementsAre("failed", "failed", "failed"));
     peers.SetDown(true);
     EXPECT_THAT(askEverything(), ElementsAre("failed", "failed", "failed"));
 }
