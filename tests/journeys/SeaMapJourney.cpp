@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -9,10 +10,12 @@
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "entities/GameEntity.h"
+#include "entities/components/AllComponents.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Node.h"
 #include "sea_ui/map/SkirmishZoneMapIconViewPresenter.h"
+#include "sea_ui/map/ZoneMapTimerViewPresenter.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
 
@@ -145,6 +148,26 @@ TEST_F(SeaMapJourney, AnAreaOpenedOnTheChartSignsItsBattleThereAndTheShipComesBa
     EXPECT_EQ(PlayerData()->currentSkirmishLevelId, battle);
     EXPECT_FLOAT_EQ(ShipData()->PreviousPosition.x, lies.x);
     EXPECT_FLOAT_EQ(ShipData()->PreviousPosition.z, lies.z);
+}
+
+TEST_F(SeaMapJourney, APostWhoseShipWasSunkCountsDownToItsNextShipOnTheChart) {
+    Config()->islandAutoEntranceTime = 1e6f;
+    Ref<GameEntity> raider;
+    player.WaitUntil("the post's raider", [&] {
+        const auto ships = Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_enemy_raider_0");
+        raider = ships.empty() ? nullptr : ships.front();
+        return raider && raider->hasZoneObjectStats();
+    });
+    raider->zoneObjectStats().Hp = 0;
+    const Ref<GameEntity> post = Get<SceneSystem>().GetEntityWithObjectId("zone_post_raider_0");
+    ASSERT_TRUE(post);
+    player.WaitUntil("the post waits", [&] { return post->hasTimedCommand() && post->timedCommand().enabled; });
+
+    player.Tap("mapButton");
+    player.WaitFor("zone_map_panel/closeButton");
+    const auto timers =
+        Get<GUIService>().GetPanelView("zone_map_panel")->GetNode().GetScriptsInChildren<ZoneMapTimerViewPresenter>();
+    EXPECT_TRUE(std::ranges::any_of(timers, [](const auto& timer) { return timer->GetNode().ActiveInHierarchy(); }));
 }
 
 /// The same sea on a squarer screen.

@@ -144,7 +144,7 @@ POSTED = ["merchant", "raider", "barge", "mine_layer", "healer", "rammer"]
 def define_posts(content):
     """Where a ship of the map keeps watch. The post is saved with the zone and the ship is not: a ship that was sunk,
     or left behind when the player sailed away, is sent out again after a while."""
-    # A post or a den that waits to send its ships out again counts the time down.
+    # A post or a den that waits to send its ships out again counts the time down, at sea and on the chart.
     huds(content, "group_spawner", idle="zone_group_spawner_hud", holdSelectHUD="", animateSelection=False)
     for number in range(len(SPECIALTIES)):
         for kind in POSTED:
@@ -153,7 +153,7 @@ def define_posts(content):
             content.add("zone_objects_data", objectId=f"zone_post_{kind}_{number}", typeId="group_spawner",
                         template="sea_marker", persistInZone=True, groupSpawnerType="Single",
                         singleGroupObjectId=ship, groupInitSize=1, groupMaxSize=1, groupSpawnTimeout=span(60, 90),
-                        groupSpawnTimeoutMultiplier=1, onTimeoutCommand=send, isTimeScalable=True)
+                        groupSpawnTimeoutMultiplier=1, onTimeoutCommand=send, isTimeScalable=True, showOnMap=True)
 
 
 def define_nests(content):
@@ -165,7 +165,7 @@ def define_nests(content):
                     persistInZone=True, groupSpawnerType="Cycle", groupInitSize=1, groupMaxSize=2,
                     groupSpawnRadius=2, arrayGroupObjectIds=[f"zone_enemy_{kind}_{number}" for kind in NEST_CREW],
                     groupSpawnTimeout=span(40, 60), groupSpawnTimeoutMultiplier=1, onTimeoutCommand=cycle,
-                    isTimeScalable=True)
+                    isTimeScalable=True, showOnMap=True)
         content.text(f"GridObjects/{object_id}", f"{specialty.title()} Den")
 
 
