@@ -4,6 +4,7 @@
 #include "framework/context/Context.h"
 #include "framework/http/EngineWebRequestHttpAdapter.h"
 #include "framework/info/ApplicationInfo.h"
+#include "framework/rest/RestAdapterHelper.h"
 #include "framework/rest/RestUtils.h"
 #include "framework/scene/RoutineController.h"
 #include "platform/device/Settings.h"
@@ -67,7 +68,7 @@ void OrvantoComplianceAdapter::Post(IHttpAdapter& transport, const char* path, C
             return;
         }
         const Ref<Response> response = TryRead<Response>(answer.Body);
-        if (!response || !IsAuthentic(*response)) {
+        if (!RestAdapterHelper::ValidateApiResponse(response, sharedSecret)) {
             Refuse(onError, answer.Body);
             return;
         }
@@ -79,10 +80,6 @@ void OrvantoComplianceAdapter::Sign(ComplianceRequest& request) const {
     request.header = RestUtils::CreateHeaderHash(
         sharedSecret, {request.appId, request.appVersion, request.language.value_or(""), request.platform,
                        ToText(request.requestTimestamp), request.sdkVersion, request.userId});
-}
-
-bool OrvantoComplianceAdapter::IsAuthentic(const RestBaseResponse& response) const {
-    return response.Validate() && response.header == RestUtils::HashOf(response.CreateValidationString(sharedSecret));
 }
 
 void OrvantoComplianceAdapter::AcceptToS(AcceptToSRequest request, UserDataHandler onSuccess, ErrorHandler onError) {

@@ -34,7 +34,6 @@ private:
     void Post(IHttpAdapter& transport, const char* path, ComplianceRequest& request,
               ComplianceServiceConsts::InternalPostStatusSuccessHandler<Response> onSuccess, ErrorHandler onError);
     void Sign(ComplianceRequest& request) const;
-    bool IsAuthentic(const RestBaseResponse& response) const;
 
     /// Empty in the environments that have no compliance API.
     std::string baseUrl;
