@@ -42,6 +42,7 @@ bool ComplianceScreen::CreateDialog() {
         return false;
     }
     canvas->SetReferenceSize(isLandscape ? Landscape : Portrait);
+    // Touches reach every canvas through the engine's own pointer routing, so no input dispatcher is set up here.
     return true;
 }
 
