@@ -37,7 +37,7 @@ void CrewXpTierViewPresenter::Refresh() {
     progressSlider->SetValue(progress);
     progressBackSlider->SetValue(progress);
     const int tier = crewXPTierSystem->GetCurrentTier();
-    const std::string current = ToText(tier);
+    const std::string current = tier == 0 ? std::string() : ToText(tier);
     currentTierLevelText->SetText(current);
     animationCurrentTierLevelText->SetText(current);
     nextTierLevelText->SetText(crewXPTierSystem->HasReachedMaxTier() ? "max" : ToText(tier + 1));
