@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "commands/dispatch/CommandRecords.h"
-#include "commands/dispatch/CommandSystem.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeShipComponentData.h"
@@ -46,19 +44,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_1"));
         ASSERT_FALSE(OnGrid("ship_2").empty());
         Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->currentChapters.emplace();
-        GiveRenown(pirateLevel);
-    }
-
-    /// Raises the captain to the pirate level as the chapters and fights before would.
-    void GiveRenown(int pirateLevel) {
-        while (Progress()->pirateLevel < pirateLevel) {
-            Get<CommandSystem>().Execute({}, CommandRecords::AddXp(20, "test"), Vector3::Zero, nullptr, nullptr);
-            player.Wait(0.5);
-            if (player.Sees("pirate_levelUp_dialog/closeButton")) {
-                player.Tap("pirate_levelUp_dialog/closeButton");
-                player.Wait(1);
-            }
-        }
+        GiveRenown(pirateLevel, 20);
     }
 
     bool IsAreaOpen(const std::string& area) {
@@ -96,7 +82,7 @@ TEST_F(BrineSeaJourney, TheSloopStormsHarpoonHoldAndTheHoldsRenownBringsLevelSix
     EXPECT_EQ(PlayerData()->currentShipLevelId, "ship_level_2");
     // The hold is rebuilt a minute after it falls, and each fall pays renown: the middle waters' way to level 6.
     CountAsPlayed({"chapter_sea_5"});
-    GiveRenown(5);
+    GiveRenown(5, 20);
     Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_sea_6,Main"});
     const DateTime start = Time::UtcNow();
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_sea_6"));

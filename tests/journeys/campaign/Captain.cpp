@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "commands/dispatch/CommandRecords.h"
+#include "commands/dispatch/CommandSystem.h"
 #include "data/records/island/MergeComboData.h"
 #include "data/records/progression/TutorialStep.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
@@ -118,6 +120,17 @@ void Captain::HearTheTutorialOut() {
     for (int move = 0; move < 20 && Get<TutorialService>().IsTutorialActive(); ++move) {
         if (!FollowTheTutorial()) {
             player.Wait(0.5);
+        }
+    }
+}
+
+void Captain::GiveRenown(int pirateLevel, int xpStep) {
+    while (Progress()->pirateLevel < pirateLevel) {
+        Get<CommandSystem>().Execute({}, CommandRecords::AddXp(xpStep, "test"), Vector3::Zero, nullptr, nullptr);
+        player.Wait(0.5);
+        if (player.Sees("pirate_levelUp_dialog/closeButton")) {
+            player.Tap("pirate_levelUp_dialog/closeButton");
+            player.Wait(1);
         }
     }
 }

@@ -42,6 +42,10 @@ protected:
     void HearTheTutorialOut();
     /// One move. False when nothing in the story is open and no chore is left.
     bool PlayOn();
+    /// Raises the captain to the pirate level, `xpStep` experience at a time, as the chapters and fights before would,
+    /// and puts each level's card away. Set-up for the journeys that start past a stretch of the story, and the one
+    /// place where the captain writes to the game.
+    void GiveRenown(int pirateLevel, int xpStep = 40);
 
     // Chores that every skill leans on. Each returns whether it did something.
     /// Taps a tutorial's bubble when it asks for a tap, and any interface button that its finger points at.

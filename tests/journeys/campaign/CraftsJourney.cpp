@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "commands/dispatch/CommandRecords.h"
-#include "commands/dispatch/CommandSystem.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimeProgressionData.h"
@@ -35,17 +33,6 @@ protected:
         // The port's fogs that those chapters lift, lifted by their banners: one more at each level from 3.
         for (int cloud = 0; cloud + 3 <= pirateLevel && cloud < 3; ++cloud) {
             ASSERT_TRUE(LiftTheFog("camp_cloud_" + std::to_string(cloud))) << Situation();
-        }
-    }
-
-    void GiveRenown(int pirateLevel) {
-        while (Progress()->pirateLevel < pirateLevel) {
-            Get<CommandSystem>().Execute({}, CommandRecords::AddXp(40, "test"), Vector3::Zero, nullptr, nullptr);
-            player.Wait(0.5);
-            if (player.Sees("pirate_levelUp_dialog/closeButton")) {
-                player.Tap("pirate_levelUp_dialog/closeButton");
-                player.Wait(1);
-            }
         }
     }
 

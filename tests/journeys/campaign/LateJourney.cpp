@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "commands/dispatch/CommandRecords.h"
-#include "commands/dispatch/CommandSystem.h"
 #include "data/records/progression/ChapterData.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimeProgressionData.h"
@@ -22,18 +20,6 @@ namespace {
 /// The chapters after Old Inky, played by touches from a captain set down in the port with the kraken's renown.
 class LateJourney : public Captain {
 protected:
-    /// Raises the captain to the pirate level as the fights at sea would, which are played by the sea's journey.
-    void GiveRenown(int pirateLevel) {
-        while (Progress()->pirateLevel < pirateLevel) {
-            Get<CommandSystem>().Execute({}, CommandRecords::AddXp(40, "test"), Vector3::Zero, nullptr, nullptr);
-            player.Wait(0.5);
-            if (player.Sees("pirate_levelUp_dialog/closeButton")) {
-                player.Tap("pirate_levelUp_dialog/closeButton");
-                player.Wait(1);
-            }
-        }
-    }
-
     /// Comes home to the port by touches, wherever the captain is.
     void PutIntoPort() {
         for (int move = 0; move < 60 && Here() != "camp_island_level"; ++move) {
