@@ -11,6 +11,7 @@
 #include "platform/async/Time.h"
 #include "platform/render/world/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
+#include "sea_ui/battle/SkirmishLevelViewPresenter.h"
 #include "support/EventRecorder.h"
 #include "support/GameTest.h"
 #include "support/StageTest.h"
@@ -103,6 +104,14 @@ TEST_F(BackgroundSelectorTest, EachLevelReplacesTheBackgroundAndAZoneHasItInItsM
     EXPECT_EQ(Scene::Find("open_sea")->Position(), (Vector3{1.0f * cells.x, 0, -2.0f * cells.y}));
     load("island_level_0");
     EXPECT_EQ(Scene::Find("open_sea")->Position(), Vector3::Zero);
+    EXPECT_FALSE(Scene::FindScript<SkirmishLevelViewPresenter>());
+
+    // A skirmish's water is the same sea, marked as a battle's, and leaving it takes the mark away.
+    load("skirmish_level_0");
+    EXPECT_TRUE(Scene::FindScript<SkirmishLevelViewPresenter>());
+    EXPECT_TRUE(Scene::Find("open_sea"));
+    load("zone_level_0_rev");
+    EXPECT_FALSE(Scene::FindScript<SkirmishLevelViewPresenter>());
 
     Get<DataProviderSystem>().GetLevelDetailsData("island_level_0")->backgroundTemplate.clear();
     load("island_level_0");

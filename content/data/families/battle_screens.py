@@ -47,8 +47,8 @@ def define_stronghold(content, specialty, name, unlocks, description):
     number = SPECIALTIES.index(specialty)
     stronghold = f"zone_stronghold_type_{specialty}"
     battle_map = f"stronghold_{specialty}_battle"
-    content.add("level_details_data", id=battle_map, isSkirmish=True, gridType="Cart", backgroundTemplate="open_sea",
-                backgroundAudioId="music_sea")
+    content.add("level_details_data", id=battle_map, isSkirmish=True, gridType="Cart",
+                backgroundTemplate="skirmish_sea", backgroundAudioId="music_sea")
     content.text(f"Islands/{battle_map}", name)
     content.text(f"Forts/{stronghold}", name)
     # The stronghold at sea wears the marker that sails in; the keep that defends it on its battle map wears a bar.

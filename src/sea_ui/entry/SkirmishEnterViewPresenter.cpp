@@ -58,10 +58,22 @@ REGISTER_SCRIPT(SkirmishEnterViewPresenter);
 void SkirmishEnterViewPresenter::Awake() {
     attackButton->onClick.Add(this, [this] { OnAttack(); });
     closeButton->onClick.Add(this, [this] { OnClosePanel(); });
-    tooltipOpenButton->onClick.Add(this, [this] { tooltipPanel->SetActive(true); });
-    tooltipCloseButton->onClick.Add(this, [this] { tooltipPanel->SetActive(false); });
-    opponentsInfoButton->onClick.Add(this, [this] { guiService->OpenPanelView(Constants::PANEL_EQUIPMENT_INFO); });
+    tooltipOpenButton->onClick.Add(this, [this] { OnOpenTooltip(); });
+    tooltipCloseButton->onClick.Add(this, [this] { OnCloseTooltip(); });
+    opponentsInfoButton->onClick.Add(this, [this] { OnOpponentsInfoButton(); });
     tooltipPanel->SetActive(false);
+}
+
+void SkirmishEnterViewPresenter::OnOpenTooltip() {
+    tooltipPanel->SetActive(true);
+}
+
+void SkirmishEnterViewPresenter::OnCloseTooltip() {
+    tooltipPanel->SetActive(false);
+}
+
+void SkirmishEnterViewPresenter::OnOpponentsInfoButton() {
+    guiService->OpenPanelView(Constants::PANEL_EQUIPMENT_INFO, /*isGlobal=*/false);
 }
 
 void SkirmishEnterViewPresenter::OnEnable() {

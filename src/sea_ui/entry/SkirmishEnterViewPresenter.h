@@ -53,6 +53,11 @@ public:
 
     void OnAttack();
     void OnClosePanel();
+    /// The note on how the chances of the loot are reckoned.
+    void OnOpenTooltip();
+    void OnCloseTooltip();
+    /// The legend of what each kind of gun and armour is strong against.
+    void OnOpponentsInfoButton();
 
     float SoftCurrencyDropRate() const { return softCurrencyDropRate; }
     float HardCurrencyDropRate() const { return hardCurrencyDropRate; }
