@@ -102,7 +102,8 @@ ChildRun RunChild(const fs::path& program, const std::vector<std::string>& argum
     return run;
 }
 
-/// A player who has been through the opening and has left the game.
+}  // namespace
+
 void PrepareReturningPlayer(const fs::path& folder) {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     Player player({.installation = {.dataFolder = folder,
@@ -110,8 +111,6 @@ void PrepareReturningPlayer(const fs::path& folder) {
                                         std::chrono::duration_cast<std::chrono::seconds>(now).count())}});
     player.Wait(5);
 }
-
-}  // namespace
 
 void BenchStart(Figures& figures) {
     const fs::path self = fs::read_symlink("/proc/self/exe");

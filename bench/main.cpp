@@ -24,6 +24,10 @@ int Run(const std::vector<std::string>& arguments) {
     if (arguments.size() == 3 && arguments.at(0) == "--bare-window") {
         return BareWindow(std::stoi(arguments.at(1)), std::stoi(arguments.at(2)));
     }
+    if (arguments.size() == 2 && arguments.at(0) == "--prepare") {
+        PrepareReturningPlayer(arguments.at(1));
+        return 0;
+    }
     Figures figures;
     for (const auto& [name, group] : Groups) {
         if (arguments.empty() || std::find(arguments.begin(), arguments.end(), name) != arguments.end()) {
@@ -36,6 +40,7 @@ int Run(const std::vector<std::string>& arguments) {
 }  // namespace
 
 /// benchmarks [island] [sea] [saves] [start]: the named groups of measures, or all of them.
+/// benchmarks --prepare DIR: the returning player whose start is measured, left in DIR to look at by hand.
 int main(int argc, char** argv) {
     try {
         return Run({argv + 1, argv + argc});

@@ -115,6 +115,55 @@ private:
     int batchCount = 0;
 };
 
+/// Keeps at most one presented frame in the driver's hands while the game draws the next. A driver whose swap does not
+/// wait, such as the offscreen one, would otherwise queue frame after frame, each holding the textures that it draws,
+/// for as long as the game outruns it. A driver without fences is waited for at every frame instead.
+class FramePacer {
+public:
+    FramePacer() {
+        if (SDL_GL_GetCurrentContext() == nullptr) {
+            return;
+        }
+        finish = reinterpret_cast<decltype(finish)>(SDL_GL_GetProcAddress("glFinish"));
+        if (SDL_GL_ExtensionSupported("GL_ARB_sync") == SDL_TRUE) {
+            fenceSync = reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync"));
+            clientWaitSync = reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(SDL_GL_GetProcAddress("glClientWaitSync"));
+            deleteSync = reinterpret_cast<PFNGLDELETESYNCPROC>(SDL_GL_GetProcAddress("glDeleteSync"));
+        }
+    }
+    FramePacer(const FramePacer&) = delete;
+    FramePacer& operator=(const FramePacer&) = delete;
+    ~FramePacer() {
+        if (pending != nullptr) {
+            deleteSync(pending);
+        }
+    }
+
+    void FramePresented() {
+        if (fenceSync == nullptr || clientWaitSync == nullptr || deleteSync == nullptr) {
+            if (finish != nullptr) {
+                finish();
+            }
+            return;
+        }
+        if (pending != nullptr) {
+            clientWaitSync(pending, GL_SYNC_FLUSH_COMMANDS_BIT, LongestWaitNanoseconds);
+            deleteSync(pending);
+        }
+        pending = fenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
+
+private:
+    /// A frame that takes longer is let go rather than freezing the game.
+    static constexpr GLuint64 LongestWaitNanoseconds = 1'000'000'000;
+
+    void(APIENTRY* finish)() = nullptr;
+    PFNGLFENCESYNCPROC fenceSync = nullptr;
+    PFNGLCLIENTWAITSYNCPROC clientWaitSync = nullptr;
+    PFNGLDELETESYNCPROC deleteSync = nullptr;
+    GLsync pending = nullptr;
+};
+
 }  // namespace
 
 struct Display::Parts {
@@ -129,6 +178,7 @@ struct Display::Parts {
             Fail("OpenGL is not available");
         }
         cache.emplace(renderer.get());
+        pacer.emplace();
     }
 
     void Draw(const DrawList& list) {
@@ -153,6 +203,7 @@ struct Display::Parts {
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{nullptr, SDL_DestroyRenderer};
     std::optional<TextureCache> cache;
+    std::optional<FramePacer> pacer;
     int vSyncCount = 0;
     int batchCount = 0;
 };
@@ -214,6 +265,7 @@ void Display::Present(const DrawList& list) {
     }
     parts->Draw(list);
     SDL_RenderPresent(parts->renderer.get());
+    parts->pacer->FramePresented();
 }
 
 Bitmap Display::Capture(const DrawList& list) {

@@ -105,5 +105,20 @@ TEST_F(DisplayTest, ATextureShowsItsNewPixelsAfterApplyAndSurvivesPng) {
     EXPECT_THROW(Bitmap::FromPng("not a picture"), FormatError);
 }
 
+// Each presented frame is waited for before the one after it, and the display closes with the last still on its way.
+TEST_F(DisplayTest, PresentsFrameAfterFrameWhileItsTexturesChange) {
+    const auto texture = MakeRef<Texture>(1, 1);
+    list.AddTexture(texture, Quad::FromRect({0, 0, 10, 10}));
+    for (int frame = 0; frame < 20; ++frame) {
+        texture->SetPixel(0, 0, frame % 2 == 0 ? Color::Red : Color::Blue);
+        texture->Apply();
+        display->Present(list);
+    }
+    Draw();
+
+    EXPECT_EQ(PixelAt(5, 5), Blue);
+    display.reset();
+}
+
 }  // namespace
 }  // namespace brinehold
