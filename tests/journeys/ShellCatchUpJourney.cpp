@@ -55,6 +55,7 @@ TEST_F(ShellJourneyCatchUp, AnHourInTheBackgroundIsCaughtUpOnce) {
     SpendEverything(1000);
     Record()->chatSpammingPenaltyTime = 2 * Hour;
     Record()->shopTabsRefreshRemainingTimes["daily"] = 3 * Hour;
+    Record()->tribesSpawnRemainingTime = 2 * Hour;
     const Ref<GameEntity> workshop = Contexts::sharedInstance().game.CreateEntity();
     workshop->AddOrderList({});
     workshop->orderList().currentState = OrderListComponent::States::UnderCompletion;
@@ -71,17 +72,23 @@ TEST_F(ShellJourneyCatchUp, AnHourInTheBackgroundIsCaughtUpOnce) {
     EXPECT_EQ(Currency()->invasionTicketCurrency, 2);
     EXPECT_NEAR(Record()->chatSpammingPenaltyTime, Hour, 5);
     EXPECT_NEAR(Record()->shopTabsRefreshRemainingTimes["daily"], 2 * Hour, 5);
+    EXPECT_NEAR(Record()->tribesSpawnRemainingTime, Hour, 5);
     EXPECT_NEAR(workshop->orderList().completionTime, 3 * Hour, 5);
     EXPECT_NEAR(well->timedCommand().remainingTime, 4 * Hour, 5);
 }
 
 TEST_F(ShellJourneyCatchUp, TimeThatWasPlayedIsNotCountedAgain) {
     SpendEverything(8);
+    Record()->tribesSpawnRemainingTime = 30;
     player.Wait(10);
     AskServerForTime();
 
     EXPECT_EQ(Currency()->battleTokensCurrency, 1);
     EXPECT_EQ(Currency()->invasionTicketCurrency, 1);
+    EXPECT_NEAR(Record()->tribesSpawnRemainingTime, 20, 1);
+    // The wait stops when it runs out, rather than piling up a debt of convoys.
+    player.Wait(25);
+    EXPECT_EQ(Record()->tribesSpawnRemainingTime, 0);
 }
 
 /// Puts a building that repairs the ship on the island as the start-up ends.

@@ -81,6 +81,14 @@ void ElapsedTime::ReduceTradeTimers(RuntimePlayerData& player, float seconds) {
     }
 }
 
+void ElapsedTime::ReduceTribesSpawnDelay(RuntimePlayerData& player, float seconds) {
+    // The tribes set this wait after each convoy and each invasion, and only look whether it has run out, so without
+    // this count the first convoy would be the last.
+    if (player.tribesSpawnRemainingTime > 0) {
+        player.tribesSpawnRemainingTime = std::max(player.tribesSpawnRemainingTime - seconds, 0.0f);
+    }
+}
+
 void ElapsedTime::RechargeBattleTokens(DateTime now) {
     const Injected<RuntimeCurrencyDataService> currencies;
     const Ref<RuntimeCurrencyData> record = currencies->GetRuntimeCurrencyData();

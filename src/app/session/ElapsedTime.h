@@ -15,6 +15,8 @@ void ReduceShopRefreshTimes(RuntimePlayerData& player, float seconds);
 void ReduceDynamicTradeCooldown(RuntimePlayerData& player, float seconds);
 /// The black market's and the trade fleet's. Each stops once it has run out, and keeps its overshoot.
 void ReduceTradeTimers(RuntimePlayerData& player, float seconds);
+/// The wait before the next tribe may put to sea. It stops at 0, where the next opening of the chart sends one out.
+void ReduceTribesSpawnDelay(RuntimePlayerData& player, float seconds);
 
 // These two count the time from their last synchronisation up to `now`. At the maximum they change nothing.
 void RechargeBattleTokens(DateTime now);

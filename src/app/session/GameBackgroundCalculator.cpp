@@ -122,6 +122,7 @@ void GameBackgroundCalculator::AdvanceFrame(float seconds) {
     ElapsedTime::ReduceChatPenalty(*player, seconds);
     ElapsedTime::ReduceShopRefreshTimes(*player, seconds);
     ElapsedTime::ReduceTradeTimers(*player, seconds);
+    ElapsedTime::ReduceTribesSpawnDelay(*player, seconds);
 
     // Time that is counted here must not be counted again at the next synchronisation.
     const TimeSpan played = TimeSpan::FromTicks(std::llround(double{seconds} * TimeSpan::TicksPerSecond));
@@ -143,6 +144,7 @@ void GameBackgroundCalculator::CatchUpAtStart() {
     ElapsedTime::AdvanceOrderLists(*elapsed);
     ElapsedTime::ReduceShopRefreshTimes(*player, *elapsed);
     ElapsedTime::ReduceTradeTimers(*player, *elapsed);
+    ElapsedTime::ReduceTribesSpawnDelay(*player, *elapsed);
     ElapsedTime::ReduceDynamicTradeCooldown(*player, *elapsed);
 }
 
@@ -162,6 +164,7 @@ void GameBackgroundCalculator::CatchUpOnResume(DateTime serverTime) {
     ElapsedTime::AdvanceOrderLists(*elapsed);
     ElapsedTime::ReduceShopRefreshTimes(*player, *elapsed);
     ElapsedTime::ReduceTradeTimers(*player, *elapsed);
+    ElapsedTime::ReduceTribesSpawnDelay(*player, *elapsed);
 }
 
 std::optional<float> GameBackgroundCalculator::Synchronise(DateTime serverTime) {

@@ -225,6 +225,10 @@ void Captain::LearnTheOdessaSkills() {
         if (!held.empty()) {
             return LandOn(held.begin()->first);
         }
+        // Convoys set out, and make land, as the chart is looked at: now and then the captain has a look.
+        if (IsAtSea() && moves % 8 == 0) {
+            return OpenTheChartArea();
+        }
         return HuntAtSea("enemy_ship") || PutToSea();
     };
 }

@@ -11,6 +11,7 @@
 #include "island/grid/SceneSystem.h"
 #include "journeys/campaign/Captain.h"
 #include "platform/async/Time.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Lists.h"
 #include "progression/tutorial/TutorialService.h"
 
@@ -60,6 +61,30 @@ protected:
         }
     }
 
+    /// Puts to sea, wherever the captain is, and has a look at the chart.
+    void LookAtTheChart() {
+        for (int move = 0; move < 20 && !IsAtSea(); ++move) {
+            for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
+            }
+            PutToSea();
+        }
+        ASSERT_TRUE(IsAtSea()) << Situation();
+        OpenTheChartArea();
+    }
+
+    /// Sails to an island that a tribe holds and storms its fort until the tribe is gone.
+    void FreeTheIsland(const std::string& island) {
+        const auto held = [&] { return PlayerData()->tribesInvadedIslands.contains(island); };
+        for (int move = 0; move < 150 && held(); ++move) {
+            for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
+            }
+            if (!FinishABattle() && !StormATribesFort()) {
+                LandOn(island);
+            }
+        }
+        ASSERT_FALSE(held()) << Situation();
+    }
+
     void OpenArea(const std::string& area) {
         for (int move = 0; move < 8 && !IsAreaOpen(area); ++move) {
             for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
@@ -105,7 +130,9 @@ protected:
         for (const std::string& before : Tables().GetChapterData(firstChapter)->requiredChapters) {
             chapters.GetCompletedChapters().push_back(before);
         }
-        Execute({.type = "INITIALISE_CHAPTER", .output = firstChapter + ",Main"});
+        const Ref<ChapterData> first = Tables().GetChapterData(firstChapter);
+        Execute(
+            {.type = "INITIALISE_CHAPTER", .output = firstChapter + "," + std::string(EnumName(first->threadType))});
     }
 };
 
@@ -188,6 +215,53 @@ TEST_F(LateJourney, GnasherAndThePaleLadyAreSunkAndTheSeaIsFree) {
         FollowTheTutorial();
     }
     EXPECT_TRUE(free) << Situation();
+}
+
+TEST_F(LateJourney, PowderKeepFallsToTheCutterInTheWesternWaters) {
+    ASSERT_NO_FATAL_FAILURE(ComeHomeFromTheKraken(8, "chapter_odessa_8"));
+    ASSERT_NO_FATAL_FAILURE(OpenArea("ZoneObjects_3"));
+    // The cutter that Wren's thread has built by level 8, with a gun on each of its three slots.
+    ASSERT_NO_FATAL_FAILURE(FitOut("ship_level_3", "weapon_0_rarity_0", 2));
+    const DateTime start = Time::UtcNow();
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_8", 300));
+    std::cout << "Powder Keep stormed after " << (Time::UtcNow() - start).TotalMinutes() << " minutes\n";
+    EXPECT_THAT(PlayerData()->playedStrongholdDifficulties["zone_stronghold_type_blast"],
+                testing::Contains("zone_stronghold_type_blast_battle_1"));
+}
+
+TEST_F(LateJourney, IronBastionFallsToTheFrigateInTheSouthernShoals) {
+    ASSERT_NO_FATAL_FAILURE(ComeHomeFromTheKraken(10, "chapter_odessa_14"));
+    ASSERT_NO_FATAL_FAILURE(OpenArea("ZoneObjects_3"));
+    ASSERT_NO_FATAL_FAILURE(OpenArea("ZoneObjects_4"));
+    ASSERT_NO_FATAL_FAILURE(FitOut("ship_level_5", "weapon_0_rarity_1", 4));
+    const DateTime start = Time::UtcNow();
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_14", 300));
+    std::cout << "Iron Bastion stormed after " << (Time::UtcNow() - start).TotalMinutes() << " minutes\n";
+    EXPECT_THAT(PlayerData()->playedStrongholdDifficulties["zone_stronghold_type_impact"],
+                testing::Contains("zone_stronghold_type_impact_battle_1"));
+}
+
+TEST_F(LateJourney, ATribesFortIsStormedAndTheTribesPutToSeaAgainLater) {
+    ASSERT_NO_FATAL_FAILURE(ComeHomeFromTheKraken(8, "chapter_odessa_9"));
+    ASSERT_NO_FATAL_FAILURE(OpenArea("ZoneObjects_3"));
+    ASSERT_NO_FATAL_FAILURE(FitOut("ship_level_3", "weapon_0_rarity_0", 2));
+    // The convoy that puts out as the western waters open walls in the island that it leaves; that fort is stormed.
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_9", 300));
+    ASSERT_EQ(PlayerData()->activeTribes.size(), 1u);
+    EXPECT_TRUE(PlayerData()->tribesInvadedIslands.empty());
+
+    // The convoy makes land while the game is shut, as the chart shows when it is next opened.
+    player.Restart(TimeSpan::FromMinutes(30));
+    ASSERT_NO_FATAL_FAILURE(LookAtTheChart());
+    ASSERT_TRUE(PlayerData()->activeTribes.empty());
+    ASSERT_EQ(PlayerData()->tribesInvadedIslands.size(), 1u);
+    const std::string taken = PlayerData()->tribesInvadedIslands.begin()->first;
+    ASSERT_NO_FATAL_FAILURE(FreeTheIsland(taken));
+
+    // A while later the next tribe puts to sea.
+    player.Restart(TimeSpan::FromMinutes(8));
+    ASSERT_NO_FATAL_FAILURE(LookAtTheChart());
+    EXPECT_EQ(PlayerData()->activeTribes.size(), 1u);
 }
 
 }  // namespace
