@@ -61,6 +61,10 @@ void GameEntity::SetColumn(int value) {
     cell().column = value;
 }
 
+bool GameEntity::IsAfloat() const {
+    return hasView() && !isDestroyZoneEntity();
+}
+
 Vector3 GameEntity::HUDPivot() const {
     return view().HUDPivot->Position();
 }

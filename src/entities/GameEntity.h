@@ -39,6 +39,9 @@ public:
     int column() const;
     void SetColumn(int value);
 
+    /// Shown at sea and not on its way out: a ship or a mark that may still be steered, followed or aimed at.
+    bool IsAfloat() const;
+
     /// The world point at which the entity's HUDs hang.
     Vector3 HUDPivot() const;
     /// A named point of the view, or none.

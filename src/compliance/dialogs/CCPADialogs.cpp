@@ -7,6 +7,12 @@ namespace brinehold {
 REGISTER_SCRIPT(CCPAConsentDialog);
 REGISTER_SCRIPT(CCPAConsentConfirmationDialog);
 
+bool CCPADialog::RequestShow(const DialogOptionValues& options) {
+    ccpaConsentStatus = ReadOption<ConsentStatus>(options, DialogOptions::CcpaConsentStatus);
+    Retranslate();
+    return ComplianceDialog::RequestShow(options);
+}
+
 void CCPAConsentDialog::Awake() {
     Retranslate();
     okButton->onClick.Add(this, [this] {
@@ -17,14 +23,8 @@ void CCPAConsentDialog::Awake() {
         this, [this] { dialogController->HideDialogWithCCPAResultWithImmediateSync(false, ccpaConsentStatus); });
 }
 
-bool CCPAConsentDialog::RequestShow(const DialogOptionValues& options) {
-    ccpaConsentStatus = ReadOption<ConsentStatus>(options, DialogOptions::CcpaConsentStatus);
-    Retranslate();
-    return ComplianceDialog::RequestShow(options);
-}
-
 void CCPAConsentDialog::Retranslate() {
-    const bool isOptedOut = ccpaConsentStatus == ConsentStatus::Deny;
+    const bool isOptedOut = IsOptedOut();
     Translate(*ccpaConsentTitle, isOptedOut ? Phrase::CCPA_EnableLimitedDataSharing_Title
                                             : Phrase::CCPA_DontSellMyPersonalInformation_Title);
     Translate(*okButton, isOptedOut ? Phrase::CCPA_TurnOnRelevantAds : Phrase::CCPA_TurnOffRelevantAds);
@@ -45,14 +45,8 @@ void CCPAConsentConfirmationDialog::Awake() {
     });
 }
 
-bool CCPAConsentConfirmationDialog::RequestShow(const DialogOptionValues& options) {
-    ccpaConsentStatus = ReadOption<ConsentStatus>(options, DialogOptions::CcpaConsentStatus);
-    Retranslate();
-    return ComplianceDialog::RequestShow(options);
-}
-
 void CCPAConsentConfirmationDialog::Retranslate() {
-    const bool isOptedOut = ccpaConsentStatus == ConsentStatus::Deny;
+    const bool isOptedOut = IsOptedOut();
     Translate(*ccpaConsentTitle, isOptedOut ? Phrase::CCPA_EnableLimitedDataSharingConfirmation_Title
                                             : Phrase::CCPA_DontSellMyPersonalInformationConfirmation_Title);
     Translate(*ccpaConsentBody, isOptedOut ? Phrase::CCPA_EnableLimitedDataSharingConfirmation_Body

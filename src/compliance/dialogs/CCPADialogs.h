@@ -4,40 +4,48 @@
 
 namespace brinehold {
 
-/// Offers to turn data sharing off, or back on. Its button only leads to the confirmation.
-class CCPAConsentDialog : public ComplianceDialog {
+/// What the offer and its confirmation share: both are shown with the player's present data-sharing status, and word
+/// their title and body by it.
+class CCPADialog : public ComplianceDialog {
 public:
-    CCPAConsentDialog() : ComplianceDialog(ComplianceDialogType::CCPAConsent) {}
-
     bool RequestShow(const DialogOptionValues& options) override;
-    void Retranslate() override;
 
-private:
-    void Awake() override;
+protected:
+    using ComplianceDialog::ComplianceDialog;
+
+    bool IsOptedOut() const { return ccpaConsentStatus == ConsentStatus::Deny; }
 
     Child<Text> ccpaConsentTitle{this, "ccpaConsentTitle"};
     Child<Text> ccpaConsentBody{this, "ccpaConsentBody"};
-    Child<Button> okButton{this, "okButton"};
-    Child<Button> closeButton{this, "closeButton"};
     ConsentStatus ccpaConsentStatus = ConsentStatus::NoResponse;
 };
 
-/// Confirms the change, and answers with the opposite of the status that it was shown with.
-class CCPAConsentConfirmationDialog : public ComplianceDialog {
+/// Offers to turn data sharing off, or back on. Its button only leads to the confirmation.
+class CCPAConsentDialog : public CCPADialog {
 public:
-    CCPAConsentConfirmationDialog() : ComplianceDialog(ComplianceDialogType::CCPAConsentConfirmation) {}
+    CCPAConsentDialog() : CCPADialog(ComplianceDialogType::CCPAConsent) {}
 
-    bool RequestShow(const DialogOptionValues& options) override;
     void Retranslate() override;
 
 private:
     void Awake() override;
 
-    Child<Text> ccpaConsentTitle{this, "ccpaConsentTitle"};
-    Child<Text> ccpaConsentBody{this, "ccpaConsentBody"};
+    Child<Button> okButton{this, "okButton"};
+    Child<Button> closeButton{this, "closeButton"};
+};
+
+/// Confirms the change, and answers with the opposite of the status that it was shown with.
+class CCPAConsentConfirmationDialog : public CCPADialog {
+public:
+    CCPAConsentConfirmationDialog() : CCPADialog(ComplianceDialogType::CCPAConsentConfirmation) {}
+
+    void Retranslate() override;
+
+private:
+    void Awake() override;
+
     Child<Button> confirmButton{this, "confirmButton"};
     Child<Button> cancelButton{this, "cancelButton"};
-    ConsentStatus ccpaConsentStatus = ConsentStatus::NoResponse;
 };
 
 }  // namespace brinehold

@@ -5,18 +5,11 @@
 #include "analytics/AnalyticTracker.h"
 #include "app/base/Constants.h"
 #include "app/base/events/EventDispatcherService.h"
-#include "app/base/messages/IMessageBrokerService.h"
-#include "app/base/messages/TutorialMessages.h"
-#include "commands/logic/IGameServices.h"
 #include "data/queries/DataProviderSystem.h"
-#include "data/records/island/CloudData.h"
 #include "data/records/save/RuntimePlayerData.h"
-#include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/shop/PremiumItemShopData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
-#include "data/runtime/RuntimeProgressionDataService.h"
 #include "entities/GameEntity.h"
-#include "entities/components/GridComponents.h"
 #include "entities/factory/FactorySteps.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
@@ -33,27 +26,11 @@ namespace brinehold {
 REGISTER_SCRIPT(PremiumLandHUD);
 REGISTER_SCRIPT(PremiumLandIdleHUD);
 
-namespace {
-
-/// A banner that is this many levels away stays hidden.
-constexpr int OutOfSight = 3;
-
-}  // namespace
-
-bool BasePremiumLandHUD::IsPurchasePending() const {
+bool PremiumLandPurchase::IsPurchasePending() const {
     const Ref<PremiumItemShopData> offer = dataProvider->GetPremiumItemShopData(Constants::PREMIUM_LAND_OBJECT_ID);
     return offer &&
            Lists::Contains(runtimePlayerDataService->GetRuntimePlayerData()->pendingRewardPurchasedPremiumItems,
                            offer->bundleId);
-}
-
-bool BasePremiumLandHUD::IsOnCloud() const {
-    return entity && entity->hasCloud();
-}
-
-int BasePremiumLandHUD::LevelsToGo() const {
-    return entity->cloud().data->unlockAtShipLevel -
-           runtimeProgressionDataService->GetRuntimeProgressionData()->pirateLevel;
 }
 
 void PremiumLandHUD::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
@@ -83,44 +60,24 @@ void PremiumLandIdleHUD::Setup(const std::string& hudId, const Ref<GameEntity>& 
         hudService->RemoveHUD(entity);
         return;
     }
-    if (IsOnCloud()) {
-        requiredLevel->SetText(std::to_string(entity->cloud().data->unlockAtShipLevel));
-        UpdateLockState();
-    }
-    services->MessageBrokerService().Subscribe(this, &PremiumLandIdleHUD::OnToggleCloudBannerHudTutorialEvent);
+    ShowBanner();
     EventDispatcherService<std::string>::Subscribe(this, Constants::EVENT_LOAD_LEVEL);
-    EventDispatcherService<int>::Subscribe(this, Constants::EVENT_PIRATE_LEVEL_UP);
 }
 
 void PremiumLandIdleHUD::CleanUp() {
-    HUD_Object::CleanUp();
-    services->MessageBrokerService().UnsubscribeAll(this);
+    CloudLevelBannerHUD::CleanUp();
     EventDispatcherService<std::string>::Unsubscribe(this);
-    EventDispatcherService<int>::Unsubscribe(this);
 }
 
 void PremiumLandIdleHUD::UpdateLockState() {
     if (!IsOnCloud()) {
         return;
     }
-    const int levelsToGo = LevelsToGo();
-    const bool isNear = levelsToGo < OutOfSight;
-    locked->SetActive(isNear && levelsToGo > 0);
-    unlocked->SetActive(levelsToGo <= 0);
-    confirmButton->SetActive(isNear);
+    CloudLevelBannerHUD::UpdateLockState();
     if (const Ref<GameEntity> land =
             sceneSystem->GetEntityWithObjectId(std::string(Constants::PREMIUM_LAND_BACKGROUND_OBJECT_ID))) {
         FactorySteps::SetViewState(*land, "Locked");
     }
-}
-
-void PremiumLandIdleHUD::OnToggleCloudBannerHudTutorialEvent(const ToggleCloudBannerHudTutorialEvent& message) {
-    if (message.IsEnabled) {
-        UpdateLockState();
-        return;
-    }
-    locked->SetActive(false);
-    unlocked->SetActive(false);
 }
 
 }  // namespace brinehold

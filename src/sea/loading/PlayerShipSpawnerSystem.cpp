@@ -130,7 +130,7 @@ void PlayerShipSpawnerSystem::Execute() {
     if (!update) {
         return;
     }
-    if (!playerShip || !playerShip->hasView() || playerShip->isDestroyZoneEntity()) {
+    if (!playerShip || !playerShip->IsAfloat()) {
         playerShip = nullptr;
         update = false;
         return;

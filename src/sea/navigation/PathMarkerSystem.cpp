@@ -1,7 +1,6 @@
 #include "sea/navigation/PathMarkerSystem.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/base/Constants.h"
 #include "data/queries/DataProviderSystem.h"
@@ -24,14 +23,6 @@ namespace {
 constexpr float DistanceHudOffset = 5;
 constexpr float TilesPerUnit = 2;
 constexpr float ScrollPerSecond = 1.5f;
-
-bool IsValidTarget(const Ref<GameEntity>& entity) {
-    return entity && entity->hasView() && !entity->isDestroyZoneEntity();
-}
-
-float Length(Vector3 v) {
-    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-}
 
 }  // namespace
 
@@ -72,7 +63,7 @@ void PathMarkerSystem::Execute() {
         return;
     }
     const Ref<GameEntity> target = markedEntites.front();
-    if (!IsValidTarget(target)) {
+    if (!target || !target->IsAfloat()) {
         markedEntites.erase(markedEntites.begin());
         return;
     }
@@ -93,7 +84,7 @@ void PathMarkerSystem::DrawTo(const Ref<GameEntity>& target) {
         CreateMarker();
     }
     marker->markerPath().target = target;
-    if (!IsValidTarget(playerShip)) {
+    if (!playerShip || !playerShip->IsAfloat()) {
         playerShip = sceneSystem->GetPlayerShip();
         marker->markerPath().from = playerShip;
         if (!playerShip || !playerShip->hasView()) {
@@ -105,7 +96,7 @@ void PathMarkerSystem::DrawTo(const Ref<GameEntity>& target) {
     const Vector3 to = target->position();
     marker->SetPosition(from);
     const Vector3 towards = to - from;
-    const float distance = Length(towards);
+    const float distance = towards.Magnitude();
     if (distance > 0) {
         marker->viewObject()->SetForward(towards);
     }

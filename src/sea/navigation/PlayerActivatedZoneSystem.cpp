@@ -27,8 +27,7 @@ void PlayerActivatedZoneSystem::Execute() {
             continue;
         }
         const PlayerActivatedZoneComponent& zone = entity->playerActivatedZone();
-        const Vector3 d = entity->position() - ship;
-        if (d.x * d.x + d.y * d.y + d.z * d.z > zone.DiscoveryPlayerDistance * zone.DiscoveryPlayerDistance) {
+        if ((entity->position() - ship).SqrMagnitude() > zone.DiscoveryPlayerDistance * zone.DiscoveryPlayerDistance) {
             continue;
         }
         entity->playerActivatedZone().Discovered = true;

@@ -1,7 +1,6 @@
 #include "sea/navigation/PointOfInterestHUDSystem.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/base/Constants.h"
 #include "data/queries/DataProviderSystem.h"
@@ -24,10 +23,6 @@ namespace {
 
 constexpr Matcher Targets = GameMatcher::AllOf(GameMatcher::View, GameMatcher::ZoneObjectStats)
                                 .NoneOf(GameMatcher::DestroyZoneEntity, GameMatcher::PersistentAreaOfEffect);
-
-bool IsValid(const Ref<GameEntity>& entity) {
-    return entity && entity->hasView() && !entity->isDestroyZoneEntity();
-}
 
 }  // namespace
 
@@ -65,7 +60,7 @@ void PointOfInterestHUDSystem::Execute() {
     if (!enable) {
         return;
     }
-    if (!IsValid(playerShip)) {
+    if (!playerShip || !playerShip->IsAfloat()) {
         DestroyAll();
         playerShip = sceneSystem->GetPlayerShip();
         return;
@@ -73,7 +68,7 @@ void PointOfInterestHUDSystem::Execute() {
     for (int at = static_cast<int>(pointOfInterest.size()) - 1; at >= 0; --at) {
         const Ref<GameEntity> pointer = pointOfInterest.at(at);
         const Ref<GameEntity> target = pointer->hasPointOfInterest() ? pointer->pointOfInterest().pointEntity : nullptr;
-        if (!target || !target->hasView() || !target->hasZoneObjectStats() || target->isDestroyZoneEntity()) {
+        if (!target || !target->IsAfloat() || !target->hasZoneObjectStats()) {
             pointOfInterest.erase(pointOfInterest.begin() + at);
             DestroyPointer(pointer);
         }
@@ -83,8 +78,7 @@ void PointOfInterestHUDSystem::Execute() {
         if (!target->hasView()) {
             continue;
         }
-        const Vector3 d = target->position() - ship;
-        const float distance = d.x * d.x + d.y * d.y + d.z * d.z;
+        const float distance = (target->position() - ship).SqrMagnitude();
         if (minDistance < distance && distance < maxDistance) {
             CreateOrUpdate(target);
         } else {
@@ -129,7 +123,7 @@ void PointOfInterestHUDSystem::CreateOrUpdate(const Ref<GameEntity>& target) {
     }
     const Vector3 ship = playerShip->position();
     const Vector3 towards = target->position() - ship;
-    const float length = std::sqrt(towards.x * towards.x + towards.y * towards.y + towards.z * towards.z);
+    const float length = towards.Magnitude();
     const Vector3 unit = length > 0 ? towards * (1 / length) : Vector3{};
     pointer->SetPosition(ship + unit * dataProviderSystem->GetGameConfig()->pointInterestHUDDistance);
 }

@@ -14,7 +14,7 @@ void ShipCameraSystem::Awake() {
 }
 
 void ShipCameraSystem::RepositionCameraToShip(const Ref<GameEntity>& ship) {
-    if (!ship || !ship->hasView() || ship->isDestroyZoneEntity()) {
+    if (!ship || !ship->IsAfloat()) {
         return;
     }
     const Ref<GameConfig> config = gameConfig ? gameConfig : dataProviderSystem->GetGameConfig();

@@ -15,15 +15,6 @@ namespace {
 
 constexpr Matcher Catches = GameMatcher::AnyOf(GameMatcher::Fish, GameMatcher::Shipwreck);
 
-bool IsAfloat(const Ref<GameEntity>& ship) {
-    return ship && ship->hasView() && !ship->isDestroyZoneEntity();
-}
-
-float SquaredDistance(Vector3 a, Vector3 b) {
-    const Vector3 d = a - b;
-    return d.x * d.x + d.y * d.y + d.z * d.z;
-}
-
 }  // namespace
 
 void FishingSystem::Awake() {
@@ -37,13 +28,13 @@ void FishingSystem::Initialize() {
 }
 
 void FishingSystem::Execute() {
-    if (!IsAfloat(playerShip)) {
+    if (!playerShip || !playerShip->IsAfloat()) {
         playerShip = sceneSystem->GetPlayerShip();
         return;
     }
     const Vector3 ship = playerShip->position();
     for (const Ref<GameEntity>& spot : Contexts::sharedInstance().game.GetEntities(Catches)) {
-        if (spot->hasView() && SquaredDistance(spot->position(), ship) < minSqrDistance) {
+        if (spot->hasView() && (spot->position() - ship).SqrMagnitude() < minSqrDistance) {
             Catch(spot);
             return;
         }

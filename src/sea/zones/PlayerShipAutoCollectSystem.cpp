@@ -17,11 +17,6 @@ namespace {
 
 constexpr Matcher Floating = GameMatcher::AllOf(GameMatcher::ZoneObject, GameMatcher::View, GameMatcher::Command);
 
-float SquaredDistance(Vector3 a, Vector3 b) {
-    const Vector3 d = a - b;
-    return d.x * d.x + d.y * d.y + d.z * d.z;
-}
-
 }  // namespace
 
 void PlayerShipAutoCollectSystem::Awake() {
@@ -42,10 +37,10 @@ void PlayerShipAutoCollectSystem::Disarm() {
 }
 
 bool PlayerShipAutoCollectSystem::FindShip() {
-    if (!playerShip || !playerShip->hasView() || playerShip->isDestroyZoneEntity()) {
+    if (!playerShip || !playerShip->IsAfloat()) {
         playerShip = sceneSystem->GetPlayerShip();
     }
-    return playerShip && playerShip->hasView() && !playerShip->isDestroyZoneEntity();
+    return playerShip && playerShip->IsAfloat();
 }
 
 void PlayerShipAutoCollectSystem::Execute() {
@@ -64,7 +59,7 @@ void PlayerShipAutoCollectSystem::Execute() {
     const Vector3 ship = playerShip->position();
     for (const Ref<GameEntity>& object : Contexts::sharedInstance().game.GetEntities(Floating)) {
         if (!object->hasCommand() || object->command().onShipCollectCommand.empty() || !object->hasView() ||
-            SquaredDistance(object->position(), ship) >= autocollectSqrdDistance) {
+            (object->position() - ship).SqrMagnitude() >= autocollectSqrdDistance) {
             continue;
         }
         if (startCountdow) {

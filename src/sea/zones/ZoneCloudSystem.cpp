@@ -35,11 +35,6 @@ constexpr float ProbeLength = 0.2f;
 constexpr float StillSpeed = 1e-5f;
 constexpr float TextRise = 100;
 
-float SquaredDistance(Vector3 a, Vector3 b) {
-    const Vector3 d = a - b;
-    return d.x * d.x + d.y * d.y + d.z * d.z;
-}
-
 }  // namespace
 
 void ZoneCloudSystem::Awake() {
@@ -155,7 +150,7 @@ void ZoneCloudSystem::CleanupCloudIgnoreList() {
     const Vector3 ship = playerShip->position();
     for (int at = static_cast<int>(ignoreCloudCollision.size()) - 1; at >= 0; --at) {
         const Ref<GameEntity>& cloud = ignoreCloudCollision.at(at);
-        if (!cloud->hasView() || SquaredDistance(cloud->position(), ship) > minCleanupSqrDistance) {
+        if (!cloud->hasView() || (cloud->position() - ship).SqrMagnitude() > minCleanupSqrDistance) {
             ignoreCloudCollision.erase(ignoreCloudCollision.begin() + at);
         }
     }
@@ -184,7 +179,7 @@ bool ZoneCloudSystem::DidPlayerShipEnterCloud() {
     if (playerShip->hasRigidbody() && playerShip->rigidbody().value) {
         velocity = playerShip->rigidbody().value->velocity;
     }
-    const float speed = std::sqrt(velocity.x * velocity.x + velocity.y * velocity.y + velocity.z * velocity.z);
+    const float speed = velocity.Magnitude();
     const Vector3 direction = speed > StillSpeed ? velocity * (1 / speed) : Vector3{};
     const Vector3 from = playerShip->position();
     const std::optional<RaycastHit> hit =

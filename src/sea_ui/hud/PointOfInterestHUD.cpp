@@ -55,10 +55,10 @@ void PointOfInterestHUD::CleanUp() {
 }
 
 void PointOfInterestHUD::UpdateHUD() {
-    if (!playerShip || !playerShip->hasView() || playerShip->isDestroyZoneEntity()) {
+    if (!playerShip || !playerShip->IsAfloat()) {
         playerShip = sceneSystem->GetPlayerShip();
     }
-    if (!playerShip || !playerShip->hasView() || playerShip->isDestroyZoneEntity() || !entity || !entity->hasView()) {
+    if (!playerShip || !playerShip->IsAfloat() || !entity || !entity->hasView()) {
         return;
     }
     const Vector3 ship = playerShip->position();

@@ -48,7 +48,7 @@ void ShipIndicatorHUD::CleanUp() {
 }
 
 Ref<GameEntity> ShipIndicatorHUD::GetPlayerShip() {
-    if (!playerShip || !playerShip->hasView() || playerShip->isDestroyZoneEntity()) {
+    if (!playerShip || !playerShip->IsAfloat()) {
         playerShip = sceneSystem->GetPlayerShip();
     }
     return playerShip;
@@ -60,8 +60,7 @@ void ShipIndicatorHUD::UpdateHUD() {
 }
 
 void ShipIndicatorHUD::PointPinToEntity() {
-    if (!playerShip || !playerShip->hasView() || playerShip->isDestroyZoneEntity() || !entity || !entity->hasView() ||
-        !pointEntity) {
+    if (!playerShip || !playerShip->IsAfloat() || !entity || !entity->hasView() || !pointEntity) {
         return;
     }
     const Vector3 offset = pointEntity->position() - playerShip->position();
