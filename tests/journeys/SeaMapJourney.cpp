@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -154,14 +155,18 @@ TEST_F(SeaMapJourney, APostWhoseShipWasSunkCountsDownToItsNextShipOnTheChart) {
     Config()->islandAutoEntranceTime = 1e6f;
     Ref<GameEntity> raider;
     player.WaitUntil("the post's raider", [&] {
-        const auto ships = Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_enemy_raider_0");
+        const auto ships = Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_enemy_bully");
         raider = ships.empty() ? nullptr : ships.front();
         return raider && raider->hasZoneObjectStats();
     });
     raider->zoneObjectStats().Hp = 0;
-    const Ref<GameEntity> post = Get<SceneSystem>().GetEntityWithObjectId("zone_post_raider_0");
-    ASSERT_TRUE(post);
-    player.WaitUntil("the post waits", [&] { return post->hasTimedCommand() && post->timedCommand().enabled; });
+    // Either of the Shallows' two posts may have sent it.
+    player.WaitUntil("the post waits", [&] {
+        return std::ranges::any_of(std::array{"zone_post_bully_0", "zone_post_bully_1"}, [&](const char* id) {
+            const Ref<GameEntity> post = Get<SceneSystem>().GetEntityWithObjectId(id);
+            return post && post->hasTimedCommand() && post->timedCommand().enabled;
+        });
+    });
 
     player.Tap("mapButton");
     player.WaitFor("zone_map_panel/closeButton");

@@ -80,6 +80,7 @@ def define(content):
     define_marks(content)
     define_bottles(content)
     define_posts(content)
+    define_bullies(content)
     define_nests(content)
     define_bosses(content)
     define_tribes(content)
@@ -154,6 +155,37 @@ def define_posts(content):
                         template="sea_marker", persistInZone=True, groupSpawnerType="Single",
                         singleGroupObjectId=ship, groupInitSize=1, groupMaxSize=1, groupSpawnTimeout=span(60, 90),
                         groupSpawnTimeoutMultiplier=1, onTimeoutCommand=send, isTimeScalable=True, showOnMap=True)
+
+
+# The two raiders of the Shallows, the first fight of all, met at level 2 to 4 with the dinghy and its one gun. They keep
+# these figures at every level: the pair sinks in about ten seconds while the dinghy keeps more than half of its hull.
+Bully = namedtuple("Bully", "hp speed damage")
+BULLY = Bully(40, 3.0, 7)
+BULLY_POSTS = 2
+
+
+def define_bullies(content):
+    ship, gun = "zone_enemy_bully", "weapon_bully"
+    content.add("equipments_data", id=gun, type="Weapon", specialty="Pierce", featureImage="icon_ship")
+    content.add("weapons_data", id=gun, weaponType="Base", aimAngleRange=span(0, 180), shootingPatternId="single_shot",
+                baseDamage=BULLY.damage, addedDamageValue=0.7, reloadTime=1.5, MaxRange=8, bulletSpeed=14,
+                aoeDamageRange=0.5, bulletHeightScale=0.6, hitChance=0.3, criticalChance=0.1,
+                bulletTemplate="template_bullet", bulletHitVFX="hit_fx", bulletMissVFX="splash_fx", shadowMinScale=0.5)
+    # Sunk, it leaves a crate on the water as every raider does, and the Shallows' next lesson is to fish it out.
+    content.add("zone_objects_data", objectId=ship, typeId="enemy_ship", template="zone_enemy_raider_0",
+                statsId=ship, onDestroyCommand="enemy_sinks", icon="icon_ship")
+    content.add("zone_objects_stats_data", statsId=ship, movementType="AiFighter", aiTypeId="ai_raider",
+                groupId=["pirates"], hp=BULLY.hp, hpCap=BULLY.hp * 20, maxSpeed=BULLY.speed, maxSpeedCap=8,
+                acceleration=BULLY.speed, turnSpeed=140, turnAcceleration=420, showHealthIndicator=True,
+                activeCollider=True, isTargetable=True, isDamageable=True,
+                equipmentList=pairs({gun: 0, "resist_0_rarity_0": 0}))
+    content.text(f"GridObjects/{ship}", "Raider")
+    send = command(content, "man_post_bully", "SPAWN_IN_ZONE", ship)
+    for number in range(BULLY_POSTS):
+        content.add("zone_objects_data", objectId=f"zone_post_bully_{number}", typeId="group_spawner",
+                    template="sea_marker", persistInZone=True, groupSpawnerType="Single", singleGroupObjectId=ship,
+                    groupInitSize=1, groupMaxSize=1, groupSpawnTimeout=span(60, 90), groupSpawnTimeoutMultiplier=1,
+                    onTimeoutCommand=send, isTimeScalable=True, showOnMap=True)
 
 
 def define_nests(content):
