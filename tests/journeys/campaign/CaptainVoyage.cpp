@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commands/utilities/GameUtils.h"
 #include "data/records/equipment/EquipmentData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeShipData.h"
@@ -31,8 +32,15 @@ constexpr float LandingDistance = 8;
 Ref<GameEntity> Captain::NearestOfType(const std::string& typeId) {
     const Ref<GameEntity> ship = Ship();
     Ref<GameEntity> nearest;
-    for (const Ref<GameEntity>& entity : Get<SceneSystem>().GetAllEntitiesWithType(typeId)) {
-        if (entity == ship || !entity->hasView()) {
+    // A ship that has the player's in its sights goes before one that lies nearer but minds its own business.
+    const auto shootsAtUs = [&ship](const Ref<GameEntity>& entity) {
+        const AIShipComponent* ai = GameUtils::GetAiShipComponent(entity);
+        return ai && ai->fightTarget == ship;
+    };
+    const auto entities = Get<SceneSystem>().GetAllEntitiesWithType(typeId);
+    const bool attacked = ship && std::ranges::any_of(entities, shootsAtUs);
+    for (const Ref<GameEntity>& entity : entities) {
+        if (entity == ship || !entity->hasView() || (attacked && !shootsAtUs(entity))) {
             continue;
         }
         if (!nearest ||
