@@ -4,7 +4,6 @@
 
 #include "analytics/errors/ErrorReporting.h"
 #include "app/base/Constants.h"
-#include "app/base/LogWrapper.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/store/DatabaseService.h"
 #include "online/chat/ChatService.h"
@@ -54,8 +53,8 @@ bool ChatPreviewViewPresenter::PreviewOn() {
 
 void ChatPreviewViewPresenter::Start() {
     if (!chatService->IsConnectedToGlobalChannel()) {
-        // Without a game server there is no room, and the preview simply stays empty.
-        LogWrapper::Log("[Chat Preview] Not connected to global channel; can't fill Chat Preview.");
+        // The start joins the room before the HUD first shows, so a preview without it is worth a report.
+        ErrorReporting::RecordException("[Chat Preview]", "Not connected to global channel; can't fill Chat Preview.");
         return;
     }
     Refresh("[Chat Preview] Error Getting Channel Messages");

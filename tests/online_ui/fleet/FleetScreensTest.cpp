@@ -13,6 +13,7 @@
 #include "management_ui/stats/RpsStatViewPresenter.h"
 #include "management_ui/stats/StatViewPresenter.h"
 #include "online/fleet/FleetData.h"
+#include "online/fleet/FleetService.h"
 #include "online/pvp/PvpService.h"
 #include "online_ui/fleet/FleetCreatePanelViewPresenter.h"
 #include "online_ui/fleet/FleetInvasionRewardListViewPresenter.h"
@@ -170,6 +171,40 @@ TEST(FleetPlayerInfoPanelTest, AShipmatesShipIsFiguredAsForARivalButWithoutFigur
     EXPECT_FALSE(gui.IsPanelOpen(Constants::PANEL_FLEET_PLAYER_INFO_PANEL));
     EXPECT_EQ(Shown<PvpEquipmentCardViewPresenter>(node), 0u);
     EXPECT_EQ(Shown<StatViewPresenter>(node), 0u);
+}
+
+TEST(PvpPlayerInfoPanelTest, OnlyTheLeaderLookingAtAShipmateMayKick) {
+    Player anne;
+    FleetService& fleets = anne.Get<FleetService>();
+    anne.WaitUntil("a session", [&] { return !fleets.GetUserIdFromSession().empty(); });
+    const std::string me = fleets.GetUserIdFromSession();
+    const struct {
+        bool inFleet;
+        std::string leader;
+        std::string theirFleet;
+        bool kick;
+    } cases[] = {{true, me, "gulls", true},
+                 {true, me, "terns", false},
+                 {true, me, "", false},
+                 {true, "someone_else", "gulls", false},
+                 {false, me, "gulls", false}};
+    GUIService& gui = anne.Get<GUIService>();
+    for (const auto& test : cases) {
+        fleets.currentFleetData = nullptr;
+        if (test.inFleet) {
+            fleets.currentFleetData = MakeRef<FleetData>();
+            fleets.currentFleetData->fleetId = "gulls";
+            fleets.currentFleetData->leaderId = test.leader;
+        }
+        const auto shipmate = MakeRef<RuntimeProfileData>();
+        shipmate->id = "shipmate";
+        shipmate->fleetId = test.theirFleet;
+        gui.OpenPanelView<PvpPlayerInfoPanelViewPresenter>(Constants::PANEL_PVP_PLAYER_INFO_PANEL)->Setup(shipmate);
+        anne.Step();
+        EXPECT_EQ(anne.Sees("pvp_player_info_panel/kickButton"), test.kick)
+            << test.leader << " leads, and they sail with " << test.theirFleet;
+        gui.ClosePanelView(Constants::PANEL_PVP_PLAYER_INFO_PANEL);
+    }
 }
 
 }  // namespace

@@ -16,13 +16,17 @@
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProfileData.h"
 #include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/save/RuntimeShipData.h"
+#include "data/records/save/RuntimeShipEquipmentData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
 #include "online/pvp/PvpBattleLogEntryData.h"
 #include "online/pvp/PvpService.h"
 #include "online_ui/pvp/PvpBattleLogCardViewPresenter.h"
 #include "online_ui/pvp/PvpEnterViewPresenter.h"
+#include "online_ui/pvp/PvpEquipmentCardViewPresenter.h"
 #include "online_ui/pvp/PvpLeagueCardViewPresenter.h"
 #include "online_ui/pvp/PvpPlayerCardViewPresenter.h"
 #include "support/Player.h"
@@ -207,6 +211,27 @@ TEST(PvpListCardsTest, ANameCardRanksTheTrophiesThatItShows) {
     EXPECT_EQ(player.TextOf("template_pvp_player_card_component/playerNameText"), "Captain");
     EXPECT_EQ(player.TextOf("template_pvp_player_card_component/leagueText"), "");
     EXPECT_FALSE(player.Sees("template_pvp_player_card_component/onlineContainer"));
+}
+
+TEST(PvpListCardsTest, TurningANewPiecesCardOverMarksItSeenAndTheFrontCountsLevelsFromOne) {
+    Player player;
+    const Ref<RuntimeShipData> ship = player.Get<RuntimeShipDataService>().GetRuntimeShipData();
+    const auto piece = MakeRef<RuntimeShipEquipmentData>("weapon_0_rarity_0", 7, 0, "");
+    const auto twin = MakeRef<RuntimeShipEquipmentData>("weapon_0_rarity_0", 8, 0, "");
+    ship->NewEquipments = {MakeRef<RuntimeShipEquipmentData>(*twin), MakeRef<RuntimeShipEquipmentData>(*piece)};
+    const Handle<PvpEquipmentCardViewPresenter> card =
+        GameUtils::CreateComponent(player.Get<DataProviderSystem>(), Constants::TEMPLATE_PVP_EQUIPMENT_CARD_COMPONENT,
+                                   player.Get<GUIService>().PanelLayer)
+            ->GetScript<PvpEquipmentCardViewPresenter>();
+    card->SetupFront(piece);
+    player.Step();
+    EXPECT_EQ(player.TextOf("template_pvp_equipment_card_component/levelText"), "1");
+    EXPECT_EQ(ship->NewEquipments.size(), 2u) << "the front alone does not count as seen";
+
+    player.Tap("template_pvp_equipment_card_component/frontButton");
+    ASSERT_EQ(ship->NewEquipments.size(), 1u);
+    EXPECT_EQ(ship->NewEquipments.front()->UniqueId, 8u) << "only the piece of this card is seen";
+    EXPECT_TRUE(player.Sees("template_pvp_equipment_card_component/backFace"));
 }
 
 TEST(PvpHudTest, CaptainsWithoutANameAreCalledCaptainAndTheOthersByTheirName) {
