@@ -18,6 +18,7 @@
 #include "online_ui/fleet/FleetCreatePanelViewPresenter.h"
 #include "online_ui/fleet/FleetInvasionRewardListViewPresenter.h"
 #include "online_ui/fleet/FleetInvasionRewardViewPresenter.h"
+#include "online_ui/fleet/FleetJoinPanelViewPresenter.h"
 #include "online_ui/fleet/FleetMemberCardViewPresenter.h"
 #include "online_ui/fleet/FleetPlayerInfoPanelViewPresenter.h"
 #include "online_ui/pvp/PvpCrewCardViewPresenter.h"
@@ -171,6 +172,36 @@ TEST(FleetPlayerInfoPanelTest, AShipmatesShipIsFiguredAsForARivalButWithoutFigur
     EXPECT_FALSE(gui.IsPanelOpen(Constants::PANEL_FLEET_PLAYER_INFO_PANEL));
     EXPECT_EQ(Shown<PvpEquipmentCardViewPresenter>(node), 0u);
     EXPECT_EQ(Shown<StatViewPresenter>(node), 0u);
+}
+
+TEST(FleetJoinPanelTest, TheLastCaptainOrTheFounderIsAskedToDisbandAndAnyoneElseSimplyLeaves) {
+    Player anne;
+    FleetService& fleets = anne.Get<FleetService>();
+    anne.WaitUntil("a session", [&] { return !fleets.GetUserIdFromSession().empty(); });
+    const struct {
+        int members;
+        std::string founder;
+        bool disband;
+    } cases[] = {{1, "someone_else", true}, {6, fleets.GetUserIdFromSession(), true}, {6, "someone_else", false}};
+    GUIService& gui = anne.Get<GUIService>();
+    for (const auto& test : cases) {
+        const auto fleet = MakeRef<FleetData>();
+        fleet->fleetId = "gulls";
+        fleet->fleetName = "Gulls";
+        fleet->memberCount = test.members;
+        fleet->memberLimit = 10;
+        fleet->fleetCreatorId = test.founder;
+        fleet->avatarUrl = "ui_fleet_emblem_1";
+        gui.OpenPanelView<FleetJoinPanelViewPresenter>(Constants::PANEL_ID_FLEET_JOIN_PANEL)
+            ->Setup(fleet, /*isJoining=*/false);
+        anne.Tap("fleet_join_panel/leaveButton");
+        EXPECT_EQ(gui.IsPanelOpen(Constants::PANEL_ID_FLEET_DISBAND_PANEL), test.disband)
+            << test.members << " aboard, founded by " << test.founder;
+        anne.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+        gui.CloseAllPanels(false);
+        // Anne is in no fleet, so the server refuses a leave: the refusal shows that one was asked for.
+        EXPECT_EQ(anne.reports.Take("[Fleet] LeaveFleet Failed."), test.disband ? 0 : 1);
+    }
 }
 
 TEST(PvpPlayerInfoPanelTest, OnlyTheLeaderLookingAtAShipmateMayKick) {
