@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include "analytics/client/GA.h"
 #include "app/base/Constants.h"
 #include "app/base/events/EventDispatcherService.h"
+#include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -15,6 +17,7 @@
 #include "online_ui/chat/ChatMessageViewPresenter.h"
 #include "platform/async/Task.h"
 #include "platform/core/DateTime.h"
+#include "platform/widgets/Text.h"
 #include "support/AnalyticsSinkReader.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
@@ -91,6 +94,49 @@ TEST(ChatTabTest, TheLengthLimitIsCountedInCharactersAndOncePerLine) {
     const std::vector<JsonValue> statistics = AnalyticsSinkReader(player.Backend()).Payloads("chat_statistic");
     ASSERT_FALSE(statistics.empty());
     EXPECT_EQ(statistics.back()["char_limit"].ToString(), "1");
+}
+
+// Only another captain's own words open the tooltip to block or report them; the fleet's news wears its colour.
+TEST(ChatMessageViewTest, OnlyAnotherCaptainsWordsOpenTheTooltipAndNewsWearsItsColour) {
+    Player player;
+    const struct {
+        bool isLocalUser;
+        ChatMessageType code;
+        bool blocked;
+        bool tooltip;
+        std::optional<Color> colour;
+    } cases[] = {{false, ChatMessageType::Normal, false, true, std::nullopt},
+                 {false, ChatMessageType::Normal, true, true, std::nullopt},
+                 {true, ChatMessageType::Normal, false, false, std::nullopt},
+                 {false, ChatMessageType::Joined, false, false, ChatMessageViewPresenter::POSITIVE_COLOR},
+                 {false, ChatMessageType::Kicked, false, false, ChatMessageViewPresenter::NEGATIVE_COLOR}};
+    for (const auto& test : cases) {
+        const Handle<ChatMessageViewPresenter> row =
+            GameUtils::CreateComponent(player.Get<DataProviderSystem>(), Constants::TEMPLATE_CHAT_MESSAGE_COMPONENT,
+                                       player.Get<GUIService>().PanelLayer)
+                ->GetScript<ChatMessageViewPresenter>();
+        const auto message = MakeRef<ChatMessageData>();
+        message->isLocalUser = test.isLocalUser;
+        message->code = test.code;
+        message->chatMessageContentData = MakeRef<ChatMessageContentData>();
+        message->chatMessageContentData->message = "Ahoy!";
+        int opened = 0;
+        row->Setup(message, test.blocked, {}, {}, {}, [&opened](const Handle<ChatMessageViewPresenter>&) { ++opened; });
+        player.Step();
+        player.Tap("template_chat_message_component/contentButton");
+        const Node& node = row->GetNode();
+        const std::string label = std::to_string(static_cast<int>(test.code)) + (test.isLocalUser ? " of mine" : "");
+        EXPECT_EQ(node.FindDescendant("tooltip")->ActiveSelf(), test.tooltip) << label;
+        EXPECT_EQ(opened, test.tooltip ? 1 : 0) << label;
+        if (test.tooltip) {
+            EXPECT_EQ(node.FindDescendant("unblockButton")->ActiveSelf(), test.blocked) << label;
+            EXPECT_EQ(node.FindDescendant("blockButton")->ActiveSelf(), !test.blocked) << label;
+        }
+        if (test.colour) {
+            EXPECT_EQ(node.FindDescendant("messageText")->GetScript<Text>()->color, *test.colour) << label;
+        }
+        row->SetActive(false);
+    }
 }
 
 TEST(ChatMessageViewTest, ALineTellsItsAgeWithoutSeconds) {
