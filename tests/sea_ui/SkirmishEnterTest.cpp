@@ -89,6 +89,37 @@ TEST_F(SkirmishEnterTest, ClosingChangesNothingAndAttackingFromTheMapKeepsOnlyTh
     EXPECT_FALSE(Get<GUIService>().IsPanelOpen(Constants::PANEL_SKIRMISH_ENTER_PANEL));
 }
 
+TEST_F(SkirmishEnterTest, AnInvasionSpendsItsAttemptAndWithoutOneHoldsBackAndShowsWhenTheNextComes) {
+    const Ref<TribeData> tribe = data.GetTribeData("tribe_pierce");
+    const Ref<SkirmishData> raid = data.GetSkirmish("skirmish_tribe_pierce");
+    ASSERT_TRUE(tribe && raid);
+    save->tribeInvasionAttempts = 0;
+    save->tribeInvasionAttemptsRefillRemainingTime = 90;
+    save->tribesConvoyInvasionTutorialsPendingTriggerData = {{tribe->convoyTutorialId, "a"}};
+    save->showTribeConvoyInvasionNotificationIcon = true;
+    const auto screen = Open();
+    screen->InvasionSetup(tribe, raid, 9, "island_rev_2");
+    player.Step();
+    EXPECT_TRUE(player.Sees("skirmish_enter_panel/noAttemptsSceneObject"));
+    EXPECT_FALSE(player.Sees("skirmish_enter_panel/attemptsText"));
+    EXPECT_TRUE(save->tribesConvoyInvasionTutorialsPendingTriggerData.empty());
+    EXPECT_FALSE(save->showTribeConvoyInvasionNotificationIcon);
+    screen->OnAttack();
+    EXPECT_EQ(save->tribeInvasionAttempts, 0);
+    EXPECT_TRUE(save->currentSkirmishLevelId.empty());
+    EXPECT_TRUE(Get<GUIService>().IsPanelOpen(Constants::PANEL_SKIRMISH_ENTER_PANEL));
+
+    save->tribeInvasionAttempts = 2;
+    screen->InvasionSetup(tribe, raid, 9, "island_rev_2");
+    player.Step();
+    EXPECT_EQ(player.TextOf("skirmish_enter_panel/attemptsText"), "Attempts left: 2");
+    EXPECT_FALSE(player.Sees("skirmish_enter_panel/noAttemptsSceneObject"));
+    screen->OnAttack();
+    EXPECT_EQ(save->tribeInvasionAttempts, 1);
+    EXPECT_EQ(save->currentSkirmishLevelId, raid->id);
+    EXPECT_EQ(save->currentSkirmishUniqueId, 9U);
+}
+
 TEST_F(SkirmishEnterTest, AFortShowsItsConvoyLootAndReportsWhatItCannotShow) {
     AddRows<LootDataRoot>("loot_data", R"([{"lootId": "fort_loot", "guaranteedObjectLoot": [
         {"Key": "sc", "Value": 10}, {"Key": "wood_2", "Value": 1}, {"Key": "ghost_key", "Value": 1}]}])");
