@@ -1,9 +1,11 @@
 #include "backend/LocalBackend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace brinehold::backend {
@@ -16,6 +18,18 @@ LocalBackend::LocalBackend(const BackendOptions& options)
 
 LocalBackend::~LocalBackend() {
     server.Stop();
+}
+
+bool LocalBackend::WaitUntilSent(double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (Run([this](Backend&) { return server.IsSending(); })) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        // The writes finish on the backend's thread, which needs the time to run them.
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    return true;
 }
 
 void LocalBackend::SetDown(bool down) {

@@ -32,6 +32,10 @@ public:
         return result.get();
     }
 
+    /// Waits, for at most `seconds` of the system's clock, until the sockets have written out every message that they
+    /// were given, on the backend's thread or before it. Says whether they have.
+    bool WaitUntilSent(double seconds);
+
     /// While it is down, every connection and socket is dropped.
     void SetDown(bool down);
     /// Of the faults that fit a request, the one injected first strikes.

@@ -1,5 +1,6 @@
 #include "backend/http/Server.h"
 
+#include <algorithm>
 #include <deque>
 #include <thread>
 #include <utility>
@@ -33,6 +34,8 @@ class Connection {
 public:
     virtual ~Connection() = default;
     virtual void Drop() = 0;
+    /// Whether messages that it was given have not all been written out yet.
+    virtual bool IsSending() const { return false; }
 };
 
 /// What every connection shares.
@@ -86,6 +89,9 @@ public:
     }
 
     void Drop() override { beast::close_socket(stream.next_layer()); }
+
+    /// A message leaves the outbox once it has been written; a dropped socket writes nothing more.
+    bool IsSending() const override { return !outbox.empty() && stream.next_layer().is_open(); }
 
     /// A peer's listener usually holds its socket, and the two must not keep each other alive.
     SocketListener TakeListener() {
@@ -300,6 +306,14 @@ public:
         }
     }
 
+    bool IsSending() const {
+        return std::any_of(site.connections.begin(), site.connections.end(),
+                           [](const std::weak_ptr<Connection>& known) {
+                               const std::shared_ptr<Connection> connection = known.lock();
+                               return connection && connection->IsSending();
+                           });
+    }
+
 private:
     void Serve() {
         while (!io.stopped()) {
@@ -368,6 +382,10 @@ void Server::After(std::chrono::milliseconds delay, Action<> work) {
 
 void Server::SetDown(bool down) {
     core->SetDown(down);
+}
+
+bool Server::IsSending() const {
+    return core->IsSending();
 }
 
 }  // namespace brinehold::backend

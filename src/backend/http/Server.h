@@ -42,6 +42,8 @@ public:
     /// These two are for the server's own thread. While it is down, every connection is dropped.
     void After(std::chrono::milliseconds delay, Action<> work);
     void SetDown(bool down);
+    /// Whether a socket still has messages to write out. Also for the server's own thread.
+    bool IsSending() const;
 
 private:
     class Core;

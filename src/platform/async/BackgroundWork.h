@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/core/Event.h"
+
 namespace brinehold {
 
 /// Counts the work that is going on outside the frame loop, such as threads and network calls; reached as
@@ -21,6 +23,12 @@ public:
 
     /// Blocks for at most `seconds` of the system's clock. Returns whether all work has ended.
     bool WaitUntilIdle(double seconds) const;
+
+    /// Some work starts on the far side, such as a message that a server pushes unasked, and nobody here can take a
+    /// ticket for it. `Probe`, on the main thread, has whatever may hear such work take tickets until what is already
+    /// on its way has arrived; its listeners join `probing`.
+    void Probe() const { probing.Raise(); }
+    Event<> probing;
 
 private:
     struct Counter;

@@ -69,6 +69,12 @@ void WebSocket::Close() {
 
 void WebSocket::OnOpened() {
     state = State::Connected;
+    // A push can come at any moment, so only a probe finds out whether one is on its way.
+    Slot<BackgroundWork>().probing.Add(linkLifetime, [this] {
+        if (state == State::Connected) {
+            link->Probe(Slot<BackgroundWork>().Begin());
+        }
+    });
     std::exchange(connecting, {}).SetResult();
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -77,6 +78,14 @@ public:
         UnlessEnded([&] { unanswered.push_back(std::move(ticket)); });
         asio::post(io, [this, text = std::move(text)]() mutable {
             outbox.push_back(std::move(text));
+            WriteNext();
+        });
+    }
+
+    void Probe(BackgroundWork::Ticket ticket) override {
+        UnlessEnded([&] { unanswered.push_back(std::move(ticket)); });
+        asio::post(io, [this] {
+            outbox.emplace_back();
             WriteNext();
         });
     }
@@ -173,8 +182,10 @@ private:
             EndAfter(ClosingLimit);
             transport.stream.async_close(websocket::close_code::normal,
                                          [this](beast::error_code error) { End(error); });
+        } else if (!outbox.front()) {
+            AskForReceipt();
         } else {
-            transport.stream.async_write(asio::buffer(outbox.front()), Then(&Link::AskForReceipt));
+            transport.stream.async_write(asio::buffer(*outbox.front()), Then(&Link::AskForReceipt));
         }
     }
 
@@ -203,7 +214,8 @@ private:
     Listener listener;
     websocket::response_type answer;
     beast::flat_buffer inbox;
-    std::deque<std::string> outbox;
+    /// Messages to write, each followed by a ping; an empty entry is a ping alone.
+    std::deque<std::optional<std::string>> outbox;
     std::mutex ticketLock;
     bool ended = false;
     std::deque<BackgroundWork::Ticket> unanswered;

@@ -27,6 +27,9 @@ public:
     /// when a server that works in order has replied. The ticket of a close is held until the link ends.
     virtual void Send(std::string text, BackgroundWork::Ticket ticket) = 0;
     virtual void Close(BackgroundWork::Ticket ticket) = 0;
+    /// A ping alone, after everything sent so far, whose ticket is held until the pong. A server that has written out
+    /// what it pushed before it reads the ping has had all of it received by then.
+    virtual void Probe(BackgroundWork::Ticket ticket) = 0;
 };
 
 }  // namespace brinehold

@@ -65,6 +65,36 @@ TEST_F(WebSocketTest, AMessageCountsAsBackgroundWorkUntilItsReplyIsThere) {
     }
 }
 
+TEST_F(WebSocketTest, APushThatTheBackendSentBeforeAFrameArrivesInIt) {
+    // What one socket says goes out to the others, so that they hear it unasked.
+    auto listeners = std::make_shared<std::vector<Ref<backend::Socket>>>();
+    peers.Run([listeners](backend::Backend& backend) {
+        backend.router.AddSocket("/relay", [listeners](const backend::Request&, Ref<backend::Socket> client) {
+            listeners->push_back(client);
+            const auto relay = [listeners, client](const std::string& text) {
+                for (const Ref<backend::Socket>& other : *listeners) {
+                    if (other != client) {
+                        other->Send(text);
+                    }
+                }
+            };
+            return backend::SocketListener{relay, {}};
+        });
+    });
+    const std::string relay = "ws" + peers.Url().substr(4) + "/relay";
+    WebSocket speaker;
+    Await(socket.Connect(relay, 30));
+    Await(speaker.Connect(relay, 30));
+    // Large enough that the push is still on its way when the speaker hears its own receipt.
+    const std::string news(2 << 20, 'n');
+    for (std::size_t round = 1; round <= 10; ++round) {
+        speaker.Send(news);
+        StepFrame();
+        ASSERT_EQ(received.size(), round);
+    }
+    peers.Run([listeners](backend::Backend&) { listeners->clear(); });
+}
+
 TEST_F(WebSocketTest, ARefusalIsToldApartFromOtherFailures) {
     EXPECT_THAT([&] { Connect("bad"); }, testing::ThrowsMessage<SocketRefusedError>("401 Unauthorized"));
     EXPECT_THROW(Connect("good", "wss"), SocketError);

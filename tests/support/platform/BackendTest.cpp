@@ -1,10 +1,10 @@
 #include "support/platform/BackendTest.h"
 
 #include <chrono>
-#include <thread>
 
-#include "platform/async/BackgroundWork.h"
 #include "platform/async/FrameLoop.h"
+#include "platform/core/Application.h"
+#include "support/platform/Settle.h"
 
 namespace brinehold {
 namespace {
@@ -24,16 +24,21 @@ BackendTest::~BackendTest() {
     EXPECT_THAT(peers.Run([](backend::Backend& backend) { return backend.TakeFailures(); }), testing::IsEmpty());
 }
 
+void BackendTest::StepFrame() {
+    Application* const application = &Application::Current();
+    if (!SettleBackgroundWork(peers, std::span(&application, 1), PatienceSeconds)) {
+        throw TimeoutError("A request or a message on a socket never finished");
+    }
+    Slot<FrameLoop>().Step(FrameSeconds);
+}
+
 void BackendTest::StepUntil(const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(PatienceSeconds);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) {
             throw TimeoutError("What the test waited for did not happen");
         }
-        Slot<BackgroundWork>().WaitUntilIdle(PatienceSeconds);
-        Slot<FrameLoop>().Step(FrameSeconds);
-        // What a peer pushes unasked is not counted as background work, so the threads need a turn.
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        StepFrame();
     }
 }
 

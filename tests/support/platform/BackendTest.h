@@ -15,6 +15,8 @@ protected:
     BackendTest();
     ~BackendTest() override;
 
+    /// One frame, once every request and everything that the backend has pushed has arrived.
+    void StepFrame();
     /// Steps frames until the condition holds. Time stands still while a request is under way.
     void StepUntil(const std::function<bool()>& condition);
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "backend/LocalBackend.h"
-#include "platform/async/BackgroundWork.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/async/Time.h"
 #include "platform/core/Application.h"
+#include "support/platform/Settle.h"
 #include "support/platform/driver/DriverError.h"
 
 namespace brinehold {
@@ -39,13 +39,9 @@ void TestWorld::Leave(Application& application) {
 }
 
 void TestWorld::Step() {
-    for (Application* application : applications) {
-        if (!application->Slot<BackgroundWork>().WaitUntilIdle(PatienceSeconds)) {
-            throw DriverError("A request or a worker thread never finished.");
-        }
+    if (!SettleBackgroundWork(*peers, applications, PatienceSeconds)) {
+        throw DriverError("A request, a worker thread or a message on a socket never finished.");
     }
-    // Socket messages are no application's background work; waiting for the backend's thread gives them their turn.
-    peers->Run([](backend::Backend&) {});
     SetTime(now.AddTicks(TimeSpan::FromSeconds(1).Ticks() / 30));
     for (Application* application : applications) {
         Application::SetCurrent(application);
