@@ -35,9 +35,10 @@ bool HasMigrated() {
     return Preferences::HasKey(SaveFiles::ANDROID_SAVE_FILE_MIGRATED);
 }
 
-void CopyIfPresent(const fs::path& from, const fs::path& to) {
+void CopyIfPresent(const fs::path& from, const fs::path& to,
+                   void (*copy)(const fs::path&, const fs::path&) = Files::Copy) {
     if (from != to && Files::Exists(from)) {
-        Files::Copy(from, to);
+        copy(from, to);
     }
 }
 
@@ -124,9 +125,11 @@ void SaveFiles::BackupDatabase() {
     if (!Files::Exists(database)) {
         return;
     }
-    Files::Copy(database, BackupPath());
+    // SQLite has made the save itself safe on the disk before this, and a crash cannot leave a copy half written, so
+    // waiting for the disk at every save would buy little.
+    Files::CopyUnsynced(database, BackupPath());
     CopyIfPresent(GetInternalStoragePath(Constants::PATH_VERSION_LOG),
-                  GetPersistentDataPath(Constants::PATH_VERSION_LOG));
+                  GetPersistentDataPath(Constants::PATH_VERSION_LOG), Files::CopyUnsynced);
     Log::Info(Format("[sqlite-engine] Backed up player data to save file: {0}", BackupPath().string()));
 }
 

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/sendfile.h>
 #include <unistd.h>
 
 #include "platform/core/Errors.h"
@@ -54,6 +55,24 @@ void FileDescriptor::Write(std::string_view bytes) {
         if (count >= 0) {
             bytes.remove_prefix(count);
         } else if (errno != EINTR) {
+            Fail("write");
+        }
+    }
+}
+
+void FileDescriptor::CopyFrom(FileDescriptor& source) {
+    constexpr std::size_t Block = 1 << 20;
+    for (;;) {
+        const ssize_t count = sendfile(number, source.number, nullptr, Block);
+        if (count == 0) {
+            return;
+        }
+        if (count < 0 && errno == EINVAL) {
+            // A file system that cannot copy by itself.
+            Write(source.ReadToEnd());
+            return;
+        }
+        if (count < 0 && errno != EINTR) {
             Fail("write");
         }
     }

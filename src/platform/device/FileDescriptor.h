@@ -19,6 +19,8 @@ public:
 
     std::string ReadToEnd();
     void Write(std::string_view bytes);
+    /// Writes the rest of `source` here, without passing the bytes through the game's memory.
+    void CopyFrom(FileDescriptor& source);
     /// Returns once everything written is on the disk.
     void Sync();
     /// Claims the file until it is closed. False when somebody else holds it.

@@ -18,6 +18,24 @@ void Check(const std::error_code& error, std::string_view verb, const fs::path& 
     }
 }
 
+/// Writes a draft beside the file and puts it in the file's place, so that the file is never half written.
+template <class Fill>
+void Replace(const fs::path& path, const Fill& fill) {
+    MakeFolders(path.parent_path());
+    const fs::path draft = path.string() + ".draft";
+    try {
+        {
+            FileDescriptor file(draft, FileDescriptor::Access::Overwrite);
+            fill(file);
+        }
+        Move(draft, path);
+    } catch (const IoError&) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
+    }
+}
+
 }  // namespace
 
 bool Exists(const fs::path& path) {
@@ -38,22 +56,23 @@ std::optional<std::string> ReadIfExists(const fs::path& path) {
 }
 
 void Write(const fs::path& path, std::string_view bytes) {
-    MakeFolders(path.parent_path());
-    const fs::path draft = path.string() + ".draft";
-    try {
-        FileDescriptor file(draft, FileDescriptor::Access::Overwrite);
-        file.Write(bytes);
-        file.Sync();
-        Move(draft, path);
-    } catch (const IoError&) {
-        std::error_code ignored;
-        fs::remove(draft, ignored);
-        throw;
-    }
+    Replace(path, [bytes](FileDescriptor& draft) {
+        draft.Write(bytes);
+        draft.Sync();
+    });
 }
 
 void Copy(const fs::path& from, const fs::path& to) {
-    Write(to, Read(from));
+    FileDescriptor source(from, FileDescriptor::Access::Read);
+    Replace(to, [&source](FileDescriptor& draft) {
+        draft.CopyFrom(source);
+        draft.Sync();
+    });
+}
+
+void CopyUnsynced(const fs::path& from, const fs::path& to) {
+    FileDescriptor source(from, FileDescriptor::Access::Read);
+    Replace(to, [&source](FileDescriptor& draft) { draft.CopyFrom(source); });
 }
 
 void Append(const fs::path& path, std::string_view bytes) {

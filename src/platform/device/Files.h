@@ -18,6 +18,10 @@ std::optional<std::string> ReadIfExists(const std::filesystem::path& path);
 void Write(const std::filesystem::path& path, std::string_view bytes);
 /// Replaces `to` as `Write` does.
 void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
+/// Replaces `to` in one step as `Copy` does, but leaves it to the system when the bytes reach the disk: a crash of the
+/// game still leaves the old copy or the new, while a power cut may lose the new one. For copies of files that are
+/// kept safe by other means, made too often to wait for the disk each time.
+void CopyUnsynced(const std::filesystem::path& from, const std::filesystem::path& to);
 /// Adds to the end of the file, making it (for its owner only) when it is missing.
 void Append(const std::filesystem::path& path, std::string_view bytes);
 void Move(const std::filesystem::path& from, const std::filesystem::path& to);

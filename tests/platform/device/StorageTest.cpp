@@ -28,6 +28,32 @@ TEST_F(StorageTest, AFailedWriteKeepsTheOldContent) {
     EXPECT_EQ(Files::Read(file), "old");
 }
 
+// The copy is made by the system a block at a time, and one over a longer file must leave none of the old bytes.
+TEST_F(StorageTest, CopiesReplaceTheWholeFileAndAMissingSourceChangesNothing) {
+    std::string large(3 * 1024 * 1024 + 17, 'x');
+    for (std::size_t index = 0; index < large.size(); index += 4099) {
+        large.at(index) = static_cast<char>('a' + index % 26);
+    }
+    const fs::path source = DataFolder::File("source");
+    const fs::path target = DataFolder::File("copies/target");
+    for (const auto copy : {Files::Copy, Files::CopyUnsynced}) {
+        Files::Write(source, large);
+        Files::Write(target, large + "tail");
+        copy(source, target);
+        EXPECT_TRUE(Files::Read(target) == large);
+        EXPECT_TRUE(IsPrivate(target));
+
+        Files::Write(source, "short");
+        copy(source, target);
+        EXPECT_EQ(Files::Read(target), "short");
+
+        Files::Delete(source);
+        EXPECT_THROW(copy(source, target), IoError);
+        EXPECT_EQ(Files::Read(target), "short");
+        EXPECT_FALSE(Files::Exists(target.string() + ".draft"));
+    }
+}
+
 TEST_F(StorageTest, AssetsComeFromMemoryThenEachFolderAndNeverFromOutside) {
     for (const char* name :
          {"first/art/a.svg", "second/art/a.svg", "second/art/sea/b.svg", "second/art/c.txt", "secret"}) {
