@@ -15,7 +15,10 @@ namespace brinehold {
 
 namespace {
 
-constexpr int PageSide = 2048;
+/// Small pages, since what a screen shows fills only part of a large one and the rest would be memory for nothing.
+constexpr int PageSide = 1024;
+/// No sprite is rasterised longer than this either way: every driver takes textures of this size.
+constexpr int LongestSide = 2048;
 /// A sprite longer than this either way gets a texture of its own: a shelf of its height would stay mostly empty, and
 /// a tall backdrop would hold most of a page for itself.
 constexpr int LongestPacked = PageSide / 2;
@@ -103,7 +106,7 @@ std::optional<TextureCache::Region> TextureCache::Find(const DrawCommand& comman
 
 std::optional<TextureCache::Region> TextureCache::FindSprite(const DrawCommand& command) {
     const Sprite& sprite = *command.sprite;
-    const float finestScale = (PageSide - 2) / std::max(sprite.size.x, sprite.size.y);
+    const float finestScale = (LongestSide - 2) / std::max(sprite.size.x, sprite.size.y);
     const int step = StepFor(std::min(command.scale, finestScale), screenScale);
     const auto [entry, isNew] = sprites.try_emplace({&sprite, command.filter, step}, PackedSprite{command.sprite, {}});
     PackedSprite& packed = entry->second;
