@@ -225,8 +225,11 @@ void Captain::LearnTheOdessaSkills() {
         if (!held.empty()) {
             return LandOn(held.begin()->first);
         }
-        // Convoys set out, and make land, as the chart is looked at: now and then the captain has a look.
-        if (IsAtSea() && moves % 8 == 0) {
+        // Convoys set out, and make land, as the chart is looked at: the captain has a look once the tribes' wait
+        // has run out, and now and then while a convoy is under way.
+        const auto& record = *Get<RuntimePlayerDataService>().GetRuntimePlayerData();
+        const bool due = record.activeTribes.empty() && record.tribesSpawnRemainingTime <= 0;
+        if (IsAtSea() && (due ? moves % 2 == 0 : moves % 8 == 0)) {
             return OpenTheChartArea();
         }
         return HuntAtSea("enemy_ship") || PutToSea();

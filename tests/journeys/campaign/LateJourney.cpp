@@ -258,9 +258,14 @@ TEST_F(LateJourney, ATribesFortIsStormedAndTheTribesPutToSeaAgainLater) {
     const std::string taken = PlayerData()->tribesInvadedIslands.begin()->first;
     ASSERT_NO_FATAL_FAILURE(FreeTheIsland(taken));
 
-    // A while later the next tribe puts to sea.
+    // A while later the next tribe puts to sea, as a captain who looks for forts to storm sees on the chart.
     player.Restart(TimeSpan::FromMinutes(8));
-    ASSERT_NO_FATAL_FAILURE(LookAtTheChart());
+    for (int move = 0; move < 30 && PlayerData()->activeTribes.empty(); ++move) {
+        ++moves;
+        for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
+        }
+        skills.at(TaskType::WinFort)({}, {});
+    }
     EXPECT_EQ(PlayerData()->activeTribes.size(), 1u);
 }
 
