@@ -35,7 +35,11 @@ constexpr char PackPrice[] = "$0.99";
 constexpr char OldVersion[] = "0.25.3";
 const std::vector<std::string> Activities = {"play", "save", "migration", "cloud", "purchase"};
 
-constexpr auto LongestLife = std::chrono::seconds(240);
+/// A life that has used this much processor time without being ready, or without ending when it is the last, hangs.
+/// The wall clock alone would also count the time for which a busy machine kept a sound life waiting.
+constexpr double LongestLifeProcessorSeconds = 240;
+/// However starved a life is, it gets no longer than this.
+constexpr auto LongestLife = std::chrono::minutes(20);
 constexpr int LatestKillMilliseconds = 2500;
 
 /// What every life of the game writes down as it goes, one line at a time, for the soak to read after the kill.
@@ -283,8 +287,10 @@ void SoakKills(Soak& soak) {
         };
         int status = 0;
         bool ended = false;
-        while (!isReady() && !(ended = waitpid(child, &status, WNOHANG) == child) &&
-               std::chrono::steady_clock::now() < deadline) {
+        const auto overdue = [&] {
+            return std::chrono::steady_clock::now() > deadline || ProcessorSeconds(child) > LongestLifeProcessorSeconds;
+        };
+        while (!isReady() && !(ended = waitpid(child, &status, WNOHANG) == child) && !overdue()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         if (!isLast && !ended) {
@@ -292,10 +298,11 @@ void SoakKills(Soak& soak) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
             ended = true;
-        } else if (!ended) {
-            const std::optional<int> ending = AwaitProcess(child, deadline);
-            ended = ending.has_value();
-            status = ending.value_or(0);
+        } else if (isLast) {
+            while (!ended && !overdue()) {
+                ended = waitpid(child, &status, WNOHANG) == child;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
         }
         if (!ended) {
             AwaitProcess(child, std::chrono::steady_clock::now());

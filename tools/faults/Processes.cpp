@@ -1,3 +1,4 @@
+#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -43,6 +44,25 @@ std::optional<int> AwaitProcess(pid_t child, std::chrono::steady_clock::time_poi
     kill(child, SIGKILL);
     waitpid(child, &status, 0);
     return std::nullopt;
+}
+
+double ProcessorSeconds(pid_t process) {
+    const std::string stat = Files::ReadIfExists(fmt::format("/proc/{}/stat", process)).value_or("");
+    // The name in brackets may hold spaces; the fields after it are numbered from the state, the third.
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) {
+        return 0;
+    }
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    std::string field;
+    double ticks = 0;
+    for (int number = 3; number <= 15 && fields >> field; ++number) {
+        // The time in user mode and in the kernel.
+        if (number == 14 || number == 15) {
+            ticks += std::stod(field);
+        }
+    }
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 std::string LogTail(const std::filesystem::path& file) {

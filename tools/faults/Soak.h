@@ -68,6 +68,8 @@ int TryFullDisk(const std::filesystem::path& folder);
 pid_t StartSoakProcess(const Soak& soak, std::vector<std::string> arguments, const std::filesystem::path& logFile);
 /// The process's status once it ends, or nothing when it was still running at the deadline and had to be killed.
 std::optional<int> AwaitProcess(pid_t child, std::chrono::steady_clock::time_point deadline);
+/// The processor time that a running process has used so far, on all of its threads, or 0 once it has gone.
+double ProcessorSeconds(pid_t process);
 /// The last lines of a log.
 std::string LogTail(const std::filesystem::path& file);
 
