@@ -3,13 +3,12 @@
 #include <cstdlib>
 #include <optional>
 
-#include <fmt/format.h>
-
 #include "app/composition/ComposeGame.h"
 #include "backend/LocalBackend.h"
 #include "platform/audio/Sounds.h"
 #include "platform/core/Application.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Format.h"
 #include "platform/core/Reports.h"
 #include "platform/device/DataFolder.h"
 #include "platform/engine/CommandLine.h"
@@ -39,15 +38,15 @@ void Play(const CommandLine& commandLine) {
     engine.Run(commandLine.quitAfterSeconds);
 
     if (commandLine.quitAfterSeconds && faults > 0) {
-        throw Error(fmt::format("{} errors went uncaught.", faults.load()));
+        throw Error(Format("{0} errors went uncaught.", faults.load()));
     }
 }
 
 void Run(const CommandLine& commandLine) {
     if (commandLine.showHelp) {
-        fmt::print("Brinehold, a pirate merge-and-sail game.\n\n{}", CommandLine::Usage());
+        std::fputs(Format("Brinehold, a pirate merge-and-sail game.\n\n{0}", CommandLine::Usage()).c_str(), stdout);
     } else if (commandLine.showVersion) {
-        fmt::print("Brinehold {}\n", BuildInfo::Version());
+        std::fputs(Format("Brinehold {0}\n", BuildInfo::Version()).c_str(), stdout);
     } else {
         Play(commandLine);
     }
@@ -62,7 +61,7 @@ int main(int argc, char** argv) {
         brinehold::Run(brinehold::CommandLine::Parse({argv + 1, argv + argc}));
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "brinehold: {}\n", error.what());
+        std::fputs(brinehold::Format("brinehold: {0}\n", error.what()).c_str(), stderr);
         return EXIT_FAILURE;
     }
 }

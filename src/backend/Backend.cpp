@@ -1,8 +1,7 @@
 #include "backend/Backend.h"
 
-#include <fmt/format.h>
-
 #include "backend/http/Server.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/device/Files.h"
 #include "platform/json/JsonValue.h"
@@ -18,7 +17,7 @@ Sqlite::Connection OpenDatabase(const std::filesystem::path& file) {
         database.RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
         return database;
     } catch (const Sqlite::Failure& failure) {
-        throw IoError(fmt::format("The backend cannot use {}: {}", file.string(), failure.what()));
+        throw IoError(Format("The backend cannot use {0}: {1}", file.string(), failure.what()));
     }
 }
 
@@ -26,7 +25,7 @@ Sqlite::Connection OpenDatabase(const std::filesystem::path& file) {
 
 Backend::Backend(BackendOptions givenOptions, Server& server, Clock& clock)
     : options(std::move(givenOptions)),
-      url(fmt::format("http://127.0.0.1:{}", server.Port())),
+      url(Format("http://127.0.0.1:{0}", server.Port())),
       settings(ReadContent(SettingsTable::FileName), options.dataFolder, url),
       clock(clock),
       database(OpenDatabase(options.dataFolder / "backend.db")),
@@ -51,7 +50,7 @@ std::string Backend::ReadContent(std::string_view address) const {
             return std::move(*bytes);
         }
     }
-    throw ContentError(fmt::format("The backend finds no content file \"{}\"", address));
+    throw ContentError(Format("The backend finds no content file \"{0}\"", address));
 }
 
 void Backend::After(std::chrono::milliseconds delay, Action<> work) {
@@ -107,7 +106,7 @@ std::optional<Response> Backend::Attempt(const Action<>& work) {
     } catch (const FormatError& error) {
         return Response::Text(error.what(), Status::BadRequest);
     } catch (const std::exception& error) {
-        const std::string failure = fmt::format("[Backend] {}: {}", ErrorTypeName(error), error.what());
+        const std::string failure = Format("[Backend] {0}: {1}", ErrorTypeName(error), error.what());
         Log::Error(failure);
         if (failures.size() < MaxKeptFailures) {
             failures.push_back(failure);

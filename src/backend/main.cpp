@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
 #include <signal.h>
 
 #include "backend/LocalBackend.h"
+#include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 
 namespace brinehold::backend {
@@ -26,7 +26,7 @@ constexpr int HighestPort = 65535;
 int ParsePort(const std::string& text) {
     const std::optional<int> port = Numbers::TryParseInt(text);
     if (!port || *port < 0 || *port > HighestPort) {
-        throw ArgumentError(fmt::format("\"{}\" is not a port", text));
+        throw ArgumentError(Format("\"{0}\" is not a port", text));
     }
     return *port;
 }
@@ -36,10 +36,10 @@ BackendOptions ParseOptions(const std::vector<std::string>& arguments) {
     for (std::size_t index = 0; index < arguments.size(); index += 2) {
         const std::string& name = arguments.at(index);
         if (name != "--port" && name != "--data-dir") {
-            throw ArgumentError(fmt::format("Unknown option {}; try --help", name));
+            throw ArgumentError(Format("Unknown option {0}; try --help", name));
         }
         if (index + 1 == arguments.size()) {
-            throw ArgumentError(fmt::format("{} needs a value", name));
+            throw ArgumentError(Format("{0} needs a value", name));
         }
         if (name == "--port") {
             options.port = ParsePort(arguments.at(index + 1));
@@ -62,7 +62,7 @@ void ServeUntilStopped(const BackendOptions& options) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     const LocalBackend backend(options);
-    fmt::print("Listening on {}\n", backend.Url());
+    std::fputs(Format("Listening on {0}\n", backend.Url()).c_str(), stdout);
     std::fflush(stdout);
     int received = 0;
     sigwait(&stopSignals, &received);
@@ -70,14 +70,14 @@ void ServeUntilStopped(const BackendOptions& options) {
 
 int Main(const std::vector<std::string>& arguments) {
     if (arguments == std::vector<std::string>{"--help"}) {
-        fmt::print("{}", Usage);
+        std::fputs(Usage, stdout);
         return EXIT_SUCCESS;
     }
     try {
         ServeUntilStopped(ParseOptions(arguments));
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "brinehold-backend: {}\n", error.what());
+        std::fputs(Format("brinehold-backend: {0}\n", error.what()).c_str(), stderr);
         return EXIT_FAILURE;
     }
 }

@@ -1,6 +1,6 @@
 #include "migrations/DataMigratorBlock0_15_0to0_16_0.h"
 
-#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/base/Constants.h"
 #include "app/base/constants/DataKeys.h"
@@ -19,6 +19,7 @@
 #include "data/store/DatabaseService.h"
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "platform/core/Lists.h"
+#include "platform/json/JsonValue.h"
 #include "progression/tutorial/TutorialService.h"
 
 namespace brinehold {
@@ -81,16 +82,20 @@ bool DataMigratorBlock0_15_0to0_16_0::HasVisitedIslandList() const {
     if (!databaseService->HasKey(Constants::DB_KEY_PROGRESSION_DATA)) {
         return false;
     }
-    const auto entry =
-        nlohmann::json::parse(databaseService->GetStoredJsonValue(Constants::DB_KEY_PROGRESSION_DATA), nullptr, false);
-    if (!entry.is_object() || !entry.contains("value")) {
+    const std::optional<JsonValue> entry =
+        JsonValue::TryParse(databaseService->GetStoredJsonValue(Constants::DB_KEY_PROGRESSION_DATA));
+    const JsonValue* value = entry ? entry->Find("value") : nullptr;
+    if (!value) {
         return false;
     }
     // A value read from the disk may still be the text of its JSON.
-    const nlohmann::json& value = entry["value"];
-    const nlohmann::json record =
-        value.is_string() ? nlohmann::json::parse(value.get<std::string>(), nullptr, false) : value;
-    return record.is_object() && record.contains("visitedIslands") && record["visitedIslands"].is_array();
+    std::optional<JsonValue> parsed;
+    if (value->IsString()) {
+        parsed = JsonValue::TryParse(value->AsString());
+        value = parsed ? &*parsed : nullptr;
+    }
+    const JsonValue* visited = value ? value->Find("visitedIslands") : nullptr;
+    return visited && visited->IsArray();
 }
 
 void DataMigratorBlock0_15_0to0_16_0::PreExecute() {

@@ -1,6 +1,6 @@
 """Brinehold: the port under the fog, from the arrival to the first wonder, with Tobias's trade beside it."""
 
-from world import chapter_intro, chapters, tutorial_step
+from world import chapter_intro, chapters, fog_then_building_intros, tutorial_step
 
 # id: (thread, portrait, title, task, level, required chapters, next chapters, experience, rewards)
 CHAPTERS = {
@@ -86,12 +86,12 @@ def define(content):
     chapter_intro(content, "chapter_camp_7",
                   "The gulls dropped a spare gun in the mailbox. The scrapyard turns old guns into scrap and seastones.",
                   "Put it on the mat in front of the scrapyard and tap Salvage.", finger="salvage_building")
-    chapter_intro(content, "chapter_camp_8",
-                  "Word of you gets about. The fog over the old shrine is thinning already.",
-                  "Tap the banner and let's see what the harpooners left.", finger="camp_cloud_2_UI")
-    chapter_intro(content, "chapter_camp_9",
-                  "A shrine to the harpoon, in ruins. Rebuild it and it hands out figureheads, now and then.",
-                  "Tap the shrine to see what it wants.", finger="pierce_wonder_0")
+    fog_then_building_intros(
+        content, "camp_cloud_2", "pierce_wonder_0",
+        ("chapter_camp_8", "Word of you gets about. The fog over the old shrine is thinning already.",
+         "Tap the banner and let's see what the harpooners left."),
+        ("chapter_camp_9", "A shrine to the harpoon, in ruins. Rebuild it and it hands out figureheads, now and then.",
+         "Tap the shrine to see what it wants."))
     chapter_intro(content, "chapter_tobias_1",
                   "Tobias, merchant, at your service. Anything you don't need, I'll buy. Anything at all.",
                   "Put it on the mat in front of my stall.", finger="shop_0")

@@ -1,7 +1,7 @@
 """Odessa after the invasions: the merchant convoys, the strongholds of the western and southern waters, the tribes'
 forts and the two shrines under the port's later fogs. Coral's tent, beside Barnaby's ovens, follows the bakery."""
 
-from world import chapter_intro, chapters
+from world import chapter_intro, chapters, fog_then_building_intros
 
 # The anvil shrine stands under this fog in the middle of the port, the volcano shrine under the next.
 ANVIL_FOG = "camp_cloud_6"
@@ -70,18 +70,22 @@ def define(content):
     chapter_intro(content, "chapter_odessa_9",
                   "Grimsby, Isolde and Fennick have all put to sea. Their convoys take islands and build forts on them.",
                   "When a tribe's flag flies over an island, sail alongside and storm its fort. Then it's ours again.")
-    chapter_intro(content, "chapter_odessa_10",
-                  "There's a shrine under the fog in the middle of the port. Fennick's folk prayed to anvils there.",
-                  "Tap the banner on the fog. Your renown lifts it; I just point.", finger=f"{ANVIL_FOG}_UI")
-    chapter_intro(content, "chapter_odessa_11",
-                  "A mended shrine hands out figureheads and seastones. Iron ones, from this one. Heavy, but lucky.",
-                  "Tap the ruin and bring what it asks. Then wait for its blessing.", finger="impact_wonder_0")
-    chapter_intro(content, "chapter_odessa_12",
-                  "One more shrine, under the fog by the bakery. Isolde's lot built it round a small volcano.",
-                  "Tap the banner on the fog. Mind your eyebrows.", finger=f"{VOLCANO_FOG}_UI")
-    chapter_intro(content, "chapter_odessa_13",
-                  "The volcano shrine gives powder figureheads and red seastones. Hot to the touch.",
-                  "Tap the ruin and bring what it asks.", finger="blast_wonder_0")
+    fog_then_building_intros(
+        content, ANVIL_FOG, "impact_wonder_0",
+        ("chapter_odessa_10",
+         "There's a shrine under the fog in the middle of the port. Fennick's folk prayed to anvils there.",
+         "Tap the banner on the fog. Your renown lifts it; I just point."),
+        ("chapter_odessa_11",
+         "A mended shrine hands out figureheads and seastones. Iron ones, from this one. Heavy, but lucky.",
+         "Tap the ruin and bring what it asks. Then wait for its blessing."))
+    fog_then_building_intros(
+        content, VOLCANO_FOG, "blast_wonder_0",
+        ("chapter_odessa_12",
+         "One more shrine, under the fog by the bakery. Isolde's lot built it round a small volcano.",
+         "Tap the banner on the fog. Mind your eyebrows."),
+        ("chapter_odessa_13",
+         "The volcano shrine gives powder figureheads and red seastones. Hot to the touch.",
+         "Tap the ruin and bring what it asks."))
     chapter_intro(content, "chapter_odessa_14",
                   "Fennick's Ironjaws have chained the southern shoals to a bastion. Nobody chains my sea.",
                   "Sail alongside Iron Bastion and batter it down. Bring spare planks; they bite.")

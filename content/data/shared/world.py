@@ -175,3 +175,14 @@ def chapter_intro(content, chapter_id, *lines, finger="", unlock="", button=""):
         if not members["exitActions"]:
             del members["exitActions"]
         tutorial_step(content, tutorial_id, index, "intro_next", text, **members)
+
+
+def fog_then_building_intros(content, fog, building, lifting, rebuilding):
+    """The words that open two chapters in port, one after the other: the first lifts a fog by the banner on it, the
+    second rebuilds the building that stood under it. Each ends pointing at where its task is done.
+
+    `lifting` and `rebuilding` are each a chapter id followed by its lines."""
+    lifting_id, *lifting_lines = lifting
+    rebuilding_id, *rebuilding_lines = rebuilding
+    chapter_intro(content, lifting_id, *lifting_lines, finger=f"{fog}_UI")
+    chapter_intro(content, rebuilding_id, *rebuilding_lines, finger=building)

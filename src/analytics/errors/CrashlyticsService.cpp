@@ -4,9 +4,8 @@
 #include <string>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "platform/core/Application.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/vendors/CrashClient.h"
 
@@ -23,7 +22,7 @@ void OnDependenciesChecked(DependencyStatus status, const Action<bool>& callback
     state.initialising = false;
     if (status != DependencyStatus::Available) {
         CrashlyticsService::LogInternalError(
-            fmt::format("Could not resolve all Firebase dependencies: {0}", EnumName(status)));
+            Format("Could not resolve all Firebase dependencies: {0}", EnumName(status)));
         Invoke(callback, false);
         return;
     }

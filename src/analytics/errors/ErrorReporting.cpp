@@ -4,12 +4,11 @@
 #include <array>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "analytics/errors/BugsnagService.h"
 #include "analytics/errors/CrashlyticsService.h"
 #include "commands/utilities/FixedSizedQueue.h"
 #include "platform/core/Application.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reports.h"
 #include "platform/core/StackTrace.h"
@@ -97,7 +96,8 @@ std::string ErrorReporting::TrimStackTrace(std::string_view trace) {
     }
     const auto callers = frames.begin() + OwnFrameCount;
     const auto firstOfInterest = std::find_if_not(callers, frames.end(), IsFiltered);
-    return fmt::to_string(fmt::join(firstOfInterest == frames.end() ? callers : firstOfInterest, frames.end(), "\n"));
+    const auto first = firstOfInterest == frames.end() ? callers : firstOfInterest;
+    return Strings::Join("\n", std::vector<std::string>(first, frames.end()));
 }
 
 std::string ErrorReporting::StackTraceOf(const std::exception& exception) {
@@ -106,7 +106,7 @@ std::string ErrorReporting::StackTraceOf(const std::exception& exception) {
 }
 
 ErrorReporting::CustomException ErrorReporting::NamedError(std::string_view name, std::string_view message) {
-    return {fmt::format("{} -- {}", name, message), GetStackTrace()};
+    return {Format("{0} -- {1}", name, message), GetStackTrace()};
 }
 
 }  // namespace brinehold

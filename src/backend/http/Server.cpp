@@ -12,8 +12,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
-#include <fmt/format.h>
 
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
 namespace brinehold::backend {
@@ -263,7 +263,7 @@ public:
             acceptor = Tcp::acceptor(io, {asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)});
             boundPort = acceptor.local_endpoint().port();
         } catch (const boost::system::system_error& error) {
-            throw IoError(fmt::format("The backend cannot listen on port {}: {}", port, error.code().message()));
+            throw IoError(Format("The backend cannot listen on port {0}: {1}", port, error.code().message()));
         }
     }
 
@@ -320,7 +320,7 @@ private:
             try {
                 io.run();
             } catch (const std::exception& error) {
-                Log::Error(fmt::format("[Backend] {}: {}", ErrorTypeName(error), error.what()));
+                Log::Error(Format("[Backend] {0}: {1}", ErrorTypeName(error), error.what()));
             }
         }
     }

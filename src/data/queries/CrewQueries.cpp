@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "app/base/constants/DataKeys.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/queries/StaticTables.h"
@@ -17,6 +15,7 @@
 #include "data/records/equipment/FigureheadData.h"
 #include "data/records/progression/PirateLevelData.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Format.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Random.h"
 
@@ -102,7 +101,7 @@ std::string DataProviderSystem::GetCrewMemberFromGotcha(const std::string& tag) 
     }
     const std::vector<std::string>& members = bucket->crewMemberChance;
     if (members.empty()) {
-        throw ContentError(fmt::format("The crew draw \"{}\" names no crew member.", bucket->id));
+        throw ContentError(Format("The crew draw \"{0}\" names no crew member.", bucket->id));
     }
     return Random::Pick(members);
 }

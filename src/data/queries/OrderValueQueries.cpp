@@ -1,9 +1,8 @@
-#include <fmt/format.h>
-
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/island/GridObjectData.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Format.h"
 
 namespace brinehold {
 
@@ -49,7 +48,7 @@ std::vector<std::string> DataProviderSystem::GetObjectIdsWithOrderValueInTier(co
         ++tierCount;
     }
     if (tierCount == 0) {
-        throw ContentError(fmt::format("The container type \"{}\" has no object of level 0.", typeId));
+        throw ContentError(Format("The container type \"{0}\" has no object of level 0.", typeId));
     }
     std::vector<std::string> ids;
     for (int level = tierCount - 1; level >= 0; --level) {

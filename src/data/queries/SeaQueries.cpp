@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "app/base/constants/DataKeys.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/queries/StaticTables.h"
@@ -16,6 +14,7 @@
 #include "data/records/sea/ZoneObjectStatsData.h"
 #include "data/runtime/RuntimeConquestDataService.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Format.h"
 #include "platform/core/Lists.h"
 
 namespace brinehold {
@@ -53,7 +52,7 @@ IntVector2 DataProviderSystem::GetZoneMapCloudSize(const std::string& zoneLevelI
     const Ref<ZoneMapData> area =
         Lists::FindFirst(GetZoneMapDataByZone(zoneLevelId), Having(&ZoneMapData::areaCloudId, areaCloudId));
     if (!area) {
-        throw ContentError(fmt::format("No area of \"{}\" has the cloud \"{}\".", zoneLevelId, areaCloudId));
+        throw ContentError(Format("No area of \"{0}\" has the cloud \"{1}\".", zoneLevelId, areaCloudId));
     }
     return area->cloudSize;
 }
@@ -130,7 +129,7 @@ const std::vector<std::string>& DataProviderSystem::GetObjectsInConquestGroup(co
 Ref<ConquestData> DataProviderSystem::RequireConquestGroup(const std::string& conquestGroupId) {
     Ref<ConquestData> group = GetConquestDataForId(conquestGroupId);
     if (!group) {
-        throw ContentError(fmt::format("There is no conquest group \"{}\".", conquestGroupId));
+        throw ContentError(Format("There is no conquest group \"{0}\".", conquestGroupId));
     }
     return group;
 }

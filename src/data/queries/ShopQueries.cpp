@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "app/base/constants/DataKeys.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/queries/StaticTables.h"
@@ -13,6 +11,7 @@
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/store/DatabaseService.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Format.h"
 #include "platform/core/Lists.h"
 
 namespace brinehold {
@@ -41,7 +40,7 @@ std::vector<Ref<ItemShopTabData>> DataProviderSystem::TabsOpenHere() {
     const std::string levelId = runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId;
     const Ref<LevelDetailsData> level = GetLevelDetailsData(levelId);
     if (!level) {
-        throw ContentError(fmt::format("The current level \"{}\" has no level details.", levelId));
+        throw ContentError(Format("The current level \"{0}\" has no level details.", levelId));
     }
     const bool atSea = level->isZone || level->isArena;
     return Lists::Where(GetItemShopTabsData(), [&](const auto& tab) { return !atSea || tab->showInZone; });

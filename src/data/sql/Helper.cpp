@@ -1,9 +1,5 @@
 #include "data/sql/Helper.h"
 
-#include <cmath>
-
-#include <fmt/format.h>
-
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Lists.h"
@@ -13,7 +9,7 @@ namespace brinehold::sql {
 namespace {
 
 std::string RealText(double value, int significantDigits) {
-    return std::isfinite(value) ? fmt::format("{:.{}G}", value, significantDigits) : ToText(value);
+    return ToText(value, Format("G{0}", significantDigits));
 }
 
 /// 0 when the text does not start with an operator.

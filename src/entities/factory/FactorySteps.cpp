@@ -1,7 +1,5 @@
 #include "entities/factory/FactorySteps.h"
 
-#include <fmt/format.h>
-
 #include "app/base/constants/ScreenIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/records/sea/ZoneObjectStatsData.h"
@@ -11,6 +9,7 @@
 #include "entities/components/PhysicsComponents.h"
 #include "entities/views/ViewSceneComponent.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Format.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/world/SpriteRenderer.h"
@@ -34,7 +33,7 @@ void AddCollidersOfShape(GameEntity& entity) {
 }  // namespace
 
 void FactorySteps::ThrowMissing(std::string_view kind, std::string_view id) {
-    throw ContentError(fmt::format("There is no {} \"{}\".", kind, id));
+    throw ContentError(Format("There is no {0} \"{1}\".", kind, id));
 }
 
 ViewComponent FactorySteps::StandardView(const Handle<Node>& instance) {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "data/queries/DataProviderSystem.h"
@@ -15,6 +13,7 @@
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "island/mail/MailBoxSystem.h"
 #include "online/pvp/PvpService.h"
+#include "platform/core/Format.h"
 #include "platform/widgets/Localization.h"
 
 namespace brinehold {
@@ -24,11 +23,11 @@ PvpRewardHelper::Progress PvpRewardHelper::GetProgress(int pvpWinsCount, bool sh
     const int ticks = config ? config->pvpRewardMaxTicks : 0;
     // A table without ticks would divide by nothing; such a chest is shown empty.
     if (ticks < 1) {
-        return {0.0F, fmt::format("{}/{}", 0, ticks)};
+        return {0.0F, Format("{0}/{1}", 0, ticks)};
     }
     const int wins = std::max(pvpWinsCount, 0);
     const int shown = showFullBar ? (wins == 0 ? ticks : std::min(wins, ticks)) : std::min(wins, ticks - 1);
-    return {(1.0F / static_cast<float>(ticks)) * static_cast<float>(shown), fmt::format("{}/{}", shown, ticks)};
+    return {(1.0F / static_cast<float>(ticks)) * static_cast<float>(shown), Format("{0}/{1}", shown, ticks)};
 }
 
 PvpRewardHelper::Progress PvpRewardHelper::GetCurrentProgress(bool showFullBar) {

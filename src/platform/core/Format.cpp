@@ -152,6 +152,9 @@ std::string FormatReal(Real number, std::string_view format, int significantDigi
     if (IsGeneral(format)) {
         return number == 0 ? "0" : Strings::Replace(fmt::format("{}", number), "e", "E");
     }
+    if (std::toupper(static_cast<unsigned char>(format.front())) == 'G') {
+        return fmt::format("{:.{}G}", number, Precision(format, significantDigits));
+    }
     return Write(FromReal(number, significantDigits), LayoutOf(format));
 }
 

@@ -14,7 +14,8 @@
 namespace brinehold {
 
 /// Number formats, the same in every locale: "" (the shortest text that reads back), "N0" (grouped), "F1", "P0", "D2",
-/// "X2", and pictures such as "0.#", "00", "#.00" and "#,0". Shown halves round away from zero.
+/// "X2", and pictures such as "0.#", "00", "#.00" and "#,0". Shown halves round away from zero. Reals also take "G7":
+/// at most that many significant digits, with an exponent when the number is far from 1.
 std::string FormatNumber(std::int64_t number, std::string_view format);
 std::string FormatNumber(std::uint64_t number, std::string_view format);
 std::string FormatNumber(float number, std::string_view format);

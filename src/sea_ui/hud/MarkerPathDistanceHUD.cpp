@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "app/base/utils/ScreenUtils.h"
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/ZoneComponents.h"
+#include "platform/core/Format.h"
 
 namespace brinehold {
 
@@ -18,7 +17,7 @@ void MarkerPathDistanceHUD::Awake() {
 }
 
 std::string MarkerPathDistanceHUD::FormatDistance(float distance) {
-    return fmt::format("{:.1f} km", distance);
+    return Format("{0:F1} km", distance);
 }
 
 void MarkerPathDistanceHUD::UpdateHUD() {

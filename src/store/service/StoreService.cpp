@@ -2,11 +2,10 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "analytics/service/IAnalyticsService.h"
 #include "framework/scene/SceneAttachment.h"
 #include "platform/async/Time.h"
+#include "platform/core/Format.h"
 #include "store/sanctions/IOFACIntegrationService.h"
 #include "store/service/EngineStoreAdapter.h"
 
@@ -223,7 +222,7 @@ void StoreService::TrackPurchaseRevenue(const StoreProduct& product) const {
     parameters[serverRevenueEventLocalizedTitle] = product.LocalizedTitle;
     parameters[serverRevenueEventLocalizedDescription] = product.LocalizedDescription;
     parameters[serverRevenueEventIsoCurrencyCode] = product.IsoCurrencyCode;
-    parameters[serverRevenueEventLocalizedPrice] = fmt::format("{}", product.LocalizedPrice);
+    parameters[serverRevenueEventLocalizedPrice] = ToText(product.LocalizedPrice);
     parameters[serverRevenueEventTransactionId] = product.TransactionId;
     if (customServerRevenueEventFieldsSetter) {
         ReceiptDictionary plain;

@@ -50,6 +50,9 @@ TEST(FormatTest, NumberFormats) {
         {1e-5, "", "1E-05"},
         {100, "", "100"},
         {0.095, "F2", "0.10"},
+        {0.1 + 0.2, "G15", "0.3"},
+        {123456789, "G7", "1.234568E+08"},
+        {0.25, "G7", "0.25"},
     };
     for (const auto& [number, format, text] : cases) {
         EXPECT_EQ(ToText(number, format), text) << format;
