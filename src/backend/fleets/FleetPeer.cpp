@@ -436,30 +436,32 @@ void FleetPeer::SettleFleetOf(const std::string& userId, SocketId /*socket*/) {
     }
 }
 
-JsonValue FleetPeer::Create(const GameCall& call) {
-    const std::string name = Strings::Trim(call.RequireText("name", MAX_NAME_BYTES));
-    const std::string description = call.RequireText("description", MAX_DESCRIPTION_BYTES);
-    const std::string avatar = call.RequireText("avatarUrl", MAX_AVATAR_BYTES);
-    if (name.empty()) {
+FleetPeer::Fleet FleetPeer::ReadCard(const GameCall& call) const {
+    Fleet card{.name = Strings::Trim(call.RequireText("name", MAX_NAME_BYTES)),
+               .description = call.RequireText("description", MAX_DESCRIPTION_BYTES),
+               .avatar = call.RequireText("avatarUrl", MAX_AVATAR_BYTES)};
+    if (card.name.empty()) {
         throw GameRefusal(GrpcCode::InvalidArgument, "A fleet needs a name");
     }
-    CheckText(name);
-    CheckText(description);
+    CheckText(card.name);
+    CheckText(card.description);
+    return card;
+}
+
+JsonValue FleetPeer::Create(const GameCall& call) {
+    Fleet fleet = ReadCard(call);
     if (FleetOf(call.userId)) {
         throw GameRefusal(GrpcCode::FailedPrecondition, "The caller is in a fleet already");
     }
-    if (backend.database.Prepare("SELECT 1 FROM fleet_groups WHERE name = ?", {name}).Step()) {
+    if (backend.database.Prepare("SELECT 1 FROM fleet_groups WHERE name = ?", {fleet.name}).Step()) {
         throw GameRefusal(GrpcCode::AlreadyExists, "A fleet has that name");
     }
     RememberCaller(call);
     const std::int64_t now = Now();
-    const Fleet fleet{.id = Guid::NewGuid().ToString(),
-                      .creator = call.userId,
-                      .name = name,
-                      .description = description,
-                      .avatar = avatar,
-                      .created = now,
-                      .updated = now};
+    fleet.id = Guid::NewGuid().ToString();
+    fleet.creator = call.userId;
+    fleet.created = now;
+    fleet.updated = now;
     AddFleet(fleet);
     AddMember(fleet.id, call.userId, SUPERADMIN, now);
     // The founding moment is the first attack's start, so the founder is aboard for it.
@@ -619,19 +621,13 @@ JsonValue FleetPeer::Update(const GameCall& call) {
     if (RequireMember(fleet, call.userId) != SUPERADMIN) {
         throw GameRefusal(GrpcCode::PermissionDenied, "Only the leader edits the fleet");
     }
-    const std::string name = Strings::Trim(call.RequireText("name", MAX_NAME_BYTES));
-    const std::string description = call.RequireText("description", MAX_DESCRIPTION_BYTES);
-    const std::string avatar = call.RequireText("avatarUrl", MAX_AVATAR_BYTES);
-    if (name.empty()) {
-        throw GameRefusal(GrpcCode::InvalidArgument, "A fleet needs a name");
-    }
-    CheckText(name);
-    CheckText(description);
-    if (backend.database.Prepare("SELECT 1 FROM fleet_groups WHERE name = ? AND id <> ?", {name, fleet.id}).Step()) {
+    const Fleet card = ReadCard(call);
+    if (backend.database.Prepare("SELECT 1 FROM fleet_groups WHERE name = ? AND id <> ?", {card.name, fleet.id})
+            .Step()) {
         throw GameRefusal(GrpcCode::AlreadyExists, "A fleet has that name");
     }
     backend.database.Run("UPDATE fleet_groups SET name = ?, description = ?, avatar = ?, updated = ? WHERE id = ?",
-                         {name, description, avatar, Now(), fleet.id});
+                         {card.name, card.description, card.avatar, Now(), fleet.id});
     return JsonValue::Object();
 }
 

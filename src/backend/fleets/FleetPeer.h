@@ -77,6 +77,9 @@ private:
     void Disband(const Fleet& fleet, const std::string& leaver);
     void RemoveMember(const Fleet& fleet, const std::string& userId);
     void CheckText(const std::string& text) const;
+    /// The name, description and flag with which a call founds or edits a fleet, refused unless the name is there and
+    /// the words are decent.
+    Fleet ReadCard(const GameCall& call) const;
     void RememberCaller(const GameCall& call, std::optional<int> pirateLevel = std::nullopt);
 
     Phase PhaseAt(const Fleet& fleet, std::int64_t moment) const;

@@ -10,18 +10,7 @@
 namespace brinehold {
 namespace {
 
-struct GroupFields {
-    std::string id;
-    std::string creatorId;
-    std::string name;
-    std::string description;
-    std::string metadata;
-    std::string avatarUrl;
-    int edgeCount = 0;
-    int maxCount = 0;
-};
-
-Ref<FleetData> FromFields(const GroupFields& group) {
+Ref<FleetData> FromGroup(const ServerGroup& group) {
     auto fleet = MakeRef<FleetData>();
     fleet->fleetId = group.id;
     fleet->fleetCreatorId = group.creatorId;
@@ -52,14 +41,18 @@ Ref<FleetMemberEntryData> FleetMemberEntryData::ParseMemberData(const FleetUserD
 }
 
 Ref<FleetData> FleetData::ParseFleetData(const ServerGroup& group) {
-    return FromFields({group.id, group.creatorId, group.name, group.description, group.metadata, group.avatarUrl,
-                       group.edgeCount, group.maxCount});
+    return FromGroup(group);
 }
 
 Ref<FleetData> FleetData::ParseFleetData(const FleetGroupData& group) {
-    return FromFields({group.id.value_or(""), group.creatorId.value_or(""), group.name.value_or(""),
-                       group.description.value_or(""), group.metadata.value_or(""), group.avatarUrl.value_or(""),
-                       group.edgeCount, group.maxCount});
+    return FromGroup({.id = group.id.value_or(""),
+                      .creatorId = group.creatorId.value_or(""),
+                      .name = group.name.value_or(""),
+                      .description = group.description.value_or(""),
+                      .metadata = group.metadata.value_or(""),
+                      .avatarUrl = group.avatarUrl.value_or(""),
+                      .edgeCount = group.edgeCount,
+                      .maxCount = group.maxCount});
 }
 
 int FleetData::FleetScore() const {
