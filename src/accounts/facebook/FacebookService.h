@@ -87,7 +87,6 @@ public:
     /// Under limited log-in only the permissions that it allows remain; each one dropped is warned of.
     std::vector<std::string> GetLimitedLoginAwarePermissions(
         const std::optional<std::vector<std::string>>& permissions);
-    const std::vector<std::string>& CurrentReadPermissions() const { return _currentReadPermissions; }
 
 private:
     void SetLimitedLoginIfNecessary();

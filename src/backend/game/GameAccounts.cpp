@@ -37,10 +37,6 @@ GameAccounts::GameAccounts(Backend& backend) : backend(backend), tokens(backend.
     backend.Get<GameServer>().AddOperation("identity.unlink", std::bind_front(&GameAccounts::Unlink, this));
 }
 
-std::optional<std::string> GameAccounts::FindByCustomId(const std::string& customId) const {
-    return Find(Digest("custom", customId));
-}
-
 Response GameAccounts::LogIn(const Request& request) {
     const std::string identity = IdentityIn({.body = CheckedBody(request)});
     backend.database.Run("INSERT OR IGNORE INTO game_identities VALUES (?, ?)", {identity, Guid::NewGuid().ToString()});

@@ -16,9 +16,6 @@ class GameAccounts : public Peer {
 public:
     explicit GameAccounts(Backend& backend);
 
-    /// The user id of whoever logs in with this account token, if anyone has.
-    std::optional<std::string> FindByCustomId(const std::string& customId) const;
-
 private:
     Response LogIn(const Request& request);
     Response Refresh(const Request& request) const;

@@ -15,8 +15,6 @@ public:
     void Setup(const std::string& hudId, const Ref<GameEntity>& owner) override;
     void UpdateHUD() override;
 
-    const std::string& ResourceObjectId() const { return resourceObjectId; }
-
 private:
     Child<Image> resourceImage{this, "resourceImage"};
     Injected<DataProviderSystem> dataProviderSystem;

@@ -25,8 +25,6 @@ public:
     /// A tap on the merchant itself takes the object, where the merchant accepts it.
     void Receive(const std::string& eventId, const Ref<GameEntity>& value) override;
 
-    const Ref<GameEntity>& PlacedEntity() const { return placedEntity; }
-
 protected:
     void Awake() override;
 

@@ -33,7 +33,6 @@ public:
     void OnConfirmationCancelButton();
 
     const OrderedMap<std::string, int>& RewardTypeData() const { return rewardTypeData; }
-    const OrderedMap<std::string, int>& ObjectIdsWithOrderValue() const { return objectIdsWithOrderValue; }
 
 protected:
     void Awake() override;

@@ -36,7 +36,6 @@ public:
 
     /// Set before the panel shows to open it on that pirate; empty for the plain choice.
     void SetTargetCrewFusionMember(const Member& member) { targetCrewFusionMember = member; }
-    const Member& TargetCrewFusionMember() const { return targetCrewFusionMember; }
 
     /// The opening without a target, with that pirate's card lit when one is given.
     void SetData(const Member& highlight);
@@ -57,8 +56,6 @@ public:
     void OnShopButton();
     void OnManagementPanelButton();
 
-    int FusionMeterCurrent() const { return fusionMeterCurrent; }
-    int FusionMeterMax() const { return fusionMeterMax; }
     const std::vector<Card>& TargetCards() const { return activeCrewCardViewPresenters; }
     const std::vector<Card>& MaterialCards() const { return fusionCrewCardViewPresenters; }
 

@@ -39,8 +39,6 @@ public:
     void Receive(const std::string& eventId, const Ref<ChatMessageData>& value) override;
     void Receive(const std::string& eventId, const std::string& value) override;
 
-    int ShownRowCount() const { return static_cast<int>(chatMessageViewPresenters.size()); }
-
 protected:
     /// The channel's own names and calls.
     struct Channel {

@@ -41,8 +41,6 @@ public:
     void ClosePanel();
     void OnCompleteMailboxAnimation();
 
-    bool IsRewardUnlocked() const { return isRewardUnlocked; }
-
 private:
     void Awake() override;
     void Update() override;

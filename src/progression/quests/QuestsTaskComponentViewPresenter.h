@@ -35,8 +35,6 @@ public:
     void OnCollectButton();
     void OnTooltipButton();
 
-    const Ref<RuntimeChapterData>& AssignedChapter() const { return assignedRuntimeChapterData; }
-
 private:
     void Awake() override;
     void OnDisable() override { Cleanup(); }

@@ -62,7 +62,6 @@ public:
     int GetRescueAlliesCount() const { return rescueAlliesCount; }
     int GetRescueEnemiesCount() const { return rescueEnemiesCount; }
     int GetBattleEnemiesCount() const { return battleEnemiesCount; }
-    Ref<SkirmishData> GetSkirmishData() const { return skirmishData; }
 
     void SetTribeData(const Ref<TribeData>& tribe) { tribeData = tribe; }
     Ref<TribeData> GetTribeData() const { return tribeData; }

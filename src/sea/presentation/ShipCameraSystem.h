@@ -23,8 +23,6 @@ public:
     void RepositionCameraToPlayerShip();
     void RepositionCameraToShip(const Ref<GameEntity>& ship);
 
-    Ref<GameEntity> FollowedShip() const { return followZoneObject; }
-
     /// While set, the tutorial holds the camera and it does not follow the ship.
     bool disable = false;
 

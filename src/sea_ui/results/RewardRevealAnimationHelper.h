@@ -29,8 +29,6 @@ public:
     void StopPlayAnimationRoutine();
     void StopRoutines() { StopPlayAnimationRoutine(); }
 
-    bool IsAnimationSkipped() const { return isAnimationSkipped; }
-
 private:
     Routine WaitThenAdvance(Action<bool> onPlayAnimation);
     float WaitSeconds();

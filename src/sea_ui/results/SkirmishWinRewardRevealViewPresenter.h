@@ -40,10 +40,6 @@ public:
     void StopRoutines();
     void Reset();
 
-    int FinalSoftCurrencyAmount() const { return finalSoftCurrencyAmount; }
-    int FinalHardCurrencyAmount() const { return finalHardCurrencyAmount; }
-    int FinalReputationAmount() const { return finalReputationAmount; }
-
     Event<> onRewardRevealed;
 
 private:

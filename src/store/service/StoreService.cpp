@@ -30,7 +30,7 @@ StoreService::StoreService()
     : AbstractService("Orvanto.Framework.Services.StoreService"), applicationHelper(MakeRef<ApplicationHelper>()) {}
 
 void StoreService::Awake() {
-    storeAdapter = adapterFactory ? adapterFactory() : Ref<IStoreAdapter>(MakeRef<EngineStoreAdapter>());
+    storeAdapter = MakeRef<EngineStoreAdapter>();
     pendingPurchases.clear();
     preInitializationPurchaseCompleteList.clear();
 }

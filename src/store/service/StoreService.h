@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <list>
 #include <memory>
 
@@ -60,8 +59,6 @@ public:
         bool InOFACCheck() const { return state == PurchaseState::OFACCheck; }
     };
 
-    using AdapterFactory = std::function<Ref<IStoreAdapter>()>;
-
     StoreService();
 
     void Awake() override;
@@ -79,8 +76,7 @@ public:
     void ClearListeners() override;
     std::optional<ReceiptObject> ParseReceiptObject(const std::string& storeReceiptData) const override;
 
-    /// For tests: where adapters come from at awake, and how the network is read.
-    void SetAdapterFactory(AdapterFactory factory) { adapterFactory = std::move(factory); }
+    /// For tests: how the network is read.
     void SetApplicationHelper(Ref<IApplicationHelper> helper) { applicationHelper = std::move(helper); }
     const std::list<PendingPurchase>& PendingPurchases() const { return pendingPurchases; }
 
@@ -104,7 +100,6 @@ private:
     std::vector<std::string> preInitializationPurchaseCompleteList;
     FieldsSetter customServerRevenueEventFieldsSetter;
     Ref<IApplicationHelper> applicationHelper;
-    AdapterFactory adapterFactory;
 };
 
 }  // namespace brinehold

@@ -52,20 +52,4 @@ SqliteField::SqliteField(std::string name, SqliteFieldType type, Variant value)
 SqliteField::SqliteField(std::string name, std::string_view nativeType, Variant value)
     : SqliteField(std::move(name), FromSqliteNativeType(nativeType), std::move(value)) {}
 
-SqliteField SqliteField::Converted() const {
-    if (value.IsNull()) {
-        return *this;
-    }
-    switch (type) {
-        case SqliteFieldType::Int:
-            return {name, type, GetIntValue()};
-        case SqliteFieldType::Float:
-            return {name, type, GetFloatValue()};
-        case SqliteFieldType::String:
-            return {name, type, GetStringValue()};
-        default:
-            return *this;
-    }
-}
-
 }  // namespace brinehold

@@ -24,9 +24,6 @@ struct SqliteField {
     SqliteField(std::string name, SqliteFieldType type, Variant value = {});
     SqliteField(std::string name, std::string_view nativeType, Variant value = {});
 
-    /// A copy whose value has the C++ type that belongs to the field's type.
-    SqliteField Converted() const;
-
     std::string GetStringValue() const { return value.ToString(); }
     int GetIntValue() const { return value.As<int>(); }
     float GetFloatValue() const { return value.As<float>(); }

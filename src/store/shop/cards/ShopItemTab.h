@@ -46,7 +46,6 @@ public:
 
     int SlotIndex() const override;
     Node& ShopItemTabSceneObject() const override { return GetNode(); }
-    int AmountLeft() const { return amount; }
 
 private:
     void Awake() override;
