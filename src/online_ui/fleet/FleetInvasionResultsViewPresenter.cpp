@@ -8,7 +8,6 @@
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProfileData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
-#include "entities/factory/FactoryGUI.h"
 #include "entities/floating/NumberCounter.h"
 #include "island/grid/SceneSystem.h"
 #include "island/loading/LevelLoaderSystem.h"
@@ -17,6 +16,7 @@
 #include "online_ui/fleet/FleetScreens.h"
 #include "platform/async/Waits.h"
 #include "platform/core/Format.h"
+#include "ui/gui/BattleResultPanels.h"
 #include "ui/gui/GUIService.h"
 #include "ui/player_level/PlayerName.h"
 
@@ -29,9 +29,7 @@ void FleetInvasionResultsViewPresenter::Awake() {
 }
 
 void FleetInvasionResultsViewPresenter::OnEnable() {
-    GameTimeSystem::Stop();
-    // The numbers of the last hits would float above the result.
-    Injected<FactoryGUI>()->HideFloatingTexts();
+    HoldTheBattleForItsResult();
 }
 
 void FleetInvasionResultsViewPresenter::OnDisable() {

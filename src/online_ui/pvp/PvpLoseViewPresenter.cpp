@@ -7,11 +7,11 @@
 #include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
-#include "entities/factory/FactoryGUI.h"
 #include "island/loading/LevelLoaderSystem.h"
 #include "online_ui/pvp/PvpRankChangePanelViewPresenter.h"
 #include "platform/core/Format.h"
 #include "platform/scene/templates/ScriptRegistry.h"
+#include "ui/gui/BattleResultPanels.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {
@@ -30,9 +30,7 @@ void PvpLoseViewPresenter::Awake() {
 }
 
 void PvpLoseViewPresenter::OnEnable() {
-    GameTimeSystem::Stop();
-    // The numbers of the last hits would float above the result.
-    Injected<FactoryGUI>()->HideFloatingTexts();
+    HoldTheBattleForItsResult();
 }
 
 void PvpLoseViewPresenter::OnDisable() {

@@ -13,7 +13,6 @@
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/factory/EntityFactory.h"
-#include "entities/factory/FactoryGUI.h"
 #include "online_ui/pvp/PvpLoseViewPresenter.h"
 #include "online_ui/pvp/PvpRankChangePanelViewPresenter.h"
 #include "online_ui/pvp/PvpRewardHelper.h"
@@ -22,6 +21,7 @@
 #include "platform/render/world/Camera.h"
 #include "platform/scene/animation/Animator.h"
 #include "platform/scene/templates/ScriptRegistry.h"
+#include "ui/gui/BattleResultPanels.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {
@@ -30,9 +30,7 @@ REGISTER_SCRIPT(PvpWinViewPresenter);
 REGISTER_SCRIPT(PvpWinContentViewPresenter);
 
 void PvpWinViewPresenter::OnEnable() {
-    GameTimeSystem::Stop();
-    // The numbers of the last hits would float above the result.
-    Injected<FactoryGUI>()->HideFloatingTexts();
+    HoldTheBattleForItsResult();
 }
 
 void PvpWinViewPresenter::OnDisable() {

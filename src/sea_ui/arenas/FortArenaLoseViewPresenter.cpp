@@ -5,10 +5,10 @@
 #include "commands/logic/IGameServices.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
-#include "entities/factory/FactoryGUI.h"
 #include "island/travel/LoaderService.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/controls/Button.h"
+#include "ui/gui/BattleResultPanels.h"
 
 namespace brinehold {
 namespace {
@@ -20,9 +20,7 @@ constexpr char Defeat[] = "defeat";
 REGISTER_SCRIPT(FortArenaLoseViewPresenter);
 
 void FortArenaLoseViewPresenter::OnEnable() {
-    GameTimeSystem::Stop();
-    // The numbers of the last hits would float above the result.
-    Injected<FactoryGUI>()->HideFloatingTexts();
+    HoldTheBattleForItsResult();
 }
 
 void FortArenaLoseViewPresenter::OnDisable() {

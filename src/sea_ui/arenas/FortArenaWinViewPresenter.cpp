@@ -9,12 +9,12 @@
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
-#include "entities/factory/FactoryGUI.h"
 #include "island/travel/LoaderService.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Slider.h"
+#include "ui/gui/BattleResultPanels.h"
 
 namespace brinehold {
 namespace {
@@ -30,9 +30,7 @@ void FortArenaWinViewPresenter::Awake() {
 }
 
 void FortArenaWinViewPresenter::OnEnable() {
-    GameTimeSystem::Stop();
-    // The numbers of the last hits would float above the result.
-    Injected<FactoryGUI>()->HideFloatingTexts();
+    HoldTheBattleForItsResult();
 }
 
 void FortArenaWinViewPresenter::OnDisable() {

@@ -8,12 +8,12 @@
 #include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
-#include "entities/factory/FactoryGUI.h"
 #include "island/loading/LevelLoaderSystem.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/controls/Button.h"
 #include "sea_ui/results/ChapterSkirmishVictoryViewPresenter.h"
 #include "store/shop/ShopItemPanelSystem.h"
+#include "ui/gui/BattleResultPanels.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {
@@ -33,9 +33,7 @@ void SkirmishLoseViewPresenter::Awake() {
 }
 
 void SkirmishLoseViewPresenter::OnEnable() {
-    GameTimeSystem::Stop();
-    // The numbers of the last hits would float above the result.
-    Injected<FactoryGUI>()->HideFloatingTexts();
+    HoldTheBattleForItsResult();
 }
 
 void SkirmishLoseViewPresenter::OnDisable() {

@@ -40,7 +40,6 @@
 #include "entities/GameEntity.h"
 #include "entities/components/AllComponents.h"
 #include "entities/factory/EntityFactory.h"
-#include "entities/factory/FactoryGUI.h"
 #include "island/crew/CrewService.h"
 #include "island/grid/SceneSystem.h"
 #include "island/loading/LevelLoaderSystem.h"
@@ -59,6 +58,7 @@
 #include "sea_ui/results/RewardTabViewPresenter.h"
 #include "sea_ui/results/SkirmishWinRewardRevealViewPresenter.h"
 #include "sea_ui/results/SkirmishWinVictoryBannerViewPresenter.h"
+#include "ui/gui/BattleResultPanels.h"
 #include "ui/gui/GUIService.h"
 #include "ui/terms/General.h"
 
@@ -83,9 +83,7 @@ void SkirmishWinViewPresenter::Awake() {
 }
 
 void SkirmishWinViewPresenter::OnEnable() {
-    GameTimeSystem::Stop();
-    // The numbers of the last hits would float above the result.
-    Injected<FactoryGUI>()->HideFloatingTexts();
+    HoldTheBattleForItsResult();
     zoneGestureService->AddTouchHandler(this);
     skirmishWinRewardRevealViewPresenter->onRewardRevealed.Add(this, [this] { RewardRevealed(); });
 }
