@@ -63,12 +63,7 @@ void TribalWonderHUD::DisableAllComponents(bool disableHints) {
 }
 
 void TribalWonderHUD::RemoveRewards() {
-    for (const Handle<QuestRewardViewPresenter>& cell : questRewardViewPresenters) {
-        if (cell) {
-            cell->GetNode().SetActive(false);
-        }
-    }
-    questRewardViewPresenters.clear();
+    GameUtils::ReleaseComponents(questRewardViewPresenters);
 }
 
 void TribalWonderHUD::ShowRewards() {

@@ -347,14 +347,7 @@ void LockedObjectPanelViewPresenter::CleanUp() {
     gridObjectData = nullptr;
     lockedGridObjectData = nullptr;
     speedUpTypeDetails = nullptr;
-    const auto release = [](auto& cards) {
-        for (const auto& card : cards) {
-            if (card) {
-                card->GetNode().SetActive(false);
-            }
-        }
-        cards.clear();
-    };
+    const auto release = [](auto& cards) { GameUtils::ReleaseComponents(cards); };
     release(equipmentChestContentViewPresenters);
     release(crewChestContentViewPresenters);
     release(chestContentViewPresenters);

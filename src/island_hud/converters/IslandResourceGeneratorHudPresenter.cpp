@@ -46,12 +46,7 @@ void IslandResourceGeneratorHudPresenter::CleanUp() {
 }
 
 void IslandResourceGeneratorHudPresenter::ReleaseStatRows() {
-    for (const Handle<EquipmentUpgradeStatViewPresenter>& row : equipmentUpgradeStatViewPresenters) {
-        if (row) {
-            row->GetNode().SetActive(false);
-        }
-    }
-    equipmentUpgradeStatViewPresenters.clear();
+    GameUtils::ReleaseComponents(equipmentUpgradeStatViewPresenters);
 }
 
 void IslandResourceGeneratorHudPresenter::RebuildLayout() {

@@ -80,12 +80,7 @@ void EquipmentHudPresenter::CleanUp() {
 }
 
 void EquipmentHudPresenter::ReleaseRows() {
-    for (const Handle<EquipmentUpgradeStatViewPresenter>& row : equipmentUpgradeStatViewPresenters) {
-        if (row) {
-            row->GetNode().SetActive(false);
-        }
-    }
-    equipmentUpgradeStatViewPresenters.clear();
+    GameUtils::ReleaseComponents(equipmentUpgradeStatViewPresenters);
 }
 
 void EquipmentHudPresenter::RebuildLayout() {

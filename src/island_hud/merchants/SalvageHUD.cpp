@@ -112,12 +112,7 @@ void SalvageHUD::BuildOffer() {
 
 void SalvageHUD::CleanUpVisuals() {
     ShowConfirmationState(false);
-    for (const Handle<QuestRewardViewPresenter>& cell : spawnedSalvageResults) {
-        if (cell) {
-            cell->GetNode().SetActive(false);
-        }
-    }
-    spawnedSalvageResults.clear();
+    GameUtils::ReleaseComponents(spawnedSalvageResults);
 }
 
 void SalvageHUD::ShowConfirmationState(bool confirming) {

@@ -132,12 +132,7 @@ Ref<Sprite> TradeFleetHUD::SpriteOf(const std::string& id, bool isType) const {
 }
 
 void TradeFleetHUD::ReleaseRows() {
-    for (const Handle<Node>& row : createdItemsCache) {
-        if (row) {
-            row->SetActive(false);
-        }
-    }
-    createdItemsCache.clear();
+    GameUtils::ReleaseComponents(createdItemsCache);
 }
 
 void TradeFleetHUD::Refresh() {

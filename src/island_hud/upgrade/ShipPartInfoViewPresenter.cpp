@@ -67,12 +67,7 @@ void ShipPartInfoViewPresenter::Setup(const ObjectDataComponent& objectData, con
 
 void ShipPartInfoViewPresenter::Close() {
     guiService->ClosePanelView(Constants::PANEL_ID_SHIP_PART_INFO_PANEL, false);
-    for (const Handle<UpgradedStatComponentViewPresenter>& row : statPresenters) {
-        if (row) {
-            row->GetNode().SetActive(false);
-        }
-    }
-    statPresenters.clear();
+    GameUtils::ReleaseComponents(statPresenters);
 }
 
 }  // namespace brinehold

@@ -48,12 +48,7 @@ void QuestsTaskComponentViewPresenter::Awake() {
 
 void QuestsTaskComponentViewPresenter::Cleanup() {
     toolTipParent->SetActive(false);
-    for (const Handle<QuestRewardViewPresenter>& cell : questRewardViewPresenters) {
-        if (cell) {
-            cell->SetActive(false);
-        }
-    }
-    questRewardViewPresenters.clear();
+    GameUtils::ReleaseComponents(questRewardViewPresenters);
 }
 
 void QuestsTaskComponentViewPresenter::Setup(const Ref<RuntimeChapterData>& chapter,

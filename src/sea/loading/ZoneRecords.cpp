@@ -22,6 +22,7 @@
 #include "entities/factory/EntityFactory.h"
 #include "island/persistence/LevelPersistentSystem.h"
 #include "island/persistence/RuntimeLevelDataService.h"
+#include "platform/core/Maths.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
 #include "sea/loading/ZoneLevelObjectsLoaderSystem.h"
@@ -45,7 +46,7 @@ int WholeCycles(float elapsed, float maxTime) {
 }
 
 Vector3 RandomDirection() {
-    const float angle = Random::Range(0.0f, 6.2831853f);
+    const float angle = Random::Range(0.0f, 2 * Maths::Pi);
     const float length = std::sqrt(Random::Value());
     const Vector3 point{length * std::cos(angle), 0, length * std::sin(angle)};
     const float size = std::sqrt(point.x * point.x + point.z * point.z);

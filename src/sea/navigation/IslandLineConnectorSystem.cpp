@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "app/base/Constants.h"
+#include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/components/AllComponents.h"
 #include "entities/factory/FactoryPool.h"
+#include "platform/core/Maths.h"
 #include "platform/render/world/SpriteRenderer.h"
 #include "platform/scene/Node.h"
 
@@ -18,7 +20,6 @@ namespace {
 
 /// The connector's mesh is this much shorter than one unit of scale.
 constexpr float LengthScale = 3.1f;
-constexpr float DegreesPerRadian = 57.2957795f;
 
 constexpr Matcher Stops = GameMatcher::AllOf(GameMatcher::View, GameMatcher::ObjectData)
                               .AnyOf(GameMatcher::ZoneIsland, GameMatcher::ZoneCamp, GameMatcher::Stronghold);
@@ -31,12 +32,7 @@ void IslandLineConnectorSystem::RebuildLines() {
 }
 
 void IslandLineConnectorSystem::DisableAllLineConnectors() {
-    for (const Handle<Node>& line : lineConnectors) {
-        if (line) {
-            line->SetActive(false);
-        }
-    }
-    lineConnectors.clear();
+    GameUtils::ReleaseComponents(lineConnectors);
 }
 
 void IslandLineConnectorSystem::BuildLines() {
@@ -59,7 +55,7 @@ void IslandLineConnectorSystem::BuildLines() {
         line->SetActive(true);
         line->SetPosition({(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2});
         // Turn about the vertical so that the local -x axis runs from `from` to `to`.
-        line->SetEulerAngles({0, std::atan2(dz, -dx) * DegreesPerRadian, 0});
+        line->SetEulerAngles({0, std::atan2(dz, -dx) * Maths::Rad2Deg, 0});
         const Vector3 scale = line->LocalScale();
         line->SetLocalScale({LengthScale * length, scale.y, scale.z});
         // The stretch would draw one chevron from island to island, as thin as a thread; a row of them is a route.

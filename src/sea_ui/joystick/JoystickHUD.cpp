@@ -3,16 +3,11 @@
 #include <cmath>
 
 #include "data/records/config/GameConfig.h"
+#include "platform/core/Maths.h"
 
 namespace brinehold {
 
 REGISTER_SCRIPT(JoystickHUD);
-
-namespace {
-
-constexpr float DegreesPerRadian = 57.29578f;
-
-}  // namespace
 
 void JoystickHUD::InitialiseJoystick(const Ref<GameConfig>& gameConfig) {
     showJoystick = gameConfig->showJoystick;
@@ -42,7 +37,7 @@ void JoystickHUD::UpdatePos(Vector3 joystickCenterPos, Vector3 joystickFingerPos
 }
 
 float JoystickHUD::GetDirectionAngle(Vector3 startPosition, Vector3 endPosition) {
-    return std::atan2(endPosition.y - startPosition.y, endPosition.x - startPosition.x) * DegreesPerRadian;
+    return std::atan2(endPosition.y - startPosition.y, endPosition.x - startPosition.x) * Maths::Rad2Deg;
 }
 
 }  // namespace brinehold

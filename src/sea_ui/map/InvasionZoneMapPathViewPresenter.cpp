@@ -9,16 +9,10 @@ namespace brinehold {
 
 REGISTER_SCRIPT(InvasionZoneMapPathViewPresenter);
 
-namespace {
-
-constexpr float DegreesPerRadian = 57.29578f;
-
-}  // namespace
-
 float InvasionZoneMapPathViewPresenter::SignedAngleFromUp(Vector2 direction) {
     const float lengths = std::sqrt(direction.x * direction.x + direction.y * direction.y);
     const float unsignedAngle =
-        lengths < 1e-15f ? 0 : std::acos(Maths::Clamp(direction.y / lengths, -1, 1)) * DegreesPerRadian;
+        lengths < 1e-15f ? 0 : std::acos(Maths::Clamp(direction.y / lengths, -1, 1)) * Maths::Rad2Deg;
     return -direction.x >= 0 ? unsignedAngle : -unsignedAngle;
 }
 

@@ -39,6 +39,7 @@
 #include "island/selection/ObjectSelectorHUDSystem.h"
 #include "online/pvp/PvpService.h"
 #include "platform/async/Waits.h"
+#include "platform/core/Maths.h"
 #include "platform/scene/animation/Tweens.h"
 #include "progression/tutorial/TutorialActionHandlerSystem.h"
 #include "progression/tutorial/TutorialService.h"
@@ -62,7 +63,6 @@ REGISTER_SCRIPT(ZoneMapViewPresenter);
 namespace {
 
 constexpr char PanelReadyTrigger[] = "zoneMapPanelReady";
-constexpr float DegreesPerRadian = 57.29578f;
 
 Vector2 Flat(Vector3 point) {
     return {point.x, point.y};
@@ -195,12 +195,7 @@ void ZoneMapViewPresenter::ReleaseLayout() {
             icon->SetActive(false);
         }
     }
-    for (const Handle<InvasionZoneMapPathViewPresenter>& path : InvasionZoneMapPathViewPresenters) {
-        if (path) {
-            path->GetNode().SetActive(false);
-        }
-    }
-    InvasionZoneMapPathViewPresenters.clear();
+    GameUtils::ReleaseComponents(InvasionZoneMapPathViewPresenters);
     mapIcons.clear();
     entitiesIconsRectTransforms.clear();
     islandViewPresenters.clear();
@@ -423,7 +418,7 @@ void ZoneMapViewPresenter::LeadConvoy(const Handle<Node>& icon, const Ref<Runtim
 
 ZoneMapViewPresenter::LootPush ZoneMapViewPresenter::LootPushOffIsland(Vector2 apart, Rect island, Rect icon) {
     const Vector2 direction = apart.Magnitude() <= 1e-5f ? Vector2{} : apart * (1 / apart.Magnitude());
-    const float degrees = std::atan2(direction.y, direction.x) * DegreesPerRadian;
+    const float degrees = std::atan2(direction.y, direction.x) * Maths::Rad2Deg;
     // The edge point is already taken from the island's middle.
     return {direction, RectUtils::RadialRectIntersection(degrees, island), icon.Center() - island.Center()};
 }

@@ -57,12 +57,7 @@ float OpponentHpFraction(const GameEntity& entity) {
 }
 
 void DestroyWeaponSlots(std::vector<Handle<ReloadSlotHUD>>& slots) {
-    for (const Handle<ReloadSlotHUD>& slot : slots) {
-        if (slot) {
-            slot->SetActive(false);
-        }
-    }
-    slots.clear();
+    GameUtils::ReleaseComponents(slots);
 }
 
 void BuildReloadSlots(DataProviderSystem& data, const GameEntity& entity, const Handle<Node>& parent,
