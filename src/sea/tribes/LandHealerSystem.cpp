@@ -22,6 +22,7 @@
 #include "island/loading/GridLevelObjectsLoaderSystem.h"
 #include "island/maps/TILED_DataProvider.h"
 #include "island/persistence/RuntimeLevelDataService.h"
+#include "platform/core/Lists.h"
 #include "sea/loading/ZoneLevelObjectsLoaderSystem.h"
 #include "ui/binding/DataBindingService.h"
 
@@ -31,11 +32,6 @@ namespace {
 
 /// Two saved positions name the same spawner cell when they lie this close.
 constexpr float SameCellDistance = 0.01f;
-
-template <class T>
-bool Contains(const std::vector<T>& list, const T& value) {
-    return std::ranges::find(list, value) != list.end();
-}
 
 }  // namespace
 
@@ -59,7 +55,7 @@ void LandHealerSystem::Receive(const std::string&, const std::string& levelId) {
 
 void LandHealerSystem::Execute() {
     const auto& discovered = runtimeProgressionDataService->GetRuntimeProgressionData()->discoveredItems;
-    if (!Contains(discovered, std::string(Constants::OBJECT_ID_LAND_HEALER_0))) {
+    if (!Lists::Contains(discovered, std::string(Constants::OBJECT_ID_LAND_HEALER_0))) {
         return;
     }
     const Ref<GameConfig> config = dataProviderSystem->GetGameConfig();
@@ -72,7 +68,7 @@ void LandHealerSystem::Execute() {
         return;
     }
     const auto& visitedZones = runtimeProgressionDataService->GetRuntimeProgressionData()->visitedZoneLevels;
-    if (Contains(visitedZones, config->landHealingZone)) {
+    if (Lists::Contains(visitedZones, config->landHealingZone)) {
         SpawnHealer();
     }
 }
