@@ -1,7 +1,5 @@
 #include "online_ui/pvp/PvpEquipmentCardViewPresenter.h"
 
-#include <algorithm>
-
 #include "analytics/AnalyticTracker.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "data/queries/DataProviderSystem.h"
@@ -95,13 +93,8 @@ void PvpEquipmentCardViewPresenter::SetupBack(const Ref<RuntimeShipEquipmentData
         return;
     }
     if (runtimeShipDataService->IsNewEquipment(shipEquipmentData)) {
-        auto& news = runtimeShipDataService->GetRuntimeShipData()->NewEquipments;
-        const auto found = std::ranges::find_if(news, [this](const Ref<RuntimeShipEquipmentData>& entry) {
-            return entry->Id == shipEquipmentData->Id && entry->UniqueId == shipEquipmentData->UniqueId;
-        });
-        if (found != news.end()) {
-            news.erase(found);
-        }
+        EquipmentCardViewPresenter::ForgetNew(runtimeShipDataService->GetRuntimeShipData()->NewEquipments,
+                                              *shipEquipmentData);
     }
     if (equipmentData && statsContainer) {
         EquipmentStatViewPresenter::AddRows(statRows, statsContainer, *dataProviderSystem, *equipmentData,

@@ -71,13 +71,8 @@ void PvpFigureheadCardViewPresenter::SetupBack(const Ref<RuntimeShipEquipmentDat
         return;
     }
     if (runtimeShipDataService->IsNewFigurehead(shipEquipmentData)) {
-        auto& news = runtimeShipDataService->GetRuntimeShipData()->NewFigureheads;
-        const auto found = std::ranges::find_if(news, [this](const Ref<RuntimeShipEquipmentData>& entry) {
-            return entry->Id == shipEquipmentData->Id && entry->UniqueId == shipEquipmentData->UniqueId;
-        });
-        if (found != news.end()) {
-            news.erase(found);
-        }
+        EquipmentCardViewPresenter::ForgetNew(runtimeShipDataService->GetRuntimeShipData()->NewFigureheads,
+                                              *shipEquipmentData);
     }
     const float damage = figureheadData ? figureheadData->bonusDamage : 0;
     const float resistance = figureheadData ? figureheadData->bonusResistance : 0;
