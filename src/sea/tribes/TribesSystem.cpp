@@ -367,6 +367,10 @@ std::optional<TribesSystem::Voyage> TribesSystem::ChooseVoyage(std::vector<Islan
                                                   config->tribesIslandInvadedReputationPoints);
         }
     }
+    if (origin.zoneLayerId.empty()) {
+        ErrorReporting::RecordException("Island with unassigned zoneLayer.",
+                                        "Island " + origin.zoneObjectId + " has no zoneLayer assigned!");
+    }
     const auto offset = static_cast<float>(config->tribesInvasionOriginOffset);
     return Voyage{.origin = origin,
                   .destination = destination,
@@ -386,10 +390,6 @@ bool TribesSystem::SpawnInZone(const Ref<TribeData>& tribe) {
     const std::optional<Voyage> voyage = ChooseVoyage(std::move(candidates), tribe, true);
     if (!voyage) {
         return Fail();
-    }
-    if (voyage->origin.zoneLayerId.empty()) {
-        ErrorReporting::RecordException("Island with unassigned zoneLayer.",
-                                        "Island " + voyage->origin.zoneObjectId + " has no zoneLayer assigned!");
     }
     const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
     const Ref<GameEntity> convoy = entityFactory->CreateZoneObject(tribe->zoneObjectId, player->currentZoneLevelId,
@@ -438,10 +438,6 @@ bool TribesSystem::SpawnInRuntimeZone(const Ref<TribeData>& tribe) {
     const std::optional<Voyage> voyage = ChooseVoyage(std::move(candidates), tribe, false);
     if (!voyage) {
         return Fail();
-    }
-    if (voyage->origin.zoneLayerId.empty()) {
-        ErrorReporting::RecordException("Island with unassigned zoneLayer.",
-                                        "Island " + voyage->origin.zoneObjectId + " has no zoneLayer assigned!");
     }
     const Ref<GameEntity> convoy =
         entityFactory->CreateZoneObject(tribe->zoneObjectId, zoneId, voyage->origin.zoneLayerId, voyage->start, true);

@@ -75,6 +75,7 @@ private:
 
     bool SpawnInZone(const Ref<TribeData>& tribe);
     bool SpawnInRuntimeZone(const Ref<TribeData>& tribe);
+    /// Reports an origin that belongs to no layer of the zone, which the convoy then leaves from all the same.
     std::optional<Voyage> ChooseVoyage(std::vector<Island> candidates, const Ref<TribeData>& tribe, bool live);
     bool IsFortIsland(const Island& island);
     bool SharesSpecialty(const Island& island, const Ref<TribeData>& tribe);
