@@ -8,9 +8,13 @@
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "entities/GameEntity.h"
+#include "entities/cameras/CameraService.h"
+#include "entities/views/FingerSlide.h"
 #include "island/grid/SceneSystem.h"
 #include "island/mail/MailBoxSystem.h"
 #include "platform/core/Lists.h"
+#include "platform/render/world/Camera.h"
+#include "platform/scene/Scene.h"
 #include "progression/tutorial/TutorialService.h"
 #include "support/IslandTest.h"
 
@@ -57,6 +61,18 @@ protected:
             Drag(log, Find("ship_0"));
         }
         ASSERT_TRUE(Find("ship_1"));
+    }
+
+    /// The log that the sliding finger lands on, or none when it lands where no log lies.
+    Ref<GameEntity> LogUnderTheFinger() {
+        const Vector2 start = Scene::Find("finger_slider")->GetScript<FingerSlide>()->Points().at(0);
+        for (const Ref<GameEntity>& log : Get<SceneSystem>().GetAllEntitiesWithObjectId("wood_0")) {
+            const Vector3 at = Get<CameraService>().activeCamera()->WorldToScreenPoint(log->position());
+            if (Vector2::Distance({at.x, at.y}, start) < 8) {
+                return log;
+            }
+        }
+        return nullptr;
     }
 
     Ref<RuntimeChapterData> Main() {
@@ -114,6 +130,23 @@ TEST_F(TutorialJourney, FollowingTheFingerMergesFillsTheFirstOrderAndCollectsThe
     EXPECT_TRUE(Get<DataProviderSystem>().IsTutorialComplete("merge_and_order"));
     EXPECT_TRUE(Get<DataProviderSystem>().IsTutorialComplete("collect_chapter_A"));
     player.WaitFor(Hint);
+}
+
+TEST_F(TutorialJourney, EachLogFedMovesTheFingerOnToALogThatIsStillThere) {
+    WatchTheStory();
+    ReadTheBubble("interactiveDialog");
+    MergeWhatTheFingerShows();
+    player.WaitFor("finger_slider");
+    Drag(Find("wood_1"), Find("ship_0"));
+    for (int fed = 0; fed < 2 && Find("ship_0"); ++fed) {
+        player.Wait(0.2);
+        ASSERT_TRUE(player.Sees("finger_slider"));
+        const Ref<GameEntity> log = LogUnderTheFinger();
+        ASSERT_TRUE(log) << "after " << fed << " single logs, the finger starts where none lies";
+        Drag(log, Find("ship_0"));
+    }
+    player.WaitUntil("the raft to sail", [&] { return static_cast<bool>(Find("ship_1")); });
+    player.WaitUntilGone("finger_slider");
 }
 
 TEST_F(TutorialJourney, ARestartInTheMiddleRepeatsNoRewardAndLocksNothing) {

@@ -10,6 +10,7 @@
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/StrongholdData.h"
 #include "data/records/config/GameConfig.h"
+#include "data/records/economy/DepotData.h"
 #include "data/records/enums/TutorialDialogType.h"
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
@@ -27,6 +28,7 @@
 #include "entities/factory/EntityFactory.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/core/Variant.h"
+#include "platform/scene/Scene.h"
 #include "platform/widgets/Localization.h"
 #include "support/GameTest.h"
 #include "ui/binding/DataBindingService.h"
@@ -177,9 +179,36 @@ TEST_F(PlayerHudTest, TheMapButtonLeadsToTheMap) {
     player.WaitUntil("the map", [&] { return gui.CurrentStateId() == Constants::GUI_STATE_ID_WORLD_PANEL; });
 }
 
+TEST_F(PlayerHudTest, TokensAndPlansShowFromTheLevelsThatOpenDuelsAndDepots) {
+    const Ref<GameConfig> config = Get<DataProviderSystem>().GetGameConfig();
+    const int depots = Get<DataProviderSystem>().GetDepotData(0)->PirateLevelUnlock;
+    ASSERT_LT(depots, config->pvpPirateLevelUnlock) << "the cases below expect depots to open first";
+    const Ref<RuntimeCurrencyData> purse = Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData();
+    struct Case {
+        int level;
+        bool tokens;
+        bool plans;
+    };
+    for (const Case& at : {Case{0, false, false}, Case{depots, false, true},
+                           Case{config->pvpPirateLevelUnlock, true, true}, Case{1, false, false}}) {
+        Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = at.level;
+        purse->battleTokensCurrency = at.level % config->pvpMaxBattleTokens;
+        player.Step(2);
+        EXPECT_EQ(player.Sees("battle_tokens/amount"), at.tokens) << "at level " << at.level;
+        EXPECT_EQ(player.Sees("plans/amount"), at.plans) << "at level " << at.level;
+        // Unseen, the counter keeps its place and goes on counting, for what flies to it or reads it.
+        EXPECT_TRUE(Scene::Find("battle_tokens")->ActiveInHierarchy());
+        EXPECT_EQ(Bound(Constants::DATABINDING_BATTLE_TOKENS),
+                  fmt::format("{}/{}", purse->battleTokensCurrency, config->pvpMaxBattleTokens));
+    }
+}
+
 TEST_F(PlayerHudTest, TheTokenTimerRunsOnlyWhileTokensAreMissing) {
     const Ref<RuntimeCurrencyData> purse = Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData();
     const int most = Get<DataProviderSystem>().GetGameConfig()->pvpMaxBattleTokens;
+    Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel =
+        Get<DataProviderSystem>().GetGameConfig()->pvpPirateLevelUnlock;
+    player.Step();
     for (const auto& [tokens, timer] : {std::pair(most - 1, "02m"), std::pair(most, "")}) {
         purse->battleTokensCurrency = tokens;
         purse->battleTokensRechargeTimeLeft = 150;

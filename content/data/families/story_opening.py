@@ -43,7 +43,9 @@ TASKS = {
                      "They lurk at the bottom right of the Shallows. Sail close and your gun does the rest."),
     "fish_out_crates": ("CollectInZoneType", 2, "resource_ship_loot", "icon_map", "Fish out two crates",
                         "Sail over a floating crate to haul it aboard."),
-    "build_sloop": ("ReachShipLevel", 2, "", "icon_ship", "Build the sloop", "Wren needs logs and rope for it."),
+    # A task on the ship's level counts that level, so the title names it: the sloop is the ship at level 2.
+    "build_sloop": ("ReachShipLevel", 2, "", "icon_ship", "Ship level 2: build the sloop",
+                    "Feed the dinghy logs and rope, and Wren builds her into a sloop."),
     "reach_brinehold": ("VisitIsland", 1, "camp_island_level", "icon_map", "Sail to Brinehold",
                         "The old port lies across the Brine Sea. The first crossing is free."),
 }
@@ -74,10 +76,11 @@ def define_opening(content):
     tutorial_step(content, "merge_and_order", 1, "merge_wood_1", "Drag a log onto its twin. Two of a kind make one better.",
          awakeActions=["slideFinger?wood_0-wood_0"], preExitActions=["disableSlideFinger"])
     # The raft takes wood only at her mast; the planks of her deck are a hold like any other cell. So the finger carries
-    # the logs just made to the mast, and the words say how much she wants, which her gauge then counts off.
+    # a log to the mast, and the words say how much she wants, which her gauge then counts off. The finger starts from
+    # a single log, which stays true while she eats: each one fed, it moves on to another that is still there.
     tutorial_step(content, "merge_and_order", 2, "order_upgrade_complete",
          "Your raft wants four logs of wood. Drag them onto her mast; Two Logs count as two.",
-         awakeActions=["slideFinger?wood_1-ship_0"], preExitActions=["disableSlideFinger"])
+         awakeActions=["slideFinger?wood_0-ship_0"], preExitActions=["disableSlideFinger"])
 
     content.add("tutorials_data", id="collect_chapter_A", trigger="complete_chapter_A", persist=True)
     # The save at once keeps the opening from being told again: its record was only staged when this one began.

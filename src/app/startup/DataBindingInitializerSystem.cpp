@@ -31,6 +31,8 @@ void DataBindingInitializerSystem::Initialize() {
     Seed<std::string>(Constants::DATABINDING_BATTLE_TOKENS);
     Seed<std::string>(Constants::DATABINDING_BATTLE_TOKENS_TIMER);
     Seed<std::string>(Constants::DATABINDING_PLANS);
+    Seed<bool>(Constants::DATABINDING_BATTLE_TOKENS_UNLOCKED);
+    Seed<bool>(Constants::DATABINDING_PLANS_UNLOCKED);
     Seed<std::string>(Constants::DATABINDING_ITEM_SHOP_REFRESH_TIME);
     Seed<bool>(Constants::DATABINDING_BANDITS_ACTIVE);
     Seed<std::string>(Constants::DATABINDING_BANDITS_TIME);

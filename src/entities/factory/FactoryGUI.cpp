@@ -156,12 +156,19 @@ void FactoryGUI::EnableFingerSlide() {
 }
 
 void FactoryGUI::SlideFingerToWorldPos(const std::vector<Vector3>& worldPos, float angle) {
-    std::vector<Vector2> points;
-    for (const Vector3& position : worldPos) {
-        const Vector3 point = ToScreen(position);
-        points.push_back({point.x, point.y});
+    if (worldPos.empty()) {
+        return;
     }
-    SlideAlong(std::move(points), angle);
+    EnableFingerSlide();
+    fingerSlider->SlideOver(worldPos, [this](Vector3 position) -> std::optional<Vector2> {
+        const Handle<Camera> camera = cameraService->activeCamera();
+        if (!camera) {
+            return std::nullopt;
+        }
+        const Vector3 point = camera->WorldToScreenPoint(position);
+        return Vector2{point.x, point.y};
+    });
+    fingerSlider->GetNode().SetLocalEulerAngles({0, 0, angle});
 }
 
 void FactoryGUI::SlideFingerToScreenPos(std::vector<Vector2> screenPos, float angle) {

@@ -12,12 +12,30 @@ constexpr float FadeSeconds = 0.2f;
 constexpr float ScaleSeconds = 0.3f;
 constexpr float MoveSeconds = 0.7f;
 constexpr float LiftedScale = 2;
+/// A camera that moves less than this leaves the slide as it is.
+constexpr float FollowPixels = 2;
 
 }  // namespace
 
 REGISTER_SCRIPT(FingerSlide);
 
 void FingerSlide::Slide(std::vector<Vector2> points) {
+    worldPos.clear();
+    project = nullptr;
+    Begin(std::move(points));
+}
+
+void FingerSlide::SlideOver(std::vector<Vector3> worldPoints, Projection toScreen) {
+    worldPos = std::move(worldPoints);
+    project = std::move(toScreen);
+    std::vector<Vector2> points = Followed();
+    if (points.empty() && !worldPos.empty()) {
+        throw InvalidOperationError("A sliding finger over the world needs a camera");
+    }
+    Begin(std::move(points));
+}
+
+void FingerSlide::Begin(std::vector<Vector2> points) {
     if (points.empty()) {
         throw ArgumentError("A sliding finger needs at least one point");
     }
@@ -25,6 +43,18 @@ void FingerSlide::Slide(std::vector<Vector2> points) {
     CancelAnimation();
     screenPos = std::move(points);
     PlayAnimation();
+}
+
+std::vector<Vector2> FingerSlide::Followed() const {
+    std::vector<Vector2> points;
+    for (const Vector3& point : worldPos) {
+        const std::optional<Vector2> onScreen = project ? project(point) : std::nullopt;
+        if (!onScreen) {
+            return {};
+        }
+        points.push_back(*onScreen);
+    }
+    return points;
 }
 
 void FingerSlide::CancelAnimation() {
@@ -38,8 +68,13 @@ void FingerSlide::Update() {
     if (Input::PointerIsDown() && start) {
         CancelAnimation();
     }
-    if (Input::PointerWentUp() && !screenPos.empty()) {
-        Slide(screenPos);
+    if (screenPos.empty() || Input::PointerIsDown()) {
+        return;
+    }
+    const std::vector<Vector2> followed = Followed();
+    const bool moved = !followed.empty() && Vector2::Distance(followed.front(), screenPos.front()) > FollowPixels;
+    if (Input::PointerWentUp() || moved) {
+        Begin(followed.empty() ? screenPos : followed);
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Vector2.h"
+#include "platform/core/Vector3.h"
 #include "platform/scene/Script.h"
 
 namespace brinehold {
@@ -11,12 +14,22 @@ namespace brinehold {
 /// again. It keeps out of the way while the player touches the screen. Its node needs a `CanvasGroup`.
 class FingerSlide : public Script {
 public:
+    /// Where a point of the world lies on the screen; empty while nothing films it.
+    using Projection = std::function<std::optional<Vector2>(Vector3)>;
+
     /// The points are screen pixels; there must be at least one.
     void Slide(std::vector<Vector2> points);
+    /// The same along points of the world, which it follows when the camera moves, so that it goes on showing the
+    /// objects and not the places where they once were on the screen.
+    void SlideOver(std::vector<Vector3> worldPoints, Projection toScreen);
     void CancelAnimation();
+    const std::vector<Vector2>& Points() const { return screenPos; }
 
 private:
     void Update() override;
+    void Begin(std::vector<Vector2> points);
+    /// The world's points as the camera now shows them; empty for a slide along screen points.
+    std::vector<Vector2> Followed() const;
     void PlayAnimation();
     void Land();
     void MoveOn();
@@ -25,6 +38,8 @@ private:
 
     Child<Node> container{this, "container"};
     std::vector<Vector2> screenPos;
+    std::vector<Vector3> worldPos;
+    Projection project;
     std::size_t index = 0;
     bool start = false;
 };

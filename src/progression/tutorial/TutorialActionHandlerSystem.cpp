@@ -10,12 +10,14 @@
 #include "app/base/messages/TutorialMessages.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "commands/logic/IGameServices.h"
+#include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/sea/LevelDetailsData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "entities/Contexts.h"
+#include "entities/GameEntity.h"
 #include "entities/audio/AudioService.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/GridComponents.h"
@@ -94,10 +96,31 @@ TutorialActionHandlerSystem::TutorialActionHandlerSystem() {
     DefineSwitches();
     DefineArgumentActions();
     EventDispatcherService<std::string>::Subscribe(this, Constants::EVENT_ENTITY_DROP_TO_CELL);
+    for (const char* gone : {Constants::EVENT_ENTITY_ORDER_USE, Constants::EVENT_ENTITY_MERGE}) {
+        EventDispatcherService<Ref<GameEntity>>::Subscribe(this, gone);
+    }
 }
 
 TutorialActionHandlerSystem::~TutorialActionHandlerSystem() {
     EventDispatcherService<std::string>::Unsubscribe(this);
+    EventDispatcherService<Ref<GameEntity>>::Unsubscribe(this);
+}
+
+void TutorialActionHandlerSystem::Receive(const std::string& /*eventId*/, const Ref<GameEntity>& /*entity*/) {
+    if (slideArgument.empty()) {
+        return;
+    }
+    // The ingredient is used up, and the merged pair removed, a frame later.
+    GameUtils::DelayedCall(this, 0, [this] { RelaySlideFinger(); });
+}
+
+void TutorialActionHandlerSystem::RelaySlideFinger() {
+    if (slideArgument.empty() || !slideStart || slideStart->isEnabled()) {
+        return;
+    }
+    const std::string argument = slideArgument;
+    factoryGUI->DisableSliderFinger();
+    SlideFinger(argument, /*relaid=*/true);
 }
 
 void TutorialActionHandlerSystem::Receive(const std::string& eventId, const std::string& value) {
@@ -200,7 +223,11 @@ void TutorialActionHandlerSystem::DefineSwitches() {
     };
     // Fingers, markers and the flow.
     s["disablePointFinger"] = [this] { factoryGUI->DisablePointerFinger(); };
-    s["disableSlideFinger"] = [this] { factoryGUI->DisableSliderFinger(); };
+    s["disableSlideFinger"] = [this] {
+        slideArgument.clear();
+        slideStart = nullptr;
+        factoryGUI->DisableSliderFinger();
+    };
     s["disablePathMarker"] = [this] { pathMarkerSystem->TearDown(); };
     s["tutorialEnded"] = [] {
         EventDispatcherService<std::string>::Dispatch(Constants::EVENT_TUTORIAL_MESSAGE,
@@ -360,7 +387,7 @@ void TutorialActionHandlerSystem::SlideFingerScreen(const std::string& argument)
     factoryGUI->SlideFingerToScreenPos(points, SlideFingerAngle);
 }
 
-void TutorialActionHandlerSystem::SlideFinger(const std::string& argument) {
+void TutorialActionHandlerSystem::SlideFinger(const std::string& argument, bool relaid) {
     // A cell type after the first ":" narrows the objects that follow down to those standing on it.
     const Parts byColon = SplitAt(argument, ':');
     const std::string filter = byColon.size() > 1 ? byColon.at(1) : "";
@@ -397,6 +424,14 @@ void TutorialActionHandlerSystem::SlideFinger(const std::string& argument) {
             break;
         }
     }
+    // Laid again, a path that has lost its start or its end would only tap, and shows nothing.
+    if (relaid && path.size() < 2) {
+        slideArgument.clear();
+        slideStart = nullptr;
+        return;
+    }
+    slideArgument = argument;
+    slideStart = taken.empty() ? nullptr : taken.front();
     factoryGUI->SlideFingerToWorldPos(path, SlideFingerAngle);
 }
 

@@ -42,7 +42,9 @@ struct RuntimePlayerData;
 /// the fingers, moves the camera, opens panels and dialogs, runs commands, sends triggers, and tells screens what to
 /// hold back. An action is a name, or a name, "?" and an argument. Each runs on its own, so one that fails is reported
 /// and the rest still run.
-class TutorialActionHandlerSystem : public TutorialActionHandler, public IEventListener<std::string> {
+class TutorialActionHandlerSystem : public TutorialActionHandler,
+                                    public IEventListener<std::string>,
+                                    public IEventListener<Ref<GameEntity>> {
 public:
     TutorialActionHandlerSystem();
     ~TutorialActionHandlerSystem() override;
@@ -54,6 +56,8 @@ public:
 
     /// Turns a drop on a cell into the trigger that names the cell's type.
     void Receive(const std::string& eventId, const std::string& value) override;
+    /// A slide whose first object has been fed to an order or merged away is laid again from what is left.
+    void Receive(const std::string& eventId, const Ref<GameEntity>& entity) override;
 
     void SetTemporalObjectToLookAt(const std::string& id) { temporalObjectToLookAt = id; }
 
@@ -78,7 +82,8 @@ private:
     void PointFinger(const std::string& argument);
     void PointFingerScreen(const std::string& argument);
     void SlideFingerScreen(const std::string& argument);
-    void SlideFinger(const std::string& argument);
+    void SlideFinger(const std::string& argument, bool relaid = false);
+    void RelaySlideFinger();
     void DrawPathInZoneTo(const std::string& argument);
     void LookAt(const std::string& argument);
     void LookAtType(const std::string& argument);
@@ -96,6 +101,9 @@ private:
     Ref<RuntimePlayerData> runtimePlayerData();
     Ref<GameConfig> gameConfig();
 
+    /// The last "slideFinger" argument while its finger shows, and the object that the slide starts from.
+    std::string slideArgument;
+    Ref<GameEntity> slideStart;
     std::unordered_map<std::string, Switch> switches;
     std::unordered_map<std::string, WithArgument> argumentActions;
 

@@ -10,8 +10,10 @@
 #include "data/records/sea/ZoneObjectData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "entities/GameEntity.h"
+#include "entities/cameras/CameraService.h"
 #include "entities/components/AllComponents.h"
 #include "platform/async/Time.h"
+#include "platform/render/world/Camera.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Localization.h"
@@ -54,6 +56,14 @@ void ShipHUD::CleanUp() {
     DestroyWeaponSlots();
 }
 
+/// Over the masthead the bar would lie across the island that she is moored beside, and under the screen's counters
+/// whenever she sails north; under her keel it hides only sea.
+void ShipHUD::HangUnderTheKeel() {
+    if (const Handle<Camera> camera = cameraService->activeCamera()) {
+        GetNode().SetPosition(camera->WorldToScreenPoint(entity->position()).WithZ(0));
+    }
+}
+
 void ShipHUD::OverrideName(const std::string& displayName) {
     name->SetText(displayName);
 }
@@ -76,6 +86,7 @@ void ShipHUD::UpdateHUD() {
     if (!entity || !entity->hasZoneObjectStats()) {
         return;
     }
+    HangUnderTheKeel();
     const ZoneObjectStatsComponent& stats = entity->zoneObjectStats();
     Container->SetActive(stats.showHealthIndicator);
     const float ratio = stats.MaxHp > 0 ? stats.Hp / stats.MaxHp : 0;

@@ -8,6 +8,7 @@
 
 namespace brinehold {
 
+class CameraService;
 class DataProviderSystem;
 class Image;
 class ReloadSlotHUD;
@@ -38,6 +39,9 @@ private:
     Child<Image> helperIcon{this, "helperIcon"};
     Child<Node> reloadSlotParent{this, "reloadSlotParent"};
 
+    void HangUnderTheKeel();
+
+    Injected<CameraService> cameraService;
     Injected<DataProviderSystem> dataProviderSystem;
     Injected<RuntimePlayerDataService> runtimePlayerDataService;
     Injected<SpriteAtlasService> spriteAtlasService;

@@ -18,6 +18,7 @@ void SetAllActive(const std::vector<Handle<Node>>& nodes, bool active) {
 
 REGISTER_SCRIPT(ButtonInteractionBindingComponent);
 REGISTER_SCRIPT(SceneObjectToggleBindingComponent);
+REGISTER_SCRIPT(CanvasGroupBindingComponent);
 REGISTER_SCRIPT(SliderBindingComponent);
 REGISTER_SCRIPT(RichTextBindingComponent);
 REGISTER_SCRIPT(PlainTextBindingComponent);
@@ -30,6 +31,11 @@ void ButtonInteractionBindingComponent::OnValueChanged(const std::string&, const
 
 void SceneObjectToggleBindingComponent::OnValueChanged(const std::string&, const bool& value) {
     component->SetActive(value);
+}
+
+void CanvasGroupBindingComponent::OnValueChanged(const std::string&, const bool& value) {
+    component->alpha = value ? 1.0f : 0.0f;
+    component->interactable = value;
 }
 
 void SliderBindingComponent::OnValueChanged(const std::string&, const float& value) {

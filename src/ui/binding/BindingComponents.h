@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
@@ -20,6 +21,13 @@ class ButtonInteractionBindingComponent : public SceneBindingComponent<Button, b
 
 /// The node shows while the value is true. It has to start shown, or it never has a first frame to bind in.
 class SceneObjectToggleBindingComponent : public SceneBindingComponent<Node, bool> {
+    void OnValueChanged(const std::string& branch, const bool& value) override;
+};
+
+/// The group is seen and answers touches while the value is true. Otherwise it is clear and does not answer, but stays
+/// active in its place and still takes the touches that land on it, so that what counts on it, flies to it or is
+/// touched around it goes on as before.
+class CanvasGroupBindingComponent : public SceneBindingComponent<CanvasGroup, bool> {
     void OnValueChanged(const std::string& branch, const bool& value) override;
 };
 

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "app/base/Constants.h"
 #include "app/base/time/TimeService.h"
 #include "commands/utilities/ConversionUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
+#include "data/records/economy/DepotData.h"
 #include "data/records/presentation/VFXData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
+#include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
 #include "entities/factory/EntityFactory.h"
 #include "entities/factory/FactoryGUI.h"
 #include "framework/scene/SceneAttachment.h"
@@ -89,6 +93,7 @@ void CurrencyPanelSystem::Initialize() {
             }
         });
     }
+    unlockedForLevel.reset();
     UpdateCurrencyHUD(true);
 }
 
@@ -102,6 +107,7 @@ void CurrencyPanelSystem::UpdateCurrencyHUD(bool force) {
         }
     }
     ShowRechargeTimer();
+    ShowUnlockedCounters();
 }
 
 void CurrencyPanelSystem::AnimateCoinsToHUD(Vector3 worldPos, int amount, int divider) {
@@ -177,6 +183,18 @@ void CurrencyPanelSystem::ShowRechargeTimer() {
     const bool recharging = currencyBattleTokens < dataProvider->GetGameConfig()->pvpMaxBattleTokens && timeLeft > 0;
     dataBinding->AddData(Constants::DATABINDING_BATTLE_TOKENS_TIMER,
                          recharging ? TimeService::GetFormattedTime(timeLeft, /*showSeconds=*/false) : "");
+}
+
+void CurrencyPanelSystem::ShowUnlockedCounters() {
+    const int level = progressionService->GetRuntimeProgressionData()->pirateLevel;
+    if (std::exchange(unlockedForLevel, level) == level) {
+        return;
+    }
+    // Plans rebuild depots, which open to the crew at a pirate level of their own.
+    const Ref<DepotData> ruin = dataProvider->GetDepotData(0);
+    dataBinding->AddData(Constants::DATABINDING_PLANS_UNLOCKED, !ruin || level >= ruin->PirateLevelUnlock);
+    dataBinding->AddData(Constants::DATABINDING_BATTLE_TOKENS_UNLOCKED,
+                         level >= dataProvider->GetGameConfig()->pvpPirateLevelUnlock);
 }
 
 void CurrencyPanelSystem::OpenGoldShop() {

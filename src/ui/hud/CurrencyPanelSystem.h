@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "data/records/enums/CurrencyType.h"
@@ -17,11 +18,14 @@ class EntityFactory;
 class FactoryGUI;
 class GUIService;
 class RuntimeCurrencyDataService;
+class RuntimeProgressionDataService;
 class ShopItemPanelSystem;
 class TutorialService;
 
 /// Runs the counters of gold, gems, plans and battle tokens. A gain flies to its counter, which is locked meanwhile and
-/// counts up as the pieces arrive. So animate first, and then add the amount to the purse.
+/// counts up as the pieces arrive. So animate first, and then add the amount to the purse. The counters of battle
+/// tokens and plans stay clear until the pirate level that opens duels and depots: they keep their place and go on
+/// counting, so that what flies to them or reads them does not depend on their being seen.
 class CurrencyPanelSystem : public IInitializeSystem, public IExecuteSystem, public IGUIController {
 public:
     void Initialize() override;
@@ -63,6 +67,7 @@ private:
     void AnimateToHUD(Vector3 worldPos, int amount, CurrencyType currencyType, int divider);
     void Show(CurrencyType currencyType, int value);
     void ShowRechargeTimer();
+    void ShowUnlockedCounters();
 
     void OpenGoldShop();
     void OpenGemShop();
@@ -73,6 +78,7 @@ private:
     Injected<DataBindingService> dataBinding;
     Injected<DataProviderSystem> dataProvider;
     Injected<RuntimeCurrencyDataService> currencyService;
+    Injected<RuntimeProgressionDataService> progressionService;
     Injected<EntityFactory> entityFactory;
     Injected<FactoryGUI> factoryGUI;
     Injected<ShopItemPanelSystem> shop;
@@ -83,6 +89,8 @@ private:
     int currentHC = 0;
     int currencyPlans = 0;
     int currencyBattleTokens = 0;
+    /// The pirate level for which the counters were last opened or closed.
+    std::optional<int> unlockedForLevel;
 };
 
 }  // namespace brinehold

@@ -20,6 +20,9 @@ inline constexpr char DATABINDING_HC[] = "game.ui.economy.hc";
 inline constexpr char DATABINDING_BATTLE_TOKENS[] = "game.ui.economy.battletokens";
 inline constexpr char DATABINDING_BATTLE_TOKENS_TIMER[] = "game.ui.economy.battletokens.timer";
 inline constexpr char DATABINDING_PLANS[] = "game.ui.economy.plans";
+/// Whether the counters of battle tokens and of plans mean anything yet: they show from the level that opens their use.
+inline constexpr char DATABINDING_BATTLE_TOKENS_UNLOCKED[] = "game.ui.economy.battletokens.unlocked";
+inline constexpr char DATABINDING_PLANS_UNLOCKED[] = "game.ui.economy.plans.unlocked";
 inline constexpr char DATABINDING_SC_CURRENCY_HUD_BUTTON[] = "game.ui.economy.sc.currency_hud.button";
 inline constexpr char DATABINDING_HC_CURRENCY_HUD_BUTTON[] = "game.ui.economy.hc.currency_hud.button";
 inline constexpr char DATABINDING_BATTLE_TOKENS_CURRENCY_HUD_BUTTON[] =
