@@ -23,6 +23,8 @@
 #include "store/purchases/IAPSystem.h"
 #include "store/shop/ShopItemPanelSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/terms/Cloud.h"
+#include "ui/terms/General.h"
 
 namespace brinehold {
 
@@ -54,10 +56,14 @@ void StarterPackViewPresenter::Setup() {
     if (iapSystem->IsStoreInitialised()) {
         FillPrices();
     } else {
+        // The prices come from the store; until they do, and if it cannot be reached, the buttons say why.
+        for (Pack* pack : {&left, &right}) {
+            pack->buyButtonLabel->SetText(ScriptLocalization::General::Loading());
+        }
         iapSystem->TryInitialiseStore([this] { FillPrices(); },
                                       [this] {
                                           for (Pack* pack : {&left, &right}) {
-                                              pack->buyButtonLabel->SetText("");
+                                              pack->buyButtonLabel->SetText(ScriptLocalization::Cloud::NoConnection());
                                               pack->buyButton->SetInteractable(false);
                                           }
                                       });

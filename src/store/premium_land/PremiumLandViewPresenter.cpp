@@ -15,6 +15,8 @@
 #include "store/offers/PremiumPurchaseOverlayViewPresenter.h"
 #include "store/purchases/IAPSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/terms/Cloud.h"
+#include "ui/terms/General.h"
 
 namespace brinehold {
 
@@ -27,7 +29,8 @@ void PremiumLandViewPresenter::Awake() {
 
 void PremiumLandViewPresenter::Setup(Action<> onClose) {
     onRewardingComplete = std::move(onClose);
-    purchaseCost->SetText("");
+    // The price comes from the store; until it does the button says so, rather than showing blank.
+    purchaseCost->SetText(ScriptLocalization::General::Loading());
     purchaseButton->SetInteractable(false);
     premiumItemShopData =
         Injected<DataProviderSystem>()->GetPremiumItemShopDataByObjectId(Constants::PREMIUM_LAND_OBJECT_ID);
@@ -40,7 +43,8 @@ void PremiumLandViewPresenter::Setup(Action<> onClose) {
         LoadProduct();
         return;
     }
-    iapSystem->TryInitialiseStore([this] { LoadProduct(); }, {});
+    iapSystem->TryInitialiseStore([this] { LoadProduct(); },
+                                  [this] { purchaseCost->SetText(ScriptLocalization::Cloud::NoConnection()); });
 }
 
 void PremiumLandViewPresenter::LoadProduct() {
