@@ -17,6 +17,7 @@
 #include "platform/widgets/controls/Slider.h"
 #include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIService.h"
+#include "ui/terms/General.h"
 
 namespace brinehold {
 
@@ -40,7 +41,8 @@ void CrewXpTierViewPresenter::Refresh() {
     const std::string current = tier == 0 ? std::string() : ToText(tier);
     currentTierLevelText->SetText(current);
     animationCurrentTierLevelText->SetText(current);
-    nextTierLevelText->SetText(crewXPTierSystem->HasReachedMaxTier() ? "max" : ToText(tier + 1));
+    nextTierLevelText->SetText(crewXPTierSystem->HasReachedMaxTier() ? ScriptLocalization::General::MaxTier()
+                                                                     : ToText(tier + 1));
 }
 
 void CrewXpTierViewPresenter::TierRefresh(float progress, Action<> callback) {
