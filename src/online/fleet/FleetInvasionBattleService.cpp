@@ -106,15 +106,18 @@ void FleetInvasionBattleService::OnWaveComplete() {
 
 void FleetInvasionBattleService::LoadNextWave() {
     const Ref<GameConfig> config = dataProviderSystem->GetGameConfig();
-    GameUtils::DelayedCall(pendingCalls, config->fleetInvasionWaveAnimationDelay, [this] {
+    // The referee waits for the next wave to be on the map. Started on the cleared map (the start's delay is the
+    // shorter), it found no foe left and counted the wave cleared again: a wave was skipped with a second bonus, and
+    // the load that came after stopped the referee for good, freezing the last wave.
+    GameUtils::DelayedCall(pendingCalls, config->fleetInvasionWaveAnimationDelay, [this, config] {
         ++currentWaveIndex;
         const Ref<SkirmishData> wave = WaveSkirmish(currentWaveIndex);
         levelLoaderSystem->UnloadAndSaveLevel(/*save=*/false);
         runtimePlayerDataService->GetRuntimePlayerData()->currentSkirmishLevelId = wave->id;
         levelLoaderSystem->LoadLevel(wave->levelDetailsId);
+        GameUtils::DelayedCall(pendingCalls, config->fleetInvasionStartWaveDelay,
+                               [this] { fleetInvasionBattleSystem->StartBattle(); });
     });
-    GameUtils::DelayedCall(pendingCalls, config->fleetInvasionStartWaveDelay,
-                           [this] { fleetInvasionBattleSystem->StartBattle(); });
 }
 
 void FleetInvasionBattleService::CompleteBattle() {

@@ -21,6 +21,7 @@
 #include "online/fleet/FleetService.h"
 #include "online_ui/fleet/FleetInvasionEnterViewPresenter.h"
 #include "platform/json/Json.h"
+#include "sea/battles/FleetInvasionBattleSystem.h"
 #include "sea/battles/FleetInvasionSystem.h"
 #include "sea/combat/HpChangedEvent.h"
 #include "support/EventRecorder.h"
@@ -124,10 +125,18 @@ TEST_F(FleetInvasionBattleServiceTest, WavesFollowEachOtherAndTheScoreReachesThe
     EXPECT_FLOAT_EQ(battle.GetTotalDamageDone(), 22);
     EXPECT_FLOAT_EQ(battle.GetTotalDamageReceived(), 30);
 
+    // The first wave is cleared once it has begun, as the referee tells.
+    auto& referee = Get<FleetInvasionBattleSystem>();
+    using State = FleetInvasionBattleSystem::BattleState;
+    player.WaitUntil("the first wave to begin", [&] { return referee.battleState == State::Active; });
+    referee.battleState = State::WaveComplete;
     Dispatch(Constants::EVENT_ON_FLEET_INVASION_WAVE_COMPLETE);
     EXPECT_EQ(battle.GetScore(), 22 + 188);
     EXPECT_EQ(battle.WavesCompleted(), 1);
-    player.WaitUntil("the second wave", [&] { return WaveLevel() == "wave_b"; });
+    // The referee starts again only once the next wave is on the map: on the cleared one it would find no foe and
+    // count that wave cleared too.
+    player.WaitUntil("the referee to start the next wave", [&] { return referee.battleState == State::Active; });
+    EXPECT_EQ(WaveLevel(), "wave_b");
     EXPECT_EQ(battle.CurrentWaveNumber(), 2);
 
     // Giving up between two waves keeps the next one from loading.
