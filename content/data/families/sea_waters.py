@@ -159,8 +159,10 @@ def define_posts(content):
 
 # The two raiders of the Shallows, the first fight of all, met at level 2 to 4 with the dinghy and its one gun. They keep
 # these figures at every level: the pair sinks in about ten seconds while the dinghy keeps more than half of its hull.
+# Close up nearly every shot hits, so the two together take some 5 hit points a second from her: with 7 damage a shot
+# a fight that ran a little long left her with a third of her hull, and how long it runs is down to luck.
 Bully = namedtuple("Bully", "hp speed damage")
-BULLY = Bully(40, 3.0, 7)
+BULLY = Bully(40, 3.0, 4)
 BULLY_POSTS = 2
 
 
