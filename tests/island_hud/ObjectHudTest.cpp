@@ -25,6 +25,24 @@ TEST_F(ObjectHudTest, TheShipAsksForALogNowAndThen) {
     player.WaitUntilGone("hintContainer");
 }
 
+TEST_F(ObjectHudTest, TheShipAsksForLogsOnlyOnceItsOrderTakesThem) {
+    // The dinghy's order for the sloop opens at pirate level 2; below it a log cannot go in.
+    Execute("build_ship_1", Find("ship_0"));
+    player.WaitUntil("the dinghy", [&] { return static_cast<bool>(Find("ship_1")); });
+    Progress()->pirateLevel = 1;
+    Put("wood_0", 3, 3);
+    // Longer than the longest wait between two hints and the time one shows.
+    for (int second = 0; second < 30; ++second) {
+        player.Wait(1);
+        ASSERT_FALSE(player.Sees("hintContainer")) << "after " << second << " s";
+    }
+
+    Progress()->pirateLevel = 2;
+    ClearGrid();
+    Put("wood_0", 3, 3);
+    player.WaitFor("hintContainer");
+}
+
 TEST_F(ObjectHudTest, CountersFollowTheStock) {
     const std::vector<std::pair<std::string, std::string>> labels = {
         {"tap_container_hud", "amountText"}, {"resources_hud", "amount"}, {"object_container_hud", "textAmount"}};

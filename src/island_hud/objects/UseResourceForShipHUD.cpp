@@ -10,6 +10,7 @@
 #include "entities/GameEntity.h"
 #include "entities/components/OrderListComponent.h"
 #include "island/grid/SceneSystem.h"
+#include "island/orders/OrderListSystem.h"
 #include "platform/core/Random.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 
@@ -63,8 +64,9 @@ void UseResourceForShipHUD::CheckEnableState() {
     }
     const Ref<GameEntity> ship = GetPlayerShip();
     const std::string typeId = entity->typeId();
+    // A list that is still locked takes nothing, so pointing at it would only send the player to a wall.
     enable = ship && ship->hasOrderList() && ship->orderList().IsValidOrder(typeId) &&
-             !ship->orderList().HasFilledOrder(typeId);
+             !ship->orderList().HasFilledOrder(typeId) && orderListSystem->IsOpenTo(*ship->orderList().data, *entity);
     if (delay <= 0) {
         const Vector2 seconds = activationTimeRange;
         delay = Random::Range(seconds.x, seconds.y);

@@ -9,6 +9,7 @@
 
 namespace brinehold {
 
+class OrderListSystem;
 class RuntimeProgressionDataService;
 class SceneSystem;
 
@@ -35,6 +36,7 @@ private:
     Setting<float> activeTime{this, "activeTime"};
     Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
     Injected<SceneSystem> sceneSystem;
+    Injected<OrderListSystem> orderListSystem;
 
     Ref<GameEntity> playerShip;
     bool enable = false;
