@@ -7,16 +7,23 @@
 
 #include <fmt/format.h>
 
+#include "accounts/moderation/StateData.h"
 #include "app/base/Constants.h"
+#include "app/base/sprites/SpriteAtlasService.h"
+#include "app/base/time/TimeService.h"
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/records/battles/PvpLeagueData.h"
 #include "data/records/commands/CommandData.h"
 #include "data/records/config/GameConfig.h"
+#include "data/records/economy/OrderListData.h"
 #include "data/records/equipment/EquipmentData.h"
+#include "data/records/island/GridObjectData.h"
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/shop/PremiumItemShopData.h"
 #include "data/runtime/InventoryService.h"
 #include "data/runtime/RuntimeCrewDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
@@ -36,10 +43,20 @@
 #include "island/loading/LevelLoaderSystem.h"
 #include "island/mail/MailBoxSystem.h"
 #include "island_hud/chests/LockedObjectPanelViewPresenter.h"
+#include "island_hud/confirmation/ConfirmationPanelViewPresenter.h"
+#include "island_hud/upgrade/ShipPartInfoViewPresenter.h"
 #include "island_hud/upgrade/UpgradeViewPresenter.h"
+#include "management_ui/crew/CrewXpTierViewPresenter.h"
 #include "management_ui/fusion/FusionConfirmationPanelViewPresenter.h"
+#include "online/moderation/CustomerSupportService.h"
 #include "online/pvp/PvpService.h"
+#include "online_ui/cloud/CloudSavePanelViewPresenter.h"
+#include "online_ui/moderation/BanPanelViewPresenter.h"
+#include "online_ui/notices/UpdateNotificationPanelViewPresenter.h"
+#include "online_ui/pvp/PvpRankChangePanelViewPresenter.h"
+#include "online_ui/pvp/PvpWinViewPresenter.h"
 #include "platform/async/Time.h"
+#include "platform/core/Format.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Templates.h"
@@ -47,10 +64,26 @@
 #include "progression/tutorial/TutorialService.h"
 #include "sea/battles/StrongholdArrivalMethod.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
+#include "sea_ui/arenas/FortArenaWinViewPresenter.h"
 #include "sea_ui/entry/SkirmishEnterViewPresenter.h"
+#include "sea_ui/respawn/PlayerShipRespawnViewPresenter.h"
+#include "sea_ui/results/SkirmishWinViewPresenter.h"
 #include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
+#include "sea_ui/strongholds/StrongholdDiscoveryViewPresenter.h"
+#include "store/offers/PremiumPurchaseCompletePanelSystem.h"
+#include "store/offers/PremiumPurchaseOverlayViewPresenter.h"
+#include "store/offers/StarterPackViewPresenter.h"
+#include "store/premium_land/PremiumLandViewPresenter.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
+#include "ui/hud/ObjectTexts.h"
+#include "ui/island_details/IslandPanelViewPresenter.h"
+#include "ui/popups/InformationPanelViewPresenter.h"
+#include "ui/popups/NotificationPanelViewPresenter.h"
+#include "ui/popups/ObjectInfoViewPresenter.h"
+#include "ui/terms/General.h"
+#include "ui/terms/Report___Banning.h"
+#include "ui/widgets/TimedCloseView.h"
 
 namespace brinehold {
 
@@ -100,6 +133,7 @@ constexpr Opener Openers[] = {
     {"quest_panel", "open_chapter_panel"},
     {"zone_map_panel", "open_world_map"},
     {"pvp_panel", "open_pvp_panel"},
+    {"pvp_league_info_panel", "open_pvp_panel", nullptr, "pvp_panel/chestProgressButton"},
     {"inventory_panel", "inventory_button"},
     {"item_shop_panel", "item_shop"},
     {"management_panel", "crew_selection"},
@@ -129,6 +163,11 @@ constexpr ObjectPanel ObjectPanels[] = {
     {"depot", "depot_hud/manageButton", "crew_depot_selection_panel"},
     {"black_market", nullptr, "black_market_panel", "camp_cloud_5"},
 };
+
+/// The screens that are filled and taken over a level rather than at home.
+constexpr const char* PanelsOnLevels[] = {Constants::PANEL_ID_PLAYER_SHIP_RESPAWN, Constants::PANEL_SKIRMISH_WIN_PANEL,
+                                          Constants::PANEL_FORT_ARENA_WIN, Constants::PANEL_PVP_WIN_PANEL,
+                                          Constants::PANEL_PVP_PLAYER_INFO_PANEL};
 
 /// Pirates to have aboard, so that the crew's screens and figures have somebody to show.
 constexpr const char* Crew[] = {"crew_member_carpenter_2", "crew_member_harvester_r_1", "crew_member_gunner_2"};
@@ -225,11 +264,16 @@ private:
                std::any_of(only.begin(), only.end(), [&](const std::string& name) { return name.starts_with(kind); });
     }
 
-    /// Whether a screen opened from an object on a level is asked for, so that the levels are visited for it.
+    /// Whether a screen opened from an object on a level, or over a level, is asked for, so that the levels are
+    /// visited for it.
     bool WantsObjectPanel() const {
-        return std::any_of(std::begin(ObjectPanels), std::end(ObjectPanels), [&](const ObjectPanel& opened) {
-            return Wanted({PanelKind, opened.panel});
-        });
+        return std::any_of(std::begin(ObjectPanels), std::end(ObjectPanels),
+                           [&](const ObjectPanel& opened) {
+                               return Wanted({PanelKind, opened.panel});
+                           }) ||
+               std::any_of(std::begin(PanelsOnLevels), std::end(PanelsOnLevels), [&](const char* id) {
+                   return Wanted({PanelKind, id});
+               });
     }
 
     void MissUnknown() {
@@ -384,6 +428,7 @@ private:
         }
         ShowHudsOnLevel(level.kind);
         ShowPanelsOfObjects();
+        ShowPanelsOnLevel(level.kind);
         if (!isHome) {
             ReturnHome();
         }
@@ -423,6 +468,61 @@ private:
             player.Get<GUIService>().ChangeState(Constants::GUI_STATE_ID_LEVEL_HUD, /*force=*/true);
             player.Wait(SettleSeconds);
             TakeReports(opened.panel);
+        }
+    }
+
+    /// The screens that the game opens over one kind of level, filled there as the game fills them: the ship's
+    /// sinking at sea, and the spoils of each kind of battle.
+    void ShowPanelsOnLevel(std::string_view levelKind) {
+        auto& gui = player.Get<GUIService>();
+        auto& data = player.Get<DataProviderSystem>();
+        const auto show = [&](const char* id, const std::function<void()>& open) {
+            if (!Wanted({PanelKind, id}) || shownPanels.contains(id)) {
+                return;
+            }
+            ClearPraise();
+            const std::string state = gui.CurrentStateId();
+            try {
+                open();
+            } catch (const std::exception& error) {
+                log << id << ": " << error.what() << '\n';
+            }
+            if (!gui.IsPanelOpen(id)) {
+                log << id << ": it did not open on " << levelKind << '\n';
+                return;
+            }
+            ShootEntryPanel(id);
+            gui.ClosePanelView(id);
+            gui.ChangeState(state, /*force=*/true);
+            player.Wait(SettleSeconds);
+            TakeReports(id);
+        };
+        const std::string levelId = player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->currentLevelId;
+        if (levelKind == "zone") {
+            show(Constants::PANEL_ID_PLAYER_SHIP_RESPAWN, [&] {
+                gui.ChangeState(Constants::GUI_STATE_ID_PLAYER_SHIP_RESPAWN);
+                gui.OpenPanelView<PlayerShipRespawnViewPresenter>(Constants::PANEL_ID_PLAYER_SHIP_RESPAWN)->Setup();
+            });
+        } else if (levelKind == "battle") {
+            show(Constants::PANEL_SKIRMISH_WIN_PANEL, [&] {
+                const auto screen = gui.OpenPanelView<SkirmishWinViewPresenter>(Constants::PANEL_SKIRMISH_WIN_PANEL);
+                screen->SetupSkirmish(data.GetSkirmish(Skirmish));
+                // The banner and each reward come one tap at a time, as a player hurries them, up to the summary.
+                const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
+                for (int tap = 0; tap < 12 && screen->State() != WinAnimationState::Summary; ++tap) {
+                    player.Wait(SettleSeconds);
+                    player.Tap(middle);
+                }
+            });
+        } else if (levelKind == "fort_arena") {
+            show(Constants::PANEL_FORT_ARENA_WIN, [&] {
+                gui.OpenPanelView<FortArenaWinViewPresenter>(Constants::PANEL_FORT_ARENA_WIN)->SetData(levelId);
+            });
+        } else if (levelKind == "pvp") {
+            show(Constants::PANEL_PVP_WIN_PANEL, [&] {
+                const Ref<PvpLeagueData> league = data.GetLeagueDataForLowestTrophyCount();
+                gui.OpenPanelView<PvpWinViewPresenter>(Constants::PANEL_PVP_WIN_PANEL)->Setup(league, 2, 22);
+            });
         }
     }
 
@@ -563,12 +663,32 @@ private:
                 player.WaitFor("pvp_enter_panel/battleButton");
                 player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
                 ShootEntryPanel("pvp_enter_panel");
+                ShowTheRival();
                 player.Tap("battleButton");
                 break;
             }
             case Way::Travel:
                 break;
         }
+    }
+
+    /// What the rival sails with, as the Details button of the duel's screen shows it.
+    void ShowTheRival() {
+        const char* id = Constants::PANEL_PVP_PLAYER_INFO_PANEL;
+        if (visitor || !Wanted({PanelKind, id}) || shownPanels.contains(id)) {
+            return;
+        }
+        player.Tap("pvp_enter_panel/opponentInfoButton");
+        try {
+            player.WaitUntil(
+                id, [&] { return player.Get<GUIService>().IsPanelOpen(id); }, 10);
+        } catch (const std::exception& error) {
+            log << id << ": " << error.what() << '\n';
+            return;
+        }
+        ShootEntryPanel(id);
+        player.Get<GUIService>().ClosePanelView(id);
+        player.Wait(SettleSeconds);
     }
 
     /// The screen, filled for one battle, stands for its template in the gallery.
@@ -648,7 +768,9 @@ private:
             Miss(entry, reports.empty() ? "it did not open, and nothing said why" : "it did not open: " + reports);
             return;
         }
-        player.Wait(SettleSeconds);
+        // A screen that goes by itself is taken before it goes.
+        const bool goesByItself = gui.GetPanelView(id)->GetNode().GetScriptInChildren<TimedCloseView>(true) != nullptr;
+        player.Wait(goesByItself ? SettleSeconds / 2 : SettleSeconds);
         if (const std::string reports = TakeReports(id); !reports.empty()) {
             Miss(entry, reports);
         }
@@ -659,6 +781,9 @@ private:
         if (!wasOpen) {
             gui.ClosePanelView(id);
             player.Wait(SettleSeconds);
+        }
+        if (restore) {
+            std::exchange(restore, {})();
         }
         // A screen reached through another one may leave the interface in that one's state.
         if (gui.CurrentStateId() != homeState) {
@@ -684,6 +809,8 @@ private:
                 // The story's conversations open it, one line at a time.
                 player.Get<DialogSystem>().StartDialog(Dialog);
                 player.Step();
+            } else if (FillByPresenter(id)) {
+                player.Step();
             } else if (opener == std::end(Openers) || !TapOpen(*opener)) {
                 gui.OpenPanelView(id, true);
                 player.Step();
@@ -692,6 +819,96 @@ private:
             log << id << ": " << error.what() << '\n';
         }
         return gui.IsPanelOpen(id);
+    }
+
+    /// Opens a screen as the game's own code opens it, through its presenter's setup, with what a player some way
+    /// into the game would see there. Says whether it knows the screen.
+    bool FillByPresenter(const std::string& id) {
+        auto& gui = player.Get<GUIService>();
+        auto& data = player.Get<DataProviderSystem>();
+        if (id == Constants::PANEL_BAN) {
+            // A mute for a day, for words that another captain reported.
+            auto& support = player.Get<CustomerSupportService>();
+            UserStateData muted;
+            muted.state = Constants::PLAYER_STATE_MUTED;
+            muted.reasonId = "inappropriate_message";
+            muted.expireTimestamp = Time::UtcNow().ToUnixSeconds() + 86'400;
+            support.playerstateData = PlayerStateData::ParseUserData(muted);
+            gui.OpenPanelView<BanPanelViewPresenter>(id)->Setup();
+            support.playerstateData = PlayerStateData::Cleared();
+        } else if (id == Constants::PANEL_ID_CLOUD_SAVE_PANEL) {
+            gui.OpenPanelView<CloudSavePanelViewPresenter>(id)->SetupCloudSaveStatusLocalLoadedState();
+        } else if (id == Constants::PANEL_ID_CONFIRMATION) {
+            // What the crew's screen asks before a berth is bought.
+            const auto& crew = *player.Get<RuntimeCrewDataService>().GetRuntimeCrewData();
+            const int price = data.GetGameConfig()->shipIncreaseCrewSizeCost;
+            const std::string text = Format(Localization::Translate("General/IncreaseCrewSize"),
+                                            ToText(crew.shipCrewSize), ToText(crew.shipCrewSize + 1), ToText(price));
+            gui.OpenPanelView<ConfirmationPanelViewPresenter>(id)->SetData(
+                Localization::Translate("General/Confirm"), text, [] {}, true);
+        } else if (id == Constants::PANEL_ID_CREW_XP_TIER_INFO) {
+            gui.OpenPanelView<CrewXpTierInfoPanelViewPresenter>(id)->Setup();
+        } else if (id == Constants::PANEL_ID_INFORMATION) {
+            gui.OpenPanelView<InformationPanelViewPresenter>(id, true)->SetData(
+                ScriptLocalization::General::UnderAttack());
+        } else if (id == Constants::PANEL_ID_ISLAND_DETAILS_PANEL) {
+            gui.OpenPanelView<IslandPanelViewPresenter>(id)->SetDataFromCamp(OpenSea);
+        } else if (id == Constants::PANEL_NOTIFICATION) {
+            gui.OpenPanelView<NotificationPanelViewPresenter>(id)->SetData(
+                ScriptLocalization::Report___Banning::MuteStatus(), ScriptLocalization::Report___Banning::MuteLifted());
+        } else if (id == Constants::PANEL_OBJECT_INFO) {
+            const Ref<GridObjectData> wood = data.GetGridObjectData("wood_2");
+            gui.OpenPanelView<ObjectInfoViewPresenter>(id)->Setup(
+                GetObjectName(wood), GetObjectDescription(wood),
+                player.Get<SpriteAtlasService>().GetSprite(wood->icon));
+        } else if (id == Constants::PANEL_ID_PREMIUM_LAND_PANEL) {
+            gui.GetPanelView<PremiumLandViewPresenter>(id)->Setup();
+            gui.ChangeState(Constants::GUI_STATE_ID_PREMIUM_LAND_PANEL);
+        } else if (id == Constants::PANEL_ID_PREMIUM_PURCHASE_COMPLETE) {
+            const auto& offers = data.GetAllPremiumItemShopData();
+            const auto gems = std::find_if(offers.begin(), offers.end(), [](const Ref<PremiumItemShopData>& offer) {
+                return offer->premiumItemType == PremiumItemType::HardCurrency;
+            });
+            if (gems == offers.end()) {
+                return false;
+            }
+            player.Get<PremiumPurchaseCompletePanelSystem>().Setup(*gems, [] {});
+        } else if (id == Constants::PANEL_ID_PREMIUM_PURCHASE_OVERLAY) {
+            gui.OpenPanelView<PremiumPurchaseOverlayViewPresenter>(id)->Setup(/*showMailbox=*/true);
+        } else if (id == Constants::PANEL_ID_STARTER_PACK_PANEL) {
+            // The offer as it runs, a day and a half before it ends.
+            auto& record = *player.Get<RuntimePlayerDataService>().GetRuntimePlayerData();
+            const std::optional<DateTime> ends = record.starterPackEndTime;
+            record.starterPackEndTime = player.Get<TimeService>().GetServerTime() + TimeSpan::FromHours(36);
+            gui.OpenPanelView<StarterPackViewPresenter>(id)->Setup();
+            gui.ChangeState(Constants::GUI_STATE_ID_STARTER_PACK_PANEL);
+            restore = [&record, ends] { record.starterPackEndTime = ends; };
+        } else if (id == Constants::PANEL_ID_SHIP_PART_INFO_PANEL) {
+            // What a part of the grown ship is for, as its order's info button tells it.
+            for (const Ref<GameEntity>& part : Contexts::sharedInstance().game.GetEntities(GameMatcher::OrderList)) {
+                if (part->isShipPart() && part->orderList().data) {
+                    gui.OpenPanelView<ShipPartInfoViewPresenter>(id)->Setup(part->objectData(), part->orderList().data);
+                    return true;
+                }
+            }
+            return false;
+        } else if (id == Constants::PANEL_ID_STRONGHOLD_DISCOVERY) {
+            gui.OpenPanelView<StrongholdDiscoveryViewPresenter>(id)->SetData(Stronghold);
+        } else if (id == Constants::PANEL_ID_UPDATE_NOTIFICATION) {
+            gui.OpenPanelView<UpdateNotificationPanelViewPresenter>(id)->SetupVersionUpdate();
+        } else if (id == Constants::PANEL_PVP_RANK_UP_OVERLAY || id == Constants::PANEL_PVP_RANK_DOWN_OVERLAY) {
+            const Ref<PvpLeagueData> lowest = data.GetLeagueDataForLowestTrophyCount();
+            const Ref<PvpLeagueData> next =
+                lowest ? data.GetLeagueDataForTrophyCount(lowest->MaxTrophies + 1) : nullptr;
+            if (!next) {
+                return false;
+            }
+            const bool up = id == Constants::PANEL_PVP_RANK_UP_OVERLAY;
+            gui.OpenPanelView<PvpRankChangePanelViewPresenter>(id)->Setup(up ? lowest : next, up ? next : lowest);
+        } else {
+            return false;
+        }
+        return true;
     }
 
     /// The panel of what a chest on the island holds, as its card's button opens it.
@@ -776,6 +993,8 @@ private:
     std::set<std::string> shownHuds;
     std::set<std::string> shownPanels;
     std::string homeState;
+    /// Puts back what the filling of the last screen changed only to show it.
+    Action<> restore;
     GalleryResult result;
 };
 
