@@ -68,10 +68,11 @@ void PlayerShipRespawnViewPresenter::Setup() {
     if (noRespawn) {
         return;
     }
-    const bool free = runtimeProgressionDataService->GetRuntimeProgressionData()->pirateLevel <
-                      config->enableShipRespawnSCCostShipLevel;
+    // A price of nothing, as the first hull has, reads as free rather than as a price of 0.
+    const int cost = RespawnCost();
+    const bool free = cost <= 0;
     if (!free) {
-        keepFightingCostTextMesh->SetText(ConversionUtils::FormatCost(RespawnCost()));
+        keepFightingCostTextMesh->SetText(ConversionUtils::FormatCost(cost));
     }
     priceTextContainer->SetActive(!free);
     freeRespawnContainer->SetActive(free);
