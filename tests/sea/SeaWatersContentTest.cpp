@@ -4,8 +4,16 @@
 #include "app/base/Constants.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/AllTables.h"
+#include "data/records/progression/TaskData.h"
+#include "data/records/save/RuntimeTaskData.h"
 #include "data/store/DatabaseService.h"
+#include "entities/GameEntity.h"
+#include "entities/components/AllComponents.h"
+#include "entities/factory/EntityFactory.h"
 #include "island/maps/TILED_DataProvider.h"
+#include "progression/chapters/ChapterSystem.h"
+#include "progression/chapters/TaskValidator.h"
+#include "sea/destruction/ZoneObjectHPDestructionSystem.h"
 #include "support/GameTest.h"
 
 namespace brinehold {
@@ -249,6 +257,29 @@ TEST_F(SeaWatersContentTest, TheZonesAreWalledAndHoldEveryKindOfFoeAndMark) {
     }
     const Ref<GameConfig> config = data.GetGameConfig();
     EXPECT_GE(config->skirmishAutoEntranceTime, config->islandAutoEntranceTime);
+}
+
+TEST_F(SeaWatersContentTest, TheShallowsRaiderTaskCountsTheRaidersSunkAndNotTheMerchants) {
+    const Ref<TaskData> task = data.GetTaskData("sink_raiders");
+    ASSERT_TRUE(task);
+    const Ref<RuntimeTaskData> record = MakeRef<RuntimeTaskData>();
+    record->taskId = task->id;
+    const Ref<TaskValidator> validator =
+        Get<ChapterSystem>().GetTaskValidator(task->taskType, "chapter_G", "", task, record);
+    // Sunk as the zone sinks them, by the Shallows' own raiders, the Brine Sea's and the merchants of all three seas.
+    const std::vector<std::pair<std::string, int>> sinkings = {{"zone_enemy_merchant_0", 0},
+                                                               {"zone_enemy_merchant_1", 0},
+                                                               {"zone_enemy_merchant_2", 0},
+                                                               {"zone_enemy_bully", 1},
+                                                               {"zone_enemy_raider_0", 2}};
+    for (const auto& [objectId, counted] : sinkings) {
+        const Ref<GameEntity> ship = Get<EntityFactory>().CreateZoneObject(objectId, Shallows, "", {}, true);
+        ASSERT_TRUE(ship && ship->hasZoneObjectStats()) << objectId;
+        ship->zoneObjectStats().Hp = 0;
+        Get<ZoneObjectHPDestructionSystem>().Execute();
+        EXPECT_EQ(record->currentProgress, counted) << objectId;
+    }
+    EXPECT_TRUE(record->completed);
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ ARENAS = {
 
 def define(content):
     # Foes and friends alike wear the AI bar; forts and strongholds their own, and other players' ships theirs.
-    for type_id, hud in {"enemy_ship": "enemy_ship_hud", "fort": "fort_hud", "stronghold": "fort_hud",
-                         "pvp_opponent": "opponent_ship_hud"}.items():
+    for type_id, hud in {"enemy_ship": "enemy_ship_hud", "merchant_ship": "enemy_ship_hud", "fort": "fort_hud",
+                         "stronghold": "fort_hud", "pvp_opponent": "opponent_ship_hud"}.items():
         huds(content, type_id, idle=hud, holdSelectHUD="", animateSelection=False)
     for specialty, stronghold in STRONGHOLDS.items():
         define_stronghold(content, specialty, *stronghold)

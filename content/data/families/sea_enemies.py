@@ -19,6 +19,8 @@ KINDS = {
     "fort": Kind("Fort", "", 200, 0, 0, ["weapon_aoe", "weapon"], []),
     "tower": Kind("Watchtower", "", 80, 0, 0, ["weapon"], []),
 }
+# The type that a sea task names, by kind: a merchant is not a raider, and a fort is no ship. The rest are enemy ships.
+TYPES = {"merchant": "merchant_ship", "fort": "fort", "tower": "fort"}
 # How each kind behaves. A roaming ship picks a new point every few seconds within `roamRadius` of its spawn point.
 TEMPERAMENTS = {
     "ai_merchant": {"fleeDistance": 7, "fleeFightMaxTime": 9},
@@ -67,7 +69,7 @@ def define(content):
 def define_enemy(content, stem, kind, number, sink):
     object_id = f"zone_enemy_{stem}_{number}"
     is_fort = stem in ("fort", "tower")
-    content.add("zone_objects_data", objectId=object_id, typeId="fort" if is_fort else "enemy_ship",
+    content.add("zone_objects_data", objectId=object_id, typeId=TYPES.get(stem, "enemy_ship"),
                 template=object_id, statsId=object_id, appliesDifficultyScaling=True, onDestroyCommand=sink,
                 icon="icon_ship")
     gear = [f"{weapon}_{number}_rarity_0" for weapon in kind.weapons]
