@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -126,6 +127,9 @@ protected:
     bool StormATribesFort();
     /// Opens the area of the chart that the pirate level has made ready.
     bool OpenTheChartArea();
+    /// Shuts the first of these battle gates that is open: passing close by a hold or a raid's mark opens its gate,
+    /// which holds the sea still until it is shut.
+    bool ShutAGate(std::initializer_list<const char*> gates);
     /// Heads home to the mooring, or waits there, while the hull is not yet mended for a monster. False when it is.
     bool MendFirst();
     /// Whether the ship is on a battle map rather than at sea.

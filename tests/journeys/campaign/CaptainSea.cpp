@@ -238,6 +238,18 @@ bool Captain::SailUpTo(const std::string& objectId, const std::string& button, c
     return true;
 }
 
+bool Captain::ShutAGate(std::initializer_list<const char*> gates) {
+    for (const char* gate : gates) {
+        if (player.Sees(gate)) {
+            const std::string panel(gate, std::string_view(gate).find('/'));
+            player.Tap(panel + "/closeButton");
+            player.Wait(1);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Captain::OpenTheChartArea() {
     if (!IsAtSea()) {
         return PutToSea();
@@ -319,6 +331,11 @@ void Captain::LearnTheSeaSkills() {
         if (hull < BatteredHull) {
             return LandOn("camp_island_level");
         }
+        // The way to the monster may pass a hold or a raid's mark.
+        if (ShutAGate({"stronghold_enter_panel/attackButton", "stronghold_enter_panel/attackButtonDisable",
+                       "skirmish_enter_panel/attackButton"})) {
+            return true;
+        }
         const Ref<GameEntity> monster = NearestAtSea(task.target);
         if (!monster) {
             return false;
@@ -351,13 +368,8 @@ void Captain::LearnTheSeaSkills() {
         }
         // Lying alongside a hold that is still being rebuilt opens its gate, and so does passing the raid's mark close
         // by; either holds the sea still. It is shut, and the ship sails off until the hold stands again.
-        for (const char* gate : {"stronghold_enter_panel/attackButtonDisable", "skirmish_enter_panel/attackButton"}) {
-            if (player.Sees(gate)) {
-                const std::string panel(gate, std::string_view(gate).find('/'));
-                player.Tap(panel + "/closeButton");
-                player.Wait(1);
-                return true;
-            }
+        if (ShutAGate({"stronghold_enter_panel/attackButtonDisable", "skirmish_enter_panel/attackButton"})) {
+            return true;
         }
         const Ref<GameEntity> hold = IsAtSea() ? NearestAtSea("zone_stronghold_type_pierce") : nullptr;
         if (hold && !Get<SceneSystem>().IsPlayerShipUnderAttack() && !player.Sees("stronghold_hud/inactiveState")) {
