@@ -112,6 +112,15 @@ def define_voyage(content):
     tutorial_step(content, "start_chapter_G", 0, "intro_next",
          "Two raiders bully the Shallows. Sail close, and your gun fires on its own. Sunk pirates swim home.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, exitActions=["tutorialEnded"])
+    # Told on the first sail after that: the dotted line on the water runs from island to island, and new captains
+    # followed it looking for the raiders. An arrow leads to one raider and then the other, and stays once the words
+    # are put away; it goes when both have sunk or the ship leaves the Shallows.
+    content.add("tutorials_data", id="raiders_route", trigger="loadZone?zone_level_0_rev",
+                prerequisite="start_chapter_G", persist=True)
+    tutorial_step(content, "raiders_route", 0, "intro_next",
+         "The dotted line only joins the islands. The raiders are where the arrow points: follow it and they're yours.",
+         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5,
+         awakeActions=["drawPathInZoneTo?zone_enemy_bully-zone_enemy_bully"], exitActions=["tutorialEnded"])
 
     content.add("tutorials_data", id="start_chapter_E", trigger="start_chapter_E", persist=True)
     tutorial_step(content, "start_chapter_E", 0, "intro_next",

@@ -286,6 +286,27 @@ TEST_F(TutorialActionHandlerSystemTest, AtSeaTheActionsMoveTheCameraMarkThePathA
     EXPECT_THAT(reports.TakeAll(), testing::IsEmpty());
 }
 
+TEST_F(TutorialActionHandlerSystemTest, TheFirstSailAfterTheRaidersAreNamedPointsTheWayToEachOfThem) {
+    // Once Marlow has named the raiders, the next sail in the Shallows marks them; the words go, the arrow stays.
+    Get<TutorialService>().ForceCompleteTutorial("start_chapter_G", /*flush=*/false);
+    bool arrived = false;
+    Get<LevelLoaderSystem>().LoadLevelWithLoadingScreen("zone_level_0_rev", true, [&] { arrived = true; });
+    player.WaitUntil("the Shallows", [&] { return arrived && Get<SceneSystem>().GetPlayerShip(); });
+    player.WaitUntil("the lesson", [&] { return Get<TutorialService>().IsTutorialActive(); });
+    player.Wait(1);
+    const std::vector<Ref<GameEntity>> marked = Get<PathMarkerSystem>().MarkedEntities();
+    ASSERT_EQ(marked.size(), 2u);
+    EXPECT_NE(marked.at(0), marked.at(1));
+    for (const Ref<GameEntity>& each : marked) {
+        EXPECT_EQ(each->objectId(), "zone_enemy_bully");
+    }
+    player.Tap(Vector2(Screen::Width() / 2.0f, Screen::Height() / 2.0f));
+    player.WaitUntil("the words put away", [&] { return !Get<TutorialService>().IsTutorialActive(); });
+    EXPECT_TRUE(Get<DataProviderSystem>().IsTutorialComplete("raiders_route"));
+    EXPECT_EQ(Get<PathMarkerSystem>().MarkedEntities().size(), 2u);
+    EXPECT_THAT(reports.TakeAll(), testing::IsEmpty());
+}
+
 TEST_F(TutorialActionHandlerSystemTest, TheGameIsNotSavedByATutorialWhileItStillLoads) {
     LevelPersistentSystem& persistence = Get<LevelPersistentSystem>();
     Run({"lockPersistence"});
