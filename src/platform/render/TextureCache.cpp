@@ -21,8 +21,15 @@ constexpr int PageSide = 1024;
 constexpr int LongestSide = 2048;
 /// A sprite longer than this either way gets a texture of its own: a shelf of its height would stay mostly empty, and
 /// a tall backdrop would hold most of a page for itself.
-constexpr int LongestPacked = PageSide / 2;
+constexpr int LongestPacked = PageSide / 4;
 constexpr std::size_t LeastPageAllowance = 8;
+/// A sprite of its own size that no frame has drawn for this long leaves the card: about two seconds at the game's
+/// frame rate. Drawing it again costs a new rasterisation of a large picture, so what comes and goes often stays
+/// meanwhile.
+constexpr int StaleSpriteFrames = 60;
+/// A run-time texture goes sooner: it is mostly text, which is quick to draw again, and the loading screen makes a new
+/// line of it at almost every frame.
+constexpr int StaleTextureFrames = 30;
 constexpr int ShelfRounding = 16;
 /// Sprites are rasterised at the interface's scale times a power of the square root of two; this is the least power.
 constexpr int SmallestStep = -6;
@@ -49,21 +56,35 @@ Bitmap Filtered(Bitmap bitmap, PixelFilter filter) {
     return bitmap;
 }
 
-/// Repeats the outermost pixels once more, so that smoothing never reaches a neighbour and tiles meet without a seam.
-Bitmap WithApron(const Bitmap& bitmap) {
-    Bitmap padded(bitmap.width + 2, bitmap.height + 2);
-    for (int row = 0; row < padded.height; ++row) {
-        const auto source = bitmap.pixels.begin() + std::clamp(row - 1, 0, bitmap.height - 1) * bitmap.width;
-        std::copy_n(source, bitmap.width, &padded.At(1, row));
-        padded.At(0, row) = padded.At(1, row);
-        padded.At(padded.width - 1, row) = padded.At(padded.width - 2, row);
-    }
-    return padded;
+void Upload(SDL_Texture* texture, int x, int y, int width, int height, const std::uint32_t* pixels, int pitch) {
+    const SDL_Rect area{x, y, width, height};
+    SDL_UpdateTexture(texture, &area, pixels, pitch * 4);
 }
 
-void Upload(SDL_Texture* texture, int x, int y, const Bitmap& bitmap) {
-    const SDL_Rect area{x, y, bitmap.width, bitmap.height};
-    SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), bitmap.width * 4);
+void UploadWhole(SDL_Texture* texture, const Bitmap& bitmap) {
+    Upload(texture, 0, 0, bitmap.width, bitmap.height, bitmap.pixels.data(), bitmap.width);
+}
+
+/// Puts the picture at (x + 1, y + 1) and repeats its outermost pixels once more round it, so that smoothing never
+/// reaches a neighbour and tiles meet without a seam. The repeats go up on their own, so that no padded copy of a
+/// large picture is ever made.
+void UploadWithApron(SDL_Texture* texture, int x, int y, const Bitmap& bitmap) {
+    const int width = bitmap.width;
+    const int height = bitmap.height;
+    Upload(texture, x + 1, y + 1, width, height, bitmap.pixels.data(), width);
+    std::vector<std::uint32_t> edge(static_cast<std::size_t>(std::max(width, height) + 2));
+    for (const int row : {0, height - 1}) {
+        edge.front() = bitmap.At(0, row);
+        std::copy_n(bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(row) * width, width, edge.begin() + 1);
+        edge.at(static_cast<std::size_t>(width) + 1) = bitmap.At(width - 1, row);
+        Upload(texture, x, row == 0 ? y : y + height + 1, width + 2, 1, edge.data(), width + 2);
+    }
+    for (const int column : {0, width - 1}) {
+        for (int row = 0; row < height; ++row) {
+            edge.at(static_cast<std::size_t>(row)) = bitmap.At(column, row);
+        }
+        Upload(texture, column == 0 ? x : x + width + 1, y + 1, 1, height, edge.data(), 1);
+    }
 }
 
 }  // namespace
@@ -83,7 +104,8 @@ std::size_t TextureCache::Bytes() const {
 }
 
 void TextureCache::BeginFrame(Vector2 screenSize) {
-    std::erase_if(textures, [](const auto& entry) { return entry.second.source.expired(); });
+    ++frame;
+    DropStale();
     if (justEmptied) {
         // What one frame needs must fit with room to spare, or every frame would start again from nothing.
         pageAllowance = std::max(LeastPageAllowance, PagesWorth() * 2);
@@ -95,9 +117,22 @@ void TextureCache::BeginFrame(Vector2 screenSize) {
         sprites.clear();
         shelves.clear();
         pages.clear();
-        alone.clear();
         alonePixels = 0;
     }
+}
+
+void TextureCache::DropStale() {
+    std::erase_if(textures, [this](const auto& entry) {
+        return entry.second.source.expired() || frame - entry.second.lastDrawn > StaleTextureFrames;
+    });
+    std::erase_if(sprites, [this](const auto& entry) {
+        const PackedSprite& packed = entry.second;
+        if (!packed.own || frame - packed.lastDrawn <= StaleSpriteFrames) {
+            return false;
+        }
+        alonePixels -= packed.ownPixels;
+        return true;
+    });
 }
 
 std::optional<TextureCache::Region> TextureCache::Find(const DrawCommand& command) {
@@ -112,44 +147,59 @@ std::optional<TextureCache::Region> TextureCache::FindSprite(const DrawCommand& 
     PackedSprite& packed = entry->second;
     if (isNew) {
         const float scale = std::min(ScaleAt(step, screenScale), finestScale);
-        Guarded([&] { packed.region = Pack(Filtered(sprite.Rasterize(scale), command.filter)); });
+        Guarded([&] { Pack(Filtered(sprite.Rasterize(scale), command.filter), packed); });
     }
+    packed.lastDrawn = frame;
     return packed.region;
 }
 
 std::optional<TextureCache::Region> TextureCache::FindTexture(const DrawCommand& command) {
     const Texture& source = *command.texture;
-    if (source.Pixels().pixels.empty()) {
+    if (source.Width() <= 0 || source.Height() <= 0) {
         return std::nullopt;
     }
     UploadedTexture& uploaded = textures[{&source, command.filter}];
     if (!uploaded.texture || uploaded.revision != source.Revision()) {
         uploaded = {command.texture.Shared(), CreateTexture(source.Width(), source.Height()), source.Revision()};
-        Upload(uploaded.texture.get(), 0, 0, Filtered(source.Pixels(), command.filter));
+        if (command.filter == PixelFilter::None) {
+            UploadWhole(uploaded.texture.get(), source.Pixels());
+        } else {
+            UploadWhole(uploaded.texture.get(), Filtered(source.Pixels(), command.filter));
+        }
+        source.ReleasePixels();
     }
+    uploaded.lastDrawn = frame;
     return Region{uploaded.texture.get(), DrawList::Whole};
 }
 
-TextureCache::Region TextureCache::Pack(const Bitmap& bitmap) {
-    const Bitmap padded = WithApron(bitmap);
-    if (padded.width > LongestPacked || padded.height > LongestPacked) {
-        return PackAlone(padded);
+void TextureCache::Pack(const Bitmap& bitmap, PackedSprite& packed) {
+    if (bitmap.width <= 0 || bitmap.height <= 0) {
+        return;
     }
-    Shelf& shelf = ShelfFor(padded.width, padded.height);
-    Upload(shelf.page, shelf.used, shelf.top, padded);
+    const int paddedWidth = bitmap.width + 2;
+    const int paddedHeight = bitmap.height + 2;
+    if (paddedWidth > LongestPacked || paddedHeight > LongestPacked) {
+        PackAlone(bitmap, packed);
+        return;
+    }
+    Shelf& shelf = ShelfFor(paddedWidth, paddedHeight);
+    UploadWithApron(shelf.page, shelf.used, shelf.top, bitmap);
     const auto fraction = [](int pixels) { return static_cast<float>(pixels) / PageSide; };
     const Rect area{fraction(shelf.used + 1), fraction(shelf.top + 1), fraction(bitmap.width), fraction(bitmap.height)};
-    shelf.used += padded.width;
-    return {shelf.page, area};
+    shelf.used += paddedWidth;
+    packed.region = Region{shelf.page, area};
 }
 
-TextureCache::Region TextureCache::PackAlone(const Bitmap& padded) {
-    SDL_Texture* texture = alone.emplace_back(CreateTexture(padded.width, padded.height)).get();
-    alonePixels += static_cast<std::size_t>(padded.width) * padded.height;
-    Upload(texture, 0, 0, padded);
-    const float width = static_cast<float>(padded.width);
-    const float height = static_cast<float>(padded.height);
-    return {texture, Rect{1 / width, 1 / height, (width - 2) / width, (height - 2) / height}};
+void TextureCache::PackAlone(const Bitmap& bitmap, PackedSprite& packed) {
+    const int paddedWidth = bitmap.width + 2;
+    const int paddedHeight = bitmap.height + 2;
+    packed.own = CreateTexture(paddedWidth, paddedHeight);
+    packed.ownPixels = static_cast<std::size_t>(paddedWidth) * paddedHeight;
+    alonePixels += packed.ownPixels;
+    UploadWithApron(packed.own.get(), 0, 0, bitmap);
+    const float width = static_cast<float>(paddedWidth);
+    const float height = static_cast<float>(paddedHeight);
+    packed.region = Region{packed.own.get(), Rect{1 / width, 1 / height, (width - 2) / width, (height - 2) / height}};
 }
 
 std::size_t TextureCache::PagesWorth() const {

@@ -18,7 +18,8 @@ using GpuTexture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
 /// Keeps on the graphics card the pixels that draw commands need. Sprites are rasterised at about the size at which
 /// they show and packed into shared pages, so that many of them go in one batch; one longer than half a page either way
-/// gets a texture of its own size.
+/// gets a texture of its own size. A texture of its own, and a run-time texture, leave the card once they have not been
+/// drawn for a while, such as the loading screen's backdrop and its lines of text after the first level shows.
 class TextureCache {
 public:
     /// Where a picture lies in a texture, in fractions from the texture's upper left.
@@ -48,18 +49,25 @@ private:
         /// Keeps the address that serves as the key from being reused.
         Ref<Sprite> sprite;
         std::optional<Region> region;
+        /// The texture of a sprite too large for a shelf.
+        GpuTexture own{nullptr, nullptr};
+        std::size_t ownPixels = 0;
+        int lastDrawn = 0;
     };
 
     struct UploadedTexture {
         std::weak_ptr<Texture> source;
         GpuTexture texture{nullptr, nullptr};
         int revision = 0;
+        int lastDrawn = 0;
     };
 
     std::optional<Region> FindSprite(const DrawCommand& command);
     std::optional<Region> FindTexture(const DrawCommand& command);
-    Region Pack(const Bitmap& bitmap);
-    Region PackAlone(const Bitmap& padded);
+    void Pack(const Bitmap& bitmap, PackedSprite& packed);
+    void PackAlone(const Bitmap& bitmap, PackedSprite& packed);
+    /// Lets go of the textures that have not been drawn lately.
+    void DropStale();
     Shelf& ShelfFor(int width, int height);
     /// Pages, with the sprites that have textures of their own counted by their share of a page.
     std::size_t PagesWorth() const;
@@ -69,9 +77,9 @@ private:
     float screenScale = 1;
     std::vector<GpuTexture> pages;
     std::vector<Shelf> shelves;
-    /// Sprites too large for a shelf, each in a texture of its size.
-    std::vector<GpuTexture> alone;
+    /// Of the sprites too large for a shelf, each in a texture of its size.
     std::size_t alonePixels = 0;
+    int frame = 0;
     std::size_t pageAllowance = 0;
     bool justEmptied = false;
     std::map<std::tuple<const Sprite*, PixelFilter, int>, PackedSprite> sprites;

@@ -105,6 +105,55 @@ TEST_F(DisplayTest, ATextureShowsItsNewPixelsAfterApplyAndSurvivesPng) {
     EXPECT_THROW(Bitmap::FromPng("not a picture"), FormatError);
 }
 
+// The loading screen's backdrop and its lines of text hold no memory once the first level shows.
+TEST_F(DisplayTest, PicturesThatAreNoLongerDrawnLeaveTheCardAndComeBackWhenDrawnAgain) {
+    int draws = 0;
+    Bitmap red(4, 4);
+    std::fill(red.pixels.begin(), red.pixels.end(), Red);
+    const auto text = MakeRef<Texture>(red, [&] {
+        ++draws;
+        return red;
+    });
+    const auto plain = MakeRef<Texture>(1, 1);
+    plain->SetPixel(0, 0, Color::Blue);
+    DrawList shown{{1920, 1080}};
+    shown.AddSprite(Sprites::Get("test_sail"), Quad::FromRect({0, 0, 1100, 1100}));
+    shown.AddTexture(text, Quad::FromRect({1200, 0, 10, 10}));
+    shown.AddTexture(plain, Quad::FromRect({1300, 0, 10, 10}));
+    const DrawList empty{{1920, 1080}};
+
+    display->Present(shown);
+    const std::size_t whileShown = display->TextureBytes();
+    for (int frame = 0; frame < 100; ++frame) {
+        display->Present(empty);
+    }
+    EXPECT_LT(display->TextureBytes(), whileShown - 4'000'000);
+    EXPECT_EQ(plain->GetPixel(0, 0), Color::Blue) << "a texture that cannot draw itself keeps its pixels";
+
+    picture = display->Capture(shown);
+    EXPECT_EQ(PixelAt(500, 500), Red);
+    EXPECT_EQ(PixelAt(1205, 5), Red);
+    EXPECT_EQ(PixelAt(1305, 5), Blue);
+    EXPECT_EQ(draws, 1) << "drawn again for the card, and only then";
+    EXPECT_EQ(text->Pixels().pixels, red.pixels);
+    EXPECT_EQ(draws, 2) << "let go of again once uploaded";
+}
+
+TEST_F(DisplayTest, ATextureThatDrawsItselfAgainMustKeepItsSizeAndBecomesItsOwnOnceWritten) {
+    int side = 2;
+    const Texture texture(Bitmap(2, 2), [&] { return Bitmap(side, side); });
+    texture.ReleasePixels();
+    side = 3;
+    EXPECT_THROW(texture.Pixels(), InvalidOperationError);
+
+    side = 2;
+    Texture written(Bitmap(2, 2), [&] { return Bitmap(side, side); });
+    written.SetPixel(1, 1, Color::Red);
+    written.ReleasePixels();
+    side = 3;
+    EXPECT_EQ(written.GetPixel(1, 1), Color::Red);
+}
+
 // Each presented frame is waited for before the one after it, and the display closes with the last still on its way.
 TEST_F(DisplayTest, PresentsFrameAfterFrameWhileItsTexturesChange) {
     const auto texture = MakeRef<Texture>(1, 1);

@@ -24,8 +24,11 @@ CachedText::Picture CachedText::PictureFor(const TextPaint& paint, float pixelsP
     if (pictures.size() == PicturesPerText) {
         pictures.erase(pictures.begin());
     }
-    TextPicture drawn = block.Rasterise(paint, pixelsPerUnit);
-    pictures.push_back({paint, pixelsPerUnit, MakeRef<Texture>(std::move(drawn.bitmap)), drawn.margin});
+    TextPicture drawn = block->Rasterise(paint, pixelsPerUnit);
+    auto texture = MakeRef<Texture>(std::move(drawn.bitmap), [block = block, paint, pixelsPerUnit] {
+        return block->Rasterise(paint, pixelsPerUnit).bitmap;
+    });
+    pictures.push_back({paint, pixelsPerUnit, std::move(texture), drawn.margin});
     return pictures.back();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,7 +14,8 @@ namespace brinehold {
 
 class Texture;
 
-/// A text block with the pictures most recently drawn from it.
+/// A text block with the pictures most recently drawn from it. A picture's pixels leave memory once the graphics card
+/// has them, and are drawn again from the block when they are needed.
 class CachedText {
 public:
     struct Picture {
@@ -23,13 +25,15 @@ public:
         int margin = 0;
     };
 
-    CachedText(std::string_view text, const TextShape& shape, float wrapWidth) : block(text, shape, wrapWidth) {}
+    CachedText(std::string_view text, const TextShape& shape, float wrapWidth)
+        : block(std::make_shared<const TextBlock>(text, shape, wrapWidth)) {}
 
-    const TextBlock& Block() const { return block; }
+    const TextBlock& Block() const { return *block; }
     Picture PictureFor(const TextPaint& paint, float pixelsPerUnit);
 
 private:
-    TextBlock block;
+    /// Shared with the pictures, which may outlive this.
+    std::shared_ptr<const TextBlock> block;
     std::vector<Picture> pictures;
 };
 
