@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <map>
@@ -19,6 +20,7 @@
 #include "island/maps/TiledLevelData.h"
 #include "online/pvp/PvpService.h"
 #include "platform/core/Reports.h"
+#include "platform/core/Strings.h"
 #include "platform/device/Assets.h"
 #include "platform/device/Files.h"
 #include "platform/device/Sqlite.h"
@@ -184,6 +186,19 @@ private:
     std::set<std::string> seen;
 };
 
+/// Runs `trial` until `count` of its tries have been counted. A try that finds nothing to damage, or damages its input
+/// past sending, counts for nothing and is made again with fresh luck; a kind that keeps doing so stops at ten tries
+/// for each one asked, and says how far it got.
+void Repeat(Soak& soak, const std::string& kind, int count, const std::function<bool()>& trial) {
+    int made = 0;
+    for (int tries = 0; made < count && tries < 10 * count; ++tries) {
+        made += trial() ? 1 : 0;
+    }
+    if (made < count) {
+        soak.Find("mutations", fmt::format("{}: only {} of {} could be made", kind, made, count));
+    }
+}
+
 /// Keeps the mutated input that is being tried, so that the soak's folder shows what a crash was fed.
 void KeepTrial(const Soak& soak, const std::string& kind, const std::string& input) {
     Files::Write(soak.folder / "mutation-under-trial.txt", kind + "\n" + input);
@@ -231,17 +246,17 @@ void MutateMaps(Soak& soak, Player& player, Mutator& mutator, Tally& tally, int 
 void MutateDeltas(Soak& soak, Player& player, Mutator& mutator, Tally& tally, int count) {
     const std::vector<GameDataKeys> tables = GameDataKeys::All();
     const BHJsonDiffPatch patcher;
-    for (int trial = 0; trial < count; ++trial) {
+    Repeat(soak, "delta", count, [&] {
         const GameDataKeys& table = tables.at(mutator.Roll(0, tables.size() - 1));
         const std::string text = player.Get<DatabaseService>().Get<std::string>(table.ConfigKey);
         const std::optional<JsonValue> document = JsonValue::TryParse(text);
         const std::optional<std::string> changed = mutator.MutateValid(text);
         if (!document || !changed) {
-            continue;
+            return false;
         }
         const std::optional<JsonValue> delta = patcher.Diff(*document, JsonValue::Parse(*changed));
         if (!delta) {
-            continue;
+            return false;
         }
         const std::string mutated = mutator.Mutate(delta->Dump());
         KeepTrial(soak, "delta on " + table.ConfigKey, mutated);
@@ -254,7 +269,8 @@ void MutateDeltas(Soak& soak, Player& player, Mutator& mutator, Tally& tally, in
             },
             fault);
         tally.Count("delta", outcome, table.ConfigKey + ": " + fault);
-    }
+        return true;
+    });
 }
 
 void MutateVersionLogs(Soak& soak, Mutator& mutator, Tally& tally, int count) {
@@ -300,7 +316,7 @@ std::string Culprit(const std::string& message, const std::deque<std::pair<std::
 
 /// The game's answers, mutated on the way back by the backend, while the game logs in, saves to the cloud, looks for
 /// rivals and starts again. Only an exception that nobody caught counts against it, with the answers mutated last.
-void MutateAnswers(Player& player, Mutator& mutator, Tally& tally, int count) {
+void MutateAnswers(Soak& soak, Player& player, Mutator& mutator, Tally& tally, int count) {
     std::mutex guard;
     std::deque<std::pair<std::string, std::string>> lastTampered;
     struct Uncaught : LifetimeOwner {
@@ -382,6 +398,9 @@ void MutateAnswers(Player& player, Mutator& mutator, Tally& tally, int count) {
         }
     }
     player.Backend().ClearFaults();
+    if (tampered < count) {
+        soak.Find("mutations", fmt::format("answer to game: only {} of {} could be made", tampered, count));
+    }
     const int refused = std::min(uncaught.unreadable, tampered);
     for (int answer = 0; answer < tampered; ++answer) {
         tally.Count("answer to game", answer < refused ? Outcome::ClearError : Outcome::Clean);
@@ -393,20 +412,26 @@ void MutateAnswers(Player& player, Mutator& mutator, Tally& tally, int count) {
     player.Restart();
 }
 
-/// The game's own requests, mutated and sent again straight to the backend, which must refuse them and stay up.
+/// The game's own requests, mutated and sent again straight to the backend, which must refuse them and stay up. The
+/// recorded requests are fewer than the trials, so each is sent many times, with fresh damage each time.
 void MutateRequests(Soak& soak, Player& player, Mutator& mutator, Tally& tally, int count) {
-    const std::vector<backend::Request> requests = player.Backend().Requests();
+    std::vector<backend::Request> requests = player.Backend().Requests();
+    // A socket's opening handshake is no request that a mutation can be judged by.
+    std::erase_if(requests, [](const backend::Request& request) {
+        return std::ranges::any_of(
+            request.headers, [](const auto& header) { return Strings::EqualsIgnoreCase(header.first, "Upgrade"); });
+    });
+    if (requests.empty()) {
+        throw std::runtime_error("the game sent the backend no request to mutate");
+    }
     const std::string url = player.Backend().Url();
     if (!url.starts_with("http://127.0.0.1")) {
         throw std::runtime_error("the backend is not on the loopback interface: " + url);
     }
-    for (int trial = 0; trial < count && !requests.empty(); ++trial) {
+    int trial = 0;
+    Repeat(soak, "request to server", count, [&] {
+        ++trial;
         const backend::Request& original = requests.at(mutator.Roll(0, requests.size() - 1));
-        if (original.headers.end() != std::ranges::find_if(original.headers, [](const auto& header) {
-                return header.first == "Upgrade" || header.first == "upgrade";
-            })) {
-            continue;
-        }
         HttpRequest request{.method = original.method, .url = url + original.path, .body = original.body};
         const bool mutatesQuery = original.body.empty() || mutator.Roll(0, 3) == 0;
         const std::string query = mutatesQuery ? mutator.Mutate(original.query) : original.query;
@@ -424,7 +449,7 @@ void MutateRequests(Soak& soak, Player& player, Mutator& mutator, Tally& tally, 
         const HttpResponse& answer = sent.Result();
         if (answer.status == 0 && answer.error.starts_with("Malformed address")) {
             // The query no longer makes an address, so it never left the game.
-            continue;
+            return false;
         }
         if (answer.status >= 500 || answer.status == 0) {
             // Kept whole, headers and all, to be sent again by hand.
@@ -440,7 +465,8 @@ void MutateRequests(Soak& soak, Player& player, Mutator& mutator, Tally& tally, 
         } else {
             tally.Count("request to server", answer.status >= 400 ? Outcome::ClearError : Outcome::Clean);
         }
-    }
+        return true;
+    });
     player.reports.TakeAll();
 }
 
@@ -448,7 +474,7 @@ void MutateRequests(Soak& soak, Player& player, Mutator& mutator, Tally& tally, 
 /// not write over the backup of the good save.
 void MutateSaves(Soak& soak, Mutator& mutator, Tally& tally, const std::filesystem::path& good, int count) {
     const std::filesystem::path trial = soak.folder / "damaged-save";
-    for (int attempt = 0; attempt < count; ++attempt) {
+    Repeat(soak, "save", count, [&] {
         std::filesystem::remove_all(trial);
         std::filesystem::copy(good, trial, std::filesystem::copy_options::recursive);
         const std::filesystem::path save = trial / "internal" / "bh_db.db";
@@ -460,7 +486,7 @@ void MutateSaves(Soak& soak, Mutator& mutator, Tally& tally, const std::filesyst
             Sqlite::Connection connection(save);
             Sqlite::Statement rows = connection.Prepare("SELECT file, data FROM storage ORDER BY random() LIMIT 1");
             if (!rows.Step()) {
-                continue;
+                return false;
             }
             const std::string key = rows.Text(0);
             damage = "the row " + key;
@@ -472,7 +498,7 @@ void MutateSaves(Soak& soak, Mutator& mutator, Tally& tally, const std::filesyst
         const std::optional<int> status = AwaitProcess(child, std::chrono::steady_clock::now() + LongestStart);
         if (!status) {
             tally.Count("save", Outcome::Fault, fmt::format("with damaged {} the start hung", damage));
-            continue;
+            return true;
         }
         const bool started = WIFEXITED(*status) && WEXITSTATUS(*status) == EXIT_SUCCESS;
         const bool refused = WIFEXITED(*status) && WEXITSTATUS(*status) == OpenRefused;
@@ -486,7 +512,8 @@ void MutateSaves(Soak& soak, Mutator& mutator, Tally& tally, const std::filesyst
         } else {
             tally.Count("save", started ? Outcome::Clean : Outcome::ClearError);
         }
-    }
+        return true;
+    });
 }
 
 }  // namespace
@@ -531,7 +558,7 @@ void SoakMutations(Soak& soak) {
         MutateMaps(soak, player, mutator, tally, each);
         MutateDeltas(soak, player, mutator, tally, each);
         MutateVersionLogs(soak, mutator, tally, each);
-        MutateAnswers(player, mutator, tally, messages);
+        MutateAnswers(soak, player, mutator, tally, messages);
         MutateRequests(soak, player, mutator, tally, messages);
         player.Get<DatabaseService>().Flush();
         player.reports.TakeAll();
