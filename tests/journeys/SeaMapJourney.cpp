@@ -176,6 +176,28 @@ TEST_F(SeaMapJourney, APostWhoseShipWasSunkCountsDownToItsNextShipOnTheChart) {
 }
 
 /// The same sea on a squarer screen.
+/// The chart opened on the first island: it bears the zone's name and fills the window, the ship lies beside the cay
+/// rather than under it, and its Sail button puts to sea.
+class SeaMapFromAnIslandJourney : public IslandTest {};
+
+TEST_F(SeaMapFromAnIslandJourney, TheChartShowsTheShipAtTheCayAndItsSailButtonPutsToSea) {
+    player.Tap("open_world_map");
+    player.WaitFor("zone_map_panel/playerShipIcon");
+    EXPECT_EQ(player.TextOf("zone_map_panel/title"), "The Shallows");
+    const Rect window = player.RectOf("zone_map_panel/scrollRect");
+    const Rect chart = player.RectOf("zone_map_panel/chartPage");
+    EXPECT_GE(chart.width, window.width);
+    EXPECT_GE(chart.height, window.height);
+    const Rect ship = player.RectOf("zone_map_panel/playerShipIcon");
+    const Rect cay = player.RectOf("zone_map_panel/islandNameText");
+    EXPECT_GT(ship.Center().x, cay.Center().x + 40);
+
+    player.Tap("zone_map_panel/sailButton");
+    player.WaitUntil("the Shallows", [&] {
+        return Get<GUIService>().CurrentStateId() == "zone_ui_state" && PlayerData()->currentLevelId == Shallows;
+    });
+}
+
 class SeaMapJourneyOnFourByThree : public IslandTest {
 protected:
     static PlayerOptions FourByThree() {

@@ -54,6 +54,19 @@ TEST(SeaMapRulesTest, TheChartIsTheZoneScaledAboutItsMiddle) {
     EXPECT_EQ(ZoneMapViewPresenter::WorldToMapPosition({144, 0, -96}, map, world), (Vector2{1152, -768}));
 }
 
+TEST(SeaMapRulesTest, ASmallChartGrowsEvenlyUntilItAndItsBorderCoverTheWindow) {
+    const Vector2 window{1920, 1080};
+    const Vector2 border = ZoneMapViewPresenter::CHART_BORDER * 2;
+    // The Shallows grow to the window's width less the border, keeping their shape.
+    const Vector2 shallows = ZoneMapViewPresenter::ChartSize({960, 768}, window);
+    EXPECT_FLOAT_EQ(shallows.x + border.x, window.x);
+    EXPECT_FLOAT_EQ(shallows.x / shallows.y, 960.0f / 768);
+    EXPECT_GE(shallows.y + border.y, window.y);
+    // A chart already larger than the window keeps its size; a chart of no size stays so.
+    EXPECT_EQ(ZoneMapViewPresenter::ChartSize({2304, 1536}, window), (Vector2{2304, 1536}));
+    EXPECT_EQ(ZoneMapViewPresenter::ChartSize({0, 0}, window), (Vector2{0, 0}));
+}
+
 TEST(SeaMapRulesTest, LootOverAnIslandAwayFromTheOriginMovesToItsEdge) {
     // An island 40 by 20 whose middle is (120, 110); loot whose middle lies 5 to its right.
     const Rect island = Rect::FromCenter({120, 110}, {40, 20});

@@ -28,8 +28,8 @@ CHAPTERS = {
 TASKS = {
     "fill_raft": ("ReachShipLevel", 1, "", "icon_ship", "Feed wood to your raft",
                   "Drag logs onto the raft's mast until its order is filled."),
-    "merge_planks": ("MergeObject", 1, "wood_2", "wood_2", "Merge two Log Piles",
-                     "Two Logs and Two Logs make a Log Pile. Tap the chest on the beach for more logs."),
+    "merge_planks": ("MergeObject", 1, "wood_2", "wood_2", "Merge two log piles",
+                     "Two pairs of logs make a log pile. Tap the chest on the beach for more logs."),
     "mount_first_gun": ("HaveEquippedWeapon", 1, "", "icon_ship", "Put a gun on the dinghy",
                         "Open the chests on the beach and drag the gun onto your ship."),
     "sail_out": ("SailDistance", 20, "", "icon_map", "Sail the Shallows", "Tap Sail, then hold and drag to steer."),
@@ -79,7 +79,7 @@ def define_opening(content):
     # a log to the mast, and the words say how much she wants, which her gauge then counts off. The finger starts from
     # a single log, which stays true while she eats: each one fed, it moves on to another that is still there.
     tutorial_step(content, "merge_and_order", 2, "order_upgrade_complete",
-         "Your raft wants four logs of wood. Drag them onto her mast; Two Logs count as two.",
+         "Your raft wants four logs of wood. Drag them onto her mast; a pair of logs counts as two.",
          awakeActions=["slideFinger?wood_0-ship_0"], preExitActions=["disableSlideFinger"])
 
     content.add("tutorials_data", id="collect_chapter_A", trigger="complete_chapter_A", persist=True)

@@ -34,6 +34,7 @@
 #include "entities/factory/FactoryPool.h"
 #include "island/dialogs/DialogSystem.h"
 #include "island/grid/SceneSystem.h"
+#include "island/loading/LevelLoaderSystem.h"
 #include "island/persistence/LevelPersistentSystem.h"
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
@@ -41,6 +42,7 @@
 #include "platform/async/Waits.h"
 #include "platform/core/Maths.h"
 #include "platform/scene/animation/Tweens.h"
+#include "platform/widgets/Localization.h"
 #include "progression/tutorial/TutorialActionHandlerSystem.h"
 #include "progression/tutorial/TutorialService.h"
 #include "sea/loading/ZoneLevelObjectsLoaderSystem.h"
@@ -73,6 +75,15 @@ Vector2 Flat(Vector3 point) {
 Vector2 ZoneMapViewPresenter::WorldToMapPosition(Vector3 worldPos, Vector2 uiMapSize, Vector2 worldZoneSize) {
     return {worldPos.x * uiMapSize.x / worldZoneSize.x - uiMapSize.x / 2,
             uiMapSize.y / 2 + worldPos.z * uiMapSize.y / worldZoneSize.y};
+}
+
+Vector2 ZoneMapViewPresenter::ChartSize(Vector2 uiMapSize, Vector2 window) {
+    if (uiMapSize.x <= 0 || uiMapSize.y <= 0) {
+        return uiMapSize;
+    }
+    const float grow =
+        std::max({1.0f, (window.x - 2 * CHART_BORDER.x) / uiMapSize.x, (window.y - 2 * CHART_BORDER.y) / uiMapSize.y});
+    return uiMapSize * grow;
 }
 
 std::vector<int> ZoneMapViewPresenter::CloudSteps(const std::vector<ZoneAreaInfo>& sortedAreas) {
@@ -118,6 +129,11 @@ Handle<Node> ZoneMapViewPresenter::Content() const {
     return &scrollRect->Content().GetNode();
 }
 
+Vector2 ZoneMapViewPresenter::CurrentChartSize() {
+    IZoneDataProvider& zones = dataProvider->ZoneDataProvider();
+    return ChartSize(zones.GetZoneMapUiSize(zones.CurrentZoneId()), scrollRect->GetRect().Size());
+}
+
 Ref<LevelDetailsData> ZoneMapViewPresenter::CurrentLevel() {
     return dataProvider->GetLevelDetails(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId);
 }
@@ -137,8 +153,11 @@ void ZoneMapViewPresenter::OnAppear() {
     services->MessageBrokerService().Subscribe(this, &ZoneMapViewPresenter::OnZoneAreaUnlocked);
     // The zone's record must hold the objects as they are now, for the chart reads the record.
     levelPersistent->SavePlayerCurrentLevel(false);
-    IZoneDataProvider& zones = dataProvider->ZoneDataProvider();
-    scrollRect->Content().SetSize(zones.GetZoneMapUiSize(zones.CurrentZoneId()));
+    const std::string zoneId = dataProvider->ZoneDataProvider().CurrentZoneId();
+    title->SetText(Localization::Translate("Islands/" + zoneId));
+    const Vector2 chart = CurrentChartSize();
+    mapContent->SetSize(chart);
+    scrollRect->Content().SetSize(chart + CHART_BORDER * 2);
     OnRefresh();
     if (!focusedOnArea) {
         FocusOnRectTransform(playerShip->AnchoredPosition(), /*tween=*/false);
@@ -204,7 +223,7 @@ void ZoneMapViewPresenter::ReleaseLayout() {
 void ZoneMapViewPresenter::ShowMapIcons() {
     IZoneDataProvider& zones = dataProvider->ZoneDataProvider();
     const std::string zoneId = zones.CurrentZoneId();
-    const Vector2 mapSize = zones.GetZoneMapUiSize(zoneId);
+    const Vector2 mapSize = CurrentChartSize();
     const Vector2 worldSize = zones.GetZoneWorldSize(zoneId);
     ShowClouds(zoneId, mapSize, worldSize);
     ShowPlayerAndIslandIcons(zoneId, mapSize, worldSize);
@@ -266,10 +285,14 @@ void ZoneMapViewPresenter::ShowPlayerAndIslandIcons(const std::string& zoneId, V
     if (!level || !level->isIsland) {
         playerShip->SetAnchoredPosition(WorldToMapPosition(zones.PlayerShipPosition(), mapSize, worldSize));
     }
+    // The items are made after the marker, and the ship must lie over the island she is moored at.
+    playerShip->GetNode().SetAsLastSibling();
+    playerShipIcon->SetAnchoredPosition(Vector2::Zero);
     for (const ZoneIslandEntityInfo& island : zones.GetZoneIslandEntityInfoList(zoneId)) {
         const Vector2 position = WorldToMapPosition(island.Position, mapSize, worldSize);
         if (level && island.EntityId == level->zoneObjectId) {
             playerShip->SetAnchoredPosition(position);
+            playerShipIcon->SetAnchoredPosition(MOORED_SHIP_OFFSET);
         }
         if (island.IsCamp) {
             camp->GetNode().SetActive(true);
@@ -549,6 +572,13 @@ void ZoneMapViewPresenter::OnClose() {
 }
 
 void ZoneMapViewPresenter::OnSail() {
+    // Opened from an island, the sea's buttons would come up over the island with no sea under them: the ship sails
+    // out as the island's own Sail button sends her.
+    const Ref<LevelDetailsData> level = CurrentLevel();
+    if (level && !level->isZone) {
+        levelLoader->LoadLevelWithLoadingScreen(runtimePlayerDataService->GetRuntimePlayerData()->currentZoneLevelId);
+        return;
+    }
     guiService->ChangeState(Constants::GUI_STATE_ID_ZONE_UI);
 }
 

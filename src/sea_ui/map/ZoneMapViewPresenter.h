@@ -11,6 +11,7 @@
 #include "platform/inject/Injected.h"
 #include "platform/scene/animation/Tween.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/ScrollList.h"
 #include "sea_ui/map/MapItemPool.h"
@@ -31,6 +32,7 @@ class GUIService;
 class IGameDataProvider;
 class IGameServices;
 class InvasionZoneMapPathViewPresenter;
+class LevelLoaderSystem;
 class LevelPersistentSystem;
 class ObjectSelectorHUDSystem;
 class PlayerHUDSystem;
@@ -73,6 +75,16 @@ public:
     bool ScrollingUnlocked() const { return scrollRect->horizontal || scrollRect->vertical; }
     /// A point of the world on the chart, whose middle is the middle of the zone's map; the world's height is ignored.
     static Vector2 WorldToMapPosition(Vector3 worldPos, Vector2 uiMapSize, Vector2 worldZoneSize);
+    /// The band of open sea round the chart, on each side, so that what lies at the chart's edge can be scrolled out
+    /// from under the buttons that stand over the window's corners.
+    static constexpr Vector2 CHART_BORDER{160, 220};
+    /// The size that the chart is drawn at: the zone's map size, grown evenly until the chart and its border cover the
+    /// window, so that a small zone's chart fills the screen as a large one does instead of lying on it as a little
+    /// sheet.
+    static Vector2 ChartSize(Vector2 uiMapSize, Vector2 window);
+    /// Where the ship's picture lies from the marker's point while she is moored at an island: beside its shore, for
+    /// over the island's middle she would hide it and it her.
+    static constexpr Vector2 MOORED_SHIP_OFFSET{95, -40};
     /// For areas sorted by unlock level, how many levels of locked areas lie before each cloud: -1 for an open area.
     /// The first locked area of a new level still shares the step of those before it.
     static std::vector<int> CloudSteps(const std::vector<ZoneAreaInfo>& sortedAreas);
@@ -94,6 +106,9 @@ public:
     Child<RectTransform> invasionArrowsContainer{this, "invasionArrowsContainer"};
     Child<RectTransform> invasionConvoysContainer{this, "invasionConvoysContainer"};
     Child<RectTransform> playerShip{this, "playerShip"};
+    Child<RectTransform> playerShipIcon{this, "playerShipIcon"};
+    Child<RectTransform> mapContent{this, "mapContent"};
+    Child<Text> title{this, "title"};
     Child<Button> closeButton{this, "closeButton"};
     Child<Button> sailButton{this, "sailButton"};
     Child<Button> interrogationButton{this, "interrogationButton"};
@@ -134,6 +149,8 @@ private:
     /// Brings a point of the chart to the middle of the window.
     void FocusOnRectTransform(Vector2 mapPosition, bool tween);
     Handle<Node> Content() const;
+    /// The size of the current zone's chart in this window.
+    Vector2 CurrentChartSize();
     Ref<LevelDetailsData> CurrentLevel();
 
     void OnFocusOnIsland(const FocusZoneMapOnIslandTutorialEvent& message);
@@ -156,6 +173,7 @@ private:
     Injected<TutorialService> tutorialService;
     Injected<DialogSystem> dialogSystem;
     Injected<LevelPersistentSystem> levelPersistent;
+    Injected<LevelLoaderSystem> levelLoader;
     Injected<PlayerHUDSystem> playerHudSystem;
     Injected<SpriteAtlasService> atlasService;
     Injected<IGameDataProvider> dataProvider;
