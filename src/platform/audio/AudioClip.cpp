@@ -1,8 +1,10 @@
 #include "platform/audio/AudioClip.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -15,6 +17,13 @@ namespace brinehold {
 namespace {
 
 constexpr std::size_t BytesPerSample = 2;
+/// Clips with more samples than this stream: about six seconds at 44.1 kHz. Sound effects are all shorter and play
+/// often, so they stay in memory; music is read as it plays.
+constexpr std::size_t LongestKept = 256 * 1024;
+constexpr std::size_t RiffHeaderBytes = 12;
+constexpr std::size_t ChunkHeaderBytes = 8;
+constexpr std::size_t FormatBytes = 16;
+constexpr std::size_t HeadBytes = 4096;
 
 struct LoadedClips {
     std::map<std::string, Ref<AudioClip>> byName;
@@ -36,31 +45,61 @@ std::uint32_t LittleEndian(std::string_view bytes, std::size_t offset, std::size
     return value;
 }
 
-/// The body of the first chunk with that id; empty when it is absent or cut short.
-std::string_view FindChunk(std::string_view file, std::string_view id) {
-    for (std::size_t offset = 12; file.starts_with("RIFF") && offset + 8 <= file.size();) {
-        const std::size_t size = LittleEndian(file, offset + 4, 4);
-        if (file.substr(offset, 4) == id && size <= file.size() - offset - 8) {
-            return file.substr(offset + 8, size);
+struct Chunk {
+    std::size_t offset = 0;
+    std::size_t size = 0;
+};
+
+/// The first chunk with that id, found by reading only the chunks' headers; none when it is absent or cut short. `head`
+/// is the file's beginning, where the headers of a usual file all lie.
+std::optional<Chunk> FindChunk(const std::string& asset, std::string_view head, std::size_t fileSize,
+                               std::string_view id) {
+    for (std::size_t offset = RiffHeaderBytes; offset + ChunkHeaderBytes <= fileSize;) {
+        const std::string header = offset + ChunkHeaderBytes <= head.size()
+                                       ? std::string(head.substr(offset, ChunkHeaderBytes))
+                                       : Assets::ReadPart(asset, offset, ChunkHeaderBytes);
+        if (header.size() < ChunkHeaderBytes) {
+            return std::nullopt;
         }
-        offset += 8 + size + size % 2;
+        const std::size_t size = LittleEndian(header, 4, 4);
+        if (header.substr(0, 4) == id && size <= fileSize - offset - ChunkHeaderBytes) {
+            return Chunk{offset + ChunkHeaderBytes, size};
+        }
+        offset += ChunkHeaderBytes + size + size % 2;
     }
-    return {};
+    return std::nullopt;
 }
 
 bool IsMono16(std::string_view format) {
-    return format.size() >= 16 && LittleEndian(format, 0, 2) == 1 && LittleEndian(format, 2, 2) == 1 &&
+    return format.size() >= FormatBytes && LittleEndian(format, 0, 2) == 1 && LittleEndian(format, 2, 2) == 1 &&
            static_cast<int>(LittleEndian(format, 4, 4)) > 0 && LittleEndian(format, 14, 2) == 16;
 }
 
-Ref<AudioClip> Read(const std::string& name) {
-    const std::string file = Assets::Read(AssetOf(name));
-    const std::string_view format = FindChunk(file, "fmt ");
-    const std::string_view samples = FindChunk(file, "data");
-    if (!IsMono16(format) || samples.empty() || samples.size() % BytesPerSample != 0) {
-        throw ContentError(fmt::format("{} is not a whole 16-bit mono WAV file", AssetOf(name)));
+Ref<AudioClip> ReadClip(const std::string& name) {
+    const std::string asset = AssetOf(name);
+    const std::string head = Assets::ReadPart(asset, 0, HeadBytes);
+    // The size that the header gives, which a damaged file may overstate; reading past the end then finds nothing.
+    const std::size_t fileSize = head.size() >= RiffHeaderBytes && head.starts_with("RIFF")
+                                     ? std::size_t{LittleEndian(head, 4, 4)} + ChunkHeaderBytes
+                                     : 0;
+    const std::optional<Chunk> format = FindChunk(asset, head, fileSize, "fmt ");
+    const std::optional<Chunk> data = FindChunk(asset, head, fileSize, "data");
+    const std::string formatBytes = format ? Assets::ReadPart(asset, format->offset, format->size) : "";
+    if (!IsMono16(formatBytes) || !data || data->size == 0 || data->size % BytesPerSample != 0) {
+        throw ContentError(fmt::format("{} is not a whole 16-bit mono WAV file", asset));
     }
-    return MakeRef<AudioClip>(AudioClip{name, static_cast<int>(LittleEndian(format, 4, 4)), std::string(samples)});
+    auto clip = MakeRef<AudioClip>();
+    clip->name = name;
+    clip->sampleRate = static_cast<int>(LittleEndian(formatBytes, 4, 4));
+    clip->sampleCount = data->size / BytesPerSample;
+    clip->dataOffset = data->offset;
+    const bool whole = data->size <= LongestKept * BytesPerSample
+                           ? (clip->samples = Assets::ReadPart(asset, data->offset, data->size)).size() == data->size
+                           : Assets::ReadPart(asset, data->offset + data->size - 1, 1).size() == 1;
+    if (!whole) {
+        throw ContentError(fmt::format("{} is not a whole 16-bit mono WAV file", asset));
+    }
+    return clip;
 }
 
 }  // namespace
@@ -69,7 +108,7 @@ Ref<AudioClip> AudioClip::Load(std::string_view address) {
     const std::string name = NameOf(address);
     Ref<AudioClip>& clip = Slot<LoadedClips>().byName[name];
     if (!clip) {
-        clip = Read(name);
+        clip = ReadClip(name);
     }
     return clip;
 }
@@ -79,7 +118,22 @@ bool AudioClip::Exists(std::string_view address) {
 }
 
 float AudioClip::Length() const {
-    return static_cast<float>(samples.size() / BytesPerSample) / static_cast<float>(sampleRate);
+    return static_cast<float>(sampleCount) / static_cast<float>(sampleRate);
+}
+
+std::string AudioClip::Read(std::size_t first, std::size_t count) const {
+    if (first >= sampleCount) {
+        return {};
+    }
+    count = std::min(count, sampleCount - first);
+    if (!IsStreamed()) {
+        return samples.substr(first * BytesPerSample, count * BytesPerSample);
+    }
+    std::string bytes = Assets::ReadPart(AssetOf(name), dataOffset + first * BytesPerSample, count * BytesPerSample);
+    if (bytes.size() != count * BytesPerSample) {
+        throw ContentError(fmt::format("{} ended before its samples did", AssetOf(name)));
+    }
+    return bytes;
 }
 
 }  // namespace brinehold

@@ -97,6 +97,17 @@ std::optional<std::string> TryRead(std::string_view address) {
     return path ? std::optional(Files::Read(*path)) : std::nullopt;
 }
 
+std::string ReadPart(std::string_view address, std::size_t offset, std::size_t count) {
+    if (const std::optional<std::string> bytes = Slot<MemoryAssets>().Find(address)) {
+        return offset < bytes->size() ? bytes->substr(offset, count) : std::string();
+    }
+    const std::optional<fs::path> path = Locate(address);
+    if (!path) {
+        throw ContentError(fmt::format("There is no asset \"{}\"", address));
+    }
+    return Files::ReadPart(*path, offset, count);
+}
+
 std::vector<std::string> List(std::string_view folder, std::string_view suffix) {
     if (!StaysInside(folder)) {
         return {};

@@ -14,6 +14,9 @@ bool Exists(std::string_view address);
 /// The file's text or bytes. Throws `ContentError` when there is none.
 std::string Read(std::string_view address);
 std::optional<std::string> TryRead(std::string_view address);
+/// Up to `count` bytes from `offset` on, without reading the rest: fewer where the asset ends. Throws `ContentError`
+/// when there is none.
+std::string ReadPart(std::string_view address, std::size_t offset, std::size_t count);
 /// The sorted addresses of every asset in or below the folder whose name ends in `suffix`, such as ".xml".
 std::vector<std::string> List(std::string_view folder, std::string_view suffix = "");
 

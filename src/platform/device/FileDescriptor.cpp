@@ -49,6 +49,23 @@ std::string FileDescriptor::ReadToEnd() {
     return bytes;
 }
 
+std::string FileDescriptor::ReadAt(std::uint64_t offset, std::size_t count) {
+    std::string bytes(count, '\0');
+    std::size_t filled = 0;
+    while (filled < count) {
+        const ssize_t read = pread(number, bytes.data() + filled, count - filled, static_cast<off_t>(offset + filled));
+        if (read > 0) {
+            filled += static_cast<std::size_t>(read);
+        } else if (read == 0) {
+            break;
+        } else if (errno != EINTR) {
+            Fail("read");
+        }
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
 void FileDescriptor::Write(std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t count = write(number, bytes.data(), bytes.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ public:
     ~FileDescriptor();
 
     std::string ReadToEnd();
+    /// Up to `count` bytes from `offset` on; fewer where the file ends.
+    std::string ReadAt(std::uint64_t offset, std::size_t count);
     void Write(std::string_view bytes);
     /// Writes the rest of `source` here, without passing the bytes through the game's memory.
     void CopyFrom(FileDescriptor& source);

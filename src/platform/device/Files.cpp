@@ -47,6 +47,10 @@ std::string Read(const fs::path& path) {
     return FileDescriptor(path, FileDescriptor::Access::Read).ReadToEnd();
 }
 
+std::string ReadPart(const fs::path& path, std::uint64_t offset, std::size_t count) {
+    return FileDescriptor(path, FileDescriptor::Access::Read).ReadAt(offset, count);
+}
+
 std::optional<std::string> ReadIfExists(const fs::path& path) {
     std::error_code ignored;
     if (fs::status(path, ignored).type() == fs::file_type::not_found) {

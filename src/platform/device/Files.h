@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@ namespace brinehold::Files {
 
 bool Exists(const std::filesystem::path& path);
 std::string Read(const std::filesystem::path& path);
+/// Up to `count` bytes from `offset` on; fewer where the file ends.
+std::string ReadPart(const std::filesystem::path& path, std::uint64_t offset, std::size_t count);
 /// Nothing when there is no such file; a file that exists but cannot be read still throws.
 std::optional<std::string> ReadIfExists(const std::filesystem::path& path);
 

@@ -70,6 +70,26 @@ TEST_F(SoundTest, MissingAndDamagedClipsAreNamed) {
     EXPECT_THAT(Sounds::Playing(), IsEmpty());
 }
 
+// Music is read from its file as it plays, so that a piece of a minute holds no more memory than a short sound.
+TEST_F(SoundTest, ALongClipIsReadAsItPlaysAndAShortOneIsKept) {
+    const std::string file = Assets::Read("sounds/music_island.wav");
+    const Ref<AudioClip> music = AudioClip::Load("music_island");
+    const Ref<AudioClip> coin = AudioClip::Load("coin");
+    ASSERT_TRUE(music->IsStreamed());
+    EXPECT_FALSE(coin->IsStreamed());
+    EXPECT_NEAR(music->Length(), static_cast<float>(file.size() - music->dataOffset) / 2 / music->sampleRate, 0.01f);
+
+    const std::size_t last = music->sampleCount - 1;
+    EXPECT_EQ(music->Read(1000, 3), file.substr(music->dataOffset + 2000, 6));
+    EXPECT_EQ(music->Read(last, 5), file.substr(music->dataOffset + last * 2, 2)) << "fewer where it ends";
+    EXPECT_EQ(music->Read(last + 1, 5), "");
+    EXPECT_EQ(coin->Read(0, 2), coin->samples.substr(0, 4));
+
+    Assets::Add("sounds/cut_music.wav", file.substr(0, file.size() / 2));
+    Sounds::Play("cut_music");
+    EXPECT_EQ(reports.Take("sounds/cut_music.wav"), 1) << "a damaged piece of music is named before it plays";
+}
+
 TEST_F(SoundTest, EveryGeneratedClipPlaysOnADeviceThatHasTooFewChannels) {
     setenv("ALSOFT_DRIVERS", "null", 1);
     ASSERT_TRUE(Sounds::OpenDevice());
