@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "platform/async/FrameLoop.h"
 #include "platform/async/Time.h"
@@ -22,11 +23,22 @@ using Seconds = std::chrono::duration<double>;
 
 /// Desktops misreport their true density so often that the conventional figure serves better.
 constexpr float DotsPerInchOfPoints = 96;
+/// Blocks at least this large are mapped on their own and go back to the system as soon as they are freed.
+constexpr int LargeBlockBytes = 128 * 1024;
+
+/// The game frees many large blocks as it goes: pictures on their way to the graphics card, files read whole, textures
+/// the driver let go of. By default the allocator raises its threshold for mapping a block on its own after each such
+/// free, so that later large blocks come from its heap, where freed ones stay in the process. A fixed threshold keeps
+/// them apart, and the memory a level held returns to the system when the next one comes.
+void ReturnLargeBlocks() {
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+}
 
 }  // namespace
 
-Engine::Engine(const std::string& title, WindowSize size)
-    : display(Display::OpenWindow(title, size.width, size.height)) {
+Engine::Engine(const std::string& title, WindowSize size) {
+    ReturnLargeBlocks();
+    display = Display::OpenWindow(title, size.width, size.height);
     SDL_SetWindowMinimumSize(display->Window(), std::min(size.width, 480), std::min(size.height, 270));
     MeasureScreen();
     // Made before anything else, so that it deals each frame's input before any other listener looks.
