@@ -85,6 +85,37 @@ protected:
         ASSERT_FALSE(held()) << Situation();
     }
 
+    /// Plays on until a tribe holds the island. A convoy puts out as the chart is looked at once the tribes' wait has
+    /// run out, walls in the island that it leaves and takes the one it sails for when it makes land, which it does
+    /// while the game is shut. Islands that the tribes take meanwhile are stormed and freed, so that they keep islands
+    /// to sail from and to.
+    void WaitForATribeToTake(const std::string& island) {
+        const auto held = [&] { return PlayerData()->tribesInvadedIslands.contains(island); };
+        int convoys = 0;
+        while (!held()) {
+            ASSERT_LT(convoys, 6) << "no tribe has taken " << island << "; " << Situation();
+            std::vector<std::string> others;
+            for (const auto& [taken, tribe] : PlayerData()->tribesInvadedIslands) {
+                others.push_back(taken);
+            }
+            for (const std::string& taken : others) {
+                ASSERT_NO_FATAL_FAILURE(FreeTheIsland(taken));
+            }
+            if (PlayerData()->tribesSpawnRemainingTime > 0) {
+                player.Restart(TimeSpan::FromSeconds(PlayerData()->tribesSpawnRemainingTime + 60));
+            }
+            ASSERT_NO_FATAL_FAILURE(LookAtTheChart());
+            ASSERT_EQ(PlayerData()->activeTribes.size(), 1u) << Situation();
+            ++convoys;
+            if (!held()) {
+                player.Restart(TimeSpan::FromMinutes(30));
+                ASSERT_NO_FATAL_FAILURE(LookAtTheChart());
+                ASSERT_TRUE(PlayerData()->activeTribes.empty()) << Situation();
+            }
+        }
+        std::cout << "Convoys put out until a tribe took " << island << ": " << convoys << "\n";
+    }
+
     void OpenArea(const std::string& area) {
         for (int move = 0; move < 8 && !IsAreaOpen(area); ++move) {
             for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
@@ -177,12 +208,14 @@ TEST_F(LateJourney, WindpostFieldIsFoundInTheWesternWatersAndClaimed) {
     EXPECT_THAT(Progress()->claimedIslands, testing::Contains("island_level_rev_1"));
 }
 
-TEST_F(LateJourney, TheHarpoonersFortOnWindpostFieldFallsToTheCutterAndTheFieldIsClaimed) {
+TEST_F(LateJourney, ATribeTakesWindpostFieldAndItsFortFallsToTheCutter) {
     ASSERT_NO_FATAL_FAILURE(ComeHomeFromTheKraken(8, "chapter_late_4"));
     Execute({.type = "UPDATE_SHIP", .output = "ship_level_3"});
     player.Wait(3);
-    // A convoy of the Harpooners has landed on the field before the captain comes, as one may from level 8.
-    PlayerData()->tribesInvadedIslands["island_level_rev_1"] = {"tribe_pierce", "fort_tribe_pierce_0"};
+    // The western waters open, and with them the tribes put to sea; one of them takes the field before the captain
+    // comes, as may happen from level 8.
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_4"));
+    ASSERT_NO_FATAL_FAILURE(WaitForATribeToTake("island_level_rev_1"));
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_5"));
     EXPECT_EQ(Here(), "island_level_rev_1");
     EXPECT_FALSE(PlayerData()->tribesInvadedIslands.contains("island_level_rev_1"));
