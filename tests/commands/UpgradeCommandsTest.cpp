@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "data/runtime/TaskEvents.h"
 #include "entities/Contexts.h"
 #include "entities/GameMatcher.h"
+#include "platform/render/Bitmap.h"
 #include "platform/scene/Node.h"
 #include "support/CommandTest.h"
 
@@ -103,6 +105,30 @@ TEST_F(UpgradeCommandsTest, TheShipGrowsWithItsCargoAndGunsAboard) {
     player.Restart();
     EXPECT_EQ(CountOf("ship_2"), 1);
     EXPECT_EQ(CountOf(Gun), 1);
+}
+
+TEST_F(UpgradeCommandsTest, TheGrownShipStandsOnItsBackdropBesideThePanel) {
+    BuildShip(1);
+    BuildShip(2);
+    player.WaitFor("continueButton");
+    player.Wait(0.5);
+    // The backdrop is one colour along each row, so what differs from a row's first pixel on the left half, where the
+    // panel leaves room, is the ship.
+    const Bitmap frame = player.Capture();
+    int sampled = 0;
+    int ship = 0;
+    for (int row = 0; row < frame.height; row += 8) {
+        const Color backdrop = Bitmap::Unpack(frame.At(2, row));
+        for (int column = 0; column < frame.width / 2; column += 8, ++sampled) {
+            const Color pixel = Bitmap::Unpack(frame.At(column, row));
+            if (std::abs(pixel.r - backdrop.r) + std::abs(pixel.g - backdrop.g) + std::abs(pixel.b - backdrop.b) >
+                0.15f) {
+                ++ship;
+            }
+        }
+    }
+    EXPECT_GT(ship, sampled / 20) << ship << " of " << sampled << " pixels show something over the backdrop";
+    SitThroughTheShow();
 }
 
 TEST_F(UpgradeCommandsTest, GiftsThatFindNoRoomAreMailed) {
