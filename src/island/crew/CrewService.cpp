@@ -15,6 +15,7 @@
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/commands/CommandData.h"
+#include "data/records/config/NamingConfig.h"
 #include "data/records/crew/CrewFusionData.h"
 #include "data/records/crew/CrewMemberData.h"
 #include "data/records/crew/CrewSkillData.h"
@@ -35,6 +36,7 @@
 #include "platform/core/Lists.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/widgets/Image.h"
 
 namespace brinehold {
@@ -104,10 +106,46 @@ void CrewService::CreateRuntimeCrewMember(const std::string& objectId, std::uint
     crew->newCrewMembers.push_back(member);
 }
 
+namespace {
+
+/// What a crew name wears besides the first name: "the Sly" of "Cleo the Sly", "Salty" of "Salty Abe".
+std::string Epithet(const std::string& name, const NamingConfig& names) {
+    std::vector<std::string> words = Strings::Split(name, ' ');
+    const auto isFirstName = [&](const std::string& word) {
+        return Lists::Contains(names.ladsDisplayNames, word) || Lists::Contains(names.lassesDisplayNames, word);
+    };
+    if (const auto first = std::find_if(words.begin(), words.end(), isFirstName); first != words.end()) {
+        words.erase(first);
+    }
+    return Strings::Join(" ", words);
+}
+
+}  // namespace
+
 std::string CrewService::GenerateCrewName() {
+    // A crew is told apart by its epithets, so a new hand takes one that nobody the player has met wears, while the
+    // word lists have one left.
+    constexpr int Tries = 12;
     const Ref<NamingConfig> names = dataProvider->GetNamingConfig();
-    return Random::Value() > 0.5f ? GameUtils::GenerateCrewMemberFemaleName(names)
-                                  : GameUtils::GenerateCrewMemberMaleName(names);
+    const Ref<RuntimeCrewData> crew = runtimeCrewDataService->GetRuntimeCrewData();
+    std::vector<std::string> worn;
+    if (crew) {
+        for (const auto* list : {&crew->discoveredCrewMembers, &crew->availableCrewMembers, &crew->activeCrewMembers,
+                                 &crew->depotCrewMembers}) {
+            for (const Ref<RuntimePlayerCrewMemberData>& member : *list) {
+                worn.push_back(Epithet(member->name, *names));
+            }
+        }
+    }
+    std::string name;
+    for (int attempt = 0; attempt < Tries; ++attempt) {
+        name = Random::Value() > 0.5f ? GameUtils::GenerateCrewMemberFemaleName(names)
+                                      : GameUtils::GenerateCrewMemberMaleName(names);
+        if (!Lists::Contains(worn, Epithet(name, *names))) {
+            break;
+        }
+    }
+    return name;
 }
 
 std::string CrewService::GetIcon(const std::string& crewMemberDataId) {

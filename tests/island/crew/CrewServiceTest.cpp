@@ -1,10 +1,16 @@
 #include "island/crew/CrewService.h"
 
+#include <set>
+
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/config/NamingConfig.h"
 #include "data/records/crew/CrewFusionData.h"
 #include "data/records/crew/CrewMemberData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "island/crew/CrewHireService.h"
+#include "platform/core/Lists.h"
+#include "platform/core/Strings.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
 
@@ -44,6 +50,20 @@ TEST_F(CrewServiceTest, AFusionBuffsItsTargetAloneAndUsesUpTheOthers) {
     const Ref<GameEntity> fused = Get<SceneSystem>().GetCrewMemberWithUniqueId(target->uniqueId);
     EXPECT_FLOAT_EQ(fused->crewMember().data->moveSpeedBuffed, 3.2f);
     EXPECT_FLOAT_EQ(colleague->crewMember().data->moveSpeedBuffed, 3);
+}
+
+TEST_F(CrewServiceTest, NewHandsWearEpithetsThatNoneOfTheCrewWearsYet) {
+    const Ref<NamingConfig> names = Get<DataProviderSystem>().GetNamingConfig();
+    std::set<std::string> epithets;
+    for (int hand = 0; hand < 10; ++hand) {
+        const std::string name = (hand % 2 ? Recruit(Reaper) : Recruit(Gunner))->name;
+        std::vector<std::string> words = Strings::Split(name, ' ');
+        std::erase_if(words, [&](const std::string& word) {
+            return Lists::Contains(names->ladsDisplayNames, word) || Lists::Contains(names->lassesDisplayNames, word);
+        });
+        ASSERT_FALSE(words.empty()) << name;
+        EXPECT_TRUE(epithets.insert(Strings::Join(" ", words)).second) << name << " repeats an epithet";
+    }
 }
 
 TEST_F(CrewServiceTest, EachBrokenRuleRefusesTheFusionWithItsReason) {
