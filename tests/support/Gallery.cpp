@@ -13,6 +13,7 @@
 #include "app/base/time/TimeService.h"
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
+#include "commands/upgrades/UpgradeScene.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/PvpLeagueData.h"
 #include "data/records/commands/CommandData.h"
@@ -188,6 +189,8 @@ constexpr char FortArenaIsland[] = "island_level_rev_13";
 
 /// Seconds for a screen to finish its opening tweens, so that the picture shows it at rest.
 constexpr double SettleSeconds = 1.5;
+/// How much room an evolution's stage leaves around the piece, as the evolution itself frames it.
+constexpr float EvolutionPadding = 1.5f;
 constexpr double ArrivalSeconds = 4;
 
 std::vector<std::string> TemplatesIn(std::string_view folder) {
@@ -949,7 +952,26 @@ private:
             gui.OpenPanelView(Constants::PANEL_ID_EVOLUTION_PANEL, true);
             return;
         }
-        gui.OpenPanelView<UpgradeViewPresenter>(Constants::PANEL_ID_EVOLUTION_PANEL)
+        // The piece stands on the stage that an evolution sets, beside the panel: a gun of the ship's deck stands in.
+        const auto scene = MakeRef<UpgradeScene>();
+        scene->CloseGUI();
+        const auto guns = Contexts::sharedInstance().game.GetEntities(GameMatcher::GridEquipment);
+        const auto gun =
+            std::find_if(guns.begin(), guns.end(), [](const Ref<GameEntity>& piece) { return piece->hasView(); });
+        if (gun != guns.end()) {
+            const Ref<GameEntity> piece = *gun;
+            scene->Frame(piece->viewObject(), EvolutionPadding, Constants::EVOLUTION_PANEL_CAMERA_SETTINGS_ID);
+            player.Wait(1);
+            scene->Reveal(piece);
+            scene->MakeRoomForPanel(0.5f);
+            restore = [scene, piece] {
+                UpgradeScene::Unhighlight(piece);
+                scene->End();
+            };
+        } else {
+            restore = [scene] { scene->End(); };
+        }
+        scene->OpenPanel(Constants::GUI_STATE_ID_EVOLUTION_STATE, Constants::PANEL_ID_EVOLUTION_PANEL)
             ->SetupEquipment(Localization::Translate("Equipment/" + evolved->id), old, evolved, old->maxLevel, [] {});
     }
 
