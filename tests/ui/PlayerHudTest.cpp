@@ -29,6 +29,7 @@
 #include "island/grid/SceneSystem.h"
 #include "platform/core/Variant.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Templates.h"
 #include "platform/widgets/Localization.h"
 #include "support/GameTest.h"
 #include "ui/binding/DataBindingService.h"
@@ -138,6 +139,22 @@ TEST_F(PlayerHudTest, TheIslandsNameMakesWayForTheOverlayThatNamesIt) {
     EXPECT_FALSE(player.Sees("island_details"));
     gui.ClosePanelView(Constants::PANEL_ID_ISLAND_DISCOVERY);
     player.WaitFor("island_details");
+}
+
+// What floats over the island, such as the level that a fog bank wants, matters more than the island's name.
+TEST_F(PlayerHudTest, TheIslandsNameMakesWayForAHudThatFloatsUnderIt) {
+    player.PassStarterPackOffer();
+    player.WaitFor("island_details");
+    const Rect name = player.RectOf("island_details");
+    const Handle<Node> hud = Templates::InstantiateText(R"(<box><box name="Container" size="120 60"/></box>)");
+    hud->SetParent(gui.ContextHudLayer, /*worldPositionStays=*/false);
+    hud->SetPosition(Vector3(name.Center().x, name.Center().y, 0));
+    player.Step(2);
+    EXPECT_FALSE(player.Sees("island_details"));
+    hud->SetPosition(Vector3(name.Center().x, name.y - 200, 0));
+    player.Step(2);
+    EXPECT_TRUE(player.Sees("island_details"));
+    hud->Destroy();
 }
 
 TEST_F(PlayerHudTest, TheCardStaysUntilItsObjectGoesOrNothingIsTapped) {

@@ -35,6 +35,7 @@
 #include "platform/async/Time.h"
 #include "platform/core/Lists.h"
 #include "platform/widgets/Localization.h"
+#include "platform/widgets/RectTransform.h"
 #include "progression/tutorial/TutorialService.h"
 #include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
 #include "sea_ui/strongholds/StrongholdDiscoveryViewPresenter.h"
@@ -118,12 +119,32 @@ bool PlayerHUDSystem::IsLessonSpeaking() const {
     return dialog && dialog->Value() != TutorialDialogType::None;
 }
 
+bool PlayerHUDSystem::IslandNameLiesOverAHud() {
+    const Handle<RectTransform> nameRect = islandName->GetScript<RectTransform>();
+    const Handle<Node> huds = guiService->ContextHudLayer;
+    if (!nameRect || !huds) {
+        return false;
+    }
+    const Rect name = nameRect->WorldRect();
+    for (const Handle<Node>& hud : huds->Children()) {
+        const Handle<Node> shown = hud && hud->ActiveInHierarchy() ? hud->Find("Container") : nullptr;
+        const Handle<RectTransform> rect =
+            shown && shown->ActiveInHierarchy() ? shown->GetScript<RectTransform>() : nullptr;
+        if (rect && rect->WorldRect().Overlaps(name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void PlayerHUDSystem::KeepIslandNameClearOfCards() {
     if (!islandName) {
         return;
     }
-    // The overlay that greets a new island says its name larger over the same place.
-    const bool covered = hudService->ShowsCard() || guiService->IsPanelOpen(Constants::PANEL_ID_ISLAND_DISCOVERY);
+    // The overlay that greets a new island says its name larger over the same place; and what floats over the island
+    // there, such as the level a fog bank wants, matters more than its name.
+    const bool covered = hudService->ShowsCard() || guiService->IsPanelOpen(Constants::PANEL_ID_ISLAND_DISCOVERY) ||
+                         IslandNameLiesOverAHud();
     if (covered && !islandNameHiddenForCard && islandName->ActiveSelf()) {
         islandName->SetActive(false);
         islandNameHiddenForCard = true;

@@ -82,8 +82,10 @@ private:
     void OpenCrewSelectionPanel();
 
     void ShowInformationCard(const GameEntity& entity);
-    /// The island's name steps aside while an object's card is open, as the card may stand where it is.
+    /// The island's name steps aside while an object's card is open, as the card may stand where it is, and while it
+    /// would cover what floats over an object of the island, such as the level that a fog bank wants.
     void KeepIslandNameClearOfCards();
+    bool IslandNameLiesOverAHud();
     void KeepInformationCardClearOfLessons();
     bool IsLessonSpeaking() const;
     void CheckDepotButtonTutorial();
