@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -66,6 +67,31 @@ SDL_Color Premultiplied(Color color, bool additive) {
 
 int ToPixel(float coordinate) {
     return static_cast<int>(std::lround(coordinate));
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.XMax() >= inner.XMax() && outer.YMax() >= inner.YMax();
+}
+
+/// Whether one of the quads is upright, covers the area and is nowhere see-through by its colours.
+bool CoversOpaquely(std::span<const Vertex> vertices, const Rect& area) {
+    constexpr std::size_t QuadVertices = 6;
+    if (vertices.size() % QuadVertices != 0) {
+        return false;
+    }
+    for (std::size_t first = 0; first < vertices.size(); first += QuadVertices) {
+        // As a quad is laid: lower left, lower right, upper right, lower left, upper right, upper left.
+        const auto corner = [&](std::size_t index) { return vertices[first + index].position; };
+        const bool upright = corner(0) == corner(3) && corner(2) == corner(4) && corner(0).x == corner(5).x &&
+                             corner(1).x == corner(2).x && corner(0).y == corner(1).y && corner(2).y == corner(5).y;
+        const bool solid = std::all_of(vertices.begin() + first, vertices.begin() + first + QuadVertices,
+                                       [](const Vertex& vertex) { return vertex.color.a >= 1; });
+        if (upright && solid &&
+            Encloses(Rect::FromMinMax(Vector2::Min(corner(0), corner(2)), Vector2::Max(corner(0), corner(2))), area)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// Sends a draw list to the graphics card, joining neighbouring commands that share a texture and a clip.
@@ -187,16 +213,40 @@ struct Display::Parts {
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer.get());
         Batcher batcher(renderer.get(), list);
-        for (const DrawCommand& command : list.Commands()) {
-            std::optional<TextureCache::Region> region;
-            Guarded(
-                [&] { region = command.sprite || command.texture ? cache->Find(command) : TextureCache::Region(); });
-            if (region) {
+        const std::span<const DrawCommand> commands = list.Commands();
+        for (const DrawCommand& command : commands.subspan(FirstSeen(list))) {
+            if (const std::optional<TextureCache::Region> region = Find(command)) {
                 batcher.Add(command, *region);
             }
         }
         batcher.Flush();
         batchCount = batcher.BatchCount();
+    }
+
+    std::optional<TextureCache::Region> Find(const DrawCommand& command) {
+        std::optional<TextureCache::Region> region;
+        Guarded([&] { region = command.sprite || command.texture ? cache->Find(command) : TextureCache::Region(); });
+        return region;
+    }
+
+    /// The last command that hides the whole screen, such as the loading screen's sky over the level that loads
+    /// beneath it: what lies behind is neither drawn nor put on the card.
+    std::size_t FirstSeen(const DrawList& list) {
+        const Rect screen{0, 0, list.ScreenSize().x, list.ScreenSize().y};
+        for (std::size_t index = list.Commands().size(); index-- > 0;) {
+            const DrawCommand& command = list.Commands()[index];
+            if (command.texture || command.additive || !Encloses(command.clip, screen) ||
+                !CoversOpaquely(std::span(list.Vertices()).subspan(command.firstVertex, command.vertexCount), screen)) {
+                continue;
+            }
+            if (!command.sprite) {
+                return index;
+            }
+            if (const std::optional<TextureCache::Region> region = Find(command); region && region->opaque) {
+                return index;
+            }
+        }
+        return 0;
     }
 
     VideoSystem video;

@@ -176,10 +176,13 @@ void TextureCache::Pack(const Bitmap& bitmap, PackedSprite& packed) {
     if (bitmap.width <= 0 || bitmap.height <= 0) {
         return;
     }
+    const bool opaque = std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(),
+                                    [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
     const int paddedWidth = bitmap.width + 2;
     const int paddedHeight = bitmap.height + 2;
     if (paddedWidth > LongestPacked || paddedHeight > LongestPacked) {
         PackAlone(bitmap, packed);
+        packed.region->opaque = opaque;
         return;
     }
     Shelf& shelf = ShelfFor(paddedWidth, paddedHeight);
@@ -187,7 +190,7 @@ void TextureCache::Pack(const Bitmap& bitmap, PackedSprite& packed) {
     const auto fraction = [](int pixels) { return static_cast<float>(pixels) / PageSide; };
     const Rect area{fraction(shelf.used + 1), fraction(shelf.top + 1), fraction(bitmap.width), fraction(bitmap.height)};
     shelf.used += paddedWidth;
-    packed.region = Region{shelf.page, area};
+    packed.region = Region{shelf.page, area, opaque};
 }
 
 void TextureCache::PackAlone(const Bitmap& bitmap, PackedSprite& packed) {

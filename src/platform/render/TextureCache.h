@@ -26,6 +26,8 @@ public:
     struct Region {
         SDL_Texture* texture = nullptr;
         Rect area;
+        /// Whether every pixel of the picture covers what lies behind it. Known for sprites only.
+        bool opaque = false;
     };
 
     explicit TextureCache(SDL_Renderer* renderer);

@@ -23,7 +23,8 @@ protected:
             <symbol id="test_red_over_blue" viewBox="0 0 20 20"><rect width="20" height="20" fill="#f00"/>
                 <rect y="10" width="20" height="10" fill="#00f"/></symbol>
             <symbol id="test_mast" viewBox="0 0 40 1900"><rect width="40" height="1900" fill="#00f"/></symbol>
-            <symbol id="test_sail" viewBox="0 0 1100 1100"><rect width="1100" height="1100" fill="#f00"/></symbol></svg>)");
+            <symbol id="test_sail" viewBox="0 0 1100 1100"><rect width="1100" height="1100" fill="#f00"/></symbol>
+            <symbol id="test_half" viewBox="0 0 10 10"><rect width="10" height="5" fill="#00f"/></symbol></svg>)");
     }
 
     void Draw() { picture = display->Capture(list); }
@@ -103,6 +104,46 @@ TEST_F(DisplayTest, ATextureShowsItsNewPixelsAfterApplyAndSurvivesPng) {
     EXPECT_EQ(PixelAt(5, 5), Red);
     EXPECT_EQ(Bitmap::FromPng(picture.ToPng()).pixels, picture.pixels);
     EXPECT_THROW(Bitmap::FromPng("not a picture"), FormatError);
+}
+
+// The level that loads beneath the loading screen costs nothing on the card until the screen goes.
+TEST_F(DisplayTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNeitherDrawnNorRasterised) {
+    struct Case {
+        const char* cover;
+        bool hides;
+    };
+    const Case cases[] = {{"opaque sprite", true},
+                          {"solid colour", true},
+                          {"see-through tint", false},
+                          {"a pixel short", false},
+                          {"sprite with a hole", false}};
+    for (const auto& [cover, hides] : cases) {
+        const std::string name = cover;
+        DrawList covered{{320, 180}};
+        DrawList alone{{320, 180}};
+        covered.AddSprite(Sprites::Get("test_sail"), Quad::FromRect({0, 0, 300, 300}));
+        for (DrawList* list : {&covered, &alone}) {
+            const Rect screen = list->Clip();
+            if (name == "solid colour") {
+                list->AddSolid(Quad::FromRect(screen), Color::Blue);
+            } else if (name == "sprite with a hole") {
+                list->AddSprite(Sprites::Get("test_half"), Quad::FromRect(screen));
+            } else {
+                list->AddSprite(Sprites::Get("test_red"),
+                                Quad::FromRect(name == "a pixel short" ? Rect{1, 0, 319, 180} : screen),
+                                {.tint = Color::White.WithAlpha(name == "see-through tint" ? 0.5f : 1)});
+            }
+        }
+        const auto fresh = Display::OpenOffscreen();
+        fresh->Capture(alone);
+        const std::size_t coverBytes = fresh->TextureBytes();
+        const auto second = Display::OpenOffscreen();
+        picture = second->Capture(covered);
+
+        EXPECT_EQ(second->TextureBytes() == coverBytes, hides) << cover;
+        // The hole is the lower half, where the sail shows through.
+        EXPECT_EQ(PixelAt(150, 45), name == "solid colour" ? Blue : Red) << cover;
+    }
 }
 
 // The loading screen's backdrop and its lines of text hold no memory once the first level shows.
