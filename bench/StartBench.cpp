@@ -1,6 +1,6 @@
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,7 +38,7 @@ namespace fs = std::filesystem;
 
 constexpr int Width = 1280;
 constexpr int Height = 720;
-/// Seconds that a measured start goes on being played after its first playable frame.
+/// Seconds that the game is played, past the slowest of the measured starts, while its peak memory is taken.
 constexpr double PlayAfterStart = 3;
 
 long long SteadyNanoseconds() {
@@ -122,27 +122,32 @@ void BenchStart(Figures& figures) {
     const fs::path log = temporary.Path() / "children.log";
     PrepareReturningPlayer(folder);
 
-    // In turns, as for the times. The game's peak is taken over its whole start and the first seconds of play, since
-    // the first level is what fills the memory; the bare window runs in this program too, so that both carry its code.
     std::vector<double> launches;
+    for (int launch = 0; launch < 3; ++launch) {
+        launches.push_back(
+            std::stod(RunChild(self, {"--launch", folder.string(), std::to_string(SteadyNanoseconds())}, log).output));
+    }
+    figures.Aim("launch_to_first_frame_seconds", Median(launches), 1);
+
+    // The game's peak is taken over its whole start and the first seconds of play, since the first level is what
+    // fills the memory: it runs for as long as the slowest start took, and then some. In turns, as for the times.
+    const double seconds = *std::max_element(launches.begin(), launches.end()) + PlayAfterStart;
     std::vector<double> games;
     std::vector<double> bares;
     for (int round = 0; round < 3; ++round) {
-        const ChildRun launch = RunChild(
-            self, {"--launch", folder.string(), std::to_string(SteadyNanoseconds()), std::to_string(PlayAfterStart)},
-            log);
-        launches.push_back(std::stod(launch.output));
-        games.push_back(static_cast<double>(launch.peakResident));
+        games.push_back(static_cast<double>(
+            RunChild(self.parent_path() / "brinehold",
+                     {"--data-dir", folder.string(), "--quit-after", fmt::format("{:.1f}", seconds)}, log)
+                .peakResident));
         bares.push_back(static_cast<double>(
             RunChild(self, {"--bare-window", std::to_string(Width), std::to_string(Height)}, log).peakResident));
     }
-    figures.Aim("launch_to_first_frame_seconds", Median(launches), 1);
-    Tell(fmt::format("peak memory: {:.1f} MB for the game's start and {} s of play, {:.1f} MB for a bare window",
-                     Median(games) / 1e3, PlayAfterStart, Median(bares) / 1e3));
+    Tell(fmt::format("peak memory: {:.1f} MB for the game's first {:.1f} s, {:.1f} MB for a bare window",
+                     Median(games) / 1e3, seconds, Median(bares) / 1e3));
     figures.Limit("peak_memory_ratio", Median(games) / Median(bares), 1.7);
 }
 
-int LaunchToFirstFrame(const fs::path& folder, long long startNanoseconds, double playAfter) {
+int LaunchToFirstFrame(const fs::path& folder, long long startNanoseconds) {
     const DataFolder claim(folder);
     backend::LocalBackend localBackend(backend::BackendOptions{.dataFolder = folder / "backend"});
     const Application application({.dataFolder = folder, .backendUrl = localBackend.Url()});
@@ -151,16 +156,9 @@ int LaunchToFirstFrame(const fs::path& folder, long long startNanoseconds, doubl
     Sounds::OpenDevice();
     ComposeGame();
     const Lifetime lifetime;
-    std::optional<long long> firstFrame;
     Slot<FrameLoop>().On(FramePhase::EndOfFrame, lifetime, [&] {
-        const long long now = SteadyNanoseconds();
-        if (!firstFrame && Injected<BootstrapService>()->HasFinished()) {
-            firstFrame = now;
-            fmt::print("{:.3f}\n", static_cast<double>(now - startNanoseconds) / 1e9);
-            std::fflush(stdout);
-        }
-        if (firstFrame && static_cast<double>(now - *firstFrame) / 1e9 >= playAfter &&
-            !Slot<FrameLoop>().IsQuitRequested()) {
+        if (Injected<BootstrapService>()->HasFinished() && !Slot<FrameLoop>().IsQuitRequested()) {
+            fmt::print("{:.3f}\n", static_cast<double>(SteadyNanoseconds() - startNanoseconds) / 1e9);
             Slot<FrameLoop>().RequestQuit();
         }
     });

@@ -18,8 +18,8 @@ const std::map<std::string, std::function<void(Figures&)>> Groups{
     {"island", BenchIsland}, {"sea", BenchSea}, {"saves", BenchSaves}, {"start", BenchStart}};
 
 int Run(const std::vector<std::string>& arguments) {
-    if (arguments.size() == 4 && arguments.at(0) == "--launch") {
-        return LaunchToFirstFrame(arguments.at(1), std::stoll(arguments.at(2)), std::stod(arguments.at(3)));
+    if (arguments.size() == 3 && arguments.at(0) == "--launch") {
+        return LaunchToFirstFrame(arguments.at(1), std::stoll(arguments.at(2)));
     }
     if (arguments.size() == 3 && arguments.at(0) == "--bare-window") {
         return BareWindow(std::stoi(arguments.at(1)), std::stoi(arguments.at(2)));
