@@ -888,8 +888,8 @@ private:
             restore = [&record, ends] { record.starterPackEndTime = ends; };
         } else if (id == Constants::PANEL_ID_SHIP_PART_INFO_PANEL) {
             // What a part of the grown ship is for, as its order's info button tells it.
-            for (const Ref<GameEntity>& part : Contexts::sharedInstance().game.GetEntities(GameMatcher::OrderList)) {
-                if (part->isShipPart() && part->orderList().data) {
+            for (const Ref<GameEntity>& part : Contexts::sharedInstance().game.GetEntities(GameMatcher::ShipPart)) {
+                if (part->isEnabled() && part->hasOrderList() && part->orderList().data) {
                     gui.OpenPanelView<ShipPartInfoViewPresenter>(id)->Setup(part->objectData(), part->orderList().data);
                     return true;
                 }
