@@ -312,7 +312,7 @@ def define_skirmishes(content):
                     zoneObjects=[f"zone_enemy_{enemy}" for enemy in enemies],
                     weaponsDifficultyMultiplier=damage, armorsDifficultyMultiplier=1, hpDifficultyMultiplier=hp,
                     lootId=battle_loot(content, skirmish_id, number, number), hudIcon="icon_skull",
-                    panelBanner="icon_skull", mapIcon="icon_skull",
+                    panelBanner="icon_skull", mapIcon="sea_map_raid",
                     name=content.text(f"Skirmishes/{skirmish_id}_name", name),
                     description=content.text(f"Skirmishes/{skirmish_id}_description", description))
 
