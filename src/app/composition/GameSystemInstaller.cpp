@@ -41,7 +41,9 @@ void BindSystems(Container& container) {
     BindIslandHudSystems(container);
     BindSeaSystems(container);
     BindProgressionSystems(container);
+    // The online screens' reward helpers come straight before the entity world's systems.
     BindOnlineSystems(container);
+    BindEntitySystems(container);
     BindStoreSystems(container);
     BindAccountSystems(container);
 }

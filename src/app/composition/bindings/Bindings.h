@@ -15,6 +15,7 @@ void BindIslandHudSystems(Container& container);
 void BindSeaSystems(Container& container);
 void BindProgressionSystems(Container& container);
 void BindOnlineSystems(Container& container);
+void BindEntitySystems(Container& container);
 void BindStoreSystems(Container& container);
 void BindAccountSystems(Container& container);
 

@@ -2,9 +2,6 @@
 #include "app/notifications/NotificationSystem.h"
 #include "app/session/GameBackgroundCalculator.h"
 #include "app/startup/DataBindingInitializerSystem.h"
-#include "entities/cameras/PinchSystem.h"
-#include "entities/presentation/BackgroundSelectorSystem.h"
-#include "entities/presentation/PerformanceMonitorService.h"
 #include "platform/inject/Container.h"
 
 namespace brinehold {
@@ -13,9 +10,6 @@ void BindShellSystems(Container& container) {
     container.BindSingle<DataBindingInitializerSystem>();
     container.BindSingle<GameBackgroundCalculator>();
     container.BindSingle<NotificationSystem>();
-    container.BindSingle<PerformanceMonitorService>();
-    container.BindSingle<BackgroundSelectorSystem>();
-    container.BindSingle<PinchSystem>();
 }
 
 }  // namespace brinehold
