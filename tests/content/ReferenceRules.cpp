@@ -52,6 +52,7 @@ const std::vector<NameSource>& NameSources() {
         {"cameraSettings", "highlight_camera_settings_data", "id"},
         {"effect", "vfx_data", "id"},
         {"sound", "audio_data", "id"},
+        {"panel", "gui_panels", "panelId"},
     };
     return sources;
 }
@@ -66,6 +67,7 @@ const std::map<std::string, std::vector<ReferenceRule>>& ReferenceRules() {
             {"onDragEndCommand onTapCommand onDoubleTapCommand onLevelLoadCommand onDiscoverCommand onSpawnCommand "
              "onDestroyCommand onHarvestCommand onTimeoutCommand onPremiumUnlockCommand", "command"}}},
         {"tile_objects_data", {{"template", "template"}}},
+        {"gui_substate", {{"activePanels", "panel"}}},
         {"off_grid_objects_data", {
             {"template", "template"}, {"orderListId", "order"}, {"objectId", "term", "GridObjects/{}"}}},
         {"locked_grid_objects_data", {{"objectId", "object"}, {"previewImage", "sprite"}}},
@@ -80,13 +82,13 @@ const std::map<std::string, std::vector<ReferenceRule>>& ReferenceRules() {
             {"onOrderFilledCommand onOrderCompleteCommand onOrderUpdateCommand", "command"},
             {"objectOrderList/Key prerequisiteDiscovery", "object"}, {"typeOrderList/Key", "objectType"},
             {"typeOrderList/Key", "sprite", "{}_type"}, {"listOfTypeOrderList", "orderStage"},
-            {"hintMapping/Value", "template"}}},
+            {"hintMapping/Value", "template"}, {"infoPanelID", "panel"}}},
         {"list_order_list_data", {
             {"ingredients/Key", "objectType"}, {"ingredients/Key", "sprite", "{}_type"},
             {"onCompleteCommand", "command"}}},
         {"loot_data", {{"guaranteedObjectLoot/Key", Reward}, {"chanceLootId/Key guaranteedLootId", "loot"}}},
         {"item_types_data", {{"itemType", "objectType"}, {"iconAsset", "sprite"}, {"inventoryVFX", "effect"}}},
-        {"hints_data", {{"HintImage", "sprite"}}},
+        {"hints_data", {{"HintImage", "sprite"}, {"ItemId", "term", "Hint/{}"}}},
         {"object_hud_data", {
             {"idleHUD selectedHUD orderListDropHUD orderListDenyHUD holdSelectHUD extensionHUD", "template"},
             {"navigationIcon", "sprite"}}},
@@ -122,7 +124,8 @@ const std::map<std::string, std::vector<ReferenceRule>>& ReferenceRules() {
             {"levelDetailsId", "level"}, {"zoneObjectId zoneObjects", "zoneObject"}, {"lootId", "loot"},
             {"hudIcon panelBanner mapIcon", "sprite"}, {"name description", "term"}}},
         {"strongholds_data", {
-            {"strongholdBattleIds", "strongholdBattle"}, {"buildingLevelMap/Value", "strongholdUpgrade"}}},
+            {"strongholdBattleIds", "strongholdBattle"}, {"buildingLevelMap/Value", "strongholdUpgrade"},
+            {"strongholdId", "term", "Forts/{}"}}},
         {"strongholds_battle_data", {{"skirmishId", "skirmish"}, {"challengeIds", "challenge"}}},
         {"stronghold_upgrades_data", {{"strongholdSprite", "sprite"}}},
         {"challenges_data", {{"lootId", "loot"}}},
