@@ -166,28 +166,43 @@ bool Captain::PlayOn() {
     // The task that sent the ship away is seen through, so that a chapter that opens or lies on the way does not turn
     // the ship round.
     if (!errand.empty()) {
-        if (const auto [task, progress] = OpenTask(errand); task && Pursue(*task, *progress)) {
+        if (const auto [task, progress] = OpenTask(errand);
+            task && !IsAGrind(task->taskType) && Pursue(*task, *progress)) {
             lastTask = task->id;
             Trace(task->id + ", errand");
             return true;
         }
         errand.clear();
     }
-    // What can be done where the ship lies goes before what sends it elsewhere, whichever thread asks.
-    for (const bool onlyHere : {true, false}) {
-        for (const Ref<RuntimeChapterData>& chapter : OpenChapters()) {
-            for (const Ref<RuntimeTaskData>& progress : chapter->runtimeTaskData) {
-                if (progress->completed || IsShelved(progress->taskId)) {
-                    continue;
-                }
-                const Ref<TaskData> task = Tables().GetTaskData(progress->taskId);
-                const std::string from = Here();
-                if (task && (!onlyHere || IsDoneAtSea(task->taskType) == IsAtSea()) && Pursue(*task, *progress)) {
+    // What can be done where the ship lies goes before what sends it elsewhere, whichever thread asks. A level is
+    // ground out at sea only when no thread has anything else to do: a grind always finds a raider to sink, and the
+    // chapters and orders of the port pay far more renown.
+    for (const bool grind : {false, true}) {
+        for (const bool onlyHere : {true, false}) {
+            for (const Ref<RuntimeChapterData>& chapter : OpenChapters()) {
+                for (const Ref<RuntimeTaskData>& progress : chapter->runtimeTaskData) {
+                    if (progress->completed || IsShelved(progress->taskId)) {
+                        continue;
+                    }
+                    const Ref<TaskData> task = Tables().GetTaskData(progress->taskId);
+                    const std::string from = Here();
+                    if (!task || IsAGrind(task->taskType) != grind ||
+                        (onlyHere && IsDoneAtSea(task->taskType) != IsAtSea()) || (!onlyHere && IsIdle(task->id))) {
+                        continue;
+                    }
+                    if (!Pursue(*task, *progress)) {
+                        // Nothing to do for it where it is done: it is not gone back for until a while has passed.
+                        if (onlyHere) {
+                            idleUntil[task->id] = moves + IdleMoves;
+                        }
+                        continue;
+                    }
                     lastTask = task->id;
-                    if (!onlyHere || Here() != from) {
+                    // A grind is never seen through: each move looks at the story again first.
+                    if (!grind && (!onlyHere || Here() != from)) {
                         errand = task->id;
                     }
-                    Trace(task->id + (onlyHere ? "" : ", away"));
+                    Trace(task->id + (grind ? ", grind" : onlyHere ? "" : ", away"));
                     return true;
                 }
             }
@@ -217,6 +232,11 @@ bool Captain::IsShelved(const std::string& taskId) const {
     return shelved != shelvedUntil.end() && moves < shelved->second;
 }
 
+bool Captain::IsIdle(const std::string& taskId) const {
+    const auto idle = idleUntil.find(taskId);
+    return idle != idleUntil.end() && moves < idle->second;
+}
+
 bool Captain::IsAFight(const std::string& taskId) {
     const Ref<TaskData> task = Tables().GetTaskData(taskId);
     return task && (task->taskType == TaskType::WinSkirmish || task->taskType == TaskType::DefeatStronghold ||
@@ -238,6 +258,10 @@ bool Captain::IsDoneAtSea(TaskType type) {
            type == TaskType::CollectInZoneType || type == TaskType::HaveUnlockZoneArea ||
            type == TaskType::WinSkirmish || type == TaskType::DefeatStronghold || type == TaskType::DefeatZoneBoss ||
            type == TaskType::ReachPL || type == TaskType::WinFort;
+}
+
+bool Captain::IsAGrind(TaskType type) {
+    return type == TaskType::ReachPL;
 }
 
 bool Captain::Pursue(const TaskData& task, const RuntimeTaskData& progress) {

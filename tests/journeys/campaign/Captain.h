@@ -69,6 +69,8 @@ protected:
     void Drag(const Ref<GameEntity>& object, const Ref<GameEntity>& spot);
     /// Makes the touch, and when the card of a selected object covers it, puts the card away and makes it again.
     void ClearingAnyCard(const std::function<void()>& touch);
+    /// Taps the bare ground that the screen shows, nearest its middle, to put a card away.
+    void TapTheGroundInView();
     /// Pans the island by dragging the ground until the spot is well inside the screen.
     void BringIntoView(const Ref<GameEntity>& spot);
     /// Works towards `count` such objects on the grid, merging lower tiers and tapping chests for the first. False
@@ -139,6 +141,12 @@ protected:
 
     /// Confirms the card that ends a duel or an invasion. False when none is shown.
     bool PutAwayTheResults();
+    /// Opens the duel's enter panel by the Battle button and its quick battle. False when no rival is offered.
+    bool PickARival();
+    /// The whole number that a text of the screen shows, such as a ship's strength; 0 for none.
+    int StrengthShown(const std::string& text);
+    /// How many rivals the captain looks at, rerolled or picked again, before leaving the duel for later.
+    static constexpr int RivalLooks = 12;
     /// Opens the flag tower's panel in port, heading home first. False when there is no tower to tap.
     bool OpenTheFlagTower();
     /// Opens the card of a part of the moored ship. False when it would not open.
@@ -171,6 +179,10 @@ private:
     /// The open task of the id and its progress, or none.
     std::pair<Ref<TaskData>, Ref<RuntimeTaskData>> OpenTask(const std::string& taskId);
     bool IsShelved(const std::string& taskId) const;
+    /// How many moves a task that had nothing to do where it is done is not sailed back for.
+    static constexpr int IdleMoves = 20;
+    /// Whether the task had nothing to do where it is done, a short while ago.
+    bool IsIdle(const std::string& taskId) const;
     /// Whether the task is a battle or a monster's fight, which may be lost.
     bool IsAFight(const std::string& taskId);
     /// Whether the screen shows a fight lost, at sea or on a battle's map.
@@ -180,12 +192,15 @@ private:
     std::string lastTask;
     std::string errand;
     std::map<std::string, int> shelvedUntil;
+    std::map<std::string, int> idleUntil;
     void PlayUntil(const std::string& goal, int moveLimit, const std::function<bool()>& reached);
     bool Pursue(const TaskData& task, const RuntimeTaskData& progress);
     /// Says which task the move went for, when CAPTAIN_TRACE is set: a failed journey's path to its end.
     void Trace(const std::string& move);
     /// Whether the task is worked at sea, or by going somewhere, rather than on the island at hand.
     static bool IsDoneAtSea(TaskType type);
+    /// Whether the task only asks for more of what everything else brings too, such as renown.
+    static bool IsAGrind(TaskType type);
     void LearnTheOpeningSkills();
     void LearnTheVoyageSkills();
     /// Brinehold's: the fog, the rot, the market, the mailbox and the workshops' orders.

@@ -116,11 +116,17 @@ void Captain::LearnTheCampSkills() {
         }
         // A workshop's card pulls in what it needs from the grid, and gives out what it made.
         LookAt(found.front());
-        // A fog banner stands over the wheelwright, so its badge above is the way in; another card may cover it.
-        if (player.Sees("converter_idle_hud/IdleObjectContainer")) {
-            ClearingAnyCard([&] { player.Tap("converter_idle_hud/IdleObjectContainer"); });
-        } else {
+        // A fog banner stands over the wheelwright, so its badge above is the way in; another card may cover it. The
+        // badge lets a tap through to what lies under it, which by the furnace is the flag tower, so a workshop in
+        // the open is tapped itself.
+        try {
             Tap(found.front());
+        } catch (const DriverError& error) {
+            if (!Strings::Contains(error.what(), "is covered by") ||
+                !player.Sees("converter_idle_hud/IdleObjectContainer")) {
+                throw;
+            }
+            ClearingAnyCard([&] { player.Tap("converter_idle_hud/IdleObjectContainer"); });
         }
         player.Wait(0.6);
         // The card pulls in what the grid holds, takes the fee, and hands over what is finished.

@@ -1,5 +1,11 @@
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
 #include "app/base/Constants.h"
+#include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimePlayerData.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
 #include "entities/components/AllComponents.h"
 #include "journeys/campaign/Captain.h"
 #include "sea/battles/FleetInvasionSystem.h"
@@ -110,8 +116,40 @@ void Captain::LearnTheFleetSkills() {
     };
 }
 
+int Captain::StrengthShown(const std::string& text) {
+    std::string digits;
+    for (const char letter : player.TextOf(text)) {
+        if (letter >= '0' && letter <= '9') {
+            digits += letter;
+        }
+    }
+    return digits.empty() ? 0 : std::stoi(digits);
+}
+
+bool Captain::PickARival() {
+    if (!player.Sees("pvp_panel/quickBattleButton")) {
+        player.Tap("level_hud/open_pvp_panel");
+        player.WaitFor("pvp_panel/closeButton");
+        player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+        // The quick battle is offered once the server has named some rivals.
+        for (int wait = 0; wait < 10 && !player.Sees("pvp_panel/quickBattleButton"); ++wait) {
+            player.Wait(0.5);
+        }
+        if (!player.Sees("pvp_panel/quickBattleButton")) {
+            return false;
+        }
+    }
+    player.Tap("pvp_panel/quickBattleButton");
+    player.WaitFor("pvp_enter_panel/closeButton");
+    player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+    player.Wait(0.5);
+    return true;
+}
+
 void Captain::LearnTheDuelSkills() {
-    // A duel is picked from the Battle button in port and fought like any battle, to its result.
+    // A duel is picked from the Battle button in port and fought like any battle, to its result, with the ship as it
+    // is. The enter panel shows both ships' strength: a rival stronger than the ship is swapped for another while the
+    // purse runs to it, or left for the quick battle to pick again.
     const Skill duel = [this](const TaskData&, const RuntimeTaskData&) {
         if (IsInBattle()) {
             return false;
@@ -122,17 +160,45 @@ void Captain::LearnTheDuelSkills() {
         if (!player.Sees("level_hud/open_pvp_panel")) {
             return false;
         }
-        player.Tap("level_hud/open_pvp_panel");
-        player.WaitFor("pvp_panel/quickBattleButton");
-        player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
-        player.Tap("pvp_panel/quickBattleButton");
-        player.WaitFor("pvp_enter_panel/battleButton");
-        player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
-        player.Tap("pvp_enter_panel/battleButton");
-        player.WaitUntil(
-            "the duel", [&] { return IsInBattle() && Ship(); }, 60);
-        player.Wait(1);
-        return true;
+        bool rerolled = false;
+        for (int look = 0; look < RivalLooks; ++look) {
+            if (!player.Sees("pvp_enter_panel/closeButton") && !PickARival()) {
+                break;
+            }
+            // Without the tokens that a duel costs, the duel waits until they have come back.
+            if (!player.Sees("pvp_enter_panel/battleButton")) {
+                break;
+            }
+            const int ours = StrengthShown("pvp_enter_panel/playerShipStrength");
+            const int theirs = StrengthShown("pvp_enter_panel/opponentShipStrength");
+            if (std::getenv("CAPTAIN_TRACE")) {
+                std::cerr << "rival " << player.TextOf("opponentNameCardParent/playerNameText") << " strength "
+                          << theirs << ", ours " << ours << "\n";
+            }
+            if (theirs <= ours) {
+                player.Tap("pvp_enter_panel/battleButton");
+                player.WaitUntil(
+                    "the duel", [&] { return IsInBattle() && Ship(); }, 60);
+                player.Wait(1);
+                return true;
+            }
+            const int gold = Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency;
+            if (!rerolled && player.Sees("pvp_enter_panel/rerollButton") &&
+                gold >= StrengthShown("pvp_enter_panel/rerollCostText")) {
+                player.Tap("pvp_enter_panel/rerollButton");
+                player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+                player.Wait(1);
+                rerolled = true;
+                continue;
+            }
+            rerolled = false;
+            player.Tap("pvp_enter_panel/closeButton");
+            player.WaitUntilGone("pvp_enter_panel/closeButton");
+        }
+        // No rival within reach today: the ship grows first.
+        for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
+        }
+        return false;
     };
     skills[TaskType::DestroyShipsPvP] = duel;
     skills[TaskType::DoPvpDamage] = duel;

@@ -82,10 +82,45 @@ void Captain::ClearingAnyCard(const std::function<void()>& touch) {
             throw;
         }
         BringIntoView(ground);
-        IslandTest::Tap(ground);
+        try {
+            IslandTest::Tap(ground);
+        } catch (const DriverError& offScreen) {
+            // That ground may lie where no pan brings it: then the bare ground that the screen shows nearest its
+            // middle will do.
+            if (!Strings::Contains(offScreen.what(), "is not shown")) {
+                throw;
+            }
+            TapTheGroundInView();
+        }
         player.Wait(0.5);
         touch();
     }
+}
+
+void Captain::TapTheGroundInView() {
+    const auto& camera = *Get<CameraService>().activeCamera();
+    const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
+    std::vector<std::pair<float, Ref<GameEntity>>> shown;
+    for (const Ref<GameEntity>& cell : Grid().GetAllCellsWithTypeId("grid")) {
+        const Vector3 point = camera.WorldToScreenPoint(cell->position());
+        if (!cell->cell().occupant && cell->isEnabled() && point.x > 100 && point.x < Screen::Width() - 100 &&
+            point.y > 100 && point.y < Screen::Height() - 100) {
+            shown.emplace_back(std::hypot(point.x - middle.x, point.y - middle.y), cell);
+        }
+    }
+    std::ranges::sort(shown, {}, &std::pair<float, Ref<GameEntity>>::first);
+    // A card or a badge may stand over the nearest: the next is tried.
+    for (std::size_t next = 0; next < shown.size() && next < 6; ++next) {
+        try {
+            IslandTest::Tap(shown[next].second);
+            return;
+        } catch (const DriverError& covered) {
+            if (!Strings::Contains(covered.what(), "is covered by")) {
+                throw;
+            }
+        }
+    }
+    throw DriverError("No bare ground is shown to tap.");
 }
 
 void Captain::BringIntoView(const Ref<GameEntity>& spot) {

@@ -116,6 +116,32 @@ protected:
         std::cout << "Convoys put out until a tribe took " << island << ": " << convoys << "\n";
     }
 
+    /// Lifts a fog of the port by its banner, as the chapter that asks for it would.
+    void LiftFog(const std::string& cloud) {
+        for (int move = 0; move < 6 && !OnGrid(cloud + "_UI").empty(); ++move) {
+            for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
+            }
+            TaskData lift;
+            lift.target = cloud;
+            skills.at(TaskType::OpenIslandCloudPatch)(lift, {});
+        }
+        ASSERT_TRUE(OnGrid(cloud + "_UI").empty()) << Situation();
+    }
+
+    /// Starts a chapter of a side thread as the one before it would, with the chapters it waits for counted as
+    /// played, except for those named.
+    void StartChapter(const std::string& chapterId, const std::vector<std::string>& stillToPlay = {}) {
+        auto& chapters = Get<RuntimeChaptersProgressionDataService>();
+        const Ref<ChapterData> chapter = Tables().GetChapterData(chapterId);
+        ASSERT_TRUE(chapter);
+        for (const std::string& before : chapter->requiredChapters) {
+            if (!Lists::Contains(stillToPlay, before)) {
+                chapters.GetCompletedChapters().push_back(before);
+            }
+        }
+        Execute({.type = "INITIALISE_CHAPTER", .output = chapterId + "," + std::string(EnumName(chapter->threadType))});
+    }
+
     void OpenArea(const std::string& area) {
         for (int move = 0; move < 8 && !IsAreaOpen(area); ++move) {
             for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
@@ -130,7 +156,9 @@ protected:
         return opened.contains("zone_level_1_rev") && Lists::Contains(opened.at("zone_level_1_rev"), area);
     }
 
-    void ComeHomeFromTheKraken(int pirateLevel, const std::string& firstChapter = "chapter_late_1") {
+    void ComeHomeFromTheKraken(int pirateLevel, const std::string& firstChapter = "chapter_late_1",
+                               const std::vector<std::string>& fogsLifted = {"camp_cloud_0", "camp_cloud_1",
+                                                                             "camp_cloud_2", "camp_cloud_3"}) {
         // The opening is played for real; the port and the Brine Sea are not, so their chapters are put away and
         // the captain is given the renown that they bring.
         ASSERT_NO_FATAL_FAILURE(PlayTheOpening());
@@ -148,7 +176,7 @@ protected:
         }
         // The port's fogs that those chapters lift are lifted as they would be, by the banners still up, before the
         // renown that would lift the later ones too.
-        for (const std::string cloud : {"camp_cloud_0", "camp_cloud_1", "camp_cloud_2", "camp_cloud_3"}) {
+        for (const std::string& cloud : fogsLifted) {
             for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
             }
             TaskData lift;
@@ -194,6 +222,29 @@ TEST_F(LateJourney, BarnabysFogLiftsInPortAndTheWesternWatersOpenAtLevelEight) {
     player.Restart(TimeSpan::FromMinutes(2));
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_4"));
     EXPECT_TRUE(IsChapterDone("chapter_late_3"));
+}
+
+TEST_F(LateJourney, AtLevelSevenTheCaptainWinsADuelRaisesTheFlagTowerAndFiresWrensFurnace) {
+    // As the story leaves the captain at level 7: the pier's fog lifted, the flag tower's still up, the cutter built,
+    // Odessa's duels still to fight and Wren's furnace waiting for the tower's chapter.
+    ASSERT_NO_FATAL_FAILURE(ComeHomeFromTheKraken(7, "chapter_late_3", {}));
+    for (const char* cloud : {"camp_cloud_0", "camp_cloud_1", "camp_cloud_2", "camp_cloud_4"}) {
+        ASSERT_NO_FATAL_FAILURE(LiftFog(cloud));
+    }
+    ASSERT_NO_FATAL_FAILURE(FitOut("ship_level_3", "weapon_0_rarity_0", 2));
+    ASSERT_NO_FATAL_FAILURE(StartChapter("chapter_odessa_3"));
+    ASSERT_TRUE(Get<TutorialService>().TryLoadTutorial("start_chapter_odessa_3"));
+    ASSERT_NO_FATAL_FAILURE(StartChapter("chapter_wren_23", {"chapter_odessa_4"}));
+    ASSERT_NO_FATAL_FAILURE(StartChapter("chapter_tobias_42"));
+    const DateTime start = Time::UtcNow();
+    // The port's chapters go before the grind for the next level.
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_3"));
+    EXPECT_EQ(PlayerData()->pvpWinsCount, 1);
+    std::cout << "A rival sunk after " << (Time::UtcNow() - start).TotalMinutes() << " minutes\n";
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_4"));
+    EXPECT_TRUE(OnGrid("camp_cloud_3_UI").empty());
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_23", 600));
+    std::cout << "The furnace fired after " << (Time::UtcNow() - start).TotalMinutes() << " minutes\n";
 }
 
 TEST_F(LateJourney, WindpostFieldIsFoundInTheWesternWatersAndClaimed) {
