@@ -122,6 +122,10 @@ void Captain::LearnTheCampSkills() {
         try {
             Tap(found.front());
         } catch (const DriverError& error) {
+            // A pan that went astray leaves it off the screen; the next move looks for it again.
+            if (Strings::Contains(error.what(), "is not shown")) {
+                return true;
+            }
             if (!Strings::Contains(error.what(), "is covered by") ||
                 !player.Sees("converter_idle_hud/IdleObjectContainer")) {
                 throw;

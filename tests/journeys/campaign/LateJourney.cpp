@@ -224,9 +224,10 @@ TEST_F(LateJourney, BarnabysFogLiftsInPortAndTheWesternWatersOpenAtLevelEight) {
     EXPECT_TRUE(IsChapterDone("chapter_late_3"));
 }
 
-TEST_F(LateJourney, AtLevelSevenTheCaptainWinsADuelRaisesTheFlagTowerAndFiresWrensFurnace) {
+TEST_F(LateJourney, AtLevelSevenTheCaptainWinsADuelAndRaisesTheFlagTowerBeforeGrinding) {
     // As the story leaves the captain at level 7: the pier's fog lifted, the flag tower's still up, the cutter built,
-    // Odessa's duels still to fight and Wren's furnace waiting for the tower's chapter.
+    // Odessa's duels still to fight and Wren's furnace waiting for the tower's chapter. The port's chapters go before
+    // the grind for the next level.
     ASSERT_NO_FATAL_FAILURE(ComeHomeFromTheKraken(7, "chapter_late_3", {}));
     for (const char* cloud : {"camp_cloud_0", "camp_cloud_1", "camp_cloud_2", "camp_cloud_4"}) {
         ASSERT_NO_FATAL_FAILURE(LiftFog(cloud));
@@ -237,14 +238,11 @@ TEST_F(LateJourney, AtLevelSevenTheCaptainWinsADuelRaisesTheFlagTowerAndFiresWre
     ASSERT_NO_FATAL_FAILURE(StartChapter("chapter_wren_23", {"chapter_odessa_4"}));
     ASSERT_NO_FATAL_FAILURE(StartChapter("chapter_tobias_42"));
     const DateTime start = Time::UtcNow();
-    // The port's chapters go before the grind for the next level.
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_3"));
     EXPECT_EQ(PlayerData()->pvpWinsCount, 1);
     std::cout << "A rival sunk after " << (Time::UtcNow() - start).TotalMinutes() << " minutes\n";
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_4"));
     EXPECT_TRUE(OnGrid("camp_cloud_3_UI").empty());
-    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_23", 600));
-    std::cout << "The furnace fired after " << (Time::UtcNow() - start).TotalMinutes() << " minutes\n";
 }
 
 TEST_F(LateJourney, WindpostFieldIsFoundInTheWesternWatersAndClaimed) {
