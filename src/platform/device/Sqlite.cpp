@@ -9,6 +9,10 @@ namespace brinehold::Sqlite {
 namespace {
 
 constexpr int BusyTimeoutMilliseconds = 2000;
+/// Each connection keeps at most this many kilobytes of clean pages; the files are small and read mostly once, so the
+/// default of 2 MB a connection was memory for nothing. Dirty pages stay until their transaction ends, however many,
+/// so that a large save never writes to the file before its journal is safe.
+constexpr char CacheSettings[] = "PRAGMA cache_size = -256; PRAGMA cache_spill = OFF";
 
 void Check(int result, sqlite3* database) {
     if (result != SQLITE_OK) {
@@ -129,6 +133,7 @@ Connection::Connection(const std::filesystem::path& file) : handle(nullptr, &sql
         throw Failure(result, fmt::format("Cannot open {}: {}", file.string(), sqlite3_errstr(result)));
     }
     sqlite3_busy_timeout(opened, BusyTimeoutMilliseconds);
+    Check(sqlite3_exec(opened, CacheSettings, nullptr, nullptr, nullptr), opened);
 }
 
 Statement Connection::Prepare(std::string_view sql, std::initializer_list<Value> values) {
