@@ -25,19 +25,24 @@ using Seconds = std::chrono::duration<double>;
 constexpr float DotsPerInchOfPoints = 96;
 /// Blocks at least this large are mapped on their own and go back to the system as soon as they are freed.
 constexpr int LargeBlockBytes = 128 * 1024;
+/// The heaps that all threads share, instead of one each.
+constexpr int Heaps = 2;
 
 /// The game frees many large blocks as it goes: pictures on their way to the graphics card, files read whole, textures
 /// the driver let go of. By default the allocator raises its threshold for mapping a block on its own after each such
 /// free, so that later large blocks come from its heap, where freed ones stay in the process. A fixed threshold keeps
-/// them apart, and the memory a level held returns to the system when the next one comes.
-void ReturnLargeBlocks() {
+/// them apart, and the memory a level held returns to the system when the next one comes. By default each of the
+/// game's few dozen threads may also get a heap of its own, whose free memory no other thread can use; they are few
+/// and seldom allocate at once, so two heaps serve them all.
+void TuneAllocator() {
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    mallopt(M_ARENA_MAX, Heaps);
 }
 
 }  // namespace
 
 Engine::Engine(const std::string& title, WindowSize size) {
-    ReturnLargeBlocks();
+    TuneAllocator();
     display = Display::OpenWindow(title, size.width, size.height);
     SDL_SetWindowMinimumSize(display->Window(), std::min(size.width, 480), std::min(size.height, 270));
     MeasureScreen();
