@@ -13,6 +13,13 @@ function(add_filtered_test name program filter timeout)
     set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "${environment}")
 endfunction()
 
+# ThreadSanitizer makes the game's code several times slower still, and the suites that build whole games take minutes
+# under it on a busy machine: they get the journeys' limit there.
+set(suite_timeout 600)
+if(flavour STREQUAL tsan)
+    set(suite_timeout 1800)
+endif()
+
 foreach(program game_tests platform_tests)
     execute_process(COMMAND ./${program} --gtest_list_tests OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
     string(REGEX REPLACE " +#[^\n]*" "" listing "${listing}")
@@ -21,7 +28,7 @@ foreach(program game_tests platform_tests)
         if(line MATCHES "^([^ ]+)\\.$")
             set(suite ${CMAKE_MATCH_1})
             if(NOT suite MATCHES "Journey$")
-                add_filtered_test(${suite} ${program} "${suite}.*" 600)
+                add_filtered_test(${suite} ${program} "${suite}.*" ${suite_timeout})
             endif()
         elseif(suite MATCHES "Journey$")
             string(STRIP "${line}" test)

@@ -39,4 +39,7 @@ find_sources(bench_sources bench)
 add_program(benchmarks test ${bench_sources})
 target_link_libraries(benchmarks PRIVATE ${whole_game} platform_dependencies)
 
-set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${PROJECT_SOURCE_DIR}/cmake/ListTests.cmake)
+# CTest lists the tests in the build folder, where the flavour is written down for it.
+file(WRITE ${CMAKE_BINARY_DIR}/TestFlavour.cmake "set(flavour ${BRINEHOLD_FLAVOUR})\n")
+set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/TestFlavour.cmake
+    ${PROJECT_SOURCE_DIR}/cmake/ListTests.cmake)
