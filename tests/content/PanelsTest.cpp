@@ -16,9 +16,9 @@ namespace {
 
 /// Every panel id that the code names, by the constant that names it and its file: the constants `PANEL_...` and
 /// `...PanelId`. The names of a panel's parts (`PANEL_CHILD_ID_...` and the mail icons) are no panels.
-std::map<std::string, std::pair<std::string, std::string>> PanelIdsInCode() {
+std::map<std::string, std::string> PanelIdsInCode() {
     static const std::regex constant(R"re(constexpr char (\w+)\[\]\s*=\s*"([^"]*)")re");
-    std::map<std::string, std::pair<std::string, std::string>> panels;
+    std::map<std::string, std::string> panels;
     const std::filesystem::path sources = BuildInfo::SourceFolder() / "src";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
         const std::string extension = entry.path().extension().string();
@@ -33,7 +33,7 @@ std::map<std::string, std::pair<std::string, std::string>> PanelIdsInCode() {
             const std::string name = (*match)[1];
             const bool isPanel = name.starts_with("PANEL_") || name.ends_with("PanelId");
             if (isPanel && !name.starts_with("PANEL_CHILD_ID_") && !name.ends_with("_MAIL_COMPONENT")) {
-                panels[name] = {(*match)[2], std::filesystem::relative(entry.path(), sources).string()};
+                panels[name + " in src/" + std::filesystem::relative(entry.path(), sources).string()] = (*match)[2];
             }
         }
     }
@@ -61,9 +61,7 @@ TEST_F(PanelsTest, EveryPanelThatTheCodeNamesIsListedOnALayerWithATemplateThatIs
     const auto panels = PanelIdsInCode();
     // The screen constants alone are more than a hundred; fewer means that the walk missed them.
     EXPECT_GT(panels.size(), 100u);
-    for (const auto& [name, named] : panels) {
-        const auto& [panelId, file] = named;
-        const std::string where = name + " in src/" + file;
+    for (const auto& [where, panelId] : panels) {
         ASSERT_FALSE(panelId.empty()) << where << " names no panel";
         ASSERT_TRUE(templates.contains(panelId)) << where << ": no layer lists the panel \"" << panelId << "\"";
         const std::string& address = templates.at(panelId);
