@@ -144,6 +144,9 @@ void PvpEnterViewPresenter::Setup(const std::string& opponent, const std::string
     const Ref<RuntimeCurrencyData> wallet = runtimeCurrencyDataService->GetRuntimeCurrencyData();
     battleCostText->SetText(ToText(config->pvpBattleTokensCost));
     timerText->SetText(TimeService::GetFormattedTime(wallet->battleTokensRechargeTimeLeft, /*showSeconds=*/false));
+    // A full purse of tokens has no next token to wait for, so its clock would only read 00s.
+    timerContainer->SetActive(wallet->battleTokensCurrency < config->pvpMaxBattleTokens &&
+                              wallet->battleTokensRechargeTimeLeft > 0);
     playerShipStrength->SetText(ToText(ship->ShipStrength));
     const bool hasTokens = wallet->battleTokensCurrency >= config->pvpBattleTokensCost;
     battleButton->SetInteractable(true);

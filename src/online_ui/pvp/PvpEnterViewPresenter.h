@@ -102,6 +102,8 @@ private:
     Child<Text> rerollCostText{this, "rerollCostText"};
     Child<Text> battleCostText{this, "battleCostText"};
     Child<Text> timerText{this, "timerText"};
+    /// The clock of the next token, shown only while one is on its way.
+    Child<Node> timerContainer{this, "timerContainer"};
     Child<Text> playerShipStrength{this, "playerShipStrength"};
     Child<Text> opponentShipStrength{this, "opponentShipStrength"};
 

@@ -66,6 +66,21 @@ void OpenEnterPanel(Player& player) {
     player.WaitUntil("the rival", [&] { return !CloudIsUp(player); });
 }
 
+TEST(PvpEnterPanelTest, TheClockOfTheNextTokenShowsOnlyWhileOneIsOnItsWay) {
+    Player player;
+    UnlockPvp(player);
+    const Ref<RuntimeCurrencyData> wallet = player.Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData();
+    const int most = player.Get<DataProviderSystem>().GetGameConfig()->pvpMaxBattleTokens;
+    for (const auto& [tokens, waitLeft, clock] : {std::tuple{most, 0.0f, false}, {most - 1, 600.0f, true}}) {
+        wallet->battleTokensCurrency = tokens;
+        wallet->battleTokensRechargeTimeLeft = waitLeft;
+        OpenEnterPanel(player);
+        EXPECT_EQ(player.Sees("pvp_enter_panel/timerContainer"), clock) << tokens << " tokens";
+        player.Get<GUIService>().ClosePanelView(Constants::PANEL_PVP_ENTER_PANEL);
+        player.Step();
+    }
+}
+
 TEST(PvpEnterPanelTest, ARefusedMatchGivesTheTokensBackAndClearsTheScreen) {
     Player player;
     UnlockPvp(player);
