@@ -52,6 +52,7 @@
 #include "online/moderation/CustomerSupportService.h"
 #include "online/pvp/PvpService.h"
 #include "online_ui/cloud/CloudSavePanelViewPresenter.h"
+#include "online_ui/fleet/FleetFinderPanelViewPresenter.h"
 #include "online_ui/moderation/BanPanelViewPresenter.h"
 #include "online_ui/notices/UpdateNotificationPanelViewPresenter.h"
 #include "online_ui/pvp/PvpRankChangePanelViewPresenter.h"
@@ -170,8 +171,20 @@ constexpr const char* PanelsOnLevels[] = {Constants::PANEL_ID_PLAYER_SHIP_RESPAW
                                           Constants::PANEL_FORT_ARENA_WIN, Constants::PANEL_PVP_WIN_PANEL,
                                           Constants::PANEL_PVP_PLAYER_INFO_PANEL};
 
+/// The screen HUD of each kind of level, shown over that level rather than over the island.
+constexpr std::pair<const char*, const char*> LevelHuds[] = {{"zone", "zone_hud"},
+                                                             {"zone", "mini_map"},
+                                                             {"battle", "skirmish_hud"},
+                                                             {"stronghold", "skirmish_hud"},
+                                                             {"fort_arena", "fort_arena_hud"},
+                                                             {"pvp", "pvp_hud"},
+                                                             {"invasion", "fleet_invasion_hud"}};
+
 /// Pirates to have aboard, so that the crew's screens and figures have somebody to show.
 constexpr const char* Crew[] = {"crew_member_carpenter_2", "crew_member_harvester_r_1", "crew_member_gunner_2"};
+
+/// A pirate on the island, not aboard.
+constexpr char FreeHand[] = "crew_member_navigator_3";
 
 /// Enough for pirate level 9, where most of the game is open.
 constexpr int ExperienceGained = 1'500;
@@ -246,6 +259,7 @@ public:
         ReturnHome();
         ShowTheUpgrade();
         homeState = player.Get<GUIService>().CurrentStateId();
+        ShowTheFleet();
         for (const std::string& address : TemplatesIn("panels/")) {
             ShowPanel(address);
         }
@@ -274,8 +288,12 @@ private:
                            [&](const ObjectPanel& opened) {
                                return Wanted({PanelKind, opened.panel});
                            }) ||
-               std::any_of(std::begin(PanelsOnLevels), std::end(PanelsOnLevels), [&](const char* id) {
-                   return Wanted({PanelKind, id});
+               std::any_of(std::begin(PanelsOnLevels), std::end(PanelsOnLevels),
+                           [&](const char* id) {
+                               return Wanted({PanelKind, id});
+                           }) ||
+               std::any_of(std::begin(LevelHuds), std::end(LevelHuds), [&](const auto& hud) {
+                   return Wanted({PanelKind, hud.second});
                });
     }
 
@@ -378,6 +396,8 @@ private:
             player.Get<RuntimeCrewDataService>().GetRuntimeCrewData()->activeCrewMembers.push_back(member);
             player.Get<CrewObjectLoaderSystem>().SpawnCrewMemberOnShip(member);
         }
+        // A hand ashore, free for a depot.
+        player.Get<CrewService>().CreateRuntimeCrewMember(FreeHand);
         for (const char* item : {"wood", "rope", "cloth", "iron"}) {
             player.Get<InventoryService>().AddItem(item, 3);
         }
@@ -455,6 +475,7 @@ private:
             }
             player.Get<CameraService>().SetPosition(object->position().WithY(0));
             player.Wait(SettleSeconds);
+            ClearPraise();
             try {
                 player.Tap(object->position());
                 if (opened.button) {
@@ -500,6 +521,12 @@ private:
             player.Wait(SettleSeconds);
             TakeReports(id);
         };
+        for (const auto& [kind, hud] : LevelHuds) {
+            if (levelKind == kind) {
+                // Open already with the level's screen state.
+                show(hud, [] {});
+            }
+        }
         const std::string levelId = player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->currentLevelId;
         if (levelKind == "zone") {
             show(Constants::PANEL_ID_PLAYER_SHIP_RESPAWN, [&] {
@@ -618,6 +645,55 @@ private:
         player.Wait(2 * SettleSeconds);
         player.Get<GUIService>().CloseAllNonStatePanels();
         TakeReports(Constants::PANEL_ID_UPGRADE_EQUIPMENT);
+    }
+
+    /// A fleet's screens, as a captain who founds one goes through them: the finder with the fleets that take
+    /// hands, one of them to join, the founding with a name and a flag, the welcome and the fleet's own panel.
+    void ShowTheFleet() {
+        constexpr const char* Screens[] = {
+            Constants::PANEL_ID_FLEET_FINDER_PANEL,         Constants::PANEL_ID_FLEET_JOIN_PANEL,
+            Constants::PANEL_ID_FLEET_CREATE_PANEL,         Constants::PANEL_ID_FLEET_FLAG_PANEL,
+            Constants::PANEL_ID_FLEET_CREATE_CONFIRM_PANEL, Constants::PANEL_ID_FLEET_PANEL};
+        if (std::none_of(std::begin(Screens), std::end(Screens), [&](const char* id) {
+                return Wanted({PanelKind, id});
+            })) {
+            return;
+        }
+        auto& gui = player.Get<GUIService>();
+        ClearPraise();
+        try {
+            gui.OpenPanelView<FleetFinderPanelViewPresenter>(Constants::PANEL_ID_FLEET_FINDER_PANEL)
+                ->SetEntity(nullptr);
+            player.WaitFor(Target::Text("Salt Dogs"), 10);
+            ShootEntryPanel(Constants::PANEL_ID_FLEET_FINDER_PANEL);
+            player.Tap("fleet_finder_panel/joinButton");
+            player.WaitFor("fleet_join_panel/joinButton", 10);
+            ShootEntryPanel(Constants::PANEL_ID_FLEET_JOIN_PANEL);
+            gui.ClosePanelView(Constants::PANEL_ID_FLEET_JOIN_PANEL);
+            player.Wait(SettleSeconds);
+            player.Tap("createButton");
+            player.Tap("nameInput");
+            player.Type("Harbour Cats");
+            player.Tap("descriptionInput");
+            player.Type("We fish, we fight.");
+            player.Tap("chooseFlagButton");
+            player.WaitFor("fleet_flag_panel/chooseButton", 10);
+            ShootEntryPanel(Constants::PANEL_ID_FLEET_FLAG_PANEL);
+            player.Tap("fleet_flag_panel/chooseButton");
+            ShootEntryPanel(Constants::PANEL_ID_FLEET_CREATE_PANEL);
+            player.Tap("mainButton");
+            player.WaitFor("fleet_created_confirmation/confirmButton", 10);
+            ShootEntryPanel(Constants::PANEL_ID_FLEET_CREATE_CONFIRM_PANEL);
+            player.Tap("fleet_created_confirmation/confirmButton");
+            player.WaitFor("fleet_panel/membersContent/cardContainer", 10);
+            ShootEntryPanel(Constants::PANEL_ID_FLEET_PANEL);
+        } catch (const std::exception& error) {
+            log << "the fleet: " << error.what() << '\n';
+        }
+        gui.CloseAllNonStatePanels();
+        gui.ChangeState(homeState, /*force=*/true);
+        player.Wait(SettleSeconds);
+        TakeReports("the fleet");
     }
 
     /// Opens the screen from which the battle is entered, takes its picture, and attacks.
