@@ -121,6 +121,17 @@ TEST_F(SeaMapJourney, TheLandButtonWantsTheShipAlongside) {
     player.WaitUntil("the landing", [&] { return PlayerData()->currentLevelId == "island_level_0"; });
 }
 
+TEST_F(SeaMapJourney, AnIslandNeverVisitedWearsNoEmptyPlateWhereItsNameWouldBe) {
+    Config()->islandAutoEntranceTime = 1e6f;
+    player.WaitFor("island_hud/nameUnlocked");
+    EXPECT_TRUE(player.Sees("island_hud/nameUnlockedPlate"));
+    std::erase(Progress()->visitedIslands, "island_level_0");
+    GoTo(Shallows);
+    player.WaitFor("island_hud/visitButton");
+    EXPECT_FALSE(player.Sees("island_hud/nameUnlocked"));
+    EXPECT_FALSE(player.Sees("island_hud/nameUnlockedPlate"));
+}
+
 TEST_F(SeaMapJourney, AnAreaOpenedOnTheChartSignsItsBattleThereAndTheShipComesBackToWhereItLies) {
     Config()->islandAutoEntranceTime = 1e6f;
     Progress()->pirateLevel = 4;

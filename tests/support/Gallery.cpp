@@ -67,6 +67,7 @@
 #include "sea/battles/StrongholdArrivalMethod.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
 #include "sea_ui/arenas/FortArenaWinViewPresenter.h"
+#include "sea_ui/bosses/ZoneBossVictoryViewPresenter.h"
 #include "sea_ui/entry/SkirmishEnterViewPresenter.h"
 #include "sea_ui/respawn/PlayerShipRespawnViewPresenter.h"
 #include "sea_ui/results/SkirmishWinViewPresenter.h"
@@ -973,6 +974,13 @@ private:
             return false;
         } else if (id == Constants::PANEL_ID_STRONGHOLD_DISCOVERY) {
             gui.OpenPanelView<StrongholdDiscoveryViewPresenter>(id)->SetData(Stronghold);
+        } else if (id == Constants::PANEL_ID_ZONE_BOSS_VICTORY_PANEL) {
+            // As the fall of the sea's first monster opens it, with the prize that it leaves.
+            const auto& bosses = data.GetAllZoneBossData();
+            if (bosses.empty()) {
+                return false;
+            }
+            gui.OpenPanelView<ZoneBossVictoryViewPresenter>(id)->SetData(bosses.front(), {});
         } else if (id == Constants::PANEL_ID_UPDATE_NOTIFICATION) {
             gui.OpenPanelView<UpdateNotificationPanelViewPresenter>(id)->SetupVersionUpdate();
         } else if (id == Constants::PANEL_PVP_RANK_UP_OVERLAY || id == Constants::PANEL_PVP_RANK_DOWN_OVERLAY) {

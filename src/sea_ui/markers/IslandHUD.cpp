@@ -72,6 +72,7 @@ void IslandHUD::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
         name->SetTerm("Islands/" + levelId);
         name->SetActive(visited);
     }
+    nameUnlockedPlate->SetActive(visited);
     unlockLevel->SetText(std::to_string(islandLevelDetails->shipLevelUnlock));
     SetCanEnterLevel(true);
     entering = false;

@@ -47,6 +47,8 @@ public:
     Child<Node> lockContainer{this, "lockContainer"};
     Child<Text> nameLocked{this, "nameLocked"};
     Child<Text> nameUnlocked{this, "nameUnlocked"};
+    /// The plate behind the name, which would show as an empty blot over an island that was never visited.
+    Child<Node> nameUnlockedPlate{this, "nameUnlockedPlate"};
     Child<Button> visitButton{this, "visitButton"};
     Child<Text> unlockLevel{this, "unlockLevel"};
     Child<Image> autoEntranceGauge{this, "autoEntranceGauge"};
