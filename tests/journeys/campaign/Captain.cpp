@@ -9,10 +9,13 @@
 #include "data/records/island/MergeComboData.h"
 #include "data/records/progression/TutorialStep.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
+#include "data/records/save/RuntimeGridObjectData.h"
+#include "data/records/save/RuntimeLevelData.h"
 #include "data/records/sea/LevelDetailsData.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "entities/components/AllComponents.h"
 #include "island/grid/SceneSystem.h"
+#include "island/persistence/RuntimeLevelDataService.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Screen.h"
@@ -291,6 +294,14 @@ std::string Captain::Situation() {
     for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
         if (const Ref<GameEntity> object = cell->cell().occupant) {
             told += " " + object->objectId() + "@" + std::to_string(cell->row()) + "," + std::to_string(cell->column());
+        }
+    }
+    // At sea the deck is not loaded, but what it holds decides whether cargo still comes aboard.
+    if (const auto deck = Get<RuntimeLevelDataService>().GetRuntimeLevelData(PlayerData()->currentShipLevelId);
+        deck && IsAtSea()) {
+        told += "\nOn the deck (" + std::to_string(ShipData()->AvailableCellsCount) + " free):";
+        for (const Ref<RuntimeGridObjectData>& object : deck->runtimeGridObjects) {
+            told += " " + object->id + "@" + std::to_string(object->x) + "," + std::to_string(object->y);
         }
     }
     return told + "\n" + player.Tree();

@@ -124,6 +124,10 @@ protected:
     /// Moors the ship to mend a hull below nine tenths before a fight, and puts to sea again. False when the hull is
     /// sound, under fire, or not at sea.
     bool MendTheHull();
+    /// With no free cell on the deck nothing more comes aboard: moors, taps what a tap collects (coins, gems,
+    /// scrolls) and merges a pair there, and puts to sea again. False when the deck has room or nothing on it would
+    /// make any.
+    bool MakeRoomInTheHold();
     /// Attacks the fort of a tribe that holds the island alongside, or goes ashore from the fort's results. False when
     /// no fort's gate or results are shown.
     bool StormATribesFort();

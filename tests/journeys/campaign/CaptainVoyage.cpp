@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "commands/utilities/GameUtils.h"
 #include "data/records/equipment/EquipmentData.h"
+#include "data/records/save/RuntimeGridObjectData.h"
+#include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/records/sea/LevelDetailsData.h"
@@ -10,6 +13,7 @@
 #include "entities/cameras/CameraService.h"
 #include "entities/components/AllComponents.h"
 #include "island/grid/SceneSystem.h"
+#include "island/persistence/RuntimeLevelDataService.h"
 #include "journeys/campaign/Captain.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Screen.h"
@@ -238,6 +242,10 @@ bool Captain::HuntAtSea(const std::string& typeId) {
     if (!prey) {
         return false;
     }
+    if (!prey->isEnemy() && MakeRoomInTheHold()) {
+        return true;
+    }
+
     // Close in on a foe, then wait so the guns have time to fire; cargo adrift is only hauled aboard by sailing over
     // it.
     if (FlatDistance(prey->position(), Ship()->position()) > 4 || !prey->isEnemy()) {
@@ -246,6 +254,40 @@ bool Captain::HuntAtSea(const std::string& typeId) {
         player.Wait(1);
     }
     return true;
+}
+
+bool Captain::MakeRoomInTheHold() {
+    if (!IsAtSea() || ShipData()->AvailableCellsCount > 0 || !player.Sees("zone_hud/anchorButton")) {
+        return false;
+    }
+    const auto collects = [](const std::string& objectId) {
+        return objectId.starts_with("sc_") || objectId.starts_with("gem_") || objectId.starts_with("xp_scroll_");
+    };
+    const auto deck = Get<RuntimeLevelDataService>().GetRuntimeLevelData(PlayerData()->currentShipLevelId);
+    if (!deck) {
+        return false;
+    }
+    std::map<std::string, int> count;
+    bool room = false;
+    for (const Ref<RuntimeGridObjectData>& object : deck->runtimeGridObjects) {
+        room = room || collects(object->id) || ++count[object->id] == 2;
+    }
+    if (!room) {
+        return false;
+    }
+    player.Tap("zone_hud/anchorButton");
+    player.WaitUntil(
+        "the deck", [&] { return Here() == PlayerData()->currentShipLevelId; }, 60);
+    player.Wait(1);
+    for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
+        const Ref<GameEntity> object = cell->cell().occupant;
+        if (object && object->isEnabled() && collects(object->objectId())) {
+            Tap(object);
+            player.Wait(0.6);
+        }
+    }
+    MergeAPair();
+    return PutToSea();
 }
 
 float Captain::HullShare() {
