@@ -67,8 +67,9 @@ def above_cell(x, y):
 
 def define_island(content, level_id, name, object_id, size, kind):
     is_camp = kind == "Camp"
-    # The view opens on the shore where the ship lies.
-    camera = above_cell(min(size[0] / 2, 4), 0.5)
+    # The view opens on the shore where the ship lies, a cell beyond it, so that the ship and the badges over her
+    # stand clear of the bars at the top left of the screen.
+    camera = above_cell(min(size[0] / 2, 4), -0.5)
     content.add("level_details_data", id=level_id, isIsland=True, isTavern=level_id.startswith("tavern"),
                 zoneObjectId=object_id, gridType="Iso", islandType=kind, cameraPosition=camera,
                 freeQuickTravel=is_camp, backgroundTemplate="open_sea", backgroundAudioId="music_island")
