@@ -15,14 +15,16 @@ namespace brinehold {
 
 namespace {
 
-/// Small pages, since what a screen shows fills only part of a large one and the rest would be memory for nothing.
-constexpr int PageSide = 1024;
+/// Small pages, since what a screen shows fills only part of a large one and the rest would be memory for nothing:
+/// the small sprites of a level and its interface fill one or two.
+constexpr int PageSide = 512;
 /// No sprite is rasterised longer than this either way: every driver takes textures of this size.
 constexpr int LongestSide = 2048;
 /// A sprite longer than this either way gets a texture of its own: a shelf of its height would stay mostly empty, and
 /// a tall backdrop would hold most of a page for itself.
-constexpr int LongestPacked = PageSide / 4;
-constexpr std::size_t LeastPageAllowance = 8;
+constexpr int LongestPacked = PageSide / 2;
+/// Pages' worth of pictures that may pile up before the cache starts again from nothing: 32 MB.
+constexpr std::size_t LeastPageAllowance = 32;
 /// A sprite of its own size that no frame has drawn for this long leaves the card: about two seconds at the game's
 /// frame rate. Drawing it again costs a new rasterisation of a large picture, so what comes and goes often stays
 /// meanwhile.

@@ -88,7 +88,7 @@ TEST_F(DisplayTest, LargeSpritesTakeTexturesOfTheirOwnSizeAndSmallOnesShareAPage
     EXPECT_EQ(PixelAt(1505, 5), Red);
     EXPECT_EQ(PixelAt(1520, 5), Black);
     // One page for the small sprite, and about 5 MB for the two large ones.
-    constexpr std::size_t Page = 1024 * 1024 * 4;
+    constexpr std::size_t Page = 512 * 512 * 4;
     EXPECT_GT(display->TextureBytes(), Page + 5'000'000);
     EXPECT_LT(display->TextureBytes(), Page + 6'000'000);
 }
