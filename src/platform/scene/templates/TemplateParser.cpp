@@ -1,6 +1,7 @@
 #include "platform/scene/templates/TemplateParser.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
@@ -39,7 +40,15 @@ private:
         auto element = std::make_shared<TemplateElement>();
         element->tag = node.name();
         element->place = PlaceOf(node.offset_debug());
-        for (const pugi::xml_attribute attribute : node.attributes()) {
+        // The whole library stays in memory, so each list is made to measure.
+        const auto attributes = node.attributes();
+        element->attributes.reserve(static_cast<std::size_t>(std::distance(attributes.begin(), attributes.end())));
+        const auto children = node.children();
+        element->children.reserve(
+            static_cast<std::size_t>(std::count_if(children.begin(), children.end(), [](pugi::xml_node child) {
+                return child.type() == pugi::node_element;
+            })));
+        for (const pugi::xml_attribute attribute : attributes) {
             if (element->Find(attribute.name())) {
                 FailAt(element->place, fmt::format("the attribute \"{}\" is given twice", attribute.name()));
             }
