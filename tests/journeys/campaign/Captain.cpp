@@ -252,7 +252,8 @@ bool Captain::HasLostAFight() {
 
 void Captain::Trace(const std::string& move) {
     if (std::getenv("CAPTAIN_TRACE")) {
-        std::cerr << "move " << moves << " on " << Here() << ": " << move << "\n";
+        std::cerr << "move " << moves << " on " << Here() << " xp " << Progress()->pirateXp << "/"
+                  << Progress()->pirateLevel << ": " << move << "\n";
     }
 }
 
@@ -531,7 +532,15 @@ bool Captain::Harvest(const std::string& typeId) {
         if (!plant->isEnabled() || !plant->hasView()) {
             continue;
         }
-        Tap(plant);
+        try {
+            Tap(plant);
+        } catch (const DriverError& error) {
+            // A plant behind a taller building cannot be reached from this side: the next one is.
+            if (!Strings::Contains(error.what(), "is not shown")) {
+                throw;
+            }
+            continue;
+        }
         player.Wait(3);
         return true;
     }

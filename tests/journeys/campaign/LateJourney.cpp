@@ -224,7 +224,7 @@ TEST_F(LateJourney, BarnabysFogLiftsInPortAndTheWesternWatersOpenAtLevelEight) {
     EXPECT_TRUE(IsChapterDone("chapter_late_3"));
 }
 
-TEST_F(LateJourney, AtLevelSevenTheCaptainWinsADuelAndRaisesTheFlagTowerBeforeGrinding) {
+TEST_F(LateJourney, AtLevelSevenTheCaptainWinsADuelRaisesTheFlagTowerAndFiresWrensFurnace) {
     // As the story leaves the captain at level 7: the pier's fog lifted, the flag tower's still up, the cutter built,
     // Odessa's duels still to fight and Wren's furnace waiting for the tower's chapter. The port's chapters go before
     // the grind for the next level.
@@ -243,6 +243,8 @@ TEST_F(LateJourney, AtLevelSevenTheCaptainWinsADuelAndRaisesTheFlagTowerBeforeGr
     std::cout << "A rival sunk after " << (Time::UtcNow() - start).TotalMinutes() << " minutes\n";
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_4"));
     EXPECT_TRUE(OnGrid("camp_cloud_3_UI").empty());
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_23", 600));
+    std::cout << "The furnace fired after " << (Time::UtcNow() - start).TotalMinutes() << " minutes\n";
 }
 
 TEST_F(LateJourney, WindpostFieldIsFoundInTheWesternWatersAndClaimed) {
