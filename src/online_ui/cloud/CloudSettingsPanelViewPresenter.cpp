@@ -69,6 +69,7 @@ void CloudSettingsPanelViewPresenter::Setup() {
     const bool enabled = cloudSystem->IsCloudSaveEnabled();
     onlineDescription->SetActive(online && !problems && !enabled);
     offlineDescription->SetActive(!online);
+    savedDescription->SetActive(online && !problems && enabled);
     serverErrorText->SetActive(problems && online);
     const std::string error = cloudSystem->GetLastErrorThrown();
     serverErrorText->SetText(Localization::Translate("Cloud/SavingError") + (error.empty() ? "" : " (" + error + ")"));

@@ -37,6 +37,8 @@ private:
     Child<Node> connectionsContainer{this, "connectionsContainer"};
     Child<Node> onlineDescription{this, "onlineDescription"};
     Child<Node> offlineDescription{this, "offlineDescription"};
+    /// Says that the voyage is kept in the cloud, once an account is linked.
+    Child<Node> savedDescription{this, "savedDescription"};
     Child<Text> serverErrorText{this, "serverErrorText"};
     Injected<DataProviderSystem> dataProviderSystem;
     Injected<CloudSystem> cloudSystem;
