@@ -49,10 +49,14 @@
 #include "island_hud/upgrade/UpgradeViewPresenter.h"
 #include "management_ui/crew/CrewXpTierViewPresenter.h"
 #include "management_ui/fusion/FusionConfirmationPanelViewPresenter.h"
+#include "online/fleet/FleetData.h"
+#include "online/fleet/FleetService.h"
 #include "online/moderation/CustomerSupportService.h"
 #include "online/pvp/PvpService.h"
 #include "online_ui/cloud/CloudSavePanelViewPresenter.h"
 #include "online_ui/fleet/FleetFinderPanelViewPresenter.h"
+#include "online_ui/fleet/FleetInvasionEnterViewPresenter.h"
+#include "online_ui/fleet/FleetInvasionResultsViewPresenter.h"
 #include "online_ui/moderation/BanPanelViewPresenter.h"
 #include "online_ui/notices/UpdateNotificationPanelViewPresenter.h"
 #include "online_ui/pvp/PvpRankChangePanelViewPresenter.h"
@@ -139,6 +143,7 @@ constexpr Opener Openers[] = {
     {"pvp_league_info_panel", "open_pvp_panel", nullptr, "pvp_panel/chestProgressButton"},
     {"inventory_panel", "inventory_button"},
     {"item_shop_panel", "item_shop"},
+    {"store_payment_sheet", "item_shop", nullptr, "premium_item_shop_item_tab/buyButton"},
     {"management_panel", "crew_selection"},
     {"crew_collection_panel", "crew_collection"},
     {"crew_member_card_panel", "crew_collection", nullptr, "template_crew_collection_card_unlocked"},
@@ -972,6 +977,21 @@ private:
                 }
             }
             return false;
+        } else if (id == Constants::PANEL_ID_FLEET_INVASION_ENTER) {
+            // The invasion that the fleet founded on the way fights.
+            gui.OpenPanelView<FleetInvasionEnterViewPresenter>(id)->Setup();
+        } else if (id == Constants::PANEL_ID_FLEET_INVASION_RESULTS) {
+            // A raid on the invasion that beat the captain's best, counted up as the screen counts it.
+            const Ref<FleetData> fleet = player.Get<FleetService>().currentFleetData;
+            if (!fleet) {
+                return false;
+            }
+            // The fleet's record as the server keeps it once the raid is counted.
+            if (fleet->invasionData) {
+                fleet->invasionData->invasionScores[player.Get<PvpService>().GetUserIdFromSession()] = 1'240;
+            }
+            gui.OpenPanelView<FleetInvasionResultsViewPresenter>(id)->Setup(1'240, fleet, 980);
+            player.Wait(FleetInvasionResultsViewPresenter::COUNT_UP_DELAY_SECONDS);
         } else if (id == Constants::PANEL_ID_STRONGHOLD_DISCOVERY) {
             gui.OpenPanelView<StrongholdDiscoveryViewPresenter>(id)->SetData(Stronghold);
         } else if (id == Constants::PANEL_ID_ZONE_BOSS_VICTORY_PANEL) {
