@@ -91,10 +91,6 @@ bool FrameLoop::IsPaused() const {
     return isPaused;
 }
 
-bool FrameLoop::HasFocus() const {
-    return hasFocus;
-}
-
 bool FrameLoop::IsQuitRequested() const {
     return isQuitRequested;
 }

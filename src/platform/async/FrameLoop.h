@@ -48,7 +48,6 @@ public:
     void RequestQuit();
 
     bool IsPaused() const;
-    bool HasFocus() const;
     bool IsQuitRequested() const;
 
     Event<bool> pauseChanged;

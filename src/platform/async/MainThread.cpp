@@ -61,12 +61,6 @@ void MainThread::Post(Owner owner, Action<> action) const {
     }
 }
 
-bool MainThread::HasPostedWork() {
-    Inbox& current = *Slot<InboxSlot>().inbox;
-    const std::lock_guard lock(current.mutex);
-    return !current.letters.empty();
-}
-
 void MainThread::RunPostedWork() {
     Inbox& current = *Slot<InboxSlot>().inbox;
     std::vector<Inbox::Letter> letters = current.TakeAll();

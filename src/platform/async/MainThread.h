@@ -20,7 +20,6 @@ public:
     /// ends on other threads comes back in the same frames and the same order in every run, whichever thread won.
     void Post(Owner owner, Action<> action) const;
 
-    static bool HasPostedWork();
     static void RunPostedWork();
 
 private:

@@ -18,11 +18,6 @@ float MoveTowards(float current, float target, float maxDelta) {
     return current + Sign(target - current) * maxDelta;
 }
 
-float SmoothStep(float from, float to, float t) {
-    t = Clamp01(t);
-    return LerpUnclamped(from, to, t * t * (3 - 2 * t));
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
     const float stiffness = 2 / std::max(smoothTime, 1e-4f);
     const float decay = std::exp(-stiffness * deltaTime);
@@ -44,25 +39,9 @@ float Repeat(float value, float length) {
     return Clamp(value - std::floor(value / length) * length, 0, length);
 }
 
-float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, length * 2) - length);
-}
-
 float DeltaAngle(float from, float to) {
     const float delta = Repeat(to - from, 360);
     return delta > 180 ? delta - 360 : delta;
-}
-
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-    const float delta = DeltaAngle(current, target);
-    if (std::abs(delta) < maxDelta) {
-        return target;
-    }
-    return MoveTowards(current, current + delta, maxDelta);
 }
 
 }  // namespace brinehold::Maths

@@ -42,17 +42,13 @@ constexpr float Sign(float value) {
 /// Equal but for rounding.
 bool Approximately(float a, float b);
 float MoveTowards(float current, float target, float maxDelta);
-float SmoothStep(float from, float to, float t);
 /// A critically damped approach. `velocity` is the caller's state between calls.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
 /// Wraps into 0..length, negative values too.
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 
 /// The shortest turn from one angle to the other, in -180..180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float current, float target, float maxDelta);
 
 }  // namespace brinehold::Maths

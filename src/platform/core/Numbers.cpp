@@ -75,10 +75,6 @@ int RoundToInt(double value) {
     return Saturate<int>(Round(value));
 }
 
-std::int64_t RoundToInt64(double value) {
-    return Saturate<std::int64_t>(Round(value));
-}
-
 int FloorToInt(double value) {
     return Saturate<int>(std::floor(value));
 }
@@ -102,10 +98,6 @@ int SaturateToInt(std::int64_t value) {
 
 int Divide(int dividend, int divisor) {
     return SaturateToInt(dividend / RequireDivisor(divisor));
-}
-
-int Remainder(int dividend, int divisor) {
-    return static_cast<int>(dividend % RequireDivisor(divisor));
 }
 
 std::optional<int> TryParseInt(std::string_view text) {

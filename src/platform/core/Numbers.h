@@ -13,7 +13,6 @@ float Round(float value);
 double Round(double value);
 double Round(double value, int decimals);
 int RoundToInt(double value);
-std::int64_t RoundToInt64(double value);
 
 int FloorToInt(double value);
 int CeilToInt(double value);
@@ -24,7 +23,6 @@ int SaturateToInt(std::int64_t value);
 
 /// Integer division that throws for a divisor of 0 instead of crashing.
 int Divide(int dividend, int divisor);
-int Remainder(int dividend, int divisor);
 
 /// Parsing ignores the locale and allows white space around the text and a leading sign.
 std::optional<int> TryParseInt(std::string_view text);

@@ -53,14 +53,6 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     return aim * AngleAxis(std::atan2(-localUp.x, localUp.y) * Maths::Rad2Deg, Vector3::Forward);
 }
 
-Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
-    Vector3 axis = Vector3::Cross(from.Normalized(), to.Normalized());
-    if (axis.Normalized() == Vector3::Zero) {
-        axis = Vector3::Cross(from, std::abs(from.Normalized().x) < 0.9f ? Vector3::Right : Vector3::Forward);
-    }
-    return AngleAxis(Vector3::Angle(from, to), axis);
-}
-
 Vector3 Quaternion::EulerAngles() const {
     const float sinPitch = 2 * (w * x - y * z);
     // Looking straight up or down, yaw and roll turn about one axis; yaw takes all of it.
@@ -86,10 +78,6 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
 Quaternion Quaternion::Lerp(Quaternion from, Quaternion to, float t) {
     t = Maths::Clamp01(t);
     return Blend(from, 1 - t, to, t);
-}
-
-Quaternion Quaternion::Slerp(Quaternion from, Quaternion to, float t) {
-    return SlerpUnclamped(from, to, Maths::Clamp01(t));
 }
 
 Quaternion Quaternion::SlerpUnclamped(Quaternion from, Quaternion to, float t) {

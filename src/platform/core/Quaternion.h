@@ -19,7 +19,6 @@ struct Quaternion {
     static Quaternion AngleAxis(float degrees, Vector3 axis);
     /// Points z along `forward`; the identity when that is zero.
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up);
-    static Quaternion FromToRotation(Vector3 from, Vector3 to);
 
     /// Each angle is in 0..360.
     Vector3 EulerAngles() const;
@@ -30,7 +29,6 @@ struct Quaternion {
     static float Angle(Quaternion a, Quaternion b);
     /// Both blends take the short way round and clamp `t` to 0..1.
     static Quaternion Lerp(Quaternion from, Quaternion to, float t);
-    static Quaternion Slerp(Quaternion from, Quaternion to, float t);
     static Quaternion SlerpUnclamped(Quaternion from, Quaternion to, float t);
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
 

@@ -39,7 +39,6 @@ public:
     int Minutes() const { return static_cast<int>(ticks / TicksPerMinute % 60); }
     int Seconds() const { return static_cast<int>(ticks / TicksPerSecond % 60); }
     int Milliseconds() const { return static_cast<int>(ticks / TicksPerMillisecond % 1000); }
-    double TotalDays() const { return static_cast<double>(ticks) / TicksPerDay; }
     double TotalHours() const { return static_cast<double>(ticks) / TicksPerHour; }
     double TotalMinutes() const { return static_cast<double>(ticks) / TicksPerMinute; }
     double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }

@@ -22,15 +22,6 @@ Vector3 Vector3::Cross(Vector3 a, Vector3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-Vector3 Vector3::Project(Vector3 vector, Vector3 onto) {
-    const Vector3 direction = onto.Normalized();
-    return direction * Dot(vector, direction);
-}
-
-Vector3 Vector3::ProjectOnPlane(Vector3 vector, Vector3 planeNormal) {
-    return vector - Project(vector, planeNormal);
-}
-
 Vector3 Vector3::Reflect(Vector3 direction, Vector3 normal) {
     return direction - normal * (2 * Dot(direction, normal));
 }

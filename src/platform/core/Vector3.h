@@ -46,8 +46,6 @@ struct Vector3 {
     /// In degrees, -180..180; clockwise, looking against `axis`, is positive.
     static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
     static Vector3 Cross(Vector3 a, Vector3 b);
-    static Vector3 Project(Vector3 vector, Vector3 onto);
-    static Vector3 ProjectOnPlane(Vector3 vector, Vector3 planeNormal);
     static Vector3 Reflect(Vector3 direction, Vector3 normal);
     static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime);
 

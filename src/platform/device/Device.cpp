@@ -72,7 +72,6 @@ bool HasDesktop() {
 
 struct DeviceState {
     DeviceFacts facts = ReadFacts();
-    int vibrations = 0;
     std::vector<std::string> openedUrls;
 };
 
@@ -100,13 +99,7 @@ float BatteryLevel() {
     return percent ? *percent / 100.0f : -1;
 }
 
-void Vibrate() {
-    ++Slot<DeviceState>().vibrations;
-}
-
-int VibrationCount() {
-    return Slot<DeviceState>().vibrations;
-}
+void Vibrate() {}
 
 void OpenUrl(const std::string& url) {
     // Addresses also come from servers, and the desktop would open a local file or start a program just as readily.

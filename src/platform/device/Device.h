@@ -46,9 +46,8 @@ HeapFigures Heap();
 /// From 0 to 1, or -1 without a battery.
 float BatteryLevel();
 
-/// A desktop has nothing to shake, so vibrations are only counted.
+/// A desktop has nothing to shake.
 void Vibrate();
-int VibrationCount();
 
 /// Shows an http or https page in the player's browser and refuses any other address. Without a desktop the address
 /// is only noted.

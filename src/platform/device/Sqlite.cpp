@@ -16,7 +16,7 @@ constexpr char CacheSettings[] = "PRAGMA cache_size = -256; PRAGMA cache_spill =
 
 void Check(int result, sqlite3* database) {
     if (result != SQLITE_OK) {
-        throw Failure(result, sqlite3_errmsg(database));
+        throw Failure(sqlite3_errmsg(database));
     }
 }
 
@@ -41,15 +41,11 @@ void MakePrivateFile(const std::filesystem::path& file) {
     try {
         Files::Append(file, "");
     } catch (const IoError& error) {
-        throw Failure(SQLITE_CANTOPEN, error.what());
+        throw Failure(error.what());
     }
 }
 
 }  // namespace
-
-bool Failure::IsCorruption() const {
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
-}
 
 std::string LibraryVersion() {
     return sqlite3_libversion();
@@ -59,7 +55,7 @@ Statement::Statement(sqlite3* database, std::string_view sql) : handle(nullptr, 
     sqlite3_stmt* prepared = nullptr;
     Check(sqlite3_prepare_v2(database, sql.data(), static_cast<int>(sql.size()), &prepared, nullptr), database);
     if (!prepared) {
-        throw Failure(SQLITE_MISUSE, "The SQL text holds no statement");
+        throw Failure("The SQL text holds no statement");
     }
     handle.reset(prepared);
 }
@@ -71,7 +67,7 @@ void Statement::Bind(int position, const Value& value) {
 void Statement::Bind(const std::string& name, const Value& value) {
     const int position = sqlite3_bind_parameter_index(handle.get(), name.c_str());
     if (position == 0) {
-        throw Failure(SQLITE_RANGE, fmt::format("The statement has no parameter {}", name));
+        throw Failure(fmt::format("The statement has no parameter {}", name));
     }
     Bind(position, value);
 }
@@ -130,7 +126,7 @@ Connection::Connection(const std::filesystem::path& file) : handle(nullptr, &sql
     const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
     handle.reset(opened);
     if (result != SQLITE_OK) {
-        throw Failure(result, fmt::format("Cannot open {}: {}", file.string(), sqlite3_errstr(result)));
+        throw Failure(fmt::format("Cannot open {}: {}", file.string(), sqlite3_errstr(result)));
     }
     sqlite3_busy_timeout(opened, BusyTimeoutMilliseconds);
     Check(sqlite3_exec(opened, CacheSettings, nullptr, nullptr, nullptr), opened);

@@ -22,13 +22,7 @@ using Value = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
 
 class Failure : public Error {
 public:
-    Failure(int code, const std::string& message) : Error(message), code(code) {}
-
-    /// The file is damaged or is not a database, as opposed to busy, full or wrongly asked.
-    bool IsCorruption() const;
-
-private:
-    int code;
+    using Error::Error;
 };
 
 std::string LibraryVersion();

@@ -94,7 +94,6 @@ public:
     Group<E> GetGroup(const Matcher& matcher) { return Group<E>(GetGroupMembers(matcher)); }
     EntityList<E> GetEntities(const Matcher& matcher) { return GetGroup(matcher).GetEntities(); }
     EntityList<E> GetEntities() const { return Group<E>(Everyone()).GetEntities(); }
-    bool HasEntity(const Ref<E>& entity) const { return Group<E>(Everyone()).ContainsEntity(entity); }
 
     Event<Ref<E>> OnEntityCreated;
     /// The entity has left the context, but still has its components and is still in its groups.

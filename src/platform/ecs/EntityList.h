@@ -28,7 +28,6 @@ public:
 
     /// The oldest entity, or none.
     Ref<E> FirstOrNone() const { return empty() ? nullptr : at(0); }
-    Vector ToVector() const { return *entities; }
 
 private:
     std::shared_ptr<const Vector> entities;

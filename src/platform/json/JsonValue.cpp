@@ -166,10 +166,6 @@ std::uint64_t JsonValue::AsUInt64() const {
     return integer.bits;
 }
 
-float JsonValue::AsFloat() const {
-    return static_cast<float>(AsDouble());
-}
-
 double JsonValue::AsDouble() const {
     if (IsReal()) {
         return real;

@@ -75,7 +75,6 @@ public:
     int AsInt() const;
     std::int64_t AsInt64() const;
     std::uint64_t AsUInt64() const;
-    float AsFloat() const;
     double AsDouble() const;
     const std::string& AsString() const;
 

@@ -57,10 +57,6 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, Qu
     return SphereCast(ray, 0, maxDistance, filter);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, QueryFilter filter) {
-    return SphereCastAll(ray, 0, maxDistance, filter);
-}
-
 std::optional<RaycastHit> Physics::Linecast(Vector3 from, Vector3 to, QueryFilter filter) {
     return Raycast({from, to - from}, Vector3::Distance(from, to), filter);
 }

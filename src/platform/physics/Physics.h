@@ -32,7 +32,6 @@ public:
     static constexpr float Unlimited = std::numeric_limits<float>::infinity();
 
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Unlimited, QueryFilter filter = {});
-    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Unlimited, QueryFilter filter = {});
     static std::optional<RaycastHit> Linecast(Vector3 from, Vector3 to, QueryFilter filter = {});
     static std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance = Unlimited,
                                                 QueryFilter filter = {});

@@ -8,14 +8,6 @@
 
 namespace brinehold {
 
-Ref<Sprite> Sprite::FromTexture(Ref<Texture> texture, std::string name) {
-    auto sprite = MakeRef<Sprite>();
-    sprite->name = std::move(name);
-    sprite->size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
-    sprite->texture = std::move(texture);
-    return sprite;
-}
-
 Bitmap Sprite::Rasterize(float scale) const {
     if (texture) {
         return texture->Pixels();

@@ -23,9 +23,6 @@ struct SpriteBorder {
 
 /// A named picture. Most are vector art, turned into pixels only when drawn and at the size they are drawn.
 struct Sprite {
-    /// A sprite that shows the whole of a texture.
-    static Ref<Sprite> FromTexture(Ref<Texture> texture, std::string name = {});
-
     /// The picture at `scale` pixels to the art pixel. A texture's sprite has only its own size.
     Bitmap Rasterize(float scale) const;
 

@@ -44,10 +44,6 @@ int Layers::NameToLayer(std::string_view name) {
     return static_cast<int>(names.rend() - found) - 1;
 }
 
-std::string Layers::LayerToName(int layer) {
-    return Slot<LayerNames>().names.at(layer);
-}
-
 void Layers::Define(std::string_view name, int layer) {
     auto& names = Slot<LayerNames>().names;
     if (names.at(layer) == name) {

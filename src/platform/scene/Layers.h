@@ -32,7 +32,6 @@ public:
 
     /// A name that is new gets the highest free number, which leaves the low ones to `Define`.
     static int NameToLayer(std::string_view name);
-    static std::string LayerToName(int layer);
     /// Gives a name a fixed number, for layers that data refers to by number. It must precede the name's first use.
     static void Define(std::string_view name, int layer);
 };

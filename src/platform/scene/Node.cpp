@@ -59,10 +59,6 @@ void Node::Destroy() {
     formerParent->NotifyChildrenChanged();
 }
 
-void Node::DestroyAfter(float seconds) {
-    CallAfterSeconds(this, seconds, [this] { Destroy(); });
-}
-
 void Node::DestroyChildren() {
     for (const Handle<Node>& child : Children()) {
         if (child) {

@@ -38,8 +38,6 @@ public:
     /// Scripts start from their template values, and what code has added is not copied.
     Handle<Node> Clone(const Handle<Node>& parent) const;
     void Destroy();
-    /// Counts engine-scaled seconds.
-    void DestroyAfter(float seconds);
     void DestroyChildren();
     bool IsDestroyed() const { return !GetLifetime().IsAlive(); }
 
@@ -105,7 +103,6 @@ public:
     void Rotate(Vector3 angles);
     Vector3 TransformPoint(Vector3 point) const { return WorldTransform().MapPoint(point); }
     Vector3 InverseTransformPoint(Vector3 point) const { return WorldTransform().UnmapPoint(point); }
-    Vector3 TransformDirection(Vector3 direction) const { return Rotation() * direction; }
     Vector3 InverseTransformDirection(Vector3 direction) const { return Rotation().Inverse() * direction; }
     /// Changes whenever the world transform may have; for those who cache something derived from it.
     std::uint32_t TransformVersion() const;

@@ -37,16 +37,6 @@ Handle<Node> Scene::Find(std::string_view name) {
     return {};
 }
 
-std::vector<Handle<Node>> Scene::FindWithTag(std::string_view tag) {
-    std::vector<Handle<Node>> found;
-    for (Node* node : Current().top->Descendants()) {
-        if (node->ActiveInHierarchy() && node->tag == tag) {
-            found.emplace_back(node);
-        }
-    }
-    return found;
-}
-
 void Scene::Join(Script& script, Script::Step step) {
     std::vector<Script*>& list = stepLists.at(step);
     script.steps.at(step).index = static_cast<int>(list.size());

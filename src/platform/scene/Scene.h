@@ -22,7 +22,6 @@ public:
     Node& Top() const { return *top; }
     /// The shallowest active node of that name.
     static Handle<Node> Find(std::string_view name);
-    static std::vector<Handle<Node>> FindWithTag(std::string_view tag);
 
     template <class T>
     static Handle<T> FindScript(bool includeInactive = false) {

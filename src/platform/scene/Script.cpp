@@ -27,18 +27,6 @@ void Script::SetEnabled(bool value) {
     RefreshEnabled();
 }
 
-void Script::DestroyScript() {
-    if (destroyed) {
-        return;
-    }
-    auto& siblings = GetNode().scripts;
-    NotifyDestroyed();
-    End();
-    const auto place = std::find_if(siblings.begin(), siblings.end(), [&](auto& other) { return other.get() == this; });
-    node->scene.Bury(std::move(*place));
-    siblings.erase(place);
-}
-
 Owner Script::WhileActive() {
     if (destroyed || !GetNode().ActiveInHierarchy()) {
         return {};

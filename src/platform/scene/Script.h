@@ -36,8 +36,6 @@ public:
     bool IsActiveAndEnabled() const { return running; }
     /// Shows or hides the script's whole node.
     void SetActive(bool active) { GetNode().SetActive(active); }
-    /// Removes this script alone from its node.
-    void DestroyScript();
 
     /// Owns work that ends when the node is next deactivated. It has already ended while the node is inactive.
     Owner WhileActive();

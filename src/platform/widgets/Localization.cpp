@@ -95,10 +95,6 @@ std::vector<std::string> Terms() {
     return terms;
 }
 
-const std::string& CurrentLanguage() {
-    return Slot<Catalogue>().language;
-}
-
 void SetLanguage(std::string_view language) {
     Catalogue& catalogue = Slot<Catalogue>();
     if (catalogue.language == language) {

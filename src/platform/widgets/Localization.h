@@ -20,7 +20,6 @@ bool HasTerm(std::string_view term);
 /// Every term of the current language and of English, sorted.
 std::vector<std::string> Terms();
 
-const std::string& CurrentLanguage();
 void SetLanguage(std::string_view language);
 Event<>& LanguageChanged();
 

@@ -327,14 +327,6 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
     GetNode().SetLocalPosition({target.x, target.y, GetNode().LocalPosition().z});
 }
 
-Vector2 RectTransform::AnchorMin() const {
-    return anchors.value_or(CenterAnchors).Min();
-}
-
-Vector2 RectTransform::AnchorMax() const {
-    return anchors.value_or(CenterAnchors).Max();
-}
-
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     if (anchors != Rect::FromMinMax(min, max)) {
         anchors = Rect::FromMinMax(min, max);
@@ -344,11 +336,6 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 
 void RectTransform::SetPivot(Vector2 value) {
     pivot = value;
-    MarkDirty();
-}
-
-void RectTransform::SetFlow(const Flow& value) {
-    flow = value;
     MarkDirty();
 }
 

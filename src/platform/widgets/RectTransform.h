@@ -41,8 +41,6 @@ public:
     void SetAnchoredPosition(Vector2 value);
 
     bool IsAnchored() const { return anchors.has_value(); }
-    Vector2 AnchorMin() const;
-    Vector2 AnchorMax() const;
     /// Fractions of the parent from its lower left. Where the two differ the box stretches between them.
     void SetAnchors(Vector2 min, Vector2 max);
 
@@ -52,7 +50,6 @@ public:
     void SetPivot(Vector2 value);
 
     const Flow& GetFlow() const { return flow; }
-    void SetFlow(const Flow& value);
 
     /// Lays out at once, also inside a hidden screen, what would otherwise wait for the end of the frame.
     void RebuildLayout();

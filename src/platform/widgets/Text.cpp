@@ -118,11 +118,6 @@ std::string Text::Words() const {
     return shape.markup ? StripMarkup(text) : text;
 }
 
-void Text::SetFontSize(float value) {
-    shape.size = std::max(value, 1.0f);
-    Invalidate();
-}
-
 void Text::SetFont(std::string family) {
     shape.font = std::move(family);
     Invalidate();

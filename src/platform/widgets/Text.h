@@ -26,8 +26,6 @@ public:
     /// The text as a reader sees it, without tags.
     std::string Words() const;
 
-    float FontSize() const { return shape.size; }
-    void SetFontSize(float value);
     void SetFont(std::string family);
     void SetPlain(bool plain);
     /// The colour that the letters fade to towards their foot; none for plain letters.

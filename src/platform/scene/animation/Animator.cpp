@@ -133,10 +133,6 @@ std::string Animator::CurrentState() const {
     return current ? current->name : "";
 }
 
-float Animator::NormalizedTime() const {
-    return StateLength() > 0 ? static_cast<float>(time / StateLength()) : 1;
-}
-
 float Animator::StateLength() const {
     return current ? current->length : 0;
 }

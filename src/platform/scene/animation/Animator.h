@@ -30,8 +30,6 @@ public:
     bool HasState(std::string_view state) const;
     /// Empty while no state plays.
     std::string CurrentState() const;
-    /// Counts loops, and stops at 1 in a state that does not loop.
-    float NormalizedTime() const;
     float StateLength() const;
 
     /// Listens for the `<event>`s of that name.

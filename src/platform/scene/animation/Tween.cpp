@@ -56,13 +56,6 @@ Tween Tween::From(AnimatedValue start) {
     return *this;
 }
 
-Tween Tween::OnUpdate(Owner owner, Action<> action) {
-    if (state && action) {
-        state->onUpdate = owner.Bind(std::move(action));
-    }
-    return *this;
-}
-
 Tween Tween::OnComplete(Owner owner, Action<> action) {
     if (state && action) {
         state->onComplete = owner.Bind(std::move(action));

@@ -35,8 +35,6 @@ public:
     Tween SetRelative();
     /// Jumps to this value at once. Otherwise the tween starts from what it finds when its delay is over.
     Tween From(AnimatedValue start);
-    /// After each change of the value.
-    Tween OnUpdate(Owner owner, Action<> action);
     Tween OnComplete(Owner owner, Action<> action);
 
     /// For sequences. A part is set up before it is added, and from then on runs on the sequence's clock.

@@ -85,9 +85,6 @@ void TweenState::Show(float time, int loop) {
         const AnimatedValue end = relative ? *from + to : to;
         property.set(path ? path(*from, to, progress) : AnimatedValue::Lerp(*from, end, progress));
     }
-    if (!IsOver()) {
-        Invoke(onUpdate);
-    }
 }
 
 /// Going back, later parts are undone first, so that the earliest one has the last word on a shared value.

@@ -36,7 +36,6 @@ struct TweenState {
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::Linear;
     bool unscaled = false;
-    Action<> onUpdate;
     Action<> onComplete;
 
     std::vector<Part> parts;

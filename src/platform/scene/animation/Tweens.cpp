@@ -61,10 +61,6 @@ Tween Tweens::Rotate(const Handle<Node>& node, Vector3 angles, float seconds) {
     return Animate(node, "worldRotation", angles, seconds, ShortestTurn);
 }
 
-Tween Tweens::RotateLocal(const Handle<Node>& node, Vector3 angles, float seconds) {
-    return Animate(node, "rotation", angles, seconds, ShortestTurn);
-}
-
 Tween Tweens::Fade(const Handle<Node>& node, float alpha, float seconds) {
     return Property(node, "alpha", alpha, seconds);
 }

@@ -16,7 +16,6 @@ public:
     static Tween Scale(const Handle<Node>& node, Vector3 scale, float seconds);
     /// Both take the short way to the Euler angles. For a spin, animate the property "rotation".
     static Tween Rotate(const Handle<Node>& node, Vector3 angles, float seconds);
-    static Tween RotateLocal(const Handle<Node>& node, Vector3 angles, float seconds);
     static Tween Fade(const Handle<Node>& node, float alpha, float seconds);
     /// Any property that `AnimatedProperty::Find` knows, such as "worldY", "color" or "fill".
     static Tween Property(const Handle<Node>& node, std::string_view name, AnimatedValue to, float seconds);

@@ -18,7 +18,6 @@ public:
     void SetInteractable(bool value) { interactable = value; }
     /// It is shown and interactable, and so are all the groups that it is in.
     bool AnswersTouches() const;
-    bool IsPressed() const { return pressed; }
 
     virtual bool LooksDisabled() const { return !interactable && greysOut; }
     /// The scale at which it is drawn just now.

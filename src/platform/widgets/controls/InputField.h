@@ -27,15 +27,11 @@ public:
     void SetText(std::string_view value);
     void SetTextWithoutNotify(std::string_view value);
 
-    /// In UTF-16 units; zero for none.
-    int CharacterLimit() const { return characterLimit; }
     void SetCharacterLimit(int limit);
 
     bool IsFocused() const { return focused; }
     void Focus();
     void Unfocus();
-
-    Handle<Text> Placeholder() const { return placeholder; }
 
     void OnPointerDown(const PointerEvent& event) override;
 

@@ -40,16 +40,6 @@ float Slider::NormalizedValue() const {
     return Maths::InverseLerp(minValue, maxValue, value);
 }
 
-void Slider::SetMinValue(float bound) {
-    minValue = bound;
-    SetValue(value);
-}
-
-void Slider::SetMaxValue(float bound) {
-    maxValue = bound;
-    SetValue(value);
-}
-
 void Slider::OnPointerDown(const PointerEvent& event) {
     Control::OnPointerDown(event);
     OnDrag(event);

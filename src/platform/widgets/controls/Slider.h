@@ -20,8 +20,6 @@ public:
 
     float MinValue() const { return minValue; }
     float MaxValue() const { return maxValue; }
-    void SetMinValue(float bound);
-    void SetMaxValue(float bound);
 
     Handle<Image> Fill() const { return fill; }
 

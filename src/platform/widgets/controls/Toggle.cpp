@@ -23,10 +23,6 @@ void Toggle::SetIsOn(bool value) {
     Change(value, true);
 }
 
-void Toggle::SetIsOnWithoutNotify(bool value) {
-    Change(value, false);
-}
-
 void Toggle::OnPointerClick(const PointerEvent&) {
     if (AnswersTouches()) {
         PlayClick();

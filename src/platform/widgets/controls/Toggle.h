@@ -13,7 +13,6 @@ public:
 
     bool IsOn() const { return isOn; }
     void SetIsOn(bool value);
-    void SetIsOnWithoutNotify(bool value);
 
     void OnPointerClick(const PointerEvent& event) override;
 
