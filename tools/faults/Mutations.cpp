@@ -173,11 +173,12 @@ public:
         }
     }
 
-    void Print() const {
-        for (const auto& [kind, count] : counts) {
-            fmt::print("soak: mutations: {:16} {:6} clean, {:6} refused clearly, {:4} faults\n", kind, count[0],
-                       count[1], count[2]);
-        }
+    /// Says what a kind made of its mutations once it is done, so that a long run shows how far it got.
+    void Print(const std::string& kind) {
+        const std::array<int, 3>& count = counts[kind];
+        fmt::print("soak: mutations: {:16} {:6} clean, {:6} refused clearly, {:4} faults\n", kind, count[0], count[1],
+                   count[2]);
+        std::fflush(stdout);
     }
 
 private:
@@ -555,17 +556,23 @@ void SoakMutations(Soak& soak) {
         player.expectsFailedCommands = true;
         player.PassStarterPackOffer();
         MutateTables(soak, player, mutator, tally, each);
+        tally.Print("table");
         MutateMaps(soak, player, mutator, tally, each);
+        tally.Print("map");
         MutateDeltas(soak, player, mutator, tally, each);
+        tally.Print("delta");
         MutateVersionLogs(soak, mutator, tally, each);
+        tally.Print("version log");
         MutateAnswers(soak, player, mutator, tally, messages);
+        tally.Print("answer to game");
         MutateRequests(soak, player, mutator, tally, messages);
+        tally.Print("request to server");
         player.Get<DatabaseService>().Flush();
         player.reports.TakeAll();
         player.Quit();
     }
     MutateSaves(soak, mutator, tally, good, saves);
-    tally.Print();
+    tally.Print("save");
 }
 
 }  // namespace brinehold
