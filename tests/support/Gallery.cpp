@@ -24,12 +24,15 @@
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/save/RuntimeShipData.h"
+#include "data/records/save/RuntimeShipEquipmentData.h"
 #include "data/records/shop/PremiumItemShopData.h"
 #include "data/runtime/InventoryService.h"
 #include "data/runtime/RuntimeCrewDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/GameMatcher.h"
@@ -57,6 +60,7 @@
 #include "online_ui/fleet/FleetFinderPanelViewPresenter.h"
 #include "online_ui/fleet/FleetInvasionEnterViewPresenter.h"
 #include "online_ui/fleet/FleetInvasionResultsViewPresenter.h"
+#include "online_ui/fleet/FleetInvasionRewardListViewPresenter.h"
 #include "online_ui/moderation/BanPanelViewPresenter.h"
 #include "online_ui/notices/UpdateNotificationPanelViewPresenter.h"
 #include "online_ui/pvp/PvpRankChangePanelViewPresenter.h"
@@ -396,6 +400,7 @@ private:
              {std::pair{"wood_1", 2}, {"wood_2", 1}, {"rope_1", 2}, {LockedChest, 1}, {Depot, 1}}) {
             commands.Execute({}, CommandRecords::SpawnOnGrid(objectId, count), Vector3(), Ref<GameEntity>());
         }
+        OwnAGun();
         MakeBerthsForTheCrew();
         for (const char* crewId : Crew) {
             const Ref<RuntimePlayerCrewMemberData> member = player.Get<CrewService>().CreateRuntimeCrewMember(crewId);
@@ -414,6 +419,20 @@ private:
         // The level reached on the way opens its own screen, which would stand before the first picture.
         player.Get<GUIService>().CloseAllNonStatePanels();
         player.Wait(SettleSeconds);
+    }
+
+    /// A gun on the island that the ship's record owns, as one found or bought is, for the stage of an evolution.
+    void OwnAGun() {
+        player.Get<CommandSystem>().Execute({}, CommandRecords::SpawnOnGrid(EvolvingPiece, 1), Vector3(),
+                                            Ref<GameEntity>());
+        const Ref<RuntimeShipData> ship = player.Get<RuntimeShipDataService>().GetRuntimeShipData();
+        const std::string levelId = player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->currentLevelId;
+        for (const Ref<GameEntity>& gun : player.Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid(EvolvingPiece)) {
+            const int level = gun->hasGridEquipment() ? gun->gridEquipment().Level : 0;
+            const auto owned = MakeRef<RuntimeShipEquipmentData>(EvolvingPiece, gun->uniqueId(), level, levelId);
+            ship->AvailableEquipments.push_back(owned);
+            ship->NewEquipments.push_back(owned);
+        }
     }
 
     bool Travel(const std::string& levelId) {
@@ -980,6 +999,9 @@ private:
         } else if (id == Constants::PANEL_ID_FLEET_INVASION_ENTER) {
             // The invasion that the fleet founded on the way fights.
             gui.OpenPanelView<FleetInvasionEnterViewPresenter>(id)->Setup();
+        } else if (id == Constants::PANEL_ID_FLEET_INVASION_INFO_DETAILS) {
+            // The chests of the invasion, as the info button of its chest track lists them.
+            gui.OpenPanelView<FleetInvasionRewardListViewPresenter>(id)->Setup();
         } else if (id == Constants::PANEL_ID_FLEET_INVASION_RESULTS) {
             // A raid on the invasion that beat the captain's best, counted up as the screen counts it.
             const Ref<FleetData> fleet = player.Get<FleetService>().currentFleetData;
