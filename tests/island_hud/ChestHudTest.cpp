@@ -141,6 +141,24 @@ TEST_F(ChestHudTest, APremiumChestOpensAfterTheQuestion) {
     player.WaitUntil("the chest opens", [&] { return CountOf("unlocked_chest_premium_1") == 1; });
 }
 
+TEST_F(ChestHudTest, ThePageOfAPremiumChestOffersGemsWhenShortAndOtherwiseOpensItAtOnce) {
+    Purse()->hardCurrency = 1;
+    const auto chest = Put("locked_chest_premium_1", 3, 3);
+    OpenPage(chest);
+    player.Tap("locked_object_panel/premiumStateButton");
+    player.WaitFor("out_of_gems_panel");
+    EXPECT_EQ(Purse()->hardCurrency, 1);
+    EXPECT_EQ(CountOf("unlocked_chest_premium_1"), 0);
+
+    Get<GUIService>().ClosePanelView("out_of_gems_panel");
+    Purse()->hardCurrency = 40;
+    player.Tap("locked_object_panel/premiumStateButton");
+    EXPECT_FALSE(Get<GUIService>().IsPanelOpen("confirmation_panel"));
+    EXPECT_EQ(Purse()->hardCurrency, 10);
+    player.WaitUntilGone("locked_object_panel");
+    player.WaitUntil("the chest opens", [&] { return CountOf("unlocked_chest_premium_1") == 1; });
+}
+
 TEST_F(ChestHudTest, StartingALockFromThePageShowsItsTimerAndWhatItHolds) {
     const auto chest = Put("locked_chest_gold", 3, 3);
     OpenPage(chest);

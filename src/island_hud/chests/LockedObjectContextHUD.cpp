@@ -14,14 +14,13 @@
 #include "data/records/island/GridObjectData.h"
 #include "data/records/island/LockedGridObjectData.h"
 #include "data/records/save/RuntimePlayerData.h"
-#include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "entities/GameEntity.h"
 #include "entities/components/ObjectComponents.h"
 #include "entities/factory/FactorySteps.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
-#include "island_hud/OutOfCurrency.h"
 #include "island_hud/chests/LockedObjectPanelViewPresenter.h"
+#include "island_hud/chests/PremiumChestUnlock.h"
 #include "island_hud/confirmation/ConfirmationPanelViewPresenter.h"
 #include "island_hud/speed_up/SpeedUpTypeDetails.h"
 #include "island_hud/speed_up/SpeedUpTypeDetailsFactory.h"
@@ -174,33 +173,28 @@ void LockedObjectContextHUD::OnPremiumStateButton() {
     if (!entity || !gridObjectData) {
         return;
     }
-    const int price = gridObjectData->hardCurrencyPrice;
-    if (!runtimeCurrencyDataService->HasHC(price)) {
-        ShowOutOfGems(*guiService, PREMIUM_ORIGIN_SCREEN, entity->objectId());
+    if (!PremiumChestUnlock::CanAfford(*gridObjectData, PREMIUM_ORIGIN_SCREEN)) {
         return;
     }
+    const int price = gridObjectData->hardCurrencyPrice;
     const std::string text =
         Utils::FormatWith(Localization::Translate("General/UnlockLockedObject"), std::to_string(price));
     guiService->OpenPanelView<ConfirmationPanelViewPresenter>(Constants::PANEL_ID_CONFIRMATION)
-        ->SetData(Localization::Translate("General/Unlock"), text,
-                  Owner(this).Bind([this, price] { PayForPremiumUnlock(price); }));
+        ->SetData(Localization::Translate("General/Unlock"), text, Owner(this).Bind([this] { PayForPremiumUnlock(); }));
 }
 
-void LockedObjectContextHUD::PayForPremiumUnlock(int price) {
+/// The balance is not asked again: the question only stands while the price is held.
+void LockedObjectContextHUD::PayForPremiumUnlock() {
     if (!entity || !entity->isEnabled() || !gridObjectData) {
         return;
     }
-    if (gridObjectData->onPremiumUnlockCommand.empty()) {
-        // Gems for nothing would be lost: the chest's data lacks its way of opening.
-        ErrorReporting::RecordException("LockedObjectContextHUD",
-                                        "No premium unlock command for " + gridObjectData->objectId);
+    const Ref<GameEntity> chest = entity;
+    const std::string command = gridObjectData->onPremiumUnlockCommand;
+    if (!PremiumChestUnlock::Pay(*gridObjectData, command, "LockedObjectContextHUD")) {
         return;
     }
-    const Ref<GameEntity> chest = entity;
-    runtimeCurrencyDataService->SpendHC(price);
     GameUtils::FlashUI(&GetNode(), SpeedUpTypeHelper::SPEED_UP_FLASH_LERP_LENGTH);
-    AnalyticTracker::TrackSpendHC("premium_chest", price, gridObjectData->objectId, gridObjectData->objectId);
-    commandSystem->Execute({}, gridObjectData->onPremiumUnlockCommand, chest);
+    commandSystem->Execute({}, command, chest);
     UpdateHUD();
 }
 

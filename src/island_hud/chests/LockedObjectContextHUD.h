@@ -13,7 +13,6 @@ class DataProviderSystem;
 class GUIService;
 class Image;
 class ObjectSelectorHUDSystem;
-class RuntimeCurrencyDataService;
 class Slider;
 class SpeedUpTypeDetails;
 class SpeedUpTypeDetailsFactory;
@@ -48,7 +47,7 @@ private:
     void ShowPremiumState();
     void ShowTimedState();
     std::string Description() const;
-    void PayForPremiumUnlock(int price);
+    void PayForPremiumUnlock();
     float TimerFill() const;
 
     ChildList<Node> raritySceneObjects{this, "raritySceneObjects"};
@@ -77,7 +76,6 @@ private:
     Child<Button> premiumStateButton{this, "premiumStateButton"};
 
     Injected<ObjectSelectorHUDSystem> objectSelectorHUDSystem;
-    Injected<RuntimeCurrencyDataService> runtimeCurrencyDataService;
     Injected<DataProviderSystem> dataProviderSystem;
     Injected<SpriteAtlasService> spriteAtlasService;
     Injected<CommandSystem> commandSystem;

@@ -26,6 +26,7 @@
 #include "entities/factory/FactorySteps.h"
 #include "island_hud/OutOfCurrency.h"
 #include "island_hud/chests/LockedObjectContentViewPresenters.h"
+#include "island_hud/chests/PremiumChestUnlock.h"
 #include "island_hud/speed_up/SpeedUpTypeDetails.h"
 #include "island_hud/speed_up/SpeedUpTypeDetailsFactory.h"
 #include "platform/scene/Node.h"
@@ -323,21 +324,14 @@ void LockedObjectPanelViewPresenter::OnPremiumStateButton() {
     if (!entity || !entity->isEnabled() || !gridObjectData) {
         return;
     }
-    const int price = gridObjectData->hardCurrencyPrice;
-    if (!runtimeCurrencyDataService->HasHC(price)) {
-        ShowOutOfGems(*guiService, PREMIUM_ORIGIN_SCREEN, entity->objectId());
-        return;
-    }
-    if (gridObjectData->onPremiumUnlockCommand.empty()) {
-        // Gems for nothing would be lost: the chest's data lacks its way of opening.
-        ErrorReporting::RecordException("LockedObjectPanelViewPresenter",
-                                        "No premium unlock command for " + gridObjectData->objectId);
+    if (!PremiumChestUnlock::CanAfford(*gridObjectData, PREMIUM_ORIGIN_SCREEN)) {
         return;
     }
     const Ref<GameEntity> chest = entity;
     const std::string command = gridObjectData->onPremiumUnlockCommand;
-    runtimeCurrencyDataService->SpendHC(price);
-    AnalyticTracker::TrackSpendHC("premium_chest", price, gridObjectData->objectId, gridObjectData->objectId);
+    if (!PremiumChestUnlock::Pay(*gridObjectData, command, "LockedObjectPanelViewPresenter")) {
+        return;
+    }
     OnCloseButton();
     commandSystem->Execute({}, command, chest);
 }
