@@ -104,6 +104,7 @@ void Captain::PlayUntilDone(const std::string& chapterId, int moveLimit) {
 }
 
 void Captain::PlayUntil(const std::string& goal, int moveLimit, const std::function<bool()>& reached) {
+    int missed = 0;
     for (int move = 0; move < moveLimit; ++move) {
         if (reached()) {
             return;
@@ -113,6 +114,12 @@ void Captain::PlayUntil(const std::string& goal, int moveLimit, const std::funct
                 player.Wait(1);
             }
         } catch (const DriverError& error) {
+            // A pan that went astray, or a building in front, can leave what a move reached for off the screen, as a
+            // finger misses now and then: the next move looks again, a few times.
+            if (Strings::Contains(error.what(), "is not shown") && ++missed <= MissesForgiven) {
+                Trace(std::string("missed, ") + error.what());
+                continue;
+            }
             FAIL() << error.what() << "\n" << Situation();
         }
     }

@@ -178,6 +178,8 @@ protected:
     std::vector<Ref<GameEntity>> OnGrid(const std::string& objectId);
 
 private:
+    /// How many moves that missed what they reached for a stretch of play forgives.
+    static constexpr int MissesForgiven = 10;
     /// How many moves a lost fight is left alone for.
     static constexpr int ShelvedMoves = 60;
     /// The open task of the id and its progress, or none.

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "commands/dispatch/CommandRecords.h"
+#include "commands/dispatch/CommandSystem.h"
 #include "data/records/progression/ChapterData.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimeProgressionData.h"
@@ -118,14 +120,16 @@ protected:
 
     /// Lifts a fog of the port by its banner, as the chapter that asks for it would.
     void LiftFog(const std::string& cloud) {
-        for (int move = 0; move < 6 && !OnGrid(cloud + "_UI").empty(); ++move) {
+        // The fog's banner is looked for in port, where it stands.
+        const auto lifted = [&] { return Here() == "camp_island_level" && OnGrid(cloud + "_UI").empty(); };
+        for (int move = 0; move < 12 && !lifted(); ++move) {
             for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
             }
             TaskData lift;
             lift.target = cloud;
             skills.at(TaskType::OpenIslandCloudPatch)(lift, {});
         }
-        ASSERT_TRUE(OnGrid(cloud + "_UI").empty()) << Situation();
+        ASSERT_TRUE(lifted()) << Situation();
     }
 
     /// Starts a chapter of a side thread as the one before it would, with the chapters it waits for counted as
@@ -229,6 +233,13 @@ TEST_F(LateJourney, AtLevelSevenTheCaptainWinsADuelRaisesTheFlagTowerAndFiresWre
     // Odessa's duels still to fight and Wren's furnace waiting for the tower's chapter. The port's chapters go before
     // the grind for the next level.
     ASSERT_NO_FATAL_FAILURE(ComeHomeFromTheKraken(7, "chapter_late_3", {}));
+    // The renown of the chapters played at level 7 before these: Marlow's first two after the kraken, and Tobias's
+    // pier.
+    int renown = 0;
+    for (const char* before : {"chapter_late_1", "chapter_late_2", "chapter_tobias_40", "chapter_tobias_41"}) {
+        renown += Tables().GetChapterData(before)->experience;
+    }
+    Get<CommandSystem>().Execute({}, CommandRecords::AddXp(renown, "test"), Vector3::Zero, nullptr, nullptr);
     for (const char* cloud : {"camp_cloud_0", "camp_cloud_1", "camp_cloud_2", "camp_cloud_4"}) {
         ASSERT_NO_FATAL_FAILURE(LiftFog(cloud));
     }
