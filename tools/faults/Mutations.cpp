@@ -298,6 +298,8 @@ void MutateVersionLogs(Soak& soak, Mutator& mutator, Tally& tally, int count) {
 }
 
 constexpr std::string_view AnswerCulprit = "the answer to ";
+/// How many of the answers damaged last are kept to find the one that a reader could not read.
+constexpr std::size_t TamperedKept = 16;
 
 /// Of the answers mutated last, the one whose own reading fails with the reported message, by its path.
 std::string Culprit(const std::string& message, const std::deque<std::pair<std::string, std::string>>& tampered) {
@@ -372,7 +374,9 @@ void MutateAnswers(Soak& soak, Player& player, Mutator& mutator, Tally& tally, i
                                              response.body = answers.Mutate(response.body);
                                              ++tampered;
                                              lastTampered.emplace_back(path, response.body);
-                                             if (lastTampered.size() > 3) {
+                                             // The game may read an answer after the backend has damaged several
+                                             // more, the analytics' in bursts: the culprit must still be among them.
+                                             if (lastTampered.size() > TamperedKept) {
                                                  lastTampered.pop_front();
                                              }
                                          }
