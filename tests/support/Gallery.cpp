@@ -196,6 +196,9 @@ constexpr const char* Crew[] = {"crew_member_carpenter_2", "crew_member_harveste
 /// A pirate on the island, not aboard.
 constexpr char FreeHand[] = "crew_member_navigator_3";
 
+/// The command with which the opening lessons start the story's first chapter.
+constexpr char FirstChapter[] = "start_chapter_A";
+
 /// Enough for pirate level 9, where most of the game is open.
 constexpr int ExperienceGained = 1'500;
 constexpr char LevelUpDialog[] = "pirate_levelUp_dialog";
@@ -396,6 +399,8 @@ private:
         for (const char* unlock : UnlockedButtons) {
             player.RunCommand(unlock);
         }
+        // The lessons that would have started the story are done, so its first chapter is started as they start it.
+        player.RunCommand(FirstChapter);
         for (const auto& [objectId, count] :
              {std::pair{"wood_1", 2}, {"wood_2", 1}, {"rope_1", 2}, {LockedChest, 1}, {Depot, 1}}) {
             commands.Execute({}, CommandRecords::SpawnOnGrid(objectId, count), Vector3(), Ref<GameEntity>());
