@@ -17,6 +17,7 @@
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/InventoryService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
+#include "entities/cameras/CameraService.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/orders/OrderListSystem.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
@@ -28,7 +29,10 @@
 #include "island_hud/speed_up/SpeedUpTypeDetails.h"
 #include "island_hud/speed_up/SpeedUpTypeDetailsFactory.h"
 #include "island_hud/speed_up/SpeedUpTypeHelper.h"
+#include "platform/render/Screen.h"
+#include "platform/render/world/Camera.h"
 #include "platform/widgets/Localization.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
 #include "support/AnalyticsSinkReader.h"
@@ -183,6 +187,40 @@ TEST_F(OrderHudTest, TheBadgeLightsUpWhenSomethingWantedAppears) {
     player.WaitFor("IdleObjectContainer");
     Spawn("wood_0");
     player.WaitUntilGone("IdleObjectContainer");
+}
+
+TEST_F(OrderHudTest, TheCardHangsOverItsObjectButNeverOverTheCounters) {
+    const auto dock = PutOrder({.typeOrderList = {{"wood", 4}, {"rope", 2}}, .scCost = 30});
+    Tap(dock);
+    player.WaitFor("cannotCollect");
+    player.WaitUntil("the camera to be free", [&] { return !Get<CameraService>().isTweening; });
+    const Handle<HUD_Object> card = Get<HUD_Service>().GetHUD(dock);
+    const Handle<Camera> camera = Get<CameraService>().activeCamera();
+    const Rect counters = Get<GUIService>()
+                              .GetPanelView("currency_hud")
+                              ->GetNode()
+                              .Find("counters")
+                              ->GetScript<RectTransform>()
+                              ->WorldRect();
+    const auto cardTop = [&] { return card->Container->GetScript<RectTransform>()->WorldRect().YMax(); };
+
+    // In the middle of the screen the card stands on its object.
+    ASSERT_LT(cardTop(), counters.y);
+    EXPECT_NEAR(card->GetNode().Position().y, camera->WorldToScreenPoint(dock->HUDPivot()).y, 1);
+
+    // Near the top it would reach up past the counters, so it comes down below them.
+    const auto ground = [&](Vector2 pixel) {
+        const Ray ray = camera->ScreenPointToRay(pixel);
+        return ray.GetPoint(ray.DistanceToPlane(Vector3::Up, Vector3::Zero).value());
+    };
+    const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
+    const Vector3 upScreen = ground(middle + Vector2{0, Screen::Height() * 0.4f}) - ground(middle);
+    Get<CameraService>().SetPosition((dock->position() - upScreen).WithY(0));
+    player.Step();
+    player.Step();
+    ASSERT_GT(camera->WorldToScreenPoint(dock->HUDPivot()).y, counters.y - 200);
+    EXPECT_LE(cardTop(), counters.y);
+    EXPECT_GT(cardTop(), counters.y - 40);
 }
 
 TEST_F(OrderHudTest, TheRaftIsUpgradedFromItsCard) {

@@ -40,6 +40,7 @@
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
 #include "progression/tutorial/TutorialService.h"
+#include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
 #include "ui/navigation/HudNavigationGroupViewPresenter.h"
 
@@ -50,6 +51,9 @@ REGISTER_SCRIPT(OrderListExpandHUD);
 namespace {
 
 constexpr float FocusSeconds = 0.5f;
+/// The room left between the counters and a card lowered beneath them.
+constexpr float CountersClearance = 12;
+constexpr char CountersRow[] = "counters";
 constexpr int FewestMembersForTabs = 3;
 
 /// Gives a part back to its pool, after which it may be anybody's.
@@ -143,6 +147,33 @@ void OrderListExpandHUD::OnButtonInteraction(const OrderListButtonInteractionTut
     } else if (message.buttonId == Constants::INFO_ORDER_LIST_CURRENCY_BUTTON_ID) {
         SetInfoButtonInteractable(message.isInteractable);
     }
+}
+
+void OrderListExpandHUD::UpdateHUD() {
+    HUD_Object::UpdateHUD();
+    const std::optional<float> counters = CountersBottom();
+    const Handle<RectTransform> card = Container->GetScript<RectTransform>();
+    if (!counters || !card) {
+        return;
+    }
+    // The HUD service has just put the card over its object; it only ever goes lower from there.
+    const float overlap = card->WorldRect().YMax() - (*counters - CountersClearance);
+    if (overlap > 0) {
+        GetNode().SetPosition(GetNode().Position() - Vector3{0, overlap, 0});
+    }
+}
+
+std::optional<float> OrderListExpandHUD::CountersBottom() {
+    if (!guiService->IsPanelOpen(Constants::PANEL_ID_CURRENCY_HUD)) {
+        return std::nullopt;
+    }
+    const Handle<GUIPanelView> panel = guiService->GetPanelView(Constants::PANEL_ID_CURRENCY_HUD);
+    const Handle<Node> row = panel ? panel->GetNode().Find(CountersRow) : nullptr;
+    const Handle<RectTransform> box = row && row->ActiveInHierarchy() ? row->GetScript<RectTransform>() : nullptr;
+    if (!box) {
+        return std::nullopt;
+    }
+    return box->WorldRect().y;
 }
 
 void OrderListExpandHUD::InfoButtonHandler() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ public:
     void Receive(const std::string& eventId, const Ref<GameEntity>& value) override;
     void Receive(const std::string& eventId, const OrderListStateChange& value) override;
     void Receive(const std::string& eventId, const std::string& itemType) override;
+    /// Keeps the card below the currency counters: over an object near the top of the screen it would hide them.
+    void UpdateHUD() override;
 
     virtual void InfoButtonHandler();
     virtual void UpdateOrderComponents();
@@ -121,6 +124,8 @@ protected:
 
 private:
     bool IsInUse() const { return entity && GetNode().ActiveSelf(); }
+    /// The lower edge of the currency counters on the screen, when they are shown.
+    std::optional<float> CountersBottom();
     bool HasOrderList() const;
     void OnButtonInteraction(const OrderListButtonInteractionTutorialEvent& message);
     void UpdateInfoButton();
