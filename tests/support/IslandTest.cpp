@@ -1,5 +1,7 @@
 #include "support/IslandTest.h"
 
+#include <optional>
+
 #include "data/runtime/RuntimeCrewDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "entities/Contexts.h"
@@ -16,6 +18,7 @@
 #include "platform/device/Assets.h"
 #include "platform/render/world/Camera.h"
 #include "support/platform/driver/DriverError.h"
+#include "support/platform/driver/ScreenReader.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {
@@ -76,6 +79,9 @@ Vector3 IslandTest::PointOn(const Ref<GameEntity>& entity) {
     // A pirate at work in front of a thing can hide the line above its middle; a finger then goes to a side of it
     // that still shows.
     constexpr float Aside = 0.15f;
+    // A sign that floats over it, such as a fog's banner, can cover that line too; a line beside it that shows goes
+    // first, and a covered one is the last resort, whose touch then says what covers it.
+    std::optional<Vector3> covered;
     for (const Vector3 side : {Vector3::Zero, Vector3::Left, Vector3::Right, Vector3::Forward, Vector3::Back,
                                Vector3::Left * 2, Vector3::Right * 2, Vector3::Forward * 2, Vector3::Back * 2}) {
         const Vector3 foot = entity->position() + side * Aside;
@@ -85,9 +91,19 @@ Vector3 IslandTest::PointOn(const Ref<GameEntity>& entity) {
                 while (top + Step < 3 && reaches(foot, top + Step)) {
                     top += Step;
                 }
-                return foot + Vector3::Up * ((height + top) / 2);
+                const Vector3 middle = foot + Vector3::Up * ((height + top) / 2);
+                const ScreenReader screen;
+                const std::optional<Sighting> sighting = screen.Find(middle);
+                if (!sighting || !screen.Obstacle(*sighting)) {
+                    return middle;
+                }
+                covered = covered.value_or(middle);
+                break;
             }
         }
+    }
+    if (covered) {
+        return *covered;
     }
     throw DriverError("No finger can reach " + entity->objectId() + ".");
 }

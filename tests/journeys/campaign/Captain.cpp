@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "commands/dispatch/CommandRecords.h"
@@ -12,13 +13,17 @@
 #include "data/records/save/RuntimeGridObjectData.h"
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/sea/LevelDetailsData.h"
+#include "data/runtime/InventoryService.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "entities/components/AllComponents.h"
+#include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
 #include "island/persistence/RuntimeLevelDataService.h"
+#include "island_hud/orders/OrderListComponentHUD.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Screen.h"
+#include "platform/widgets/controls/Button.h"
 #include "progression/tutorial/ActiveTutorial.h"
 #include "progression/tutorial/TutorialService.h"
 #include "support/platform/driver/DriverError.h"
@@ -47,7 +52,7 @@ std::string PointedElement(const std::vector<std::string>& actions) {
 
 }  // namespace
 
-Captain::Captain() : IslandTest({.watchesIntro = true}) {
+Captain::Captain(const PlayerOptions& options) : IslandTest(options) {
     LearnTheOpeningSkills();
     LearnTheVoyageSkills();
     LearnTheCampSkills();
@@ -261,6 +266,9 @@ void Captain::Trace(const std::string& move) {
     if (std::getenv("CAPTAIN_TRACE")) {
         std::cerr << "move " << moves << " on " << Here() << " xp " << Progress()->pirateXp << "/"
                   << Progress()->pirateLevel << ": " << move << "\n";
+    }
+    if (const char* shots = std::getenv("CAPTAIN_SHOTS")) {
+        player.Shot(std::filesystem::path(shots) / ("move_" + std::to_string(moves) + ".png"));
     }
 }
 
@@ -493,8 +501,15 @@ bool Captain::TapASource() {
             if (Grid().GetFreeSpacesCount({"grid"}) == 0) {
                 return MergeAPair();
             }
-            Tap(object);
+            if (!TapIfReachable(object)) {
+                continue;
+            }
             player.Wait(0.6);
+            // A shrine keeps its gift on its card, and hands it out by the card's button.
+            if (player.Sees("tribal_wonder_hud/collectButton")) {
+                player.Tap("tribal_wonder_hud/collectButton");
+                player.Wait(1);
+            }
             return true;
         }
     }
@@ -509,12 +524,21 @@ bool Captain::FeedOrderOf(const Ref<GameEntity>& object) {
         if (order->amount >= order->target) {
             continue;
         }
+        Trace("  feeding " + object->objectId() + " with " + order->id + " " + std::to_string(order->amount) + "/" +
+              std::to_string(order->target));
         if (object->orderList().IsObjectOrder(order->id)) {
             if (const auto ready = OnGrid(order->id); !ready.empty()) {
                 Drag(ready.front(), object);
                 return true;
             }
             return Make(order->id);
+        }
+        // Goods of the Hold go in by the collect button of their row, and are made in a workshop while it has none.
+        if (Tables().IsInventoryItemType(order->id)) {
+            if (Get<InventoryService>().GetItemQuantity(order->id) <= 0) {
+                return MakeInAWorkshop(order->id);
+            }
+            return CollectFromTheHold(object, order->id);
         }
         // A type order takes any tier of its chain: the biggest on the grid goes first.
         Ref<GameEntity> best;
@@ -533,19 +557,46 @@ bool Captain::FeedOrderOf(const Ref<GameEntity>& object) {
     return false;
 }
 
+bool Captain::CollectFromTheHold(const Ref<GameEntity>& object, const std::string& orderId) {
+    if (HudOf(object) != "order_list_expand_hud") {
+        LookAt(object);
+        Tap(object);
+        player.Wait(1);
+    }
+    const Handle<HUD_Object> card = Get<HUD_Service>().GetHUD(object);
+    if (!card) {
+        return false;
+    }
+    for (const Handle<OrderListComponentHUD>& row : card->GetNode().GetScriptsInChildren<OrderListComponentHUD>()) {
+        if (row->orderId == orderId && row->collect->GetNode().ActiveInHierarchy()) {
+            player.Tap(Handle<Node>(&row->collect->GetNode()));
+            player.Wait(1);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Captain::TapIfReachable(const Ref<GameEntity>& spot) {
+    try {
+        Tap(spot);
+        return true;
+    } catch (const DriverError& error) {
+        // A plant behind a taller building cannot be reached from this side either.
+        if (Strings::Contains(error.what(), "is covered by") || Strings::Contains(error.what(), "is not shown")) {
+            return false;
+        }
+        throw;
+    }
+}
+
 bool Captain::Harvest(const std::string& typeId) {
     for (const Ref<GameEntity>& plant : Get<SceneSystem>().GetAllEntitiesWithTypeOnGrid(typeId + "_raw")) {
         // A plant under a fog is put away with it until the fog lifts.
         if (!plant->isEnabled() || !plant->hasView()) {
             continue;
         }
-        try {
-            Tap(plant);
-        } catch (const DriverError& error) {
-            // A plant behind a taller building cannot be reached from this side: the next one is.
-            if (!Strings::Contains(error.what(), "is not shown")) {
-                throw;
-            }
+        if (!TapIfReachable(plant)) {
             continue;
         }
         player.Wait(3);

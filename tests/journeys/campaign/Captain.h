@@ -29,7 +29,8 @@ protected:
     /// task is complete, so each call may do a little.
     using Skill = std::function<bool(const TaskData& task, const RuntimeTaskData& progress)>;
 
-    Captain();
+    /// A new player on a fresh install, unless the options name the folder of a game already under way.
+    explicit Captain(const PlayerOptions& options = {.watchesIntro = true});
 
     /// Puts the opening story away, one picture at a time.
     void WatchTheStory();
@@ -67,17 +68,30 @@ protected:
     /// Taps and drags as IslandTest's, after panning the island until the things touched are on screen.
     void Tap(const Ref<GameEntity>& spot);
     void Drag(const Ref<GameEntity>& object, const Ref<GameEntity>& spot);
+    /// Taps as `Tap`, but leaves a spot alone that a standing sign, such as a fog's banner or a stall's offer, still
+    /// covers once any card is put away, or that stands behind a taller building. False then, so that another spot
+    /// may do.
+    bool TapIfReachable(const Ref<GameEntity>& spot);
     /// Makes the touch, and when the card of a selected object covers it, puts the card away and makes it again.
     void ClearingAnyCard(const std::function<void()>& touch);
     /// Taps the bare ground that the screen shows, nearest its middle, to put a card away.
     void TapTheGroundInView();
+    /// Whether the spot lies on the screen, clear of its edges.
+    bool IsWellInView(const Ref<GameEntity>& spot);
     /// Pans the island by dragging the ground until the spot is well inside the screen.
     void BringIntoView(const Ref<GameEntity>& spot);
     /// Works towards `count` such objects on the grid, merging lower tiers and tapping chests for the first. False
     /// when there are enough, or when nothing can be done.
     bool Make(const std::string& objectId, int count = 1);
-    /// Brings what an object's order asks for and drops it on the object.
+    /// Brings what an object's order asks for and drops it on the object. Goods that are kept in the Hold are taken
+    /// from it by the collect button of their row on the object's card, and made in a workshop while it has none.
     bool FeedOrderOf(const Ref<GameEntity>& object);
+    /// Taps the collect button of the order's row on the object's card, opening the card first.
+    bool CollectFromTheHold(const Ref<GameEntity>& object, const std::string& orderId);
+    /// Takes the next step on a workshop's card: collects what it made, brings what it wants, or waits for it.
+    bool WorkTheWorkshop(const Ref<GameEntity>& workshop);
+    /// Works the workshop that makes goods of the type, heading home to the port where the workshops stand.
+    bool MakeInAWorkshop(const std::string& goodsType);
     /// The ship that lies at the island, or none at sea.
     Ref<GameEntity> MooredShip();
     /// Takes the next step towards the next ship on the moored ship's card: brings what its order asks for, starts
@@ -201,7 +215,8 @@ private:
     std::map<std::string, int> idleUntil;
     void PlayUntil(const std::string& goal, int moveLimit, const std::function<bool()>& reached);
     bool Pursue(const TaskData& task, const RuntimeTaskData& progress);
-    /// Says which task the move went for, when CAPTAIN_TRACE is set: a failed journey's path to its end.
+    /// Says which task the move went for, when CAPTAIN_TRACE is set: a failed journey's path to its end. With
+    /// CAPTAIN_SHOTS set to a folder, each move also leaves a picture of the screen there.
     void Trace(const std::string& move);
     /// Whether the task is worked at sea, or by going somewhere, rather than on the island at hand.
     static bool IsDoneAtSea(TaskType type);

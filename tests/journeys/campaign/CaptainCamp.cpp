@@ -111,49 +111,51 @@ void Captain::LearnTheCampSkills() {
             return GoHome();
         }
         // The chapters pay in goods, which wait in the mailbox.
-        if (FetchTheMail()) {
-            return true;
-        }
-        // A workshop's card pulls in what it needs from the grid, and gives out what it made.
-        LookAt(found.front());
-        // A fog banner stands over the wheelwright, so its badge above is the way in; another card may cover it. The
-        // badge lets a tap through to what lies under it, which by the furnace is the flag tower, so a workshop in
-        // the open is tapped itself.
-        try {
-            Tap(found.front());
-        } catch (const DriverError& error) {
-            // A pan that went astray leaves it off the screen; the next move looks for it again.
-            if (Strings::Contains(error.what(), "is not shown")) {
-                return true;
-            }
-            if (!Strings::Contains(error.what(), "is covered by") ||
-                !player.Sees("converter_idle_hud/IdleObjectContainer")) {
-                throw;
-            }
-            ClearingAnyCard([&] { player.Tap("converter_idle_hud/IdleObjectContainer"); });
-        }
-        player.Wait(0.6);
-        // The card pulls in what the grid holds, takes the fee, and hands over what is finished.
-        for (const char* button : {"converter_hud/collect", "converter_hud/complete", "tribal_wonder_hud/collect",
-                                   "tribal_wonder_hud/complete"}) {
-            if (player.Sees(button)) {
-                player.Tap(button);
-                player.Wait(0.6);
-                return true;
-            }
-        }
-        player.Wait(2);
-        if (FeedOrderOf(found.front())) {
-            return true;
-        }
-        // Everything is in: the fee starts the work.
-        if (player.Sees("tribal_wonder_hud/payButton")) {
-            player.Tap("tribal_wonder_hud/payButton");
-            player.Wait(1);
-            return true;
-        }
-        return false;
+        return FetchTheMail() || WorkTheWorkshop(found.front());
     };
+}
+
+bool Captain::WorkTheWorkshop(const Ref<GameEntity>& workshop) {
+    // A workshop's card pulls in what it needs from the grid, and gives out what it made.
+    LookAt(workshop);
+    // A fog banner stands over the wheelwright, so its badge above is the way in; another card may cover it. The
+    // badge lets a tap through to what lies under it, which by the furnace is the flag tower, so a workshop in the
+    // open is tapped itself.
+    try {
+        Tap(workshop);
+    } catch (const DriverError& error) {
+        // A pan that went astray leaves it off the screen; the next move looks for it again.
+        if (Strings::Contains(error.what(), "is not shown")) {
+            return true;
+        }
+        const Handle<HUD_Object> hud = Get<HUD_Service>().GetHUD(workshop);
+        const Handle<Node> badge = hud ? hud->GetNode().FindDescendant("IdleObjectContainer") : nullptr;
+        if (!Strings::Contains(error.what(), "is covered by") || !badge || !badge->ActiveInHierarchy()) {
+            throw;
+        }
+        ClearingAnyCard([&] { player.Tap(badge); });
+    }
+    player.Wait(0.6);
+    // The card pulls in what the grid holds, takes the fee, and hands over what is finished.
+    for (const char* button : {"converter_hud/collect", "converter_hud/complete", "tribal_wonder_hud/collect",
+                               "tribal_wonder_hud/complete"}) {
+        if (player.Sees(button)) {
+            player.Tap(button);
+            player.Wait(0.6);
+            return true;
+        }
+    }
+    player.Wait(2);
+    if (FeedOrderOf(workshop)) {
+        return true;
+    }
+    // Everything is in: the fee starts the work.
+    if (player.Sees("tribal_wonder_hud/payButton")) {
+        player.Tap("tribal_wonder_hud/payButton");
+        player.Wait(1);
+        return true;
+    }
+    return false;
 }
 
 void Captain::LearnTheShopSkills() {

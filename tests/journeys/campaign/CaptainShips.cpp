@@ -1,9 +1,11 @@
 #include "app/base/Constants.h"
+#include "data/records/island/GridObjectData.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/AllComponents.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/GridService.h"
 #include "island/grid/SceneSystem.h"
+#include "island_hud/converters/ConverterHudPresenterHelper.h"
 #include "journeys/campaign/Captain.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Strings.h"
@@ -57,6 +59,22 @@ bool Captain::WorkTheCardOf(const Ref<GameEntity>& object) {
         return true;
     }
     return false;
+}
+
+bool Captain::MakeInAWorkshop(const std::string& goodsType) {
+    for (const Ref<GameEntity>& workshop : Get<SceneSystem>().GetAllEntitiesWithTypeOnGrid("converter")) {
+        if (!workshop->isEnabled() || !workshop->hasView()) {
+            continue;
+        }
+        const Ref<GridObjectData> data = Tables().GetGridObjectData(workshop->objectId());
+        const std::string made = data ? Get<ConverterHudPresenterHelper>().GetResource(*data).first : "";
+        const Ref<GridObjectData> product = made.empty() ? nullptr : Tables().GetGridObjectData(made);
+        if (product && product->typeId == goodsType) {
+            return WorkTheWorkshop(workshop);
+        }
+    }
+    // The workshops stand in the port.
+    return GoHome();
 }
 
 void Captain::LearnTheShipSkills() {

@@ -70,10 +70,37 @@ void Captain::Drag(const Ref<GameEntity>& object, const Ref<GameEntity>& spot) {
     ClearingAnyCard([&] {
         BringIntoView(object);
         BringIntoView(spot);
-        if (object->isEnabled() && spot->isEnabled()) {
+        if (!object->isEnabled() || !spot->isEnabled()) {
+            return;
+        }
+        if (IsWellInView(object)) {
             IslandTest::Drag(object, spot);
+            return;
+        }
+        // The two lie further apart than a screen: the object is carried part of the way, to the free ground
+        // nearest the spot that shows with it, and the next move takes it on.
+        BringIntoView(object);
+        Ref<GameEntity> stop;
+        const auto apart = [&](const Ref<GameEntity>& cell) {
+            return std::hypot(cell->position().x - spot->position().x, cell->position().z - spot->position().z);
+        };
+        for (const Ref<GameEntity>& cell : Grid().GetAllEmptyCells()) {
+            if (cell->isEnabled() && cell->typeId() == "grid" && IsWellInView(cell) &&
+                (!stop || apart(cell) < apart(stop))) {
+                stop = cell;
+            }
+        }
+        if (stop) {
+            IslandTest::Drag(object, stop);
         }
     });
+}
+
+bool Captain::IsWellInView(const Ref<GameEntity>& spot) {
+    constexpr float Margin = 200;
+    const Vector3 shown = Get<CameraService>().activeCamera()->WorldToScreenPoint(spot->position());
+    return shown.x > Margin && shown.x < Screen::Width() - Margin && shown.y > Margin &&
+           shown.y < Screen::Height() - Margin;
 }
 
 void Captain::ClearingAnyCard(const std::function<void()>& touch) {
@@ -89,9 +116,11 @@ void Captain::ClearingAnyCard(const std::function<void()>& touch) {
         try {
             IslandTest::Tap(ground);
         } catch (const DriverError& offScreen) {
-            // That ground may lie where no pan brings it: then the bare ground that the screen shows nearest its
-            // middle will do.
-            if (!Strings::Contains(offScreen.what(), "is not shown")) {
+            // That ground may lie where no pan brings it, or under the card itself, which comes down below the
+            // counters near the top of the screen: then the bare ground that the screen shows nearest its middle
+            // will do.
+            if (!Strings::Contains(offScreen.what(), "is not shown") &&
+                !Strings::Contains(offScreen.what(), "is covered by")) {
                 throw;
             }
             TapTheGroundInView();
@@ -132,7 +161,10 @@ void Captain::BringIntoView(const Ref<GameEntity>& spot) {
     constexpr float Stroke = 400;
     const float width = static_cast<float>(Screen::Width());
     const float height = static_cast<float>(Screen::Height());
-    for (int stroke = 0; stroke < 6 && spot->isEnabled() && spot->hasView(); ++stroke) {
+    // A stroke that begins on an object or a card moves that rather than the view; the next grabs beside it.
+    constexpr float Aside = 160;
+    float aside = 0;
+    for (int stroke = 0; stroke < 8 && spot->isEnabled() && spot->hasView(); ++stroke) {
         const Vector3 shown = Get<CameraService>().activeCamera()->WorldToScreenPoint(spot->position());
         const float dx = std::clamp(width / 2 - shown.x, -Stroke, Stroke);
         const float dy = std::clamp(height / 2 - shown.y, -Stroke, Stroke);
@@ -140,9 +172,17 @@ void Captain::BringIntoView(const Ref<GameEntity>& spot) {
             return;
         }
         // The ground is grabbed where the spot would go, so the stroke pulls it towards the middle.
-        const Vector2 from{width / 2 - dx, height / 2 - dy};
+        const float length = std::max(std::hypot(dx, dy), 1.0f);
+        const Vector2 from{width / 2 - dx - aside * dy / length, height / 2 - dy + aside * dx / length};
         player.Drag(from, Vector2{from.x + dx, from.y + dy}, 0.5);
         player.Wait(0.5);
+        if (!spot->isEnabled() || !spot->hasView()) {
+            return;
+        }
+        const Vector3 now = Get<CameraService>().activeCamera()->WorldToScreenPoint(spot->position());
+        if (std::hypot(now.x - shown.x, now.y - shown.y) < 1) {
+            aside = aside > 0 ? -aside : Aside - aside;
+        }
     }
 }
 
