@@ -1,15 +1,64 @@
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/save/RuntimeShipData.h"
 #include "journeys/campaign/Captain.h"
+#include "platform/async/Time.h"
 
 namespace brinehold {
 namespace {
 
 using testing::IsSupersetOf;
 
-/// From a fresh install through the whole story, by touches alone, with restarts on the way.
-class CampaignJourney : public Captain {};
+/// The whole story is played in legs, each short enough for one test. The first leg starts from a fresh install and
+/// keeps its device's folder, backend and all, where the next leg opens the game again as the same player would:
+/// every move of every leg is a touch.
+std::filesystem::path CampaignFolder() {
+    return std::filesystem::current_path() / "campaign_journey";
+}
+
+/// Where a leg leaves the clock, so that the next starts the game a little later rather than back in the past.
+std::filesystem::path ClockFile() {
+    return CampaignFolder() / "clock";
+}
+
+PlayerOptions FreshInstall() {
+    std::filesystem::remove_all(CampaignFolder());
+    std::filesystem::create_directories(CampaignFolder());
+    return {.watchesIntro = true, .installation = {.dataFolder = CampaignFolder()}};
+}
+
+/// The device as the last leg left it, opened again after a short break.
+PlayerOptions ReturningPlayer() {
+    std::ifstream clock(ClockFile());
+    std::int64_t ticks = 0;
+    if (!(clock >> ticks)) {
+        throw std::runtime_error("No earlier leg of the campaign has left its game in " + CampaignFolder().string() +
+                                 "; the legs run in order.");
+    }
+    InstallationOptions installation{.dataFolder = CampaignFolder(),
+                                     .startTime = DateTime(ticks, DateTimeKind::Utc) + TimeSpan::FromMinutes(2)};
+    return {.watchesIntro = true, .installation = installation};
+}
+
+/// The first leg is the one that begins on a fresh install; every other goes on from the last.
+PlayerOptions OptionsForThisLeg() {
+    const std::string leg = testing::UnitTest::GetInstance()->current_test_info()->name();
+    return leg.starts_with("FromAFreshInstall") ? FreshInstall() : ReturningPlayer();
+}
+
+class CampaignJourney : public Captain {
+protected:
+    CampaignJourney() : Captain(OptionsForThisLeg()) {}
+
+    /// Notes the time for the next leg, which opens the game where this one leaves it.
+    static void HandOver() { std::ofstream(ClockFile()) << Time::UtcNow().Ticks() << "\n"; }
+};
 
 TEST_F(CampaignJourney, FromAFreshInstallThroughBrineholdToAFlagOnCottonBeach) {
     ASSERT_NO_FATAL_FAILURE(PlayTheOpening());
@@ -29,6 +78,34 @@ TEST_F(CampaignJourney, FromAFreshInstallThroughBrineholdToAFlagOnCottonBeach) {
     EXPECT_EQ(Here(), "island_level_rev_10");
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_sea_5"));
     EXPECT_THAT(Progress()->claimedIslands, IsSupersetOf({"island_level_rev_0", "island_level_rev_10"}));
+    HandOver();
+}
+
+TEST_F(CampaignJourney, OnFromCottonBeachWrenBuildsTheCutterAndFitsItsNewSails) {
+    WatchTheStory();
+    ASSERT_TRUE(IsChapterDone("chapter_sea_5"));
+    // The cutter wants a wheel from the wheelwright, which waits in the Hold until the ship's card takes it.
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_20"));
+    EXPECT_FALSE(OnGrid("ship_3").empty());
+    player.Restart(TimeSpan::FromMinutes(2));
+    WatchTheStory();
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_sea_6", 800));
+    EXPECT_GE(Progress()->pirateLevel, 6);
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_21"));
+    HandOver();
+}
+
+TEST_F(CampaignJourney, OnFromTheSailsWrenWeavesAndCarvesAndOldInkyIsSunk) {
+    WatchTheStory();
+    ASSERT_TRUE(IsChapterDone("chapter_wren_21"));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_22", 600));
+    ASSERT_TRUE(ShipData()->ActiveFigurehead);
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_sea_8", 800));
+    player.Restart(TimeSpan::FromMinutes(2));
+    WatchTheStory();
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_10", 800));
+    EXPECT_GE(Progress()->pirateLevel, 7);
+    HandOver();
 }
 
 }  // namespace
