@@ -42,6 +42,16 @@ protected:
         player.Tap("locked_object_context_hud/infoButton");
         player.WaitFor("locked_object_panel");
     }
+
+    /// A premium chest's button, on its card or its page, with one gem in the purse: gems are offered at once, with
+    /// no question first, and nothing is charged or opened.
+    void ExpectGemsOfferedForOneGem(const std::string& premiumButton) {
+        player.Tap(premiumButton);
+        player.WaitFor("out_of_gems_panel");
+        EXPECT_FALSE(Get<GUIService>().IsPanelOpen("confirmation_panel"));
+        EXPECT_EQ(Purse()->hardCurrency, 1);
+        EXPECT_EQ(CountOf("unlocked_chest_premium_1"), 0);
+    }
 };
 
 TEST_F(ChestHudTest, ThePreviewsListWhatIsSureAndWhatMayComeOnce) {
@@ -124,10 +134,7 @@ TEST_F(ChestHudTest, APremiumChestWithoutGemsOffersGemsAndAsksNothing) {
     Purse()->hardCurrency = 1;
     const auto chest = Put("locked_chest_premium_1", 3, 3);
     Tap(chest);
-    player.Tap("locked_object_context_hud/premiumStateButton");
-    player.WaitFor("out_of_gems_panel");
-    EXPECT_FALSE(Get<GUIService>().IsPanelOpen("confirmation_panel"));
-    EXPECT_EQ(Purse()->hardCurrency, 1);
+    ExpectGemsOfferedForOneGem("locked_object_context_hud/premiumStateButton");
 }
 
 TEST_F(ChestHudTest, APremiumChestOpensAfterTheQuestion) {
@@ -145,10 +152,7 @@ TEST_F(ChestHudTest, ThePageOfAPremiumChestOffersGemsWhenShortAndOtherwiseOpensI
     Purse()->hardCurrency = 1;
     const auto chest = Put("locked_chest_premium_1", 3, 3);
     OpenPage(chest);
-    player.Tap("locked_object_panel/premiumStateButton");
-    player.WaitFor("out_of_gems_panel");
-    EXPECT_EQ(Purse()->hardCurrency, 1);
-    EXPECT_EQ(CountOf("unlocked_chest_premium_1"), 0);
+    ExpectGemsOfferedForOneGem("locked_object_panel/premiumStateButton");
 
     Get<GUIService>().ClosePanelView("out_of_gems_panel");
     Purse()->hardCurrency = 40;
