@@ -18,8 +18,9 @@ void BenchStart(Figures& figures);
 /// Starts the game on a returning player's folder and prints the seconds from `startNanoseconds` on the system's
 /// steady clock to the first frame drawn after the start-up has finished.
 int LaunchToFirstFrame(const std::filesystem::path& folder, long long startNanoseconds);
-/// Leaves in `folder` a player who has been through the opening and has left the game, as the start is measured on.
-void PrepareReturningPlayer(const std::filesystem::path& folder);
+/// Leaves in `folder` a player who has played through the opening and has left the game, as the start is measured on.
+/// Its account of the play goes to the standard error.
+int PrepareReturningPlayer(const std::filesystem::path& folder);
 /// A window of that size with a renderer set up as the game's is, showing empty frames for a second.
 int BareWindow(int width, int height);
 

@@ -27,7 +27,6 @@
 #include "platform/engine/ContentCheck.h"
 #include "platform/engine/Engine.h"
 #include "platform/inject/Injected.h"
-#include "support/Player.h"
 #include "support/platform/TemporaryFolder.h"
 
 namespace brinehold {
@@ -107,20 +106,13 @@ ChildRun RunChild(const fs::path& program, const std::vector<std::string>& argum
 
 }  // namespace
 
-void PrepareReturningPlayer(const fs::path& folder) {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    Player player({.installation = {.dataFolder = folder,
-                                    .startTime = DateTime::FromUnixSeconds(
-                                        std::chrono::duration_cast<std::chrono::seconds>(now).count())}});
-    player.Wait(5);
-}
-
 void BenchStart(Figures& figures) {
     const fs::path self = fs::read_symlink("/proc/self/exe");
     const TemporaryFolder temporary;
     const fs::path folder = temporary.Path() / "player";
     const fs::path log = temporary.Path() / "children.log";
-    PrepareReturningPlayer(folder);
+    const double played = TimeMs([&] { RunChild(self, {"--prepare", folder.string()}, log); }) / 1e3;
+    Tell(fmt::format("the returning player was played through the opening in {:.0f} s", played));
 
     std::vector<double> launches;
     for (int launch = 0; launch < 3; ++launch) {

@@ -25,8 +25,7 @@ int Run(const std::vector<std::string>& arguments) {
         return BareWindow(std::stoi(arguments.at(1)), std::stoi(arguments.at(2)));
     }
     if (arguments.size() == 2 && arguments.at(0) == "--prepare") {
-        PrepareReturningPlayer(arguments.at(1));
-        return 0;
+        return PrepareReturningPlayer(arguments.at(1));
     }
     Figures figures;
     for (const auto& [name, group] : Groups) {

@@ -36,7 +36,9 @@ target_link_libraries(gallery PRIVATE ${whole_game})
 
 # The bench measures the game against bare programs, so it alone outside the platform sees the libraries.
 find_sources(bench_sources bench)
-add_program(benchmarks test ${bench_sources})
+# Its returning player is played through the opening by the campaign's captain.
+file(GLOB captain_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/journeys/campaign/Captain*.cpp)
+add_program(benchmarks test ${bench_sources} ${captain_sources})
 target_link_libraries(benchmarks PRIVATE ${whole_game} platform_dependencies)
 
 # CTest lists the tests in the build folder, where the flavour is written down for it.
