@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <cmath>
+
 #include "entities/Contexts.h"
 #include "entities/components/ObjectComponents.h"
 #include "entities/hud/HUD_Service.h"
 #include "platform/scene/animation/Tweens.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Widgets.h"
 #include "support/StageTest.h"
 #include "ui/gui/GUIService.h"
 
@@ -30,11 +34,20 @@ protected:
           <box name="counting" script="CountingHUD" anchor="center" pivot="bottom"><box name="Container" size="80 40"/></box>
           <box name="plain" script="HUD_Object" anchor="center"><box name="Container"/></box>
           <box name="scriptless"/>
+          <box name="banner" script="HUD_Object" anchor="center" pivot="bottom">
+            <box name="Container"><image name="words" size="80 40"/></box>
+          </box>
+          <box name="buttoned" script="HUD_Object" anchor="center" pivot="bottom">
+            <box name="Container"><button name="go" size="80 40"/></box>
+          </box>
         </templates>)");
         GiveAssets(R"([{"id": "counting", "path": "counting"}, {"id": "plain", "path": "plain"},
-                       {"id": "scriptless", "path": "scriptless"}])");
+                       {"id": "scriptless", "path": "scriptless"}, {"id": "banner", "path": "banner"},
+                       {"id": "buttoned", "path": "buttoned"}])");
+        // The screen HUD, over the world's HUDs, with a button in the middle of the screen.
+        screenHud = Templates::InstantiateText(R"(<canvas order="1"><button name="roster" size="300 200"/></canvas>)");
         Slot<Container>().BindSingle<GUIService>(
-            GUIService::Settings{.contextHudLayer = Templates::InstantiateText("<canvas/>")});
+            GUIService::Settings{.contextHudLayer = Templates::InstantiateText("<canvas/>"), .hudLayer = screenHud});
         huds = &Run<HUD_Service>();
         entity->AddView({.view = view, .HUDPivot = view});
         cameras->SetIsometricCamera({});
@@ -46,6 +59,7 @@ protected:
     const Ref<GameEntity> entity = Contexts::sharedInstance().game.CreateEntity();
     const Handle<Node> view = Node::Create();
     HUD_Service* huds = nullptr;
+    Handle<Node> screenHud;
 };
 
 TEST_F(HudServiceTest, AHudStandsOverItsEntityUnderEitherCamera) {
@@ -95,6 +109,35 @@ TEST_F(HudServiceTest, AnEntityHasOneHudWhichGoesBackToItsPool) {
     EXPECT_THROW(huds->AssignHUD("scriptless", entity), NullReferenceError);
     EXPECT_FALSE(huds->HasHUD(entity));
     EXPECT_EQ(huds->AssignHUD<CountingHUD>("counting", entity), first);
+}
+
+TEST_F(HudServiceTest, UnderAScreenButtonAPlainHudGivesWayAndOneWithAButtonStepsOutToBeTapped) {
+    const Rect roster = screenHud->FindDescendant("roster")->GetScript<RectTransform>()->WorldRect();
+    const auto seen = [](const Handle<HUD_Object>& hud, const char* part) {
+        const Handle<Node> node = hud->GetNode().FindDescendant(part);
+        return std::ranges::any_of(Widgets::Visible(), [&](const VisibleWidget& each) { return each.node == node; });
+    };
+    PlaceAtViewport(0.5f);
+    const Handle<HUD_Object> banner = huds->AssignHUD("banner", entity);
+    StepFrames();
+    EXPECT_FALSE(seen(banner, "words"));
+    PlaceAtViewport(0.1f);
+    StepFrames();
+    EXPECT_TRUE(seen(banner, "words")) << "out from under the button it shows again";
+
+    PlaceAtViewport(0.5f);
+    const Handle<HUD_Object> buttoned = huds->AssignHUD("buttoned", entity);
+    // It stays out, frame after frame.
+    for (int frame = 0; frame < 4; ++frame) {
+        StepFrames(1);
+        ASSERT_TRUE(seen(buttoned, "go"));
+        EXPECT_FALSE(buttoned->GetNode().FindDescendant("go")->GetScript<RectTransform>()->WorldRect().Overlaps(roster))
+            << frame;
+    }
+    const Rect go = buttoned->GetNode().FindDescendant("go")->GetScript<RectTransform>()->WorldRect();
+    EXPECT_EQ(Widgets::TapTarget(go.Center()), buttoned->GetNode().FindDescendant("go"));
+    // The least way out: up or down past the roster's 200 pixels, not sideways past its 300.
+    EXPECT_LT(std::abs(go.Center().x - roster.Center().x), 1);
 }
 
 }  // namespace

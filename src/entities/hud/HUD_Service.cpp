@@ -9,9 +9,13 @@
 #include "entities/cameras/CameraService.h"
 #include "entities/components/ObjectComponents.h"
 #include "entities/factory/FactoryPool.h"
+#include "entities/hud/KeepClear.h"
 #include "platform/core/Format.h"
+#include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
 #include "platform/scene/animation/Tweens.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Widgets.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {
@@ -25,6 +29,18 @@ constexpr int SequenceCapacity = 50;
 
 bool HasActiveView(const GameEntity& entity) {
     return entity.hasView() && entity.viewObject() && entity.viewObject()->ActiveSelf();
+}
+
+/// A HUD that gives way stays laid out, so that it is known when it comes out again, but is neither seen nor touched.
+void GiveWay(HUD_Object& hud, bool givesWay) {
+    Handle<CanvasGroup> group = hud.GetNode().FindScript<CanvasGroup>();
+    if (!group && givesWay) {
+        group = hud.GetNode().AddScript<CanvasGroup>();
+    }
+    if (group) {
+        group->alpha = givesWay ? 0 : 1;
+        group->blocksRaycasts = !givesWay;
+    }
 }
 
 }  // namespace
@@ -43,6 +59,7 @@ void HUD_Service::Execute() {
     if (!cameraService->activeCamera()) {
         return;
     }
+    taken = guiService->HudLayer ? Widgets::TouchStoppers(*guiService->HudLayer) : std::vector<Rect>();
     std::vector<Ref<GameEntity>> orphaned;
     for (const Ref<GameEntity>& entity : activeHUDs.Keys()) {
         if (!HasActiveView(*entity)) {
@@ -67,10 +84,25 @@ void HUD_Service::Follow(const Ref<GameEntity>& entity, const Handle<HUD_Object>
     if (isVisible) {
         RepositionHUD(entity, hud);
         hud->UpdateHUD();
+        KeepClearOfScreenHud(*hud);
     }
     if (lockHuds) {
         hud->Container->SetActive(false);
     }
+}
+
+void HUD_Service::KeepClearOfScreenHud(HUD_Object& hud) const {
+    if (!hud.Container->ActiveInHierarchy()) {
+        return;
+    }
+    const WidgetOutline outline = Widgets::OutlineOf(*hud.Container);
+    const Rect screen = Rect::FromMinMax({}, Screen::Size());
+    const KeepClearPlace place = KeepClear(outline.drawn, outline.hasControl, taken, screen);
+    if (place.shift != Vector2{}) {
+        Node& node = hud.GetNode();
+        node.SetPosition(node.Position() + Vector3(place.shift.x, place.shift.y, 0));
+    }
+    GiveWay(hud, !place.shown);
 }
 
 Handle<HUD_Object> HUD_Service::AssignHUD(const std::string& hudId, const Ref<GameEntity>& entity) {
@@ -90,6 +122,7 @@ Handle<HUD_Object> HUD_Service::AssignHUD(const std::string& hudId, const Ref<Ga
         throw NullReferenceError(Format("Template {0} and id {1} doesn't have a HUD_Object component", path, id));
     }
     activeHUDs[owner] = hud;
+    GiveWay(*hud, false);
     hud->Setup(id, owner);
     return hud;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/base/loop/AwakeStateSystem.h"
 #include "entities/hud/HUD_Object.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/core/Rect.h"
 #include "platform/inject/Injected.h"
 
 namespace brinehold {
@@ -59,6 +61,8 @@ private:
 
     void Awake() override;
     void Follow(const Ref<GameEntity>& entity, const Handle<HUD_Object>& hud) const;
+    /// Moves a HUD with a button out from under the screen HUD's buttons and counters, and hides a plain one there.
+    void KeepClearOfScreenHud(HUD_Object& hud) const;
 
     Injected<DataProviderSystem> dataProviderSystem;
     Injected<GUIService> guiService;
@@ -66,6 +70,8 @@ private:
     Handle<Node> HUDParent;
     bool lockHuds = false;
     OrderedMap<Ref<GameEntity>, Handle<HUD_Object>> activeHUDs;
+    /// Where the screen HUD takes touches this frame.
+    std::vector<Rect> taken;
 };
 
 }  // namespace brinehold

@@ -144,6 +144,16 @@ std::vector<ShownBox> WidgetSystem::Shown() {
     return shown;
 }
 
+std::vector<ShownBox> WidgetSystem::ShownUnder(const Node& root) {
+    std::vector<ShownBox> shown;
+    if (root.ActiveInHierarchy()) {
+        ShownBox box;
+        box.clip = Rect::FromMinMax({}, Screen::Size());
+        Collect(root, box, shown);
+    }
+    return shown;
+}
+
 void WidgetSystem::Draw(DrawList& list) {
     for (const ShownBox& box : Shown()) {
         if (box.alpha > 0 && !box.clip.IsEmpty()) {

@@ -46,6 +46,9 @@ public:
 
     /// Back to front. The pointers hold until the scene next changes.
     std::vector<ShownBox> Shown();
+    /// The same for one tree, taken as if it stood alone on the screen: what its ancestors do to it does not count.
+    /// It lays nothing out.
+    static std::vector<ShownBox> ShownUnder(const Node& root);
 
 private:
     void Draw(DrawList& list);

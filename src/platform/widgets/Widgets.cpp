@@ -51,6 +51,43 @@ Handle<Node> TapTarget(Vector2 screenPoint) {
     return PointerRouter::PressTarget(screenPoint);
 }
 
+std::vector<Rect> TouchStoppers(const Node& root) {
+    std::vector<Rect> rects;
+    for (const ShownBox& box : WidgetSystem::ShownUnder(root)) {
+        // A control that is shown but locked for the moment still covers what lies behind it.
+        if (!box.rect || !(box.touchable || box.alpha > 0) || !(box.isTarget || box.rect->blocksTouches)) {
+            continue;
+        }
+        if (const Graphic* graphic = box.rect->GetGraphic(); graphic && !graphic->Enabled() && !box.isTarget) {
+            continue;
+        }
+        if (const Rect rect = box.rect->WorldRect().Intersection(box.clip); !rect.IsEmpty()) {
+            rects.push_back(rect);
+        }
+    }
+    return rects;
+}
+
+WidgetOutline OutlineOf(const Node& root) {
+    WidgetOutline outline;
+    for (const ShownBox& box : WidgetSystem::ShownUnder(root)) {
+        if (!box.rect || box.alpha <= 0) {
+            continue;
+        }
+        if (box.isTarget && box.touchable) {
+            const Control* control = box.rect->GetNode().FindScript<Control>();
+            outline.hasControl |= control && control->AnswersTouches();
+        }
+        // Not cut at the screen's edge: whoever moves the tree needs to know how far it reaches beyond it.
+        const Graphic* graphic = box.rect->GetGraphic();
+        const Rect rect = box.rect->WorldRect();
+        if (graphic && graphic->Enabled() && graphic->color.a > 0 && !rect.IsEmpty()) {
+            outline.drawn = outline.drawn.IsEmpty() ? rect : outline.drawn.Union(rect);
+        }
+    }
+    return outline;
+}
+
 std::vector<VisibleWidget> Visible() {
     std::vector<VisibleWidget> widgets;
     for (const ShownBox& box : Slot<WidgetSystem>().Shown()) {

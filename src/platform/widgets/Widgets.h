@@ -27,6 +27,15 @@ struct VisibleWidget {
     bool disabled = false;
 };
 
+/// What a tree of widgets looks like on the screen.
+struct WidgetOutline {
+    /// Around everything that it draws, in pixels, including what lies beyond the screen; empty when it draws
+    /// nothing.
+    Rect drawn;
+    /// A control in it answers touches.
+    bool hasControl = false;
+};
+
 /// Questions about the interface as a whole. Points are screen pixels. The interface draws itself and reads the
 /// player's input by itself from the moment that the first widget exists.
 namespace Widgets {
@@ -35,6 +44,12 @@ namespace Widgets {
 Handle<Node> HitTest(Vector2 screenPoint);
 /// The node that would be told of a tap there: the one that is hit, or the control that it is part of.
 Handle<Node> TapTarget(Vector2 screenPoint);
+
+/// The rectangles of the tree's widgets that keep a touch from what lies behind them, seen or not, and of its shown
+/// controls while they are locked.
+std::vector<Rect> TouchStoppers(const Node& root);
+/// The tree as if it stood alone: a fade or lock of its ancestors does not count.
+WidgetOutline OutlineOf(const Node& root);
 
 /// Back to front, parents before their children. What merely lies behind something else is included.
 std::vector<VisibleWidget> Visible();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+
+#include "platform/core/Rect.h"
+
+namespace brinehold {
+
+/// Where a world HUD may be drawn when the buttons and counters of the screen HUD stand over part of the world.
+struct KeepClearPlace {
+    /// Off: it gives way, unseen and untouchable, until it comes out from under them.
+    bool shown = true;
+    /// In pixels, from where it would hang over its object.
+    Vector2 shift;
+};
+
+/// A plain banner under the screen HUD cannot be read and would take its touches, so it gives way. One with a button
+/// of its own moves the least distance that clears every rectangle of `taken` without leaving more of it off the
+/// `screen` than before; where no such place exists it stays put, as it would without this rule. A HUD of which only
+/// a corner lies under the screen HUD can still be read and tapped, and is left as it is.
+KeepClearPlace KeepClear(Rect hud, bool carriesButton, std::span<const Rect> taken, Rect screen);
+
+}  // namespace brinehold
