@@ -4,6 +4,7 @@
 #include "entities/components/AllComponents.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
+#include "island/mail/MailBoxSystem.h"
 #include "journeys/campaign/Captain.h"
 #include "platform/core/Strings.h"
 #include "support/platform/driver/DriverError.h"
@@ -271,7 +272,11 @@ bool Captain::GoHome() {
 
 bool Captain::FetchTheMail() {
     const auto boxes = OnGrid("mail_building_0");
-    if (boxes.empty() || !player.Sees("mailbox_idle_hud/notification")) {
+    if (boxes.empty()) {
+        return false;
+    }
+    // The box's mark of new mail gives way while the screen's buttons stand over it, so the captain remembers it.
+    if (!player.Sees("mailbox_idle_hud/notification") && !Get<MailBoxSystem>().HasUnreadMessages()) {
         return false;
     }
     LookAt(boxes.front());

@@ -348,6 +348,11 @@ void Captain::LearnTheSeaSkills() {
                       << (monster->hasZoneObjectStats() ? monster->zoneObjectStats().Hp : -1) << " ours " << hull
                       << "\n";
         }
+        // A lost fight sends the ship back patched up and no more, and the monster heals while she is away: she goes
+        // in again only with a hull mended whole.
+        if (distance > 3 * FiringDistance && MendTheHull()) {
+            return true;
+        }
         if (distance > 3 * FiringDistance) {
             SailClearTowards(monster, 1.5);
         } else if (distance > FiringDistance + 1) {
