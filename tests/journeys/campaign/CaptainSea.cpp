@@ -348,10 +348,10 @@ void Captain::LearnTheSeaSkills() {
                       << (monster->hasZoneObjectStats() ? monster->zoneObjectStats().Hp : -1) << " ours " << hull
                       << "\n";
         }
-        // A lost fight sends the ship back patched up and no more, and the monster heals while she is away: she goes
-        // in again only with a hull mended whole.
-        if (distance > 3 * FiringDistance && MendTheHull()) {
-            return true;
+        // A lost fight sends the ship back patched up and no more, and the monster heals while she is away: with
+        // less than half her hull she is mended in port, as a battered one is, before she goes in again.
+        if (distance > 3 * FiringDistance && hull < 0.5f) {
+            return LandOn("camp_island_level");
         }
         if (distance > 3 * FiringDistance) {
             SailClearTowards(monster, 1.5);
