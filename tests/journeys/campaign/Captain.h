@@ -76,9 +76,14 @@ protected:
     void ClearingAnyCard(const std::function<void()>& touch);
     /// Taps the bare ground that the screen shows, nearest its middle, to put a card away.
     void TapTheGroundInView();
-    /// Whether the spot lies on the screen, clear of its edges.
+    /// Whether the spot lies on the screen, clear of its edges and of the screen's counters and buttons.
     bool IsWellInView(const Ref<GameEntity>& spot);
-    /// Pans the island by dragging the ground until the spot is well inside the screen.
+    /// Whether a counter or button of the screen would take a touch meant for the point of the world.
+    bool IsUnderTheScreenHud(Vector3 point);
+    /// Where a tap on the spot would land, or its foot when no finger reaches it.
+    Vector3 FingerPointOn(const Ref<GameEntity>& spot);
+    /// Pans the island by dragging the ground until the spot is well inside the screen, where a finger meant for it
+    /// reaches it rather than a counter or button of the screen.
     void BringIntoView(const Ref<GameEntity>& spot);
     /// Works towards `count` such objects on the grid, merging lower tiers and tapping chests for the first. False
     /// when there are enough, or when nothing can be done.

@@ -18,7 +18,9 @@
 #include "platform/core/Strings.h"
 #include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
+#include "platform/widgets/Widgets.h"
 #include "support/platform/driver/DriverError.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
 
@@ -100,7 +102,23 @@ bool Captain::IsWellInView(const Ref<GameEntity>& spot) {
     constexpr float Margin = 200;
     const Vector3 shown = Get<CameraService>().activeCamera()->WorldToScreenPoint(spot->position());
     return shown.x > Margin && shown.x < Screen::Width() - Margin && shown.y > Margin &&
-           shown.y < Screen::Height() - Margin;
+           shown.y < Screen::Height() - Margin && !IsUnderTheScreenHud(spot->position());
+}
+
+Vector3 Captain::FingerPointOn(const Ref<GameEntity>& spot) {
+    try {
+        return PointOn(spot);
+    } catch (const DriverError&) {
+        // Nothing shows of it to aim at: the tap that follows says why.
+        return spot->position();
+    }
+}
+
+bool Captain::IsUnderTheScreenHud(Vector3 point) {
+    const Handle<Node>& hud = Get<GUIService>().HudLayer;
+    const Vector3 shown = Get<CameraService>().activeCamera()->WorldToScreenPoint(point);
+    const Handle<Node> hit = hud ? Widgets::HitTest({shown.x, shown.y}) : nullptr;
+    return hit && hit->IsChildOf(*hud);
 }
 
 void Captain::ClearingAnyCard(const std::function<void()>& touch) {
@@ -168,12 +186,19 @@ void Captain::BringIntoView(const Ref<GameEntity>& spot) {
         const Vector3 shown = Get<CameraService>().activeCamera()->WorldToScreenPoint(spot->position());
         const float dx = std::clamp(width / 2 - shown.x, -Stroke, Stroke);
         const float dy = std::clamp(height / 2 - shown.y, -Stroke, Stroke);
-        if (shown.x > Margin && shown.x < width - Margin && shown.y > Margin && shown.y < height - Margin) {
+        const bool isInside =
+            shown.x > Margin && shown.x < width - Margin && shown.y > Margin && shown.y < height - Margin;
+        // A counter or button of the screen can stand over it even there, and would take the tap: the view moves on
+        // until it is clear, as a player would drag it out from under.
+        const bool isUnderHud = isInside && IsUnderTheScreenHud(FingerPointOn(spot));
+        if (isInside && !isUnderHud) {
             return;
         }
-        // The ground is grabbed where the spot would go, so the stroke pulls it towards the middle.
+        // The ground is grabbed where the spot would go, so the stroke pulls it towards the middle; or halfway there,
+        // off the button that covers it.
+        const float grab = isUnderHud ? 0.5f : 1.0f;
         const float length = std::max(std::hypot(dx, dy), 1.0f);
-        const Vector2 from{width / 2 - dx - aside * dy / length, height / 2 - dy + aside * dx / length};
+        const Vector2 from{width / 2 - grab * dx - aside * dy / length, height / 2 - grab * dy + aside * dx / length};
         player.Drag(from, Vector2{from.x + dx, from.y + dy}, 0.5);
         player.Wait(0.5);
         if (!spot->isEnabled() || !spot->hasView()) {
