@@ -31,6 +31,7 @@
 #include "server/storage/INkStorageService.h"
 #include "server/storage/NkStorageInstance.h"
 #include "server/tasks/CancellationTokenService.h"
+#include "server/tasks/ServerCallSource.h"
 #include "ui/gui/GUIService.h"
 #include "ui/terms/General.h"
 
@@ -229,7 +230,7 @@ Task<ChatService::Messages> ChatService::GetFleetChannelMessages(bool forceGet) 
 }
 
 Task<ChatService::Messages> ChatService::GetChannelMessages(std::optional<ChatChannel> channel) {
-    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    const ServerCallSource call(*cancellationTokenService);
     const std::string channelId = channel ? channel->id : "";
     Messages messages;
     try {
@@ -242,8 +243,8 @@ Task<ChatService::Messages> ChatService::GetChannelMessages(std::optional<ChatCh
         }
         const std::vector<ChannelMessage> page = co_await session->NakamaClientInstance->ListChannelMessages(
             session->NakamaSessionInstance, channelId, dataProviderSystem->GetGameConfig()->chatMaxAmountMessages,
-            false, {.canceller = source.Token()});
-        if (!source.IsCancellationRequested()) {
+            false, call.Options());
+        if (!call.IsCancellationRequested()) {
             messages = co_await WordHistory(page);
         }
     } catch (const OperationCanceledError& exception) {
@@ -254,7 +255,6 @@ Task<ChatService::Messages> ChatService::GetChannelMessages(std::optional<ChatCh
         TriggerDisconnectException(exception);
         messages.clear();
     }
-    cancellationTokenService->DestroyCancellationTokenSource(source);
     co_return messages;
 }
 
@@ -395,7 +395,7 @@ void ChatService::MarkLocalUser(ChatMessageData& message) {
 // Reports and leaving.
 
 Task<> ChatService::ReportMessage(Ref<ChatMessageData> message) {
-    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    const ServerCallSource call(*cancellationTokenService);
     const std::string channelId = message ? message->channelId : "";
     try {
         const Handle<NkStorageSession> session = GetSession(false);
@@ -407,13 +407,13 @@ Task<> ChatService::ReportMessage(Ref<ChatMessageData> message) {
             .msgContent = message->chatMessageContentData ? message->chatMessageContentData->message : "",
             .reporterId = "",
             .reporteeId = message->senderId};
-        const NkResp response = co_await session->RpcCallEx(RPC_REPORT, ToJson(body), {.canceller = source.Token()});
-        if (response.Error == NkError::ErrorCancelRequested || source.IsCancellationRequested()) {
+        const NkResp response = co_await session->RpcCallEx(RPC_REPORT, ToJson(body), call.Options());
+        if (response.Error == NkError::ErrorCancelRequested || call.IsCancellationRequested()) {
             // The channel id is the server's text, so it fills the line rather than being its pattern.
             LogWrapper::Log(
                 "[Chat Service] Report Player Error for chat {0}. Request cancelled. Cancellation "
                 "Requested: {1}",
-                channelId, source.IsCancellationRequested());
+                channelId, call.IsCancellationRequested());
         } else if (response.Error != NkError::ErrorOk && response.Error != NkError::ErrorUnknown) {
             ErrorReporting::RecordException("[Chat Service] Report Player Error for chat " + channelId + ".",
                                             Format("Error code: {0}", response.Error.Id));
@@ -422,7 +422,6 @@ Task<> ChatService::ReportMessage(Ref<ChatMessageData> message) {
         ErrorReporting::RecordException("[Chat Service] Report Player Exception for chat " + channelId + ".",
                                         std::string("Exception Message: ") + exception.what());
     }
-    cancellationTokenService->DestroyCancellationTokenSource(source);
 }
 
 void ChatService::LeaveGlobalChat() {

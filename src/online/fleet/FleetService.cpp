@@ -32,6 +32,7 @@
 #include "server/session/NkStorageSession.h"
 #include "server/storage/NkStorageInstance.h"
 #include "server/tasks/CancellationTokenService.h"
+#include "server/tasks/ServerCallSource.h"
 
 namespace brinehold {
 namespace {
@@ -232,14 +233,13 @@ Ref<FleetData> FleetService::AdoptFleetRead(const GetFleetDataResponse& response
 }
 
 Task<Ref<FleetData>> FleetService::GetFleetData(std::string fleetId, Action<> successAction, Action<> failureAction) {
-    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    ServerCallSource call(*cancellationTokenService);
     Ref<FleetData> result;
     try {
         const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
         const std::string body = ToJson(GetFleetDataRequest{.fleetId = fleetId});
-        const NkResp response = co_await session->RpcCallEx(RPC_LIST_USER_GROUPS, body, {.canceller = source.Token()});
-        if (IsCanceled(response, source)) {
-            cancellationTokenService->DestroyCancellationTokenSource(source);
+        const NkResp response = co_await session->RpcCallEx(RPC_LIST_USER_GROUPS, body, call.Options());
+        if (IsCanceled(response, call.Source())) {
             co_return nullptr;
         }
         if (response.Error == NkError::ErrorOk && IsFleetRpcResultParseable(response, "GetFleetData")) {
@@ -262,7 +262,7 @@ Task<Ref<FleetData>> FleetService::GetFleetData(std::string fleetId, Action<> su
         currentFleetData = nullptr;
         result = nullptr;
     }
-    cancellationTokenService->DestroyCancellationTokenSource(source);
+    call.Release();
     if (!result) {
         Invoke(failureAction);
         co_return nullptr;
@@ -278,13 +278,12 @@ Task<> FleetService::GetProfile(std::string id, Action<Ref<RuntimeProfileData>> 
 
 Task<> FleetService::SearchForFleet(std::string searchValue, Action<std::vector<Ref<FleetData>>> successHandler,
                                     Action<> failureHandler) {
-    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
-    std::exception_ptr failure;
+    const ServerCallSource call(*cancellationTokenService);
     try {
         const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
         const std::vector<ServerGroup> groups = co_await session->NakamaClientInstance->ListGroups(
-            session->NakamaSessionInstance, "%" + searchValue + "%", SEARCH_LIMIT, {.canceller = source.Token()});
-        if (source.IsCancellationRequested()) {
+            session->NakamaSessionInstance, "%" + searchValue + "%", SEARCH_LIMIT, call.Options());
+        if (call.IsCancellationRequested()) {
             LogWrapper::Log("[Fleet] SearchForFleet Cancelled. Request cancelled.  Cancellation requested: {0}", true);
             Invoke(failureHandler);
         } else {
@@ -297,23 +296,18 @@ Task<> FleetService::SearchForFleet(std::string searchValue, Action<std::vector<
         }
     } catch (const OperationCanceledError&) {
         LogWrapper::Log("[Fleet] SearchForFleet Cancelled. Request cancelled.  Cancellation requested: {0}",
-                        source.IsCancellationRequested());
+                        call.IsCancellationRequested());
         Invoke(failureHandler);
     } catch (const std::exception& error) {
         LogWrapper::Log("ListAvailableFleets - Exception: {0}", error.what());
         Invoke(failureHandler);
-        failure = std::current_exception();
-    }
-    cancellationTokenService->DestroyCancellationTokenSource(source);
-    if (failure) {
-        std::rethrow_exception(failure);
+        throw;
     }
 }
 
 Task<> FleetService::ListRecommendedFleets(Action<std::vector<Ref<FleetData>>> successHandler,
                                            Action<> failureHandler) {
-    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
-    std::exception_ptr failure;
+    const ServerCallSource call(*cancellationTokenService);
     try {
         co_await pvpService->UpdateServerProfile();
         const Ref<RuntimeProfileData> profile = pvpService->currentProfileData;
@@ -323,9 +317,8 @@ Task<> FleetService::ListRecommendedFleets(Action<std::vector<Ref<FleetData>>> s
         const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
         const std::string body =
             ToJson(GetRecommendedFleetRequest{.limit = SEARCH_LIMIT, .pirateLevel = profile->pirateLevel});
-        const NkResp response =
-            co_await session->RpcCallEx(RPC_LIST_RECOMMENDED_GROUPS, body, {.canceller = source.Token()});
-        if (IsCanceled(response, source) || !IsFleetRpcResultParseable(response, "ListRecommendedFleets")) {
+        const NkResp response = co_await session->RpcCallEx(RPC_LIST_RECOMMENDED_GROUPS, body, call.Options());
+        if (IsCanceled(response, call.Source()) || !IsFleetRpcResultParseable(response, "ListRecommendedFleets")) {
             Invoke(failureHandler);
         } else {
             std::vector<Ref<FleetData>> fleets;
@@ -339,23 +332,19 @@ Task<> FleetService::ListRecommendedFleets(Action<std::vector<Ref<FleetData>>> s
         ErrorReporting::RecordException("[Fleets] ListRecommendedFleets Failed.",
                                         Format("ListAvailableFleets - Exception: {0}", error.what()));
         Invoke(failureHandler);
-        failure = std::current_exception();
-    }
-    cancellationTokenService->DestroyCancellationTokenSource(source);
-    if (failure) {
-        std::rethrow_exception(failure);
+        throw;
     }
 }
 
 Task<> FleetService::CreateFleet(std::string fleetName, std::string fleetDesc, std::string emblemIcon,
                                  Action<Ref<FleetData>> successHandler, Action<bool> failedHandler) {
-    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    const ServerCallSource call(*cancellationTokenService);
     try {
         const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
         const std::string body = ToJson(
             CreateFleetRequest{.name = fleetName, .description = fleetDesc, .avatarUrl = emblemIcon, .open = true});
-        const NkResp response = co_await session->RpcCallEx(RPC_CREATE_FLEET, body, {.canceller = source.Token()});
-        if (IsCanceled(response, source)) {
+        const NkResp response = co_await session->RpcCallEx(RPC_CREATE_FLEET, body, call.Options());
+        if (IsCanceled(response, call.Source())) {
             Invoke(failedHandler, false);
         } else if (response.Error == NkError::ErrorOk) {
             if (!IsFleetRpcResultParseable(response, "CreateFleet")) {
@@ -382,38 +371,30 @@ Task<> FleetService::CreateFleet(std::string fleetName, std::string fleetDesc, s
                                         Format("CreateFleet exception {0}", error.what()));
         Invoke(failedHandler, false);
     }
-    cancellationTokenService->DestroyCancellationTokenSource(source);
 }
 
 Task<> FleetService::JoinFleet(std::string fleetId, Action<> successHandler, Action<> failureHandler) {
-    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
-    std::exception_ptr failure;
+    const ServerCallSource call(*cancellationTokenService);
     try {
         const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
-        co_await session->NakamaClientInstance->JoinGroup(session->NakamaSessionInstance, fleetId,
-                                                          {.canceller = source.Token()});
+        co_await session->NakamaClientInstance->JoinGroup(session->NakamaSessionInstance, fleetId, call.Options());
         runtimePlayerDataService->GetRuntimePlayerData()->currentFleetId = fleetId;
         chatService->ReconnectFleetChat();
         Invoke(successHandler);
     } catch (const OperationCanceledError&) {
         LogWrapper::Log("[Fleet] JoinFleet Cancelled Exception. Cancellation requested: {0}",
-                        source.IsCancellationRequested());
-        if (!source.IsCancellationRequested()) {
-            failure = std::current_exception();
+                        call.IsCancellationRequested());
+        if (!call.IsCancellationRequested()) {
+            throw;
         }
     } catch (const std::exception& error) {
         LogWrapper::Log("Join fleet exception {0}", error.what());
         Invoke(failureHandler);
     }
-    cancellationTokenService->DestroyCancellationTokenSource(source);
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
 }
 
 Task<> FleetService::EditFleet(Ref<FleetData> fleetData, Action<> successHandler, Action<bool> failedHandler) {
-    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
-    std::exception_ptr failure;
+    const ServerCallSource call(*cancellationTokenService);
     try {
         const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
         co_await session->NakamaClientInstance->UpdateGroup(session->NakamaSessionInstance,
@@ -422,8 +403,8 @@ Task<> FleetService::EditFleet(Ref<FleetData> fleetData, Action<> successHandler
                                                              .open = true,
                                                              .description = fleetData->fleetDescription,
                                                              .avatarUrl = fleetData->avatarUrl},
-                                                            {.canceller = source.Token()});
-        if (source.IsCancellationRequested()) {
+                                                            call.Options());
+        if (call.IsCancellationRequested()) {
             LogWrapper::Log("[Fleet] EditFleet Cancelled. Request cancelled.  Cancellation requested: {0}", true);
             Invoke(failedHandler, false);
         } else {
@@ -431,34 +412,30 @@ Task<> FleetService::EditFleet(Ref<FleetData> fleetData, Action<> successHandler
         }
     } catch (const OperationCanceledError&) {
         LogWrapper::Log("[Fleet] EditFleet Cancelled. Request cancelled.  Cancellation requested: {0}",
-                        source.IsCancellationRequested());
+                        call.IsCancellationRequested());
         Invoke(failedHandler, false);
     } catch (const ApiResponseError& refusal) {
         LogWrapper::Log("FLEET update Exception {0} {1} - {2}", NkStorageSession::SafeApiMsg(refusal), refusal.what(),
                         static_cast<int>(refusal.grpcCode));
         Invoke(failedHandler, false);
-        failure = std::current_exception();
+        throw;
     } catch (const std::exception& error) {
         LogWrapper::Log("FLEET update Exception {0} {1} - {2}", error.what(), error.what(), 0);
         Invoke(failedHandler, false);
-        failure = std::current_exception();
-    }
-    cancellationTokenService->DestroyCancellationTokenSource(source);
-    if (failure) {
-        std::rethrow_exception(failure);
+        throw;
     }
 }
 
 Task<> FleetService::LeaveFleet(Action<> successHandler, Action<> failureHandler) {
-    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    const ServerCallSource call(*cancellationTokenService);
     try {
         const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
         const std::string body =
             ToJson(LeaveFleetRequest{.groupId = runtimePlayerDataService->GetRuntimePlayerData()->currentFleetId});
-        const NkResp response = co_await session->RpcCallEx(RPC_LEAVE_FLEET, body, {.canceller = source.Token()});
-        if (IsCanceled(response, source)) {
+        const NkResp response = co_await session->RpcCallEx(RPC_LEAVE_FLEET, body, call.Options());
+        if (IsCanceled(response, call.Source())) {
             LogWrapper::Log("[Fleet] LeaveFleet Cancelled. Request cancelled.  Cancellation requested: {0}",
-                            source.IsCancellationRequested());
+                            call.IsCancellationRequested());
             Invoke(failureHandler);
         } else if (response.Error == NkError::ErrorOk) {
             TrackLeave("normal");
@@ -476,18 +453,16 @@ Task<> FleetService::LeaveFleet(Action<> successHandler, Action<> failureHandler
                                         Format("LeaveFleet exception: {0}", error.what()));
         Invoke(failureHandler);
     }
-    cancellationTokenService->DestroyCancellationTokenSource(source);
 }
 
 Task<> FleetService::KickUser(std::string userId, Action<> successHandler, Action<> failureHandler) {
-    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
-    std::exception_ptr failure;
+    const ServerCallSource call(*cancellationTokenService);
     try {
         const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
         co_await session->NakamaClientInstance->KickGroupUsers(
             session->NakamaSessionInstance, runtimePlayerDataService->GetRuntimePlayerData()->currentFleetId, {userId},
-            {.canceller = source.Token()});
-        if (source.IsCancellationRequested()) {
+            call.Options());
+        if (call.IsCancellationRequested()) {
             LogWrapper::Log("[Fleet] KickUser Cancelled. Request cancelled.  Cancellation requested: {0}", true);
             Invoke(failureHandler);
         } else {
@@ -496,16 +471,12 @@ Task<> FleetService::KickUser(std::string userId, Action<> successHandler, Actio
         }
     } catch (const OperationCanceledError&) {
         LogWrapper::Log("[Fleet] KickUser Cancelled. Request cancelled.  Cancellation requested: {0}",
-                        source.IsCancellationRequested());
+                        call.IsCancellationRequested());
         Invoke(failureHandler);
     } catch (const std::exception& error) {
         ErrorReporting::RecordException("[Fleets] KickUser Failed.", Format("KickUser - Exception: {0}", error.what()));
         Invoke(failureHandler);
-        failure = std::current_exception();
-    }
-    cancellationTokenService->DestroyCancellationTokenSource(source);
-    if (failure) {
-        std::rethrow_exception(failure);
+        throw;
     }
 }
 
@@ -526,15 +497,14 @@ void FleetService::ClearFleetData() {
 }
 
 Task<> FleetService::CheckPendingNotifications(bool skipKicks) {
-    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
-    std::exception_ptr failure;
+    const ServerCallSource call(*cancellationTokenService);
     try {
         const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
         const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
         const ServerNotificationList list = co_await session->NakamaClientInstance->ListNotifications(
             session->NakamaSessionInstance, NOTIFICATION_LIST_LIMIT, player->notificationListCacheableCursor,
-            {.canceller = source.Token()});
-        if (source.IsCancellationRequested()) {
+            call.Options());
+        if (call.IsCancellationRequested()) {
             LogWrapper::Log(
                 "[Fleet] CheckPendingNotifications Cancelled. Request cancelled.  Cancellation requested: {0}", true);
         } else {
@@ -557,14 +527,10 @@ Task<> FleetService::CheckPendingNotifications(bool skipKicks) {
         }
     } catch (const OperationCanceledError&) {
         LogWrapper::Log("[Fleet] CheckPendingNotifications Cancelled. Request cancelled.  Cancellation requested: {0}",
-                        source.IsCancellationRequested());
+                        call.IsCancellationRequested());
     } catch (const std::exception& error) {
         LogWrapper::Log("CheckPendingNotifications - Exception: {0}", error.what());
-        failure = std::current_exception();
-    }
-    cancellationTokenService->DestroyCancellationTokenSource(source);
-    if (failure) {
-        std::rethrow_exception(failure);
+        throw;
     }
 }
 
@@ -658,16 +624,15 @@ int FleetService::FindObtainedRewardIndex(std::vector<std::pair<std::string, int
 }
 
 Task<Ref<FleetData>> FleetService::SubmitScore(std::string groupId, std::string invasionId, int score) {
-    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
-    std::exception_ptr failure;
+    const ServerCallSource call(*cancellationTokenService);
+    std::exception_ptr lost;
     Ref<FleetData> result = currentFleetData;
     try {
         const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
         const std::string body =
             ToJson(InvasionSubmitScoreRequest{.groupId = groupId, .invasionId = invasionId, .score = score});
-        const NkResp response =
-            co_await session->RpcCallEx(RPC_SUBMIT_INVASION_SCORE, body, {.canceller = source.Token()});
-        if (IsCanceled(response, source)) {
+        const NkResp response = co_await session->RpcCallEx(RPC_SUBMIT_INVASION_SCORE, body, call.Options());
+        if (IsCanceled(response, call.Source())) {
             LogWrapper::Log("[Invasion] Cancellation Submitting Score.");
         } else if (response.Error == NkError::ErrorOk) {
             result = AdoptFleetRead(FromJson<GetFleetDataResponse>(response.RpcJson, RPC_SUBMIT_INVASION_SCORE));
@@ -676,17 +641,16 @@ Task<Ref<FleetData>> FleetService::SubmitScore(std::string groupId, std::string 
             ErrorReporting::RecordException("[Invasion] Error Submitting Invasion Score.",
                                             Format("Error code: {0}", response.Error.Id));
             // The score never reached the fleet; the battle must not show results as if it had.
-            failure = std::make_exception_ptr(
+            lost = std::make_exception_ptr(
                 Error(Format("The score was not submitted. Error code: {0}", response.Error.Id)));
         }
     } catch (const std::exception& error) {
         ErrorReporting::RecordException("[Invasion] Exception Submitting Invasion Score.",
                                         "Exception Message: " + std::string(error.what()));
-        failure = std::current_exception();
+        throw;
     }
-    cancellationTokenService->DestroyCancellationTokenSource(source);
-    if (failure) {
-        std::rethrow_exception(failure);
+    if (lost) {
+        std::rethrow_exception(lost);
     }
     co_return result;
 }

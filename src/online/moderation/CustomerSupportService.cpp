@@ -23,6 +23,7 @@
 #include "server/socket/NkPeConnection.h"
 #include "server/storage/NkStorageInstance.h"
 #include "server/tasks/CancellationTokenService.h"
+#include "server/tasks/ServerCallSource.h"
 #include "server/tasks/TaskExtensions.h"
 #include "ui/gui/GUIService.h"
 #include "ui/popups/NotificationPanelViewPresenter.h"
@@ -165,10 +166,9 @@ Task<bool> CustomerSupportService::CheckPendingNotifications(bool openPanel) {
     if (!PvpService::IsGameServerConfigured()) {
         co_return false;
     }
-    const CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
+    ServerCallSource call(*cancellationTokenService);
     std::vector<ServerNotification> statuses;
     bool canceled = false;
-    std::exception_ptr failure;
     try {
         const Handle<NkStorageSession> session = NkStorageInstance::CurrentSession();
         if (!session || !session->NakamaClientInstance) {
@@ -178,8 +178,8 @@ Task<bool> CustomerSupportService::CheckPendingNotifications(bool openPanel) {
         while (true) {
             const ServerNotificationList page = co_await session->NakamaClientInstance->ListNotifications(
                 session->NakamaSessionInstance, notificationListRequestSize,
-                player->reportNotificationListCacheableCursor, {.canceller = source.Token()});
-            if (source.IsCancellationRequested()) {
+                player->reportNotificationListCacheableCursor, call.Options());
+            if (call.IsCancellationRequested()) {
                 LogWrapper::Log(
                     "[CustomerSupportService] CheckPendingNotifications Cancelled. Request cancelled.  Cancellation "
                     "requested: {0}",
@@ -199,12 +199,9 @@ Task<bool> CustomerSupportService::CheckPendingNotifications(bool openPanel) {
         }
     } catch (const std::exception& exception) {
         LogWrapper::Log("CheckPendingNotifications - Exception: {0}", exception.what());
-        failure = std::current_exception();
+        throw;
     }
-    cancellationTokenService->DestroyCancellationTokenSource(source);
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
+    call.Release();
     if (canceled || statuses.empty()) {
         co_return false;
     }

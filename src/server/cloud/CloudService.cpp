@@ -23,6 +23,7 @@
 #include "server/socket/NkStorageMessage.h"
 #include "server/storage/INkStorageService.h"
 #include "server/tasks/CancellationTokenService.h"
+#include "server/tasks/ServerCallSource.h"
 
 namespace brinehold {
 namespace {
@@ -224,16 +225,8 @@ void CloudService::OnCloudSwitchedToOtherDevice() {
 
 // ---- The frame of every operation ----
 
-CancellationTokenSource CloudService::NewSource() {
-    return cancellationTokenService->CreateCancellationTokenSource();
-}
-
-void CloudService::Release(const CancellationTokenSource& source) {
-    cancellationTokenService->DestroyCancellationTokenSource(source);
-}
-
-ServerCallOptions CloudService::OptionsOf(const CancellationTokenSource& source) const {
-    return {.canceller = source.Token()};
+ServerCallSource CloudService::NewCall() {
+    return ServerCallSource(*cancellationTokenService);
 }
 
 CloudService::Cancellation CloudService::ClassifyCancellation(bool cancelled, double durationMilliseconds,
@@ -301,13 +294,12 @@ void CloudService::ClearSyncFlag() {
 // ---- Reading ----
 
 Task<> CloudService::AsyncLoadCloudSave() {
-    const CancellationTokenSource source = NewSource();
+    const ServerCallSource call = NewCall();
     Dispatch(Constants::EVENT_ON_CLOUD_LOAD_CLOUD_SAVE_INITIALIZED);
-    std::exception_ptr failure;
     try {
-        const StorageSetResult result = co_await cloudStorageInstance->GetStorageSet(std::nullopt, OptionsOf(source));
+        const StorageSetResult result = co_await cloudStorageInstance->GetStorageSet(std::nullopt, call.Options());
         const Cancellation cancellation = CheckCancellation(
-            result, source, "[Cloud save] Failed to download cloud save - TIMEOUT",
+            result, call.Source(), "[Cloud save] Failed to download cloud save - TIMEOUT",
             "[Cloud save] Failed to download cloud save. Request Cancelled. Cancellation requested: {0}", true);
         if (cancellation != Cancellation::Silent) {
             if (result.Success() && cancellation == Cancellation::None) {
@@ -321,43 +313,29 @@ Task<> CloudService::AsyncLoadCloudSave() {
             }
         }
     } catch (...) {
-        failure = std::current_exception();
+        ReportException(std::current_exception(), {"", "", "retrieve_fail", CODE_DOWNLOAD_EXCEPTION,
+                                                   Constants::EVENT_ON_CLOUD_SAVE_FAILED_DOWNLOADING});
     }
-    if (failure) {
-        ReportException(failure, {"", "", "retrieve_fail", CODE_DOWNLOAD_EXCEPTION,
-                                  Constants::EVENT_ON_CLOUD_SAVE_FAILED_DOWNLOADING});
-    }
-    Release(source);
 }
 
 Task<std::optional<CloudValues>> CloudService::AsyncLoadCloudSaveLite() {
-    const CancellationTokenSource source = NewSource();
+    const ServerCallSource call = NewCall();
     std::optional<CloudValues> values;
-    std::exception_ptr failure;
-    try {
-        const StorageSetResult result = co_await cloudStorageInstance->GetStorageSet(std::nullopt, OptionsOf(source));
-        if (result.Success()) {
-            values = result.values;
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    Release(source);
-    if (failure) {
-        std::rethrow_exception(failure);
+    const StorageSetResult result = co_await cloudStorageInstance->GetStorageSet(std::nullopt, call.Options());
+    if (result.Success()) {
+        values = result.values;
     }
     co_return values;
 }
 
 Task<> CloudService::AsyncLoadCatalogFromCloud() {
-    const CancellationTokenSource source = NewSource();
+    const ServerCallSource call = NewCall();
     Dispatch(Constants::EVENT_ON_CLOUD_LOAD_CATALOG_FROM_CLOUD_INITIALIZED);
-    std::exception_ptr failure;
     try {
         const StorageHashesResult result =
-            co_await cloudStorageInstance->GetStorageCatalog(std::nullopt, OptionsOf(source));
+            co_await cloudStorageInstance->GetStorageCatalog(std::nullopt, call.Options());
         const Cancellation cancellation = CheckCancellation(
-            result, source, "[Cloud save] Cloud failed to check for cloud data - TIMEOUT",
+            result, call.Source(), "[Cloud save] Cloud failed to check for cloud data - TIMEOUT",
             "[Cloud save] Cloud failed to check for cloud data. Request Cancelled.  Cancellation requested: {0}",
             false);
         if (cancellation != Cancellation::Silent) {
@@ -373,24 +351,19 @@ Task<> CloudService::AsyncLoadCatalogFromCloud() {
             }
         }
     } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        ReportException(failure,
+        ReportException(std::current_exception(),
                         {"", "", "", CODE_CATALOG_EXCEPTION, Constants::EVENT_ON_CLOUD_FAILED_TO_CHECK_CLOUD_DATA});
         ClearSyncFlag();
     }
-    Release(source);
 }
 
 Task<> CloudService::AsyncLoadLastTimeSaveFromCloud() {
-    const CancellationTokenSource source = NewSource();
+    const ServerCallSource call = NewCall();
     Dispatch(Constants::EVENT_ON_CLOUD_LOAD_LAST_TIME_SAVE_INITIALIZED);
-    std::exception_ptr failure;
     try {
-        const StorageSetResult result = co_await cloudStorageInstance->GetStorageSet(MarkerKeys, OptionsOf(source));
+        const StorageSetResult result = co_await cloudStorageInstance->GetStorageSet(MarkerKeys, call.Options());
         const Cancellation cancellation = CheckCancellation(
-            result, source, "[Cloud save] Cloud failed to load last time save time - TIMEOUT",
+            result, call.Source(), "[Cloud save] Cloud failed to load last time save time - TIMEOUT",
             "[Cloud save] Cloud failed to load last time save time. Request Cancelled. Cancellation requested: {0}",
             true);
         if (cancellation != Cancellation::Silent) {
@@ -414,56 +387,42 @@ Task<> CloudService::AsyncLoadLastTimeSaveFromCloud() {
             }
         }
     } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        ReportException(failure,
+        ReportException(std::current_exception(),
                         {"", "", "", CODE_MARKERS_EXCEPTION, Constants::EVENT_ON_CLOUD_FAILED_TO_LOAD_LAST_TIME_SAVED});
         ClearSyncFlag();
     }
-    Release(source);
 }
 
 Task<std::optional<std::pair<std::string, std::string>>> CloudService::AsyncLoadLastTimeSaveFromCloudLite() {
-    const CancellationTokenSource source = NewSource();
+    const ServerCallSource call = NewCall();
     std::optional<std::pair<std::string, std::string>> markers;
-    std::exception_ptr failure;
-    try {
-        const std::vector<std::string> keys{MarkerKeys[0], MarkerKeys[1]};
-        const StorageSetResult result = co_await cloudStorageInstance->GetStorageSet(keys, OptionsOf(source));
-        if (IsAccepted(result.errorId)) {
-            const CloudValues& values = result.values;
-            markers.emplace();
-            if (values.contains(keys[0]) && values.contains(keys[1])) {
-                markers = std::pair{values.at(keys[0]).value, values.at(keys[1]).value};
-            }
+    const std::vector<std::string> keys{MarkerKeys[0], MarkerKeys[1]};
+    const StorageSetResult result = co_await cloudStorageInstance->GetStorageSet(keys, call.Options());
+    if (IsAccepted(result.errorId)) {
+        const CloudValues& values = result.values;
+        markers.emplace();
+        if (values.contains(keys[0]) && values.contains(keys[1])) {
+            markers = std::pair{values.at(keys[0]).value, values.at(keys[1]).value};
         }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    Release(source);
-    if (failure) {
-        std::rethrow_exception(failure);
     }
     co_return markers;
 }
 
 Task<> CloudService::AsyncLoadCloudOwner() {
-    const CancellationTokenSource source = NewSource();
+    const ServerCallSource call = NewCall();
     Dispatch(Constants::EVENT_ON_CLOUD_LOAD_CLOUD_OWNER_INITIALIZED);
-    std::exception_ptr failure;
     try {
         const StorageSetResult result =
-            co_await cloudStorageInstance->GetStorageSet(std::vector<std::string>{MarkerKeys[0]}, OptionsOf(source));
+            co_await cloudStorageInstance->GetStorageSet(std::vector<std::string>{MarkerKeys[0]}, call.Options());
         // The shop waits on this answer with "loading_cloud" open, so only a cancellation that the game itself asked
         // for ends quietly; one by the transport fails like any other call.
-        const bool cancelled = WasCancelled(result, source);
+        const bool cancelled = WasCancelled(result, call.Source());
         if (cancelled) {
             LogWrapper::Log(
                 "[Cloud save] Cloud failed to load cloud owner. Request Cancelled. Cancellation requested: {0}",
-                source.IsCancellationRequested());
+                call.IsCancellationRequested());
         }
-        if (cancelled && source.IsCancellationRequested()) {
+        if (cancelled && call.IsCancellationRequested()) {
         } else if (!cancelled && IsAccepted(result.errorId)) {
             Dispatch(Constants::EVENT_ON_CLOUD_LOAD_CLOUD_OWNER_SUCCESS);
         } else {
@@ -473,13 +432,10 @@ Task<> CloudService::AsyncLoadCloudOwner() {
             ClearSyncFlag();
         }
     } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        ReportException(failure, {"", "", "", CODE_OWNER_EXCEPTION, Constants::EVENT_ON_CLOUD_LOAD_CLOUD_OWNER_FAIL});
+        ReportException(std::current_exception(),
+                        {"", "", "", CODE_OWNER_EXCEPTION, Constants::EVENT_ON_CLOUD_LOAD_CLOUD_OWNER_FAIL});
         ClearSyncFlag();
     }
-    Release(source);
 }
 
 // ---- Attaching the account ----
@@ -487,27 +443,26 @@ Task<> CloudService::AsyncLoadCloudOwner() {
 // Every way out reaches one of the two callbacks, except a cancellation that the game itself asked for (a log-out):
 // the start-up waits for them.
 Task<> CloudService::AsyncAttachOrvoId(std::string token, Action<> onSuccess, Action<int> onFailure) {
-    const CancellationTokenSource source = NewSource();
+    const ServerCallSource call = NewCall();
     Dispatch(Constants::EVENT_ON_CLOUD_ATTACH_ORVOID_INITIALIZED);
-    std::exception_ptr failure;
     try {
-        const StorageResult link = co_await cloudStorageInstance->Link(token, false, OptionsOf(source));
-        if (WasCancelled(link, source)) {
+        const StorageResult link = co_await cloudStorageInstance->Link(token, false, call.Options());
+        if (WasCancelled(link, call.Source())) {
             ErrorReporting::RecordException("[Cloud save] Cloud failed to attach orvoid.", "Link request cancelled.");
             AnalyticTracker::TrackCloudFunnel("cloud_fail", NoScreen, CODE_LINK_CANCELLED);
-            if (!source.IsCancellationRequested()) {
+            if (!call.IsCancellationRequested()) {
                 Invoke(onFailure, NkError::ErrorCancelRequested.Id);
             }
         } else if (link.errorId == NkError::ErrorOk.Id) {
-            const StorageResult ownership = co_await cloudStorageInstance->SetOwnership(OptionsOf(source));
+            const StorageResult ownership = co_await cloudStorageInstance->SetOwnership(call.Options());
             const Cancellation cancellation = CheckCancellation(
-                ownership, source, "[Cloud save] Cloud failed to set owner after attach orvoid - TIMEOUT",
+                ownership, call.Source(), "[Cloud save] Cloud failed to set owner after attach orvoid - TIMEOUT",
                 "[Cloud save] Cloud failed to set owner after attach orvoid. SetOwnership request cancelled. "
                 "Cancellation requested: {0}",
                 false);
             if (cancellation == Cancellation::Silent) {
                 AnalyticTracker::TrackCloudFunnel("cloud_fail", NoScreen, CODE_OWNERSHIP_CANCELLED);
-                if (!source.IsCancellationRequested()) {
+                if (!call.IsCancellationRequested()) {
                     Invoke(onFailure, NkError::ErrorCancelRequested.Id);
                 }
             } else if (ownership.Success() && cancellation == Cancellation::None) {
@@ -527,7 +482,7 @@ Task<> CloudService::AsyncAttachOrvoId(std::string token, Action<> onSuccess, Ac
             const int outcome = co_await AsyncAttachNewDevice(token);
             if (outcome == NkError::ErrorOk.Id) {
                 Invoke(onSuccess);
-            } else if (outcome != NkError::ErrorCancelRequested.Id || !source.IsCancellationRequested()) {
+            } else if (outcome != NkError::ErrorCancelRequested.Id || !call.IsCancellationRequested()) {
                 Invoke(onFailure, outcome);
             }
         } else {
@@ -537,27 +492,22 @@ Task<> CloudService::AsyncAttachOrvoId(std::string token, Action<> onSuccess, Ac
             Invoke(onFailure, link.errorId);
         }
     } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        ReportException(failure,
+        ReportException(std::current_exception(),
                         {"", "", "cloud_fail", CODE_ATTACH_EXCEPTION, Constants::EVENT_ON_CLOUD_ATTACH_ORVOID_FAIL});
         Invoke(onFailure, NkError::ErrorUnknown.Id);
     }
-    Release(source);
 }
 
 Task<int> CloudService::AsyncAttachNewDevice(std::string token) {
-    const CancellationTokenSource source = NewSource();
+    const ServerCallSource call = NewCall();
     Dispatch(Constants::EVENT_ON_CLOUD_ATTACH_NEW_DEVICE_INITIALIZED);
     int outcome = NkError::ErrorUnknown.Id;
-    std::exception_ptr failure;
     try {
-        const StorageResult link = co_await cloudStorageInstance->Link(token, true, OptionsOf(source));
-        if (WasCancelled(link, source)) {
+        const StorageResult link = co_await cloudStorageInstance->Link(token, true, call.Options());
+        if (WasCancelled(link, call.Source())) {
             LogWrapper::Log(
                 "[Cloud save] Cloud failed to link new device. Request Cancelled. Cancellation requested: {0}",
-                source.IsCancellationRequested());
+                call.IsCancellationRequested());
             outcome = NkError::ErrorCancelRequested.Id;
         } else if (!link.Success()) {
             ReportFailure({"[Cloud save] Cloud failed to link new device.",
@@ -566,12 +516,12 @@ Task<int> CloudService::AsyncAttachNewDevice(std::string token) {
                            "", CODE_RELINK_FAILED, Constants::EVENT_ON_CLOUD_LINK_NEW_DEVICE_FAIL});
             outcome = link.errorId;
         } else {
-            const StorageResult ownership = co_await cloudStorageInstance->SetOwnership(OptionsOf(source));
-            if (WasCancelled(ownership, source)) {
+            const StorageResult ownership = co_await cloudStorageInstance->SetOwnership(call.Options());
+            if (WasCancelled(ownership, call.Source())) {
                 LogWrapper::Log(
                     "[Cloud save] Cloud failed to set owner after link new device. Request Cancelled. "
                     "Cancellation requested: {0}",
-                    source.IsCancellationRequested());
+                    call.IsCancellationRequested());
                 outcome = NkError::ErrorCancelRequested.Id;
             } else if (ownership.Success()) {
                 OnOwnershipClaimed();
@@ -586,38 +536,25 @@ Task<int> CloudService::AsyncAttachNewDevice(std::string token) {
             }
         }
     } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        ReportException(failure,
+        ReportException(std::current_exception(),
                         {"", "", "", CODE_NEW_DEVICE_EXCEPTION, Constants::EVENT_ON_CLOUD_LINK_NEW_DEVICE_FAIL});
         outcome = NkError::ErrorUnknown.Id;
     }
-    Release(source);
     co_return outcome;
 }
 
 Task<bool> CloudService::AsyncAttachOrvoIdLite(std::string token) {
-    const CancellationTokenSource source = NewSource();
+    const ServerCallSource call = NewCall();
     bool attached = false;
-    std::exception_ptr failure;
-    try {
-        const StorageResult link = co_await cloudStorageInstance->Link(token, false, OptionsOf(source));
-        if (link.Success()) {
-            const StorageResult ownership = co_await cloudStorageInstance->SetOwnership(OptionsOf(source));
-            if (ownership.Success()) {
-                AnalyticTracker::TrackLinkedId("nakama", GetLastReportedNakamaUserId());
-                AnalyticTracker::TrackCloudFunnel("cloud_success", NoScreen, "");
-                OnOwnershipClaimed();
-                attached = true;
-            }
+    const StorageResult link = co_await cloudStorageInstance->Link(token, false, call.Options());
+    if (link.Success()) {
+        const StorageResult ownership = co_await cloudStorageInstance->SetOwnership(call.Options());
+        if (ownership.Success()) {
+            AnalyticTracker::TrackLinkedId("nakama", GetLastReportedNakamaUserId());
+            AnalyticTracker::TrackCloudFunnel("cloud_success", NoScreen, "");
+            OnOwnershipClaimed();
+            attached = true;
         }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    Release(source);
-    if (failure) {
-        std::rethrow_exception(failure);
     }
     co_return attached;
 }
@@ -649,13 +586,12 @@ Task<bool> CloudService::HardDelete() {
 // ---- Uploading ----
 
 Task<> CloudService::AsyncSaveAllToCloud() {
-    const CancellationTokenSource source = NewSource();
+    const ServerCallSource call = NewCall();
     Dispatch(Constants::EVENT_ON_CLOUD_SAVE_ALL_TO_CLOUD_INITIALIZED);
-    std::exception_ptr failure;
     try {
         const StorageHashesResult catalog =
-            co_await cloudStorageInstance->GetStorageCatalog(std::nullopt, OptionsOf(source));
-        if (WasCancelled(catalog, source)) {
+            co_await cloudStorageInstance->GetStorageCatalog(std::nullopt, call.Options());
+        if (WasCancelled(catalog, call.Source())) {
             LogWrapper::Log("[Cloud save] Failed to save all to the cloud. Request Cancelled.");
         } else if (!IsAccepted(catalog.errorId)) {
             ErrorReporting::RecordException(
@@ -687,14 +623,9 @@ Task<> CloudService::AsyncSaveAllToCloud() {
             }
         }
     } catch (...) {
-        failure = std::current_exception();
+        ReportException(std::current_exception(),
+                        {"", "", "", CODE_SAVE_ALL_EXCEPTION, Constants::EVENT_ON_CLOUD_FAILED_TO_CHECK_CLOUD_DATA});
     }
-    if (failure) {
-        ErrorReporting::RecordException(failure);
-        CutOffPendingCalls();
-        DispatchCode(Constants::EVENT_ON_CLOUD_FAILED_TO_CHECK_CLOUD_DATA, CODE_SAVE_ALL_EXCEPTION);
-    }
-    Release(source);
 }
 
 std::vector<std::string> CloudService::ReadFailedKeysRegistry() {
@@ -721,10 +652,10 @@ Task<> CloudService::AsyncSaveToCloud(OrderedMap<std::string, std::string>& keys
 }
 
 Task<> CloudService::RunKeyedUpload(OrderedMap<std::string, std::string> keysToStore) {
-    const CancellationTokenSource saveSource = NewSource();
-    std::vector<CancellationTokenSource> sources{saveSource};
+    const ServerCallSource save = NewCall();
+    // Each batch has a source of its own, linked to the upload's; all are released when the upload ends.
+    std::vector<ServerCallSource> batches;
     Dispatch(Constants::EVENT_ON_CLOUD_SAVE_TO_CLOUD_INITIALIZED);
-    std::exception_ptr failure;
     try {
         std::vector<std::pair<std::string, std::string>> entries(keysToStore.begin(), keysToStore.end());
         std::vector<std::string> failedKeys;
@@ -745,14 +676,12 @@ Task<> CloudService::RunKeyedUpload(OrderedMap<std::string, std::string> keysToS
                 batch[key] = value;
                 ++count;
             }
-            const CancellationTokenSource batchSource =
-                cancellationTokenService->CreateLinkedCancellationTokenSource(saveSource);
-            sources.push_back(batchSource);
+            const ServerCallSource& batchCall = batches.emplace_back(ServerCallSource::LinkedTo(save));
             const StorageHashesResult result =
-                co_await cloudStorageInstance->PostSetToStorage(batch, OptionsOf(batchSource));
+                co_await cloudStorageInstance->PostSetToStorage(batch, batchCall.Options());
 
-            const bool batchCancelled = batchSource.IsCancellationRequested();
-            const bool saveCancelled = saveSource.IsCancellationRequested();
+            const bool batchCancelled = batchCall.IsCancellationRequested();
+            const bool saveCancelled = save.IsCancellationRequested();
             if (result.errorId == NkError::ErrorCancelRequested.Id || batchCancelled || saveCancelled) {
                 const double duration = MillisecondsSince(result.startTime);
                 if (duration > TIMEOUT_MILLISECONDS && !(batchCancelled && saveCancelled)) {
@@ -802,16 +731,10 @@ Task<> CloudService::RunKeyedUpload(OrderedMap<std::string, std::string> keysToS
             }
         }
     } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        ErrorReporting::RecordException(failure);
+        ErrorReporting::RecordException(std::current_exception());
         CutOffPendingCalls();
         AddToFailedKeysRegistry(keysToStore.Keys());
         DispatchCode(Constants::EVENT_ON_CLOUD_SAVE_FATAL_FAIL, CODE_SAVE_EXCEPTION);
-    }
-    for (const CancellationTokenSource& source : sources) {
-        Release(source);
     }
 }
 

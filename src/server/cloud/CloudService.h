@@ -13,6 +13,7 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/inject/Injected.h"
 #include "server/storage/NkStorageInstance.h"
+#include "server/tasks/ServerCallSource.h"
 
 namespace brinehold {
 
@@ -106,9 +107,7 @@ private:
     void OnOwnershipClaimed();
     bool StatusPredatesClaim() const;
     void SwitchCluster(const std::string& settingsPrefix);
-    CancellationTokenSource NewSource();
-    void Release(const CancellationTokenSource& source);
-    ServerCallOptions OptionsOf(const CancellationTokenSource& source) const;
+    ServerCallSource NewCall();
 
     /// The rule for calls that may have been given up: silent when the game cancelled, a time-out after 15 s.
     Cancellation CheckCancellation(const StorageResult& result, const CancellationTokenSource& source,

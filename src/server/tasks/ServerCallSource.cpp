@@ -1,0 +1,41 @@
+#include "server/tasks/ServerCallSource.h"
+
+#include <utility>
+
+#include "server/tasks/CancellationTokenService.h"
+
+namespace brinehold {
+
+ServerCallSource::ServerCallSource(CancellationTokenService& service)
+    : ServerCallSource(service, service.CreateCancellationTokenSource()) {}
+
+ServerCallSource::ServerCallSource(CancellationTokenService& service, CancellationTokenSource source)
+    : service(&service), serviceLifetime(&service), source(std::move(source)) {}
+
+ServerCallSource ServerCallSource::LinkedTo(const ServerCallSource& parent) {
+    return {*parent.service, parent.service->CreateLinkedCancellationTokenSource(parent.source)};
+}
+
+ServerCallSource::ServerCallSource(ServerCallSource&& other) noexcept
+    : service(other.service),
+      serviceLifetime(std::move(other.serviceLifetime)),
+      source(other.source),
+      isReleased(other.isReleased) {
+    other.isReleased = true;
+}
+
+ServerCallSource::~ServerCallSource() {
+    Release();
+}
+
+void ServerCallSource::Release() {
+    if (isReleased) {
+        return;
+    }
+    isReleased = true;
+    if (serviceLifetime.IsAlive()) {
+        service->DestroyCancellationTokenSource(source);
+    }
+}
+
+}  // namespace brinehold
