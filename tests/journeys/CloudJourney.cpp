@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "app/base/Constants.h"
 #include "backend/LocalBackend.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/store/DBData.h"
 #include "data/store/DatabaseService.h"
+#include "platform/async/Time.h"
+#include "server/cloud/CloudService.h"
 #include "server/cloud/CloudSystem.h"
+#include "server/storage/NkStorageInstance.h"
 #include "support/CloudSaves.h"
 #include "support/Player.h"
 
@@ -66,6 +71,38 @@ TEST(CloudJourney, AnUploadThatTheBackendDropsIsSentAgainLater) {
     player.Wait(3);
     player.Get<DatabaseService>().Flush(true);
     player.WaitUntil("the upload", [&] { return CloudHasGold(player, 4321); });
+    player.reports.TakeAll();
+}
+
+TEST(CloudJourney, ACloudSaveDatedAheadOfTheClockIsLoadedOnceAndThenKeepsTheProgressMadeSince) {
+    Player player;
+    player.WaitUntil("the first upload", [&] { return CloudHasGold(player, Gold(player)); });
+    // The cloud's copy was saved by a clock a day ahead of this one, with neither play time nor experience to go by.
+    const auto entry = [](const std::string& value) {
+        DBData data;
+        data.value = value;
+        data.persist = true;
+        return data.ToJson();
+    };
+    const std::string ahead = std::to_string((Time::UtcNow() + TimeSpan::FromDays(1)).ToUnixMilliseconds());
+    const auto dated = player.Get<CloudService>().StorageInstance()->PostSetToStorage(
+        {{Constants::DB_KEY_LAST_TIME_SAVED, entry(ahead)},
+         {Constants::DB_KEY_LAST_TIME_SAVED_TOTAL_PLAYED_TIME, entry("0")},
+         {Constants::DB_KEY_LAST_TIME_SAVED_PIRATE_XP, entry("0")}});
+    player.WaitUntil("the dated copy", [&] { return dated.IsCompleted(); });
+
+    player.Restart(TimeSpan::FromMinutes(1));
+    player.WaitUntil("the cloud's copy", [&] { return CloudPanelState(player) == "cloud_loaded"; });
+    player.Wait(1);
+    player.Reload();
+    Play(player, 4242);
+    player.WaitUntil("the upload", [&] { return CloudHasGold(player, 4242); });
+    for (int start = 0; start < 2; ++start) {
+        player.Restart(TimeSpan::FromMinutes(1));
+        player.Wait(5);
+        EXPECT_NE(CloudPanelState(player), "cloud_loaded") << "start " << start;
+        EXPECT_EQ(Gold(player), 4242) << "start " << start;
+    }
     player.reports.TakeAll();
 }
 

@@ -1,5 +1,7 @@
 #include "data/store/DatabaseService.h"
 
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "analytics/AnalyticTracker.h"
@@ -14,6 +16,7 @@
 #include "platform/async/Time.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/Numbers.h"
 #include "platform/device/Files.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/Sqlite.h"
@@ -347,7 +350,15 @@ DatabaseService::Texts DatabaseService::TextsOfWriteSet() {
 
 void DatabaseService::UpdateLastTimeSaved() {
     const Ref<RuntimeProgressionData> progression = progressionService->GetRuntimeProgressionData();
-    Set(Constants::DB_KEY_LAST_TIME_SAVED, ToText(Time::UtcNow().ToUnixMilliseconds()), true);
+    // A save is never dated before the save that it follows. One brought from the cloud may carry the date of a clock
+    // ahead of this one; dated by this clock, every later save would seem the older, and each start would put the
+    // cloud's copy back in place of the progress made since.
+    const std::int64_t now = Time::UtcNow().ToUnixMilliseconds();
+    const std::optional<std::int64_t> previous =
+        HasKey(Constants::DB_KEY_LAST_TIME_SAVED)
+            ? Numbers::TryParseInt64(Get<std::string>(Constants::DB_KEY_LAST_TIME_SAVED))
+            : std::nullopt;
+    Set(Constants::DB_KEY_LAST_TIME_SAVED, ToText(previous && *previous >= now ? *previous + 1 : now), true);
     Set(Constants::DB_KEY_LAST_TIME_SAVED_PIRATE_POWER, progression ? progression->pirateLevel : 0, true);
     Set(Constants::DB_KEY_LAST_TIME_SAVED_TOTAL_PLAYED_TIME, progression ? progression->totalPlayedTime : 0, true);
     Set(Constants::DB_KEY_LAST_TIME_SAVED_PIRATE_XP, progression ? progression->pirateXp : 0, true);
