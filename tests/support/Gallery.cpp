@@ -53,6 +53,7 @@
 #include "management_ui/crew/CrewXpTierViewPresenter.h"
 #include "management_ui/fusion/FusionConfirmationPanelViewPresenter.h"
 #include "online/fleet/FleetData.h"
+#include "online/fleet/FleetInvasionBattleService.h"
 #include "online/fleet/FleetService.h"
 #include "online/moderation/CustomerSupportService.h"
 #include "online/pvp/PvpService.h"
@@ -105,8 +106,9 @@ constexpr char PanelKind[] = "panel";
 constexpr char HudKind[] = "hud";
 
 /// How the gallery reaches a level: by travelling to its map, or from the open sea through the screen that a player
-/// attacks from, so that the battle has its foes.
-enum class Way { Travel, Skirmish, Stronghold, FortArena, Duel };
+/// attacks from, so that the battle has its foes. A fleet's invasion is entered from home, through its screen, once
+/// the captain sails with a fleet.
+enum class Way { Travel, Skirmish, Stronghold, FortArena, Duel, Invasion };
 
 /// A kind of level, and the map that stands for it.
 struct LevelKindMap {
@@ -127,7 +129,7 @@ constexpr LevelKindMap Levels[] = {
     {"stronghold", "stronghold_blast_battle", Way::Stronghold},
     {"fort_arena", "fort_arena_rev_13", Way::FortArena},
     {"pvp", "pvp_battle_level_0", Way::Duel},
-    {"invasion", "fleet_invasion_level_0"},
+    {"invasion", "fleet_invasion_level_0", Way::Invasion},
 };
 
 /// How a panel is opened as a player opens it, so that its presenter fills it: by a tap on a button of the island's
@@ -169,10 +171,14 @@ struct ObjectPanel {
     const char* panel;
     /// The fog that hides the object until a chapter lifts it.
     const char* fog = nullptr;
+    /// A button of the screen that a player presses before it is taken.
+    const char* press = nullptr;
 };
 
 constexpr ObjectPanel ObjectPanels[] = {
-    {"depot", "depot_hud/manageButton", "crew_depot_selection_panel"},
+    // The depot with a hand posted at it, as one that ships its island's harvest.
+    {"depot", "depot_hud/manageButton", "crew_depot_selection_panel", nullptr,
+     "crew_depot_selection_panel/activateButton"},
     {"black_market", nullptr, "black_market_panel", "camp_cloud_5"},
 };
 
@@ -193,8 +199,8 @@ constexpr std::pair<const char*, const char*> LevelHuds[] = {{"zone", "zone_hud"
 /// Pirates to have aboard, so that the crew's screens and figures have somebody to show.
 constexpr const char* Crew[] = {"crew_member_carpenter_2", "crew_member_harvester_r_1", "crew_member_gunner_2"};
 
-/// A pirate on the island, not aboard.
-constexpr char FreeHand[] = "crew_member_navigator_3";
+/// Pirates on the island, not aboard: one to post at a depot, and one still free.
+constexpr const char* FreeHands[] = {"crew_member_navigator_3", "crew_member_harvester_w_1"};
 
 /// The command with which the opening lessons start the story's first chapter.
 constexpr char FirstChapter[] = "start_chapter_A";
@@ -267,12 +273,20 @@ public:
         Fill();
         TakeReports("filling the game");
         for (const LevelKindMap& level : Levels) {
-            VisitLevel(level);
+            if (level.way != Way::Invasion) {
+                VisitLevel(level);
+            }
         }
         ReturnHome();
         ShowTheUpgrade();
         homeState = player.Get<GUIService>().CurrentStateId();
         ShowTheFleet();
+        // The invasion is fought by the fleet founded on the way.
+        for (const LevelKindMap& level : Levels) {
+            if (level.way == Way::Invasion) {
+                VisitLevel(level);
+            }
+        }
         for (const std::string& address : TemplatesIn("panels/")) {
             ShowPanel(address);
         }
@@ -412,8 +426,10 @@ private:
             player.Get<RuntimeCrewDataService>().GetRuntimeCrewData()->activeCrewMembers.push_back(member);
             player.Get<CrewObjectLoaderSystem>().SpawnCrewMemberOnShip(member);
         }
-        // A hand ashore, free for a depot.
-        player.Get<CrewService>().CreateRuntimeCrewMember(FreeHand);
+        // Hands ashore, free for a depot.
+        for (const char* crewId : FreeHands) {
+            player.Get<CrewService>().CreateRuntimeCrewMember(crewId);
+        }
         for (const char* item : {"wood", "rope", "cloth", "iron"}) {
             player.Get<InventoryService>().AddItem(item, 3);
         }
@@ -514,6 +530,11 @@ private:
                 }
                 player.WaitUntil(
                     opened.panel, [&] { return player.Get<GUIService>().IsPanelOpen(opened.panel); }, 10);
+                if (opened.press) {
+                    player.WaitFor(opened.press, 5);
+                    player.Tap(opened.press);
+                    player.Wait(SettleSeconds);
+                }
             } catch (const std::exception& error) {
                 log << opened.panel << ": " << error.what() << '\n';
                 continue;
@@ -591,8 +612,9 @@ private:
         if (level.way == Way::Travel) {
             return Travel(level.levelId);
         }
-        // A duel is sought from the HUD at home; the other battles are met at sea.
-        if (level.way != Way::Duel && !Travel(OpenSea)) {
+        // A duel and an invasion are sought from home; the other battles are met at sea.
+        const bool fromHome = level.way == Way::Duel || level.way == Way::Invasion;
+        if (!fromHome && !Travel(OpenSea)) {
             return false;
         }
         try {
@@ -776,8 +798,37 @@ private:
                 player.Tap("battleButton");
                 break;
             }
+            case Way::Invasion: {
+                SailWithAFleet();
+                const auto screen =
+                    gui.OpenPanelView<FleetInvasionEnterViewPresenter>(Constants::PANEL_ID_FLEET_INVASION_ENTER);
+                screen->Setup();
+                player.WaitFor("fleet_invasion_enter_panel/battleButton", 10);
+                player.Tap("fleet_invasion_enter_panel/battleButton");
+                player.WaitUntil(
+                    "the invasion", [&] { return player.Get<FleetInvasionBattleService>().IsRunning(); }, 20);
+                break;
+            }
             case Way::Travel:
                 break;
+        }
+    }
+
+    /// A fleet to sail with, founded as the fleet's screens found one, unless the captain sails with one already.
+    void SailWithAFleet() {
+        auto& fleets = player.Get<FleetService>();
+        if (fleets.currentFleetData) {
+            return;
+        }
+        const auto& flags = player.Get<DataProviderSystem>().GetGameConfig()->fleetEmblemNames;
+        bool failed = false;
+        const Task<> founding = fleets.CreateFleet(
+            "Harbour Cats", "We fish, we fight.", flags.empty() ? "" : flags.front(), [](const Ref<FleetData>&) {},
+            [&](bool) { failed = true; });
+        player.WaitUntil(
+            "the fleet", [&] { return failed || (founding.IsCompleted() && fleets.currentFleetData); }, 20);
+        if (failed || !fleets.currentFleetData) {
+            throw std::runtime_error("no fleet could be founded");
         }
     }
 
@@ -815,6 +866,20 @@ private:
     }
 
     void ReturnHome() {
+        // A running invasion is given up as a player gives it up, so that its results show over it rather than
+        // over whatever comes next.
+        if (auto& invasion = player.Get<FleetInvasionBattleService>(); invasion.IsRunning()) {
+            invasion.SurrenderFleetInvasion();
+            try {
+                player.WaitUntil(
+                    Constants::PANEL_ID_FLEET_INVASION_RESULTS,
+                    [&] { return player.Get<GUIService>().IsPanelOpen(Constants::PANEL_ID_FLEET_INVASION_RESULTS); },
+                    10);
+            } catch (const std::exception& error) {
+                log << "giving up the invasion: " << error.what() << '\n';
+            }
+            player.Get<GUIService>().CloseAllNonStatePanels();
+        }
         if (player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->currentLevelId != Levels[0].levelId) {
             Travel(Levels[0].levelId);
             TakeReports("returning home");
