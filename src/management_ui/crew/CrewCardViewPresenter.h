@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "management_ui/shell/HandlerSet.h"
+#include "management_ui/shell/MountHandlers.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "platform/inject/Injected.h"
@@ -26,10 +27,9 @@ struct RuntimePlayerCrewMemberData;
 /// One pirate's card, of which every crew list is made. Its front shows the portrait, the name, the stars and the
 /// skills, its back their values and the buttons that the list offers. The card changes nothing of the crew but its
 /// mark as new: the list that owns it hears its buttons.
-class CrewCardViewPresenter : public Script {
+class CrewCardViewPresenter : public Script, public MountHandlers<CrewCardViewPresenter> {
 public:
     using Member = Ref<RuntimePlayerCrewMemberData>;
-    using Handler = Action<Handle<CrewCardViewPresenter>>;
 
     void SetupHiredFront(const Member& member, Ref<CrewMemberData> data = {});
     void SetupHiredBack(const Member& member, Ref<CrewMemberData> data = {});
@@ -48,14 +48,6 @@ public:
     const Member& GetPlayerCrewMember() const { return playerCrewMember; }
     Handle<Node> GetCrewCardContainer() const { return crewCardContainerTransform; }
 
-    void AddEquipHandler(const void* owner, std::string name, Handler handler) {
-        onEquip.Add(owner, std::move(name), std::move(handler));
-    }
-    void RemoveEquipHandler(const void* owner, const std::string& name) { onEquip.Remove(owner, name); }
-    void AddUnequipHandler(const void* owner, std::string name, Handler handler) {
-        onUnequip.Add(owner, std::move(name), std::move(handler));
-    }
-    void RemoveUnequipHandler(const void* owner, const std::string& name) { onUnequip.Remove(owner, name); }
     void AddInfoHandler(const void* owner, std::string name, Handler handler) {
         onInfo.Add(owner, std::move(name), std::move(handler));
     }
@@ -139,8 +131,6 @@ private:
     std::vector<Handle<CrewCardBoostInfoViewPresenter>> notHiredFrontCrewCardBoostInfoViewPresenters;
     /// Owns the flips that the present set-up wired.
     Lifetime flips;
-    HandlerSet<Handle<CrewCardViewPresenter>> onEquip;
-    HandlerSet<Handle<CrewCardViewPresenter>> onUnequip;
     HandlerSet<Handle<CrewCardViewPresenter>> onInfo;
     HandlerSet<Handle<CrewCardViewPresenter>> onFuse;
 };

@@ -8,6 +8,7 @@
 #include "data/records/enums/RarityType.h"
 #include "management_ui/equipment/EquipmentStatViewPresenter.h"
 #include "management_ui/shell/HandlerSet.h"
+#include "management_ui/shell/MountHandlers.h"
 #include "platform/core/Ref.h"
 #include "platform/inject/Injected.h"
 #include "platform/scene/Script.h"
@@ -27,10 +28,8 @@ struct RuntimeShipEquipmentData;
 
 /// A gun or a piece of armour on the management screen. Its front shows the picture, the rarity, the specialty, the
 /// level and where it lies; a tap turns it to its back, with its figures and the button that mounts or unmounts it.
-class EquipmentCardViewPresenter : public Script {
+class EquipmentCardViewPresenter : public Script, public MountHandlers<EquipmentCardViewPresenter> {
 public:
-    using Handler = Action<Handle<EquipmentCardViewPresenter>>;
-
     /// Without `equipmentData` the card looks the piece up by its id.
     void SetupFront(const Ref<RuntimeShipEquipmentData>& shipEquipmentData, bool isActive,
                     Ref<EquipmentData> equipmentData = {});
@@ -45,14 +44,6 @@ public:
     Handle<Node> GetEquipmentCardContainer() const { return equipmentCardContainerTransform; }
     bool IsActive() const { return isActive; }
 
-    void AddEquipHandler(const void* owner, std::string name, Handler handler) {
-        onEquip.Add(owner, std::move(name), std::move(handler));
-    }
-    void RemoveEquipHandler(const void* owner, const std::string& name) { onEquip.Remove(owner, name); }
-    void AddUnequipHandler(const void* owner, std::string name, Handler handler) {
-        onUnequip.Add(owner, std::move(name), std::move(handler));
-    }
-    void RemoveUnequipHandler(const void* owner, const std::string& name) { onUnequip.Remove(owner, name); }
     void AddInfoHandler(const void* owner, std::string name, Handler handler) {
         onInfo.Add(owner, std::move(name), std::move(handler));
     }
@@ -107,8 +98,6 @@ private:
     Ref<RuntimeShipEquipmentData> shipEquipmentData;
     Ref<EquipmentData> equipmentData;
     bool isActive = false;
-    HandlerSet<Handle<EquipmentCardViewPresenter>> onEquip;
-    HandlerSet<Handle<EquipmentCardViewPresenter>> onUnequip;
     HandlerSet<Handle<EquipmentCardViewPresenter>> onInfo;
 };
 

@@ -179,20 +179,10 @@ void EquipmentManagementPanelViewPresenter::EquipEquipment(const Card& card) {
 
 bool EquipmentManagementPanelViewPresenter::TrySwapAvailableWithEmptySlot(const Card& card) {
     const Ref<RuntimeShipEquipmentData> record = card->GetShipEquipmentData();
-    if (!IsLive(*record) || equipmentEmptySlotViewPresenters.empty()) {
+    if (!IsLive(*record) || equipmentEmptySlotViewPresenters.empty() ||
+        !pieceMoves.MoveOntoFreeCell(EquipmentEntities(), *record, GetTypeCellsForEquip())) {
         return false;
     }
-    const auto footprint = pieceMoves.FootprintOf(record->Id);
-    if (!gridService->HasFreeSpace(GetTypeCellsForEquip(), footprint)) {
-        return false;
-    }
-    const Ref<GameEntity> pivot = gridService->GetFreeCell(GetTypeCellsForEquip(), footprint);
-    const Ref<GameEntity> entity = EntityOf(*record);
-    if (!pivot || !entity) {
-        return false;
-    }
-    gridService->DeAttach(entity);
-    gridService->SetEntityOn(entity, pivot, /*tweenToCell=*/true);
     if (card->GetEquipmentData()) {
         UpdateQuests(*card->GetEquipmentData());
     }
@@ -275,18 +265,12 @@ void EquipmentManagementPanelViewPresenter::SwapEquipments(Card availableCard, C
 
 void EquipmentManagementPanelViewPresenter::SwapEquipmentsInLevel(const Ref<RuntimeShipEquipmentData>& available,
                                                                   const Ref<RuntimeShipEquipmentData>& active) {
-    const Ref<GameEntity> availableEntity = EntityOf(*available);
-    const Ref<GameEntity> activeEntity = EntityOf(*active);
-    if (availableEntity && activeEntity) {
-        pieceMoves.SwapOnGrid(availableEntity, activeEntity);
-    }
+    pieceMoves.SwapOnGrid(EquipmentEntities(), *available, *active);
 }
 
 void EquipmentManagementPanelViewPresenter::SwapEquipmentInSaveFile(const Ref<RuntimeShipEquipmentData>& active,
                                                                     const PieceMoves::Saved& saved) {
-    if (const Ref<GameEntity> activeEntity = EntityOf(*active)) {
-        pieceMoves.SwapWithSaved(activeEntity, *saved.level, saved.index);
-    }
+    pieceMoves.SwapWithSaved(EquipmentEntities(), *active, saved);
 }
 
 void EquipmentManagementPanelViewPresenter::EquipFromSaveFile(const Card& card) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "management_ui/equipment/EquipmentStatViewPresenter.h"
-#include "management_ui/shell/HandlerSet.h"
+#include "management_ui/shell/MountHandlers.h"
 #include "platform/core/Ref.h"
 #include "platform/inject/Injected.h"
 #include "platform/scene/Script.h"
@@ -22,10 +22,8 @@ struct RuntimeShipEquipmentData;
 
 /// A figurehead on the management screen: its carving, rarity, specialty and level on the front, and on the back the
 /// bonuses that it gives and the button that mounts or unmounts it.
-class FigureheadCardViewPresenter : public Script {
+class FigureheadCardViewPresenter : public Script, public MountHandlers<FigureheadCardViewPresenter> {
 public:
-    using Handler = Action<Handle<FigureheadCardViewPresenter>>;
-
     void SetupFront(const Ref<RuntimeShipEquipmentData>& shipFigureheadData, bool isActive,
                     Ref<FigureheadData> figureheadData = {});
     void SetupBack(const Ref<RuntimeShipEquipmentData>& shipFigureheadData, bool isActive,
@@ -38,15 +36,6 @@ public:
     const Ref<FigureheadData>& GetFigureheadData() const { return figureheadData; }
     Handle<Node> GetFigureheadCardContainer() const { return figureheadCardContainerTransform; }
     bool IsActive() const { return isActive; }
-
-    void AddEquipHandler(const void* owner, std::string name, Handler handler) {
-        onEquip.Add(owner, std::move(name), std::move(handler));
-    }
-    void RemoveEquipHandler(const void* owner, const std::string& name) { onEquip.Remove(owner, name); }
-    void AddUnequipHandler(const void* owner, std::string name, Handler handler) {
-        onUnequip.Add(owner, std::move(name), std::move(handler));
-    }
-    void RemoveUnequipHandler(const void* owner, const std::string& name) { onUnequip.Remove(owner, name); }
 
     void FrontStateButtonHandler();
     void BackStateButtonHandler();
@@ -86,8 +75,6 @@ private:
     Ref<RuntimeShipEquipmentData> shipFigureheadData;
     Ref<FigureheadData> figureheadData;
     bool isActive = false;
-    HandlerSet<Handle<FigureheadCardViewPresenter>> onEquip;
-    HandlerSet<Handle<FigureheadCardViewPresenter>> onUnequip;
 };
 
 }  // namespace brinehold

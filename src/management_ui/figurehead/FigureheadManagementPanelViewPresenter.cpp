@@ -130,20 +130,10 @@ void FigureheadManagementPanelViewPresenter::EquipFigurehead(const Card& card) {
 
 bool FigureheadManagementPanelViewPresenter::TrySwapAvailableWithEmptySlot(const Card& card) {
     const Ref<RuntimeShipEquipmentData> record = card->GetShipFigureheadData();
-    if (!figureheadEmptySlotViewPresenter || !IsLive(*record)) {
+    if (!figureheadEmptySlotViewPresenter || !IsLive(*record) ||
+        !pieceMoves.MoveOntoFreeCell(FigureheadEntities(), *record, GetTypeCellsForFigurehead())) {
         return false;
     }
-    const auto footprint = pieceMoves.FootprintOf(record->Id);
-    if (!gridService->HasFreeSpace(GetTypeCellsForFigurehead(), footprint)) {
-        return false;
-    }
-    const Ref<GameEntity> pivot = gridService->GetFreeCell(GetTypeCellsForFigurehead(), footprint);
-    const Ref<GameEntity> entity = EntityOf(*record);
-    if (!pivot || !entity) {
-        return false;
-    }
-    gridService->DeAttach(entity);
-    gridService->SetEntityOn(entity, pivot, /*tweenToCell=*/true);
     UpdateShipVisuals(record);
     TakeEmptySlot(card);
     record->LevelLocatedId = runtimePlayerDataService->GetRuntimePlayerData()->currentShipLevelId;
@@ -198,18 +188,12 @@ void FigureheadManagementPanelViewPresenter::SwapEquipments(const Card& availabl
 
 void FigureheadManagementPanelViewPresenter::SwapFigureheadsInLevel(const Ref<RuntimeShipEquipmentData>& available,
                                                                     const Ref<RuntimeShipEquipmentData>& active) {
-    const Ref<GameEntity> availableEntity = EntityOf(*available);
-    const Ref<GameEntity> activeEntity = EntityOf(*active);
-    if (availableEntity && activeEntity) {
-        pieceMoves.SwapOnGrid(availableEntity, activeEntity);
-    }
+    pieceMoves.SwapOnGrid(FigureheadEntities(), *available, *active);
 }
 
 void FigureheadManagementPanelViewPresenter::SwapFigureheadInSaveFile(const Ref<RuntimeShipEquipmentData>& active,
                                                                       const PieceMoves::Saved& saved) {
-    if (const Ref<GameEntity> activeEntity = EntityOf(*active)) {
-        pieceMoves.SwapWithSaved(activeEntity, *saved.level, saved.index);
-    }
+    pieceMoves.SwapWithSaved(FigureheadEntities(), *active, saved);
 }
 
 void FigureheadManagementPanelViewPresenter::EquipFromSaveFile(const Card& card) {

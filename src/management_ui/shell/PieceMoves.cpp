@@ -15,6 +15,7 @@
 #include "island/loading/GridLevelObjectsLoaderSystem.h"
 #include "island/persistence/LevelPersistentSystem.h"
 #include "island/persistence/RuntimeLevelDataService.h"
+#include "management_ui/equipment/EquipmentLocation.h"
 
 namespace brinehold {
 
@@ -64,6 +65,38 @@ void PieceMoves::SwapOnGrid(const Ref<GameEntity>& one, const Ref<GameEntity>& o
     gridService->DeAttach(other);
     gridService->SetEntityOn(one, otherPivot, /*tweenToCell=*/true);
     gridService->SetEntityOn(other, onePivot, /*tweenToCell=*/true);
+}
+
+void PieceMoves::SwapOnGrid(const Entities& pieces, const RuntimeShipEquipmentData& one,
+                            const RuntimeShipEquipmentData& other) const {
+    const Ref<GameEntity> oneEntity = EquipmentLocation::EntityOf(pieces, one);
+    const Ref<GameEntity> otherEntity = EquipmentLocation::EntityOf(pieces, other);
+    if (oneEntity && otherEntity) {
+        SwapOnGrid(oneEntity, otherEntity);
+    }
+}
+
+bool PieceMoves::MoveOntoFreeCell(const Entities& pieces, const RuntimeShipEquipmentData& record,
+                                  const std::vector<std::string>& cellTypes) const {
+    const Footprint footprint = FootprintOf(record.Id);
+    if (!gridService->HasFreeSpace(cellTypes, footprint)) {
+        return false;
+    }
+    const Ref<GameEntity> pivot = gridService->GetFreeCell(cellTypes, footprint);
+    const Ref<GameEntity> entity = EquipmentLocation::EntityOf(pieces, record);
+    if (!pivot || !entity) {
+        return false;
+    }
+    gridService->DeAttach(entity);
+    gridService->SetEntityOn(entity, pivot, /*tweenToCell=*/true);
+    return true;
+}
+
+void PieceMoves::SwapWithSaved(const Entities& pieces, const RuntimeShipEquipmentData& mounted,
+                               const Saved& saved) const {
+    if (const Ref<GameEntity> entity = EquipmentLocation::EntityOf(pieces, mounted)) {
+        SwapWithSaved(entity, *saved.level, saved.index);
+    }
 }
 
 void PieceMoves::SwapWithSaved(const Ref<GameEntity>& mounted, RuntimeLevelData& level, std::size_t index) const {

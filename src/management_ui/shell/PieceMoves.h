@@ -27,6 +27,8 @@ struct RuntimeShipEquipmentData;
 class PieceMoves {
 public:
     using Footprint = std::vector<std::vector<int>>;
+    /// The pieces of one kind that the loaded levels hold.
+    using Entities = std::vector<Ref<GameEntity>>;
     /// A piece as it lies in the record of a level that is not loaded.
     struct Saved {
         Ref<RuntimeLevelData> level;
@@ -46,9 +48,18 @@ public:
     Ref<GameEntity> PutDownCell(const Footprint& footprint) const;
     /// Each glides to where the other stood.
     void SwapOnGrid(const Ref<GameEntity>& one, const Ref<GameEntity>& other) const;
+    /// The two pieces glide to each other's places; nothing moves unless both stand on a loaded level.
+    void SwapOnGrid(const Entities& pieces, const RuntimeShipEquipmentData& one,
+                    const RuntimeShipEquipmentData& other) const;
+    /// Glides the piece onto the first free cell of those types that fits it. False, and nothing moved, when there is
+    /// no such cell or the piece stands on no loaded level.
+    bool MoveOntoFreeCell(const Entities& pieces, const RuntimeShipEquipmentData& record,
+                          const std::vector<std::string>& cellTypes) const;
     /// The mounted piece takes the place of the record's grid object at `index`, which is rebuilt where the mounted
     /// piece stood.
     void SwapWithSaved(const Ref<GameEntity>& mounted, RuntimeLevelData& level, std::size_t index) const;
+    /// The same for a mounted piece of `pieces`; nothing moves when it stands on no loaded level.
+    void SwapWithSaved(const Entities& pieces, const RuntimeShipEquipmentData& mounted, const Saved& saved) const;
     /// Rebuilds the saved piece on that cell and takes it out of its level's record, which is not stored yet.
     void TakeOut(const Saved& saved, const Ref<GameEntity>& cell) const;
     /// Stores the other island's record once the ship's level record holds the piece, so that a kill between the two
