@@ -90,6 +90,30 @@ std::string JsonOfValues(const CloudValues& values) {
     return ToJson(values);
 }
 
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+/// The entries of one upload. `size` also counts the entry that would have taken it past the limit, which waits for
+/// the next batch; a batch of no entries means that the first alone is too big.
+struct Batch {
+    OrderedMap<std::string, std::string> entries;
+    std::size_t count = 0;
+    std::int64_t size = 0;
+};
+
+Batch NextBatch(const Entries& entries, std::size_t first, std::int64_t limit) {
+    Batch batch;
+    for (std::size_t index = first; index < entries.size(); ++index) {
+        const auto& [key, value] = entries[index];
+        batch.size += Strings::Utf16Length(key) + Strings::Utf16Length(value);
+        if (batch.size > limit - 1) {
+            break;
+        }
+        batch.entries[key] = value;
+        ++batch.count;
+    }
+    return batch;
+}
+
 }  // namespace
 
 CloudService::CloudService() = default;
@@ -657,28 +681,16 @@ Task<> CloudService::RunKeyedUpload(OrderedMap<std::string, std::string> keysToS
     std::vector<ServerCallSource> batches;
     Dispatch(Constants::EVENT_ON_CLOUD_SAVE_TO_CLOUD_INITIALIZED);
     try {
-        std::vector<std::pair<std::string, std::string>> entries(keysToStore.begin(), keysToStore.end());
+        const Entries entries(keysToStore.begin(), keysToStore.end());
         std::vector<std::string> failedKeys;
         JsonValue failedResults = JsonValue::Array();
         bool ended = false;
         std::size_t next = 0;
         while (next < entries.size() && !ended) {
-            // The entry that overflows stays for the next batch.
-            std::int64_t total = 0;
-            std::size_t count = 0;
-            OrderedMap<std::string, std::string> batch;
-            for (std::size_t index = next; index < entries.size(); ++index) {
-                const auto& [key, value] = entries[index];
-                total += Strings::Utf16Length(key) + Strings::Utf16Length(value);
-                if (total > MAX_BATCH_SIZE - 1) {
-                    break;
-                }
-                batch[key] = value;
-                ++count;
-            }
+            const Batch batch = NextBatch(entries, next, MAX_BATCH_SIZE);
             const ServerCallSource& batchCall = batches.emplace_back(ServerCallSource::LinkedTo(save));
             const StorageHashesResult result =
-                co_await cloudStorageInstance->PostSetToStorage(batch, batchCall.Options());
+                co_await cloudStorageInstance->PostSetToStorage(batch.entries, batchCall.Options());
 
             const bool batchCancelled = batchCall.IsCancellationRequested();
             const bool saveCancelled = save.IsCancellationRequested();
@@ -700,23 +712,23 @@ Task<> CloudService::RunKeyedUpload(OrderedMap<std::string, std::string> keysToS
                 }
             }
             if (!result.Success() || result.hashes.empty()) {
-                for (const std::string& key : batch.Keys()) {
+                for (const std::string& key : batch.entries.Keys()) {
                     failedKeys.push_back(key);
                 }
                 failedResults.Add(JsonValue::Object(
                     {{"error", result.errorId}, {"startTime", result.startTime.ToUnixMilliseconds()}}));
             }
-            if (count == 0) {
+            if (batch.count == 0) {
                 ErrorReporting::RecordException("[Cloud save] Registry does not fit batch.",
                                                 Format("Registry is bigger than batch size {0}. Current batch: {1}. "
                                                        "Json to be saved: {2}",
-                                                       MAX_BATCH_SIZE, total, ToJson(keysToStore)));
+                                                       MAX_BATCH_SIZE, batch.size, ToJson(keysToStore)));
                 CutOffPendingCalls();
                 DispatchCode(Constants::EVENT_ON_CLOUD_SAVE_FAIL, CODE_DOES_NOT_FIT_BATCH);
                 ended = true;
                 break;
             }
-            next += count;
+            next += batch.count;
         }
         if (!ended) {
             if (!failedKeys.empty()) {
