@@ -29,6 +29,11 @@ constexpr std::size_t LeastPageAllowance = 32;
 /// frame rate. Drawing it again costs a new rasterisation of a large picture, so what comes and goes often stays
 /// meanwhile.
 constexpr int StaleSpriteFrames = 60;
+/// Pixels of sprites of their own size that the last frame did not draw but that stay on the card for now: 2 MB.
+/// Beyond that, the longest undrawn go at once, so that a screen that is gone (the loading screen's backdrop, or the
+/// pictures of a zoom's coarser step) does not stay beside the one that has come, while a small picture that blinks
+/// stays.
+constexpr std::size_t UndrawnAlonePixels = 512 * 1024;
 /// A run-time texture goes sooner: it is mostly text, which is quick to draw again, and the loading screen makes a new
 /// line of it at almost every frame.
 constexpr int StaleTextureFrames = 30;
@@ -135,6 +140,24 @@ void TextureCache::DropStale() {
         alonePixels -= packed.ownPixels;
         return true;
     });
+    // The longest undrawn go first, and of those drawn last together, the largest.
+    std::vector<decltype(sprites)::iterator> undrawn;
+    std::size_t undrawnPixels = 0;
+    for (auto entry = sprites.begin(); entry != sprites.end(); ++entry) {
+        if (entry->second.own && entry->second.lastDrawn < frame - 1) {
+            undrawn.push_back(entry);
+            undrawnPixels += entry->second.ownPixels;
+        }
+    }
+    std::sort(undrawn.begin(), undrawn.end(), [](const auto& one, const auto& other) {
+        return std::pair(one->second.lastDrawn, other->second.ownPixels) <
+               std::pair(other->second.lastDrawn, one->second.ownPixels);
+    });
+    for (auto next = undrawn.begin(); undrawnPixels > UndrawnAlonePixels && next != undrawn.end(); ++next) {
+        undrawnPixels -= (*next)->second.ownPixels;
+        alonePixels -= (*next)->second.ownPixels;
+        sprites.erase(*next);
+    }
 }
 
 std::optional<TextureCache::Region> TextureCache::Find(const DrawCommand& command) {

@@ -19,7 +19,9 @@ using GpuTexture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 /// Keeps on the graphics card the pixels that draw commands need. Sprites are rasterised at about the size at which
 /// they show and packed into shared pages, so that many of them go in one batch; one longer than half a page either way
 /// gets a texture of its own size. A texture of its own, and a run-time texture, leave the card once they have not been
-/// drawn for a while, such as the loading screen's backdrop and its lines of text after the first level shows.
+/// drawn for a while, such as the loading screen's lines of text after the first level shows. Sprites of their own size
+/// that the last frame did not draw go at once beyond a small allowance, largest first, such as the loading screen's
+/// backdrop, so that the screen that has gone does not stay on the card beside the one that has come.
 class TextureCache {
 public:
     /// Where a picture lies in a texture, in fractions from the texture's upper left.

@@ -180,6 +180,25 @@ TEST_F(DisplayTest, PicturesThatAreNoLongerDrawnLeaveTheCardAndComeBackWhenDrawn
     EXPECT_EQ(draws, 2) << "let go of again once uploaded";
 }
 
+TEST_F(DisplayTest, ALargePictureThatTheLastFrameDidNotDrawLeavesTheCardAtOnceButASmallOneStays) {
+    DrawList shown{{1920, 1080}};
+    shown.AddSprite(Sprites::Get("test_sail"), Quad::FromRect({0, 0, 1100, 1100}));
+    shown.AddSprite(Sprites::Get("test_mast"), Quad::FromRect({1200, 0, 40, 1900}));
+    const DrawList empty{{1920, 1080}};
+    // The mast's texture, with its apron.
+    constexpr std::size_t Mast = 42 * 1902 * 4;
+
+    display->Present(shown);
+    EXPECT_GT(display->TextureBytes(), Mast + 4'000'000);
+    display->Present(empty);
+    display->Present(empty);
+    EXPECT_EQ(display->TextureBytes(), Mast) << "only the sail leaves, two frames after it was last drawn";
+
+    picture = display->Capture(shown);
+    EXPECT_EQ(PixelAt(500, 500), Red);
+    EXPECT_EQ(PixelAt(1220, 500), Blue);
+}
+
 TEST_F(DisplayTest, ATextureThatDrawsItselfAgainMustKeepItsSizeAndBecomesItsOwnOnceWritten) {
     int side = 2;
     const Texture texture(Bitmap(2, 2), [&] { return Bitmap(side, side); });
