@@ -66,6 +66,7 @@ Captain::Captain(const PlayerOptions& options) : IslandTest(options) {
     LearnTheShipSkills();
     LearnTheCraftsSkills();
     LearnTheOdessaSkills();
+    LearnTheSouthSkills();
 }
 
 void Captain::WatchTheStory() {

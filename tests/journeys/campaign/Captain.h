@@ -138,6 +138,8 @@ protected:
     void CircleAround(const Ref<GameEntity>& spot, double seconds);
     /// Sails up to a mark at sea until the button of its HUD shows, taps it and then the gate's attack button.
     bool SailUpTo(const std::string& objectId, const std::string& button, const std::string& gate);
+    /// Moors at sea by the HUD's button and waits for the deck. False when a shot refused the mooring.
+    bool Moor();
     /// What is left of the hull, from 0 to 1.
     float HullShare();
     /// Moors the ship to mend a hull below nine tenths before a fight, and puts to sea again. False when the hull is
@@ -251,6 +253,10 @@ private:
     void LearnTheCraftsSkills();
     /// Odessa's and Coral's: the merchant's pier, the later strongholds, the tribes' forts and Coral's tent.
     void LearnTheOdessaSkills();
+    /// The southern shoals' and the last waters': the renown of the last levels, the galleon and the last monsters.
+    void LearnTheSouthSkills();
+    /// The stronghold at sea whose battle at the captain's level is the lightest, or none in sight.
+    std::string EasiestStronghold();
     /// Works the merchant's pier towards sending its ships off full.
     bool LoadTheMerchantShips();
     /// The objects of the type on the grid.

@@ -340,9 +340,9 @@ bool Captain::MakeRoomInTheHold() {
     if (!room) {
         return false;
     }
-    player.Tap("zone_hud/anchorButton");
-    player.WaitUntil(
-        "the deck", [&] { return Here() == PlayerData()->currentShipLevelId; }, 60);
+    if (!Moor()) {
+        return true;
+    }
     player.Wait(1);
     for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
         const Ref<GameEntity> object = cell->cell().occupant;
@@ -353,6 +353,15 @@ bool Captain::MakeRoomInTheHold() {
     }
     MergeAPair();
     return PutToSea();
+}
+
+bool Captain::Moor() {
+    player.Tap("zone_hud/anchorButton");
+    // A shot that comes in the meantime refuses the mooring with a notice, which the next move puts away.
+    player.WaitUntil(
+        "the deck",
+        [&] { return Here() == PlayerData()->currentShipLevelId || player.Sees("information_panel/okButton"); }, 60);
+    return Here() == PlayerData()->currentShipLevelId;
 }
 
 float Captain::HullShare() {
@@ -370,9 +379,9 @@ bool Captain::MendTheHull() {
         return false;
     }
     // Moored, the ship mends itself on its own deck in about half a minute, and puts to sea again where it lay.
-    player.Tap("zone_hud/anchorButton");
-    player.WaitUntil(
-        "the deck", [&] { return Here() == PlayerData()->currentShipLevelId; }, 60);
+    if (!Moor()) {
+        return true;
+    }
     for (int wait = 0; wait < 60 && HullShare() < 0.99f; ++wait) {
         player.Wait(1);
     }

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include <gmock/gmock.h>
@@ -5,6 +8,7 @@
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/records/progression/ChapterData.h"
+#include "data/records/progression/PirateLevelData.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
@@ -160,6 +164,46 @@ protected:
         return opened.contains("zone_level_1_rev") && Lists::Contains(opened.at("zone_level_1_rev"), area);
     }
 
+    /// The rest of the state that the story leaves in the south: the port's fogs and the chart's areas lifted, the
+    /// frigate fitted with four common guns besides her first, and the galleon's chapter waiting for its level.
+    void SetDownInTheSouth(const std::vector<std::string>& fogs, const std::vector<std::string>& areas) {
+        for (const std::string& cloud : fogs) {
+            ASSERT_NO_FATAL_FAILURE(LiftFog(cloud));
+        }
+        for (const std::string& area : areas) {
+            ASSERT_NO_FATAL_FAILURE(OpenArea(area));
+        }
+        ASSERT_NO_FATAL_FAILURE(FitOut("ship_level_5", "weapon_0_rarity_0", 4));
+        ASSERT_NO_FATAL_FAILURE(StartChapter("chapter_wren_26"));
+        ASSERT_NO_FATAL_FAILURE(PutIntoPort());
+    }
+
+    /// Shuts the game and opens it again after a while away, which `Lap` does not count as play.
+    void ComeBackAfter(TimeSpan away) {
+        player.Restart(away);
+        timeAway = timeAway + away;
+    }
+
+    /// Says how far the story has come since the first lap began, in minutes of play on the game's clock and in
+    /// seconds that the test took, and with what renown.
+    void Lap(const std::string& what) {
+        if (!lapsStarted) {
+            lapsStarted = true;
+            playStart = Time::UtcNow();
+            testStart = std::chrono::steady_clock::now();
+            timeAway = TimeSpan();
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - testStart).count();
+        std::cout << what << " after " << (Time::UtcNow() - playStart - timeAway).TotalMinutes()
+                  << " game-minutes of play (" << seconds << " s of test), at level " << Progress()->pirateLevel
+                  << " with " << Progress()->pirateXp << " renown\n";
+    }
+
+    bool lapsStarted = false;
+    DateTime playStart;
+    std::chrono::steady_clock::time_point testStart;
+    TimeSpan timeAway;
+
     void ComeHomeFromTheKraken(int pirateLevel, const std::string& firstChapter = "chapter_late_1",
                                const std::vector<std::string>& fogsLifted = {"camp_cloud_0", "camp_cloud_1",
                                                                              "camp_cloud_2", "camp_cloud_3"}) {
@@ -310,6 +354,26 @@ TEST_F(LateJourney, GnasherAndThePaleLadyAreSunkAndTheSeaIsFree) {
         FollowTheTutorial();
     }
     EXPECT_TRUE(free) << Situation();
+}
+
+TEST_F(LateJourney, FromLevelTenTheFrigateOpensTheShoalsSinksGnasherAndStormsIronBastion) {
+    // As the story leaves the captain at level 10: the frigate built and fitted with the guns that the fights gave,
+    // the western waters open, the port's fogs up to the anvil shrine's lifted, Odessa at the volcano shrine and
+    // Wren's galleon waiting for level 12. From here every move is a touch.
+    ASSERT_NO_FATAL_FAILURE(ComeHomeFromTheKraken(10, "chapter_late_8"));
+    ASSERT_NO_FATAL_FAILURE(SetDownInTheSouth({"camp_cloud_4", "camp_cloud_5", "camp_cloud_6"}, {"ZoneObjects_3"}));
+    ASSERT_NO_FATAL_FAILURE(StartChapter("chapter_odessa_12"));
+    Lap("Set down");
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_8"));
+    Lap("The southern shoals opened");
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_9", 900));
+    Lap("Gnasher sunk");
+    ComeBackAfter(TimeSpan::FromMinutes(5));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_13", 900));
+    Lap("The volcano shrine raised");
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_14", 900));
+    Lap("Iron Bastion stormed");
+    EXPECT_EQ(Progress()->pirateLevel, 11);
 }
 
 TEST_F(LateJourney, PowderKeepFallsToTheCutterInTheWesternWaters) {
