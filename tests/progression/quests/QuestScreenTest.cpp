@@ -18,6 +18,7 @@
 #include "entities/GameEntity.h"
 #include "island/mail/MailBoxSystem.h"
 #include "platform/core/Lists.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "progression/quests/TaskComponentViewPresenter.h"
 #include "progression/tutorial/TutorialService.h"
@@ -90,6 +91,33 @@ TEST_F(QuestScreenTest, TheRowShowsWhatTheChapterPaysAndCollectingPaysItOnceAndM
     player.WaitUntilStarted();
     EXPECT_EQ(Purse().softCurrency, gold + 50);
     EXPECT_TRUE(Lists::Contains(Get<RuntimeChaptersProgressionDataService>().GetCompletedChapters(), "chapter_A"));
+}
+
+// The row lies in a list that clips what leaves it, so a tip placed outside the row showed only its tail.
+TEST_F(QuestScreenTest, TheInfoButtonShowsTheWholeTipBesideItAndASecondTapPutsItAway) {
+    player.Tap("open_chapter_panel");
+    player.WaitFor("toolTipButton", 5);
+    EXPECT_FALSE(player.Sees("toolTipDescription"));
+    player.Tap("toolTipButton");
+    player.WaitFor("toolTipDescription", 5);
+    EXPECT_EQ(player.TextOf("toolTipDescription"), "Drag logs onto the raft's mast until its order is filled.");
+
+    const Rect shown = player.RectOf("toolTipParent");
+    const Rect laidOut = Get<GUIService>()
+                             .GetPanelView<GUIPanelView>("quest_panel")
+                             ->GetNode()
+                             .FindDescendant("toolTipParent")
+                             ->GetScript<RectTransform>()
+                             ->WorldRect();
+    EXPECT_NEAR(shown.width, laidOut.width, 1) << "nothing of the tip is clipped";
+    EXPECT_NEAR(shown.height, laidOut.height, 1);
+    const Rect button = player.RectOf("toolTipButton");
+    EXPECT_LE(shown.XMax(), button.x + 1) << "the tip stands left of the button, not over it";
+    EXPECT_TRUE(shown.y < button.YMax() && button.y < shown.YMax()) << "and level with it";
+    EXPECT_FALSE(player.Sees("newState")) << "the tip takes the place of the row's marks";
+
+    player.Tap("toolTipButton");
+    player.WaitUntilGone("toolTipDescription", 5);
 }
 
 TEST_F(QuestScreenTest, ATaskCardShowsItsLockOrThatItIsDone) {
