@@ -29,7 +29,7 @@ TASKS = {
     "fill_raft": ("ReachShipLevel", 1, "", "icon_ship", "Feed wood to your raft",
                   "Drag logs onto the raft's mast until its order is filled."),
     "merge_planks": ("MergeObject", 1, "wood_2", "wood_2", "Merge two log piles",
-                     "Two pairs of logs make a log pile. Tap the chest on the beach for more logs."),
+                     "Two pairs of logs make a pile, and two piles make a plank. Tap the chest on the beach for more logs."),
     "mount_first_gun": ("HaveEquippedWeapon", 1, "", "icon_ship", "Put a gun on the dinghy",
                         "Open the chests on the beach and drag the gun onto your ship."),
     "sail_out": ("SailDistance", 20, "", "icon_map", "Sail the Shallows", "Tap Sail, then hold and drag to steer."),
