@@ -8,12 +8,9 @@
 #include "data/records/config/GameConfig.h"
 #include "data/records/equipment/EquipmentData.h"
 #include "data/records/island/GridObjectData.h"
-#include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/records/save/RuntimeShipEquipmentData.h"
-#include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
-#include "management_ui/equipment/EquipmentLocation.h"
 #include "platform/core/Format.h"
 #include "platform/core/Lists.h"
 #include "platform/scene/templates/ScriptRegistry.h"
@@ -50,13 +47,6 @@ std::string EquipmentCardViewPresenter::SpecialtyIcon(const GameConfig& gameConf
     return {};
 }
 
-void EquipmentCardViewPresenter::ShowRarityBackground(RarityType rarity,
-                                                      const std::array<Handle<Node>, 5>& backgrounds) {
-    for (std::size_t index = 0; index < backgrounds.size(); ++index) {
-        backgrounds.at(index)->SetActive(static_cast<std::size_t>(rarity) == index);
-    }
-}
-
 void EquipmentCardViewPresenter::ForgetNew(std::vector<Ref<RuntimeShipEquipmentData>>& news,
                                            const RuntimeShipEquipmentData& record) {
     Lists::RemoveFirstIf(news, [&](const Ref<RuntimeShipEquipmentData>& entry) {
@@ -70,21 +60,15 @@ void EquipmentCardViewPresenter::Setup(const Ref<RuntimeShipEquipmentData>& reco
     shipEquipmentData = record;
     isActive = active;
     equipmentData = data ? data : dataProviderSystem->GetEquipmentData(record->Id);
-    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
-    lockedStateSceneObject->SetActive(EquipmentLocation::IsLocked(*player, record->LevelLocatedId));
-    islandLocationText->SetText(Localization::Translate("Islands/" + record->LevelLocatedId));
+    ShowWhereItLies(*record);
     newEquipmentStateSceneObject->SetActive(runtimeShipDataService->IsNewEquipment(record));
 }
 
 void EquipmentCardViewPresenter::SetupFront(const Ref<RuntimeShipEquipmentData>& record, bool active,
                                             Ref<EquipmentData> data) {
     Setup(record, active, std::move(data));
-    frontStateSceneObject->SetActive(true);
-    backStateSceneObject->SetActive(false);
-    const RarityType rarity = equipmentData ? equipmentData->rarity : RarityType::Standard;
-    ShowRarityBackground(
-        rarity, {commonBackgroundStateSceneObject, uncommonBackgroundStateSceneObject, rareBackgroundStateSceneObject,
-                 epicBackgroundStateSceneObject, legendaryBackgroundStateSceneObject});
+    ShowSide(/*front=*/true);
+    ShowRarity(equipmentData ? equipmentData->rarity : RarityType::Standard);
     if (equipmentData) {
         equipmentSpecialtyIconSceneObject->SetSprite(spriteAtlasService->GetSprite(
             SpecialtyIcon(*dataProviderSystem->GetGameConfig(), equipmentData->type, equipmentData->specialty)));
@@ -99,16 +83,14 @@ void EquipmentCardViewPresenter::SetupFront(const Ref<RuntimeShipEquipmentData>&
 void EquipmentCardViewPresenter::SetupBack(const Ref<RuntimeShipEquipmentData>& record, bool active,
                                            Ref<EquipmentData> data) {
     Setup(record, active, std::move(data));
-    frontStateSceneObject->SetActive(false);
-    backStateSceneObject->SetActive(true);
+    ShowSide(/*front=*/false);
     ForgetNew(runtimeShipDataService->GetRuntimeShipData()->NewEquipments, *record);
     if (equipmentData) {
         EquipmentStatViewPresenter::AddRows(equipmentStatViewPresenters, equipmentStatsContainer, *dataProviderSystem,
                                             *equipmentData, record->Level,
                                             /*withBulletSpeed=*/false);
     }
-    equipButton->SetActive(!isActive);
-    unequipButton->SetActive(isActive);
+    ShowMountButton(isActive);
 }
 
 void EquipmentCardViewPresenter::CleanUp() {

@@ -1,17 +1,14 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "data/records/enums/EquipmentSpecialtyType.h"
 #include "data/records/enums/EquipmentType.h"
-#include "data/records/enums/RarityType.h"
 #include "management_ui/equipment/EquipmentStatViewPresenter.h"
 #include "management_ui/shell/HandlerSet.h"
 #include "management_ui/shell/MountHandlers.h"
+#include "management_ui/shell/PieceCardViewPresenter.h"
 #include "platform/core/Ref.h"
-#include "platform/inject/Injected.h"
-#include "platform/scene/Script.h"
 
 namespace brinehold {
 
@@ -28,7 +25,7 @@ struct RuntimeShipEquipmentData;
 
 /// A gun or a piece of armour on the management screen. Its front shows the picture, the rarity, the specialty, the
 /// level and where it lies; a tap turns it to its back, with its figures and the button that mounts or unmounts it.
-class EquipmentCardViewPresenter : public Script, public MountHandlers<EquipmentCardViewPresenter> {
+class EquipmentCardViewPresenter : public PieceCardViewPresenter, public MountHandlers<EquipmentCardViewPresenter> {
 public:
     /// Without `equipmentData` the card looks the piece up by its id.
     void SetupFront(const Ref<RuntimeShipEquipmentData>& shipEquipmentData, bool isActive,
@@ -52,9 +49,6 @@ public:
     /// The sprite of the specialty of weapons or of armour, by the game's settings; empty when none is set.
     static std::string SpecialtyIcon(const GameConfig& gameConfig, EquipmentType type,
                                      EquipmentSpecialtyType specialty);
-    /// Shows the one background of the rarity among those from common to legendary; a standard piece shows none.
-    /// Figurehead cards wear the same backgrounds.
-    static void ShowRarityBackground(RarityType rarity, const std::array<Handle<Node>, 5>& backgrounds);
     /// Takes the piece's mark as new away: the first record of the list that is the same piece.
     static void ForgetNew(std::vector<Ref<RuntimeShipEquipmentData>>& news, const RuntimeShipEquipmentData& record);
 
@@ -68,31 +62,13 @@ private:
     void Awake() override;
 
     Child<Node> equipmentCardContainerTransform{this, "equipmentCardContainerTransform"};
-    Child<Node> frontStateSceneObject{this, "frontStateSceneObject"};
-    Child<Button> frontStateButton{this, "frontStateButton"};
-    Child<Node> commonBackgroundStateSceneObject{this, "commonBackgroundStateSceneObject"};
-    Child<Node> uncommonBackgroundStateSceneObject{this, "uncommonBackgroundStateSceneObject"};
-    Child<Node> rareBackgroundStateSceneObject{this, "rareBackgroundStateSceneObject"};
-    Child<Node> epicBackgroundStateSceneObject{this, "epicBackgroundStateSceneObject"};
-    Child<Node> legendaryBackgroundStateSceneObject{this, "legendaryBackgroundStateSceneObject"};
     Child<Image> equipmentSpecialtyIconSceneObject{this, "equipmentSpecialtyIconSceneObject"};
     Child<Image> equipmentImage{this, "equipmentImage"};
     Child<Text> equipmentNameText{this, "equipmentNameText"};
     Child<Text> equipmentLevelText{this, "equipmentLevelText"};
-    Child<Node> backStateSceneObject{this, "backStateSceneObject"};
-    Child<Button> backStateButton{this, "backStateButton"};
     Child<Node> equipmentStatsContainer{this, "equipmentStatsContainer"};
-    Child<Button> unequipButton{this, "unequipButton"};
-    Child<Button> equipButton{this, "equipButton"};
     Child<Button> infoButton{this, "infoButton"};
-    Child<Node> lockedStateSceneObject{this, "lockedStateSceneObject"};
-    Child<Text> islandLocationText{this, "islandLocationText"};
     Child<Node> newEquipmentStateSceneObject{this, "newEquipmentStateSceneObject"};
-
-    Injected<RuntimePlayerDataService> runtimePlayerDataService;
-    Injected<RuntimeShipDataService> runtimeShipDataService;
-    Injected<SpriteAtlasService> spriteAtlasService;
-    Injected<DataProviderSystem> dataProviderSystem;
 
     EquipmentStatViewPresenter::Rows equipmentStatViewPresenters;
     Ref<RuntimeShipEquipmentData> shipEquipmentData;

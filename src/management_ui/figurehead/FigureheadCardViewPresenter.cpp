@@ -5,13 +5,10 @@
 #include "data/records/config/GameConfig.h"
 #include "data/records/equipment/FigureheadData.h"
 #include "data/records/island/GridObjectData.h"
-#include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/records/save/RuntimeShipEquipmentData.h"
-#include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "management_ui/equipment/EquipmentCardViewPresenter.h"
-#include "management_ui/equipment/EquipmentLocation.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 #include "platform/scene/templates/ScriptRegistry.h"
@@ -37,17 +34,14 @@ void FigureheadCardViewPresenter::Setup(const Ref<RuntimeShipEquipmentData>& rec
     shipFigureheadData = record;
     isActive = active;
     figureheadData = data ? data : dataProviderSystem->GetFigureheadData(record->Id);
-    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
-    lockedStateSceneObject->SetActive(EquipmentLocation::IsLocked(*player, record->LevelLocatedId));
-    islandLocationText->SetText(Localization::Translate("Islands/" + record->LevelLocatedId));
+    ShowWhereItLies(*record);
     newfigureheadStateSceneObject->SetActive(runtimeShipDataService->IsNewFigurehead(record));
 }
 
 void FigureheadCardViewPresenter::SetupFront(const Ref<RuntimeShipEquipmentData>& record, bool active,
                                              Ref<FigureheadData> data) {
     Setup(record, active, std::move(data));
-    frontStateSceneObject->SetActive(true);
-    backStateSceneObject->SetActive(false);
+    ShowSide(/*front=*/true);
     const Ref<GameConfig> config = dataProviderSystem->GetGameConfig();
     RarityType rarity = RarityType::Common;
     if (figureheadData) {
@@ -65,9 +59,7 @@ void FigureheadCardViewPresenter::SetupFront(const Ref<RuntimeShipEquipmentData>
         }
         figureheadLevelText->SetText(ToText(figureheadData->level));
     }
-    EquipmentCardViewPresenter::ShowRarityBackground(
-        rarity, {commonBackgroundStateSceneObject, uncommonBackgroundStateSceneObject, rareBackgroundStateSceneObject,
-                 epicBackgroundStateSceneObject, legendaryBackgroundStateSceneObject});
+    ShowRarity(rarity);
     if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(record->Id)) {
         figureheadImage->SetSprite(spriteAtlasService->GetSprite(object->icon));
     }
@@ -77,8 +69,7 @@ void FigureheadCardViewPresenter::SetupFront(const Ref<RuntimeShipEquipmentData>
 void FigureheadCardViewPresenter::SetupBack(const Ref<RuntimeShipEquipmentData>& record, bool active,
                                             Ref<FigureheadData> data) {
     Setup(record, active, std::move(data));
-    frontStateSceneObject->SetActive(false);
-    backStateSceneObject->SetActive(true);
+    ShowSide(/*front=*/false);
     EquipmentCardViewPresenter::ForgetNew(runtimeShipDataService->GetRuntimeShipData()->NewFigureheads, *record);
     if (figureheadData && figureheadData->bonusDamage > 0) {
         EquipmentStatViewPresenter::AddRow(figureheadStatViewPresenters, figureheadStatsContainer, *dataProviderSystem,
@@ -90,8 +81,7 @@ void FigureheadCardViewPresenter::SetupBack(const Ref<RuntimeShipEquipmentData>&
                                            "General/Resist",
                                            Format("+{0}%", Numbers::RoundToInt(figureheadData->bonusResistance)));
     }
-    equipButton->SetActive(!isActive);
-    unequipButton->SetActive(isActive);
+    ShowMountButton(isActive);
 }
 
 void FigureheadCardViewPresenter::CleanUp() {

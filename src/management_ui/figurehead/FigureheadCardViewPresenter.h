@@ -4,9 +4,8 @@
 
 #include "management_ui/equipment/EquipmentStatViewPresenter.h"
 #include "management_ui/shell/MountHandlers.h"
+#include "management_ui/shell/PieceCardViewPresenter.h"
 #include "platform/core/Ref.h"
-#include "platform/inject/Injected.h"
-#include "platform/scene/Script.h"
 
 namespace brinehold {
 
@@ -22,7 +21,7 @@ struct RuntimeShipEquipmentData;
 
 /// A figurehead on the management screen: its carving, rarity, specialty and level on the front, and on the back the
 /// bonuses that it gives and the button that mounts or unmounts it.
-class FigureheadCardViewPresenter : public Script, public MountHandlers<FigureheadCardViewPresenter> {
+class FigureheadCardViewPresenter : public PieceCardViewPresenter, public MountHandlers<FigureheadCardViewPresenter> {
 public:
     void SetupFront(const Ref<RuntimeShipEquipmentData>& shipFigureheadData, bool isActive,
                     Ref<FigureheadData> figureheadData = {});
@@ -46,30 +45,12 @@ private:
     void Awake() override;
 
     Child<Node> figureheadCardContainerTransform{this, "figureheadCardContainerTransform"};
-    Child<Node> frontStateSceneObject{this, "frontStateSceneObject"};
-    Child<Button> frontStateButton{this, "frontStateButton"};
-    Child<Node> commonBackgroundStateSceneObject{this, "commonBackgroundStateSceneObject"};
-    Child<Node> uncommonBackgroundStateSceneObject{this, "uncommonBackgroundStateSceneObject"};
-    Child<Node> rareBackgroundStateSceneObject{this, "rareBackgroundStateSceneObject"};
-    Child<Node> epicBackgroundStateSceneObject{this, "epicBackgroundStateSceneObject"};
-    Child<Node> legendaryBackgroundStateSceneObject{this, "legendaryBackgroundStateSceneObject"};
     Child<Image> figureheadSpecialtyIconSceneObject{this, "figureheadSpecialtyIconSceneObject"};
     Child<Image> figureheadImage{this, "figureheadImage"};
     Child<Text> figureheadNameText{this, "figureheadNameText"};
     Child<Text> figureheadLevelText{this, "figureheadLevelText"};
-    Child<Node> backStateSceneObject{this, "backStateSceneObject"};
-    Child<Button> backStateButton{this, "backStateButton"};
     Child<Node> figureheadStatsContainer{this, "figureheadStatsContainer"};
-    Child<Button> unequipButton{this, "unequipButton"};
-    Child<Button> equipButton{this, "equipButton"};
-    Child<Node> lockedStateSceneObject{this, "lockedStateSceneObject"};
-    Child<Text> islandLocationText{this, "islandLocationText"};
     Child<Node> newfigureheadStateSceneObject{this, "newfigureheadStateSceneObject"};
-
-    Injected<RuntimePlayerDataService> runtimePlayerDataService;
-    Injected<RuntimeShipDataService> runtimeShipDataService;
-    Injected<SpriteAtlasService> spriteAtlasService;
-    Injected<DataProviderSystem> dataProviderSystem;
 
     EquipmentStatViewPresenter::Rows figureheadStatViewPresenters;
     Ref<RuntimeShipEquipmentData> shipFigureheadData;
