@@ -16,6 +16,7 @@
 #include "data/runtime/TaskEvents.h"
 #include "data/store/DatabaseService.h"
 #include "entities/GameEntity.h"
+#include "island/loading/LevelLoaderSystem.h"
 #include "island/mail/MailBoxSystem.h"
 #include "platform/core/Lists.h"
 #include "platform/widgets/RectTransform.h"
@@ -118,6 +119,31 @@ TEST_F(QuestScreenTest, TheInfoButtonShowsTheWholeTipBesideItAndASecondTapPutsIt
 
     player.Tap("toolTipButton");
     player.WaitUntilGone("toolTipDescription", 5);
+}
+
+// Several chapters are won at sea, where the island's HUD is put away and its tasks button with it.
+TEST_F(QuestScreenTest, AtSeaTheTasksButtonShowsATasksProgressAndThatAChapterWaitsToBeCollected) {
+    bool arrived = false;
+    Get<LevelLoaderSystem>().LoadLevelWithLoadingScreen("zone_level_0_rev", true, [&] { arrived = true; });
+    player.WaitUntil("the sea", [&] { return arrived; });
+    player.WaitFor("zone_hud/questButton", 10);
+    EXPECT_FALSE(player.Sees("zone_hud/allQuestsCompleteNotch"));
+
+    TaskEvents::Dispatch(TaskType::ReachShipLevel, 1);
+    ASSERT_TRUE(Chapter()->completed);
+    player.WaitFor("zone_hud/notificationText", 5);
+    EXPECT_EQ(player.TextOf("zone_hud/notificationText"), "Feed wood to your raft");
+    EXPECT_EQ(player.TextOf("zone_hud/progressText"), "1 / 1");
+    EXPECT_TRUE(player.Sees("zone_hud/allQuestsCompleteNotch"));
+    player.WaitUntilGone("zone_hud/notificationText", 10);
+    EXPECT_TRUE(player.Sees("zone_hud/allQuestsCompleteNotch")) << "the mark stays until the chapter is collected";
+
+    player.Tap("zone_hud/questButton");
+    player.WaitFor("questCollectButton", 5);
+    player.Tap("questCollectButton");
+    player.Tap("closeButton");
+    player.WaitUntilGone("quest_panel");
+    EXPECT_FALSE(player.Sees("zone_hud/allQuestsCompleteNotch"));
 }
 
 TEST_F(QuestScreenTest, ATaskCardShowsItsLockOrThatItIsDone) {
