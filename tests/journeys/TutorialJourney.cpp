@@ -7,6 +7,7 @@
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/TaskEvents.h"
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/views/FingerSlide.h"
@@ -172,6 +173,33 @@ TEST_F(TutorialJourney, ARestartInTheMiddleRepeatsNoRewardAndLocksNothing) {
     EXPECT_EQ(Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency, gold + 50);
     EXPECT_TRUE(Lists::Contains(Get<RuntimeChaptersProgressionDataService>().GetCompletedChapters(), "chapter_A"));
     EXPECT_EQ(Main()->chapterId, "chapter_B");
+}
+
+// The next chapter opens on the Tasks screen, as the last one is collected; its finger points at the HUD below it.
+TEST_F(TutorialJourney, AChapterThatOpensWithAFingerPutsTheTasksScreenAwayForIt) {
+    for (const char* told : {"merge_and_order", "collect_chapter_A"}) {
+        Get<TutorialService>().CompleteTutorial(told, true);
+    }
+    WatchTheStory();
+    auto& record = *Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData();
+    record.currentChapters.emplace();
+    record.completedChapters = {"chapter_A"};
+    Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_B,Main"});
+    Execute({.type = "ADD_XP_COMMAND", .output = "FORCED", .count = 20});
+    TaskEvents::Dispatch(TaskType::MergeObject, "wood_2");
+    ASSERT_TRUE(Main()->completed);
+
+    player.Tap("open_chapter_panel");
+    player.WaitFor("questCollectButton");
+    player.Tap("questCollectButton");
+    player.WaitFor("interactiveDialog");
+    EXPECT_EQ(Main()->chapterId, "chapter_C");
+    EXPECT_TRUE(player.Sees("quest_panel")) << "words may be told over the screen";
+
+    ReadTheBubble("interactiveDialog");
+    player.WaitFor("finger_pointer");
+    player.WaitUntilGone("quest_panel", 5);
+    player.Tap("level_hud/goto_zone");
 }
 
 TEST_F(TutorialJourney, AChapterWaitingOnALevelStartsWhenTheLevelIsReached) {

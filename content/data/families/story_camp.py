@@ -1,6 +1,6 @@
 """Brinehold: the port under the fog, from the arrival to the first wonder, with Tobias's trade beside it."""
 
-from world import chapter_intro, chapters, fog_then_building_intros, tutorial_step
+from world import PUT_TASKS_AWAY, chapter_intro, chapters, fog_then_building_intros, tutorial_step
 
 # id: (thread, portrait, title, task, level, required chapters, next chapters, experience, rewards)
 CHAPTERS = {
@@ -102,7 +102,7 @@ def define(content):
                   dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, exitActions=["callCommand?ui_enable_item_shop"])
     tutorial_step(content, "start_chapter_tobias_3", 1, "intro_next",
                   "Tap Shop and buy a wooden chest. It pays for itself. Probably.", dialog="TUT_INTERACTIVE_DIALOG",
-                  maskAlpha=0.5, awakeActions=["pointFinger?level_hud.item_shop"],
+                  maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY, "pointFinger?level_hud.item_shop"],
                   exitActions=["disablePointFinger", "tutorialEnded"])
     chapter_intro(content, "chapter_tobias_2",
                   "The gulls bring your pay to the mailbox. They do peck, but only a little.",

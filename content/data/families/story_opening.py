@@ -1,6 +1,6 @@
 """The opening: Castaway Cay, Gull Rock and the Shallows, up to the crossing to Brinehold."""
 
-from world import chapters, command, tutorial_step
+from world import PUT_TASKS_AWAY, chapters, command, tutorial_step
 
 # id: (thread, portrait, title, task, level, required chapters, next chapters, experience, rewards)
 CHAPTERS = {
@@ -105,7 +105,7 @@ def define_voyage(content):
          "The dinghy floats! Wren left a gun in that other chest. Mount it on the deck before the raiders notice.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5)
     tutorial_step(content, "start_chapter_C", 1, "loadZone?zone_level_0_rev", "The gulls on that rock are laughing at us. Tap Sail to go and ask why. Drag to steer.",
-         awakeActions=["pointFinger?level_hud.goto_zone"], preExitActions=["disablePointFinger"],
+         awakeActions=[PUT_TASKS_AWAY, "pointFinger?level_hud.goto_zone"], preExitActions=["disablePointFinger"],
          exitActions=["tutorialEnded"])
 
     content.add("tutorials_data", id="start_chapter_G", trigger="start_chapter_G", persist=True)
@@ -128,7 +128,7 @@ def define_voyage(content):
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, exitActions=["callCommand?ui_enable_crew_HUD"])
     tutorial_step(content, "start_chapter_E", 1, "intro_next",
          "Every hand you find signs on under Crew. Tap it to see who's aboard and who's napping.",
-         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=["pointFinger?level_hud.crew_selection"],
+         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY, "pointFinger?level_hud.crew_selection"],
          exitActions=["disablePointFinger", "tutorialEnded"])
 
     # The Brine Sea has no route from here. Marlow shows the way on the chart, which then offers the port's card with its

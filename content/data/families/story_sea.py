@@ -1,6 +1,6 @@
 """The Brine Sea: the islands beyond the port, Odessa's battles and Wren's cutter, up to Old Inky."""
 
-from world import chapter_intro, chapters, tutorial_step
+from world import PUT_TASKS_AWAY, chapter_intro, chapters, tutorial_step
 
 # The flag tower and the furnace stand under this fog in the port; Odessa's fleets need it gone.
 FLEET_FOG = "camp_cloud_3"
@@ -143,7 +143,7 @@ def define_battles(content):
                   dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, exitActions=[f"callCommand?{enable_pvp}"])
     tutorial_step(content, "start_chapter_odessa_3", 1, "intro_next",
                   "Tap Battle in port for a duel. Their crews sail their ships; nobody minds a swim.",
-                  dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=["pointFinger?level_hud.open_pvp_panel"],
+                  dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY, "pointFinger?level_hud.open_pvp_panel"],
                   exitActions=["disablePointFinger", "tutorialEnded"])
     chapter_intro(content, "chapter_odessa_4",
                   "A captain alone is brave. A fleet is braver and has more snacks.",

@@ -18,6 +18,9 @@ ANYWHERE = [*LAND, "ship", "shop", "trade", "tavern"]
 TWO_BY_TWO = [[-1, 1], [1, 1]]
 
 MERGE_SOUND = "play_merge_sound"
+# A chapter opens as the last one is collected on the Tasks screen. Words may be told over it, but a finger must not
+# point at something under it: the step that points first puts the screen away.
+PUT_TASKS_AWAY = "closeGUIPanel?quest_panel"
 
 
 def pairs(mapping):
@@ -166,12 +169,12 @@ def chapter_intro(content, chapter_id, *lines, finger="", unlock="", button=""):
         if unlock and index == 0:
             members["exitActions"] = [f"callCommand?{unlock}"]
         if button and index == 1:
-            members["awakeActions"] = [f"pointFinger?{button}"]
+            members["awakeActions"] = [PUT_TASKS_AWAY, f"pointFinger?{button}"]
             members["exitActions"] = ["disablePointFinger"]
         if index == len(lines) - 1:
             members["exitActions"] = [*members["exitActions"], "disablePointFinger", "tutorialEnded"]
             if finger:
-                members["awakeActions"] = [f"pointFinger?{finger}"]
+                members["awakeActions"] = [PUT_TASKS_AWAY, f"pointFinger?{finger}"]
         if not members["exitActions"]:
             del members["exitActions"]
         tutorial_step(content, tutorial_id, index, "intro_next", text, **members)

@@ -281,6 +281,7 @@ void TutorialActionHandlerSystem::DefineArgumentActions() {
     a["enableIsland"] = [this](const std::string& arg) { SetEntrance(arg, true, /*anyObject=*/false); };
     a["disableIsland"] = [this](const std::string& arg) { SetEntrance(arg, false, /*anyObject=*/false); };
     a["openGUIPanel"] = [this](const std::string& arg) { guiService->OpenPanelView(arg); };
+    a["closeGUIPanel"] = [this](const std::string& arg) { guiService->ClosePanelView(arg); };
     a["startDialog"] = [this](const std::string& arg) { dialogSystem->StartDialog(arg); };
     const auto publish = [this](auto message) { gameServices->MessageBrokerService().Publish(message); };
     a["EnableOrderListButtonId"] = [publish](const std::string& arg) {

@@ -187,7 +187,8 @@ TEST_F(TutorialActionHandlerSystemTest, ActionsWithAnArgumentReachWhatTheyName) 
 
     Run({"openGUIPanel?inventory_panel"});
     EXPECT_TRUE(gui.IsPanelOpen("inventory_panel"));
-    gui.ClosePanelView("inventory_panel");
+    Run({"closeGUIPanel?inventory_panel", "closeGUIPanel?quest_panel"});
+    EXPECT_FALSE(gui.IsPanelOpen("inventory_panel")) << "and a panel that is not open is left alone";
     gui.OpenPanelView("inventory_panel", /*isGlobal=*/true);
     Run({"closeAllNonStatePanels"});
     EXPECT_FALSE(gui.IsPanelOpen("inventory_panel"));
