@@ -1,6 +1,6 @@
 """The buildings of the camp and the islands, their visitors, and the clouds over them."""
 
-from world import (ANYWHERE, BISCUIT, LAND, SAILCLOTH, SPECIALTIES, STEEL, TWO_BY_TWO, WHEEL, building, command,
+from world import (ANYWHERE, BISCUIT, FOG_LEVELS, LAND, SAILCLOTH, SPECIALTIES, STEEL, TWO_BY_TWO, WHEEL, building, command,
                    fixture, huds, item, loot, merge_chain, order, order_huds, pairs, plain_huds, point, replace_with,
                    timer)
 
@@ -18,7 +18,6 @@ WONDERS = {"pierce": "Harpoon Shrine", "blast": "Volcano Shrine", "impact": "Anv
 WONDER_COSTS = [{"wood": 16, "rope": 8}, {"iron": 32, SAILCLOTH: 2}, {STEEL: 4, BISCUIT: 2}]
 PEDLARS = [("Timber Pedlar", {"wood": 16}), ("Cloth Pedlar", {"cloth": 12}), ("Curio Pedlar", {"rope": 8, WHEEL: 1})]
 DEPOTS = ["Ruined Depot", "Depot Shed", "Depot", "Warehouse"]
-CLOUD_LEVELS = range(3, 13)
 PREMIUM_LAND_LEVEL = 7
 # What the camp must hold: the object, its cell, the number of the cloud over it, and whether it is 2 x 2.
 CAMP = [
@@ -172,7 +171,7 @@ def define_clouds(content):
                         onUnlockCommand=lift, levelId=level_id)
 
     quiet = {"holdSelectHUD": "", "animateSelection": False}
-    for number, level in enumerate(CLOUD_LEVELS):
+    for number, level in enumerate(FOG_LEVELS):
         cloud(f"camp_cloud_{number}", f"camp_cloud_{number}", level)
         huds(content, f"camp_cloud_{number}_UI", idle="cloud_banner_hud", **quiet)
     cloud("premium_cloud", "premium_land_0", PREMIUM_LAND_LEVEL, "premium_land_level_0")
@@ -184,6 +183,6 @@ def define_clouds(content):
 
 def define_camp(content):
     for object_id, x, y, cloud, is_large in CAMP:
-        under = {} if cloud is None else {"cloudId": f"camp_cloud_{cloud}", "pirateLevel": CLOUD_LEVELS[cloud]}
+        under = {} if cloud is None else {"cloudId": f"camp_cloud_{cloud}", "pirateLevel": FOG_LEVELS[cloud]}
         content.add("camp_buildings_data", objectId=object_id, positionX=x, positionY=y, isMultipleCellSize=is_large,
                     isConverter="converter" in object_id, **under)

@@ -1,6 +1,6 @@
 """Brinehold: the port under the fog, from the arrival to the first wonder, with Tobias's trade beside it."""
 
-from world import PUT_TASKS_AWAY, chapter_intro, chapters, fog_then_building_intros, tutorial_step
+from world import PUT_TASKS_AWAY, chapter_intro, chapters, fog_banner, fog_then_building_intros, tutorial_step
 
 # id: (thread, portrait, title, task, level, required chapters, next chapters, experience, rewards)
 CHAPTERS = {
@@ -32,7 +32,7 @@ CHAPTERS = {
 # id: (type, amount, target, icon, title, tooltip)
 TASKS = {
     "lift_market_fog": ("OpenIslandCloudPatch", 1, "camp_cloud_0", "camp_cloud", "Lift the fog by the market",
-                        "Tap the banner on the fog at the west end of the port."),
+                        f"Tap {fog_banner('camp_cloud_0')}, on the fog by the mailbox at the west end of the port."),
     "heal_the_rot": ("HealLand", 1, "", "land_healer_1", "Heal a patch of brine rot",
                      "Drop a bloom bomb on the grey crust."),
     "turn_a_wheel": ("CompleteOrderObject", 1, "T1_converter_0_lvl_0", "T1_converter_0_lvl_0",
@@ -44,11 +44,11 @@ TASKS = {
     "sell_at_the_stall": ("SellType", 1, "", "shop_0", "Sell something at the market stall",
                           "Put goods on the mat in front of the stall and tap Sell."),
     "lift_yard_fog": ("OpenIslandCloudPatch", 1, "camp_cloud_1", "camp_cloud", "Lift the fog over the yard",
-                      "Tap the banner on the fog east of the jetty."),
+                      f"Tap {fog_banner('camp_cloud_1')}, on the fog east of the jetty."),
     "salvage_a_gun": ("CollectFromGridType", 1, "salvage_type_0", "salvage_building", "Break up a spare gun",
                       "Put the spare gun from the mailbox on the scrapyard's mat and tap Salvage."),
     "lift_shrine_fog": ("OpenIslandCloudPatch", 1, "camp_cloud_2", "camp_cloud", "Lift the fog over the shrine",
-                        "Tap the banner on the fog past the wheelwright."),
+                        f"Tap {fog_banner('camp_cloud_2')}, on the fog past the wheelwright."),
     "raise_the_shrine": ("CompleteOrderObject", 1, "pierce_wonder_0", "pierce_wonder_0", "Rebuild the harpoon shrine",
                          "Tap the ruined shrine and bring it wood, rope and a little gold."),
     "buy_a_chest": ("BuyFromStoreObject", 1, "unlocked_chest_wooden", "icon_chest", "Buy a chest for gold",

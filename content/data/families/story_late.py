@@ -1,6 +1,6 @@
 """After Old Inky: the port's eastern pier, the bigger ships, the tribes and the last two monsters."""
 
-from world import chapter_intro, chapters, tutorial_step
+from world import chapter_intro, chapters, fog_banner, tutorial_step
 
 # The merchant's pier stands under this fog at the east end of the jetty.
 PIER_FOG = "camp_cloud_4"
@@ -55,7 +55,7 @@ TASKS = {
     "reach_level_7": ("ReachPL", 7, "", "icon_star", "Reach pirate level 7",
                       "With the kraken gone the raiders are bolder. Sink a few; every fight counts."),
     "lift_the_pier_fog": ("OpenIslandCloudPatch", 1, PIER_FOG, "camp_cloud", "Lift the fog by the merchant's pier",
-                          "Back in port, tap the banner on the fog at the east end of the jetty."),
+                          f"Back in port, tap {fog_banner(PIER_FOG)}, on the fog at the east end of the jetty."),
     "reach_level_8": ("ReachPL", 8, "", "icon_star", "Reach pirate level 8",
                       "Sink raiders, win battles and fill orders. The western waters open at level 8."),
     "open_the_south_west": ("HaveUnlockZoneArea", 1, "zone_level_1_rev,ZoneObjects_3", "icon_map",
@@ -79,7 +79,7 @@ TASKS = {
     "bake_biscuit": ("CompleteOrderObject", 1, "T2_converter_4_lvl_0", "T2_converter_4_lvl_0",
                      "Fill the bakery's order", "Tap the bakery by the flag tower and bring it wheat and salt."),
     "lift_the_bakery_fog": ("OpenIslandCloudPatch", 1, BAKERY_FOG, "camp_cloud", "Lift the fog over the bakery",
-                            "Back in port, tap the banner on the fog over the bakery and the smuggler's tent."),
+                            f"Back in port, tap {fog_banner(BAKERY_FOG)}, on the fog over the bakery and the smuggler's tent."),
     "look_in_on_the_pier": ("OpenContextUIObject", 1, "trade_fleet_0", "trade_fleet_0", "Look in on the merchant's pier",
                             "Tap the pier at the east end of the jetty to see what Tobias's ships want."),
     "look_at_smugglers_spit": ("OpenContextUIObject", 1, f"{SPIT}_UI", "camp_cloud", "Have a look at Smuggler's Spit",

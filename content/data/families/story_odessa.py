@@ -1,7 +1,7 @@
 """Odessa after the invasions: the merchant convoys, the strongholds of the western and southern waters, the tribes'
 forts and the two shrines under the port's later fogs. Coral's tent, beside Barnaby's ovens, follows the bakery."""
 
-from world import chapter_intro, chapters, fog_then_building_intros
+from world import chapter_intro, chapters, fog_banner, fog_then_building_intros
 
 # The anvil shrine stands under this fog in the middle of the port, the volcano shrine under the next.
 ANVIL_FOG = "camp_cloud_6"
@@ -42,11 +42,11 @@ TASKS = {
     "free_a_tribes_island": ("WinFort", 1, "", "icon_tribe_pierce", "Free an island from a tribe",
                              "When a convoy takes an island, sail alongside it and storm the fort."),
     "lift_the_anvil_fog": ("OpenIslandCloudPatch", 1, ANVIL_FOG, "camp_cloud", "Lift the fog over the anvil shrine",
-                           "Back in port, tap the banner on the fog by the training hall."),
+                           f"Back in port, tap {fog_banner(ANVIL_FOG)}, on the fog by the training hall."),
     "raise_the_anvil_shrine": ("CompleteOrderObject", 1, "impact_wonder_0", "impact_wonder_0",
                                "Rebuild the anvil shrine", "Tap the ruined shrine and bring it wood and rope."),
     "lift_the_volcano_fog": ("OpenIslandCloudPatch", 1, VOLCANO_FOG, "camp_cloud",
-                             "Lift the fog over the volcano shrine", "Back in port, tap the banner by the bakery."),
+                             "Lift the fog over the volcano shrine", f"Back in port, tap {fog_banner(VOLCANO_FOG)}, by the bakery."),
     "raise_the_volcano_shrine": ("CompleteOrderObject", 1, "blast_wonder_0", "blast_wonder_0",
                                  "Rebuild the volcano shrine", "Tap the ruined shrine and bring it wood and rope."),
     "storm_iron_bastion": ("DefeatStronghold", 1, "zone_stronghold_type_impact", "icon_skull", "Storm Iron Bastion",

@@ -1,6 +1,6 @@
 """The Brine Sea: the islands beyond the port, Odessa's battles and Wren's cutter, up to Old Inky."""
 
-from world import PUT_TASKS_AWAY, chapter_intro, chapters, tutorial_step
+from world import PUT_TASKS_AWAY, chapter_intro, chapters, fog_banner, tutorial_step
 
 # The flag tower and the furnace stand under this fog in the port; Odessa's fleets need it gone.
 FLEET_FOG = "camp_cloud_3"
@@ -74,7 +74,7 @@ TASKS = {
     "sink_a_rival": ("DestroyShipsPvP", 1, "", "icon_swords", "Sink another captain's ship",
                      "Tap Battle in port, then Quick Battle."),
     "lift_the_tower_fog": ("OpenIslandCloudPatch", 1, FLEET_FOG, "camp_cloud", "Lift the fog by the flag tower",
-                           "Tap the banner on the fog in the east of the port."),
+                           f"Tap {fog_banner(FLEET_FOG)}, on the fog in the east of the port."),
     "join_a_fleet": ("JoinClan", 1, "", "ui_fleet_emblem_0", "Join a fleet",
                      "Tap the flag tower in the port and pick a fleet to sail with."),
     "fight_an_invasion": ("ParticipateInvasion", 1, "", "ui_fleet_invasion", "Fight in a fleet invasion",
