@@ -34,7 +34,7 @@ TASKS = {
     "lift_market_fog": ("OpenIslandCloudPatch", 1, "camp_cloud_0", "camp_cloud", "Lift the fog by the market",
                         f"Tap {fog_banner('camp_cloud_0')}, on the fog by the mailbox at the west end of the port."),
     "heal_the_rot": ("HealLand", 1, "", "land_healer_1", "Heal a patch of brine rot",
-                     "Drop a bloom bomb on the grey crust."),
+                     "The bloom bomb waits in the mailbox. Take it out and drop it on the grey crust."),
     "turn_a_wheel": ("CompleteOrderObject", 1, "T1_converter_0_lvl_0", "T1_converter_0_lvl_0",
                      "Fill the wheelwright's order", "Tap the wheelwright by the market and feed it wood and rope."),
     "visit_the_tavern": ("VisitIsland", 1, "tavern_level_2", "icon_map", "Drop in at the Salty Dog",
@@ -68,7 +68,8 @@ def define(content):
                   finger="camp_cloud_0_UI")
     chapter_intro(content, "chapter_camp_2",
                   "That grey crust is brine rot. Morwenna's doing. It smells like a boot.",
-                  "A bloom bomb heals it. Drop one on the rot.")
+                  "A bloom bomb heals it, and yours came by mail. Tap the mailbox, then drop the bomb on the rot.",
+                  finger="mail_building_0")
     chapter_intro(content, "chapter_camp_3",
                   "The old wheelwright still turns, if somebody feeds it. Wood and rope make a wheel.",
                   "Wheels and other goods don't sit on the quay. They go in your Hold, safe from gulls.",
