@@ -127,13 +127,14 @@ def define(content):
     chapter_intro(content, "chapter_late_12",
                   "There she is. Grey sails, grey guns, and a very grey temper.",
                   "Sink the Pale Lady and Morwenna's fog goes with her. Keep moving; she never sleeps.")
-    # Told as the last chapter is claimed: the story ends here, and the sea is the player's.
+    # Told as the last chapter is claimed: the story ends here, and the sea is the player's. The tasks screen, which
+    # has nothing left to show, is put away first, so that the open sea is what the player sees behind the words.
     content.add("tutorials_data", id="end_of_the_story", trigger="completed_chapter_late_12", persist=True)
     for index, line in enumerate(["The Pale Lady is sunk and the fog is lifting. Look at that: blue, all the way out.",
                                   "Brinehold is the freest port on the sea again, thanks to you. The sea is free!"]):
-        last = index == 1
+        ends = {"exitActions": ["tutorialEnded"]} if index == 1 else {"awakeActions": ["closeAllNonStatePanels"]}
         tutorial_step(content, "end_of_the_story", index, "intro_next", line, dialog="TUT_INTERACTIVE_DIALOG",
-                      maskAlpha=0.5, **({"exitActions": ["tutorialEnded"]} if last else {}))
+                      maskAlpha=0.5, **ends)
     chapter_intro(content, "chapter_tobias_43",
                   "The ovens are warm again! Ship's biscuit: hard as a deck, keeps for a year, tastes of neither.",
                   "Bring wheat and a pinch of salt to the bakery and I'll bake the first batch.",

@@ -257,6 +257,11 @@ private:
     void LearnTheSouthSkills();
     /// The stronghold at sea whose battle at the captain's level is the lightest, or none in sight.
     std::string EasiestStronghold();
+    /// Takes the next step in levelling up a gun on the moored ship's deck whose next level the Hold's powder and the
+    /// purse pay for. False when no gun's is, or away from the port.
+    bool UpgradeAGun();
+    /// Whether an open chapter asks for a bigger ship, which Wren builds in port.
+    bool IsShipBeingBuilt();
     /// Works the merchant's pier towards sending its ships off full.
     bool LoadTheMerchantShips();
     /// The objects of the type on the grid.

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
@@ -7,10 +8,19 @@
 #include "data/records/battles/SkirmishData.h"
 #include "data/records/battles/StrongholdBattleData.h"
 #include "data/records/battles/StrongholdData.h"
+#include "data/records/island/LockedGridObjectData.h"
+#include "data/records/progression/TaskData.h"
+#include "data/records/save/RuntimeChapterData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/save/RuntimeTaskData.h"
+#include "data/runtime/InventoryService.h"
+#include "entities/components/AllComponents.h"
+#include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
+#include "island_hud/orders/OrderListComponentHUD.h"
 #include "journeys/campaign/Captain.h"
+#include "platform/widgets/controls/Button.h"
 #include "sea_ui/markers/StrongholdProgress.h"
 
 namespace brinehold {
@@ -23,6 +33,12 @@ constexpr const char* Strongholds[] = {"zone_stronghold_type_pierce", "zone_stro
 
 /// From this pirate level the southern shoals are open, and with them the third stronghold.
 constexpr int SouthernLevel = 10;
+
+constexpr char Port[] = "camp_island_level";
+
+/// The share of its hit points below which a monster is pressed home whatever the hull, and how near it must be.
+constexpr float NearlySunk = 0.4f;
+constexpr float PressingDistance = 15;
 
 }  // namespace
 
@@ -52,7 +68,123 @@ std::string Captain::EasiestStronghold() {
     return easiest;
 }
 
+bool Captain::UpgradeAGun() {
+    if (Here() != Port) {
+        return false;
+    }
+    // Powder and seastones lying about go into the Hold at a tap, and a gun case on the deck is opened for them.
+    for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
+        const Ref<GameEntity> object = cell->cell().occupant;
+        if (!object || !object->isEnabled() || !object->hasObjectData()) {
+            continue;
+        }
+        const bool stored = Tables().IsInventoryItemType(object->typeId()) && object->isDraggable();
+        const bool gunCase = cell->typeId() == "ship" && object->hasLootHolder() &&
+                             object->lootHolder().GetTotalLootCount() > 0 &&
+                             !Tables().GetLockedGridObjectData(object->objectId());
+        if ((stored || gunCase) && TapIfReachable(object)) {
+            player.Wait(1);
+            return true;
+        }
+    }
+    // The guns mounted on the deck, each levelled up on its card while the Hold has its powder.
+    for (const Ref<GameEntity>& slot : Grid().GetAllCellsWithTypeId("extension")) {
+        const Ref<GameEntity> gun = slot->cell().occupant;
+        if (!gun || !gun->hasOrderList() || !gun->hasGridEquipment() || gun->gridEquipment().IsEvolving) {
+            continue;
+        }
+        // Each level wants the gunpowder of its kind from the Hold, and gold to start the work.
+        bool wanting = false;
+        bool shortOfPowder = false;
+        for (const Ref<OrderListComponent::Order>& order : gun->orderList().orderList) {
+            if (order->amount >= order->target) {
+                continue;
+            }
+            wanting = true;
+            shortOfPowder = shortOfPowder || !Tables().IsInventoryItemType(order->id) ||
+                            Get<InventoryService>().GetItemQuantity(order->id) < order->target - order->amount;
+        }
+        if (shortOfPowder || gun->orderList().orderList.empty()) {
+            continue;
+        }
+        if (HudOf(gun) != "equipment_hud") {
+            LookAt(gun);
+            Tap(gun);
+            player.Wait(1);
+            if (HudOf(gun) != "equipment_hud") {
+                continue;
+            }
+        }
+        if (std::getenv("CAPTAIN_TRACE")) {
+            std::cerr << "  upgrading " << gun->objectId() << " at level " << gun->gridEquipment().Level << "\n";
+        }
+        const Handle<HUD_Object> card = Get<HUD_Service>().GetHUD(gun);
+        if (wanting && card) {
+            for (const Handle<OrderListComponentHUD>& row :
+                 card->GetNode().GetScriptsInChildren<OrderListComponentHUD>()) {
+                if (row->collect->GetNode().ActiveInHierarchy()) {
+                    player.Tap(Handle<Node>(&row->collect->GetNode()));
+                    player.Wait(1);
+                    return true;
+                }
+            }
+        }
+        for (const char* button : {"equipment_hud/complete", "equipment_hud/collect", "equipment_hud/payButton"}) {
+            if (player.Sees(button)) {
+                player.Tap(button);
+                player.Wait(1);
+                return true;
+            }
+        }
+        if (player.Sees("equipment_hud/remainingTimeText")) {
+            player.Wait(3);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Captain::IsShipBeingBuilt() {
+    for (const Ref<RuntimeChapterData>& chapter : OpenChapters()) {
+        for (const Ref<RuntimeTaskData>& progress : chapter->runtimeTaskData) {
+            const Ref<TaskData> task = Tables().GetTaskData(progress->taskId);
+            if (!progress->completed && task && task->taskType == TaskType::ReachShipLevel) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void Captain::LearnTheSouthSkills() {
+    // In the south, before a monster, and again after one has sent the ship home, the guns on the deck are levelled up
+    // with what the Hold keeps of their powder, and the gun cases that came with the ship are opened. A battered hull
+    // breaks off a monster's fight, but not when the monster is nearly sunk itself: the ship presses on, and if she
+    // goes down alongside, the free patch-up where she lies keeps the fight going before its wounds heal.
+    const Skill fight = skills.at(TaskType::DefeatZoneBoss);
+    skills[TaskType::DefeatZoneBoss] = [this, fight](const TaskData& task, const RuntimeTaskData& progress) {
+        if (Progress()->pirateLevel < SouthernLevel) {
+            return fight(task, progress);
+        }
+        // While Wren builds a bigger ship the monster waits for her: the old hull only loses to it.
+        if (IsShipBeingBuilt()) {
+            return false;
+        }
+        if (UpgradeAGun()) {
+            return true;
+        }
+        const Ref<GameEntity> monster = IsAtSea() ? NearestAtSea(task.target) : nullptr;
+        if (monster && monster->hasZoneObjectStats() && HullShare() < 0.5f) {
+            const ZoneObjectStatsComponent& stats = monster->zoneObjectStats();
+            const Vector3 apart = monster->position() - Ship()->position();
+            if (stats.MaxHp > 0 && stats.Hp < NearlySunk * stats.MaxHp &&
+                std::hypot(apart.x, apart.z) < PressingDistance) {
+                CircleAround(monster, 1);
+                return true;
+            }
+        }
+        return fight(task, progress);
+    };
     // From the southern shoals on, the middle waters' hold fields three strong ships, more than the frigate takes on;
     // the renown that the last levels want is earned at the stronghold whose battle is the lightest, again and again
     // as it is rebuilt.

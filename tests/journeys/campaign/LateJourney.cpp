@@ -164,18 +164,38 @@ protected:
         return opened.contains("zone_level_1_rev") && Lists::Contains(opened.at("zone_level_1_rev"), area);
     }
 
-    /// The rest of the state that the story leaves in the south: the port's fogs and the chart's areas lifted, the
-    /// frigate fitted with four common guns besides her first, and the galleon's chapter waiting for its level.
-    void SetDownInTheSouth(const std::vector<std::string>& fogs, const std::vector<std::string>& areas) {
+    /// The rest of the state that the story leaves in the south: the port's fogs and the chart's areas lifted, and
+    /// the frigate fitted with four common guns besides her first, with the galleon's chapter waiting for its level;
+    /// or, once Wren has built it, the galleon with those five guns and the one from the chest that came with her.
+    void SetDownInTheSouth(const std::vector<std::string>& fogs, const std::vector<std::string>& areas,
+                           bool galleon = false) {
         for (const std::string& cloud : fogs) {
             ASSERT_NO_FATAL_FAILURE(LiftFog(cloud));
         }
         for (const std::string& area : areas) {
             ASSERT_NO_FATAL_FAILURE(OpenArea(area));
         }
-        ASSERT_NO_FATAL_FAILURE(FitOut("ship_level_5", "weapon_0_rarity_0", 4));
-        ASSERT_NO_FATAL_FAILURE(StartChapter("chapter_wren_26"));
+        if (galleon) {
+            ASSERT_NO_FATAL_FAILURE(FitOut("ship_level_6", "weapon_0_rarity_0", 5));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(FitOut("ship_level_5", "weapon_0_rarity_0", 4));
+            ASSERT_NO_FATAL_FAILURE(StartChapter("chapter_wren_26"));
+        }
         ASSERT_NO_FATAL_FAILURE(PutIntoPort());
+    }
+
+    /// What the chapters and fights from level 10 on leave over the level that the captain is set down at: those
+    /// named, Iron Bastion's first battle and the volcano shrine's order, and the galleon's when it is built.
+    void AddTheRenownOf(const std::vector<std::string>& chapters, int level, bool galleon = false) {
+        int renown = 90 + 30 + (galleon ? 350 : 0);
+        for (const std::string& chapter : chapters) {
+            renown += Tables().GetChapterData(chapter)->experience;
+        }
+        for (int below = 10; below < level; ++below) {
+            renown -= Tables().GetPirateLevelData(below)->levelUpXp;
+        }
+        ASSERT_GE(renown, 0);
+        Get<CommandSystem>().Execute({}, CommandRecords::AddXp(renown, "test"), Vector3::Zero, nullptr, nullptr);
     }
 
     /// Shuts the game and opens it again after a while away, which `Lap` does not count as play.
@@ -374,6 +394,37 @@ TEST_F(LateJourney, FromLevelTenTheFrigateOpensTheShoalsSinksGnasherAndStormsIro
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_14", 900));
     Lap("Iron Bastion stormed");
     EXPECT_EQ(Progress()->pirateLevel, 11);
+}
+
+TEST_F(LateJourney, WithTheGalleonTheCaptainSailsPastTheLastFogBankAndSinksThePaleLady) {
+    // As the story leaves the captain once Wren has built the galleon at level 12: the galleon fitted with the
+    // frigate's guns and the one that came with her, and Marlow's last two chapters to play.
+    ASSERT_NO_FATAL_FAILURE(ComeHomeFromTheKraken(12, "chapter_late_11"));
+    ASSERT_NO_FATAL_FAILURE(SetDownInTheSouth({"camp_cloud_4", "camp_cloud_5", "camp_cloud_6", "camp_cloud_7"},
+                                              {"ZoneObjects_3", "ZoneObjects_4"}, true));
+    ASSERT_NO_FATAL_FAILURE(
+        AddTheRenownOf({"chapter_late_8", "chapter_late_9", "chapter_odessa_12", "chapter_odessa_13",
+                        "chapter_odessa_14", "chapter_late_10", "chapter_wren_26"},
+                       12, true));
+    Lap("Set down");
+    ComeBackAfter(TimeSpan::FromMinutes(5));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_11"));
+    Lap("The last waters opened");
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_12", 1500));
+    Lap("The Pale Lady sunk");
+    // Claiming the last chapter tells the end of the story.
+    bool free = false;
+    for (int line = 0; line < 20 && Get<TutorialService>().IsTutorialActive(); ++line) {
+        player.Wait(2);
+        if (const char* shots = std::getenv("CAPTAIN_SHOTS")) {
+            player.Shot(std::filesystem::path(shots) / ("end_" + std::to_string(line) + ".png"));
+        }
+        free =
+            free ||
+            player.Sees(Target::Text("Brinehold is the freest port on the sea again, thanks to you. The sea is free!"));
+        FollowTheTutorial();
+    }
+    EXPECT_TRUE(free) << Situation();
 }
 
 TEST_F(LateJourney, PowderKeepFallsToTheCutterInTheWesternWaters) {
