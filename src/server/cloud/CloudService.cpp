@@ -294,15 +294,16 @@ void CloudService::CutOffPendingCalls() {
 
 void CloudService::ReportFailure(const FailureReport& report) {
     ErrorReporting::RecordException(report.title, report.text);
-    CutOffPendingCalls();
-    if (!report.funnelType.empty()) {
-        AnalyticTracker::TrackCloudFunnel(report.funnelType, NoScreen, report.code);
-    }
-    DispatchCode(report.eventId, report.code);
+    AnnounceFailure(report);
 }
 
 void CloudService::ReportException(const std::exception_ptr& exception, const FailureReport& report) {
     ErrorReporting::RecordException(exception);
+    AnnounceFailure(report);
+}
+
+// The answers still on their way belong to the failed operation, so they are dropped before anyone hears of it.
+void CloudService::AnnounceFailure(const FailureReport& report) {
     CutOffPendingCalls();
     if (!report.funnelType.empty()) {
         AnalyticTracker::TrackCloudFunnel(report.funnelType, NoScreen, report.code);
@@ -325,16 +326,16 @@ Task<> CloudService::AsyncLoadCloudSave() {
         const Cancellation cancellation = CheckCancellation(
             result, call.Source(), "[Cloud save] Failed to download cloud save - TIMEOUT",
             "[Cloud save] Failed to download cloud save. Request Cancelled. Cancellation requested: {0}", true);
-        if (cancellation != Cancellation::Silent) {
-            if (result.Success() && cancellation == Cancellation::None) {
-                EventDispatcherService<CloudValues>::Dispatch(Constants::EVENT_ON_CLOUD_SAVE_DOWNLOADED, result.values);
-            } else {
-                ReportFailure({"[Cloud save] Failed to download cloud save.",
-                               Format("Failed to download cloud save with error {0} and catalog {1}.",
-                                      ErrorText(result.errorId), JsonOfValues(result.values)),
-                               "retrieve_fail", CODE_DOWNLOAD_FAILED,
-                               Constants::EVENT_ON_CLOUD_SAVE_FAILED_DOWNLOADING});
-            }
+        if (cancellation == Cancellation::Silent) {
+            co_return;
+        }
+        if (result.Success() && cancellation == Cancellation::None) {
+            EventDispatcherService<CloudValues>::Dispatch(Constants::EVENT_ON_CLOUD_SAVE_DOWNLOADED, result.values);
+        } else {
+            ReportFailure({"[Cloud save] Failed to download cloud save.",
+                           Format("Failed to download cloud save with error {0} and catalog {1}.",
+                                  ErrorText(result.errorId), JsonOfValues(result.values)),
+                           "retrieve_fail", CODE_DOWNLOAD_FAILED, Constants::EVENT_ON_CLOUD_SAVE_FAILED_DOWNLOADING});
         }
     } catch (...) {
         ReportException(std::current_exception(), {"", "", "retrieve_fail", CODE_DOWNLOAD_EXCEPTION,
@@ -362,17 +363,18 @@ Task<> CloudService::AsyncLoadCatalogFromCloud() {
             result, call.Source(), "[Cloud save] Cloud failed to check for cloud data - TIMEOUT",
             "[Cloud save] Cloud failed to check for cloud data. Request Cancelled.  Cancellation requested: {0}",
             false);
-        if (cancellation != Cancellation::Silent) {
-            if (result.Success() && cancellation == Cancellation::None) {
-                Dispatch(result.hashes.empty() ? Constants::EVENT_ON_CLOUD_CREATE_NEW_SAVE
-                                               : Constants::EVENT_ON_CLOUD_SAVE_FOUND);
-            } else {
-                ReportFailure(
-                    {"[Cloud save] Cloud failed to check for cloud data.",
-                     Format("The cloud failed to check for cloud data with error {0}.", ErrorText(result.errorId)), "",
-                     CODE_CATALOG_FAILED, Constants::EVENT_ON_CLOUD_FAILED_TO_CHECK_CLOUD_DATA});
-                ClearSyncFlag();
-            }
+        if (cancellation == Cancellation::Silent) {
+            co_return;
+        }
+        if (result.Success() && cancellation == Cancellation::None) {
+            Dispatch(result.hashes.empty() ? Constants::EVENT_ON_CLOUD_CREATE_NEW_SAVE
+                                           : Constants::EVENT_ON_CLOUD_SAVE_FOUND);
+        } else {
+            ReportFailure(
+                {"[Cloud save] Cloud failed to check for cloud data.",
+                 Format("The cloud failed to check for cloud data with error {0}.", ErrorText(result.errorId)), "",
+                 CODE_CATALOG_FAILED, Constants::EVENT_ON_CLOUD_FAILED_TO_CHECK_CLOUD_DATA});
+            ClearSyncFlag();
         }
     } catch (...) {
         ReportException(std::current_exception(),
@@ -390,25 +392,26 @@ Task<> CloudService::AsyncLoadLastTimeSaveFromCloud() {
             result, call.Source(), "[Cloud save] Cloud failed to load last time save time - TIMEOUT",
             "[Cloud save] Cloud failed to load last time save time. Request Cancelled. Cancellation requested: {0}",
             true);
-        if (cancellation != Cancellation::Silent) {
-            if (IsAccepted(result.errorId) && cancellation == Cancellation::None) {
-                CloudSaveMarkers markers;
-                const CloudValues& values = result.values;
-                const bool complete =
-                    std::ranges::all_of(MarkerKeys, [&](const std::string& key) { return values.contains(key); });
-                if (complete) {
-                    markers = {values.at(MarkerKeys[0]).value, values.at(MarkerKeys[1]).value,
-                               values.at(MarkerKeys[2]).value, values.at(MarkerKeys[3]).value};
-                }
-                EventDispatcherService<CloudSaveMarkers>::Dispatch(Constants::EVENT_ON_CLOUD_LOAD_LAST_TIME_SAVED_FOUND,
-                                                                   markers);
-            } else {
-                ReportFailure(
-                    {"[Cloud save] Cloud failed to load last time save time.",
-                     Format("The cloud failed to load last time save time with error {0}.", ErrorText(result.errorId)),
-                     "", CODE_MARKERS_FAILED, Constants::EVENT_ON_CLOUD_FAILED_TO_LOAD_LAST_TIME_SAVED});
-                ClearSyncFlag();
+        if (cancellation == Cancellation::Silent) {
+            co_return;
+        }
+        if (IsAccepted(result.errorId) && cancellation == Cancellation::None) {
+            CloudSaveMarkers markers;
+            const CloudValues& values = result.values;
+            const bool complete =
+                std::ranges::all_of(MarkerKeys, [&](const std::string& key) { return values.contains(key); });
+            if (complete) {
+                markers = {values.at(MarkerKeys[0]).value, values.at(MarkerKeys[1]).value,
+                           values.at(MarkerKeys[2]).value, values.at(MarkerKeys[3]).value};
             }
+            EventDispatcherService<CloudSaveMarkers>::Dispatch(Constants::EVENT_ON_CLOUD_LOAD_LAST_TIME_SAVED_FOUND,
+                                                               markers);
+        } else {
+            ReportFailure(
+                {"[Cloud save] Cloud failed to load last time save time.",
+                 Format("The cloud failed to load last time save time with error {0}.", ErrorText(result.errorId)), "",
+                 CODE_MARKERS_FAILED, Constants::EVENT_ON_CLOUD_FAILED_TO_LOAD_LAST_TIME_SAVED});
+            ClearSyncFlag();
         }
     } catch (...) {
         ReportException(std::current_exception(),

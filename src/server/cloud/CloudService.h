@@ -115,6 +115,7 @@ private:
                                    bool failWhenTransportCancelled) const;
     void ReportFailure(const FailureReport& report);
     void ReportException(const std::exception_ptr& exception, const FailureReport& report);
+    void AnnounceFailure(const FailureReport& report);
     void ClearSyncFlag();
     void CutOffPendingCalls();
 
