@@ -1,5 +1,7 @@
 #include "entities/GameEntity.h"
 
+#include <fmt/format.h>
+
 #include "entities/AudioMatcher.h"
 #include "entities/Contexts.h"
 #include "entities/components/AllComponents.h"
@@ -77,6 +79,29 @@ TEST_F(GameEntityTest, ARemovedComponentStaysReadableUntilItIsReused) {
     EXPECT_EQ(old.objectId, "chest");
     EXPECT_EQ(old.level, 0);
     EXPECT_EQ(trace, "added replaced added removed removed ");
+}
+
+TEST_F(GameEntityTest, EachKindKeepsItsOwnValuesWhileOthersComeAndGoAroundIt) {
+    const Ref<GameEntity> entity = game.CreateEntity();
+    entity->AddCell({.row = 4, .column = 7});
+    entity->SetIsEnemy(true);
+    entity->AddObjectData({.objectId = "palm", .level = 2});
+    entity->SetIsBoss(true);
+    EXPECT_EQ(entity->ToString(), fmt::format("Entity_{}(Boss, Enemy, Cell, ObjectData)", entity->creationIndex()));
+
+    entity->RemoveCell();
+    entity->SetIsEnemy(false);
+    entity->ReplaceObjectData({.objectId = "rock", .level = 3});
+    entity->AddCell({.row = 1, .column = 2});
+
+    EXPECT_EQ(entity->objectId(), "rock");
+    EXPECT_EQ(entity->objectData().level, 3);
+    EXPECT_EQ(entity->cell().row, 1);
+    EXPECT_EQ(entity->cell().column, 2);
+    EXPECT_TRUE(entity->isBoss());
+    EXPECT_FALSE(entity->isEnemy());
+    EXPECT_FALSE(entity->hasView());
+    EXPECT_THROW(entity->view(), EntityError);
 }
 
 TEST_F(GameEntityTest, GroupsFollowChangesInCreationOrderWhileSnapshotsStandStill) {

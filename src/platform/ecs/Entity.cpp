@@ -1,6 +1,8 @@
 #include "platform/ecs/Entity.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -16,7 +18,13 @@ void* Entity::GetComponent(int index) const {
     if (!HasComponent(index)) {
         Refuse("get", index, isEnabled() ? "it has none" : "it is not enabled");
     }
-    return components.at(index).get();
+    return components.at(SlotOf(index)).get();
+}
+
+std::size_t Entity::SlotOf(int index) const {
+    const ComponentMask below = carried & ((ComponentMask(1) << index) - 1);
+    return static_cast<std::size_t>(std::popcount(static_cast<std::uint64_t>(below)) +
+                                    std::popcount(static_cast<std::uint64_t>(below >> 64)));
 }
 
 void Entity::RemoveComponent(int index) {
@@ -39,8 +47,8 @@ void Entity::Destroy() {
 
 std::string Entity::ToString() const {
     std::vector<const char*> names;
-    for (std::size_t index = 0; index < components.size(); ++index) {
-        if (components.at(index)) {
+    for (int index = 0; index < MaxComponents; ++index) {
+        if (HasComponent(index)) {
             names.push_back(componentNames[index]);
         }
     }

@@ -82,9 +82,13 @@ private:
     void RequireAbsent(int index) const;
     [[noreturn]] void Refuse(const char* verb, int index, const char* reason) const;
     void Disable();
+    /// Where the component of that kind lies in `components`, whether or not the entity carries one.
+    std::size_t SlotOf(int index) const;
 
     EntityContextBase* context = nullptr;
     const char* const* componentNames = nullptr;
+    /// Only those that it carries, in the order of their kinds: a level holds thousands of entities, each with a few of
+    /// the context's many kinds.
     std::vector<std::shared_ptr<void>> components;
     ComponentMask carried = 0;
     int createdAs = 0;

@@ -89,7 +89,6 @@ LifetimeOwner& EntityContextBase::GetEntityIndex(const std::string& name) const 
 void EntityContextBase::Adopt(Entity& entity) {
     entity.context = this;
     entity.componentNames = info.componentNames.data();
-    entity.components.resize(info.componentNames.size());
     entity.createdAs = nextCreationIndex++;
     for (GroupMembers* group : groupsOfBareEntities) {
         group->Add(entity);
@@ -127,7 +126,18 @@ void EntityContextBase::Dismantle(Entity& entity) {
 void EntityContextBase::Store(Entity& entity, int index, std::shared_ptr<void> component) {
     const auto keptAlive = entity.shared_from_this();
     const void* const current = component.get();
-    const std::shared_ptr<void> previous = std::exchange(entity.components.at(index), std::move(component));
+    const auto slot = entity.components.begin() + static_cast<std::ptrdiff_t>(entity.SlotOf(index));
+    std::shared_ptr<void> previous;
+    if (entity.HasComponent(index)) {
+        previous = std::move(*slot);
+        if (current) {
+            *slot = std::move(component);
+        } else {
+            entity.components.erase(slot);
+        }
+    } else if (current) {
+        entity.components.insert(slot, std::move(component));
+    }
     const ComponentMask bit = ComponentMask(1) << index;
     entity.carried = current ? entity.carried | bit : entity.carried & ~bit;
 
