@@ -213,8 +213,9 @@ struct Display::Parts {
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer.get());
         Batcher batcher(renderer.get(), list);
-        const std::span<const DrawCommand> commands = list.Commands();
-        for (const DrawCommand& command : commands.subspan(FirstSeen(list))) {
+        const auto seen = std::span<const DrawCommand>(list.Commands()).subspan(FirstSeen(list));
+        cache->Foresee(seen);
+        for (const DrawCommand& command : seen) {
             if (const std::optional<TextureCache::Region> region = Find(command)) {
                 batcher.Add(command, *region);
             }

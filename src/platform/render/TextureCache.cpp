@@ -29,7 +29,7 @@ constexpr std::size_t LeastPageAllowance = 32;
 /// frame rate. Drawing it again costs a new rasterisation of a large picture, so what comes and goes often stays
 /// meanwhile.
 constexpr int StaleSpriteFrames = 60;
-/// Pixels of sprites of their own size that the last frame did not draw but that stay on the card for now: 2 MB.
+/// Pixels of sprites of their own size that a frame does not draw but that stay on the card for now: 2 MB.
 /// Beyond that, the longest undrawn go at once, so that a screen that is gone (the loading screen's backdrop, or the
 /// pictures of a zoom's coarser step) does not stay beside the one that has come, while a small picture that blinks
 /// stays.
@@ -140,11 +140,26 @@ void TextureCache::DropStale() {
         alonePixels -= packed.ownPixels;
         return true;
     });
+}
+
+void TextureCache::Foresee(std::span<const DrawCommand> commands) {
+    for (const DrawCommand& command : commands) {
+        if (!command.sprite) {
+            continue;
+        }
+        if (const auto found = sprites.find(KeyOf(command)); found != sprites.end()) {
+            found->second.lastDrawn = frame;
+        }
+    }
+    DropUndrawn();
+}
+
+void TextureCache::DropUndrawn() {
     // The longest undrawn go first, and of those drawn last together, the largest.
     std::vector<decltype(sprites)::iterator> undrawn;
     std::size_t undrawnPixels = 0;
     for (auto entry = sprites.begin(); entry != sprites.end(); ++entry) {
-        if (entry->second.own && entry->second.lastDrawn < frame - 1) {
+        if (entry->second.own && entry->second.lastDrawn < frame) {
             undrawn.push_back(entry);
             undrawnPixels += entry->second.ownPixels;
         }
@@ -164,14 +179,20 @@ std::optional<TextureCache::Region> TextureCache::Find(const DrawCommand& comman
     return command.sprite ? FindSprite(command) : FindTexture(command);
 }
 
-std::optional<TextureCache::Region> TextureCache::FindSprite(const DrawCommand& command) {
+TextureCache::SpriteKey TextureCache::KeyOf(const DrawCommand& command) const {
     const Sprite& sprite = *command.sprite;
     const float finestScale = (LongestSide - 2) / std::max(sprite.size.x, sprite.size.y);
-    const int step = StepFor(std::min(command.scale, finestScale), screenScale);
-    const auto [entry, isNew] = sprites.try_emplace({&sprite, command.filter, step}, PackedSprite{command.sprite, {}});
+    return {&sprite, command.filter, StepFor(std::min(command.scale, finestScale), screenScale)};
+}
+
+std::optional<TextureCache::Region> TextureCache::FindSprite(const DrawCommand& command) {
+    const Sprite& sprite = *command.sprite;
+    const SpriteKey key = KeyOf(command);
+    const auto [entry, isNew] = sprites.try_emplace(key, PackedSprite{command.sprite, {}});
     PackedSprite& packed = entry->second;
     if (isNew) {
-        const float scale = std::min(ScaleAt(step, screenScale), finestScale);
+        const float finestScale = (LongestSide - 2) / std::max(sprite.size.x, sprite.size.y);
+        const float scale = std::min(ScaleAt(std::get<2>(key), screenScale), finestScale);
         Guarded([&] { Pack(Filtered(sprite.Rasterize(scale), command.filter), packed); });
     }
     packed.lastDrawn = frame;

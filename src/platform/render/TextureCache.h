@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -20,7 +21,7 @@ using GpuTexture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 /// they show and packed into shared pages, so that many of them go in one batch; one longer than half a page either way
 /// gets a texture of its own size. A texture of its own, and a run-time texture, leave the card once they have not been
 /// drawn for a while, such as the loading screen's lines of text after the first level shows. Sprites of their own size
-/// that the last frame did not draw go at once beyond a small allowance, largest first, such as the loading screen's
+/// that a frame will not draw go before it draws beyond a small allowance, largest first, such as the loading screen's
 /// backdrop, so that the screen that has gone does not stay on the card beside the one that has come.
 class TextureCache {
 public:
@@ -36,6 +37,10 @@ public:
 
     /// Lets go of what is no longer drawn. Regions handed out earlier become invalid.
     void BeginFrame(Vector2 screenSize);
+    /// Told what the frame will draw before it draws any of it, so that the large sprites that it will not draw leave
+    /// before those that it draws for the first time are rasterised: the screen that goes and the one that comes are
+    /// never on the card together.
+    void Foresee(std::span<const DrawCommand> commands);
     /// None when the picture is empty or cannot be rasterised; the latter is reported once.
     std::optional<Region> Find(const DrawCommand& command);
     std::size_t Bytes() const;
@@ -66,12 +71,17 @@ private:
         int lastDrawn = 0;
     };
 
+    using SpriteKey = std::tuple<const Sprite*, PixelFilter, int>;
+
+    SpriteKey KeyOf(const DrawCommand& command) const;
     std::optional<Region> FindSprite(const DrawCommand& command);
     std::optional<Region> FindTexture(const DrawCommand& command);
     void Pack(const Bitmap& bitmap, PackedSprite& packed);
     void PackAlone(const Bitmap& bitmap, PackedSprite& packed);
     /// Lets go of the textures that have not been drawn lately.
     void DropStale();
+    /// Lets go of sprites of their own size that this frame does not draw, beyond a small allowance.
+    void DropUndrawn();
     Shelf& ShelfFor(int width, int height);
     /// Pages, with the sprites that have textures of their own counted by their share of a page.
     std::size_t PagesWorth() const;
@@ -86,7 +96,7 @@ private:
     int frame = 0;
     std::size_t pageAllowance = 0;
     bool justEmptied = false;
-    std::map<std::tuple<const Sprite*, PixelFilter, int>, PackedSprite> sprites;
+    std::map<SpriteKey, PackedSprite> sprites;
     std::map<std::tuple<const Texture*, PixelFilter>, UploadedTexture> textures;
 };
 

@@ -180,19 +180,29 @@ TEST_F(DisplayTest, PicturesThatAreNoLongerDrawnLeaveTheCardAndComeBackWhenDrawn
     EXPECT_EQ(draws, 2) << "let go of again once uploaded";
 }
 
-TEST_F(DisplayTest, ALargePictureThatTheLastFrameDidNotDrawLeavesTheCardAtOnceButASmallOneStays) {
+TEST_F(DisplayTest, ALargePictureThatAFrameDoesNotDrawLeavesTheCardBeforeItDrawsButASmallOneStays) {
     DrawList shown{{1920, 1080}};
     shown.AddSprite(Sprites::Get("test_sail"), Quad::FromRect({0, 0, 1100, 1100}));
     shown.AddSprite(Sprites::Get("test_mast"), Quad::FromRect({1200, 0, 40, 1900}));
+    DrawList mastOnly{{1920, 1080}};
+    mastOnly.AddSprite(Sprites::Get("test_mast"), Quad::FromRect({0, 0, 40, 1900}));
+    DrawList sailOnly{{1920, 1080}};
+    sailOnly.AddSprite(Sprites::Get("test_sail"), Quad::FromRect({0, 0, 1100, 1100}));
     const DrawList empty{{1920, 1080}};
-    // The mast's texture, with its apron.
+    // The textures, with their aprons.
     constexpr std::size_t Mast = 42 * 1902 * 4;
+    constexpr std::size_t Sail = 1102 * 1102 * 4;
 
     display->Present(shown);
-    EXPECT_GT(display->TextureBytes(), Mast + 4'000'000);
+    EXPECT_EQ(display->TextureBytes(), Mast + Sail);
     display->Present(empty);
-    display->Present(empty);
-    EXPECT_EQ(display->TextureBytes(), Mast) << "only the sail leaves, two frames after it was last drawn";
+    EXPECT_EQ(display->TextureBytes(), Mast) << "only the sail leaves, at the first frame that does not draw it";
+
+    display->Present(sailOnly);
+    display->Present(mastOnly);
+    EXPECT_EQ(display->TextureBytes(), Mast) << "the sail left before the frame that followed it drew anything";
+    display->Present(sailOnly);
+    EXPECT_EQ(display->TextureBytes(), Mast + Sail) << "the small mast stays while the sail comes back";
 
     picture = display->Capture(shown);
     EXPECT_EQ(PixelAt(500, 500), Red);
