@@ -141,6 +141,19 @@ TEST_F(TemplatesTest, FaultsNameFileAndLineAndLeaveNothingBehind) {
                               testing::AllOf(testing::HasSubstr(address + ".xml:2"), testing::HasSubstr(message))));
         EXPECT_EQ(Scene::Current().Top().ChildCount(), 0);
     }
+    // An attribute that a style or a kit gave is named where the style or the kit wrote it.
+    const std::tuple<std::string, std::string, std::string> givenElsewhere[] = {
+        {"<style for='node' name='wide' size='1'/>", "<node name='styled' style='wide'/>", "test/styled"},
+        {"<kit tag='testBox'><node size='1'/></kit>", "<testBox name='kitted'/>", "test/kitted"},
+    };
+    for (const auto& [giver, user, used] : givenElsewhere) {
+        const std::string address = "test/given" + std::to_string(++number);
+        Templates::Add(address, "<templates>\n" + giver + "\n\n" + user + "\n</templates>");
+        EXPECT_THAT([&] { Templates::Check(used); },
+                    testing::ThrowsMessage<ContentError>(testing::AllOf(
+                        testing::HasSubstr(address + ".xml:2"), testing::HasSubstr("unknown attribute \"size\""))))
+            << giver;
+    }
     Templates::Add("test/loop", "<node><use template='test/loop'/></node>");
     EXPECT_THROW(Templates::Instantiate("test/loop"), ContentError);
 }

@@ -34,7 +34,8 @@ void RejectUnread(const TemplateElement& element) {
     }
     for (const TemplateAttribute& attribute : element.attributes) {
         if (!attribute.read) {
-            FailAt(attribute.place, fmt::format("unknown attribute \"{}\" on <{}>", attribute.name, element.tag));
+            FailAt(element.PlaceOf(attribute),
+                   fmt::format("unknown attribute \"{}\" on <{}>", attribute.name, element.tag));
         }
     }
     if (!element.text.empty() && !element.textRead) {

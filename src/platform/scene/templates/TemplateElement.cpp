@@ -21,6 +21,10 @@ std::string TemplateElement::Value(std::string_view name) const {
     return attribute ? attribute->value : "";
 }
 
+const std::string& TemplateElement::PlaceOf(const TemplateAttribute& attribute) const {
+    return attribute.place.empty() ? place : attribute.place;
+}
+
 void TemplateElement::Set(TemplateAttribute attribute) {
     Take(attribute.name);
     attributes.push_back(std::move(attribute));

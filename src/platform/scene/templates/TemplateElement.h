@@ -10,7 +10,8 @@ namespace brinehold {
 struct TemplateAttribute {
     std::string name;
     std::string value;
-    /// File and line, for errors.
+    /// File and line, for errors, when it is not its element's: only an attribute that a style gave has its own. The
+    /// whole library stays in memory, and tens of thousands of attributes would each hold a copy of their element's.
     std::string place;
     /// Whether any script has asked for it. One that nobody reads is a mistake in the template.
     mutable bool read = false;
@@ -32,6 +33,8 @@ struct TemplateElement {
     void Set(TemplateAttribute attribute);
     /// Removes the attribute and gives its value.
     std::string Take(std::string_view name);
+    /// Where the attribute was written, for errors.
+    const std::string& PlaceOf(const TemplateAttribute& attribute) const;
 
     /// A capitalised tag adds a script to the enclosing node.
     bool IsScript() const;

@@ -84,7 +84,7 @@ private:
             // An empty parameter leaves the attribute out, so that the script's own default holds.
             const bool emptied = value.empty() && !attribute.value.empty();
             if (!emptied && attribute.name != "if" && attribute.name != "unless") {
-                element->attributes.push_back({attribute.name, std::move(value), element->place});
+                element->attributes.push_back({attribute.name, std::move(value)});
             }
         }
         return element;
@@ -146,7 +146,7 @@ private:
             }
             for (const TemplateAttribute& attribute : style->attributes) {
                 if (!element.Find(attribute.name)) {
-                    element.attributes.push_back(attribute);
+                    element.attributes.push_back({attribute.name, attribute.value, style->PlaceOf(attribute)});
                 }
             }
             ApplyStyles(element, depth + 1);
@@ -181,6 +181,10 @@ private:
 
     /// Whatever was neither a parameter nor taken by a slot goes to the root.
     static void PassOn(TemplateElement& site, TemplateElement& root) {
+        // The root's own attributes keep the place where the kit wrote them.
+        for (TemplateAttribute& attribute : root.attributes) {
+            attribute.place = root.PlaceOf(attribute);
+        }
         root.place = site.place;
         for (TemplateAttribute& attribute : site.attributes) {
             if (attribute.name == "script") {

@@ -93,7 +93,7 @@ void TemplateLibrary::Define(const std::string& address, const std::shared_ptr<T
             labelsByAddress.emplace(key, label);
         }
         if (!element->Find("name")) {
-            element->Set({"name", LastName(key), element->place});
+            element->Set({"name", LastName(key)});
         }
     }
 }

@@ -52,7 +52,7 @@ private:
             if (element->Find(attribute.name())) {
                 FailAt(element->place, fmt::format("the attribute \"{}\" is given twice", attribute.name()));
             }
-            element->attributes.push_back({attribute.name(), attribute.value(), element->place});
+            element->attributes.push_back({attribute.name(), attribute.value()});
         }
         for (const pugi::xml_node child : node.children()) {
             if (child.type() == pugi::node_element) {

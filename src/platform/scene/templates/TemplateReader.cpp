@@ -44,7 +44,8 @@ void TemplateReader::FailValue(std::string_view name) const {
     if (!attribute) {
         FailMissing(name);
     }
-    FailAt(attribute->place, fmt::format("\"{}\" is not a valid {} for <{}>", attribute->value, name, element->tag));
+    FailAt(element->PlaceOf(*attribute),
+           fmt::format("\"{}\" is not a valid {} for <{}>", attribute->value, name, element->tag));
 }
 
 void TemplateReader::FailMissing(std::string_view name) const {
