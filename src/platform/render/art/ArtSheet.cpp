@@ -40,8 +40,10 @@ ArtSheet::Style ReadDeclarations(std::string_view block) {
 
 }  // namespace
 
-ArtSheet::ArtSheet(std::string sheetAddress, std::string sheetText)
-    : address(std::move(sheetAddress)), text(std::move(sheetText)) {
+ArtSheet::ArtSheet(std::string sheetAddress, std::string text) : address(std::move(sheetAddress)) {
+    for (std::size_t end = text.find('\n'); end != text.npos; end = text.find('\n', end + 1)) {
+        lineEnds.push_back(static_cast<std::ptrdiff_t>(end));
+    }
     const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
     if (!result) {
         FailAt(result.offset, result.description());
@@ -94,8 +96,8 @@ void ArtSheet::Fail(pugi::xml_node node, std::string_view problem) const {
 }
 
 void ArtSheet::FailAt(std::ptrdiff_t offset, std::string_view problem) const {
-    const auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text));
-    throw ContentError(fmt::format("{}:{}: {}", address, 1 + std::count(text.begin(), end, '\n'), problem));
+    const auto linesBefore = std::lower_bound(lineEnds.begin(), lineEnds.end(), offset) - lineEnds.begin();
+    throw ContentError(fmt::format("{}:{}: {}", address, 1 + linesBefore, problem));
 }
 
 void ArtSheet::Index(pugi::xml_node parent) {

@@ -43,7 +43,9 @@ private:
     void ReadStyles(pugi::xml_node element);
 
     std::string address;
-    std::string text;
+    /// Where each line ends in the text, for errors, which may come as late as a drawing: the document holds a copy of
+    /// the text, so the text itself need not stay.
+    std::vector<std::ptrdiff_t> lineEnds;
     pugi::xml_document document;
     std::map<std::string_view, pugi::xml_node> ids;
     std::map<std::string, Style, std::less<>> styles;
