@@ -7,6 +7,9 @@ set(link_flags -fuse-ld=mold -pie)
 
 if(BRINEHOLD_FLAVOUR STREQUAL release)
     list(APPEND compile_flags -O2 -DNDEBUG)
+    # Code that nothing calls, and identical copies of functions whose addresses nobody compares, stay out of the
+    # program: the whole of its code is read into memory as it runs.
+    list(APPEND link_flags -Wl,--gc-sections -Wl,--icf=safe)
 else()
     set(BRINEHOLD_DEBUG_TOOLS ON)
     list(APPEND compile_flags -O0 -gline-tables-only -fdebug-compilation-dir=. -D_GLIBCXX_ASSERTIONS

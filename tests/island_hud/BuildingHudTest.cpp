@@ -58,6 +58,12 @@ TEST_F(BuildingHudTest, TheMailboxShowsUnreadLettersAndOpensThem) {
     player.WaitFor("mailbox_idle_hud/notification");
     Tap(mailbox);
     player.WaitFor("mailbox_panel");
+
+    // The dot over the box opens them too, instead of the tap falling through to whatever stands behind it.
+    player.Tap("mailbox_panel/closeButton");
+    player.WaitUntilGone("mailbox_panel");
+    player.Tap("mailbox_idle_hud/notification");
+    player.WaitFor("mailbox_panel");
 }
 
 TEST_F(BuildingHudTest, ThePiersBadgeCountsFinishedSlotsAndItsCardWaitsForTheUnlock) {

@@ -43,6 +43,17 @@ TEST_F(ConverterHudTest, AReadyConverterShowsItsGoodsOnItsBadge) {
     player.WaitFor("converter_idle_hud/resourceImage");
 }
 
+TEST_F(ConverterHudTest, ATapOnABadgeOpensItsOwnObjectAndNotTheOneBehindIt) {
+    const auto wheelwright = Put("T1_converter_0_lvl_0", 3, 3);
+    // The cloth lies where the wheelwright's badge floats over the ground.
+    const auto cloth = Put("cloth_3", 4, 2);
+    player.WaitFor("converter_idle_hud/IdleObjectContainer");
+    player.WaitUntil("the wheelwright to settle", [&] { return !wheelwright->IsTweening; });
+    player.Tap("converter_idle_hud/IdleObjectContainer");
+    player.WaitFor("converter_hud/lootAmountText");
+    EXPECT_EQ(HudOf(cloth), "");
+}
+
 TEST_F(ConverterHudTest, AGeneratorCardComparesThisLevelWithTheNext) {
     struct Case {
         int number;

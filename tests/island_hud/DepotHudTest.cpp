@@ -8,7 +8,6 @@
 #include "entities/components/BuildingComponents.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/crew/CrewService.h"
-#include "island_hud/depots/DepotCrewCardViewPresenter.h"
 #include "platform/scene/Node.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
@@ -28,17 +27,6 @@ protected:
     /// A pirate in the player's crew, free for any depot.
     Ref<RuntimePlayerCrewMemberData> Hire(const std::string& kind) {
         return Get<CrewService>().CreateRuntimeCrewMember(Tables().GetCrewMemberData("crew_member_" + kind));
-    }
-
-    /// A button of the card that shows this pirate on the crew page.
-    Handle<Node> ButtonOf(const Ref<RuntimePlayerCrewMemberData>& pirate, const char* button) {
-        const auto page = Get<GUIService>().GetPanelView("crew_depot_selection_panel");
-        for (const auto& card : page->GetNode().GetScriptsInChildren<DepotCrewCardViewPresenter>()) {
-            if (card->CrewMember() == pirate) {
-                return card->GetNode().FindDescendant(button);
-            }
-        }
-        return {};
     }
 };
 
@@ -92,12 +80,12 @@ TEST_F(DepotHudTest, CrewIsPostedUntilTheBerthsAreFullAndRecalledAtOnce) {
     player.Tap("depot_hud/manageButton");
     player.WaitFor("crew_depot_selection_panel");
     EXPECT_EQ(player.TextOf("crew_depot_selection_panel/crewCountText"), "0/1");
-    player.Tap(ButtonOf(gunner, "activateButton"));
+    player.Tap(DepotCardButton(gunner, "activateButton"));
     player.WaitUntil("the pirate is posted", [&] { return depot->depot().CrewMembers.size() == 1; });
     EXPECT_EQ(player.TextOf("crew_depot_selection_panel/crewCountText"), "1/1");
-    player.Tap(ButtonOf(navigator, "activateButton"));
+    player.Tap(DepotCardButton(navigator, "activateButton"));
     EXPECT_EQ(depot->depot().CrewMembers.size(), 1U);
-    player.Tap(ButtonOf(gunner, "deactivateButton"));
+    player.Tap(DepotCardButton(gunner, "deactivateButton"));
     player.WaitUntil("the pirate is recalled", [&] { return depot->depot().CrewMembers.empty(); });
     player.Tap("closeButton");
     player.WaitUntilGone("crew_depot_selection_panel");

@@ -20,7 +20,6 @@
 #include "entities/factory/EntityFactory.h"
 #include "island/crew/CrewService.h"
 #include "island/persistence/RuntimeLevelDataService.h"
-#include "island_hud/depots/DepotCrewCardViewPresenter.h"
 #include "platform/core/Rect.h"
 #include "platform/scene/Node.h"
 #include "support/IslandTest.h"
@@ -47,16 +46,6 @@ protected:
             }
         }
         return mat;
-    }
-
-    Handle<Node> CardButton(const Ref<RuntimePlayerCrewMemberData>& pirate, const char* button) {
-        const auto page = Get<GUIService>().GetPanelView("crew_depot_selection_panel");
-        for (const auto& card : page->GetNode().GetScriptsInChildren<DepotCrewCardViewPresenter>()) {
-            if (card->CrewMember() == pirate) {
-                return card->GetNode().FindDescendant(button);
-            }
-        }
-        return {};
     }
 };
 
@@ -201,7 +190,7 @@ TEST_F(ManagementJourneyHuds, ADepotIsStaffedUpgradedAndItsShipmentCollected) {
 
     Tap(depot);
     player.Tap("depot_hud/manageButton");
-    player.Tap(CardButton(gunner, "activateButton"));
+    player.Tap(DepotCardButton(gunner, "activateButton"));
     player.WaitUntil("the pirate is posted", [&] { return depot->depot().CrewMembers.size() == 1; });
     player.Tap("closeButton");
     player.WaitUntilGone("crew_depot_selection_panel");

@@ -36,6 +36,7 @@
 #include "platform/async/Task.h"
 #include "platform/async/Time.h"
 #include "support/CloudSaves.h"
+#include "support/Duels.h"
 #include "support/EventRecorder.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
@@ -52,21 +53,6 @@ void Look(Player& player, const std::string& name) {
 
 Ref<RuntimePlayerData> Record(Player& player) {
     return player.Get<RuntimePlayerDataService>().GetRuntimePlayerData();
-}
-
-template <class T>
-T Finish(Player& player, const Task<T>& task) {
-    player.WaitUntil("the server's answer", [&task] { return task.IsCompleted(); });
-    return task.Result();
-}
-
-void UnlockPvp(Player& player) {
-    player.PassStarterPackOffer();
-    player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 5;
-    // The duels open with Odessa's third chapter, which runs this.
-    player.RunCommand("ui_enable_pvp_hud");
-    player.Get<PvpService>().FetchOpponents({});
-    player.WaitUntil("the rivals", [&] { return !player.Get<PvpService>().currentMatchmakingOpponents.empty(); });
 }
 
 Handle<PvpEnterViewPresenter> EnterPanel(Player& player) {

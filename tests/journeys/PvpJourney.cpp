@@ -10,6 +10,7 @@
 #include "online/pvp/PvpBattleService.h"
 #include "online/pvp/PvpService.h"
 #include "platform/async/Task.h"
+#include "support/Duels.h"
 #include "support/EventRecorder.h"
 #include "support/Player.h"
 
@@ -18,12 +19,6 @@ namespace {
 
 Ref<RuntimePlayerData> Record(Player& player) {
     return player.Get<RuntimePlayerDataService>().GetRuntimePlayerData();
-}
-
-template <class T>
-T Finish(Player& player, const Task<T>& task) {
-    player.WaitUntil("the server's answer", [&task] { return task.IsCompleted(); });
-    return task.Result();
 }
 
 /// What the enter screen does: pick the opponent, make the match, join it and remember it for a rejoin.

@@ -12,9 +12,11 @@
 #include "data/records/save/RuntimeShipData.h"
 #include "entities/GameEntity.h"
 #include "entities/components/AllComponents.h"
+#include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Node.h"
+#include "sea_ui/hud/ZoneGroupSpawnerHUD.h"
 #include "sea_ui/map/SkirmishZoneMapIconViewPresenter.h"
 #include "sea_ui/map/ZoneMapTimerViewPresenter.h"
 #include "support/IslandTest.h"
@@ -86,6 +88,13 @@ TEST_F(SeaMapJourney, TheChartOpensAnAreaOnceThePirateLevelIsReached) {
     player.Tap("mapButton");
     player.WaitFor("zone_map_panel/closeButton");
     EXPECT_TRUE(GameTimeSystem::TimeStopped());
+    // The chart comes to the area to open, and as far beside it as it must to show the camp and its name whole.
+    player.Wait(1);
+    const Rect camp = player.RectOf("zone_map_panel/camp");
+    EXPECT_FLOAT_EQ(camp.width, camp.height) << "the camp's box is cut";
+    const Rect name = player.RectOf(Target::Text("Brinehold"));
+    EXPECT_GT(name.x, 0);
+    EXPECT_LT(name.XMax(), Screen::Width());
     Look("chart");
     player.Tap(Target::Text("Sail in"));
     player.WaitFor("newAreaFeedback");
@@ -172,18 +181,34 @@ TEST_F(SeaMapJourney, APostWhoseShipWasSunkCountsDownToItsNextShipOnTheChart) {
     });
     raider->zoneObjectStats().Hp = 0;
     // Either of the Shallows' two posts may have sent it.
+    Ref<GameEntity> waiting;
     player.WaitUntil("the post waits", [&] {
         return std::ranges::any_of(std::array{"zone_post_bully_0", "zone_post_bully_1"}, [&](const char* id) {
             const Ref<GameEntity> post = Get<SceneSystem>().GetEntityWithObjectId(id);
-            return post && post->hasTimedCommand() && post->timedCommand().enabled;
+            if (post && post->hasTimedCommand() && post->timedCommand().enabled) {
+                waiting = post;
+            }
+            return static_cast<bool>(waiting);
         });
     });
+    // Its countdown at sea, once the post is in view, says which ship comes back, and when.
+    waiting->viewObject()->SetPosition(Ship()->position() + Vector3{4, 0, -3});
+    player.Wait(1);
+    Look("post_waits");
+    const Handle<ZoneGroupSpawnerHUD> countdown = Get<HUD_Service>().GetHUD<ZoneGroupSpawnerHUD>(waiting);
+    ASSERT_TRUE(countdown);
+    EXPECT_EQ(countdown->returnText->GetText(), "Raider sails again in");
+    EXPECT_FALSE(countdown->timer->GetText().empty());
 
     player.Tap("mapButton");
     player.WaitFor("zone_map_panel/closeButton");
+    Look("chart_post_waits");
+    // On the chart, the ship that will sail again stands on the countdown's disc.
     const auto timers =
         Get<GUIService>().GetPanelView("zone_map_panel")->GetNode().GetScriptsInChildren<ZoneMapTimerViewPresenter>();
-    EXPECT_TRUE(std::ranges::any_of(timers, [](const auto& timer) { return timer->GetNode().ActiveInHierarchy(); }));
+    EXPECT_TRUE(std::ranges::any_of(timers, [](const auto& timer) {
+        return timer->GetNode().ActiveInHierarchy() && timer->mapIcon->GetNode().ActiveSelf();
+    }));
 }
 
 /// The same sea on a squarer screen.

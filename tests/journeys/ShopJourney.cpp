@@ -28,6 +28,7 @@
 #include "platform/vendors/PurchasingStore.h"
 #include "store/purchases/IAPSystem.h"
 #include "store/shop/ShopItemPanelSystem.h"
+#include "store/shop/cards/ShopItemTabHeader.h"
 #include "support/IslandTest.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
@@ -157,6 +158,11 @@ TEST_F(StarterPackJourney, TheStarterPackIsOfferedOnceTheShopOpensAndBoughtForGo
     player.Wait(1);
     EXPECT_FALSE(player.Sees("starter_pack_panel")) << "only the first showing opens the offer";
     player.Shot("/tmp/shop-hud.png");
+    // At the longest time left, the button's timer still lies within the button.
+    const Rect button = player.RectOf("OpenButton");
+    const Rect timer = player.RectOf("timerLabel");
+    EXPECT_GE(timer.x, button.x) << player.TextOf("timerLabel");
+    EXPECT_LE(timer.XMax(), button.XMax()) << player.TextOf("timerLabel");
     player.Tap("OpenButton");
     player.WaitFor("starter_pack_panel");
     player.Wait(1);
@@ -190,6 +196,17 @@ TEST_F(ShopOffersJourney, ACardBuysDownItsOwnSlotWhenOneObjectFillsTwo) {
     player.WaitFor("item_shop_content/item_shop_tab[1]/buyButton");
     player.Wait(1);
     player.Shot("/tmp/shop-resources.png");
+    // The restock bubble stands above the tabs with its tail over the selected one, the resources' third.
+    const auto headers =
+        Get<GUIService>().GetPanelView("item_shop_panel")->GetNode().GetScriptsInChildren<ShopItemTabHeader>();
+    const auto selected = std::ranges::find_if(headers, [](const auto& header) { return header->IsSelected(); });
+    ASSERT_NE(selected, headers.end());
+    ASSERT_EQ((*selected)->TabId(), "resources");
+    const Rect tab = player.RectOf(Handle<Node>(&(*selected)->GetNode()));
+    const Rect tail = player.RectOf("refreshTail");
+    EXPECT_GT(tail.Center().x, tab.x);
+    EXPECT_LT(tail.Center().x, tab.XMax());
+    EXPECT_GE(player.RectOf("refreshTimePopup").y, tab.YMax()) << "the bubble covers the tabs";
     player.Tap("item_shop_content/item_shop_tab[1]/buyButton");
     player.WaitUntil("the purchase",
                      [&] { return record->shopTabsActiveShopItems["resources"].at(1)->amountLeft == 2; });

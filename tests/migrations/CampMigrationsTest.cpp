@@ -20,26 +20,21 @@
 #include "platform/core/Format.h"
 #include "platform/core/Lists.h"
 #include "platform/json/Json.h"
-#include "support/GameTest.h"
+#include "support/MigrationTest.h"
 
 namespace brinehold {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Texts = std::vector<std::string>;
 
-class CampMigrationsTest : public GameTest {
+class CampMigrationsTest : public MigrationTest {
 protected:
     CampMigrationsTest() {
         Progression().visitedIslands = {"camp_island_level"};
         camp->levelId = "camp_island_level";
         Store().Set("runtime_camp_island_level", camp, true, false);
     }
-
-    DatabaseService& Store() { return Get<DatabaseService>(); }
-    RuntimeProgressionData& Progression() { return *Get<RuntimeProgressionDataService>().GetRuntimeProgressionData(); }
-    RuntimePlayerData& PlayerRecord() { return *Get<RuntimePlayerDataService>().GetRuntimePlayerData(); }
 
     Ref<RuntimeGridObjectData> Put(const std::string& id, int x, int y, const std::string& typeId = "") {
         const auto object = MakeRef<RuntimeGridObjectData>();
@@ -58,12 +53,7 @@ protected:
         }
     }
 
-    Texts Layout() {
-        const auto stored = Store().Get<Ref<RuntimeLevelData>>("runtime_camp_island_level");
-        return Lists::Select(stored->runtimeGridObjects, [](const auto& object) {
-            return Format("{0} {1},{2}", object->id, object->x, object->y);
-        });
-    }
+    Texts Layout() { return MigrationTest::Layout(*Stored("camp_island_level")); }
 
     Texts Mails() {
         return Lists::Select(PlayerRecord().messages, [](const auto& message) { return message->templateId; });

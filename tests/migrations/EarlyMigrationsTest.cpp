@@ -13,7 +13,7 @@
 #include "migrations/DataMigratorBlock0_16_1to0_16_2.h"
 #include "platform/core/Lists.h"
 #include "platform/json/Json.h"
-#include "support/GameTest.h"
+#include "support/MigrationTest.h"
 
 namespace brinehold {
 namespace {
@@ -21,16 +21,9 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
-using Texts = std::vector<std::string>;
 
-class EarlyMigrationsTest : public GameTest {
+class EarlyMigrationsTest : public MigrationTest {
 protected:
-    DatabaseService& Store() { return Get<DatabaseService>(); }
-    RuntimePlayerData& PlayerRecord() { return *Get<RuntimePlayerDataService>().GetRuntimePlayerData(); }
-    RuntimeProgressionData& Progression() { return *Get<RuntimeProgressionDataService>().GetRuntimeProgressionData(); }
-    RuntimeCrewData& Crew() { return *Get<RuntimeCrewDataService>().GetRuntimeCrewData(); }
-    RuntimeShipData& Ship() { return *Get<RuntimeShipDataService>().GetRuntimeShipData(); }
-
     void GiveAbKeys() {
         for (const std::string& key : DataMigratorBlock0_15_0to0_16_0::AbVariantKeys()) {
             Store().Set(key, "{}", true, false);
@@ -54,13 +47,6 @@ protected:
         Get<RuntimeProgressionDataService>().ClearCache();
         Get<RuntimeCrewDataService>().ClearCache();
         Get<RuntimeShipDataService>().ClearCache();
-    }
-
-    Ref<RuntimeLevelData> GiveLevel(const std::string& id, const std::string& json) {
-        const auto level = FromJson<Ref<RuntimeLevelData>>(json, id);
-        level->levelId = id;
-        Store().Set("runtime_" + id, level, true, false);
-        return level;
     }
 
     bool ResetRaised() { return Store().Get<bool>("reset_progress", false); }
@@ -132,11 +118,11 @@ TEST_F(EarlyMigrationsTest, ACampVisitorMovesToTheRedrawnZoneLeavingTheOtherIsla
     PlayerRecord().enabledUI = {"level_hud.item_shop", "level_hud.open_chapter_panel", "zone_hud.open_chapter_panel_2"};
     Progression().visitedIslands = {"island_level_0", "camp_island_level", "island_level_ghost"};
     Progression().claimedIslands = {"island_level_0", "camp_island_level"};
-    GiveLevel("camp_island_level",
-              R"({"runtimeGridObjects": [{"id": "black_market_0"}, {"id": "wood"}, {"id": "trade_fleet_0"}]})");
-    GiveLevel("island_level_0", R"({"runtimeCrewObjectData": [{"id": "deckhand", "uniqueId": 7}],
+    StoreLevel("camp_island_level",
+               R"({"runtimeGridObjects": [{"id": "black_market_0"}, {"id": "wood"}, {"id": "trade_fleet_0"}]})");
+    StoreLevel("island_level_0", R"({"runtimeCrewObjectData": [{"id": "deckhand", "uniqueId": 7}],
         "runtimeGridObjects": [{"id": "cannon_0", "uniqueId": 3}]})");
-    GiveLevel("zone_level_0", "{}");
+    StoreLevel("zone_level_0", "{}");
     Crew().availableCrewMembers = {MakeRef<RuntimePlayerCrewMemberData>("deckhand", 7, "", "", 0, Texts{}, 0),
                                    MakeRef<RuntimePlayerCrewMemberData>("deckhand", 8, "", "", 0, Texts{}, 0)};
     Crew().discoveredCrewMembers = Crew().availableCrewMembers;

@@ -12,33 +12,14 @@
 #include "platform/core/Format.h"
 #include "platform/core/Lists.h"
 #include "platform/json/Json.h"
-#include "support/GameTest.h"
+#include "support/MigrationTest.h"
 
 namespace brinehold {
 namespace {
 
 using testing::ElementsAre;
-using Texts = std::vector<std::string>;
 
-class LateMigrationsTest : public GameTest {
-protected:
-    DatabaseService& Store() { return Get<DatabaseService>(); }
-    RuntimePlayerData& PlayerRecord() { return *Get<RuntimePlayerDataService>().GetRuntimePlayerData(); }
-    RuntimeProgressionData& Progression() { return *Get<RuntimeProgressionDataService>().GetRuntimeProgressionData(); }
-
-    Ref<RuntimeLevelData> GiveLevel(const std::string& id, const std::string& objects) {
-        const auto level = FromJson<Ref<RuntimeLevelData>>(R"({"runtimeGridObjects": )" + objects + "}", id);
-        level->levelId = id;
-        Store().Set("runtime_" + id, level, true, false);
-        return level;
-    }
-
-    static Texts Layout(const RuntimeLevelData& level) {
-        return Lists::Select(level.runtimeGridObjects, [](const auto& object) {
-            return Format("{0} {1},{2}", object->id, object->x, object->y);
-        });
-    }
-};
+using LateMigrationsTest = MigrationTest;
 
 TEST_F(LateMigrationsTest, OnlyTheFirstRunningContainerOfEachKindGoesInEachPass) {
     const auto wood = GiveLevel("island_level_rev_0", R"([

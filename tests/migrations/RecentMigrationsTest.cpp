@@ -24,7 +24,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Lists.h"
 #include "platform/json/Json.h"
-#include "support/GameTest.h"
+#include "support/MigrationTest.h"
 
 namespace brinehold {
 namespace {
@@ -32,31 +32,10 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
-using Texts = std::vector<std::string>;
 
-class RecentMigrationsTest : public GameTest {
+class RecentMigrationsTest : public MigrationTest {
 protected:
     RecentMigrationsTest() { PlayerRecord().messages = {}; }
-
-    DatabaseService& Store() { return Get<DatabaseService>(); }
-    RuntimePlayerData& PlayerRecord() { return *Get<RuntimePlayerDataService>().GetRuntimePlayerData(); }
-    RuntimeProgressionData& Progression() { return *Get<RuntimeProgressionDataService>().GetRuntimeProgressionData(); }
-    RuntimeShipData& Ship() { return *Get<RuntimeShipDataService>().GetRuntimeShipData(); }
-
-    Ref<RuntimeLevelData> GiveLevel(const std::string& id, const std::string& objects = "[]") {
-        const auto level = FromJson<Ref<RuntimeLevelData>>(R"({"runtimeGridObjects": )" + objects + "}", id);
-        level->levelId = id;
-        Store().Set("runtime_" + id, level, true, false);
-        return level;
-    }
-
-    Ref<RuntimeLevelData> Stored(const std::string& id) { return Store().Get<Ref<RuntimeLevelData>>("runtime_" + id); }
-
-    static Texts Layout(const RuntimeLevelData& level) {
-        return Lists::Select(level.runtimeGridObjects, [](const auto& object) {
-            return Format("{0} {1},{2}", object->id, object->x, object->y);
-        });
-    }
 
     /// Each letter as its template and its enclosures, "template: id x2, id x1".
     Texts Mails() {

@@ -1,10 +1,12 @@
 #include <limits>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "commands/logic/levels/IZoneLogic.h"
 #include "data/records/battles/StrongholdBattleData.h"
 #include "data/records/battles/StrongholdData.h"
+#include "entities/components/GroupSpawnerComponent.h"
 #include "sea_ui/hud/MarkerPathDistanceHUD.h"
 #include "sea_ui/hud/PointOfInterestHUD.h"
 #include "sea_ui/hud/ZoneGroupSpawnerHUD.h"
@@ -67,6 +69,32 @@ TEST(SeaMapRulesTest, ASmallChartGrowsEvenlyUntilItAndItsBorderCoverTheWindow) {
     EXPECT_EQ(ZoneMapViewPresenter::ChartSize({0, 0}, window), (Vector2{0, 0}));
 }
 
+TEST(SeaMapRulesTest, TheViewOfAPointShiftsToShowTheCampWholeWhileThePointStaysInView) {
+    // A window of 1920 by 1080 whose middle goes to (0, 0) unless the camp, 200 by 200, is cut at its edge.
+    const Vector2 window{1920, 1080};
+    const Vector2 margin{360, 240};
+    const float inset = ZoneMapViewPresenter::KEEP_INSET;
+    struct Case {
+        const char* what;
+        Rect camp;
+        Vector2 middle;
+    };
+    for (const Case& c : {
+             Case{"in view", Rect::FromCenter({-500, 100}, {200, 200}), {0, 0}},
+             Case{"wholly beyond the edge", Rect::FromCenter({-1400, 0}, {200, 200}), {0, 0}},
+             Case{"cut at the left edge", Rect::FromCenter({-960, 0}, {200, 200}), {-100 - inset, 0}},
+             Case{"within the inset at the right", Rect::FromCenter({840, 0}, {200, 200}), {inset - 20, 0}},
+             Case{"cut at the top", Rect::FromCenter({0, 540}, {200, 200}), {0, 100 + inset}},
+             Case{"cut so far out that the point would leave the view",
+                  Rect::FromCenter({-1500, 0}, {1200, 200}),
+                  {0, 0}},
+             Case{"taller than the window", Rect::FromCenter({0, 0}, {200, 1200}), {0, 0}},
+             Case{"none", Rect{}, {0, 0}},
+         }) {
+        EXPECT_EQ(ZoneMapViewPresenter::FocusKeeping({0, 0}, c.camp, window, margin), c.middle) << c.what;
+    }
+}
+
 TEST(SeaMapRulesTest, LootOverAnIslandAwayFromTheOriginMovesToItsEdge) {
     // An island 40 by 20 whose middle is (120, 110); loot whose middle lies 5 to its right.
     const Rect island = Rect::FromCenter({120, 110}, {40, 20});
@@ -99,6 +127,20 @@ TEST(SeaMapRulesTest, ReadOutsOfDistanceAndTime) {
     EXPECT_EQ(ZoneGroupSpawnerHUD::WholeSeconds(59.9f), 59);
     EXPECT_EQ(ZoneGroupSpawnerHUD::WholeSeconds(std::numeric_limits<float>::infinity()),
               std::numeric_limits<int>::min());
+}
+
+TEST(SeaMapRulesTest, ASpawnersCountdownNamesTheShipThatItSendsOutNext) {
+    GroupSpawnerComponent post;
+    post.containedObjectId = "raider";
+    EXPECT_EQ(ZoneGroupSpawnerHUD::NextObjectId(post), "raider");
+    // A den takes its kinds in turn; a place past either end of the turn names the nearest end.
+    GroupSpawnerComponent den;
+    den.containedArrayObjectIds = {"raider", "barge", "healer"};
+    for (const auto& [index, next] : {std::pair{0, "raider"}, {2, "healer"}, {3, "healer"}, {-1, "raider"}}) {
+        den.cycleIndex = index;
+        EXPECT_EQ(ZoneGroupSpawnerHUD::NextObjectId(den), next) << index;
+    }
+    EXPECT_EQ(ZoneGroupSpawnerHUD::NextObjectId(GroupSpawnerComponent{}), "");
 }
 
 TEST(SeaMapRulesTest, AStrongholdsDifficultyIsItsLastOpenBattle) {

@@ -21,8 +21,10 @@
 #include "data/records/economy/OrderListData.h"
 #include "data/records/equipment/EquipmentData.h"
 #include "data/records/island/GridObjectData.h"
+#include "data/records/island/OffGridObjectData.h"
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProfileData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/records/save/RuntimeShipEquipmentData.h"
@@ -52,6 +54,7 @@
 #include "island_hud/upgrade/UpgradeViewPresenter.h"
 #include "management_ui/crew/CrewXpTierViewPresenter.h"
 #include "management_ui/fusion/FusionConfirmationPanelViewPresenter.h"
+#include "online/chat/ChatMessageData.h"
 #include "online/fleet/FleetData.h"
 #include "online/fleet/FleetInvasionBattleService.h"
 #include "online/fleet/FleetService.h"
@@ -62,7 +65,10 @@
 #include "online_ui/fleet/FleetInvasionEnterViewPresenter.h"
 #include "online_ui/fleet/FleetInvasionResultsViewPresenter.h"
 #include "online_ui/fleet/FleetInvasionRewardListViewPresenter.h"
+#include "online_ui/fleet/FleetKickPanelViewPresenter.h"
+#include "online_ui/fleet/FleetPlayerInfoPanelViewPresenter.h"
 #include "online_ui/moderation/BanPanelViewPresenter.h"
+#include "online_ui/moderation/ReportPanelViewPresenter.h"
 #include "online_ui/notices/UpdateNotificationPanelViewPresenter.h"
 #include "online_ui/pvp/PvpRankChangePanelViewPresenter.h"
 #include "online_ui/pvp/PvpWinViewPresenter.h"
@@ -218,6 +224,9 @@ constexpr char OpenSea[] = "zone_level_0_rev";
 constexpr char Skirmish[] = "skirmish_raid_0";
 constexpr char Stronghold[] = "zone_stronghold_type_blast";
 constexpr char FortArenaIsland[] = "island_level_rev_13";
+constexpr char FirstSails[] = "sail_ship_part_0";
+/// The balloon over something adrift, which shows once the ship is alongside.
+constexpr char TapAdrift[] = "tap_nearby_ship_hud";
 
 /// Seconds for a screen to finish its opening tweens, so that the picture shows it at rest.
 constexpr double SettleSeconds = 1.5;
@@ -662,6 +671,27 @@ private:
         }
     }
 
+    /// Steers the ship alongside something adrift, as a player does, so that its balloon offers it to a tap.
+    void SailAlongside(const Ref<GameEntity>& adrift) {
+        constexpr float Alongside = 4.0f;
+        for (int leg = 0; leg < 40; ++leg) {
+            const Ref<GameEntity> ship = player.Get<SceneSystem>().GetPlayerShip();
+            if (!ship || !adrift->isEnabled()) {
+                return;
+            }
+            const Vector3 away = adrift->position() - ship->position();
+            const float length = Vector2(away.x, away.z).Magnitude();
+            if (length < Alongside) {
+                return;
+            }
+            const float push = std::min(300.0f, 60 * length);
+            const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
+            const Vector2 towards{middle.x + push * away.x / length, middle.y + push * away.z / length};
+            // A long stroke while it is far, a short one to come alongside.
+            player.Drag(middle, towards, length > 8 ? 2.0 : 0.3);
+        }
+    }
+
     /// Berths for all of the crew aboard, as a ship that has grown has.
     void MakeBerthsForTheCrew() {
         auto& berths = player.Get<RuntimeCrewDataService>().GetRuntimeCrewData()->shipCrewSize;
@@ -814,6 +844,19 @@ private:
         }
     }
 
+    /// The captain's own profile, as the fleet's member cards fetch a hand's; empty when none comes.
+    Ref<RuntimeProfileData> FleetMemberProfile() {
+        SailWithAFleet();
+        Ref<RuntimeProfileData> found;
+        bool failed = false;
+        const Task<> fetch = player.Get<FleetService>().GetProfile(
+            player.Get<PvpService>().GetUserIdFromSession(),
+            [&](const Ref<RuntimeProfileData>& profile) { found = profile; }, [&] { failed = true; });
+        player.WaitUntil(
+            "the profile", [&] { return found || failed || fetch.IsCompleted(); }, 10);
+        return found;
+    }
+
     /// A fleet to sail with, founded as the fleet's screens found one, unless the captain sails with one already.
     void SailWithAFleet() {
         auto& fleets = player.Get<FleetService>();
@@ -902,7 +945,14 @@ private:
             }
             auto& camera = player.Get<CameraService>();
             camera.SetPosition(entity->position().WithY(0));
+            if (hud == TapAdrift) {
+                SailAlongside(entity);
+            }
             player.Wait(SettleSeconds);
+            // The ship may have sailed over it and taken it aboard.
+            if (!entity->isEnabled()) {
+                continue;
+            }
             if (!huds.HasHUD(entity)) {
                 continue;
             }
@@ -1058,14 +1108,40 @@ private:
             gui.ChangeState(Constants::GUI_STATE_ID_STARTER_PACK_PANEL);
             restore = [&record, ends] { record.starterPackEndTime = ends; };
         } else if (id == Constants::PANEL_ID_SHIP_PART_INFO_PANEL) {
-            // What a part of the grown ship is for, as its order's info button tells it.
+            // What a part of the grown ship is for, as its order's info button tells it; a ship too small for parts
+            // shows the first sails that a bigger hull takes.
             for (const Ref<GameEntity>& part : Contexts::sharedInstance().game.GetEntities(GameMatcher::ShipPart)) {
                 if (part->isEnabled() && part->hasOrderList() && part->orderList().data) {
                     gui.OpenPanelView<ShipPartInfoViewPresenter>(id)->Setup(part->objectData(), part->orderList().data);
                     return true;
                 }
             }
-            return false;
+            const Ref<OffGridObjectData> sails = data.GetOffGridObject(FirstSails);
+            const Ref<OrderListData> order = sails ? data.GetOrderListData(sails->orderListId) : nullptr;
+            if (!order) {
+                return false;
+            }
+            gui.OpenPanelView<ShipPartInfoViewPresenter>(id)->Setup(
+                {.objectId = sails->objectId, .typeId = sails->typeId, .level = sails->level}, order);
+        } else if (id == Constants::PANEL_REPORT) {
+            // A rival's words in the global chat, as its report button asks about them.
+            const auto message = MakeRef<ChatMessageData>();
+            message->messageId = "gallery";
+            message->chatMessageContentData =
+                MakeRef<ChatMessageContentData>(ChatMessageContentData{.playerName = "Saltbeard", .message = "Arr!"});
+            gui.OpenPanelView<ReportPanelViewPresenter>(id)->SetData(message);
+        } else if (id == Constants::PANEL_FLEET_PLAYER_INFO_PANEL || id == Constants::PANEL_ID_FLEET_KICK_PANEL) {
+            // The captain as a hand of the fleet founded on the way, as the server tells of one.
+            const Ref<RuntimeProfileData> member = FleetMemberProfile();
+            if (!member) {
+                log << id << ": no hand of a fleet to show\n";
+                return false;
+            }
+            if (id == Constants::PANEL_ID_FLEET_KICK_PANEL) {
+                gui.OpenPanelView<FleetKickPanelViewPresenter>(id)->Setup(member, [] {});
+            } else {
+                gui.OpenPanelView<FleetPlayerInfoPanelViewPresenter>(id)->Setup(member);
+            }
         } else if (id == Constants::PANEL_ID_FLEET_INVASION_ENTER) {
             // The invasion that the fleet founded on the way fights.
             gui.OpenPanelView<FleetInvasionEnterViewPresenter>(id)->Setup();

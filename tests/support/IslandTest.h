@@ -10,6 +10,8 @@
 
 namespace brinehold {
 
+struct RuntimePlayerCrewMemberData;
+
 /// Plays on an island by touches. A `spot` is a cell or anything with a view. The first island has room for a
 /// scene on rows 1 to 5 and columns 1 to 4.
 class IslandTest : public CommandTest {
@@ -27,8 +29,9 @@ protected:
     void Drag(const Ref<GameEntity>& object, const Ref<GameEntity>& spot);
     /// The same without lifting the finger; `player.Release()` drops the object.
     void Carry(const Ref<GameEntity>& object, const Ref<GameEntity>& spot);
-    /// A point of the world at which a finger finds the entity, and not what stands before it.
-    Vector3 PointOn(const Ref<GameEntity>& entity);
+    /// A point of the world at which a finger finds the entity, and not what stands before it; for a tap, neither
+    /// under the badge of another object, which takes the tap for that object.
+    Vector3 PointOn(const Ref<GameEntity>& entity, bool forTap = false);
     void LookAt(const Ref<GameEntity>& spot);
 
     // Setting the scene.
@@ -49,6 +52,8 @@ protected:
     void WaitForState(const Ref<GameEntity>& pirate, CrewState state);
 
     bool IsOpen(const std::string& panel);
+    /// A button of the card that shows this pirate on a depot's crew page; empty when the page shows no such card.
+    Handle<Node> DepotCardButton(const Ref<RuntimePlayerCrewMemberData>& pirate, const char* button);
 
     // At sea.
     /// Sinks every foe of the battle at once, as the guns would in time.

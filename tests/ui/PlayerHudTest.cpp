@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Templates.h"
 #include "platform/widgets/Localization.h"
+#include "platform/widgets/Widgets.h"
 #include "support/GameTest.h"
 #include "ui/binding/DataBindingService.h"
 #include "ui/gui/GUIService.h"
@@ -155,6 +157,14 @@ TEST_F(PlayerHudTest, TheIslandsNameMakesWayForAHudThatFloatsUnderIt) {
     player.Step(2);
     EXPECT_TRUE(player.Sees("island_details"));
     hud->Destroy();
+}
+
+// World HUDs give way under the screen HUD's widgets that stop touches; the hull bar beside the heart is one of them.
+TEST_F(PlayerHudTest, TheHullBarIsScreenHudThatWorldHudsGiveWayUnder) {
+    player.WaitFor("ship_details");
+    const Vector2 middle = player.RectOf("ship_details").Center();
+    const std::vector<Rect> taken = Widgets::TouchStoppers(*gui.HudLayer);
+    EXPECT_TRUE(std::ranges::any_of(taken, [&](const Rect& rect) { return rect.Contains(middle); }));
 }
 
 TEST_F(PlayerHudTest, TheCardStaysUntilItsObjectGoesOrNothingIsTapped) {

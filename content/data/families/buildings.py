@@ -1,8 +1,8 @@
 """The buildings of the camp and the islands, their visitors, and the clouds over them."""
 
-from world import (ANYWHERE, BISCUIT, FOG_LEVELS, LAND, SAILCLOTH, SPECIALTIES, STEEL, TWO_BY_TWO, WHEEL, building, command,
-                   fixture, huds, item, loot, merge_chain, order, order_huds, pairs, plain_huds, point, replace_with,
-                   timer)
+from world import (ANYWHERE, BISCUIT, FOG_LEVELS, LAND, SAILCLOTH, SPECIALTIES, STEEL, TWO_BY_TWO, WHEEL, building,
+                   command, fixture, huds, item, loot, merge_chain, order, order_huds, pairs, plain_huds, point,
+                   replace_with, timer)
 
 # Each converter's name, what it takes and what it makes.
 CONVERTERS = {
@@ -165,8 +165,8 @@ def define_clouds(content):
     def cloud(tag, stem, level, level_id=""):
         """A cloud without a level id lifts on whichever island is loaded, so every island can use it."""
         for object_id in (stem, f"{stem}_UI"):
-            fixture(content, object_id, "cloud", "Fog", "It lifts for a captain of enough renown.", look="camp_cloud",
-                    positionOnTypeCells=[*ANYWHERE, "salvage"])
+            fixture(content, object_id, "cloud", "Fog", "It lifts for a captain of the level on its banner.",
+                    look="camp_cloud", positionOnTypeCells=[*ANYWHERE, "salvage"])
             content.add("cloud_data", gridObjectId=object_id, groupTag=tag, unlockAtShipLevel=level,
                         onUnlockCommand=lift, levelId=level_id)
 

@@ -11,7 +11,7 @@ LETTERS = {
     "zoneBossVictoryMail": ("ZoneBossVictoryMail", "A Monster's Hoard", "It will not be needing this any more."),
     "pvpReward": ("Pvp", "League Prize", "The other captains send this, through gritted teeth."),
     "dailyChest": ("Daily", "Washed Ashore", "The morning tide brought you something."),
-    "storyQuestReward": ("QuestReward", "A Job Well Done", "Your share, counted twice."),
+    "storyQuestReward": ("QuestReward", "A Job Well Done", "Your pay for a finished task. Marlow counted it out twice."),
     "starterPackReward": ("StarterPack", "Your Starter Pack", "Everything a rising captain needs."),
     "fleetBuildingMessage": ("FleetBuilding", "A Flag Tower", "Set it up and sail with other captains."),
     "fleetKickMessage": ("FleetKick", "Put Ashore", "Your fleet has sailed on without you. There are others."),

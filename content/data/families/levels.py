@@ -23,11 +23,11 @@ TILES = ["grid", "tavern", "shop", "salvage", "trade", "premium_land", "void_pre
          "figurehead_holder", "empty"]
 # The number that stands for a tile in a building's footprint.
 FOOTPRINT_NUMBERS = {"shop": 2}
-# By the object at sea: its type and what the ship takes on board.
+# By the object at sea: its type, what the ship takes on board, and that cargo's picture, which its balloon shows.
 FLOTSAM = {
-    "zone_crate": ("resource_ship_loot", "resource_crate"),
-    "zone_fish": ("fish", "treasury_0"),
-    "zone_shipwreck": ("shipwreck", "unlocked_chest_shipwreck_0"),
+    "zone_crate": ("resource_ship_loot", "resource_crate", "crate"),
+    "zone_fish": ("fish", "treasury_0", "treasury_0"),
+    "zone_shipwreck": ("shipwreck", "unlocked_chest_shipwreck_0", "chest_wooden"),
 }
 
 
@@ -46,7 +46,7 @@ def define(content):
     # What a sunk ship spills is not saved with the zone: it floats while the player is there, and the sea does not
     # fill up with crates that nobody came back for. The zone's loader lays the map's own crates without this command.
     drifts_off = command(content, "flotsam_drifts_off", "DONT_PERSIST")
-    for object_id, (type_id, cargo) in FLOTSAM.items():
+    for object_id, (type_id, cargo, picture) in FLOTSAM.items():
         collect = command(content, f"collect_{object_id}", "COLLECT_FROM_ZONE", cargo, audioId="splash")
         # A shoal or a wreck is caught by sailing over it, which takes it out of the zone.
         caught = {"onDestroyCommand": collect} if type_id in ("fish", "shipwreck") else {}
@@ -54,7 +54,7 @@ def define(content):
         # Cargo adrift shows on the zone's chart.
         chart = {"mapIconTemplate": "zone_map_loot_icon", "showOnMap": True} if type_id == "resource_ship_loot" else {}
         content.add("zone_objects_data", objectId=object_id, typeId=type_id, template=object_id, persistInZone=True,
-                    onShipCollectCommand=collect, onTapCommand=collect, **caught, **chart, **spilled)
+                    onShipCollectCommand=collect, onTapCommand=collect, icon=picture, **caught, **chart, **spilled)
         # Alongside, a balloon offers it to a tap, or says that the hold is full.
         huds(content, type_id, idle="tap_nearby_ship_hud", holdSelectHUD="", animateSelection=False)
 

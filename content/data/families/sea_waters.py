@@ -154,7 +154,8 @@ def define_posts(content):
             content.add("zone_objects_data", objectId=f"zone_post_{kind}_{number}", typeId="group_spawner",
                         template="sea_marker", persistInZone=True, groupSpawnerType="Single",
                         singleGroupObjectId=ship, groupInitSize=1, groupMaxSize=1, groupSpawnTimeout=span(60, 90),
-                        groupSpawnTimeoutMultiplier=1, onTimeoutCommand=send, isTimeScalable=True, showOnMap=True)
+                        groupSpawnTimeoutMultiplier=1, onTimeoutCommand=send, isTimeScalable=True, showOnMap=True,
+                        icon="sea_map_post", showIconOnCooldown=True)
 
 
 # The two raiders of the Shallows, the first fight of all, met at level 2 to 4 with the dinghy and its one gun. They keep
@@ -187,7 +188,8 @@ def define_bullies(content):
         content.add("zone_objects_data", objectId=f"zone_post_bully_{number}", typeId="group_spawner",
                     template="sea_marker", persistInZone=True, groupSpawnerType="Single", singleGroupObjectId=ship,
                     groupInitSize=1, groupMaxSize=1, groupSpawnTimeout=span(60, 90), groupSpawnTimeoutMultiplier=1,
-                    onTimeoutCommand=send, isTimeScalable=True, showOnMap=True)
+                    onTimeoutCommand=send, isTimeScalable=True, showOnMap=True, icon="sea_map_post",
+                    showIconOnCooldown=True)
 
 
 def define_nests(content):
@@ -199,7 +201,7 @@ def define_nests(content):
                     persistInZone=True, groupSpawnerType="Cycle", groupInitSize=1, groupMaxSize=2,
                     groupSpawnRadius=2, arrayGroupObjectIds=[f"zone_enemy_{kind}_{number}" for kind in NEST_CREW],
                     groupSpawnTimeout=span(40, 60), groupSpawnTimeoutMultiplier=1, onTimeoutCommand=cycle,
-                    isTimeScalable=True, showOnMap=True)
+                    isTimeScalable=True, showOnMap=True, icon="sea_map_post", showIconOnCooldown=True)
         content.text(f"GridObjects/{object_id}", f"{specialty.title()} Den")
 
 

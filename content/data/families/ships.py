@@ -17,7 +17,8 @@ SHIPS = [
          {"wood": 64, "cloth": 32, SAILCLOTH: 2, WHEEL: 2}, 300, 60, 7, 140),
     Ship("Frigate", "More guns than manners.", 740, 5.0, 5, {"wood": 96, "iron": 48, SAILCLOTH: 4, STEEL: 3},
          600, 120, 9, 220),
-    Ship("Galleon", "The terror of the Brine Sea.", 1000, 5.2, 6, {"wood": 128, "rope": 64, STEEL: 6, BISCUIT: 4},
+    # The last ship asks for what the port's palms, rocks and ovens give in minutes of play at level 12, not in an hour.
+    Ship("Galleon", "The terror of the Brine Sea.", 1000, 5.2, 6, {"wood": 40, "rope": 20, STEEL: 2, BISCUIT: 2},
          1000, 180, 12, 350),
 ]
 # `bonuses` holds the total that finishing each level's order gives.

@@ -13,7 +13,6 @@ namespace brinehold {
 
 class IComplianceService;
 class IPersistencyService;
-struct ComplianceEventArgs;
 enum class ConsentStatus;
 
 /// Facebook for the game: the log-in and the log-out, the choice between the standard and the limited log-in (which

@@ -13,7 +13,6 @@
 
 namespace brinehold {
 
-class AudioEntity;
 class CameraService;
 class DatabaseService;
 class DataProviderSystem;

@@ -24,6 +24,9 @@ public:
     virtual void UpdateHUD() {}
 
     Child<Node> Container{this, "Container"};
+    /// A badge that stands for its entity: a tap on what it draws is a tap on the entity, not on whatever lies behind
+    /// it in the world.
+    Setting<bool> tapsOwner{this, "tapsOwner", false};
     std::string id;
     Ref<GameEntity> entity;
 

@@ -91,6 +91,24 @@ void HUD_Service::Follow(const Ref<GameEntity>& entity, const Handle<HUD_Object>
     }
 }
 
+Ref<GameEntity> HUD_Service::BadgeOwnerAt(Vector2 screenPoint) const {
+    Ref<GameEntity> owner;
+    for (const auto& [entity, hud] : activeHUDs) {
+        if (!hud || !hud->tapsOwner || !hud->Container->ActiveInHierarchy()) {
+            continue;
+        }
+        // A badge that gives way under the screen's buttons is neither seen nor touched.
+        if (const Handle<CanvasGroup> group = hud->GetNode().FindScript<CanvasGroup>();
+            group && (group->alpha <= 0 || !group->blocksRaycasts)) {
+            continue;
+        }
+        if (Widgets::OutlineOf(*hud->Container).drawn.Contains(screenPoint)) {
+            owner = entity;
+        }
+    }
+    return owner;
+}
+
 void HUD_Service::KeepClearOfScreenHud(HUD_Object& hud) const {
     if (!hud.Container->ActiveInHierarchy()) {
         return;

@@ -43,6 +43,9 @@ public:
     void RepositionHUD(const Ref<GameEntity>& entity, const Handle<HUD_Object>& hud) const;
     /// Whether the card of a tapped or held object stands on screen.
     bool ShowsCard() const;
+    /// The entity whose badge is drawn at the point, of those whose badge stands for them; the last shown where
+    /// several overlap. Empty where none is.
+    Ref<GameEntity> BadgeOwnerAt(Vector2 screenPoint) const;
 
     /// Locked HUDs go on following and updating, unseen.
     void LockHuds() { lockHuds = true; }

@@ -3,6 +3,7 @@
 #include "commands/utilities/GameUtils.h"
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
+#include "entities/hud/HUD_Service.h"
 #include "island/grid/GridService.h"
 #include "island/grid/SceneSystem.h"
 
@@ -26,6 +27,13 @@ Ref<GameEntity> GridPicker::EntityAt(Vector3 screenPos, bool forceOnGrid) const 
         return nullptr;
     }
     return GameUtils::GetInputTargetOnGrid(screenPos.XY(), *sceneSystem, camera, *gridService, forceOnGrid);
+}
+
+Ref<GameEntity> GridPicker::TappedAt(Vector3 screenPos) const {
+    if (const Ref<GameEntity> owner = hudService->BadgeOwnerAt(screenPos.XY())) {
+        return owner;
+    }
+    return EntityAt(screenPos);
 }
 
 }  // namespace brinehold

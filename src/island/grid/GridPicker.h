@@ -9,6 +9,7 @@ namespace brinehold {
 class CameraService;
 class GameEntity;
 class GridService;
+class HUD_Service;
 class SceneSystem;
 
 /// Finds what lies under a finger, as the active camera sees it.
@@ -20,10 +21,13 @@ public:
     Ref<GameEntity> HitAt(Vector3 screenPos) const;
     /// That, or else what stands on the cell there. `forceOnGrid` looks past whatever is no grid object.
     Ref<GameEntity> EntityAt(Vector3 screenPos, bool forceOnGrid = false) const;
+    /// What a tap there is meant for: the object whose badge floats there, or else what `EntityAt` finds.
+    Ref<GameEntity> TappedAt(Vector3 screenPos) const;
 
 private:
     Injected<CameraService> cameraService;
     Injected<GridService> gridService;
+    Injected<HUD_Service> hudService;
     Injected<SceneSystem> sceneSystem;
 };
 

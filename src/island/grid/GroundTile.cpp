@@ -9,8 +9,13 @@ REGISTER_SCRIPT(GroundTile);
 
 void GroundTile::Dress(bool isOdd, bool isInland) {
     ground->sprite = Sprites::Get(isOdd ? *odd : *even);
-    if (shore) {
-        shore->SetActive(!isInland);
+    if (!shoreLook) {
+        return;
+    }
+    if (isInland && shore) {
+        shore->Destroy();
+    } else if (!isInland && !shore) {
+        shore = shoreLook.Instantiate(&GetNode());
     }
 }
 

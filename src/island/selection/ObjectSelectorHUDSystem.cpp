@@ -108,7 +108,7 @@ bool ObjectSelectorHUDSystem::HandleTouchUp(Vector3 screenPos) {
     if (std::exchange(isOnUI, false) || lockSelection) {
         return false;
     }
-    const Ref<GameEntity> entity = picker.EntityAt(screenPos);
+    const Ref<GameEntity> entity = picker.TappedAt(screenPos);
     touchedSelected = entity;
     holdSelected = nullptr;
     ResetHUDForAllEntities();
@@ -132,7 +132,7 @@ bool ObjectSelectorHUDSystem::HandleTouchHoldStart(Vector3 screenPos, float /*ho
     if (!IsHoldAllowed()) {
         return false;
     }
-    touchedSelected = picker.EntityAt(screenPos);
+    touchedSelected = picker.TappedAt(screenPos);
     if (Offers(touchedSelected, &SceneObjectHUDData::holdSelectHUD)) {
         hudService->AssignHUD(Constants::HUD_TOUCH_HOLD, touchedSelected);
     }

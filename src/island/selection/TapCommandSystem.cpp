@@ -49,7 +49,7 @@ bool TapCommandSystem::HandleTouchHoldEnd(Vector3 /*screenPos*/, float /*holdTim
 }
 
 Ref<GameEntity> TapCommandSystem::TouchableAt(Vector3 screenPos) const {
-    const Ref<GameEntity> entity = picker.EntityAt(screenPos);
+    const Ref<GameEntity> entity = picker.TappedAt(screenPos);
     return entity && Occupants::IsTouchable(*entity) ? entity : nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "entities/factory/FactorySteps.h"
 #include "island/mail/MailBoxSystem.h"
 #include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/controls/Button.h"
 #include "ui/gui/GUIService.h"
 #include "ui/mailbox/MailboxViewPresenter.h"
 
@@ -24,6 +25,14 @@ bool IsMailbox(const GameEntity& entity) {
     return entity.hasObjectData() && entity.typeId() == Constants::OBJECT_TYPE_MAILBOX;
 }
 
+void OpenLetters(GUIService& guiService, const Ref<GameEntity>& mailbox, const char* from) {
+    AnalyticTracker::SendUiEvent("open_mailbox", from);
+    guiService.ChangeState(Constants::GUI_STATE_ID_MAILBOX_PANEL);
+    if (const auto panel = guiService.OpenPanelView<MailboxViewPresenter>(Constants::PANEL_ID_MAILBOX_PANEL)) {
+        panel->SetData(mailbox);
+    }
+}
+
 }  // namespace
 
 void MailboxHUD::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
@@ -33,11 +42,15 @@ void MailboxHUD::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
                                                                   " is wrongly assigned to the mailbox hud.");
         return;
     }
-    AnalyticTracker::SendUiEvent("open_mailbox", "mailbox_hud");
-    guiService->ChangeState(Constants::GUI_STATE_ID_MAILBOX_PANEL);
-    if (const auto mailbox = guiService->OpenPanelView<MailboxViewPresenter>(Constants::PANEL_ID_MAILBOX_PANEL)) {
-        mailbox->SetData(entity);
-    }
+    OpenLetters(*guiService, entity, "mailbox_hud");
+}
+
+void MailboxIdleHUD::Awake() {
+    openButton->onClick.Add(this, [this] {
+        if (mailboxEntity) {
+            OpenLetters(*guiService, mailboxEntity, "mailbox_idle_hud");
+        }
+    });
 }
 
 void MailboxIdleHUD::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {

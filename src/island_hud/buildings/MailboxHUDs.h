@@ -8,6 +8,7 @@
 
 namespace brinehold {
 
+class Button;
 class GUIService;
 class MailBoxSystem;
 
@@ -20,9 +21,11 @@ private:
     Injected<GUIService> guiService;
 };
 
-/// The badge over the mailbox: a dot while a letter is unread, and a full box while any are kept.
+/// The badge over the mailbox: a dot while a letter is unread, and a full box while any are kept. The dot opens the
+/// letters too, since it looks like a button and stands over whatever grows behind the mailbox.
 class MailboxIdleHUD : public HUD_Object, public IEventListener<> {
 public:
+    void Awake() override;
     void Setup(const std::string& hudId, const Ref<GameEntity>& owner) override;
     void CleanUp() override;
     void Receive(const std::string& eventId) override;
@@ -31,7 +34,9 @@ private:
     void UpdateBadge();
 
     Child<Node> notification{this, "notification"};
+    Child<Button> openButton{this, "openButton"};
     Injected<MailBoxSystem> mailBoxSystem;
+    Injected<GUIService> guiService;
 
     Ref<GameEntity> mailboxEntity;
 };

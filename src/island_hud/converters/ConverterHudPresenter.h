@@ -7,6 +7,7 @@
 namespace brinehold {
 
 class ConverterHudPresenterHelper;
+struct GridObjectData;
 
 /// The card of a selected converter: its level, what it makes and how many, what it wants, and the cost buttons in a
 /// row at the bottom.

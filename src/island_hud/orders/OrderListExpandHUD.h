@@ -42,7 +42,6 @@ class StatViewPresenter;
 class Text;
 class TutorialService;
 struct OrderListButtonInteractionTutorialEvent;
-struct GridObjectData;
 struct OrderListData;
 
 /// The card over a selected object that shows its order, and lets the player fill it, pay for it, hurry it and collect

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "management_ui/shell/CardHandlers.h"
 #include "management_ui/shell/HandlerSet.h"
-#include "management_ui/shell/MountHandlers.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "platform/inject/Injected.h"
@@ -27,7 +27,9 @@ struct RuntimePlayerCrewMemberData;
 /// One pirate's card, of which every crew list is made. Its front shows the portrait, the name, the stars and the
 /// skills, its back their values and the buttons that the list offers. The card changes nothing of the crew but its
 /// mark as new: the list that owns it hears its buttons.
-class CrewCardViewPresenter : public Script, public MountHandlers<CrewCardViewPresenter> {
+class CrewCardViewPresenter : public Script,
+                              public MountHandlers<CrewCardViewPresenter>,
+                              public InfoHandlers<CrewCardViewPresenter> {
 public:
     using Member = Ref<RuntimePlayerCrewMemberData>;
 
@@ -48,10 +50,6 @@ public:
     const Member& GetPlayerCrewMember() const { return playerCrewMember; }
     Handle<Node> GetCrewCardContainer() const { return crewCardContainerTransform; }
 
-    void AddInfoHandler(const void* owner, std::string name, Handler handler) {
-        onInfo.Add(owner, std::move(name), std::move(handler));
-    }
-    void RemoveInfoHandler(const void* owner, const std::string& name) { onInfo.Remove(owner, name); }
     void AddFuseHandler(const void* owner, std::string name, Handler handler) {
         onFuse.Add(owner, std::move(name), std::move(handler));
     }
@@ -131,7 +129,6 @@ private:
     std::vector<Handle<CrewCardBoostInfoViewPresenter>> notHiredFrontCrewCardBoostInfoViewPresenters;
     /// Owns the flips that the present set-up wired.
     Lifetime flips;
-    HandlerSet<Handle<CrewCardViewPresenter>> onInfo;
     HandlerSet<Handle<CrewCardViewPresenter>> onFuse;
 };
 

@@ -5,19 +5,14 @@
 #include "data/records/enums/EquipmentSpecialtyType.h"
 #include "data/records/enums/EquipmentType.h"
 #include "management_ui/equipment/EquipmentStatViewPresenter.h"
-#include "management_ui/shell/HandlerSet.h"
-#include "management_ui/shell/MountHandlers.h"
+#include "management_ui/shell/CardHandlers.h"
 #include "management_ui/shell/PieceCardViewPresenter.h"
 #include "platform/core/Ref.h"
 
 namespace brinehold {
 
 class Button;
-class DataProviderSystem;
 class Image;
-class RuntimePlayerDataService;
-class RuntimeShipDataService;
-class SpriteAtlasService;
 class Text;
 struct EquipmentData;
 struct GameConfig;
@@ -25,7 +20,9 @@ struct RuntimeShipEquipmentData;
 
 /// A gun or a piece of armour on the management screen. Its front shows the picture, the rarity, the specialty, the
 /// level and where it lies; a tap turns it to its back, with its figures and the button that mounts or unmounts it.
-class EquipmentCardViewPresenter : public PieceCardViewPresenter, public MountHandlers<EquipmentCardViewPresenter> {
+class EquipmentCardViewPresenter : public PieceCardViewPresenter,
+                                   public MountHandlers<EquipmentCardViewPresenter>,
+                                   public InfoHandlers<EquipmentCardViewPresenter> {
 public:
     /// Without `equipmentData` the card looks the piece up by its id.
     void SetupFront(const Ref<RuntimeShipEquipmentData>& shipEquipmentData, bool isActive,
@@ -40,11 +37,6 @@ public:
     const Ref<EquipmentData>& GetEquipmentData() const { return equipmentData; }
     Handle<Node> GetEquipmentCardContainer() const { return equipmentCardContainerTransform; }
     bool IsActive() const { return isActive; }
-
-    void AddInfoHandler(const void* owner, std::string name, Handler handler) {
-        onInfo.Add(owner, std::move(name), std::move(handler));
-    }
-    void RemoveInfoHandler(const void* owner, const std::string& name) { onInfo.Remove(owner, name); }
 
     /// The sprite of the specialty of weapons or of armour, by the game's settings; empty when none is set.
     static std::string SpecialtyIcon(const GameConfig& gameConfig, EquipmentType type,
@@ -74,7 +66,6 @@ private:
     Ref<RuntimeShipEquipmentData> shipEquipmentData;
     Ref<EquipmentData> equipmentData;
     bool isActive = false;
-    HandlerSet<Handle<EquipmentCardViewPresenter>> onInfo;
 };
 
 }  // namespace brinehold

@@ -125,12 +125,12 @@ float EquipmentManagementPanelViewPresenter::EquipmentSortingPredicate(const Ref
 }
 
 EquipmentManagementPanelViewPresenter::Records EquipmentManagementPanelViewPresenter::GetShipEquipmentDataInCamp() {
-    return EquipmentLocation::InCamp(*runtimePlayerData, runtimeShipData->AvailableEquipments, EquipmentEntities(),
+    return EquipmentLocation::InCamp(*runtimePlayerData, runtimeShipData->AvailableEquipments, Pieces(),
                                      Constants::TILE_EXTENSION_ID);
 }
 
 EquipmentManagementPanelViewPresenter::Records EquipmentManagementPanelViewPresenter::GetShipEquipmentDataInLevel() {
-    return EquipmentLocation::InLevel(*runtimePlayerData, runtimeShipData->AvailableEquipments, EquipmentEntities(),
+    return EquipmentLocation::InLevel(*runtimePlayerData, runtimeShipData->AvailableEquipments, Pieces(),
                                       [this](const Ref<RuntimeShipEquipmentData>& record) {
                                           return Lists::Contains(runtimeShipData->ActiveEquipments, record);
                                       });
@@ -140,19 +140,11 @@ EquipmentManagementPanelViewPresenter::Records EquipmentManagementPanelViewPrese
     return EquipmentLocation::Locked(*runtimePlayerData, runtimeShipData->AvailableEquipments);
 }
 
-EquipmentManagementPanelViewPresenter::Entities EquipmentManagementPanelViewPresenter::EquipmentEntities() const {
+PieceTabViewPresenter::Entities EquipmentManagementPanelViewPresenter::Pieces() const {
     // Armour has a type of its own in the tables, and is mounted like a gun.
     Entities entities = sceneSystem->GetAllEntitiesWithType(Constants::WEAPON_TYPE_ID);
     Lists::AddRange(entities, sceneSystem->GetAllEntitiesWithType(ArmourTypeId));
     return entities;
-}
-
-bool EquipmentManagementPanelViewPresenter::IsLive(const RuntimeShipEquipmentData& record) const {
-    return EquipmentLocation::IsLive(*runtimePlayerData, record.LevelLocatedId);
-}
-
-Ref<GameEntity> EquipmentManagementPanelViewPresenter::EntityOf(const RuntimeShipEquipmentData& record) const {
-    return EquipmentLocation::EntityOf(EquipmentEntities(), record);
 }
 
 void EquipmentManagementPanelViewPresenter::EquipEquipment(const Card& card) {
@@ -180,7 +172,7 @@ void EquipmentManagementPanelViewPresenter::EquipEquipment(const Card& card) {
 bool EquipmentManagementPanelViewPresenter::TrySwapAvailableWithEmptySlot(const Card& card) {
     const Ref<RuntimeShipEquipmentData> record = card->GetShipEquipmentData();
     if (!IsLive(*record) || equipmentEmptySlotViewPresenters.empty() ||
-        !pieceMoves.MoveOntoFreeCell(EquipmentEntities(), *record, GetTypeCellsForEquip())) {
+        !pieceMoves.MoveOntoFreeCell(Pieces(), *record, GetTypeCellsForEquip())) {
         return false;
     }
     if (card->GetEquipmentData()) {
@@ -265,12 +257,12 @@ void EquipmentManagementPanelViewPresenter::SwapEquipments(Card availableCard, C
 
 void EquipmentManagementPanelViewPresenter::SwapEquipmentsInLevel(const Ref<RuntimeShipEquipmentData>& available,
                                                                   const Ref<RuntimeShipEquipmentData>& active) {
-    pieceMoves.SwapOnGrid(EquipmentEntities(), *available, *active);
+    pieceMoves.SwapOnGrid(Pieces(), *available, *active);
 }
 
 void EquipmentManagementPanelViewPresenter::SwapEquipmentInSaveFile(const Ref<RuntimeShipEquipmentData>& active,
                                                                     const PieceMoves::Saved& saved) {
-    pieceMoves.SwapWithSaved(EquipmentEntities(), *active, saved);
+    pieceMoves.SwapWithSaved(Pieces(), *active, saved);
 }
 
 void EquipmentManagementPanelViewPresenter::EquipFromSaveFile(const Card& card) {

@@ -5,29 +5,21 @@
 
 #include "management_ui/shell/HandlerSet.h"
 #include "management_ui/shell/PieceMoves.h"
+#include "management_ui/shell/PieceTabViewPresenter.h"
 #include "platform/core/Ref.h"
 #include "platform/inject/Injected.h"
-#include "platform/scene/Script.h"
 
 namespace brinehold {
 
 class Button;
 class CommandSystem;
-class DataProviderSystem;
 class EquipmentCardViewPresenter;
 class EquipmentEmptySlotViewPresenter;
 class EquipmentInfoManagementPanelViewPresenter;
-class FactoryGUI;
-class GameEntity;
-class GridService;
-class RuntimePlayerDataService;
-class RuntimeShipDataService;
-class SceneSystem;
 class ScrollList;
 class ShopItemPanelSystem;
 class Text;
 struct EquipmentData;
-struct RuntimeLevelData;
 struct RuntimePlayerData;
 struct RuntimeShipData;
 struct RuntimeShipEquipmentData;
@@ -36,11 +28,9 @@ struct RuntimeShipEquipmentData;
 /// below them every other piece that the player owns, wherever it lies. Pieces are objects of the grid, so mounting
 /// one moves it onto a slot of the ship; one that lies on an island that is not loaded is taken out of that island's
 /// record and rebuilt on the ship.
-class EquipmentManagementPanelViewPresenter : public Script {
+class EquipmentManagementPanelViewPresenter : public PieceTabViewPresenter {
 public:
     using Card = Handle<EquipmentCardViewPresenter>;
-    using Records = std::vector<Ref<RuntimeShipEquipmentData>>;
-
     void Setup();
     void CleanUp();
     void SetupEquipmentInfo(const Ref<GameEntity>& entity);
@@ -88,11 +78,8 @@ private:
     void AnimateToPosition(const Card& card, int childIndex, bool isEquipping);
     void RefreshEquipmentCount();
     void ShowNoSpace(const Card& card, const std::string& term);
-    bool IsLive(const RuntimeShipEquipmentData& record) const;
-    Ref<GameEntity> EntityOf(const RuntimeShipEquipmentData& record) const;
-    using Entities = std::vector<Ref<GameEntity>>;
-    /// The pieces of the loaded grids, guns and armour alike.
-    Entities EquipmentEntities() const;
+    /// Guns and armour alike.
+    Entities Pieces() const override;
     void ScrollTo(const Card& card);
 
     static std::vector<std::string> GetTypeCellsForEquip();
@@ -107,15 +94,8 @@ private:
     Child<EquipmentInfoManagementPanelViewPresenter> equipmentInfoManagementPanelViewPresenter{
         this, "equipmentInfoManagementPanelViewPresenter"};
 
-    Injected<RuntimePlayerDataService> runtimePlayerDataService;
-    Injected<RuntimeShipDataService> runtimeShipDataService;
     Injected<ShopItemPanelSystem> shopItemPanelSystem;
-    Injected<DataProviderSystem> dataProviderSystem;
     Injected<CommandSystem> commandSystem;
-    Injected<GridService> gridService;
-    Injected<SceneSystem> sceneSystem;
-    Injected<FactoryGUI> factoryGui;
-    PieceMoves pieceMoves;
 
     Ref<RuntimePlayerData> runtimePlayerData;
     Ref<RuntimeShipData> runtimeShipData;

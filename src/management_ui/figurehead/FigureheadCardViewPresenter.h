@@ -3,18 +3,13 @@
 #include <string>
 
 #include "management_ui/equipment/EquipmentStatViewPresenter.h"
-#include "management_ui/shell/MountHandlers.h"
+#include "management_ui/shell/CardHandlers.h"
 #include "management_ui/shell/PieceCardViewPresenter.h"
 #include "platform/core/Ref.h"
 
 namespace brinehold {
 
-class Button;
-class DataProviderSystem;
 class Image;
-class RuntimePlayerDataService;
-class RuntimeShipDataService;
-class SpriteAtlasService;
 class Text;
 struct FigureheadData;
 struct RuntimeShipEquipmentData;

@@ -87,15 +87,15 @@ FigureheadManagementPanelViewPresenter::SetupFigureheadEmptySlotViewPresenter() 
 
 FigureheadManagementPanelViewPresenter::Records FigureheadManagementPanelViewPresenter::GetShipFigureheadDataInCamp() {
     return EquipmentLocation::InCamp(*runtimePlayerDataService->GetRuntimePlayerData(),
-                                     runtimeShipDataService->GetRuntimeShipData()->AvailableFigureheads,
-                                     FigureheadEntities(), Constants::TILE_FIGUREHEAD_ID);
+                                     runtimeShipDataService->GetRuntimeShipData()->AvailableFigureheads, Pieces(),
+                                     Constants::TILE_FIGUREHEAD_ID);
 }
 
 FigureheadManagementPanelViewPresenter::Records FigureheadManagementPanelViewPresenter::GetShipFigureheadDataInLevel() {
     const Ref<RuntimeShipEquipmentData> active = runtimeShipDataService->GetRuntimeShipData()->ActiveFigurehead;
     return EquipmentLocation::InLevel(*runtimePlayerDataService->GetRuntimePlayerData(),
-                                      runtimeShipDataService->GetRuntimeShipData()->AvailableFigureheads,
-                                      FigureheadEntities(), [active](const Ref<RuntimeShipEquipmentData>& record) {
+                                      runtimeShipDataService->GetRuntimeShipData()->AvailableFigureheads, Pieces(),
+                                      [active](const Ref<RuntimeShipEquipmentData>& record) {
                                           return active && record->UniqueId == active->UniqueId;
                                       });
 }
@@ -105,16 +105,8 @@ FigureheadManagementPanelViewPresenter::Records FigureheadManagementPanelViewPre
                                      runtimeShipDataService->GetRuntimeShipData()->AvailableFigureheads);
 }
 
-bool FigureheadManagementPanelViewPresenter::IsLive(const RuntimeShipEquipmentData& record) const {
-    return EquipmentLocation::IsLive(*runtimePlayerDataService->GetRuntimePlayerData(), record.LevelLocatedId);
-}
-
-FigureheadManagementPanelViewPresenter::Entities FigureheadManagementPanelViewPresenter::FigureheadEntities() const {
+PieceTabViewPresenter::Entities FigureheadManagementPanelViewPresenter::Pieces() const {
     return sceneSystem->GetAllEntitiesWithType(Constants::OBJECT_TYPE_FIGUREHEAD);
-}
-
-Ref<GameEntity> FigureheadManagementPanelViewPresenter::EntityOf(const RuntimeShipEquipmentData& record) const {
-    return EquipmentLocation::EntityOf(FigureheadEntities(), record);
 }
 
 void FigureheadManagementPanelViewPresenter::EquipFigurehead(const Card& card) {
@@ -131,7 +123,7 @@ void FigureheadManagementPanelViewPresenter::EquipFigurehead(const Card& card) {
 bool FigureheadManagementPanelViewPresenter::TrySwapAvailableWithEmptySlot(const Card& card) {
     const Ref<RuntimeShipEquipmentData> record = card->GetShipFigureheadData();
     if (!figureheadEmptySlotViewPresenter || !IsLive(*record) ||
-        !pieceMoves.MoveOntoFreeCell(FigureheadEntities(), *record, GetTypeCellsForFigurehead())) {
+        !pieceMoves.MoveOntoFreeCell(Pieces(), *record, GetTypeCellsForFigurehead())) {
         return false;
     }
     UpdateShipVisuals(record);
@@ -188,12 +180,12 @@ void FigureheadManagementPanelViewPresenter::SwapEquipments(const Card& availabl
 
 void FigureheadManagementPanelViewPresenter::SwapFigureheadsInLevel(const Ref<RuntimeShipEquipmentData>& available,
                                                                     const Ref<RuntimeShipEquipmentData>& active) {
-    pieceMoves.SwapOnGrid(FigureheadEntities(), *available, *active);
+    pieceMoves.SwapOnGrid(Pieces(), *available, *active);
 }
 
 void FigureheadManagementPanelViewPresenter::SwapFigureheadInSaveFile(const Ref<RuntimeShipEquipmentData>& active,
                                                                       const PieceMoves::Saved& saved) {
-    pieceMoves.SwapWithSaved(FigureheadEntities(), *active, saved);
+    pieceMoves.SwapWithSaved(Pieces(), *active, saved);
 }
 
 void FigureheadManagementPanelViewPresenter::EquipFromSaveFile(const Card& card) {

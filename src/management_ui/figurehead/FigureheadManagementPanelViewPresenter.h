@@ -5,36 +5,25 @@
 
 #include "management_ui/shell/HandlerSet.h"
 #include "management_ui/shell/PieceMoves.h"
+#include "management_ui/shell/PieceTabViewPresenter.h"
 #include "platform/core/Ref.h"
 #include "platform/inject/Injected.h"
-#include "platform/scene/Script.h"
 
 namespace brinehold {
 
 class Button;
-class DataProviderSystem;
 class EquipmentEmptySlotViewPresenter;
-class FactoryGUI;
 class FigureheadCardViewPresenter;
-class GameEntity;
-class GridService;
 class GUIService;
-class RuntimePlayerDataService;
-class RuntimeShipDataService;
-class SceneSystem;
 class SpriteAtlasService;
-struct RuntimePlayerData;
-struct RuntimeShipData;
 struct RuntimeShipEquipmentData;
 
 /// The figurehead tab of the ship's management. The ship carries at most one figurehead, on the holder at its bow;
 /// the tab shows it (or the empty holder) and every other figurehead owned, and mounts, swaps and unmounts them. Like
 /// guns, figureheads are objects of the grid, and one on an island that is not loaded comes out of its record.
-class FigureheadManagementPanelViewPresenter : public Script {
+class FigureheadManagementPanelViewPresenter : public PieceTabViewPresenter {
 public:
     using Card = Handle<FigureheadCardViewPresenter>;
-    using Records = std::vector<Ref<RuntimeShipEquipmentData>>;
-
     void Setup();
     void CleanUp();
 
@@ -70,11 +59,7 @@ private:
     void TakeEmptySlot(const Card& card);
     void UpdateShipVisuals(const Ref<RuntimeShipEquipmentData>& shipFigureheadData);
     void AnimateToPosition(const Card& card, int childIndex, bool isEquipping);
-    bool IsLive(const RuntimeShipEquipmentData& record) const;
-    Ref<GameEntity> EntityOf(const RuntimeShipEquipmentData& record) const;
-    using Entities = std::vector<Ref<GameEntity>>;
-    /// The figureheads that the loaded levels hold.
-    Entities FigureheadEntities() const;
+    Entities Pieces() const override;
 
     static std::vector<std::string> GetTypeCellsForFigurehead();
 
@@ -82,15 +67,8 @@ private:
     Child<Node> availableFigureheadContainerTransform{this, "availableFigureheadContainerTransform"};
     Child<Button> infoButton{this, "infoButton"};
 
-    Injected<RuntimePlayerDataService> runtimePlayerDataService;
-    Injected<RuntimeShipDataService> runtimeShipDataService;
-    Injected<DataProviderSystem> dataProviderSystem;
-    Injected<GridService> gridService;
-    Injected<SceneSystem> sceneSystem;
-    Injected<FactoryGUI> factoryGui;
     Injected<GUIService> guiService;
     Injected<SpriteAtlasService> spriteAtlasService;
-    PieceMoves pieceMoves;
 
     Card activeFigureheadCardViewPresenter;
     Handle<EquipmentEmptySlotViewPresenter> figureheadEmptySlotViewPresenter;

@@ -45,6 +45,7 @@
 #include "server/session/NkStorageSession.h"
 #include "server/storage/NkStorageInstance.h"
 #include "server/tasks/CancellationTokenService.h"
+#include "server/tasks/ServerCallSource.h"
 #include "server/tasks/TaskExtensions.h"
 #include "ui/binding/ApplicationInfoDataModel.h"
 #include "ui/binding/DataBindingService.h"
@@ -130,9 +131,7 @@ void PvpService::Receive(const std::string& eventId, const int& /*level*/) {
 void PvpService::OnSessionEnding() {
     sessionEndingCalled = true;
     // Dropping the login breaks the calls under way. They end as canceled, rather than as failures of the network.
-    for (const CancellationTokenSource& source : std::exchange(openCalls, {})) {
-        source.Cancel();
-    }
+    std::exchange(sessionCalls, {}).Cancel();
     try {
         NkStorageInstance::Invalidate();
         AnalyticTracker::SendPvpChatStatisticsEvent();
@@ -153,24 +152,18 @@ void PvpService::OnSessionCreated() {
 
 // The game server.
 
-CancellationTokenSource PvpService::OpenCall() {
-    CancellationTokenSource source = cancellationTokenService->CreateCancellationTokenSource();
-    openCalls.push_back(source);
-    return source;
-}
-
-void PvpService::CloseCall(const CancellationTokenSource& source) {
-    std::erase(openCalls, source);
-    cancellationTokenService->DestroyCancellationTokenSource(source);
+ServerCallSource PvpService::NewCall() {
+    return ServerCallSource::LinkedTo(*cancellationTokenService, sessionCalls);
 }
 
 Task<bool> PvpService::ServerCall(std::string rpc, std::function<std::string()> request, Reactions reactions,
                                   Action<const Answer&> succeeded, Action<const std::exception&> failed) {
-    const CancellationTokenSource source = OpenCall();
+    ServerCallSource call = NewCall();
+    const CancellationTokenSource& source = call.Source();
     try {
         const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
         const std::string json = request();
-        const NkResp response = co_await session->RpcCallEx(std::move(rpc), json, {.canceller = source.Token()});
+        const NkResp response = co_await session->RpcCallEx(std::move(rpc), json, call.Options());
         const Answer answer{.outcome = Classify(response, source),
                             .response = response,
                             .request = json,
@@ -185,7 +178,7 @@ Task<bool> PvpService::ServerCall(std::string rpc, std::function<std::string()> 
         Invoke(failed, exception);
     }
     const bool canceledHere = source.IsCancellationRequested();
-    CloseCall(source);
+    call.Release();
     co_return canceledHere;
 }
 
@@ -634,7 +627,7 @@ void PvpService::OnSetCurrentOpponentFailed() {
 // The leaderboard, the log, the clock and names.
 
 Task<> PvpService::GetLeaderboard(Action<std::vector<PvpLeaderboardRecordData>, std::string> success) {
-    const CancellationTokenSource source = OpenCall();
+    ServerCallSource call = NewCall();
     try {
         const Handle<NkStorageSession> session = NkStorageInstance::RequireSession();
         const std::string userId = GetUserIdFromSession();
@@ -643,8 +636,8 @@ Task<> PvpService::GetLeaderboard(Action<std::vector<PvpLeaderboardRecordData>, 
         }
         const LeaderboardRecordList answer = co_await session->NakamaClientInstance->ListLeaderboardRecords(
             session->NakamaSessionInstance, LEADERBOARD_ID, {userId}, gameConfig()->pvpLeaderboardCount,
-            {.canceller = source.Token()});
-        if (source.IsCancellationRequested()) {
+            call.Options());
+        if (call.IsCancellationRequested()) {
             LogWrapper::Log("[PvP] GetLeaderboard Cancelled. Request cancelled.");
         } else {
             std::vector<PvpLeaderboardRecordData> rows;
@@ -662,7 +655,7 @@ Task<> PvpService::GetLeaderboard(Action<std::vector<PvpLeaderboardRecordData>, 
         guiService->OpenDisconnectPanelView();
         ErrorReporting::RecordException(exception);
     }
-    CloseCall(source);
+    call.Release();
 }
 
 Task<> PvpService::GetBattleLogs(std::string cacheableCursor,

@@ -31,6 +31,7 @@ class RuntimeCurrencyDataService;
 class RuntimePlayerDataService;
 class RuntimeProgressionDataService;
 class RuntimeShipDataService;
+class ServerCallSource;
 struct GameConfig;
 struct PvpBattleLogEntryData;
 struct PvpLeaderboardRecordData;
@@ -202,8 +203,7 @@ protected:
     /// The usual answer to an exception: a report under `label` of `prefix` and the exception's message, then `then`.
     static Action<const std::exception&> Caught(const char* label, const char* prefix, Action<> then = {});
     /// A cancellation source for one call, which going to the background cancels.
-    CancellationTokenSource OpenCall();
-    void CloseCall(const CancellationTokenSource& source);
+    ServerCallSource NewCall();
     static Outcome Classify(const NkResp& response, const CancellationTokenSource& source);
     void React(const Answer& answer, const Reactions& reactions);
     void Notify(const Reaction& reaction, const char* label, const Answer& answer);
@@ -254,7 +254,8 @@ private:
     void Unsubscribe();
 
     bool sessionEndingCalled = false;
-    std::vector<CancellationTokenSource> openCalls;
+    /// The parent of every call's source; going to the background cancels it, and so every call under way.
+    CancellationTokenSource sessionCalls;
     Lifetime sessionSubscriptions;
 };
 

@@ -11,7 +11,6 @@
 
 namespace brinehold {
 
-class FleetService;
 class GUIService;
 class LevelLoaderSystem;
 class NumberCounter;

@@ -141,9 +141,12 @@ private:
     int batchCount = 0;
 };
 
-/// Keeps at most one presented frame in the driver's hands while the game draws the next. A driver whose swap does not
-/// wait, such as the offscreen one, would otherwise queue frame after frame, each holding the textures that it draws,
-/// for as long as the game outruns it. A driver without fences is waited for at every frame instead.
+/// Lets the driver draw a presented frame while the game works out the next, and waits for it before anything of the
+/// next goes to the driver. A driver whose swap does not wait, such as the offscreen one, would otherwise queue frame
+/// after frame for as long as the game outruns it. The software one also keeps each queued frame's textures until it
+/// queues another in the same place, and it takes a new place whenever the last is still drawing: a place that was
+/// only needed once, such as by a frame of the loading screen, held that screen's pictures until the window closed. A
+/// driver without fences is waited for at every frame instead.
 class FramePacer {
 public:
     FramePacer() {
@@ -165,16 +168,20 @@ public:
         }
     }
 
+    void BeforeDrawing() {
+        if (pending != nullptr) {
+            clientWaitSync(pending, GL_SYNC_FLUSH_COMMANDS_BIT, LongestWaitNanoseconds);
+            deleteSync(pending);
+            pending = nullptr;
+        }
+    }
+
     void FramePresented() {
         if (fenceSync == nullptr || clientWaitSync == nullptr || deleteSync == nullptr) {
             if (finish != nullptr) {
                 finish();
             }
             return;
-        }
-        if (pending != nullptr) {
-            clientWaitSync(pending, GL_SYNC_FLUSH_COMMANDS_BIT, LongestWaitNanoseconds);
-            deleteSync(pending);
         }
         pending = fenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     }
@@ -212,12 +219,19 @@ struct Display::Parts {
         SDL_RenderSetClipRect(renderer.get(), nullptr);
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer.get());
-        Batcher batcher(renderer.get(), list);
         const auto seen = std::span<const DrawCommand>(list.Commands()).subspan(FirstSeen(list));
         cache->Foresee(seen);
+        // Every picture goes up before anything is drawn. A driver that draws behind the game, such as the software
+        // one, must otherwise set the frame's drawing aside at each upload to a page that it already drew from, and
+        // the drawings so set aside hold their textures long after the frame, sometimes until the window closes.
+        regions.clear();
         for (const DrawCommand& command : seen) {
-            if (const std::optional<TextureCache::Region> region = Find(command)) {
-                batcher.Add(command, *region);
+            regions.push_back(Find(command));
+        }
+        Batcher batcher(renderer.get(), list);
+        for (std::size_t index = 0; index < seen.size(); ++index) {
+            if (regions[index]) {
+                batcher.Add(seen[index], *regions[index]);
             }
         }
         batcher.Flush();
@@ -257,6 +271,8 @@ struct Display::Parts {
     std::optional<FramePacer> pacer;
     int vSyncCount = 0;
     int batchCount = 0;
+    /// The frame's commands' places in the textures, kept from frame to frame for its capacity.
+    std::vector<std::optional<TextureCache::Region>> regions;
 };
 
 Display::Display(std::unique_ptr<Parts> parts) : parts(std::move(parts)) {}
@@ -314,6 +330,7 @@ void Display::Present(const DrawList& list) {
         SDL_RenderSetVSync(parts->renderer.get(), wanted > 0 ? 1 : 0);
         parts->vSyncCount = wanted;
     }
+    parts->pacer->BeforeDrawing();
     parts->Draw(list);
     SDL_RenderPresent(parts->renderer.get());
     parts->pacer->FramePresented();
@@ -328,6 +345,7 @@ Bitmap Display::Capture(const DrawList& list) {
     if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) {
         Fail("The screenshot could not be drawn");
     }
+    parts->pacer->BeforeDrawing();
     parts->Draw(list);
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * 4) !=
         0) {

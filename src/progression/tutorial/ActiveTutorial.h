@@ -17,7 +17,6 @@ namespace brinehold {
 class DataBindingService;
 class GUIPanelView;
 class GUIService;
-class TutorialActionHandler;
 class TutorialService;
 
 /// Where the current step of a running tutorial stands.

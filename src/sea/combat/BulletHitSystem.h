@@ -22,7 +22,6 @@ class RuntimeShipDataService;
 class SceneSystem;
 class TutorialService;
 struct EquipmentData;
-struct WeaponData;
 
 /// Decides what each shot does when it lands or strikes a ship on its way: misses, immune targets, critical hits,
 /// armour, reflected damage, life steal, the tutorial's mercy to the player's ship, the floating figures and effects,

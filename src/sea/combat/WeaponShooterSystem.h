@@ -19,7 +19,6 @@ class GameEntity;
 class RuntimePlayerDataService;
 class RuntimeShipDataService;
 class SceneSystem;
-struct ActiveShootingPattern;
 struct LevelDetailsData;
 struct RuntimeShipData;
 struct ShootingPatternData;

@@ -15,7 +15,6 @@ class RuntimeShipDataService;
 class SceneSystem;
 class ShipCameraSystem;
 class TILED_DataProvider;
-struct LevelDetailsData;
 
 /// Puts the player's ship to sea whenever a sea level starts: at the battle's spawn point, where it last sailed, at the
 /// port of the island it left, or where it stood before a battle. Afterwards it notes the ship's position in the save

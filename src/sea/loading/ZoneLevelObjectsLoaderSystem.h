@@ -35,7 +35,6 @@ class TimeService;
 class TribesSystem;
 struct RuntimeLevelData;
 struct RuntimeProfileData;
-struct TimedCommandComponent;
 
 /// Fills a sea zone with its islands, ships, spawners and wrecks when the player sails in: from the zone's saved
 /// record, or from its map on the first visit. Battle maps are filled from their map alone.

@@ -9,8 +9,6 @@
 namespace brinehold {
 
 class Button;
-class DataProviderSystem;
-class GUIService;
 class IGameDataProvider;
 class IGameServices;
 class Image;

@@ -28,7 +28,6 @@ class SkirmishCrewDropRateViewPresenter;
 class SkirmishSystem;
 class SpriteAtlasService;
 class Text;
-class TimeService;
 struct SkirmishData;
 struct TribeData;
 

@@ -9,7 +9,10 @@
 #include "data/records/sea/ZoneObjectData.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "entities/GameEntity.h"
+#include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
+#include "platform/scene/Node.h"
+#include "platform/widgets/Widgets.h"
 
 namespace brinehold {
 
@@ -45,6 +48,42 @@ void TapNerbyShipHUD::UpdateHUD() {
     const bool full = runtimeShipDataService->GetRuntimeShipData()->AvailableCellsCount < 1;
     tapContainer->SetActive(near && !full);
     noSpaceContainer->SetActive(near && full);
+    if (near) {
+        StayClearOfTheShipsLabel();
+    }
+}
+
+Vector2 TapNerbyShipHUD::ShiftClearOf(Rect balloon, Rect label, float gap) {
+    const Rect around = label.Expanded(gap);
+    if (balloon.width <= 0 || label.width <= 0 || !balloon.Overlaps(around)) {
+        return {};
+    }
+    const Vector2 ways[] = {
+        {0, around.YMax() - balloon.y},
+        {0, around.y - balloon.YMax()},
+        {around.x - balloon.XMax(), 0},
+        {around.XMax() - balloon.x, 0},
+    };
+    Vector2 least = ways[0];
+    for (const Vector2& way : ways) {
+        if (way.Magnitude() < least.Magnitude()) {
+            least = way;
+        }
+    }
+    return least;
+}
+
+void TapNerbyShipHUD::StayClearOfTheShipsLabel() {
+    const Handle<HUD_Object> label = hudService->GetHUD(playerShip);
+    if (!label || !label->Container->ActiveInHierarchy() || !Container->ActiveInHierarchy()) {
+        return;
+    }
+    // The service puts the balloon back over its cargo every frame before this, so the shift never adds up.
+    const Vector2 shift =
+        ShiftClearOf(Widgets::OutlineOf(*Container).drawn, Widgets::OutlineOf(*label->Container).drawn, LABEL_GAP);
+    if (shift != Vector2{}) {
+        GetNode().SetPosition(GetNode().Position() + Vector3(shift.x, shift.y, 0));
+    }
 }
 
 }  // namespace brinehold

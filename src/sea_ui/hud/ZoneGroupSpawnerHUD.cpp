@@ -1,6 +1,8 @@
 #include "sea_ui/hud/ZoneGroupSpawnerHUD.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/time/TimeService.h"
@@ -9,6 +11,8 @@
 #include "entities/GameEntity.h"
 #include "entities/components/GroupSpawnerComponent.h"
 #include "entities/components/ObjectComponents.h"
+#include "platform/core/Format.h"
+#include "platform/widgets/Localization.h"
 
 namespace brinehold {
 
@@ -20,6 +24,17 @@ int ZoneGroupSpawnerHUD::WholeSeconds(float remainingTime) {
         return std::numeric_limits<int>::min();
     }
     return static_cast<int>(std::trunc(remainingTime));
+}
+
+std::string ZoneGroupSpawnerHUD::NextObjectId(const GroupSpawnerComponent& group) {
+    if (!group.containedObjectId.empty()) {
+        return group.containedObjectId;
+    }
+    const std::vector<std::string>& turn = group.containedArrayObjectIds;
+    if (turn.empty()) {
+        return "";
+    }
+    return turn.at(static_cast<std::size_t>(std::clamp(group.cycleIndex, 0, static_cast<int>(turn.size()) - 1)));
 }
 
 void ZoneGroupSpawnerHUD::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
@@ -57,6 +72,12 @@ void ZoneGroupSpawnerHUD::UpdateHUD() {
         return;
     }
     lastSecond = seconds;
+    // A den's turn may have moved on to another kind since the last second.
+    const std::string next = NextObjectId(entity->groupSpawner());
+    const std::string term = "GridObjects/" + next;
+    returnText->SetText(!next.empty() && Localization::HasTerm(term)
+                            ? Format(Localization::Translate("Sea/SailsAgainIn"), Localization::Translate(term))
+                            : Localization::Translate("Sea/ShipsSailAgainIn"));
     timer->SetText(TimeService::GetFormattedTime(timed.remainingTime, /*showSeconds=*/false));
 }
 

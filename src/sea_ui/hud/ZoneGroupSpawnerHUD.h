@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <string>
 
 #include "entities/hud/HUD_Object.h"
 #include "platform/inject/Injected.h"
@@ -10,6 +11,7 @@
 namespace brinehold {
 
 class DataProviderSystem;
+struct GroupSpawnerComponent;
 class SpriteAtlasService;
 
 /// The countdown over the waters where a sunk band of ships will sail again.
@@ -20,9 +22,13 @@ public:
     void UpdateHUD() override;
     /// The whole seconds left; an endless wait counts as the smallest number.
     static int WholeSeconds(float remainingTime);
+    /// The object that the spawner sends out next: its one kind, or the kind at its place in the turn of several;
+    /// empty when it names none.
+    static std::string NextObjectId(const GroupSpawnerComponent& group);
 
     Child<Image> helperIcon{this, "helperIcon"};
     Child<Text> timer{this, "timer"};
+    Child<Text> returnText{this, "returnText"};
 
     int lastSecond = std::numeric_limits<int>::min();
 

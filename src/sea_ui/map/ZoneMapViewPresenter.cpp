@@ -43,6 +43,7 @@
 #include "platform/core/Maths.h"
 #include "platform/scene/animation/Tweens.h"
 #include "platform/widgets/Localization.h"
+#include "platform/widgets/Widgets.h"
 #include "progression/tutorial/TutorialActionHandlerSystem.h"
 #include "progression/tutorial/TutorialService.h"
 #include "sea/loading/ZoneLevelObjectsLoaderSystem.h"
@@ -225,10 +226,15 @@ void ZoneMapViewPresenter::ShowMapIcons() {
     const std::string zoneId = zones.CurrentZoneId();
     const Vector2 mapSize = CurrentChartSize();
     const Vector2 worldSize = zones.GetZoneWorldSize(zoneId);
+    areaToFocus.reset();
     ShowClouds(zoneId, mapSize, worldSize);
     ShowPlayerAndIslandIcons(zoneId, mapSize, worldSize);
     ShowEntitiesIcons(zoneId, mapSize, worldSize);
     ShowConqueredZones(zoneId, mapSize, worldSize);
+    // Only now is the camp in its place, which the view keeps whole.
+    if (areaToFocus) {
+        FocusOnRectTransform(*areaToFocus, /*tween=*/true);
+    }
 }
 
 void ZoneMapViewPresenter::ShowClouds(const std::string& zoneId, Vector2 mapSize, Vector2 worldSize) {
@@ -263,7 +269,7 @@ void ZoneMapViewPresenter::ShowClouds(const std::string& zoneId, Vector2 mapSize
         }
         if (step == 0 && area.LockState == ZoneAreaLockStateInfo::ReadyToUnlock) {
             focusedOnArea = true;
-            FocusOnRectTransform(position, /*tween=*/true);
+            areaToFocus = position;
         }
     }
 
@@ -499,10 +505,48 @@ void ZoneMapViewPresenter::ShowConqueredZones(const std::string& zoneId, Vector2
     }
 }
 
+Vector2 ZoneMapViewPresenter::FocusKeeping(Vector2 target, Rect keep, Vector2 window, Vector2 margin) {
+    if (keep.width <= 0 || keep.height <= 0) {
+        return target;
+    }
+    const auto along = [](float middle, float low, float high, float half, float margin) {
+        const float viewLow = middle - half;
+        const float viewHigh = middle + half;
+        const bool cutLow = low < viewLow + KEEP_INSET && high > viewLow;
+        const bool cutHigh = high > viewHigh - KEEP_INSET && low < viewHigh;
+        if ((!cutLow && !cutHigh) || high - low > 2 * (half - KEEP_INSET)) {
+            return middle;
+        }
+        const float shifted = cutLow ? low - KEEP_INSET + half : high + KEEP_INSET - half;
+        return std::abs(middle - shifted) <= half - margin ? shifted : middle;
+    };
+    return {along(target.x, keep.x, keep.XMax(), window.x / 2, margin.x),
+            along(target.y, keep.y, keep.YMax(), window.y / 2, margin.y)};
+}
+
+Rect ZoneMapViewPresenter::CampOnChart() {
+    if (!camp->GetNode().ActiveInHierarchy()) {
+        return {};
+    }
+    Widgets::ForceUpdateCanvases();
+    RectTransform& box = camp->rectTransform();
+    const Rect drawn = Widgets::OutlineOf(camp->GetNode()).drawn;
+    const Rect own = box.WorldRect();
+    if (drawn.width <= 0 || own.width <= 0) {
+        return {};
+    }
+    // The outline is in pixels; the camp's own box says where its anchored point lies among them, and at what scale.
+    const float unit = box.Size().x / own.width;
+    const Vector2 at = box.AnchoredPosition();
+    return {at.x + (drawn.x - own.Center().x) * unit, at.y + (drawn.y - own.Center().y) * unit, drawn.width * unit,
+            drawn.height * unit};
+}
+
 void ZoneMapViewPresenter::FocusOnRectTransform(Vector2 mapPosition, bool tween) {
+    const Vector2 middle = FocusKeeping(mapPosition, CampOnChart(), scrollRect->GetRect().Size(), FOCUS_MARGIN);
     // The content is anchored at the window's middle, so a point comes to the middle when the content is moved back
     // by that point's place on it.
-    const Vector2 target{-mapPosition.x, -mapPosition.y};
+    const Vector2 target{-middle.x, -middle.y};
     pan.Cancel();
     if (!tween) {
         scrollRect->Content().SetAnchoredPosition(target);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,14 @@ public:
         Vector2 centres;
     };
     static LootPush LootPushOffIsland(Vector2 apart, Rect island, Rect icon);
+    /// Where the window's middle goes on the chart to show `target`: on it, unless that leaves `keep` (such as the
+    /// camp with its name) cut by the window's edge while the least shift that shows it whole, `KEEP_INSET` inside the
+    /// edge, still shows `target` at least `margin` inside the window. Each direction is weighed alone.
+    static Vector2 FocusKeeping(Vector2 target, Rect keep, Vector2 window, Vector2 margin);
+    static constexpr float KEEP_INSET = 24;
+    /// How far inside the window a point that the chart is brought to stays when the view shifts to show the camp
+    /// whole: clear of the buttons over the window's corners.
+    static constexpr Vector2 FOCUS_MARGIN{360, 240};
 
     Child<ZoneMapCampViewPresenter> camp{this, "camp"};
     Child<ZoneMapTimerViewPresenter> timerRef{this, "timerRef"};
@@ -121,6 +130,8 @@ public:
     std::map<std::string, Handle<RectTransform>> islandViewPresenters;
     std::vector<Handle<InvasionZoneMapPathViewPresenter>> InvasionZoneMapPathViewPresenters;
     bool focusedOnArea = false;
+    /// The area that the chart opens on, once all that lies on the chart is placed.
+    std::optional<Vector2> areaToFocus;
     Vector2 conqueredZoneScrollViewInverseOffset{-1, -1};
 
 private:
@@ -146,8 +157,10 @@ private:
                     const std::string& zoneId);
     void ShowConqueredZones(const std::string& zoneId, Vector2 mapSize, Vector2 worldSize);
     void PushOffIslands(RectTransform& icon);
-    /// Brings a point of the chart to the middle of the window.
+    /// Brings a point of the chart to the middle of the window, or near it where the middle would cut the camp.
     void FocusOnRectTransform(Vector2 mapPosition, bool tween);
+    /// The camp's picture and name on the chart, in its coordinates; empty while the zone shows no camp.
+    Rect CampOnChart();
     Handle<Node> Content() const;
     /// The size of the current zone's chart in this window.
     Vector2 CurrentChartSize();

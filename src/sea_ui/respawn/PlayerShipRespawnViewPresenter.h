@@ -16,7 +16,6 @@ class RuntimePlayerDataService;
 class RuntimeProgressionDataService;
 class RuntimeShipDataService;
 class Text;
-struct GameConfig;
 
 /// The screen that follows the sinking of the player's ship at sea. The crew may patch her up and keep fighting where
 /// she sank (free for young pirates, for gold later on), or limp home to an island with a little of her hull left.

@@ -10,7 +10,6 @@
 namespace brinehold {
 
 class Animator;
-class Button;
 class CameraService;
 class DataProviderSystem;
 class EntityFactory;

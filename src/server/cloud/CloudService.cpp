@@ -316,6 +316,19 @@ void CloudService::ClearSyncFlag() {
     databaseService->Flush(false);
 }
 
+void CloudService::FailSyncRead(const std::string& what, int errorId, const std::string& code,
+                                const std::string& eventId) {
+    ReportFailure({Format("[Cloud save] Cloud failed to {0}.", what),
+                   Format("The cloud failed to {0} with error {1}.", what, ErrorText(errorId)), "", code, eventId});
+    ClearSyncFlag();
+}
+
+void CloudService::FailSyncRead(const std::exception_ptr& exception, const std::string& code,
+                                const std::string& eventId) {
+    ReportException(exception, {"", "", "", code, eventId});
+    ClearSyncFlag();
+}
+
 // ---- Reading ----
 
 Task<> CloudService::AsyncLoadCloudSave() {
@@ -370,16 +383,12 @@ Task<> CloudService::AsyncLoadCatalogFromCloud() {
             Dispatch(result.hashes.empty() ? Constants::EVENT_ON_CLOUD_CREATE_NEW_SAVE
                                            : Constants::EVENT_ON_CLOUD_SAVE_FOUND);
         } else {
-            ReportFailure(
-                {"[Cloud save] Cloud failed to check for cloud data.",
-                 Format("The cloud failed to check for cloud data with error {0}.", ErrorText(result.errorId)), "",
-                 CODE_CATALOG_FAILED, Constants::EVENT_ON_CLOUD_FAILED_TO_CHECK_CLOUD_DATA});
-            ClearSyncFlag();
+            FailSyncRead("check for cloud data", result.errorId, CODE_CATALOG_FAILED,
+                         Constants::EVENT_ON_CLOUD_FAILED_TO_CHECK_CLOUD_DATA);
         }
     } catch (...) {
-        ReportException(std::current_exception(),
-                        {"", "", "", CODE_CATALOG_EXCEPTION, Constants::EVENT_ON_CLOUD_FAILED_TO_CHECK_CLOUD_DATA});
-        ClearSyncFlag();
+        FailSyncRead(std::current_exception(), CODE_CATALOG_EXCEPTION,
+                     Constants::EVENT_ON_CLOUD_FAILED_TO_CHECK_CLOUD_DATA);
     }
 }
 
@@ -407,16 +416,12 @@ Task<> CloudService::AsyncLoadLastTimeSaveFromCloud() {
             EventDispatcherService<CloudSaveMarkers>::Dispatch(Constants::EVENT_ON_CLOUD_LOAD_LAST_TIME_SAVED_FOUND,
                                                                markers);
         } else {
-            ReportFailure(
-                {"[Cloud save] Cloud failed to load last time save time.",
-                 Format("The cloud failed to load last time save time with error {0}.", ErrorText(result.errorId)), "",
-                 CODE_MARKERS_FAILED, Constants::EVENT_ON_CLOUD_FAILED_TO_LOAD_LAST_TIME_SAVED});
-            ClearSyncFlag();
+            FailSyncRead("load last time save time", result.errorId, CODE_MARKERS_FAILED,
+                         Constants::EVENT_ON_CLOUD_FAILED_TO_LOAD_LAST_TIME_SAVED);
         }
     } catch (...) {
-        ReportException(std::current_exception(),
-                        {"", "", "", CODE_MARKERS_EXCEPTION, Constants::EVENT_ON_CLOUD_FAILED_TO_LOAD_LAST_TIME_SAVED});
-        ClearSyncFlag();
+        FailSyncRead(std::current_exception(), CODE_MARKERS_EXCEPTION,
+                     Constants::EVENT_ON_CLOUD_FAILED_TO_LOAD_LAST_TIME_SAVED);
     }
 }
 
@@ -453,15 +458,11 @@ Task<> CloudService::AsyncLoadCloudOwner() {
         } else if (!cancelled && IsAccepted(result.errorId)) {
             Dispatch(Constants::EVENT_ON_CLOUD_LOAD_CLOUD_OWNER_SUCCESS);
         } else {
-            ReportFailure({"[Cloud save] Cloud failed to load cloud owner.",
-                           Format("The cloud failed to load cloud owner with error {0}.", ErrorText(result.errorId)),
-                           "", CODE_OWNER_FAILED, Constants::EVENT_ON_CLOUD_LOAD_CLOUD_OWNER_FAIL});
-            ClearSyncFlag();
+            FailSyncRead("load cloud owner", result.errorId, CODE_OWNER_FAILED,
+                         Constants::EVENT_ON_CLOUD_LOAD_CLOUD_OWNER_FAIL);
         }
     } catch (...) {
-        ReportException(std::current_exception(),
-                        {"", "", "", CODE_OWNER_EXCEPTION, Constants::EVENT_ON_CLOUD_LOAD_CLOUD_OWNER_FAIL});
-        ClearSyncFlag();
+        FailSyncRead(std::current_exception(), CODE_OWNER_EXCEPTION, Constants::EVENT_ON_CLOUD_LOAD_CLOUD_OWNER_FAIL);
     }
 }
 

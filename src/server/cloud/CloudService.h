@@ -117,6 +117,10 @@ private:
     void ReportException(const std::exception_ptr& exception, const FailureReport& report);
     void AnnounceFailure(const FailureReport& report);
     void ClearSyncFlag();
+    /// A read that the sync waits on failed (`what` names it in the report), so the save may no longer match the
+    /// cloud's.
+    void FailSyncRead(const std::string& what, int errorId, const std::string& code, const std::string& eventId);
+    void FailSyncRead(const std::exception_ptr& exception, const std::string& code, const std::string& eventId);
     void CutOffPendingCalls();
 
     Task<> RunKeyedUpload(OrderedMap<std::string, std::string> keysToStore);

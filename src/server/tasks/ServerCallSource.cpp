@@ -13,7 +13,11 @@ ServerCallSource::ServerCallSource(CancellationTokenService& service, Cancellati
     : service(&service), serviceLifetime(&service), source(std::move(source)) {}
 
 ServerCallSource ServerCallSource::LinkedTo(const ServerCallSource& parent) {
-    return {*parent.service, parent.service->CreateLinkedCancellationTokenSource(parent.source)};
+    return LinkedTo(*parent.service, parent.source);
+}
+
+ServerCallSource ServerCallSource::LinkedTo(CancellationTokenService& service, const CancellationTokenSource& parent) {
+    return {service, service.CreateLinkedCancellationTokenSource(parent)};
 }
 
 ServerCallSource::ServerCallSource(ServerCallSource&& other) noexcept

@@ -17,6 +17,9 @@ public:
     explicit ServerCallSource(CancellationTokenService& service);
     /// A source of its own that is also canceled when `parent`'s is.
     static ServerCallSource LinkedTo(const ServerCallSource& parent);
+    /// The same under a parent that the token service does not keep: one that its owner cancels to end a whole group
+    /// of calls.
+    static ServerCallSource LinkedTo(CancellationTokenService& service, const CancellationTokenSource& parent);
 
     ServerCallSource(ServerCallSource&& other) noexcept;
     ServerCallSource(const ServerCallSource&) = delete;

@@ -54,7 +54,7 @@ void StarterPackButtonViewPresenter::Update() {
     }
     OpenButton->GetNode().SetActive(true);
     timeRemaining = static_cast<float>((*player->starterPackEndTime - timeService->GetServerTime()).TotalSeconds());
-    timerLabel->SetText(TimeService::GetFormattedTime(std::max(0.0f, timeRemaining), true));
+    timerLabel->SetText(TimeService::GetShortFormattedTime(std::max(0.0f, timeRemaining)));
 }
 
 bool StarterPackButtonViewPresenter::OfferIsOver() const {

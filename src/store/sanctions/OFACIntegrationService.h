@@ -13,7 +13,6 @@ class IAnalyticsService;
 class IEngineTimeWrapper;
 class IInstrumentsService;
 class IOFACHalvornAdapter;
-struct CheckIpResponse;
 
 /// Checks the place of the player against sanctions before a purchase: it finds the device's public address and asks
 /// the payments risk service about it. An answer is reused for ten minutes. Every failure lets the purchase go on;

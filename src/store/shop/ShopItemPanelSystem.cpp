@@ -1,6 +1,7 @@
 #include "store/shop/ShopItemPanelSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
@@ -128,12 +129,39 @@ void ShopItemPanelSystem::Execute() {
             }
         }
     }
-    if (currentTabHeader) {
-        const Handle<RectTransform> bubble = shopRefreshTimePopup->GetScript<RectTransform>();
-        const Handle<RectTransform> header = currentTabHeader->GetNode().GetScript<RectTransform>();
-        if (bubble && header && bubble->AnchoredPosition().x != header->AnchoredPosition().x) {
-            bubble->SetAnchoredPosition({header->AnchoredPosition().x, bubble->AnchoredPosition().y});
-        }
+    if (currentTabHeader && IsPanelOpen()) {
+        PointBubbleAtHeader();
+    }
+}
+
+ShopItemPanelSystem::BubblePlace ShopItemPanelSystem::PlaceBubble(float tab, float width, float span) {
+    const float x = std::clamp(tab - width / 2, 0.0f, std::max(0.0f, span - width));
+    const float reach = std::max(0.0f, width / 2 - BUBBLE_TAIL_INSET);
+    return {x, std::clamp(tab - (x + width / 2), -reach, reach)};
+}
+
+void ShopItemPanelSystem::PointBubbleAtHeader() {
+    // The selected tab flows in its row, so its own anchored position says nothing of where it lies: measure it.
+    const Handle<RectTransform> bubble = shopRefreshTimePopup->GetScript<RectTransform>();
+    const Handle<RectTransform> header = currentTabHeader->GetNode().GetScript<RectTransform>();
+    RectTransform* row = bubble ? bubble->ParentRect() : nullptr;
+    const Handle<Node> tailNode = shopRefreshTimePopup->FindDescendant("refreshTail");
+    if (!header || !row || !shopRefreshTimePopup->ActiveInHierarchy() || !header->GetNode().ActiveInHierarchy()) {
+        return;
+    }
+    const Rect area = row->WorldRect();
+    if (area.width <= 0) {
+        return;
+    }
+    const float unit = row->Size().x / area.width;
+    const BubblePlace place =
+        PlaceBubble((header->WorldRect().Center().x - area.x) * unit, bubble->Size().x, row->Size().x);
+    if (std::abs(bubble->AnchoredPosition().x - place.x) > 0.5f) {
+        bubble->SetAnchoredPosition({place.x, bubble->AnchoredPosition().y});
+    }
+    if (const Handle<RectTransform> tail = tailNode ? tailNode->GetScript<RectTransform>() : nullptr;
+        tail && std::abs(tail->AnchoredPosition().x - place.tail) > 0.5f) {
+        tail->SetAnchoredPosition({place.tail, tail->AnchoredPosition().y});
     }
 }
 

@@ -45,6 +45,16 @@ public:
     void Initialize() override;
     void Execute() override;
 
+    /// Where the restock bubble lies along the row above the tabs, and where its tail stands from the bubble's middle,
+    /// so that the tail points at the middle of the selected tab, `tab` along the row, while the bubble stays within
+    /// the row's `span`. The tail keeps `BUBBLE_TAIL_INSET` inside the bubble's rounded ends.
+    struct BubblePlace {
+        float x;
+        float tail;
+    };
+    static BubblePlace PlaceBubble(float tab, float width, float span);
+    static constexpr float BUBBLE_TAIL_INSET = 36;
+
     /// Opens on the first tab that may show; with a focus, scrolls to the last offer whose id holds it.
     void ShowItemPanel(const std::string& focusItemId = {});
     /// Opens on the first gem tab, and goes back to the caller's screen on closing. Nothing opens while the store
@@ -84,6 +94,8 @@ public:
     void OnTearDown() override {}
 
 private:
+    /// Keeps the restock bubble over the selected tab.
+    void PointBubbleAtHeader();
     void ShowRefreshTime();
     void MarkFirstOpening(const Ref<ItemShopTabData>& tab);
     void BuildHeaders();

@@ -1,20 +1,10 @@
 #include "ui/binding/BindingComponents.h"
 
 #include "app/base/sprites/SpriteAtlasService.h"
+#include "platform/scene/NodeLists.h"
 #include "platform/widgets/RectTransform.h"
 
 namespace brinehold {
-namespace {
-
-void SetAllActive(const std::vector<Handle<Node>>& nodes, bool active) {
-    for (const Handle<Node>& node : nodes) {
-        if (node) {
-            node->SetActive(active);
-        }
-    }
-}
-
-}  // namespace
 
 REGISTER_SCRIPT(ButtonInteractionBindingComponent);
 REGISTER_SCRIPT(SceneObjectToggleBindingComponent);

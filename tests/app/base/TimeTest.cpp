@@ -1,5 +1,7 @@
 #include "platform/async/Time.h"
 
+#include <utility>
+
 #include "app/base/time/GameTimeSystem.h"
 #include "app/base/time/TimeService.h"
 #include "platform/async/FrameLoop.h"
@@ -44,6 +46,20 @@ TEST_F(TimeServiceTest, WordsDurationsFromTheLargestUnit) {
     for (const auto& [seconds, withSeconds, without] : cases) {
         EXPECT_EQ(TimeService::GetFormattedTime(seconds, true), withSeconds);
         EXPECT_EQ(TimeService::GetFormattedTime(seconds, false), without);
+    }
+}
+
+TEST_F(TimeServiceTest, ShortDurationsKeepTheTwoLargestUnits) {
+    const std::pair<double, const char*> cases[] = {
+        {-5, "00s"},
+        {59.9, "59s"},
+        {61, "01m 01s"},
+        {3661, "01h 01m"},
+        {3 * 86400 - 1, "02d 23h"},
+        {100 * 86400 + 59, "100d 00h"},
+    };
+    for (const auto& [seconds, shown] : cases) {
+        EXPECT_EQ(TimeService::GetShortFormattedTime(seconds), shown) << seconds;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "entities/components/GridComponents.h"
 #include "entities/factory/EntityFactory.h"
 #include "island/grid/GridLayout.h"
+#include "island/grid/GroundTile.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Lists.h"
 #include "support/GameTest.h"
@@ -166,6 +167,25 @@ TEST_F(GridServiceTest, ABorderCellTouchesOpenGround) {
 
     EXPECT_FALSE(grid.IsBorderCell(grid.GetCell(0, 0)));
     EXPECT_TRUE(grid.IsBorderCell(grid.GetCell(1, 0)));
+}
+
+TEST_F(GridServiceTest, OnlyLandOnTheCoastBuildsItsShore) {
+    grid.Load(MakeGrid(3, 3));
+    const auto shoreOf = [&](int row, int column) { return grid.GetCell(row, column)->viewObject()->Find("shore"); };
+    EXPECT_FALSE(shoreOf(1, 1)) << "inland";
+    ASSERT_TRUE(shoreOf(0, 1));
+    EXPECT_TRUE(shoreOf(0, 1)->ActiveSelf());
+    EXPECT_EQ(shoreOf(0, 1)->ChildCount(), 5);
+
+    GroundTile& middle = *grid.GetCell(1, 1)->viewObject()->FindScript<GroundTile>();
+    middle.Dress(false, /*isInland=*/false);
+    EXPECT_TRUE(shoreOf(1, 1)) << "the land around it went";
+    middle.Dress(false, /*isInland=*/true);
+    EXPECT_FALSE(shoreOf(1, 1));
+
+    grid.ReplaceCellInPosition(0, 0, factory.CreateCell(0, 0, "extension", nullptr));
+    EXPECT_FALSE(shoreOf(0, 0)) << "a deck has none";
+    EXPECT_FALSE(grid.GetCell(0, 0)->viewObject()->FindScript<GroundTile>()->IsLand());
 }
 
 }  // namespace

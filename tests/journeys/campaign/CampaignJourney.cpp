@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -5,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "journeys/campaign/Captain.h"
@@ -18,8 +20,10 @@ using testing::IsSupersetOf;
 /// The whole story is played in legs, each short enough for one test. The first leg starts from a fresh install and
 /// keeps its device's folder, backend and all, where the next leg opens the game again as the same player would:
 /// every move of every leg is a touch.
+/// CAMPAIGN_FOLDER names another, for a leg to be played again from a copy of the folder that the last one left.
 std::filesystem::path CampaignFolder() {
-    return std::filesystem::current_path() / "campaign_journey";
+    const char* chosen = std::getenv("CAMPAIGN_FOLDER");
+    return chosen ? std::filesystem::path(chosen) : std::filesystem::current_path() / "campaign_journey";
 }
 
 /// Where a leg leaves the clock, so that the next starts the game a little later rather than back in the past.
@@ -70,7 +74,7 @@ TEST_F(CampaignJourney, FromAFreshInstallThroughBrineholdToAFlagOnCottonBeach) {
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_camp_6"));
     player.Restart(TimeSpan::FromMinutes(2));
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_camp_9", 800));
-    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_sea_2"));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_sea_2", 600));
     EXPECT_EQ(Here(), "island_level_rev_0");
     player.Restart(TimeSpan::FromMinutes(2));
     WatchTheStory();
@@ -105,6 +109,58 @@ TEST_F(CampaignJourney, OnFromTheSailsWrenWeavesAndCarvesAndOldInkyIsSunk) {
     WatchTheStory();
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_10", 800));
     EXPECT_GE(Progress()->pirateLevel, 7);
+    HandOver();
+}
+
+TEST_F(CampaignJourney, OnFromLevelSevenTheOvensWindpostFieldHarpoonHoldARivalAndWrensFurnace) {
+    WatchTheStory();
+    ASSERT_TRUE(IsChapterDone("chapter_wren_10"));
+    // The port's chapters come first, then the western waters and Windpost Field; Harpoon Hold, which beat the cutter
+    // at its hardest wall, falls at its easiest, and a rival is sunk in a duel.
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_3", 800));
+    EXPECT_TRUE(IsChapterDone("chapter_odessa_2"));
+    EXPECT_GE(PlayerData()->pvpWinsCount, 1);
+    player.Restart(TimeSpan::FromMinutes(2));
+    WatchTheStory();
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_23", 400));
+    HandOver();
+}
+
+TEST_F(CampaignJourney, OnFromTheFurnaceWrenBuildsTheBrig) {
+    WatchTheStory();
+    ASSERT_TRUE(IsChapterDone("chapter_wren_23"));
+    // The brig wants wood and cloth from the port's plants, and sailcloth and wheels from its workshops.
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_24", 800));
+    EXPECT_FALSE(OnGrid("ship_4").empty());
+    player.Restart(TimeSpan::FromMinutes(2));
+    WatchTheStory();
+    EXPECT_EQ(PlayerData()->currentShipLevelId, "ship_level_4");
+    HandOver();
+}
+
+TEST_F(CampaignJourney, OnFromTheBrigAtLevelNineWrenBuildsTheFrigate) {
+    WatchTheStory();
+    ASSERT_TRUE(IsChapterDone("chapter_wren_24"));
+    // The frigate wants the port's wood and iron by the hundred, and sailcloth and steel from its workshops: the
+    // port is worked for her before the captain sails west.
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_25", 1500));
+    player.Restart(TimeSpan::FromMinutes(2));
+    WatchTheStory();
+    EXPECT_EQ(Progress()->shipLevel, 5);
+    HandOver();
+}
+
+TEST_F(CampaignJourney, OnFromTheFrigateTheCaptainSailsWestAndClaimsWindpostField) {
+    WatchTheStory();
+    ASSERT_TRUE(IsChapterDone("chapter_wren_25"));
+    // The western waters open and the field in them is claimed, from a tribe if one has taken it meanwhile; Barnaby's
+    // ovens and Tobias's spit go on beside.
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_5", 600));
+    player.Restart(TimeSpan::FromMinutes(2));
+    WatchTheStory();
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_6", 800));
+    EXPECT_THAT(Progress()->claimedIslands, testing::Contains("island_level_rev_1"));
+    EXPECT_FALSE(PlayerData()->tribesInvadedIslands.contains("island_level_rev_1"));
     HandOver();
 }
 

@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
+#include "data/records/island/GridObjectData.h"
 #include "data/records/island/MergeComboData.h"
 #include "data/records/progression/TutorialStep.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
@@ -53,6 +55,8 @@ std::string PointedElement(const std::vector<std::string>& actions) {
 }  // namespace
 
 Captain::Captain(const PlayerOptions& options) : IslandTest(options) {
+    // The captain looks at the screen many times between two touches, and changes nothing but by touching.
+    player.ReadTheScreenOncePerFrame();
     LearnTheOpeningSkills();
     LearnTheVoyageSkills();
     LearnTheCampSkills();
@@ -67,6 +71,7 @@ Captain::Captain(const PlayerOptions& options) : IslandTest(options) {
     LearnTheCraftsSkills();
     LearnTheOdessaSkills();
     LearnTheSouthSkills();
+    LearnTheWestSkills();
 }
 
 void Captain::WatchTheStory() {
@@ -166,6 +171,11 @@ bool Captain::PlayOn() {
             errand.clear();
         }
     }
+    // So is the hold or raid that beat the ship, whichever task took it there, such as a grind for renown.
+    if (HasLostAFight() && !lastBattle.empty()) {
+        shelvedUntil[lastBattle] = moves + ShelvedMoves;
+        beatenAt.insert(std::exchange(lastBattle, {}));
+    }
     // A sunk ship is patched up where it lies, for free while that lasts, and sailed home otherwise.
     if (player.Sees("player_ship_respawn_panel")) {
         player.Tap(player.Sees("player_ship_respawn_panel/freeRespawnContainer")
@@ -260,7 +270,10 @@ bool Captain::IsAFight(const std::string& taskId) {
 }
 
 bool Captain::HasLostAFight() {
-    return player.Sees("player_ship_respawn_panel") || Get<GUIService>().IsPanelOpen("skirmish_lose_panel");
+    // A ship patched up for free where it sank fights on.
+    return (player.Sees("player_ship_respawn_panel") &&
+            !player.Sees("player_ship_respawn_panel/freeRespawnContainer")) ||
+           Get<GUIService>().IsPanelOpen("skirmish_lose_panel");
 }
 
 void Captain::Trace(const std::string& move) {
@@ -384,7 +397,13 @@ bool Captain::CollectFinishedChapters() {
             return true;
         }
     }
-    player.WaitFor("questCollectButton");
+    // A finished chapter may lie below the three that the list shows, and is scrolled to.
+    for (int wait = 0; wait < 6 && !player.Sees("questCollectButton"); ++wait) {
+        player.Wait(0.5);
+    }
+    if (!player.Sees("questCollectButton")) {
+        player.ScrollTo("quest_panel/content", "questCollectButton");
+    }
     player.Tap("questCollectButton");
     player.Wait(1);
     return true;
@@ -493,12 +512,18 @@ bool Captain::MergeAPair() {
     return false;
 }
 
-bool Captain::TapASource() {
+bool Captain::TapASource(const std::string& typeId) {
+    const auto holds = [&](const Ref<GameEntity>& object) {
+        return typeId.empty() || std::ranges::any_of(object->lootHolder().remainingLoot, [&](const Loot& loot) {
+                   const Ref<GridObjectData> data = Tables().GetGridObjectData(loot.objectId);
+                   return data && data->typeId == typeId;
+               });
+    };
     for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
         const Ref<GameEntity> object = cell->cell().occupant;
         // A locked chest only shows what it holds until its lock gives.
         if (object && object->hasLootHolder() && object->lootHolder().GetTotalLootCount() > 0 &&
-            !Tables().GetLockedGridObjectData(object->objectId())) {
+            !Tables().GetLockedGridObjectData(object->objectId()) && holds(object)) {
             if (Grid().GetFreeSpacesCount({"grid"}) == 0) {
                 return MergeAPair();
             }
@@ -541,19 +566,33 @@ bool Captain::FeedOrderOf(const Ref<GameEntity>& object) {
             }
             return CollectFromTheHold(object, order->id);
         }
-        // A type order takes any tier of its chain: the biggest on the grid goes first.
-        Ref<GameEntity> best;
+        // A type order takes any tier of its chain: the biggest on the grid goes first. One that lies under a sign
+        // of the port, such as a fog's banner, cannot be picked up; the next will do, or new goods.
+        std::vector<Ref<GameEntity>> goods;
         for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
             const Ref<GameEntity> candidate = cell->cell().occupant;
             if (candidate && candidate != object && candidate->typeId() == order->id && candidate->isDraggable()) {
-                best = candidate;
+                goods.push_back(candidate);
             }
         }
-        if (best) {
-            Drag(best, object);
-            return true;
+        for (auto good = goods.rbegin(); good != goods.rend(); ++good) {
+            // A card opened on the way may have pulled the goods in already.
+            if (!(*good)->isEnabled() || !(*good)->hasView()) {
+                return true;
+            }
+            try {
+                Drag(*good, object);
+                return true;
+            } catch (const DriverError& covered) {
+                if (!Strings::Contains(covered.what(), "is covered by")) {
+                    throw;
+                }
+            }
         }
-        return TapASource() || Harvest(order->id);
+        // A chest that holds such goods goes first, then the plants that grow them, in turn, since a worker may not
+        // reach one of them: a treasury's coins or a crate of other goods would only crowd the grid, and a crowded
+        // grid has no room for a harvest.
+        return TapASource(order->id) || TapASource() || MakeRoomOnTheGrid() || HarvestInTurn(order->id);
     }
     return false;
 }
@@ -589,6 +628,27 @@ bool Captain::TapIfReachable(const Ref<GameEntity>& spot) {
         }
         throw;
     }
+}
+
+bool Captain::MakeRoomOnTheGrid() {
+    constexpr int Room = 4;
+    if (Grid().GetFreeSpacesCount({"grid"}) >= Room) {
+        return false;
+    }
+    // Coins, gems and scrolls go into the purse at a tap.
+    for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
+        const Ref<GameEntity> object = cell->cell().occupant;
+        if (!object || !object->isEnabled() || !object->hasView()) {
+            continue;
+        }
+        const std::string& id = object->objectId();
+        if ((id.starts_with("sc_") || id.starts_with("gem_") || id.starts_with("xp_scroll_")) &&
+            TapIfReachable(object)) {
+            player.Wait(0.6);
+            return true;
+        }
+    }
+    return MergeAPair();
 }
 
 bool Captain::Harvest(const std::string& typeId) {

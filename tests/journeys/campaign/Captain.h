@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +77,8 @@ protected:
     void ClearingAnyCard(const std::function<void()>& touch);
     /// Taps the bare ground that the screen shows, nearest its middle, to put a card away.
     void TapTheGroundInView();
+    /// Taps the bare ground nearest the screen's middle that nothing covers. False when the screen shows none.
+    bool TapTheGroundShown();
     /// Whether the spot lies on the screen, clear of its edges and of the screen's counters and buttons.
     bool IsWellInView(const Ref<GameEntity>& spot);
     /// Whether a counter or button of the screen would take a touch meant for the point of the world.
@@ -102,10 +105,14 @@ protected:
     /// Takes the next step towards the next ship on the moored ship's card: brings what its order asks for, starts
     /// the work and collects the new ship. False when there is nothing to do.
     bool BuildTheNextShip();
-    /// Taps a chest or anything else that gives out objects at a tap. False when nothing does.
-    bool TapASource();
+    /// Taps a chest or anything else that gives out objects at a tap, of the type if one is named. False when nothing
+    /// does.
+    bool TapASource(const std::string& typeId = "");
     /// Taps a plant that grows goods of the type, for a worker to harvest. False when there is none.
     bool Harvest(const std::string& typeId);
+    /// With only a few free cells left, collects a coin, gem or scroll lying on the grid, or merges a pair. False when
+    /// there is room, or nothing to collect or merge.
+    bool MakeRoomOnTheGrid();
     /// Merges the lowest pair on the grid. False when there is none.
     bool MergeAPair();
     /// Takes the HUD's way back to Brinehold from an island. False when already there, at sea, or with no way.
@@ -129,6 +136,9 @@ protected:
     /// Works towards landing on the island: puts to sea, sails alongside and lands, or takes the quick passage
     /// that the island's card offers. False when already there or when the island is out of reach.
     bool LandOn(const std::string& levelId);
+    /// Takes the free passage to the port or an island of one's own by its marker on the chart. False when there is
+    /// none to take.
+    bool TravelByTheChart(const std::string& levelId);
     /// Sails at the nearest thing of the type at sea, to sink it or haul it aboard.
     bool HuntAtSea(const std::string& typeId);
     Ref<GameEntity> NearestOfType(const std::string& typeId);
@@ -159,6 +169,9 @@ protected:
     bool ShutAGate(std::initializer_list<const char*> gates);
     /// Heads home to the mooring, or waits there, while the hull is not yet mended for a monster. False when it is.
     bool MendFirst();
+    /// Says, when CAPTAIN_TRACE is set, what the ship and the monster fight with, what the purse, the Hold and the
+    /// deck hold, and who else is firing at the ship.
+    void TellTheFight(const Ref<GameEntity>& monster);
     /// Whether the ship is on a battle map rather than at sea.
     bool IsInBattle();
     /// Fights the battle under way by the helm, and puts its results away. False when no battle is on.
@@ -220,6 +233,9 @@ private:
     std::string errand;
     std::map<std::string, int> shelvedUntil;
     std::map<std::string, int> idleUntil;
+    /// The mark of the last battle that the ship sailed into, and the holds that have beaten it.
+    std::string lastBattle;
+    std::set<std::string> beatenAt;
     void PlayUntil(const std::string& goal, int moveLimit, const std::function<bool()>& reached);
     bool Pursue(const TaskData& task, const RuntimeTaskData& progress);
     /// Says which task the move went for, when CAPTAIN_TRACE is set: a failed journey's path to its end. With
@@ -274,6 +290,15 @@ private:
     bool BuyFromCoral();
     /// The object one tier below in its merge chain, or empty.
     std::string LowerTier(const std::string& objectId);
+    /// The western waters': the fields that a tribe holds, and the port's orders from the fields out of the fog.
+    void LearnTheWestSkills();
+    /// The type of goods that the object's order still wants and that lie nowhere on the grid, or empty.
+    std::string UngatheredHarvest(const std::string& objectId);
+    /// Taps a plant of the type that a worker can reach. False when there is none.
+    bool HarvestWithinReach(const std::string& typeId);
+    /// Brings goods into the object's order by the buttons of the rows of its card, opening the card first. False
+    /// when no row's button brings anything.
+    bool PullIntoTheOrder(const Ref<GameEntity>& object);
 };
 
 }  // namespace brinehold

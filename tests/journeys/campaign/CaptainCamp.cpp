@@ -35,7 +35,8 @@ void Captain::LearnTheCampSkills() {
         if (!hud) {
             return false;
         }
-        player.Tap(hud->GetNode().Find("Container/confirmButton/unlocked"));
+        // A workshop's card left open nearby may stand over the banner's button; it is put away first.
+        ClearingAnyCard([&] { player.Tap(hud->GetNode().Find("Container/confirmButton/unlocked")); });
         player.Wait(1);
         return true;
     };
@@ -119,9 +120,8 @@ void Captain::LearnTheCampSkills() {
 bool Captain::WorkTheWorkshop(const Ref<GameEntity>& workshop) {
     // A workshop's card pulls in what it needs from the grid, and gives out what it made.
     LookAt(workshop);
-    // A fog banner stands over the wheelwright, so its badge above is the way in; another card may cover it. The
-    // badge lets a tap through to what lies under it, which by the furnace is the flag tower, so a workshop in the
-    // open is tapped itself.
+    // A fog banner stands over the wheelwright, so its badge above is the way in; another card may cover it. A tap on
+    // the badge opens its workshop, but a workshop in the open is tapped itself.
     try {
         Tap(workshop);
     } catch (const DriverError& error) {
@@ -129,12 +129,31 @@ bool Captain::WorkTheWorkshop(const Ref<GameEntity>& workshop) {
         if (Strings::Contains(error.what(), "is not shown")) {
             return true;
         }
-        const Handle<HUD_Object> hud = Get<HUD_Service>().GetHUD(workshop);
-        const Handle<Node> badge = hud ? hud->GetNode().FindDescendant("IdleObjectContainer") : nullptr;
-        if (!Strings::Contains(error.what(), "is covered by") || !badge || !badge->ActiveInHierarchy()) {
+        if (!Strings::Contains(error.what(), "is covered by")) {
             throw;
         }
-        ClearingAnyCard([&] { player.Tap(badge); });
+        // The badge that it shows, of whichever state.
+        const Handle<HUD_Object> hud = Get<HUD_Service>().GetHUD(workshop);
+        Handle<Node> badge;
+        for (const char* state : {"IdleObjectContainer", "OrderObjectContainer", "CompletedObjectContainer",
+                                  "UnderCompletionObjectContainer"}) {
+            const Handle<Node> shown = hud ? hud->GetNode().FindDescendant(state) : nullptr;
+            if (!badge && shown && shown->ActiveInHierarchy()) {
+                badge = shown;
+            }
+        }
+        if (!badge) {
+            return false;
+        }
+        try {
+            ClearingAnyCard([&] { player.Tap(badge); });
+        } catch (const DriverError& covered) {
+            // A sign of the port that stands over the badge too leaves the workshop for a later move.
+            if (!Strings::Contains(covered.what(), "is covered by")) {
+                throw;
+            }
+            return false;
+        }
     }
     player.Wait(0.6);
     // The card pulls in what the grid holds, takes the fee, and hands over what is finished.

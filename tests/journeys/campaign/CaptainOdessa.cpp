@@ -52,9 +52,11 @@ bool Captain::LoadTheMerchantShips() {
     auto& fleets = Get<TradeFleetSystem>();
     const auto& slots = pier->tradeFleet().orderSlots;
     for (std::size_t index = 0; index < slots.size(); ++index) {
-        if (!slots[index]->rewarded && fleets.CanFillSlot(slots[index]->id)) {
-            player.Tap(fmt::format(
-                "trade_fleet_hud/orderRootContainer/trade_fleet_order_component[{}]/completeOrderItemButton", index));
+        const std::string fill = fmt::format(
+            "trade_fleet_hud/orderRootContainer/trade_fleet_order_component[{}]/completeOrderItemButton", index);
+        // A hold's button shows once its goods are in; until then the next hold is looked at.
+        if (!slots[index]->rewarded && fleets.CanFillSlot(slots[index]->id) && player.Sees(fill)) {
+            player.Tap(fill);
             player.Wait(1);
             return true;
         }
@@ -75,6 +77,12 @@ bool Captain::LoadTheMerchantShips() {
         }
         if (HarvestInTurn(slot->id)) {
             return true;
+        }
+        // Goods that no plant of the port grows yet, such as wheat while the bakery's fog stands and Windpost Field
+        // is not the captain's, come later: the next hold is looked at, and the story goes on elsewhere meanwhile.
+        if (!Lists::Any(Get<SceneSystem>().GetAllEntitiesWithTypeOnGrid(slot->id + "_raw"),
+                        [](const Ref<GameEntity>& plant) { return plant->isEnabled() && plant->hasView(); })) {
+            continue;
         }
         // Every plant of the kind is picked bare: they grow back while the captain waits on the jetty.
         player.Wait(10);
@@ -102,12 +110,14 @@ bool Captain::HarvestInTurn(const std::string& typeId) {
             plants.push_back(plant);
         }
     }
-    if (plants.empty()) {
-        return false;
+    // The next in turn that a sign or a taller building leaves free to tap.
+    for (std::size_t next = 0; next < plants.size(); ++next) {
+        if (TapIfReachable(plants.at((static_cast<std::size_t>(moves) + next) % plants.size()))) {
+            player.Wait(3);
+            return true;
+        }
     }
-    Tap(plants.at(static_cast<std::size_t>(moves) % plants.size()));
-    player.Wait(3);
-    return true;
+    return false;
 }
 
 bool Captain::RaiseTheShrine(const std::string& shrineId) {

@@ -2,19 +2,33 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <string_view>
 
+#include "commands/utilities/GameUtils.h"
+#include "data/records/combat/ArmorData.h"
+#include "data/records/combat/WeaponData.h"
 #include "data/records/economy/DepotData.h"
+#include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
+#include "data/records/save/RuntimeGridObjectData.h"
+#include "data/records/save/RuntimeLevelData.h"
+#include "data/records/save/RuntimePlayerCrewMemberData.h"
+#include "data/records/save/RuntimeShipData.h"
+#include "data/records/save/RuntimeShipEquipmentData.h"
 #include "data/records/sea/LevelDetailsData.h"
+#include "data/runtime/InventoryService.h"
+#include "data/runtime/RuntimeCrewDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "entities/Contexts.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/AllComponents.h"
 #include "island/grid/SceneSystem.h"
+#include "island/persistence/RuntimeLevelDataService.h"
 #include "journeys/campaign/Captain.h"
 #include "platform/render/world/Camera.h"
+#include "sea/combat/Equipment.h"
 #include "support/platform/driver/DriverError.h"
 #include "ui/gui/GUIService.h"
 
@@ -35,8 +49,68 @@ constexpr float ShoreDistance = 7;
 /// The share of its hull below which the ship breaks off a long fight to be mended, and the share it is mended to.
 constexpr float BatteredHull = 0.15f;
 constexpr float MendedHull = 0.9f;
+/// The share of a monster's hit points below which the ship fights on rather than break off to be mended.
+constexpr float NearlySunk = 0.35f;
+
+/// The hull, guns and armour of a ship at sea, on one line.
+std::string FitOf(GameEntity& ship) {
+    std::ostringstream line;
+    if (ship.hasZoneObjectStats()) {
+        line << "hull " << ship.zoneObjectStats().Hp << "/" << ship.zoneObjectStats().MaxHp;
+    }
+    if (ship.hasShipEquipment()) {
+        for (const Ref<Weapon>& gun : ship.shipEquipment().Weapons) {
+            line << " | " << gun->WeaponData->id << " L" << gun->Level << " " << gun->BaseDamage << "x"
+                 << gun->DifficultyMultiplier << " every " << gun->WeaponData->reloadTime << "s";
+        }
+        for (const Ref<Armor>& armour : ship.shipEquipment().Armors) {
+            line << " | " << armour->ArmorData->id << " L" << armour->Level << " resists " << armour->BaseResistance
+                 << "x" << armour->ArmorDifficultyMultiplier << " rams " << armour->BaseDamage << "x"
+                 << armour->WeaponDifficultyMultiplier;
+        }
+    }
+    return line.str();
+}
 
 }  // namespace
+
+void Captain::TellTheFight(const Ref<GameEntity>& monster) {
+    if (!std::getenv("CAPTAIN_TRACE") || !Ship()) {
+        return;
+    }
+    const RuntimeShipData& record = *ShipData();
+    std::cerr << "  ours: " << FitOf(*Ship()) << "\n  crew:";
+    for (const Ref<RuntimePlayerCrewMemberData>& hand :
+         Get<RuntimeCrewDataService>().GetRuntimeCrewData()->activeCrewMembers) {
+        std::cerr << " " << hand->id << "*" << hand->fusionLevel;
+    }
+    std::cerr << "; figurehead " << (record.ActiveFigurehead ? record.ActiveFigurehead->Id : "none") << "; damage +"
+              << record.WeaponPercentageBoost << " resist +" << record.ArmorPercentageBoost << " hull +"
+              << record.HpPercentageBoost << "\n";
+    if (monster) {
+        std::cerr << "  " << monster->objectId() << ": " << FitOf(*monster) << "\n";
+    }
+    const Ref<RuntimeCurrencyData> purse = Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData();
+    std::cerr << "  gold " << purse->softCurrency << " gems " << purse->hardCurrency << "; hold:";
+    for (const auto& [item, quantity] : Get<InventoryService>().GetAllItemQuantities()) {
+        std::cerr << " " << item << "*" << quantity;
+    }
+    std::cerr << "\n  deck:";
+    if (const auto deck = Get<RuntimeLevelDataService>().GetRuntimeLevelData(PlayerData()->currentShipLevelId)) {
+        for (const Ref<RuntimeGridObjectData>& object : deck->runtimeGridObjects) {
+            std::cerr << " " << object->id;
+        }
+    }
+    std::cerr << "\n";
+    for (const Ref<GameEntity>& enemy : Contexts::sharedInstance().game.GetEntities(
+             GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats))) {
+        const AIShipComponent* mind = GameUtils::GetAiShipComponent(enemy);
+        if (mind && mind->fightTarget && mind->fightTarget->isPlayer() && enemy != monster) {
+            std::cerr << "  under fire from " << enemy->objectId() << " at "
+                      << FlatDistance(enemy->position(), Ship()->position()) << "\n";
+        }
+    }
+}
 
 Ref<GameEntity> Captain::NearestAtSea(const std::string& objectId) {
     const Ref<GameEntity> ship = Ship();
@@ -64,12 +138,16 @@ bool Captain::FinishABattle() {
     }
     // A sunk monster leaves its hoard on the water, taken by a tap.
     if (player.Sees("zone_boss_victory_panel/tapToCollectButton")) {
+        if (std::getenv("CAPTAIN_TRACE")) {
+            std::cerr << "monster sunk, ours " << HullShare() << "\n";
+        }
         player.Tap("zone_boss_victory_panel/tapToCollectButton");
         player.Wait(2);
         return true;
     }
     auto& gui = Get<GUIService>();
     if (gui.IsPanelOpen("skirmish_win_panel")) {
+        lastBattle.clear();
         // The banner, then the summary, each put away by a tap; the sea comes back after.
         for (const char* part : {"victoryBannerSceneObject", "summarySceneObject"}) {
             if (player.Sees(part)) {
@@ -231,6 +309,14 @@ bool Captain::SailUpTo(const std::string& objectId, const std::string& button, c
     if (!player.Sees(gate)) {
         return true;
     }
+    // A hold offers its hardest wall that the pirate level has opened; beaten there once, the captain picks the
+    // easiest, the first on the gate's row.
+    if (const std::string easiest = "stronghold_enter_panel/levelsRoot/Stronghold_difficulty_component[0]";
+        beatenAt.contains(objectId) && player.Sees(easiest)) {
+        player.Tap(easiest);
+        player.Wait(0.5);
+    }
+    lastBattle = objectId;
     player.Tap(gate);
     player.WaitUntil(
         "the battle", [&] { return IsInBattle() && Ship(); }, 60);
@@ -328,7 +414,12 @@ void Captain::LearnTheSeaSkills() {
         if (!IsAtSea()) {
             return MendFirst() || PutToSea();
         }
-        if (hull < BatteredHull) {
+        // The monster is whole again by the time the ship is back from the mooring, so one that is nearly sunk is
+        // fought on: a ship sunk beside it is patched up where it lies while that is free.
+        const Ref<GameEntity> quarry = NearestAtSea(task.target);
+        const bool nearlySunk = quarry && quarry->hasZoneObjectStats() && quarry->zoneObjectStats().MaxHp > 0 &&
+                                quarry->zoneObjectStats().Hp < NearlySunk * quarry->zoneObjectStats().MaxHp;
+        if (hull < BatteredHull && !nearlySunk) {
             return LandOn("camp_island_level");
         }
         // The way to the monster may pass a hold or a raid's mark.
@@ -347,6 +438,7 @@ void Captain::LearnTheSeaSkills() {
             std::cerr << "monster at " << distance << " hp "
                       << (monster->hasZoneObjectStats() ? monster->zoneObjectStats().Hp : -1) << " ours " << hull
                       << "\n";
+            TellTheFight(monster);
         }
         // A lost fight sends the ship back patched up and no more, and the monster heals while she is away: with
         // less than half her hull she is mended in port, as a battered one is, before she goes in again.
@@ -377,7 +469,8 @@ void Captain::LearnTheSeaSkills() {
             return true;
         }
         const Ref<GameEntity> hold = IsAtSea() ? NearestAtSea("zone_stronghold_type_pierce") : nullptr;
-        if (hold && !Get<SceneSystem>().IsPlayerShipUnderAttack() && !player.Sees("stronghold_hud/inactiveState")) {
+        if (hold && !IsShelved(hold->objectId()) && !Get<SceneSystem>().IsPlayerShipUnderAttack() &&
+            !player.Sees("stronghold_hud/inactiveState")) {
             return SailUpTo("zone_stronghold_type_pierce", "stronghold_hud/visitButton",
                             "stronghold_enter_panel/attackButton");
         }

@@ -185,6 +185,15 @@ void Captain::LearnTheSouthSkills() {
         }
         return fight(task, progress);
     };
+    // The bigger hulls are built at the port's mooring, where the workshops that make their goods stand: a captain at
+    // sea heads home for them.
+    const Skill build = skills.at(TaskType::ReachShipLevel);
+    skills[TaskType::ReachShipLevel] = [this, build](const TaskData& task, const RuntimeTaskData& progress) {
+        if (Progress()->pirateLevel >= SouthernLevel && IsAtSea()) {
+            return LandOn(Port);
+        }
+        return build(task, progress);
+    };
     // From the southern shoals on, the middle waters' hold fields three strong ships, more than the frigate takes on;
     // the renown that the last levels want is earned at the stronghold whose battle is the lightest, again and again
     // as it is rebuilt.

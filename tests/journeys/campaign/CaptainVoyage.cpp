@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <iostream>
 #include <map>
 
 #include "commands/utilities/GameUtils.h"
@@ -7,19 +9,24 @@
 #include "data/records/save/RuntimeGridObjectData.h"
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/records/sea/LevelDetailsData.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/AllComponents.h"
+#include "island/grid/GridPicker.h"
 #include "island/grid/SceneSystem.h"
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "journeys/campaign/Captain.h"
+#include "platform/core/Lists.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
 #include "platform/widgets/Widgets.h"
+#include "sea_ui/map/ZoneMapIslandViewPresenter.h"
 #include "support/platform/driver/DriverError.h"
+#include "support/platform/driver/ScreenReader.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {
@@ -32,6 +39,8 @@ float FlatDistance(Vector3 a, Vector3 b) {
 
 /// How close the ship has to come before the island's landing button counts as the right island's.
 constexpr float LandingDistance = 8;
+/// How far off the port or an island of one's own is taken by a passage on the chart rather than sailed to.
+constexpr float FarShore = 40;
 
 }  // namespace
 
@@ -92,7 +101,8 @@ void Captain::Drag(const Ref<GameEntity>& object, const Ref<GameEntity>& spot) {
                 stop = cell;
             }
         }
-        if (stop) {
+        // The stroke that brought the object back may have begun on it and carried it off, merged or put away.
+        if (stop && object->isEnabled() && object->hasView()) {
             IslandTest::Drag(object, stop);
         }
     });
@@ -126,49 +136,74 @@ void Captain::ClearingAnyCard(const std::function<void()>& touch) {
         touch();
     } catch (const DriverError& error) {
         // The card of a selected object can stand over the spot; a tap on bare ground puts it away.
-        const Ref<GameEntity> ground = Grid().GetFreeCell({"grid"});
-        if (!Strings::Contains(error.what(), "is covered by") || !ground) {
+        if (!Strings::Contains(error.what(), "is covered by")) {
             throw;
         }
-        BringIntoView(ground);
-        try {
-            IslandTest::Tap(ground);
-        } catch (const DriverError& offScreen) {
-            // That ground may lie where no pan brings it, or under the card itself, which comes down below the
-            // counters near the top of the screen: then the bare ground that the screen shows nearest its middle
-            // will do.
-            if (!Strings::Contains(offScreen.what(), "is not shown") &&
-                !Strings::Contains(offScreen.what(), "is covered by")) {
-                throw;
-            }
-            TapTheGroundInView();
-        }
+        TapTheGroundInView();
         player.Wait(0.5);
         touch();
     }
 }
 
-void Captain::TapTheGroundInView() {
+bool Captain::TapTheGroundShown() {
     const auto& camera = *Get<CameraService>().activeCamera();
     const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
     std::vector<std::pair<float, Ref<GameEntity>>> shown;
     for (const Ref<GameEntity>& cell : Grid().GetAllCellsWithTypeId("grid")) {
+        // Ground under a fog is put away with it, and has no place on the screen.
+        if (!cell->isEnabled() || !cell->hasView()) {
+            continue;
+        }
         const Vector3 point = camera.WorldToScreenPoint(cell->position());
-        if (!cell->cell().occupant && cell->isEnabled() && point.x > 100 && point.x < Screen::Width() - 100 &&
-            point.y > 100 && point.y < Screen::Height() - 100) {
+        if (!cell->cell().occupant && point.x > 100 && point.x < Screen::Width() - 100 && point.y > 100 &&
+            point.y < Screen::Height() - 100) {
             shown.emplace_back(std::hypot(point.x - middle.x, point.y - middle.y), cell);
         }
     }
     std::ranges::sort(shown, {}, &std::pair<float, Ref<GameEntity>>::first);
-    // A card or a badge may stand over the nearest: the next is tried.
-    for (std::size_t next = 0; next < shown.size() && next < 6; ++next) {
+    // A card, a badge or a button may stand over the nearest, and a large card over all of the middle: the next out
+    // is taken, as far as the screen's edges. What the screen shows now is read first, since a finger that meets a
+    // covered spot waits seconds for it to clear.
+    const ScreenReader screen;
+    for (const auto& [distance, cell] : shown) {
+        // A building's badge, or a tall building standing in front, would take the tap for itself and open its card.
+        const Ref<GameEntity> meant = GridPicker().TappedAt(camera.WorldToScreenPoint(cell->position()));
+        if (meant && meant != cell && !meant->hasCell()) {
+            continue;
+        }
+        const std::optional<Sighting> sighting = screen.Find(cell->position());
+        if (!sighting || screen.Obstacle(*sighting)) {
+            continue;
+        }
         try {
-            IslandTest::Tap(shown[next].second);
-            return;
+            IslandTest::Tap(cell);
+            return true;
         } catch (const DriverError& covered) {
             if (!Strings::Contains(covered.what(), "is covered by")) {
                 throw;
             }
+        }
+    }
+    return false;
+}
+
+void Captain::TapTheGroundInView() {
+    if (TapTheGroundShown()) {
+        return;
+    }
+    // The screen shows none, as over a crowded corner of the port: the view is panned to bare ground elsewhere, and
+    // the ground around it tried, since what covered the middle before may cover it again.
+    int tries = 0;
+    for (const Ref<GameEntity>& cell : Grid().GetAllCellsWithTypeId("grid")) {
+        if (cell->cell().occupant || !cell->isEnabled() || !cell->hasView()) {
+            continue;
+        }
+        if (++tries > 4) {
+            break;
+        }
+        BringIntoView(cell);
+        if (TapTheGroundShown()) {
+            return;
         }
     }
     throw DriverError("No bare ground is shown to tap.");
@@ -181,6 +216,7 @@ void Captain::BringIntoView(const Ref<GameEntity>& spot) {
     const float height = static_cast<float>(Screen::Height());
     // A stroke that begins on an object or a card moves that rather than the view; the next grabs beside it.
     constexpr float Aside = 160;
+    constexpr float Edge = 1;
     float aside = 0;
     for (int stroke = 0; stroke < 8 && spot->isEnabled() && spot->hasView(); ++stroke) {
         const Vector3 shown = Get<CameraService>().activeCamera()->WorldToScreenPoint(spot->position());
@@ -198,7 +234,9 @@ void Captain::BringIntoView(const Ref<GameEntity>& spot) {
         // off the button that covers it.
         const float grab = isUnderHud ? 0.5f : 1.0f;
         const float length = std::max(std::hypot(dx, dy), 1.0f);
-        const Vector2 from{width / 2 - grab * dx - aside * dy / length, height / 2 - grab * dy + aside * dx / length};
+        // The grab beside the stroke stays on the screen.
+        const Vector2 from{std::clamp(width / 2 - grab * dx - aside * dy / length, Edge, width - Edge),
+                           std::clamp(height / 2 - grab * dy + aside * dx / length, Edge, height - Edge)};
         player.Drag(from, Vector2{from.x + dx, from.y + dy}, 0.5);
         player.Wait(0.5);
         if (!spot->isEnabled() || !spot->hasView()) {
@@ -270,6 +308,14 @@ bool Captain::LandOn(const std::string& levelId) {
         return true;
     }
     const Ref<GameEntity> island = islands.front();
+    if (std::getenv("CAPTAIN_TRACE")) {
+        std::cerr << "landing on " << levelId << " at " << FlatDistance(island->position(), Ship()->position()) << "\n";
+    }
+    // The port and the islands claimed lie a free passage away: from far off their marker on the chart opens their
+    // card, whose Travel button takes the ship there.
+    if (FlatDistance(island->position(), Ship()->position()) > FarShore && TravelByTheChart(levelId)) {
+        return true;
+    }
     // No island lets a ship in while it is under fire: those shooting at it are seen to first.
     if (Get<SceneSystem>().IsPlayerShipUnderAttack() && NearestOfType("enemy_ship")) {
         return HuntAtSea("enemy_ship");
@@ -299,6 +345,62 @@ bool Captain::LandOn(const std::string& levelId) {
     return true;
 }
 
+bool Captain::TravelByTheChart(const std::string& levelId) {
+    const bool own = levelId == "camp_island_level" || Lists::Contains(Progress()->claimedIslands, levelId);
+    if (!own || Get<SceneSystem>().IsPlayerShipUnderAttack() || !player.Sees("zone_hud/mapButton")) {
+        return false;
+    }
+    player.Tap("zone_hud/mapButton");
+    player.WaitFor("zone_map_panel/closeButton");
+    player.Wait(1);
+    const Ref<LevelDetailsData> level = Tables().GetLevelDetailsData(levelId);
+    Handle<Node> marker;
+    const Handle<GUIPanelView> chart = Get<GUIService>().GetPanelView<GUIPanelView>("zone_map_panel");
+    if (chart && levelId == "camp_island_level") {
+        marker = chart->GetNode().FindDescendant("campButton");
+    } else if (chart) {
+        for (const Handle<ZoneMapIslandViewPresenter>& view :
+             chart->GetNode().GetScriptsInChildren<ZoneMapIslandViewPresenter>()) {
+            if (view->IslandObjectId() == level->zoneObjectId) {
+                marker = view->GetNode().FindDescendant("visitedButton");
+            }
+        }
+    }
+    if (!marker || !marker->ActiveInHierarchy()) {
+        player.Tap("zone_map_panel/closeButton");
+        player.Wait(1);
+        return false;
+    }
+    // The chart is bigger than the screen: it is dragged until the marker shows.
+    const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
+    for (int stroke = 0; stroke < 6 && !player.Sees(marker); ++stroke) {
+        const Vector3 at = marker->Position();
+        const Vector2 pull{std::clamp(middle.x - at.x, -500.0f, 500.0f), std::clamp(middle.y - at.y, -400.0f, 400.0f)};
+        player.Drag(middle, Vector2{middle.x + pull.x, middle.y + pull.y}, 0.5);
+        player.Wait(0.5);
+    }
+    if (!player.Sees(marker)) {
+        player.Tap("zone_map_panel/closeButton");
+        player.Wait(1);
+        return false;
+    }
+    player.Tap(marker);
+    player.WaitFor("island_details_panel/quickTravelFreeButton");
+    player.Tap("island_details_panel/quickTravelFreeButton");
+    // The passage ends ashore, or alongside with the sea loaded again.
+    const auto arrived = [&] {
+        if (Here() == levelId) {
+            return true;
+        }
+        const auto islands = Get<SceneSystem>().GetAllEntitiesWithObjectId(level->zoneObjectId);
+        return IsAtSea() && !player.Sees("loading") && !islands.empty() &&
+               FlatDistance(islands.front()->position(), Ship()->position()) < 2 * LandingDistance;
+    };
+    player.WaitUntil("the passage", arrived, 60);
+    player.Wait(1);
+    return true;
+}
+
 bool Captain::HuntAtSea(const std::string& typeId) {
     if (!IsAtSea()) {
         return PutToSea();
@@ -312,9 +414,9 @@ bool Captain::HuntAtSea(const std::string& typeId) {
     }
 
     // Close in on a foe, then wait so the guns have time to fire; cargo adrift is only hauled aboard by sailing over
-    // it.
+    // it. Either way the ship keeps wide of the islands on the way, whose shores would take it in to land.
     if (FlatDistance(prey->position(), Ship()->position()) > 4 || !prey->isEnemy()) {
-        SailTowards(prey, 1.5);
+        SailClearTowards(prey, 1.5);
     } else {
         player.Wait(1);
     }

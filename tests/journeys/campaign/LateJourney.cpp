@@ -2,9 +2,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 
 #include <gmock/gmock.h>
 
+#include "analytics/client/GA.h"
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/records/progression/ChapterData.h"
@@ -20,6 +22,7 @@
 #include "platform/core/EnumNames.h"
 #include "platform/core/Lists.h"
 #include "progression/tutorial/TutorialService.h"
+#include "support/AnalyticsSinkReader.h"
 
 namespace brinehold {
 namespace {
@@ -224,6 +227,70 @@ protected:
     std::chrono::steady_clock::time_point testStart;
     TimeSpan timeAway;
 
+    /// Plays until each chapter in turn is done, and says when each was, in game-minutes from the start and in
+    /// seconds of the test.
+    void PlayThrough(const std::vector<std::string>& chapterIds, DateTime start, int moveLimit = 600) {
+        for (const std::string& chapterId : chapterIds) {
+            ASSERT_NO_FATAL_FAILURE(PlayUntilDone(chapterId, moveLimit));
+            std::cout << chapterId << " done after " << (Time::UtcNow() - start).TotalMinutes() << " game-minutes, "
+                      << std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count()
+                      << " s, level " << Progress()->pirateLevel << " xp " << Progress()->pirateXp << "\n";
+        }
+    }
+
+    /// When the stretch being timed began, on the clock of the test.
+    std::chrono::steady_clock::time_point wallStart = std::chrono::steady_clock::now();
+
+    /// Notes where the game's analytics stand, so that the renown told afterwards is the renown earned since.
+    void StartCountingRenown() {
+        player.WaitUntil("analytics to be delivered", [] { return !analytics::GA::HasPendingEvents(); });
+        renownCounted = AnalyticsSinkReader(player.Backend()).Payloads("xp_earn").size();
+        chaptersCounted = Get<RuntimeChaptersProgressionDataService>().GetCompletedChapters().size();
+    }
+
+    /// The renown earned since counting started, by what it was earned for, as the game's analytics tell it. The
+    /// chapters' renown carries no source, and is told apart by the chapters finished meanwhile.
+    void TellTheRenownBySource() {
+        player.WaitUntil("analytics to be delivered", [] { return !analytics::GA::HasPendingEvents(); });
+        const auto earned = AnalyticsSinkReader(player.Backend()).Payloads("xp_earn");
+        std::map<std::string, int> bySource;
+        int total = 0;
+        for (std::size_t next = renownCounted; next < earned.size(); ++next) {
+            const int amount = std::stoi(earned[next]["amount"].ToString());
+            bySource[earned[next]["target_id"].ToString()] += amount;
+            total += amount;
+        }
+        const auto& completed = Get<RuntimeChaptersProgressionDataService>().GetCompletedChapters();
+        int chapters = 0;
+        for (std::size_t next = chaptersCounted; next < completed.size(); ++next) {
+            chapters += Tables().GetChapterData(completed[next])->experience;
+            std::cout << "renown from the chapter " << completed[next] << ": "
+                      << Tables().GetChapterData(completed[next])->experience << "\n";
+        }
+        bySource[""] -= chapters;
+        for (const auto& [source, amount] : bySource) {
+            std::cout << "renown from " << (source.empty() ? "other awards without a source" : source) << ": " << amount
+                      << "\n";
+        }
+        std::cout << "renown in all: " << total << ", of it from chapters: " << chapters << "\n";
+    }
+
+    std::size_t renownCounted = 0;
+    std::size_t chaptersCounted = 0;
+
+    /// As the western waters leave the captain: level 9 in the brig with her four guns, the port's fogs up to the
+    /// bakery's lifted and the western waters open, with Marlow waiting for level 10.
+    void SetDownAtLevelNine() {
+        ASSERT_NO_FATAL_FAILURE(ComeHomeFromTheKraken(9, "chapter_late_7", {}));
+        ASSERT_NO_FATAL_FAILURE(OpenArea("ZoneObjects_3"));
+        for (const char* cloud :
+             {"camp_cloud_0", "camp_cloud_1", "camp_cloud_2", "camp_cloud_3", "camp_cloud_4", "camp_cloud_5"}) {
+            ASSERT_NO_FATAL_FAILURE(LiftFog(cloud));
+        }
+        ASSERT_NO_FATAL_FAILURE(FitOut("ship_level_4", "weapon_0_rarity_0", 4));
+        std::cout << "Set down at level " << Progress()->pirateLevel << " with " << Progress()->pirateXp << " renown\n";
+    }
+
     void ComeHomeFromTheKraken(int pirateLevel, const std::string& firstChapter = "chapter_late_1",
                                const std::vector<std::string>& fogsLifted = {"camp_cloud_0", "camp_cloud_1",
                                                                              "camp_cloud_2", "camp_cloud_3"}) {
@@ -396,6 +463,24 @@ TEST_F(LateJourney, FromLevelTenTheFrigateOpensTheShoalsSinksGnasherAndStormsIro
     EXPECT_EQ(Progress()->pirateLevel, 11);
 }
 
+TEST_F(LateJourney, FromLevelElevenTheCaptainEarnsLevelTwelveAndWrenBuildsTheGalleon) {
+    // As the journey before leaves the captain past Iron Bastion: level 11 with the renown over it that the chapters
+    // and the bastion paid, the southern shoals open and the galleon still waiting for level 12. Gnasher, which the
+    // set-down leaves asleep in its corner of the shoals, is out of the way of what follows.
+    ASSERT_NO_FATAL_FAILURE(ComeHomeFromTheKraken(11, "chapter_late_10"));
+    ASSERT_NO_FATAL_FAILURE(SetDownInTheSouth({"camp_cloud_4", "camp_cloud_5", "camp_cloud_6", "camp_cloud_7"},
+                                              {"ZoneObjects_3", "ZoneObjects_4"}));
+    ASSERT_NO_FATAL_FAILURE(AddTheRenownOf(
+        {"chapter_late_8", "chapter_late_9", "chapter_odessa_12", "chapter_odessa_13", "chapter_odessa_14"}, 11));
+    Lap("Set down");
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_10", 1500));
+    Lap("Level 12 reached");
+    ComeBackAfter(TimeSpan::FromMinutes(3));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_26", 1500));
+    Lap("The galleon built");
+    EXPECT_FALSE(OnGrid("ship_6").empty());
+}
+
 TEST_F(LateJourney, WithTheGalleonTheCaptainSailsPastTheLastFogBankAndSinksThePaleLady) {
     // As the story leaves the captain once Wren has built the galleon at level 12: the galleon fitted with the
     // frigate's guns and the one that came with her, and Marlow's last two chapters to play.
@@ -477,6 +562,66 @@ TEST_F(LateJourney, ATribesFortIsStormedAndTheTribesPutToSeaAgainLater) {
         skills.at(TaskType::WinFort)({}, {});
     }
     EXPECT_EQ(PlayerData()->activeTribes.size(), 1u);
+}
+
+TEST_F(LateJourney, FromTheBrigAtLevelEightTheCaptainSailsWestAndClaimsWindpostFieldFromATribe) {
+    // As the story leaves the captain once the brig is built: level 8, the brig's four guns mounted, Marlow about to
+    // send her west, Odessa's merchants waiting at the pier, Barnaby's fog still up and Wren's frigate waiting for
+    // level 9.
+    // The port's fogs up to the pier's are lifted, each by its banner and for certain: the workshops and the
+    // port's wheat stand under them.
+    ASSERT_NO_FATAL_FAILURE(ComeHomeFromTheKraken(8, "chapter_late_4", {}));
+    for (const char* cloud : {"camp_cloud_0", "camp_cloud_1", "camp_cloud_2", "camp_cloud_3", "camp_cloud_4"}) {
+        ASSERT_NO_FATAL_FAILURE(LiftFog(cloud));
+    }
+    ASSERT_NO_FATAL_FAILURE(FitOut("ship_level_4", "weapon_0_rarity_0", 4));
+    ASSERT_NO_FATAL_FAILURE(StartChapter("chapter_odessa_7"));
+    ASSERT_NO_FATAL_FAILURE(StartChapter("chapter_tobias_42"));
+    ASSERT_NO_FATAL_FAILURE(StartChapter("chapter_wren_25"));
+    std::cout << "Set down at level " << Progress()->pirateLevel << " with " << Progress()->pirateXp << " renown\n";
+    StartCountingRenown();
+    const DateTime start = Time::UtcNow();
+    wallStart = std::chrono::steady_clock::now();
+    ASSERT_NO_FATAL_FAILURE(PlayThrough({"chapter_late_4", "chapter_late_5"}, start));
+    EXPECT_EQ(Here(), "island_level_rev_1");
+    // The tribes put to sea as the western waters open, and one takes the field before it is rebuilt.
+    const DateTime sailing = Time::UtcNow();
+    ASSERT_NO_FATAL_FAILURE(WaitForATribeToTake("island_level_rev_1"));
+    player.Restart(TimeSpan::FromMinutes(2));
+    std::cout << "From the first convoy until the field was taken, and over the restart: "
+              << (Time::UtcNow() - sailing).TotalMinutes() << " game-minutes\n";
+    ASSERT_NO_FATAL_FAILURE(PlayThrough(
+        {"chapter_late_6", "chapter_odessa_7", "chapter_tobias_42", "chapter_tobias_43", "chapter_coral_1"}, start));
+    EXPECT_EQ(Progress()->pirateLevel, 9);
+    EXPECT_THAT(Progress()->claimedIslands, testing::Contains("island_level_rev_1"));
+    EXPECT_FALSE(PlayerData()->tribesInvadedIslands.contains("island_level_rev_1"));
+    TellTheRenownBySource();
+}
+
+TEST_F(LateJourney, AtLevelNineTheBrigStormsPowderKeepFreesAnIslandRaisesTheAnvilShrineAndReachesLevelTen) {
+    // Odessa is sent to Powder Keep and Marlow waits for level 10. Wren's frigate is built in a journey of its own,
+    // which would hold the port up here for most of this one's time.
+    ASSERT_NO_FATAL_FAILURE(SetDownAtLevelNine());
+    ASSERT_NO_FATAL_FAILURE(StartChapter("chapter_odessa_8"));
+    StartCountingRenown();
+    const DateTime start = Time::UtcNow();
+    wallStart = std::chrono::steady_clock::now();
+    ASSERT_NO_FATAL_FAILURE(PlayThrough({"chapter_odessa_8", "chapter_odessa_9"}, start));
+    player.Restart(TimeSpan::FromMinutes(2));
+    ASSERT_NO_FATAL_FAILURE(PlayThrough({"chapter_odessa_10", "chapter_odessa_11", "chapter_late_7"}, start));
+    EXPECT_GE(Progress()->pirateLevel, 10);
+    TellTheRenownBySource();
+}
+
+TEST_F(LateJourney, AtLevelNineWrenBuildsTheFrigateFromThePortsWoodIronSailclothAndSteel) {
+    ASSERT_NO_FATAL_FAILURE(SetDownAtLevelNine());
+    ASSERT_NO_FATAL_FAILURE(StartChapter("chapter_wren_25"));
+    StartCountingRenown();
+    const DateTime start = Time::UtcNow();
+    wallStart = std::chrono::steady_clock::now();
+    ASSERT_NO_FATAL_FAILURE(PlayThrough({"chapter_wren_25"}, start, 1500));
+    EXPECT_EQ(Progress()->shipLevel, 5);
+    TellTheRenownBySource();
 }
 
 }  // namespace

@@ -294,6 +294,8 @@ TEST_F(PvpServiceTest, GoingToTheBackgroundCancelsTheCallsUnderWay) {
     analytics->OnSessionCreated.Raise();
     StepFrames(5);
     EXPECT_TRUE(times.values.empty()) << "the cloud save has not signed in";
+    Await(pvp->GetServerTime({}));
+    EXPECT_EQ(times.values.size(), 1u) << "a call made after coming back is not born canceled";
     pvp->TearDown();
 }
 

@@ -29,6 +29,7 @@
 #include "online_ui/pvp/PvpEquipmentCardViewPresenter.h"
 #include "online_ui/pvp/PvpLeagueCardViewPresenter.h"
 #include "online_ui/pvp/PvpPlayerCardViewPresenter.h"
+#include "support/Duels.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
 
@@ -38,15 +39,6 @@ namespace {
 using backend::Response;
 
 constexpr char CreateMatch[] = "/game/rpc/create_match";
-
-void UnlockPvp(Player& player) {
-    player.PassStarterPackOffer();
-    player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 5;
-    // The duels open with Odessa's third chapter, which runs this.
-    player.RunCommand("ui_enable_pvp_hud");
-    player.Get<PvpService>().FetchOpponents({});
-    player.WaitUntil("the rivals", [&] { return !player.Get<PvpService>().currentMatchmakingOpponents.empty(); });
-}
 
 int Tokens(Player& player) {
     return player.Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->battleTokensCurrency;

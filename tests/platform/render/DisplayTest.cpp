@@ -1,5 +1,10 @@
 #include "platform/render/Display.h"
 
+#include <chrono>
+#include <thread>
+
+#include <malloc.h>
+
 #include "platform/core/Errors.h"
 #include "platform/device/Assets.h"
 #include "platform/render/Sprites.h"
@@ -222,6 +227,36 @@ TEST_F(DisplayTest, ATextureThatDrawsItselfAgainMustKeepItsSizeAndBecomesItsOwnO
     written.ReleasePixels();
     side = 3;
     EXPECT_EQ(written.GetPixel(1, 1), Color::Red);
+}
+
+// The software driver keeps each queued frame's textures until it queues another in the same place, and takes a new
+// place whenever the last is still drawing. Frames that come back to back, then slowly, as the loading screen's and
+// then a level's, once left a place in which the first screen's pictures stayed until the window closed.
+TEST_F(DisplayTest, ALargePictureLeavesTheDriverSoonAfterTheLastFrameThatDrewIt) {
+    const auto frame = [](bool withSail) {
+        DrawList frame{{1920, 1080}};
+        if (withSail) {
+            frame.AddSprite(Sprites::Get("test_sail"), Quad::FromRect({0, 0, 1100, 1100}));
+        }
+        frame.AddSprite(Sprites::Get("test_red"), Quad::FromRect({1200, 0, 10, 10}));
+        return frame;
+    };
+    const auto inUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    const auto present = [&](bool withSail, int frames, std::chrono::milliseconds pause) {
+        for (int number = 0; number < frames; ++number) {
+            std::this_thread::sleep_for(pause);
+            display->Present(frame(withSail));
+        }
+    };
+    present(false, 4, {});
+    const std::size_t before = inUse();
+    present(true, 6, {});
+    ASSERT_GT(inUse(), before + 4'000'000);
+    present(false, 8, std::chrono::milliseconds(10));
+    EXPECT_LT(inUse(), before + 1'000'000);
 }
 
 // Each presented frame is waited for before the one after it, and the display closes with the last still on its way.

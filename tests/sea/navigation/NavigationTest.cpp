@@ -10,41 +10,24 @@
 #include "sea/navigation/PlayerActivatedZoneSystem.h"
 #include "sea/navigation/PointOfInterestHUDSystem.h"
 #include "support/EventRecorder.h"
-#include "support/FactoryTest.h"
+#include "support/sea/ZoneTest.h"
 
 namespace brinehold {
 namespace {
 
-constexpr char Zone[] = "zone_level_0_rev";
-
-/// The player's ship at the origin of the first zone.
-class NavigationTest : public FactoryTest {
+/// The ship among raiders, an island and a boss.
+class NavigationTest : public ZoneTest {
 protected:
     NavigationTest() {
-        AddTemplate("hull", "<seaShip/>");
-        AddTemplate("buoy", "<seaObject/>");
         AddRows<ZoneObjectsDataRoot>("zone_objects_data", R"([
-            {"objectId": "me", "template": "hull", "statsId": "me"},
             {"objectId": "raider", "template": "hull", "statsId": "raider"},
             {"objectId": "isle", "typeId": "island", "template": "buoy"},
             {"objectId": "kraken", "typeId": "zone_boss", "template": "hull", "statsId": "raider"}])");
-        AddRows<ZoneObjectStatsDataRoot>("zone_objects_stats_data", R"([
-            {"statsId": "me", "hp": 100, "hpCap": 100, "movementType": "Player", "groupId": ["player"]},
-            {"statsId": "raider", "hp": 50, "hpCap": 50, "groupId": ["raiders"]}])");
+        AddRows<ZoneObjectStatsDataRoot>("zone_objects_stats_data",
+                                         R"([{"statsId": "raider", "hp": 50, "hpCap": 50, "groupId": ["raiders"]}])");
         AddRows<ZoneBossesDataRoot>("zone_bosses_data",
                                     R"([{"id": "inky", "zoneObjectId": "kraken", "discoverProximity": 10}])");
-        save->currentLevelId = Zone;
-        save->currentZoneLevelId = Zone;
-        ship = Make("me", {0, 0, 0});
     }
-
-    Ref<GameEntity> Make(const std::string& id, Vector3 at) {
-        const Ref<GameEntity> entity = factory.CreateZoneObject(id, Zone, "", at, true);
-        entity->SetPosition(at);
-        return entity;
-    }
-
-    Ref<GameEntity> ship;
 };
 
 TEST_F(NavigationTest, PointersShowShipsInTheBandUpToTheirNumber) {

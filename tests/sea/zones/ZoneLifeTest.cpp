@@ -18,27 +18,21 @@
 #include "sea/zones/PlayerShipAutoCollectSystem.h"
 #include "sea/zones/ZoneBossSystem.h"
 #include "support/EventRecorder.h"
-#include "support/FactoryTest.h"
+#include "support/sea/ZoneTest.h"
 
 namespace brinehold {
 namespace {
 
-constexpr char Zone[] = "zone_level_0_rev";
-
-class ZoneLifeTest : public FactoryTest {
+class ZoneLifeTest : public ZoneTest {
 protected:
     ZoneLifeTest() {
-        AddTemplate("hull", "<seaShip/>");
-        AddTemplate("buoy", "<seaObject/>");
         AddRows<ZoneObjectsDataRoot>("zone_objects_data", R"([
-            {"objectId": "me", "template": "hull", "statsId": "me"},
             {"objectId": "raider", "template": "hull", "statsId": "raider"},
             {"objectId": "kraken", "typeId": "zone_boss", "template": "hull", "statsId": "raider"},
             {"objectId": "shoal", "template": "buoy", "onDestroyCommand": "net"},
             {"objectId": "wreck", "template": "buoy"},
             {"objectId": "flotsam", "template": "buoy", "onShipCollectCommand": "haul"}])");
         AddRows<ZoneObjectStatsDataRoot>("zone_objects_stats_data", R"([
-            {"statsId": "me", "hp": 100, "hpCap": 100, "movementType": "Player", "groupId": ["player"]},
             {"statsId": "raider", "hp": 50, "hpCap": 50, "movementType": "AiFighter", "groupId": ["raiders"]},
             {"statsId": "awake", "hp": 500, "hpCap": 500, "movementType": "AiFighter", "groupId": ["raiders"]}])");
         AddRows<ZoneBossesDataRoot>("zone_bosses_data",
@@ -47,18 +41,7 @@ protected:
                                  R"([{"zoneLevelId": "zone_level_0_rev", "layerId": "deep", "zoneBossId": "inky"}])");
         AddRows<CommandDataRoot>("command_data", R"([{"id": "net", "type": "EMPTY"},
             {"id": "haul", "type": "EMPTY", "destroyTrigger": true}])");
-        save->currentLevelId = Zone;
-        save->currentZoneLevelId = Zone;
-        ship = Make("me", {0, 0, 0});
     }
-
-    Ref<GameEntity> Make(const std::string& id, Vector3 at) {
-        const Ref<GameEntity> entity = factory.CreateZoneObject(id, Zone, "", at, true);
-        entity->SetPosition(at);
-        return entity;
-    }
-
-    Ref<GameEntity> ship;
 };
 
 TEST_F(ZoneLifeTest, DamagedShipsSmokeBelowTwoFifthsAndSunkOnesStop) {

@@ -22,6 +22,19 @@ std::string_view DurationFormat(TimeSpan duration, bool showSeconds) {
     return "{0:ss}s";
 }
 
+std::string_view ShortDurationFormat(TimeSpan duration) {
+    if (duration.Days() > 0) {
+        return "{0:dd}d {1:hh}h";
+    }
+    if (duration.Hours() > 0) {
+        return "{0:hh}h {1:mm}m";
+    }
+    if (duration.Minutes() > 0) {
+        return "{0:mm}m {1:ss}s";
+    }
+    return "{0:ss}s";
+}
+
 std::string FormatDifference(DateTime first, DateTime second, bool showSeconds) {
     return TimeService::GetFormattedTime((first - second).Duration().TotalSeconds(), showSeconds);
 }
@@ -48,6 +61,11 @@ std::string TimeService::GetUIStringSaveTimeFromUnixMilliseconds(std::string_vie
 std::string TimeService::GetFormattedTime(double timeInSeconds, bool showSeconds) {
     const TimeSpan duration(0, 0, std::max(0, Numbers::TruncateToInt(timeInSeconds)));
     return Format(DurationFormat(duration, showSeconds), duration, duration, duration, duration);
+}
+
+std::string TimeService::GetShortFormattedTime(double timeInSeconds) {
+    const TimeSpan duration(0, 0, std::max(0, Numbers::TruncateToInt(timeInSeconds)));
+    return Format(ShortDurationFormat(duration), duration, duration);
 }
 
 std::string TimeService::GetFormattedTimeDifferenceFromUnixTimeMs(std::int64_t timeInMilliseconds, bool showSeconds) {

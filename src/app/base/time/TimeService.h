@@ -24,6 +24,8 @@ public:
     /// "01d 02h 03m 04s", from the largest unit present. Under a minute the seconds always show, and a timer that has
     /// run out stays at "00s".
     static std::string GetFormattedTime(double timeInSeconds, bool showSeconds = true);
+    /// The two largest units only, "02d 23h" or "05m 09s", for a timer with little room such as a button's.
+    static std::string GetShortFormattedTime(double timeInSeconds);
     /// How far the device's clock is from that time, in either direction.
     static std::string GetFormattedTimeDifferenceFromUnixTimeMs(std::int64_t timeInMilliseconds, bool showSeconds);
     static std::string GetFormattedTimeDifferenceFromUnixTimeInSeconds(std::int64_t timeInSeconds, bool showSeconds);

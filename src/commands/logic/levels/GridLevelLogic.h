@@ -14,7 +14,6 @@ class RuntimeLevelDataService;
 class RuntimeProgressionDataService;
 class TimeService;
 struct RuntimeGridObjectData;
-struct RuntimeLevelData;
 
 /// Tells the sea map and the island panel what is going on on an island, from its record or its map.
 class GridLevelLogic : public IGridLevelLogic {

@@ -22,7 +22,7 @@ std::string TemplateElement::Value(std::string_view name) const {
 }
 
 const std::string& TemplateElement::PlaceOf(const TemplateAttribute& attribute) const {
-    return attribute.place.empty() ? place : attribute.place;
+    return attribute.place ? *attribute.place : place;
 }
 
 void TemplateElement::Set(TemplateAttribute attribute) {

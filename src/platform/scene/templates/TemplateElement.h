@@ -10,9 +10,10 @@ namespace brinehold {
 struct TemplateAttribute {
     std::string name;
     std::string value;
-    /// File and line, for errors, when it is not its element's: only an attribute that a style gave has its own. The
-    /// whole library stays in memory, and tens of thousands of attributes would each hold a copy of their element's.
-    std::string place;
+    /// File and line, for errors, when it is not its element's: only an attribute that a style or a kit gave has its
+    /// own, which all that came from the same place share. The whole library stays in memory, and tens of thousands of
+    /// attributes would each hold a copy of their element's.
+    std::shared_ptr<const std::string> place;
     /// Whether any script has asked for it. One that nobody reads is a mistake in the template.
     mutable bool read = false;
 };

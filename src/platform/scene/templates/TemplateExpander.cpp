@@ -18,6 +18,10 @@ using Elements = std::vector<ElementPointer>;
 
 constexpr int MaxDepth = 40;
 
+std::shared_ptr<const std::string> SharedPlace(const TemplateElement& element) {
+    return std::make_shared<const std::string>(element.place);
+}
+
 /// One use of a kit, or of a template through `<use>`, while its body is copied.
 struct Call {
     const TemplateElement* definition = nullptr;
@@ -79,6 +83,7 @@ private:
         element->tag = source.tag;
         element->place = call.Place(source.place);
         element->text = call.Substitute(source.text);
+        element->attributes.reserve(source.attributes.size());
         for (const TemplateAttribute& attribute : source.attributes) {
             std::string value = call.Substitute(attribute.value);
             // An empty parameter leaves the attribute out, so that the script's own default holds.
@@ -146,7 +151,8 @@ private:
             }
             for (const TemplateAttribute& attribute : style->attributes) {
                 if (!element.Find(attribute.name)) {
-                    element.attributes.push_back({attribute.name, attribute.value, style->PlaceOf(attribute)});
+                    element.attributes.push_back(
+                        {attribute.name, attribute.value, attribute.place ? attribute.place : SharedPlace(*style)});
                 }
             }
             ApplyStyles(element, depth + 1);
@@ -182,8 +188,11 @@ private:
     /// Whatever was neither a parameter nor taken by a slot goes to the root.
     static void PassOn(TemplateElement& site, TemplateElement& root) {
         // The root's own attributes keep the place where the kit wrote them.
+        const auto kitPlace = SharedPlace(root);
         for (TemplateAttribute& attribute : root.attributes) {
-            attribute.place = root.PlaceOf(attribute);
+            if (!attribute.place) {
+                attribute.place = kitPlace;
+            }
         }
         root.place = site.place;
         for (TemplateAttribute& attribute : site.attributes) {

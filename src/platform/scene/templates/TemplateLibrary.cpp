@@ -76,6 +76,11 @@ void TemplateLibrary::Define(const std::string& address, const std::shared_ptr<T
     if (element->tag == "style") {
         const std::string name = TakeRequired(*element, "name");
         const std::string tags = TakeRequired(*element, "for");
+        // What the style gives shows where the style wrote it, in one copy for all its uses.
+        const auto place = std::make_shared<const std::string>(element->place);
+        for (TemplateAttribute& attribute : element->attributes) {
+            attribute.place = place;
+        }
         for (const std::string_view tag : AttributeWords(tags)) {
             Insert(styles, StyleKey(tag, name), element);
         }

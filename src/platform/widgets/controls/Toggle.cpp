@@ -1,19 +1,9 @@
 #include "platform/widgets/controls/Toggle.h"
 
+#include "platform/scene/NodeLists.h"
 #include "platform/widgets/Image.h"
 
 namespace brinehold {
-namespace {
-
-void SetAllActive(const std::vector<Handle<Node>>& nodes, bool active) {
-    for (const Handle<Node>& node : nodes) {
-        if (node) {
-            node->SetActive(active);
-        }
-    }
-}
-
-}  // namespace
 
 REGISTER_ELEMENT("toggle", RectTransform, Image, Toggle);
 

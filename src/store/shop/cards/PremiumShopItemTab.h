@@ -18,7 +18,6 @@ class CloudSystem;
 class GUIService;
 class IAPSystem;
 class ShopItemPanelSystem;
-class IUserService;
 class TutorialService;
 struct LevelDetailsData;
 struct PremiumItemShopData;

@@ -35,8 +35,8 @@ InputQueue& Queue() {
     return Slot<InputQueue>();
 }
 
-Sighting Require(const Target& target) {
-    const std::optional<Sighting> sighting = ScreenReader().Find(target);
+Sighting Require(const ScreenReader& screen, const Target& target) {
+    const std::optional<Sighting> sighting = screen.Find(target);
     if (!sighting) {
         throw DriverError(fmt::format("{} is not shown.", target.Describe()));
     }
@@ -106,7 +106,7 @@ void Driver::ScrollTo(const Target& list, const Target& target) {
             }
         }
     }
-    Require(target);
+    Require(Screen(), target);
 }
 
 void Driver::Type(const std::string& text) {
@@ -129,7 +129,7 @@ void Driver::TouchDown(const Target& target) {
 
 void Driver::MoveTo(const Target& target, double seconds) {
     MakeCurrent();
-    const Vector2 start = std::exchange(finger, Require(target).point);
+    const Vector2 start = std::exchange(finger, Require(Screen(), target).point);
     const int frames = std::max(1, Numbers::RoundToInt(seconds / TestWorld::FrameSeconds));
     for (int frame = 1; frame <= frames; ++frame) {
         Queue().FingerMove(FirstFinger, Vector2::Lerp(start, finger, static_cast<float>(frame) / frames));
@@ -146,7 +146,7 @@ void Driver::Release() {
 
 bool Driver::Sees(const Target& target) const {
     MakeCurrent();
-    return ScreenReader().Find(target).has_value();
+    return Screen().Find(target).has_value();
 }
 
 void Driver::WaitFor(const Target& target, double limitSeconds) {
@@ -162,17 +162,18 @@ void Driver::WaitUntilGone(const Target& target, double limitSeconds) {
 
 std::string Driver::TextOf(const Target& target) const {
     MakeCurrent();
-    return ScreenReader().TextWithin(Require(target));
+    const ScreenReader& screen = Screen();
+    return screen.TextWithin(Require(screen, target));
 }
 
 Rect Driver::RectOf(const Target& target) const {
     MakeCurrent();
-    return Require(target).rect;
+    return Require(Screen(), target).rect;
 }
 
 std::string Driver::Tree() const {
     MakeCurrent();
-    return ScreenReader().Tree();
+    return Screen().Tree();
 }
 
 Bitmap Driver::Capture() {
@@ -196,7 +197,7 @@ Vector2 Driver::Reach(const Target& target) {
     }
     std::optional<Vector2> previous;
     const auto isAtRest = [&] {
-        const ScreenReader screen;
+        const ScreenReader& screen = Screen();
         const std::optional<Sighting> sighting = screen.Find(target);
         const bool isFree = sighting && !screen.Obstacle(*sighting);
         const auto before = std::exchange(previous, isFree ? std::optional(sighting->point) : std::nullopt);
@@ -204,16 +205,28 @@ Vector2 Driver::Reach(const Target& target) {
     };
     StepUntil(isAtRest, ReachSeconds);
 
-    const Sighting sighting = Require(target);
-    if (const auto obstacle = ScreenReader().Obstacle(sighting)) {
+    const ScreenReader& screen = Screen();
+    const Sighting sighting = Require(screen, target);
+    if (const auto obstacle = screen.Obstacle(sighting)) {
         throw DriverError(fmt::format("{} is covered by {}.", target.Describe(), *obstacle));
     }
     Inspect();
     return sighting.point;
 }
 
+const ScreenReader& Driver::Screen() const {
+    MakeCurrent();
+    const std::int64_t now = WorldTime().Ticks();
+    if (!reading || !readsOncePerFrame || readingTime != now) {
+        reading.reset();
+        reading = std::make_shared<ScreenReader>();
+        readingTime = now;
+    }
+    return *reading;
+}
+
 void Driver::Inspect() {
-    for (const std::string& overflow : ScreenReader().Overflows()) {
+    for (const std::string& overflow : Screen().Overflows()) {
         if (knownOverflows.insert(overflow).second) {
             Reports::File({ReportKind::Content, "Text overflows its box", overflow});
         }

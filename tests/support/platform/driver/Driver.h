@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -13,6 +15,7 @@
 namespace brinehold {
 
 class Display;
+class ScreenReader;
 
 /// Plays an installation as a person would: by touches that go through the real input and hit tests, and by looking.
 ///
@@ -50,6 +53,10 @@ public:
     /// What is shown, one thing to a line, with names, texts and rectangles.
     std::string Tree() const;
 
+    /// Reads the screen once for all the looks taken before the clock moves on, rather than afresh at each look: for
+    /// a player, such as a journey's, who changes the game only by touches, each of which moves the clock on.
+    void ReadTheScreenOncePerFrame() { readsOncePerFrame = true; }
+
     /// Only these two draw pixels.
     Bitmap Capture();
     void Shot(const std::filesystem::path& pngFile);
@@ -57,11 +64,16 @@ public:
 private:
     Vector2 Reach(const Target& target);
     void Inspect();
+    /// What the screen shows now.
+    const ScreenReader& Screen() const;
 
     std::shared_ptr<Display> display;
     std::set<std::string> knownOverflows;
     Vector2 finger;
     int liftFrame = -1;
+    bool readsOncePerFrame = false;
+    mutable std::shared_ptr<ScreenReader> reading;
+    mutable std::optional<std::int64_t> readingTime;
 };
 
 }  // namespace brinehold

@@ -49,6 +49,10 @@ backend::LocalBackend& Installation::Backend() const {
     return world->Backend();
 }
 
+DateTime Installation::WorldTime() const {
+    return world->Now();
+}
+
 void Installation::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         world->Step();

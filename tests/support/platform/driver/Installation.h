@@ -65,6 +65,8 @@ public:
 protected:
     /// Says whether the condition came to hold within the limit.
     bool StepUntil(const std::function<bool()>& condition, double limitSeconds);
+    /// The time on the test's clock, which moves on with every frame of any player and every while away.
+    DateTime WorldTime() const;
 
 private:
     void Install(Installation* first);

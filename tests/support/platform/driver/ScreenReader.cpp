@@ -9,19 +9,12 @@
 #include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
 #include "platform/render/world/SpriteRenderer.h"
+#include "platform/render/world/WorldDrawing.h"
 #include "platform/scene/Scene.h"
 
 namespace brinehold {
 
 namespace {
-
-std::optional<Rect> RendererRect(const Node& node) {
-    const Renderer* renderer = node.FindScript<Renderer>();
-    if (!renderer || !renderer->IsVisible()) {
-        return std::nullopt;
-    }
-    return renderer->ScreenBounds(Camera::Main()->GetProjection()).Intersection(Screen::SafeArea());
-}
 
 std::optional<Sighting> SightPoint(Vector2 point, bool isPixel) {
     if (!Screen::SafeArea().Contains(point)) {
@@ -58,6 +51,14 @@ std::string DetailsOf(const VisibleWidget& widget) {
 ScreenReader::ScreenReader() : widgets(Widgets::Visible()) {
     for (std::size_t index = 0; index < widgets.size(); ++index) {
         widgetOrder[widgets.at(index).node.Get()] = index;
+    }
+    // The cameras stand still while the screen is read, so each one's projection is worked out once for all the
+    // renderers rather than once for each.
+    for (const Handle<Camera>& camera : Camera::All()) {
+        views.push_back({camera, camera->GetProjection()});
+    }
+    if (const Handle<Camera> main = Camera::Main()) {
+        mainView = main->GetProjection();
     }
     Survey(Scene::Current().Top());
     std::erase_if(shown, [this](const Node* node) { return !rects.contains(node); });
@@ -116,6 +117,18 @@ std::string ScreenReader::Tree() const {
     std::string tree;
     Describe(Scene::Current().Top(), 0, tree);
     return tree;
+}
+
+/// As a renderer's own `IsVisible`, with the projections worked out beforehand.
+std::optional<Rect> ScreenReader::RendererRect(const Node& node) const {
+    const Renderer* renderer = node.FindScript<Renderer>();
+    if (!renderer || !renderer->IsActiveAndEnabled() || !mainView ||
+        std::ranges::none_of(views, [renderer](const View& view) {
+            return WorldDrawing::Sees(*view.camera, view.projection, *renderer);
+        })) {
+        return std::nullopt;
+    }
+    return renderer->ScreenBounds(*mainView).Intersection(Screen::SafeArea());
 }
 
 /// Notes the rectangle of the node and of all below it. One that draws nothing itself encloses its children.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/world/Camera.h"
+#include "platform/render/world/Projection.h"
 #include "platform/widgets/Widgets.h"
 #include "support/platform/driver/Target.h"
 
@@ -37,7 +39,14 @@ public:
     std::string Tree() const;
 
 private:
+    /// A camera and where it shows things on the screen.
+    struct View {
+        Handle<Camera> camera;
+        Projection projection;
+    };
+
     std::optional<Rect> Survey(Node& node);
+    std::optional<Rect> RendererRect(const Node& node) const;
     std::vector<Node*> Matches(const Target& target) const;
     std::vector<Node*> Follow(const std::string& path) const;
     Sighting Sight(Node& node) const;
@@ -50,6 +59,9 @@ private:
     /// In the order of the scene.
     std::vector<Node*> shown;
     std::map<const Node*, Rect> rects;
+    std::vector<View> views;
+    /// The main camera's, in which the things of the world are placed on the screen.
+    std::optional<Projection> mainView;
 };
 
 }  // namespace brinehold

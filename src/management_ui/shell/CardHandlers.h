@@ -29,4 +29,17 @@ protected:
     HandlerSet<Handle<Card>> onUnequip;
 };
 
+/// The same for the info button of the crew and equipment cards, which opens the piece's own panel.
+template <class Card>
+class InfoHandlers {
+public:
+    void AddInfoHandler(const void* owner, std::string name, Action<Handle<Card>> handler) {
+        onInfo.Add(owner, std::move(name), std::move(handler));
+    }
+    void RemoveInfoHandler(const void* owner, const std::string& name) { onInfo.Remove(owner, name); }
+
+protected:
+    HandlerSet<Handle<Card>> onInfo;
+};
+
 }  // namespace brinehold

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "entities/Contexts.h"
+#include "entities/GameEntity.h"
+#include "entities/GameMatcher.h"
+#include "island/grid/SceneSystem.h"
+#include "sea_ui/hud/TapNerbyShipHUD.h"
+#include "support/IslandTest.h"
+
+namespace brinehold {
+namespace {
+
+class CargoAdriftTest : public IslandTest {
+protected:
+    Ref<GameEntity> Adrift() {
+        for (const Ref<GameEntity>& entity : Contexts::sharedInstance().game.GetEntities(GameMatcher::View)) {
+            if (entity->isEnabled() && HudOf(entity) == "tap_nearby_ship_hud") {
+                return entity;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(CargoAdriftTest, ATapOnTheBalloonOverCargoAlongsideTakesItAboard) {
+    GoTo("zone_level_0_rev");
+    const Ref<GameEntity> crate = Adrift();
+    ASSERT_TRUE(crate);
+    // Within reach of a tap, though too far to be taken aboard by sailing over it.
+    crate->SetPosition(Get<SceneSystem>().GetPlayerShip()->position() + Vector3(-3.5f, 0, -1.5f));
+    player.WaitFor("tap_nearby_ship_hud/tapContainer", 5);
+    player.Wait(1);
+    ASSERT_TRUE(crate->isEnabled());
+    player.Tap("tap_nearby_ship_hud/tapContainer");
+    player.WaitUntil(
+        "the crate aboard", [&] { return !crate->isEnabled(); }, 5);
+}
+
+// Cargo alongside the ship lies about as low as the label under her keel; its balloon steps clear of the label.
+TEST_F(CargoAdriftTest, TheBalloonOverCargoAlongsideKeepsClearOfTheShipsLabel) {
+    GoTo("zone_level_0_rev");
+    const Ref<GameEntity> crate = Adrift();
+    ASSERT_TRUE(crate);
+    const Ref<GameEntity> ship = Get<SceneSystem>().GetPlayerShip();
+    for (const Vector3 beside :
+         {Vector3(-3.5f, 0, -1.5f), Vector3(-3, 0, -2), Vector3(3, 0, -2), Vector3(2.5f, 0, -2.5f)}) {
+        crate->SetPosition(ship->position() + beside);
+        player.WaitFor("tap_nearby_ship_hud/tapContainer", 5);
+        player.Wait(0.5);
+        const Rect balloon = player.RectOf("tap_nearby_ship_hud/tapContainer");
+        const Rect label = player.RectOf("ship_hud/Container");
+        EXPECT_FALSE(balloon.Overlaps(label)) << beside.x << " " << beside.z;
+    }
+}
+
+TEST(CargoBalloonTest, ItStepsTheLeastWayClearOfTheLabel) {
+    const Rect label{100, 100, 200, 50};
+    const struct {
+        const char* what;
+        Rect balloon;
+        Vector2 shift;
+    } cases[] = {
+        {"apart", {400, 100, 60, 60}, {0, 0}},
+        {"over its left end", {70, 110, 60, 60}, {-(70 + 60 - 92), 0}},
+        {"just above its top", {180, 140, 60, 60}, {0, 18}},
+        {"within the gap below", {180, 40, 60, 55}, {0, -3}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TapNerbyShipHUD::ShiftClearOf(c.balloon, label, 8), c.shift) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace brinehold
