@@ -31,14 +31,11 @@
 #include "platform/core/Format.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Log.h"
-#include "platform/render/Input.h"
 #include "ui/terms/General.h"
 
 namespace brinehold {
 
 namespace {
-
-constexpr float NoSpaceTextRise = 100;
 
 std::vector<Loot> CrateContents(const MailBoxSystem::Payload& payload) {
     std::vector<Loot> contents;
@@ -144,8 +141,7 @@ void MailBoxSystem::TrySpawnMessagePayload(const Ref<RuntimePlayerMessageData>& 
         return;
     }
     if (!HasSpaceForPayload(objectId)) {
-        factoryGUI->DisplayFloatingTextScreenPos(ScriptLocalization::General::NoSpace(),
-                                                 Vector3::FromXY(Input::PointerPosition()), {}, NoSpaceTextRise);
+        factoryGUI->DisplayFloatingTextAtTouch(ScriptLocalization::General::NoSpace());
         return;
     }
 

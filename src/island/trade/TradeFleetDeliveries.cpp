@@ -24,7 +24,6 @@
 #include "island/trade/TradeFleetSystem.h"
 #include "platform/async/Waits.h"
 #include "platform/core/Lists.h"
-#include "platform/render/Input.h"
 #include "ui/terms/General.h"
 
 namespace brinehold {
@@ -34,7 +33,6 @@ namespace {
 using OrderSlot = TradeFleetComponent::OrderSlot;
 
 constexpr float FlashSeconds = 0.5f;
-constexpr float NoSpaceTextRise = 100;
 
 bool CountsByValue(const OrderSlot& slot) {
     return slot.orderSlotType == OrderSlotType::Type && GameUtils::IsResource(slot.id);
@@ -187,8 +185,7 @@ bool TradeFleetSystem::RewardTradeFleetOrder() {
 
     const Ref<GridObjectData> crate = dataProvider->GetGridObjectData(Constants::TRADE_FLEET_CRATE_ID);
     if (!crate || !gridService->HasFreeSpace(crate->positionOnTypeCells, crate->footprintData)) {
-        factoryGUI->DisplayFloatingTextScreenPos(ScriptLocalization::General::NoSpace(),
-                                                 Vector3::FromXY(Input::PointerPosition()), {}, NoSpaceTextRise);
+        factoryGUI->DisplayFloatingTextAtTouch(ScriptLocalization::General::NoSpace());
         return false;
     }
     const auto onSpawned = [&](const CommandCallback& result) {

@@ -47,7 +47,6 @@ constexpr char ManagementSource[] = "management_panel";
 constexpr char ArmourTypeId[] = "armor";
 constexpr char NoSpaceTerm[] = "General/NoSpace";
 constexpr char CantUnequipTerm[] = "General/CantUnequip";
-constexpr float FloatingMoveAmount = 100;
 /// The row scrolls to a newly mounted piece once it holds more than this many.
 constexpr std::size_t RowInView = 6;
 constexpr float ScrollDelay = 0.1f;
@@ -365,8 +364,7 @@ void EquipmentManagementPanelViewPresenter::AnimateToPosition(const Card& card, 
 }
 
 void EquipmentManagementPanelViewPresenter::ShowNoSpace(const Card& card, const std::string& term) {
-    factoryGui->DisplayFloatingTextScreenPos(Localization::Translate(term), card->GetNode().Position(), {},
-                                             FloatingMoveAmount);
+    factoryGui->DisplayFloatingTextScreenPos(Localization::Translate(term), card->GetNode().Position());
 }
 
 void EquipmentManagementPanelViewPresenter::RefreshEquipmentCount() {

@@ -35,12 +35,6 @@ namespace brinehold {
 
 REGISTER_SCRIPT(FigureheadManagementPanelViewPresenter);
 
-namespace {
-
-constexpr float FloatingMoveAmount = 100;
-
-}  // namespace
-
 std::vector<std::string> FigureheadManagementPanelViewPresenter::GetTypeCellsForFigurehead() {
     return {Constants::TILE_FIGUREHEAD_ID};
 }
@@ -228,8 +222,8 @@ void FigureheadManagementPanelViewPresenter::UnequipFigurehead(const Card& card)
                                       : nullptr;
     const Ref<GameEntity> entity = EntityOf(*record);
     if (!pivot || !entity) {
-        factoryGui->DisplayFloatingTextScreenPos(Localization::Translate("General/NoSpace"), card->GetNode().Position(),
-                                                 {}, FloatingMoveAmount);
+        factoryGui->DisplayFloatingTextScreenPos(Localization::Translate("General/NoSpace"),
+                                                 card->GetNode().Position());
         return;
     }
     gridService->DeAttach(entity);

@@ -41,7 +41,6 @@ namespace {
 
 constexpr double CoverWait = 0.04;
 constexpr float MeterTime = 1;
-constexpr float FloatingMoveAmount = 100;
 
 bool Same(const RuntimePlayerCrewMemberData& a, const RuntimePlayerCrewMemberData& b) {
     return a.id == b.id && a.uniqueId == b.uniqueId;
@@ -232,7 +231,7 @@ void FusionPanelViewPresenter::OnSelectCrewFuseMember(const Card& card) {
     }
     if (fusionMeterCurrent >= fusionMeterMax) {
         factoryGUI->DisplayFloatingTextScreenPos(Localization::Translate("General/FusionFull"),
-                                                 card->GetNode().Position(), {}, FloatingMoveAmount);
+                                                 card->GetNode().Position());
         return;
     }
     const Member member = card->GetPlayerCrewMember();

@@ -28,8 +28,8 @@
 #include "platform/core/Format.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Random.h"
-#include "platform/render/Input.h"
 #include "platform/widgets/Localization.h"
+#include "ui/terms/General.h"
 
 namespace brinehold {
 
@@ -262,8 +262,7 @@ void ChestMissionSystem::CollectCompletedTaskReward(MissionType missionType, con
     const std::string rewardId = slot->runtimeTaskData->rewardsObjectId;
     const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(rewardId);
     if (!object || !gridService->HasFreeSpace(object->positionOnTypeCells, object->footprintData)) {
-        const Vector2 touch = Input::PointerPosition();
-        factoryGUI->DisplayFloatingTextScreenPos(Localization::Translate("General/NoSpace"), {touch.x, touch.y, 0});
+        factoryGUI->DisplayFloatingTextAtTouch(ScriptLocalization::General::NoSpace());
         return;
     }
     const Ref<CommandData> spawn = MakeRef<CommandData>();

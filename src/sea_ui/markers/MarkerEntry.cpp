@@ -4,7 +4,6 @@
 #include "app/base/constants/ScreenIds.h"
 #include "entities/factory/FactoryGUI.h"
 #include "island/grid/SceneSystem.h"
-#include "platform/render/Input.h"
 #include "platform/scene/Node.h"
 #include "ui/gui/GUIService.h"
 #include "ui/popups/InformationPanelViewPresenter.h"
@@ -32,13 +31,11 @@ bool MarkerEntry::RefusedUnderAttack(SceneSystem& sceneSystem, GUIService& guiSe
 
 void MarkerEntry::Say(const std::string& text, const Handle<Node>& button, FactoryGUI& factoryGui) {
     // Under a canvas a node's world position is its place on the screen.
-    factoryGui.DisplayFloatingTextScreenPos(text, button ? button->Position() : Vector3::Zero, "", FloatingRise);
+    factoryGui.DisplayFloatingTextScreenPos(text, button ? button->Position() : Vector3::Zero);
 }
 
 void MarkerEntry::SayUnvisitedAtPointer(FactoryGUI& factoryGui) {
-    const Vector2 pointer = Input::PointerPosition();
-    factoryGui.DisplayFloatingTextScreenPos(ScriptLocalization::General::IslandUnvisited(),
-                                            Vector3{pointer.x, pointer.y, 0}, "", FloatingRise);
+    factoryGui.DisplayFloatingTextAtTouch(ScriptLocalization::General::IslandUnvisited());
 }
 
 }  // namespace brinehold

@@ -15,9 +15,6 @@ class SceneSystem;
 /// attack. A refusal says why, at the button or in the shared notice.
 class MarkerEntry {
 public:
-    /// How far a refusal rises, in screen units.
-    static constexpr float FloatingRise = 100;
-
     /// Answers true when the marker may open its target.
     static bool MayEnter(float distance, float range, const Handle<Node>& button, FactoryGUI& factoryGui,
                          SceneSystem& sceneSystem, GUIService& guiService);

@@ -29,7 +29,6 @@
 #include "island/trade/BlackMarketSystem.h"
 #include "island_hud/OutOfCurrency.h"
 #include "platform/core/Strings.h"
-#include "platform/render/Input.h"
 #include "platform/render/world/Camera.h"
 #include "store/popups/NoSoftCurrencyExplainedViewPresenter.h"
 #include "ui/gui/GUIService.h"
@@ -44,7 +43,6 @@ REGISTER_SCRIPT(BlackMarketInformationPanelViewPresenter);
 namespace {
 
 constexpr int CoinDivider = 500;
-constexpr float NoSpaceTextRise = 100;
 
 }  // namespace
 
@@ -133,8 +131,7 @@ void BlackMarketViewPresenter::BuyItem(const Ref<BlackMarketItem>& item,
     if (!gold && !gems) {
         const Ref<GridObjectData> object = dataProvider->GetGridObjectData(item->objectId);
         if (!object || !gridService->HasFreeSpace(object->positionOnTypeCells, object->footprintData)) {
-            floatingText->DisplayFloatingTextScreenPos(ScriptLocalization::General::NoSpace(),
-                                                       Vector3::FromXY(Input::PointerPosition()), {}, NoSpaceTextRise);
+            floatingText->DisplayFloatingTextAtTouch(ScriptLocalization::General::NoSpace());
             return;
         }
     }

@@ -28,7 +28,6 @@
 #include "platform/core/EnumNames.h"
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"
-#include "platform/render/Input.h"
 #include "platform/render/world/Camera.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/RectTransform.h"
@@ -47,7 +46,6 @@ REGISTER_SCRIPT(ShopItemTab);
 namespace {
 
 constexpr int CoinDivider = 500;
-constexpr float NoSpaceTextRise = 100;
 
 }  // namespace
 
@@ -134,8 +132,7 @@ void ShopItemTab::PurchaseItem() {
         }
         const bool room = object && gridService->HasFreeSpace(object->positionOnTypeCells, object->footprintData);
         if (!room && !goldPack && !tokenPack) {
-            floatingText->DisplayFloatingTextScreenPos(ScriptLocalization::General::NoSpace(),
-                                                       Vector3::FromXY(Input::PointerPosition()), {}, NoSpaceTextRise);
+            floatingText->DisplayFloatingTextAtTouch(ScriptLocalization::General::NoSpace());
         } else if (CanMakePurchase()) {
             MakePurchase(goldPack, tokenPack, object);
         } else {
