@@ -99,4 +99,13 @@ Records InLevel(const RuntimePlayerData& player, const Records& records, const E
     return found;
 }
 
+Records Unmounted(const RuntimePlayerData& player, const Records& records, const Entities& entities,
+                  const std::string& mountCellType,
+                  const std::function<bool(const Ref<RuntimeShipEquipmentData>&)>& mounted) {
+    Records found = InCamp(player, records, entities, mountCellType);
+    Lists::AddRange(found, InLevel(player, records, entities, mounted));
+    Lists::AddRange(found, Locked(player, records));
+    return found;
+}
+
 }  // namespace brinehold::EquipmentLocation

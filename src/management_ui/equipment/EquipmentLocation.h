@@ -40,6 +40,10 @@ Records InCamp(const RuntimePlayerData& player, const Records& records, const En
 /// the island, less those that `mounted` names. None on the home island, which `InCamp` covers.
 Records InLevel(const RuntimePlayerData& player, const Records& records, const Entities& entities,
                 const std::function<bool(const Ref<RuntimeShipEquipmentData>&)>& mounted);
+/// What a management tab offers to mount: the pieces of `InCamp`, then those of `InLevel`, then the locked ones.
+Records Unmounted(const RuntimePlayerData& player, const Records& records, const Entities& entities,
+                  const std::string& mountCellType,
+                  const std::function<bool(const Ref<RuntimeShipEquipmentData>&)>& mounted);
 
 }  // namespace EquipmentLocation
 

@@ -86,9 +86,11 @@ void EquipmentManagementPanelViewPresenter::Setup() {
         equipmentEmptySlotViewPresenters.push_back(SetupEquipmentEmptySlotViewPresenter());
     }
 
-    Records available = GetShipEquipmentDataInCamp();
-    Lists::AddRange(available, GetShipEquipmentDataInLevel());
-    Lists::AddRange(available, GetShipEquipmentDataInWorld());
+    Records available =
+        EquipmentLocation::Unmounted(*runtimePlayerData, runtimeShipData->AvailableEquipments, Pieces(),
+                                     Constants::TILE_EXTENSION_ID, [this](const Ref<RuntimeShipEquipmentData>& record) {
+                                         return Lists::Contains(runtimeShipData->ActiveEquipments, record);
+                                     });
     std::ranges::stable_sort(available, byKey);
     for (const Ref<RuntimeShipEquipmentData>& record : available) {
         availableEquipmentCardViewPresenters.push_back(SetupEquipmentCardViewPresenter(record, false));
@@ -121,22 +123,6 @@ float EquipmentManagementPanelViewPresenter::EquipmentSortingPredicate(const Ref
     const int rarity = data ? static_cast<int>(data->rarity) : 0;
     const float kind = data && data->type == EquipmentType::Armor ? 1000.0f : -1000.0f;
     return fresh - static_cast<float>(10000 * rarity) + kind - static_cast<float>(record->Level);
-}
-
-EquipmentManagementPanelViewPresenter::Records EquipmentManagementPanelViewPresenter::GetShipEquipmentDataInCamp() {
-    return EquipmentLocation::InCamp(*runtimePlayerData, runtimeShipData->AvailableEquipments, Pieces(),
-                                     Constants::TILE_EXTENSION_ID);
-}
-
-EquipmentManagementPanelViewPresenter::Records EquipmentManagementPanelViewPresenter::GetShipEquipmentDataInLevel() {
-    return EquipmentLocation::InLevel(*runtimePlayerData, runtimeShipData->AvailableEquipments, Pieces(),
-                                      [this](const Ref<RuntimeShipEquipmentData>& record) {
-                                          return Lists::Contains(runtimeShipData->ActiveEquipments, record);
-                                      });
-}
-
-EquipmentManagementPanelViewPresenter::Records EquipmentManagementPanelViewPresenter::GetShipEquipmentDataInWorld() {
-    return EquipmentLocation::Locked(*runtimePlayerData, runtimeShipData->AvailableEquipments);
 }
 
 PieceTabViewPresenter::Entities EquipmentManagementPanelViewPresenter::Pieces() const {
@@ -236,9 +222,9 @@ void EquipmentManagementPanelViewPresenter::SwapEquipments(Card availableCard, C
     AnalyticTracker::TrackWeapon("remove_equipment_from_ship", runtimePlayerData->currentLevelId, active->Id,
                                  active->Level, ManagementSource, std::nullopt, "");
     if (live) {
-        SwapEquipmentsInLevel(available, active);
+        pieceMoves.SwapOnGrid(Pieces(), *available, *active);
     } else {
-        SwapEquipmentInSaveFile(active, *saved);
+        pieceMoves.SwapWithSaved(Pieces(), *active, *saved);
     }
     if (availableCard->GetEquipmentData()) {
         UpdateQuests(*availableCard->GetEquipmentData());
@@ -252,16 +238,6 @@ void EquipmentManagementPanelViewPresenter::SwapEquipments(Card availableCard, C
     }
     onActiveEquipmentChanged.Invoke();
     RefreshEquipmentCount();
-}
-
-void EquipmentManagementPanelViewPresenter::SwapEquipmentsInLevel(const Ref<RuntimeShipEquipmentData>& available,
-                                                                  const Ref<RuntimeShipEquipmentData>& active) {
-    pieceMoves.SwapOnGrid(Pieces(), *available, *active);
-}
-
-void EquipmentManagementPanelViewPresenter::SwapEquipmentInSaveFile(const Ref<RuntimeShipEquipmentData>& active,
-                                                                    const PieceMoves::Saved& saved) {
-    pieceMoves.SwapWithSaved(Pieces(), *active, saved);
 }
 
 void EquipmentManagementPanelViewPresenter::EquipFromSaveFile(const Card& card) {

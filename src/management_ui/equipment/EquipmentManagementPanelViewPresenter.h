@@ -63,15 +63,9 @@ private:
 
     Card SetupEquipmentCardViewPresenter(const Ref<RuntimeShipEquipmentData>& shipEquipmentData, bool isActive);
     Handle<EquipmentEmptySlotViewPresenter> SetupEquipmentEmptySlotViewPresenter();
-    Records GetShipEquipmentDataInCamp();
-    Records GetShipEquipmentDataInLevel();
-    Records GetShipEquipmentDataInWorld();
 
     bool TrySwapAvailableWithEmptySlot(const Card& card);
     void SwapEquipments(Card availableCard, Card activeCard);
-    void SwapEquipmentsInLevel(const Ref<RuntimeShipEquipmentData>& available,
-                               const Ref<RuntimeShipEquipmentData>& active);
-    void SwapEquipmentInSaveFile(const Ref<RuntimeShipEquipmentData>& active, const PieceMoves::Saved& saved);
     void EquipFromSaveFile(const Card& card);
     void FinishEquipping(const Card& card);
     void ExecuteOnEquipCommand(const Ref<EquipmentData>& equipmentData);

@@ -52,9 +52,11 @@ void FigureheadManagementPanelViewPresenter::Setup() {
     } else {
         figureheadEmptySlotViewPresenter = SetupFigureheadEmptySlotViewPresenter();
     }
-    Records available = GetShipFigureheadDataInCamp();
-    Lists::AddRange(available, GetShipFigureheadDataInLevel());
-    Lists::AddRange(available, GetShipFigureheadDataInWorld());
+    const Records available = EquipmentLocation::Unmounted(
+        *runtimePlayerDataService->GetRuntimePlayerData(), ship->AvailableFigureheads, Pieces(),
+        Constants::TILE_FIGUREHEAD_ID, [active = ship->ActiveFigurehead](const Ref<RuntimeShipEquipmentData>& record) {
+            return active && record->UniqueId == active->UniqueId;
+        });
     for (const Ref<RuntimeShipEquipmentData>& record : available) {
         availableFigureheadCardViewPresenters.push_back(SetupFigureheadCardViewPresenter(record, false));
     }
@@ -77,26 +79,6 @@ FigureheadManagementPanelViewPresenter::SetupFigureheadEmptySlotViewPresenter() 
     return GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_FIGUREHEAD_EMPTY_SLOT_COMPONENT,
                                       activeFigureheadContainerTransform)
         ->GetScript<EquipmentEmptySlotViewPresenter>();
-}
-
-FigureheadManagementPanelViewPresenter::Records FigureheadManagementPanelViewPresenter::GetShipFigureheadDataInCamp() {
-    return EquipmentLocation::InCamp(*runtimePlayerDataService->GetRuntimePlayerData(),
-                                     runtimeShipDataService->GetRuntimeShipData()->AvailableFigureheads, Pieces(),
-                                     Constants::TILE_FIGUREHEAD_ID);
-}
-
-FigureheadManagementPanelViewPresenter::Records FigureheadManagementPanelViewPresenter::GetShipFigureheadDataInLevel() {
-    const Ref<RuntimeShipEquipmentData> active = runtimeShipDataService->GetRuntimeShipData()->ActiveFigurehead;
-    return EquipmentLocation::InLevel(*runtimePlayerDataService->GetRuntimePlayerData(),
-                                      runtimeShipDataService->GetRuntimeShipData()->AvailableFigureheads, Pieces(),
-                                      [active](const Ref<RuntimeShipEquipmentData>& record) {
-                                          return active && record->UniqueId == active->UniqueId;
-                                      });
-}
-
-FigureheadManagementPanelViewPresenter::Records FigureheadManagementPanelViewPresenter::GetShipFigureheadDataInWorld() {
-    return EquipmentLocation::Locked(*runtimePlayerDataService->GetRuntimePlayerData(),
-                                     runtimeShipDataService->GetRuntimeShipData()->AvailableFigureheads);
 }
 
 PieceTabViewPresenter::Entities FigureheadManagementPanelViewPresenter::Pieces() const {
@@ -157,9 +139,9 @@ void FigureheadManagementPanelViewPresenter::SwapEquipments(const Card& availabl
     availableCard->SetupFront(available, true, availableCard->GetFigureheadData());
     activeCard->SetupFront(active, false, activeCard->GetFigureheadData());
     if (live) {
-        SwapFigureheadsInLevel(available, active);
+        pieceMoves.SwapOnGrid(Pieces(), *available, *active);
     } else {
-        SwapFigureheadInSaveFile(active, *saved);
+        pieceMoves.SwapWithSaved(Pieces(), *active, *saved);
     }
     UpdateShipVisuals(available);
     active->LevelLocatedId = available->LevelLocatedId;
@@ -170,16 +152,6 @@ void FigureheadManagementPanelViewPresenter::SwapEquipments(const Card& availabl
         pieceMoves.StoreOtherLevel(active->LevelLocatedId, saved->level);
     }
     onActiveFigureheadChanged.Invoke();
-}
-
-void FigureheadManagementPanelViewPresenter::SwapFigureheadsInLevel(const Ref<RuntimeShipEquipmentData>& available,
-                                                                    const Ref<RuntimeShipEquipmentData>& active) {
-    pieceMoves.SwapOnGrid(Pieces(), *available, *active);
-}
-
-void FigureheadManagementPanelViewPresenter::SwapFigureheadInSaveFile(const Ref<RuntimeShipEquipmentData>& active,
-                                                                      const PieceMoves::Saved& saved) {
-    pieceMoves.SwapWithSaved(Pieces(), *active, saved);
 }
 
 void FigureheadManagementPanelViewPresenter::EquipFromSaveFile(const Card& card) {

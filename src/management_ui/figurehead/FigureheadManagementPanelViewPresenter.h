@@ -46,15 +46,9 @@ private:
 
     Card SetupFigureheadCardViewPresenter(const Ref<RuntimeShipEquipmentData>& shipEquipmentData, bool isActive);
     Handle<EquipmentEmptySlotViewPresenter> SetupFigureheadEmptySlotViewPresenter();
-    Records GetShipFigureheadDataInCamp();
-    Records GetShipFigureheadDataInLevel();
-    Records GetShipFigureheadDataInWorld();
 
     bool TrySwapAvailableWithEmptySlot(const Card& card);
     void SwapEquipments(const Card& availableCard);
-    void SwapFigureheadsInLevel(const Ref<RuntimeShipEquipmentData>& available,
-                                const Ref<RuntimeShipEquipmentData>& active);
-    void SwapFigureheadInSaveFile(const Ref<RuntimeShipEquipmentData>& active, const PieceMoves::Saved& saved);
     void EquipFromSaveFile(const Card& card);
     void TakeEmptySlot(const Card& card);
     void UpdateShipVisuals(const Ref<RuntimeShipEquipmentData>& shipFigureheadData);

@@ -5,7 +5,6 @@
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/crew/CrewMemberData.h"
-#include "data/records/crew/CrewSkillData.h"
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimePlayerCrewMemberData.h"
 #include "island/crew/CrewService.h"
@@ -54,16 +53,8 @@ void FusionConfirmationPanelViewPresenter::SetupTargetFusionCrewMember(const Mem
     for (std::size_t index = 0; index < starSceneObjects.size(); ++index) {
         starSceneObjects.at(index)->SetActive(static_cast<int>(index) < stars);
     }
-    for (const std::string& skillId : target->skills) {
-        if (const Ref<CrewSkillData> skill = dataProviderSystem->GetCrewSkill(skillId)) {
-            const auto row =
-                GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_UPGRADED_STAT_COMPONENT,
-                                           crewStatsContainerTransform)
-                    ->GetScript<UpgradedStatComponentViewPresenter>();
-            row->Setup(skill, target);
-            crewUpgradedStatViewPresenters.push_back(row);
-        }
-    }
+    UpgradedStatComponentViewPresenter::AddSkillRows(*dataProviderSystem, target, crewStatsContainerTransform,
+                                                     crewUpgradedStatViewPresenters);
     fromFusionLevelText->SetText(CrewService::FormatFusionLevel(target->fusionLevel));
     upgradedFusionLevelText->SetText(CrewService::FormatFusionLevel(target->fusionLevel + 1));
     confirmationStepOneSceneObject->SetActive(true);

@@ -10,7 +10,6 @@
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/crew/CrewFusionData.h"
 #include "data/records/crew/CrewMemberData.h"
-#include "data/records/crew/CrewSkillData.h"
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimePlayerCrewMemberData.h"
 #include "data/runtime/RuntimeCrewDataService.h"
@@ -178,16 +177,8 @@ void FusionPanelViewPresenter::SetupMainFusionCrewMember(const Member& member) {
     evolverIconSceneObject->SetActive(data && !data->mergeables.empty());
     harvesterIconSceneObject->SetActive(data && data->canHarvest);
     harvesterStatIncreaseSceneObject->SetActive(data && data->canHarvest);
-    for (const std::string& skillId : member->skills) {
-        if (const Ref<CrewSkillData> skill = dataProviderSystem->GetCrewSkill(skillId)) {
-            const auto row =
-                GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_UPGRADED_STAT_COMPONENT,
-                                           crewStatsContainerTransform)
-                    ->GetScript<UpgradedStatComponentViewPresenter>();
-            row->Setup(skill, member);
-            crewUpgradedStatViewPresenters.push_back(row);
-        }
-    }
+    UpgradedStatComponentViewPresenter::AddSkillRows(*dataProviderSystem, member, crewStatsContainerTransform,
+                                                     crewUpgradedStatViewPresenters);
     fusionLevelText->SetText(CrewService::FormatFusionLevel(member->fusionLevel));
     const int rounded = StarsOf(member);
     fusionMaxLevelText->SetText(Format("{0}", crewService->GetMaxFusionLevel(rounded)));

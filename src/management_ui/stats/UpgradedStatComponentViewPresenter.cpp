@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
+#include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/CrewSkillSettings.h"
 #include "data/records/config/GameConfig.h"
@@ -19,6 +21,21 @@
 namespace brinehold {
 
 REGISTER_SCRIPT(UpgradedStatComponentViewPresenter);
+
+void UpgradedStatComponentViewPresenter::AddSkillRows(DataProviderSystem& dataProviderSystem,
+                                                      const Ref<RuntimePlayerCrewMemberData>& member,
+                                                      const Handle<Node>& container,
+                                                      std::vector<Handle<UpgradedStatComponentViewPresenter>>& rows) {
+    for (const std::string& skillId : member->skills) {
+        if (const Ref<CrewSkillData> skill = dataProviderSystem.GetCrewSkill(skillId)) {
+            const auto row =
+                GameUtils::CreateComponent(dataProviderSystem, Constants::TEMPLATE_UPGRADED_STAT_COMPONENT, container)
+                    ->GetScript<UpgradedStatComponentViewPresenter>();
+            row->Setup(skill, member);
+            rows.push_back(row);
+        }
+    }
+}
 
 void UpgradedStatComponentViewPresenter::Init() {
     arrowSceneObject->SetActive(true);

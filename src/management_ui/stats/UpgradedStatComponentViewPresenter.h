@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/core/Handle.h"
 #include "platform/core/Ref.h"
 #include "platform/inject/Injected.h"
 #include "platform/scene/Script.h"
@@ -19,6 +22,11 @@ struct RuntimePlayerCrewMemberData;
 /// level and at this one.
 class UpgradedStatComponentViewPresenter : public Script {
 public:
+    /// Adds to `rows` a row under `container` for each of the member's skills that the tables know.
+    static void AddSkillRows(DataProviderSystem& dataProviderSystem, const Ref<RuntimePlayerCrewMemberData>& member,
+                             const Handle<Node>& container,
+                             std::vector<Handle<UpgradedStatComponentViewPresenter>>& rows);
+
     void Setup(const Ref<CrewSkillData>& crewSkillData, const Ref<RuntimePlayerCrewMemberData>& playerCrewMember);
     void Setup(const Ref<OffGridObjectData>& data);
     void Init();
