@@ -38,6 +38,16 @@
 namespace brinehold {
 namespace {
 
+/// The message, or none when it cannot be read: one such message must not take the others with it.
+Ref<ChatMessageData> ReadMessage(const ChannelMessage& received) {
+    try {
+        return ChatMessageData::ParseChatMessage(received);
+    } catch (const std::exception& exception) {
+        LogWrapper::Warning("[Chat Service] Skipped message {0}: {1}", received.messageId, exception.what());
+        return nullptr;
+    }
+}
+
 std::string LocalAccountId() {
     const ServiceLocator& locator = ServiceLocator::Instance();
     return locator.HasService<IOrvoAccountService>() ? locator.GetService<IOrvoAccountService>()->GetGameAccountId()
@@ -262,12 +272,8 @@ Task<ChatService::Messages> ChatService::WordHistory(std::vector<ChannelMessage>
     Messages messages;
     std::map<std::string, std::string> names;
     for (const ChannelMessage& received : page) {
-        Ref<ChatMessageData> message;
-        try {
-            message = ChatMessageData::ParseChatMessage(received);
-        } catch (const std::exception& exception) {
-            // One message that cannot be read must not take the others with it.
-            LogWrapper::Warning("[Chat Service] Skipped message {0}: {1}", received.messageId, exception.what());
+        const Ref<ChatMessageData> message = ReadMessage(received);
+        if (!message) {
             continue;
         }
         MarkLocalUser(*message);
@@ -338,11 +344,8 @@ Task<std::string> ChatService::SendMessage(std::optional<ChatChannel> channel, s
 // Receiving.
 
 Task<> ChatService::ReceiveMessage(ChannelMessage received) {
-    Ref<ChatMessageData> message;
-    try {
-        message = ChatMessageData::ParseChatMessage(received);
-    } catch (const std::exception& exception) {
-        LogWrapper::Warning("[Chat Service] Skipped message {0}: {1}", received.messageId, exception.what());
+    const Ref<ChatMessageData> message = ReadMessage(received);
+    if (!message) {
         co_return;
     }
     // Each room is told by its own channel, so that the fleet's chat works while the global room is not joined.
