@@ -2,9 +2,15 @@
 #include "app/base/time/GameTimeSystem.h"
 #include "data/records/presentation/HighlightCameraSettingsData.h"
 #include "entities/cameras/PinchSystem.h"
+#include "entities/cameras/UpgradeBackgroundViewPresenter.h"
 #include "platform/async/Time.h"
 #include "platform/render/InputQueue.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/world/SpriteRenderer.h"
+#include "platform/scene/Templates.h"
 #include "support/StageTest.h"
+#include "support/platform/ApplicationTest.h"
 
 namespace brinehold {
 namespace {
@@ -130,6 +136,22 @@ TEST_F(CameraServiceTest, APinchKeepsTheGroundBetweenTheFingersAndSpringsBack) {
     EXPECT_TRUE(pinch.HandlePinchStart({100, 300, 0}, {700, 300, 0}));
     EXPECT_TRUE(pinch.HandlePinch({350, 300, 0}, {450, 300, 0}));
     EXPECT_FLOAT_EQ(Size(), 4);
+}
+
+using UpgradeBackdropTest = ApplicationTest;
+
+TEST_F(UpgradeBackdropTest, TheBackdropRepeatsInWholeTimesUntilItCoversAllThatTheCameraSees) {
+    Screen::Resize(1000, 500);
+    const Handle<Node> backdrop = Templates::Instantiate("management_ui/template_upgrade_animation_background");
+    const Handle<Node> renderer = backdrop->FindDescendant("renderer");
+    auto picture = MakeRef<Sprite>();
+    picture->size = {512, 512};
+    picture->pixelsPerUnit = 100;
+    renderer->GetScript<SpriteRenderer>()->sprite = picture;
+
+    // The camera sees 10 by 20 units, and the picture is 5.12 units square.
+    backdrop->GetScript<UpgradeBackgroundViewPresenter>()->Setup(5);
+    EXPECT_EQ(renderer->LocalScale(), (Vector3{4, 2, 1}));
 }
 
 }  // namespace

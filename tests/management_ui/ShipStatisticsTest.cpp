@@ -9,12 +9,6 @@
 #include "management_ui/crew/CrewCardViewPresenter.h"
 #include "management_ui/crew/CrewSkillTexts.h"
 #include "management_ui/shell/HandlerSet.h"
-#include "management_ui/stats/UpgradeBackgroundViewPresenter.h"
-#include "platform/render/Screen.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/world/SpriteRenderer.h"
-#include "platform/scene/Templates.h"
-#include "support/platform/ApplicationTest.h"
 
 namespace brinehold {
 namespace {
@@ -109,22 +103,6 @@ TEST(ShipStatisticsTest, SkillsReadAsSharesOrAmountsWithOneDecimal) {
     EXPECT_EQ(CrewSkillTexts::ValueText(share, share.value), "+15%");
     EXPECT_EQ(CrewSkillTexts::ValueText(amount, amount.value), "+120");
     EXPECT_EQ(CrewSkillTexts::ValueText(amount, 12.345f), "+12.3");
-}
-
-using UpgradeBackdropTest = ApplicationTest;
-
-TEST_F(UpgradeBackdropTest, TheBackdropRepeatsInWholeTimesUntilItCoversAllThatTheCameraSees) {
-    Screen::Resize(1000, 500);
-    const Handle<Node> backdrop = Templates::Instantiate("management_ui/template_upgrade_animation_background");
-    const Handle<Node> renderer = backdrop->FindDescendant("renderer");
-    auto picture = MakeRef<Sprite>();
-    picture->size = {512, 512};
-    picture->pixelsPerUnit = 100;
-    renderer->GetScript<SpriteRenderer>()->sprite = picture;
-
-    // The camera sees 10 by 20 units, and the picture is 5.12 units square.
-    backdrop->GetScript<UpgradeBackgroundViewPresenter>()->Setup(5);
-    EXPECT_EQ(renderer->LocalScale(), (Vector3{4, 2, 1}));
 }
 
 }  // namespace

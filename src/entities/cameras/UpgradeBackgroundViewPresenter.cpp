@@ -1,4 +1,4 @@
-#include "management_ui/stats/UpgradeBackgroundViewPresenter.h"
+#include "entities/cameras/UpgradeBackgroundViewPresenter.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "management_ui/crew/StarFXViewPresenter.h"
+#include "entities/floating/StarFXViewPresenter.h"
 
 namespace brinehold {
 
