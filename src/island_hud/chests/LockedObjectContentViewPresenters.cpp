@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/base/sprites/SpriteAtlasService.h"
+#include "app/base/utils/NodeExtensions.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/crew/CrewMemberData.h"
@@ -51,9 +52,7 @@ void CrewLockedObjectContentViewPresenter::Setup(const std::string& crewMemberOb
         icon->SetSprite(spriteAtlasService->GetSprite(member->icon));
         shownStars = Numbers::TruncateToInt(member->starLevel);
     }
-    for (std::size_t index = 0; index < stars.size(); ++index) {
-        stars.at(index)->SetActive(static_cast<int>(index) < shownStars);
-    }
+    ExtensionMethods::ShowFirst(stars, shownStars);
 }
 
 }  // namespace brinehold

@@ -4,6 +4,7 @@
 
 #include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
+#include "app/base/utils/NodeExtensions.h"
 #include "commands/rewards/RewardService.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
@@ -111,9 +112,7 @@ void UpgradeViewPresenter::AddShipStats(Stats stats) {
 
 void UpgradeViewPresenter::ShowBonus(std::size_t count) {
     bonusHolder->SetActive(count > 0);
-    for (std::size_t index = 0; index < chestObjects.size(); ++index) {
-        chestObjects.at(index)->SetActive(index < count);
-    }
+    ExtensionMethods::ShowFirst(chestObjects, static_cast<int>(count));
 }
 
 void UpgradeViewPresenter::SetupShipUpgrade(Name shipName, Name oldLevel, Name newLevel, Stats stats,

@@ -2,6 +2,7 @@
 
 #include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
+#include "app/base/utils/NodeExtensions.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/crew/CrewMemberData.h"
@@ -50,9 +51,7 @@ void FusionConfirmationPanelViewPresenter::SetupTargetFusionCrewMember(const Mem
         animationCrewBackingImage->SetSprite(portrait);
     }
     const int stars = data ? Numbers::TruncateToInt(data->starLevel) : 0;
-    for (std::size_t index = 0; index < starSceneObjects.size(); ++index) {
-        starSceneObjects.at(index)->SetActive(static_cast<int>(index) < stars);
-    }
+    ExtensionMethods::ShowFirst(starSceneObjects, stars);
     UpgradedStatComponentViewPresenter::AddSkillRows(*dataProviderSystem, target, crewStatsContainerTransform,
                                                      crewUpgradedStatViewPresenters);
     fromFusionLevelText->SetText(CrewService::FormatFusionLevel(target->fusionLevel));

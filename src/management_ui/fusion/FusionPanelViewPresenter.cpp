@@ -6,6 +6,7 @@
 #include "analytics/errors/ErrorReporting.h"
 #include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
+#include "app/base/utils/NodeExtensions.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/crew/CrewFusionData.h"
@@ -171,9 +172,7 @@ void FusionPanelViewPresenter::SetupMainFusionCrewMember(const Member& member) {
     if (data) {
         crewImage->SetSprite(spriteAtlasService->GetSprite(data->icon));
     }
-    for (std::size_t index = 0; index < starSceneObjects.size(); ++index) {
-        starSceneObjects.at(index)->SetActive(static_cast<int>(index) < stars);
-    }
+    ExtensionMethods::ShowFirst(starSceneObjects, stars);
     evolverIconSceneObject->SetActive(data && !data->mergeables.empty());
     harvesterIconSceneObject->SetActive(data && data->canHarvest);
     harvesterStatIncreaseSceneObject->SetActive(data && data->canHarvest);

@@ -5,6 +5,7 @@
 #include "analytics/AnalyticTracker.h"
 #include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
+#include "app/base/utils/NodeExtensions.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/NamingConfig.h"
@@ -59,9 +60,7 @@ void PvpCrewCardViewPresenter::SetupFront(const Ref<RuntimePlayerCrewMemberData>
                              : "");
     fusionLevelText->SetText(CrewService::FormatFusionLevel(runtimePlayerCrewMemberData->fusionLevel));
     const int stars = crewMemberData ? static_cast<int>(crewMemberData->starLevel) : 0;
-    for (std::size_t index = 0; index < starMarks.size(); ++index) {
-        starMarks.at(index)->SetActive(static_cast<int>(index) < stars);
-    }
+    ExtensionMethods::ShowFirst(starMarks, stars);
 }
 
 void PvpCrewCardViewPresenter::SetupBack(const Ref<RuntimePlayerCrewMemberData>& member,

@@ -1,5 +1,6 @@
 #include "sea_ui/entry/SkirmishCrewDropRateViewPresenter.h"
 
+#include "app/base/utils/NodeExtensions.h"
 #include "platform/core/Format.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Text.h"
@@ -10,9 +11,7 @@ REGISTER_SCRIPT(SkirmishCrewDropRateViewPresenter);
 
 void SkirmishCrewDropRateViewPresenter::Setup(float percentage, int amountStars) {
     percentageText->SetText(Format("{0}%", percentage));
-    for (std::size_t index = 0; index < stars.size(); ++index) {
-        stars.at(index)->SetActive(static_cast<int>(index) < amountStars);
-    }
+    ExtensionMethods::ShowFirst(stars, amountStars);
 }
 
 }  // namespace brinehold

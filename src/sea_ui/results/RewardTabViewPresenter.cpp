@@ -1,5 +1,6 @@
 #include "sea_ui/results/RewardTabViewPresenter.h"
 
+#include "app/base/utils/NodeExtensions.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/Loot.h"
@@ -49,9 +50,7 @@ void RewardTabViewPresenter::SetupCrewReward(const Ref<Sprite>& image, bool isPr
     titleText->SetActive(false);
     amountText->SetActive(false);
     starLevelContainerSceneObject->SetActive(true);
-    for (std::size_t index = 0; index < starSceneObjects.size(); ++index) {
-        starSceneObjects.at(index)->SetActive(static_cast<int>(index) < starLevel);
-    }
+    ExtensionMethods::ShowFirst(starSceneObjects, starLevel);
     crewNameText->SetActive(true);
     crewNameText->SetText(crewName);
 }

@@ -14,6 +14,12 @@ void SetCornerPosition(RectTransform& trans, Vector2 corner, Vector2 position) {
 
 }  // namespace
 
+void ShowFirst(const std::vector<Handle<Node>>& nodes, int count) {
+    for (std::size_t index = 0; index < nodes.size(); ++index) {
+        nodes.at(index)->SetActive(static_cast<int>(index) < count);
+    }
+}
+
 void SetDefaultScale(Node& trans) {
     trans.SetLocalScale(Vector3::One);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/core/Handle.h"
 #include "platform/core/Vector2.h"
 
 namespace brinehold {
@@ -16,6 +19,8 @@ void SetX(Node& trans, float x);
 void SetY(Node& trans, float y);
 /// Sets the alpha of the node's image, if it has one; with `recursive` also of every image below, shown or not.
 void SetAlpha(Node& trans, float value, bool recursive);
+/// Shows the first `count` of the nodes and hides the others, as a row of stars shows a rating.
+void ShowFirst(const std::vector<Handle<Node>>& nodes, int count);
 
 void SetPivotAndAnchors(RectTransform& trans, Vector2 point);
 Vector2 GetSize(RectTransform& trans);
