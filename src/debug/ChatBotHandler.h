@@ -19,8 +19,6 @@ public:
 
     void SetAsGlobal() { global = true; }
     void SetAsFleet() { global = false; }
-    bool IsGlobal() const { return global; }
-    int CurrentIndex() const { return currentIndex; }
 
     /// Replaces any bot that runs.
     static Handle<ChatBotHandler> Create(bool toGlobal);

@@ -69,10 +69,6 @@ Ref<IAppender> Logger::Appender() const {
     return appender || !parent ? appender : parent->Appender();
 }
 
-void Logger::SetAppender(Ref<IAppender> ownAppender) {
-    appender = std::move(ownAppender);
-}
-
 LogLevel Logger::Level() const {
     if (logLevel) {
         return *logLevel;

@@ -55,7 +55,6 @@ public:
     const Loggers& Children() const { return children; }
 
     Ref<IAppender> Appender() const;
-    void SetAppender(Ref<IAppender> ownAppender);
     LogLevel Level() const;
     void SetLevel(LogLevel ownLevel) { logLevel = ownLevel; }
     bool IsLoggable(LogLevel level) const;

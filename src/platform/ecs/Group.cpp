@@ -12,11 +12,6 @@ int GroupMembers::Count() const {
     return static_cast<int>(members.size());
 }
 
-bool GroupMembers::Contains(const Entity& entity) const {
-    const auto found = members.find(entity.creationIndex());
-    return found != members.end() && found->second.get() == &entity;
-}
-
 std::shared_ptr<Entity> GroupMembers::Single() const {
     if (members.size() > 1) {
         throw EntityError(fmt::format("Expected a single entity in {}, but there are {}", matcher.ToString(), Count()));

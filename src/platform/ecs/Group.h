@@ -19,7 +19,6 @@ public:
     explicit GroupMembers(const Matcher& matcher);
 
     int Count() const;
-    bool Contains(const Entity& entity) const;
 
     /// The only member, or null. Throws `EntityError` when there are several.
     std::shared_ptr<Entity> Single() const;
@@ -64,7 +63,6 @@ public:
     EntityList<E> GetEntities() const { return members->template Snapshot<E>(); }
     /// The only entity, or none. Throws `EntityError` when there are several.
     Ref<E> GetSingleEntity() const { return Ref<E>(std::static_pointer_cast<E>(members->Single())); }
-    bool ContainsEntity(const Ref<E>& entity) const { return entity && members->Contains(*entity); }
     int count() const { return members->Count(); }
 
 private:

@@ -89,12 +89,6 @@ Vector2 ScrollList::NormalizedPosition() {
             1 - Maths::InverseLerp(range.y, range.YMax(), position.y)};
 }
 
-void ScrollList::SetNormalizedPosition(Vector2 position) {
-    StopMovement();
-    const Rect range = Range();
-    MoveTo(range.Max() - Vector2::Scale(range.Size(), position));
-}
-
 void ScrollList::ScrollTo(RectTransform& item) {
     StopMovement();
     const Rect window = GetRect().LocalRect();

@@ -20,7 +20,6 @@ public:
 
     /// From (0, 0) at the content's lower left end to (1, 1) at its upper right.
     Vector2 NormalizedPosition();
-    void SetNormalizedPosition(Vector2 position);
     /// Moves as little as will bring a widget of the content into view.
     void ScrollTo(RectTransform& item);
     void StopMovement() { velocity = {}; }
