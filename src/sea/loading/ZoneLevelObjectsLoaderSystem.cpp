@@ -28,7 +28,6 @@
 #include "entities/components/AIComponents.h"
 #include "entities/components/AllComponents.h"
 #include "entities/factory/EntityFactory.h"
-#include "entities/factory/FactorySteps.h"
 #include "island/grid/GridLayout.h"
 #include "island/grid/SceneSystem.h"
 #include "island/maps/TILED_DataProvider.h"
@@ -38,10 +37,10 @@
 #include "online/fleet/FleetService.h"
 #include "online/pvp/PvpService.h"
 #include "platform/core/Random.h"
-#include "platform/scene/Node.h"
 #include "sea/battles/FleetInvasionSystem.h"
 #include "sea/navigation/IslandLineConnectorSystem.h"
 #include "sea/tribes/TribesSystem.h"
+#include "sea/zones/ConquestSystem.h"
 
 namespace brinehold {
 
@@ -62,17 +61,6 @@ std::vector<Ref<GameEntity>> EntitiesOf(const Matcher& matcher) {
 
 std::string ZoneLayerOf(const Ref<GameEntity>& entity) {
     return entity->hasBelongsToZone() ? entity->belongsToZone().ZoneLayerId : std::string();
-}
-
-/// A spawner whose group is gone for good: it stops being a sea object and is no longer seen.
-void RetireSpawner(const Ref<GameEntity>& spawner) {
-    spawner->RemoveZoneObject();
-    if (const Handle<Node> root = FactorySteps::RenderRoot(*spawner)) {
-        root->SetActive(false);
-    }
-    if (spawner->hasView() && spawner->view().HUDPivot) {
-        spawner->view().HUDPivot->SetActive(false);
-    }
 }
 
 }  // namespace
@@ -273,7 +261,7 @@ void ZoneLevelObjectsLoaderSystem::RestoreGroupSpawner(const Ref<GameEntity>& en
     }
     entity->groupSpawner().containedUniqueIds = members;
     if (entity->isConquered() && members.empty()) {
-        RetireSpawner(entity);
+        ConquestSystem::RetireSpawner(*entity);
         return;
     }
     entity->groupSpawner().cycleIndex = record->groupSpawnerCycleIndex;

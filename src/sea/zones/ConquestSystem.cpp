@@ -149,16 +149,20 @@ void ConquestSystem::ConquerLiveEntities(const std::string& layer, const Conques
         entity->groupSpawner().containedUniqueIds.clear();
         RespawnChildren(entity);
         if (entity->hasGroupSpawner() && entity->groupSpawner().containedUniqueIds.empty()) {
-            if (entity->hasZoneObject()) {
-                entity->RemoveZoneObject();
-            }
-            if (const Handle<Node> root = FactorySteps::RenderRoot(*entity)) {
-                root->SetActive(false);
-            }
-            if (entity->hasView() && entity->view().HUDPivot) {
-                entity->view().HUDPivot->SetActive(false);
-            }
+            RetireSpawner(*entity);
         }
+    }
+}
+
+void ConquestSystem::RetireSpawner(GameEntity& spawner) {
+    if (spawner.hasZoneObject()) {
+        spawner.RemoveZoneObject();
+    }
+    if (const Handle<Node> root = FactorySteps::RenderRoot(spawner)) {
+        root->SetActive(false);
+    }
+    if (spawner.hasView() && spawner.view().HUDPivot) {
+        spawner.view().HUDPivot->SetActive(false);
     }
 }
 

@@ -39,6 +39,8 @@ public:
     void SignalConquest(const Ref<ConquestData>& conquestData);
     void MarkZoneConquestAsViewed(const std::string& zoneLayerId);
     bool IsZoneConquestMarkedAsViewed(const std::string& zoneLayerId);
+    /// A spawner whose group is gone for good: it stops being a sea object and is no longer seen.
+    static void RetireSpawner(GameEntity& spawner);
 
     const std::vector<Ref<ConquestData>>& ConquestTriggeredByLevelUp() const { return conquestTriggeredByLevelUp; }
     const std::vector<Ref<ConquestData>>& ConquestTriggeredByCommand() const { return conquestTriggeredByCommand; }
