@@ -215,15 +215,16 @@ void ShopItemPanelSystem::OpenReturningTo(const Ref<ItemShopTabData>& tab) {
 }
 
 void ShopItemPanelSystem::ShowEquipmentPanel() {
-    previousStateId = guiService->CurrentStateId();
-    currentTabType = dataProvider->GetItemShopTabData(EquipmentTab);
-    OpenPanel();
-    reopenPreviousState = true;
+    ShowTabReturning(EquipmentTab);
 }
 
 void ShopItemPanelSystem::ShowCrewPanel() {
+    ShowTabReturning(CrewTab);
+}
+
+void ShopItemPanelSystem::ShowTabReturning(const std::string& tabId) {
     previousStateId = guiService->CurrentStateId();
-    currentTabType = dataProvider->GetItemShopTabData(CrewTab);
+    currentTabType = dataProvider->GetItemShopTabData(tabId);
     OpenPanel();
     reopenPreviousState = true;
 }

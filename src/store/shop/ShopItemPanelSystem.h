@@ -94,6 +94,8 @@ public:
     void OnTearDown() override {}
 
 private:
+    /// Opens on the named tab, and goes back on closing to the screen that was shown before.
+    void ShowTabReturning(const std::string& tabId);
     /// Keeps the restock bubble over the selected tab.
     void PointBubbleAtHeader();
     void ShowRefreshTime();
