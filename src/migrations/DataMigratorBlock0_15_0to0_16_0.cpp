@@ -102,10 +102,7 @@ void DataMigratorBlock0_15_0to0_16_0::PreExecute() {
     // Handing the keys to the cloud wakes its listeners, which may read the progression record: look first.
     const bool hasVisitedIslandList = HasVisitedIslandList();
     databaseService->ClearKeys(AbVariantKeys(), /*saveToCloud=*/true);
-    if (!databaseService->HasKey(Constants::DB_KEY_PLAYER_DATA)) {
-        return;
-    }
-    const Ref<RuntimePlayerData> player = runtimePlayerData();
+    const Ref<RuntimePlayerData> player = StoredPlayerData();
     if (!player || !IsInEarlyZone(*player)) {
         return;
     }
@@ -155,15 +152,11 @@ bool DataMigratorBlock0_15_0to0_16_0::DropVisitedIsland(const std::string& islan
 }
 
 void DataMigratorBlock0_15_0to0_16_0::Execute() {
-    if (!databaseService->HasKey(Constants::DB_KEY_PLAYER_DATA)) {
-        return;
-    }
-    const Ref<RuntimePlayerData> player = runtimePlayerData();
+    const Ref<RuntimePlayerData> player = StoredPlayerData();
     if (!player || !IsInEarlyZone(*player)) {
         return;
     }
-    const Ref<RuntimeProgressionData> progression =
-        databaseService->HasKey(Constants::DB_KEY_PROGRESSION_DATA) ? runtimeProgressionData() : nullptr;
+    const Ref<RuntimeProgressionData> progression = StoredProgressionData();
     if (progression && HasVisitedIslandList() && Lists::Contains(progression->visitedIslands, CampIsland)) {
         // Walk a copy: dropping an island edits the live list.
         std::vector<std::string> kept;

@@ -2,24 +2,16 @@
 
 #include "app/base/constants/DataKeys.h"
 #include "data/records/save/RuntimePlayerData.h"
-#include "data/runtime/RuntimePlayerDataService.h"
 #include "data/store/DatabaseService.h"
 
 namespace brinehold {
 
-Ref<RuntimePlayerData> DataMigratorBlock0_16_0to0_16_1::runtimePlayerData() {
-    return runtimePlayerDataService->GetRuntimePlayerData();
-}
-
 void DataMigratorBlock0_16_0to0_16_1::Execute() {
-    if (!databaseService->HasKey(Constants::DB_KEY_PLAYER_DATA)) {
-        return;
-    }
     ClearTribesPlayerData();
 }
 
 void DataMigratorBlock0_16_0to0_16_1::ClearTribesPlayerData() {
-    const Ref<RuntimePlayerData> player = runtimePlayerData();
+    const Ref<RuntimePlayerData> player = StoredPlayerData();
     if (!player) {
         return;
     }

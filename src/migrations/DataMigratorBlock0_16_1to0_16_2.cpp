@@ -5,7 +5,6 @@
 
 #include "app/base/constants/DataKeys.h"
 #include "data/records/save/RuntimePlayerData.h"
-#include "data/runtime/RuntimePlayerDataService.h"
 #include "data/store/DatabaseService.h"
 #include "migrations/DataMigratorBlock0_15_0to0_16_0.h"
 #include "platform/core/Lists.h"
@@ -17,10 +16,7 @@ void DataMigratorBlock0_16_1to0_16_2::PreExecute() {
 }
 
 void DataMigratorBlock0_16_1to0_16_2::Execute() {
-    if (!databaseService->HasKey(Constants::DB_KEY_PLAYER_DATA)) {
-        return;
-    }
-    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    const Ref<RuntimePlayerData> player = StoredPlayerData();
     if (!player) {
         return;
     }

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "data/versions/DataMigratorBlock.h"
-#include "platform/inject/Injected.h"
 
 namespace brinehold {
-
-class RuntimePlayerDataService;
 
 /// Drops the A/B variants once more and retires the plans counter and the two reputation displays, which the game no
 /// longer shows.
@@ -13,9 +10,6 @@ class DataMigratorBlock0_16_1to0_16_2 : public DataMigratorBlock {
 public:
     void PreExecute() override;
     void Execute() override;
-
-private:
-    Injected<RuntimePlayerDataService> runtimePlayerDataService;
 };
 
 }  // namespace brinehold

@@ -5,7 +5,6 @@
 #include "data/records/save/RuntimeGridObjectData.h"
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimeProgressionData.h"
-#include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/store/DatabaseService.h"
 #include "data/versions/MigrationUtils.h"
 #include "island/persistence/RuntimeLevelDataService.h"
@@ -149,15 +148,8 @@ Ref<RuntimeGridObjectData> DataMigratorBlock0_16_2to0_17_0::GetCrewFusionBuildin
     return building;
 }
 
-Ref<RuntimeProgressionData> DataMigratorBlock0_16_2to0_17_0::runtimeProgressionData() {
-    if (!databaseService->HasKey(Constants::DB_KEY_PROGRESSION_DATA)) {
-        return nullptr;
-    }
-    return runtimeProgressionDataService->GetRuntimeProgressionData();
-}
-
 void DataMigratorBlock0_16_2to0_17_0::Execute() {
-    if (const Ref<RuntimeProgressionData> progression = runtimeProgressionData()) {
+    if (const Ref<RuntimeProgressionData> progression = StoredProgressionData()) {
         const Ref<RuntimeLevelData> camp = runtimeLevelDataService->GetRuntimeLevelData(CampIsland);
         if (camp && Lists::Contains(progression->visitedIslands, CampIsland)) {
             TidyCamp(*camp, *progression);
@@ -180,11 +172,11 @@ void DataMigratorBlock0_16_2to0_17_0::TidyCamp(RuntimeLevelData& camp, const Run
     KeepFirstOf(objects, {"fisherman_skul_bone_building"});
     KeepFirstOf(objects, chests);
     tutorialService->ForceCompleteTutorial("tut_heal_dead_land", /*flush=*/false);
-    runtimeProgressionData()->discoveredItems.push_back("land_healer_0");
+    StoredProgressionData()->discoveredItems.push_back("land_healer_0");
 }
 
 void DataMigratorBlock0_16_2to0_17_0::MigrateCrewFusionBuilding() {
-    const Ref<RuntimeProgressionData> progression = runtimeProgressionData();
+    const Ref<RuntimeProgressionData> progression = StoredProgressionData();
     if (!progression || progression->pirateLevel < CrewFusionLevel) {
         return;
     }

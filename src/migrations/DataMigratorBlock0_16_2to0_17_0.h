@@ -12,7 +12,6 @@ namespace brinehold {
 
 class DataProviderSystem;
 class RuntimeLevelDataService;
-class RuntimeProgressionDataService;
 class TutorialService;
 struct RuntimeGridObjectData;
 struct RuntimeLevelData;
@@ -43,9 +42,7 @@ public:
 private:
     void TidyCamp(RuntimeLevelData& camp, const RuntimeProgressionData& progression);
     void MigrateCrewFusionBuilding();
-    Ref<RuntimeProgressionData> runtimeProgressionData();
 
-    Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
     Injected<RuntimeLevelDataService> runtimeLevelDataService;
     Injected<TutorialService> tutorialService;
     Injected<DataProviderSystem> dataProviderSystem;

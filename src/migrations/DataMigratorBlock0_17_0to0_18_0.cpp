@@ -12,7 +12,6 @@
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeCrewDataService.h"
-#include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/store/DatabaseService.h"
 #include "framework/game/GameServices.h"
 #include "island/maps/TILED_DataProvider.h"
@@ -88,13 +87,6 @@ void DataMigratorBlock0_17_0to0_18_0::PreExecute() {
     CleanUpRetiredVariant({BH_11_EZ, BH_11_CONTROL});
 }
 
-Ref<RuntimeProgressionData> DataMigratorBlock0_17_0to0_18_0::runtimeProgressionData() {
-    if (!databaseService->HasKey(Constants::DB_KEY_PROGRESSION_DATA)) {
-        return nullptr;
-    }
-    return runtimeProgressionDataService->GetRuntimeProgressionData();
-}
-
 void DataMigratorBlock0_17_0to0_18_0::Execute() {
     MigrateCrewSlots();
     ResetCampTutorial();
@@ -120,7 +112,7 @@ void DataMigratorBlock0_17_0to0_18_0::ResetCampTutorial() {
 }
 
 void DataMigratorBlock0_17_0to0_18_0::MigrateNewBuildings() {
-    const Ref<RuntimeProgressionData> progression = runtimeProgressionData();
+    const Ref<RuntimeProgressionData> progression = StoredProgressionData();
     if (!progression) {
         return;
     }

@@ -13,7 +13,6 @@ namespace brinehold {
 class DataProviderSystem;
 class RuntimeCrewDataService;
 class RuntimeLevelDataService;
-class RuntimeProgressionDataService;
 struct RuntimeGridObjectData;
 struct RuntimeProgressionData;
 
@@ -51,9 +50,7 @@ private:
     void MigrateCrewSlots();
     void ResetCampTutorial();
     void MigrateNewBuildings();
-    Ref<RuntimeProgressionData> runtimeProgressionData();
 
-    Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
     Injected<RuntimeLevelDataService> runtimeLevelDataService;
     Injected<RuntimeCrewDataService> runtimeCrewDataService;
     Injected<DataProviderSystem> dataProviderSystem;

@@ -7,7 +7,6 @@
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/shop/PremiumItemShopData.h"
-#include "data/runtime/RuntimePlayerDataService.h"
 #include "data/store/DatabaseService.h"
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "platform/core/Lists.h"
@@ -20,10 +19,7 @@ bool DataMigratorBlock0_19_0to0_19_1::ContainsObjectType(
 }
 
 void DataMigratorBlock0_19_0to0_19_1::Execute() {
-    if (!databaseService->HasKey(Constants::DB_KEY_PLAYER_DATA)) {
-        return;
-    }
-    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    const Ref<RuntimePlayerData> player = StoredPlayerData();
     if (!player || !Lists::Contains(player->purchasedPremiumItems, Constants::PREMIUM_LAND_OBJECT_ID)) {
         return;
     }

@@ -11,7 +11,6 @@ namespace brinehold {
 
 class DataProviderSystem;
 class RuntimeLevelDataService;
-class RuntimePlayerDataService;
 struct RuntimeGridObjectData;
 
 /// A player who bought the premium land while its island still lies under cloud had the reward lost; the purchase goes
@@ -24,7 +23,6 @@ public:
     void Execute() override;
 
 private:
-    Injected<RuntimePlayerDataService> runtimePlayerDataService;
     Injected<RuntimeLevelDataService> runtimeLevelDataService;
     Injected<DataProviderSystem> dataProviderSystem;
 };

@@ -3,7 +3,6 @@
 #include "app/base/constants/DataKeys.h"
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimeProgressionData.h"
-#include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "data/store/DatabaseService.h"
 #include "island/mail/MailBoxSystem.h"
@@ -11,13 +10,6 @@
 #include "migrations/DataMigratorBlock0_16_2to0_17_0.h"
 
 namespace brinehold {
-
-Ref<RuntimeProgressionData> DataMigratorBlock0_19_1to0_20_0::runtimeProgressionData() {
-    if (!databaseService->HasKey(Constants::DB_KEY_PROGRESSION_DATA)) {
-        return nullptr;
-    }
-    return runtimeProgressionDataService->GetRuntimeProgressionData();
-}
 
 void DataMigratorBlock0_19_1to0_20_0::Execute() {
     MigrateFleetBuilding();
@@ -27,7 +19,7 @@ void DataMigratorBlock0_19_1to0_20_0::Execute() {
 }
 
 void DataMigratorBlock0_19_1to0_20_0::MigrateFleetBuilding() {
-    const Ref<RuntimeProgressionData> progression = runtimeProgressionData();
+    const Ref<RuntimeProgressionData> progression = StoredProgressionData();
     if (!progression || progression->pirateLevel < 10) {
         return;
     }

@@ -8,7 +8,6 @@ namespace brinehold {
 
 class MailBoxSystem;
 class RuntimeLevelDataService;
-class RuntimeProgressionDataService;
 class RuntimeShipDataService;
 struct RuntimeProgressionData;
 
@@ -19,9 +18,7 @@ public:
 
 private:
     void MigrateFleetBuilding();
-    Ref<RuntimeProgressionData> runtimeProgressionData();
 
-    Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
     Injected<RuntimeShipDataService> runtimeShipDataService;
     Injected<RuntimeLevelDataService> runtimeLevelDataService;
     Injected<MailBoxSystem> mailBoxSystem;

@@ -4,7 +4,6 @@
 #include "data/records/save/RuntimeGridObjectData.h"
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimeProgressionData.h"
-#include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "data/store/DatabaseService.h"
 #include "island/mail/MailBoxSystem.h"
@@ -28,13 +27,6 @@ bool DataMigratorBlock0_20_0to0_20_1::ContainsDeadLandObject(
     });
 }
 
-Ref<RuntimeProgressionData> DataMigratorBlock0_20_0to0_20_1::runtimeProgressionData() {
-    if (!databaseService->HasKey(Constants::DB_KEY_PROGRESSION_DATA)) {
-        return nullptr;
-    }
-    return runtimeProgressionDataService->GetRuntimeProgressionData();
-}
-
 void DataMigratorBlock0_20_0to0_20_1::Execute() {
     MigrateWheelMakerBuilding();
     if (databaseService->HasKey(Constants::DB_KEY_SHIP_DATA)) {
@@ -43,7 +35,7 @@ void DataMigratorBlock0_20_0to0_20_1::Execute() {
 }
 
 void DataMigratorBlock0_20_0to0_20_1::MigrateWheelMakerBuilding() {
-    const Ref<RuntimeProgressionData> progression = runtimeProgressionData();
+    const Ref<RuntimeProgressionData> progression = StoredProgressionData();
     if (!progression || progression->pirateLevel < 10) {
         return;
     }

@@ -11,7 +11,6 @@ namespace brinehold {
 
 class MailBoxSystem;
 class RuntimeLevelDataService;
-class RuntimeProgressionDataService;
 class RuntimeShipDataService;
 struct RuntimeGridObjectData;
 struct RuntimeProgressionData;
@@ -27,9 +26,7 @@ public:
 
 private:
     void MigrateWheelMakerBuilding();
-    Ref<RuntimeProgressionData> runtimeProgressionData();
 
-    Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
     Injected<RuntimeShipDataService> runtimeShipDataService;
     Injected<RuntimeLevelDataService> runtimeLevelDataService;
     Injected<MailBoxSystem> mailBoxSystem;

@@ -5,8 +5,6 @@
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
-#include "data/runtime/RuntimePlayerDataService.h"
-#include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/store/DatabaseService.h"
 #include "island/maps/TILED_DataProvider.h"
 #include "island/maps/TiledLevelData.h"
@@ -85,9 +83,7 @@ void DataMigratorBlock0_21_0to0_22_0::MigrateStrongholds() {
     const Ids fortIds = GetFortIds();
     const Ids fortLevelIds = GetFortLevelIds();
     const Ids blacklist = FortGridObjectBlacklistMailFilter();
-    const Ref<RuntimePlayerData> player = databaseService->HasKey(Constants::DB_KEY_PLAYER_DATA)
-                                              ? runtimePlayerDataService->GetRuntimePlayerData()
-                                              : nullptr;
+    const Ref<RuntimePlayerData> player = StoredPlayerData();
 
     if (const Ref<RuntimeLevelData> zone = runtimeLevelDataService->GetRuntimeLevelData(FirstSeaZone)) {
         if (player) {
@@ -119,10 +115,7 @@ void DataMigratorBlock0_21_0to0_22_0::MigrateStrongholds() {
 }
 
 void DataMigratorBlock0_21_0to0_22_0::MigrateShipLevelData() {
-    if (!databaseService->HasKey(Constants::DB_KEY_PLAYER_DATA)) {
-        return;
-    }
-    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    const Ref<RuntimePlayerData> player = StoredPlayerData();
     if (!player || player->currentShipLevelId.empty()) {
         return;
     }
@@ -166,9 +159,7 @@ void DataMigratorBlock0_21_0to0_22_0::SpawnWonders() {
     }
     const IdSet important = GetImportantObjectsIds();
     const Sizes sizes = GetNonSingleCellObjectSizes();
-    const Ref<RuntimeProgressionData> progression = databaseService->HasKey(Constants::DB_KEY_PROGRESSION_DATA)
-                                                        ? runtimeProgressionDataService->GetRuntimeProgressionData()
-                                                        : nullptr;
+    const Ref<RuntimeProgressionData> progression = StoredProgressionData();
     if (progression) {
         const std::vector<Wonder> wonders = {
             {PIERCE_WONDER_ID, 8, "camp_cloud_2", {{1, 10}, {2, 10}, {1, 11}, {2, 11}}, "migrator_pierceWonderMail"},

@@ -13,8 +13,6 @@
 namespace brinehold {
 
 class RuntimeLevelDataService;
-class RuntimePlayerDataService;
-class RuntimeProgressionDataService;
 class TILED_DataProvider;
 struct RuntimeGridObjectData;
 struct RuntimeLevelData;
@@ -72,8 +70,6 @@ private:
 
     Injected<RuntimeLevelDataService> runtimeLevelDataService;
     Injected<TILED_DataProvider> tiledDataProvider;
-    Injected<RuntimePlayerDataService> runtimePlayerDataService;
-    Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
 };
 
 }  // namespace brinehold

@@ -5,8 +5,6 @@
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
-#include "data/runtime/RuntimePlayerDataService.h"
-#include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/store/DatabaseService.h"
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "platform/core/Lists.h"
@@ -63,12 +61,8 @@ void DataMigratorBlock0_23_0to0_23_1::RemoveResourceContainerOnCooldown(
 }
 
 void DataMigratorBlock0_23_0to0_23_1::EnableInventoryUI() {
-    if (!databaseService->HasKey(Constants::DB_KEY_PROGRESSION_DATA) ||
-        !databaseService->HasKey(Constants::DB_KEY_PLAYER_DATA)) {
-        return;
-    }
-    const Ref<RuntimeProgressionData> progression = runtimeProgressionDataService->GetRuntimeProgressionData();
-    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    const Ref<RuntimeProgressionData> progression = StoredProgressionData();
+    const Ref<RuntimePlayerData> player = StoredPlayerData();
     if (!progression || !player || !Lists::Contains(progression->visitedZoneLevels, FIRST_ZONE_ID) ||
         Lists::Contains(player->enabledUI, INVENTORY_BUTTON)) {
         return;

@@ -10,8 +10,6 @@
 namespace brinehold {
 
 class RuntimeLevelDataService;
-class RuntimePlayerDataService;
-class RuntimeProgressionDataService;
 struct RuntimeLevelData;
 
 /// Harvested resource containers whose timer still ran next to the seed generators could never be harvested again,
@@ -40,8 +38,6 @@ private:
     void RemoveResourceContainerOnCooldown(RuntimeLevelData& runtimeLevelData,
                                            const std::string& harvestedContainerObjectType);
 
-    Injected<RuntimePlayerDataService> runtimePlayerDataService;
-    Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
     Injected<RuntimeLevelDataService> runtimeLevelDataService;
 };
 

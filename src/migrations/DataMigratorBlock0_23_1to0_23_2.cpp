@@ -10,7 +10,6 @@
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeShipData.h"
-#include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "data/store/DatabaseService.h"
 #include "island/persistence/RuntimeLevelDataService.h"
@@ -54,12 +53,11 @@ void DataMigratorBlock0_23_1to0_23_2::Execute() {
 }
 
 void DataMigratorBlock0_23_1to0_23_2::CleanUpFigureheadData() {
-    if (!databaseService->HasKey(Constants::DB_KEY_SHIP_DATA) ||
-        !databaseService->HasKey(Constants::DB_KEY_PLAYER_DATA)) {
+    if (!databaseService->HasKey(Constants::DB_KEY_SHIP_DATA)) {
         return;
     }
     const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
-    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    const Ref<RuntimePlayerData> player = StoredPlayerData();
     if (!ship || !player || ship->AvailableFigureheads.empty()) {
         return;
     }

@@ -6,7 +6,6 @@
 namespace brinehold {
 
 class RuntimeLevelDataService;
-class RuntimePlayerDataService;
 class RuntimeShipDataService;
 
 /// A figurehead in the ship's hold is also an object on the grid of some level. Older saves let the two drift apart:
@@ -23,7 +22,6 @@ private:
     void CleanUpFigureheadData();
 
     Injected<RuntimeShipDataService> runtimeShipDataService;
-    Injected<RuntimePlayerDataService> runtimePlayerDataService;
     Injected<RuntimeLevelDataService> runtimeLevelDataService;
 };
 

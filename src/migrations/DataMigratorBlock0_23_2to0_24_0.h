@@ -6,7 +6,6 @@
 namespace brinehold {
 
 class DataProviderSystem;
-class RuntimePlayerDataService;
 class ShopItemPanelSystem;
 
 /// The item shop's offers changed with this version, so every tab the player can open is stocked afresh.
@@ -17,7 +16,6 @@ public:
 private:
     void UpdatePlayerStoreTabData();
 
-    Injected<RuntimePlayerDataService> runtimePlayerDataService;
     Injected<DataProviderSystem> dataProvider;
     Injected<ShopItemPanelSystem> shopItemPanelSystem;
 };

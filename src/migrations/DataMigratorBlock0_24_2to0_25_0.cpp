@@ -10,8 +10,6 @@
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimePlayerMessageData.h"
 #include "data/records/save/RuntimeProgressionData.h"
-#include "data/runtime/RuntimePlayerDataService.h"
-#include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/store/DatabaseService.h"
 #include "island/maps/TILED_DataProvider.h"
 #include "island/maps/TILED_Map.h"
@@ -302,10 +300,7 @@ void DataMigratorBlock0_24_2to0_25_0::MigrateDateTime() {
         }
     }
 
-    if (!databaseService->HasKey(Constants::DB_KEY_PLAYER_DATA)) {
-        return;
-    }
-    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    const Ref<RuntimePlayerData> player = StoredPlayerData();
     if (!player) {
         return;
     }
@@ -378,10 +373,7 @@ void DataMigratorBlock0_24_2to0_25_0::MigrateResources(const MigratorTiledData& 
 }
 
 void DataMigratorBlock0_24_2to0_25_0::MigrateIRGNodes() {
-    if (!databaseService->HasKey(Constants::DB_KEY_PROGRESSION_DATA)) {
-        return;
-    }
-    const Ref<RuntimeProgressionData> progression = runtimeProgressionDataService->GetRuntimeProgressionData();
+    const Ref<RuntimeProgressionData> progression = StoredProgressionData();
     if (!progression) {
         return;
     }

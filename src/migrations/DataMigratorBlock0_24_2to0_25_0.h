@@ -13,8 +13,6 @@ namespace brinehold {
 
 class DataProviderSystem;
 class RuntimeLevelDataService;
-class RuntimePlayerDataService;
-class RuntimeProgressionDataService;
 class TILED_DataProvider;
 
 /// The islands were laid out anew with furnaces, workshops, bakeries, resource nodes and island resource generators.
@@ -59,8 +57,6 @@ private:
     /// Rocks and dig spots in the way are simply cleared.
     std::vector<std::string> itemsToReplace;
 
-    Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
-    Injected<RuntimePlayerDataService> runtimePlayerDataService;
     Injected<RuntimeLevelDataService> runtimeLevelDataService;
     Injected<DataProviderSystem> dataProviderSystem;
     Injected<TILED_DataProvider> tiledDataProvider;

@@ -8,7 +8,6 @@
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimePlayerMessageData.h"
-#include "data/runtime/RuntimePlayerDataService.h"
 #include "data/store/DatabaseService.h"
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "platform/core/Lists.h"
@@ -48,10 +47,7 @@ void DataMigratorBlock0_25_0to0_25_3::RemoveExtraDocks() {
 }
 
 void DataMigratorBlock0_25_0to0_25_3::RemoveDocksFromMailbox() {
-    if (!databaseService->HasKey(Constants::DB_KEY_PLAYER_DATA)) {
-        return;
-    }
-    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    const Ref<RuntimePlayerData> player = StoredPlayerData();
     if (!player) {
         return;
     }

@@ -5,7 +5,6 @@
 
 namespace brinehold {
 
-class RuntimePlayerDataService;
 class RuntimeLevelDataService;
 
 /// The camp keeps its docks on the two fixed dock cells only; docks elsewhere, and docks waiting in the mailbox,
@@ -19,7 +18,6 @@ private:
     void RemoveDocksFromMailbox();
 
     Injected<RuntimeLevelDataService> runtimeLevelDataService;
-    Injected<RuntimePlayerDataService> runtimePlayerDataService;
 };
 
 }  // namespace brinehold

@@ -7,8 +7,6 @@
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
-#include "data/runtime/RuntimePlayerDataService.h"
-#include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/store/DatabaseService.h"
 #include "data/versions/MigrationUtils.h"
 #include "island/persistence/RuntimeLevelDataService.h"
@@ -106,10 +104,9 @@ void DataMigratorBlock0_25_3to0_26_0::Execute() {
 }
 
 void DataMigratorBlock0_25_3to0_26_0::MigrateRemovedGridObjects() {
-    if (databaseService->HasKey(Constants::DB_KEY_PROGRESSION_DATA)) {
-        const Ref<RuntimeProgressionData> progression = runtimeProgressionDataService->GetRuntimeProgressionData();
+    if (const Ref<RuntimeProgressionData> progression = StoredProgressionData()) {
         // A copy: a level's record does not change the list, but the list must not change under the walk either.
-        const std::vector<std::string> visited = progression ? progression->visitedIslands : std::vector<std::string>{};
+        const std::vector<std::string> visited = progression->visitedIslands;
         // Only what the game has retired goes: an id that the tables still define names a live object, which the
         // maps place only on a first visit and would never bring back.
         const std::vector<std::string> retired = Lists::Where(
@@ -123,10 +120,7 @@ void DataMigratorBlock0_25_3to0_26_0::MigrateRemovedGridObjects() {
             runtimeLevelDataService->SaveRuntimeLevelData(levelId, level, /*flush=*/false);
         }
     }
-    if (!databaseService->HasKey(Constants::DB_KEY_PLAYER_DATA)) {
-        return;
-    }
-    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    const Ref<RuntimePlayerData> player = StoredPlayerData();
     if (!player) {
         return;
     }
@@ -136,10 +130,7 @@ void DataMigratorBlock0_25_3to0_26_0::MigrateRemovedGridObjects() {
 }
 
 void DataMigratorBlock0_25_3to0_26_0::PruneDeprecatedZoneObjectsInAllZones() {
-    if (!databaseService->HasKey(Constants::DB_KEY_PROGRESSION_DATA)) {
-        return;
-    }
-    const Ref<RuntimeProgressionData> progression = runtimeProgressionDataService->GetRuntimeProgressionData();
+    const Ref<RuntimeProgressionData> progression = StoredProgressionData();
     if (!progression) {
         return;
     }

@@ -10,8 +10,6 @@ namespace brinehold {
 
 class DataProviderSystem;
 class RuntimeLevelDataService;
-class RuntimePlayerDataService;
-class RuntimeProgressionDataService;
 
 /// The chest-mission trial has ended, and with the new islands many old objects, sea foes and inventory kinds were
 /// retired. This block ends the trial for those still in it, takes the retired things out of the save, and starts the
@@ -39,8 +37,6 @@ private:
     std::vector<std::string> deprecatedZoneObjects;
     std::vector<std::string> removedGridObjectIds;
 
-    Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
-    Injected<RuntimePlayerDataService> runtimePlayerDataService;
     Injected<RuntimeLevelDataService> runtimeLevelDataService;
     Injected<DataProviderSystem> dataProviderSystem;
 };

@@ -4,7 +4,6 @@
 
 #include "app/base/constants/DataKeys.h"
 #include "data/records/save/RuntimePlayerData.h"
-#include "data/runtime/RuntimePlayerDataService.h"
 #include "data/store/DatabaseService.h"
 #include "platform/core/Lists.h"
 
@@ -15,10 +14,7 @@ void DataMigratorBlock0_26_0to0_27_0::Execute() {
 }
 
 void DataMigratorBlock0_26_0to0_27_0::EnableGlobalChatPreview() {
-    if (!databaseService->HasKey(Constants::DB_KEY_PLAYER_DATA)) {
-        return;
-    }
-    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
+    const Ref<RuntimePlayerData> player = StoredPlayerData();
     if (!player || !Lists::Contains(player->enabledUI, std::string("level_hud.open_pvp_panel"))) {
         return;
     }

@@ -1,6 +1,22 @@
 #include "data/versions/DataMigratorBlock.h"
 
+#include "app/base/Constants.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/store/DatabaseService.h"
+
 namespace brinehold {
+
+Ref<RuntimePlayerData> DataMigratorBlock::StoredPlayerData() const {
+    return databaseService->HasKey(Constants::DB_KEY_PLAYER_DATA) ? storedPlayer->GetRuntimePlayerData() : nullptr;
+}
+
+Ref<RuntimeProgressionData> DataMigratorBlock::StoredProgressionData() const {
+    return databaseService->HasKey(Constants::DB_KEY_PROGRESSION_DATA) ? storedProgression->GetRuntimeProgressionData()
+                                                                       : nullptr;
+}
 
 DataMigratorBlock& DataMigratorBlock::SetVersion(const std::string& version) {
     blockVersion = Version::Parse(version);

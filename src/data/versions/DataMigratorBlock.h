@@ -3,12 +3,17 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Ref.h"
 #include "platform/core/Version.h"
 #include "platform/inject/Injected.h"
 
 namespace brinehold {
 
 class DatabaseService;
+class RuntimePlayerDataService;
+class RuntimeProgressionDataService;
+struct RuntimePlayerData;
+struct RuntimeProgressionData;
 
 /// One step in bringing an older save up to date. A block changes records in place and stores them itself. If it
 /// throws, the whole migration is undone.
@@ -30,9 +35,15 @@ public:
     bool CanExecute(const std::string& fromVersionParam, const std::string& toVersionParam) const;
 
 protected:
+    /// The save's own records, or none while it holds none: asking their services would make fresh ones.
+    Ref<RuntimePlayerData> StoredPlayerData() const;
+    Ref<RuntimeProgressionData> StoredProgressionData() const;
+
     Injected<DatabaseService> databaseService;
 
 private:
+    Injected<RuntimePlayerDataService> storedPlayer;
+    Injected<RuntimeProgressionDataService> storedProgression;
     std::optional<Version> blockVersion;
     std::optional<Version> fromVersion;
     std::optional<Version> toVersion;
