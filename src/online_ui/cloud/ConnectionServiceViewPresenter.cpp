@@ -85,12 +85,19 @@ void ConnectionServiceViewPresenter::SetInternetState(bool connected) {
     connectNoInternetMark->SetActive(!connected);
 }
 
-void ConnectionServiceViewPresenter::Connect() {
+bool ConnectionServiceViewPresenter::CanReachProvider() {
     if (!socialConnection) {
-        return;
+        return false;
     }
     if (!cloudSystem->HasInternet()) {
         SetInternetState(false);
+        return false;
+    }
+    return true;
+}
+
+void ConnectionServiceViewPresenter::Connect() {
+    if (!CanReachProvider()) {
         return;
     }
     cloudSystem->UserTriggeredLogin = true;
@@ -104,11 +111,7 @@ void ConnectionServiceViewPresenter::Connect() {
 }
 
 void ConnectionServiceViewPresenter::Disconnect() {
-    if (!socialConnection) {
-        return;
-    }
-    if (!cloudSystem->HasInternet()) {
-        SetInternetState(false);
+    if (!CanReachProvider()) {
         return;
     }
     if (const auto panel =

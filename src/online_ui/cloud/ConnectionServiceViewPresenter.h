@@ -39,6 +39,8 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void ShowState();
+    /// Without a network the buttons say so instead.
+    bool CanReachProvider();
     bool IsMine(const std::string& provider) const;
     void OnLinkSucceeded(const OrvoAccountLinkGlobalAuthIdEventArgs& args);
     void OnLinkFailed(const OrvoAccountLinkGlobalAuthIdErrorEventArgs& args);

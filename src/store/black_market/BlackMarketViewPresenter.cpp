@@ -88,11 +88,7 @@ void BlackMarketViewPresenter::ShowCountdown() {
         TimeService::GetFormattedTime(playerService->GetRuntimePlayerData()->blackMarketRemainingTime + 1, true));
 }
 
-int BlackMarketViewPresenter::Reputation() const {
-    return progression->GetRuntimeProgressionData()->reputationPoints;
-}
-
-void BlackMarketViewPresenter::BuildItems() {
+void BlackMarketViewPresenter::ReleaseItemViews() {
     for (const Handle<BlackMarketItemViewPresenter>& view : itemViews) {
         if (view) {
             view->CleanUp();
@@ -100,6 +96,14 @@ void BlackMarketViewPresenter::BuildItems() {
     }
     itemViews.clear();
     createdItemsCache.Clear();
+}
+
+int BlackMarketViewPresenter::Reputation() const {
+    return progression->GetRuntimeProgressionData()->reputationPoints;
+}
+
+void BlackMarketViewPresenter::BuildItems() {
+    ReleaseItemViews();
     if (!blackMarketEntity) {
         return;
     }
@@ -224,13 +228,7 @@ void BlackMarketViewPresenter::Close() {
         objectSelector->ShowIdleHUDForEntity(blackMarketEntity);
     }
     blackMarketEntity = nullptr;
-    for (const Handle<BlackMarketItemViewPresenter>& view : itemViews) {
-        if (view) {
-            view->CleanUp();
-        }
-    }
-    itemViews.clear();
-    createdItemsCache.Clear();
+    ReleaseItemViews();
     spawnedObjects.clear();
     guiService->ChangeState(Constants::GUI_STATE_ID_LEVEL_HUD);
 }

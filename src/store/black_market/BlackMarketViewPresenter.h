@@ -49,6 +49,7 @@ private:
     void Update() override;
     void OnDestroy() override;
     void BuildItems();
+    void ReleaseItemViews();
     void ShowCountdown();
     bool Pay(const BlackMarketItem& item);
     void Deliver(const Ref<BlackMarketItem>& item);
