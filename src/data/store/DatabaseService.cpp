@@ -11,7 +11,7 @@
 #include "data/records/config/ApplicationConfig.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
-#include "data/store/sqlite/SqliteDatabase.h"
+#include "framework/sqlite/SqliteDatabase.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/async/Time.h"
 #include "platform/core/Application.h"

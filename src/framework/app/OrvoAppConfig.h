@@ -1,10 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
-#include "compliance/consent/ComplianceServiceConsts.h"
 #include "framework/info/Mode.h"
+#include "platform/async/Task.h"
 #include "platform/core/Action.h"
 #include "platform/core/Ref.h"
 
@@ -25,7 +26,9 @@ struct OrvoAppConfig {
     Action<const ABTestErrorArgs&> OnABTestRegisterFailCallback;
     Action<const ABTestEventArgs&> OnABTestExitTestCallback;
     Action<> OnABTestBootFlowCompletedCallback;
-    ComplianceServiceConsts::DeleteDataFromDevice OnDeleteDataFromDeviceCallback;
+    /// Erases the player's data from the device, and ends with whether the cloud's copy is gone too. The consent
+    /// service runs it when the player asks.
+    std::function<Task<bool>()> OnDeleteDataFromDeviceCallback;
     bool SkipUsingFutureDatabaseAdapters = false;
     /// A culture's name, or "invariant" in any letter case. Empty leaves the culture alone.
     std::string ForceCultureThreadInfo;

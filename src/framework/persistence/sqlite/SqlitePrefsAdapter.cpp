@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "data/sql/SqliteQueryBuilder.h"
-#include "data/store/sqlite/SqliteDatabase.h"
 #include "framework/logging/Logger.h"
+#include "framework/sql/SqliteQueryBuilder.h"
+#include "framework/sqlite/SqliteDatabase.h"
 #include "framework/utilities/DateTimeUtils.h"
 #include "platform/core/Numbers.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/store/sqlite/SqliteField.h"
 #include "framework/persistence/StoredType.h"
+#include "framework/sqlite/SqliteField.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Ref.h"
 

@@ -1,6 +1,6 @@
-#include "data/store/sqlite/SqliteDatabase.h"
+#include "framework/sqlite/SqliteDatabase.h"
 
-#include "data/store/sqlite/SqliteUtilities.h"
+#include "framework/sqlite/SqliteUtilities.h"
 #include "platform/core/Application.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Log.h"

@@ -1,6 +1,6 @@
-#include "data/store/sqlite/SqliteUtilities.h"
+#include "framework/sqlite/SqliteUtilities.h"
 
-#include "data/store/sqlite/SqliteSchema.h"
+#include "framework/sqlite/SqliteSchema.h"
 #include "platform/core/Log.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Files.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/sql/QueryNode.h"
-#include "data/store/sqlite/ISqliteCommandBuilder.h"
+#include "framework/sql/QueryNode.h"
+#include "framework/sqlite/ISqliteCommandBuilder.h"
 
 namespace brinehold::sql {
 

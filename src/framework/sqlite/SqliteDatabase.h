@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/store/sqlite/SqliteQuery.h"
-#include "data/store/sqlite/SqliteSchema.h"
+#include "framework/sqlite/SqliteQuery.h"
+#include "framework/sqlite/SqliteSchema.h"
 
 namespace brinehold {
 

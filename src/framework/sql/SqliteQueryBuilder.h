@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "data/sql/ISelect.h"
+#include "framework/sql/ISelect.h"
 
 namespace brinehold {
 namespace sql {

@@ -1,6 +1,6 @@
-#include "data/sql/Conditions.h"
+#include "framework/sql/Conditions.h"
 
-#include "data/sql/Helper.h"
+#include "framework/sql/Helper.h"
 #include "platform/core/Strings.h"
 
 namespace brinehold::sql {

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "data/sql/Helper.h"
-#include "data/sql/QueryNode.h"
-#include "data/sql/SelectCaseWhenThen.h"
-#include "data/sql/SqliteFunctionParams.h"
+#include "framework/sql/Helper.h"
+#include "framework/sql/QueryNode.h"
+#include "framework/sql/SelectCaseWhenThen.h"
+#include "framework/sql/SqliteFunctionParams.h"
 
 namespace brinehold::sql {
 

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "data/sql/FieldCondition.h"
-#include "data/sql/Helper.h"
-#include "data/sql/QueryNode.h"
+#include "framework/sql/FieldCondition.h"
+#include "framework/sql/Helper.h"
+#include "framework/sql/QueryNode.h"
 
 namespace brinehold::sql {
 

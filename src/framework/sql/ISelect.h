@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "data/sql/Scopes.h"
-#include "data/sql/SelectFields.h"
-#include "data/sql/SelectOrderBy.h"
-#include "data/sql/SelectStatement.h"
+#include "framework/sql/Scopes.h"
+#include "framework/sql/SelectFields.h"
+#include "framework/sql/SelectOrderBy.h"
+#include "framework/sql/SelectStatement.h"
 #include "platform/core/EnumNames.h"
 
 namespace brinehold::sql {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/sql/QueryNode.h"
+#include "framework/sql/QueryNode.h"
 
 namespace brinehold::sql {
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/store/sqlite/ISqliteCommandBuilder.h"
-#include "data/store/sqlite/SqliteField.h"
+#include "framework/sqlite/ISqliteCommandBuilder.h"
+#include "framework/sqlite/SqliteField.h"
 #include "platform/core/OrderedMap.h"
 
 namespace brinehold {

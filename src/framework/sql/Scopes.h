@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/sql/Conditions.h"
-#include "data/sql/Expr.h"
+#include "framework/sql/Conditions.h"
+#include "framework/sql/Expr.h"
 
 namespace brinehold::sql {
 

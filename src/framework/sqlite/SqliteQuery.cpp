@@ -1,4 +1,4 @@
-#include "data/store/sqlite/SqliteQuery.h"
+#include "framework/sqlite/SqliteQuery.h"
 
 namespace brinehold {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "data/sql/Helper.h"
-#include "data/sql/QueryNode.h"
+#include "framework/sql/Helper.h"
+#include "framework/sql/QueryNode.h"
 
 namespace brinehold::sql {
 

@@ -1,9 +1,9 @@
-#include "data/sql/SqliteQueryBuilder.h"
+#include "framework/sql/SqliteQueryBuilder.h"
 
 #include <deque>
 #include <limits>
 
-#include "data/store/sqlite/SqliteDatabase.h"
+#include "framework/sqlite/SqliteDatabase.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Lists.h"
 #include "platform/device/Sqlite.h"

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/sql/Helper.h"
-#include "data/sql/QueryNode.h"
+#include "framework/sql/Helper.h"
+#include "framework/sql/QueryNode.h"
 
 namespace brinehold::sql {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/sql/Helper.h"
+#include "framework/sql/Helper.h"
 
 namespace brinehold::sql {
 

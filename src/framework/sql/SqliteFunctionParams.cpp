@@ -1,4 +1,4 @@
-#include "data/sql/SqliteFunctionParams.h"
+#include "framework/sql/SqliteFunctionParams.h"
 
 #include "platform/core/Errors.h"
 #include "platform/core/Lists.h"

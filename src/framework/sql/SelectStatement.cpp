@@ -1,6 +1,6 @@
-#include "data/sql/SelectStatement.h"
+#include "framework/sql/SelectStatement.h"
 
-#include "data/sql/Helper.h"
+#include "framework/sql/Helper.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "platform/core/Lists.h"

@@ -1,4 +1,4 @@
-#include "data/store/sqlite/SqliteField.h"
+#include "framework/sqlite/SqliteField.h"
 
 #include <functional>
 #include <utility>

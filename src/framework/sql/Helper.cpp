@@ -1,4 +1,4 @@
-#include "data/sql/Helper.h"
+#include "framework/sql/Helper.h"
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"

@@ -1,6 +1,6 @@
-#include "data/store/sqlite/SqliteDatabase.h"
+#include "framework/sqlite/SqliteDatabase.h"
 
-#include "data/store/sqlite/SqliteUtilities.h"
+#include "framework/sqlite/SqliteUtilities.h"
 #include "platform/device/Sqlite.h"
 #include "support/platform/ApplicationTest.h"
 

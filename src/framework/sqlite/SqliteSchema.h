@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/store/sqlite/SqliteField.h"
+#include "framework/sqlite/SqliteField.h"
 
 namespace brinehold {
 

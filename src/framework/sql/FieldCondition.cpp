@@ -1,4 +1,4 @@
-#include "data/sql/FieldCondition.h"
+#include "framework/sql/FieldCondition.h"
 
 #include "platform/core/Strings.h"
 
