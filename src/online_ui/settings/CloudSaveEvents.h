@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "app/base/constants/EventIds.h"
+#include "app/base/events/IEventListener.h"
 
 namespace brinehold::CloudSaveEvents {
 
@@ -48,6 +50,9 @@ inline constexpr std::array<const char*, 5> Failed = {
     Constants::EVENT_ON_CLOUD_LINK_NEW_DEVICE_FAIL,
     Constants::EVENT_ON_CLOUD_SAVE_FAILED_DOWNLOADING,
 };
+
+/// Subscribes `listener` to every event above that carries nothing, but `skipped`, and `failures` to the failures.
+void SubscribeToAll(IEventListener<>& listener, IEventListener<std::string>& failures, std::string_view skipped = {});
 
 template <std::size_t N>
 bool Contains(const std::array<const char*, N>& events, std::string_view eventId) {

@@ -24,17 +24,7 @@ REGISTER_SCRIPT(SettingsHudViewPresenter);
 void SettingsHudViewPresenter::Awake() {
     settingsButton->onClick.Add(this, [this] { OpenSettings(); });
     cloudSettingsButton->onClick.Add(this, [this] { OpenCloudSettings(); });
-    for (const auto& events : {CloudSaveEvents::Finished, CloudSaveEvents::Working}) {
-        for (const char* eventId : events) {
-            EventDispatcherService<>::Subscribe(this, eventId);
-        }
-    }
-    for (const char* eventId : CloudSaveEvents::Offline) {
-        EventDispatcherService<>::Subscribe(this, eventId);
-    }
-    for (const char* eventId : CloudSaveEvents::Failed) {
-        EventDispatcherService<std::string>::Subscribe(this, eventId);
-    }
+    CloudSaveEvents::SubscribeToAll(*this, *this);
     EventDispatcherService<bool>::Subscribe(this, Constants::EVENT_ON_HELPSHIFT_SHOW_NOTIFICATION);
     cloudSettingsButton->SetActive(dataProviderSystem->GetGameConfig()->cloudSaveEnabled);
 }

@@ -52,19 +52,7 @@ void SettingsPanelViewPresenter::Awake() {
     // Purchases come back on their own; the button stays for the stores that ask for one.
     restorePurchasesButton->SetActive(false);
     audioSource = Scene::FindScript<AudioSource>();
-    for (const auto& events : {CloudSaveEvents::Finished, CloudSaveEvents::Working}) {
-        for (const char* eventId : events) {
-            if (std::string_view(eventId) != Constants::EVENT_ON_CLOUD_SAVE_SUCCESS) {
-                EventDispatcherService<>::Subscribe(this, eventId);
-            }
-        }
-    }
-    for (const char* eventId : CloudSaveEvents::Offline) {
-        EventDispatcherService<>::Subscribe(this, eventId);
-    }
-    for (const char* eventId : CloudSaveEvents::Failed) {
-        EventDispatcherService<std::string>::Subscribe(this, eventId);
-    }
+    CloudSaveEvents::SubscribeToAll(*this, *this, Constants::EVENT_ON_CLOUD_SAVE_SUCCESS);
     EventDispatcherService<bool>::Subscribe(this, Constants::EVENT_ON_HELPSHIFT_SHOW_NOTIFICATION);
 }
 
