@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "Benches.h"
 #include "Figures.h"
+#include "platform/core/Random.h"
 #include "sea/ai/AIShipFighterThinker.h"
 #include "sea/combat/AoeIndicatorSystem.h"
 #include "sea/combat/BulletHitSystem.h"
@@ -22,11 +24,16 @@ namespace {
 constexpr int ShotsPerShip = 5;
 constexpr int Battle = 60;
 constexpr double FrameBudgetMs = 33;
+constexpr int Frames = 200;
+/// Passes over each size of battle, which a busy machine disturbs at different frames.
+constexpr int Passes = 8;
 
 /// Two fleets of immortal raiders in a grid, close enough to fight, with shots in the air that take their time.
 class BusyBattle : public SeaCombatTest {
 public:
     explicit BusyBattle(int ships) {
+        // The same luck in every pass, so that a frame of one pass does the work of the same frame of another.
+        Random::Seed(1);
         const int columns = 10;
         for (int index = 0; index < ships; ++index) {
             const Vector3 where{static_cast<float>(index % columns) * 6, 0, static_cast<float>(index / columns) * 6};
@@ -88,30 +95,55 @@ private:
     int frames = 0;
 };
 
-double MeanFrameMs(int ships) {
+/// The milliseconds of each frame of one pass over a new battle, after its warm-up.
+std::vector<double> FrameTimes(int ships) {
     BusyBattle battle(ships);
     for (int warmUp = 0; warmUp < 20; ++warmUp) {
         battle.Frame();
     }
     std::vector<double> samples;
-    for (int index = 0; index < 200; ++index) {
+    for (int index = 0; index < Frames; ++index) {
         samples.push_back(TimeMs([&] { battle.Frame(); }));
     }
     Tell(fmt::format("battle: {} ships and {} shots, {:.3f} ms a frame:{}", ships,
                      battle.Count(GameMatcher::AllOf(GameMatcher::WeaponBullet)), Mean(samples), battle.Breakdown()));
-    return Mean(samples);
+    return samples;
+}
+
+/// The mean over the frames of each frame's quickest pass. A busy machine only ever adds time, and mostly to a frame
+/// here and there, which another pass then gets through undisturbed; the mean keeps the work that only some frames do.
+double QuietMeanMs(const std::vector<std::vector<double>>& passes) {
+    std::vector<double> quickest = passes.front();
+    for (const std::vector<double>& pass : passes) {
+        for (std::size_t frame = 0; frame < quickest.size(); ++frame) {
+            quickest.at(frame) = std::min(quickest.at(frame), pass.at(frame));
+        }
+    }
+    return Mean(quickest);
 }
 
 }  // namespace
 
 void BenchSea(Figures& figures) {
-    // Two battles of each size in turns, each counted by its quieter pass, since a busy machine only ever adds time.
-    double battle = MeanFrameMs(Battle);
-    double fourTimes = MeanFrameMs(4 * Battle);
-    battle = std::min(battle, MeanFrameMs(Battle));
-    fourTimes = std::min(fourTimes, MeanFrameMs(4 * Battle));
-    figures.Limit("battle_logic_share", battle / FrameBudgetMs, 0.10);
-    figures.Limit("battle_growth_4x_ships", fourTimes / battle, 6);
+    std::vector<std::vector<double>> battle;
+    std::vector<std::vector<double>> fourTimes;
+    for (int pass = 0; pass < Passes; ++pass) {
+        // The sizes take turns at going first, so that neither always meets the machine as the other left it.
+        if (pass % 2 == 0) {
+            battle.push_back(FrameTimes(Battle));
+            fourTimes.push_back(FrameTimes(4 * Battle));
+        } else {
+            fourTimes.push_back(FrameTimes(4 * Battle));
+            battle.push_back(FrameTimes(Battle));
+        }
+    }
+    const double small = QuietMeanMs(battle);
+    const double large = QuietMeanMs(fourTimes);
+    Tell(fmt::format(
+        "battle: {:.3f} ms a frame with {} ships, {:.3f} ms with {}, each frame at its quickest of {} passes", small,
+        Battle, large, 4 * Battle, Passes));
+    figures.Limit("battle_logic_share", small / FrameBudgetMs, 0.10);
+    figures.Limit("battle_growth_4x_ships", large / small, 6);
 }
 
 }  // namespace brinehold
