@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "data/records/economy/OrderListData.h"
+#include "entities/components/OrderListComponent.h"
+#include "entities/hud/HUD_Object.h"
 #include "entities/hud/HUD_Service.h"
+#include "platform/scene/Node.h"
+#include "platform/widgets/Image.h"
 #include "support/IslandTest.h"
 
 namespace brinehold {
@@ -53,6 +58,70 @@ TEST_F(ObjectHudTest, CountersFollowTheStock) {
         player.WaitFor(hud + "/" + label);
         EXPECT_EQ(player.TextOf(hud + "/" + label), "x" + std::to_string(stock));
     }
+}
+
+TEST_F(ObjectHudTest, AnOrderExtensionsBadgeShowsWhereItLiesAndHowItsOrderStands) {
+    Execute("build_ship_1", Find("ship_0"));
+    player.WaitUntil("the dinghy", [&] { return static_cast<bool>(Find("ship_1")); });
+    ClearGrid();
+    const auto gun = Put("weapon_1_rarity_0_tutorial", 3, 3);
+    OrderListComponent& list = gun->orderList();
+    const auto badge = [&](const std::string& child) { return "order_extension_hud/" + child; };
+    Handle<HUD_Object> hud;
+    const auto show = [&] {
+        hud = Get<HUD_Service>().AssignHUD("order_extension_hud", gun);
+        player.Wait(0.2);
+    };
+
+    // Both badges tell whether the gun stands on the deck's mounting cell.
+    const auto expectMounted = [&](bool mounted) {
+        for (const std::string hudId : {"order_extension_hud", "extension_equipped_hud"}) {
+            Get<HUD_Service>().AssignHUD(hudId, gun);
+            player.Wait(0.2);
+            EXPECT_EQ(player.Sees(hudId + "/equipped"), mounted) << hudId;
+            EXPECT_EQ(player.Sees(hudId + "/notEquipped"), !mounted) << hudId;
+        }
+    };
+
+    expectMounted(false);
+
+    struct Case {
+        OrderListState state;
+        bool locked;
+        const char* shown;
+    };
+    const std::vector<std::string> states = {"OrderObjectContainer", "UnderCompletionObjectContainer",
+                                             "CompletedObjectContainer", "LockedContainer"};
+    const Case cases[] = {{OrderListState::Order, false, "OrderObjectContainer"},
+                          {OrderListState::Order, true, "LockedContainer"},
+                          {OrderListState::UnderCompletion, false, "UnderCompletionObjectContainer"},
+                          {OrderListState::CompleteReady, false, "CompletedObjectContainer"}};
+    const int minShipLevel = list.data->minShipLevel;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.shown);
+        list.currentState = row.state;
+        list.completionTime = 3750;
+        list.data->minShipLevel = row.locked ? Progress()->pirateLevel + 1 : minShipLevel;
+        show();
+        for (const std::string& state : states) {
+            EXPECT_EQ(player.Sees(badge(state)), state == row.shown) << state;
+        }
+        if (row.state == OrderListState::UnderCompletion) {
+            EXPECT_EQ(player.TextOf(badge("TimeText")), "01h 02m");
+        }
+    }
+    list.data->minShipLevel = minShipLevel;
+
+    list.currentState = OrderListState::Order;
+    list.SetOrder(list.orderList.at(0)->id, 1, 2);
+    ASSERT_GT(list.GetFillPercentage(), 0);
+    ASSERT_LT(list.GetFillPercentage(), 1);
+    show();
+    EXPECT_FLOAT_EQ(hud->GetNode().FindDescendant("fillImage")->GetScript<Image>()->FillAmount(),
+                    list.GetFillPercentage());
+
+    Drag(gun, Grid().GetAllCellsWithTypeId("extension").at(0));
+    expectMounted(true);
 }
 
 }  // namespace

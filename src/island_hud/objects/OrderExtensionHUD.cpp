@@ -1,11 +1,9 @@
 #include "island_hud/objects/OrderExtensionHUD.h"
 
-#include "app/base/Constants.h"
 #include "app/base/time/TimeService.h"
 #include "entities/GameEntity.h"
-#include "entities/components/GridComponents.h"
 #include "entities/components/OrderListComponent.h"
-#include "island/grid/Occupants.h"
+#include "island_hud/equipment/EquipmentBadges.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -19,8 +17,7 @@ void OrderExtensionHUD::UpdateHUD() {
         return;
     }
     if (Container->ActiveSelf()) {
-        const bool isEquipped =
-            Occupants::IsPlaced(*entity) && entity->grid().pivot->typeId() == Constants::TILE_EXTENSION_ID;
+        const bool isEquipped = ExtensionEquippedHUD::IsOnExtension(*entity);
         equipped->SetActive(isEquipped);
         notEquipped->SetActive(!isEquipped);
     }
