@@ -5,7 +5,9 @@
 #include "accounts/abtests/ABTestInstanceData.h"
 #include "accounts/abtests/ABTestServiceContextDef.h"
 #include "accounts/abtests/AbstractABTest.h"
+#include "accounts/abtests/MockABTest.h"
 #include "backend/accounts/ABTestPeer.h"
+#include "framework/logging/Logger.h"
 #include "platform/async/Time.h"
 #include "support/WebServiceTest.h"
 
@@ -36,7 +38,7 @@ protected:
 
     std::vector<std::string> RunFlow() {
         Time::SetWallClock(now);
-        Configure().PutData("testimplementations", std::vector<Ref<IABTest>>{MakeRef<NotingTest>(outcomes)});
+        Configure().PutData("testimplementations", std::vector<Ref<IABTest>>{implementation});
         service = MakeRef<ABTestService>();
         service->OnRegisterTestSuccess.Add(this, Note("joined"));
         service->OnRegisterTestFail.Add(
@@ -54,6 +56,7 @@ protected:
     }
 
     DateTime now{2025, 6, 2, 12, 0, 0, DateTimeKind::Utc};
+    Ref<IABTest> implementation = MakeRef<NotingTest>(outcomes);
     Ref<ABTestService> service;
 };
 
@@ -71,6 +74,24 @@ TEST_F(ABTestServiceTest, APlayerJoinsStaysAndIsReleased) {
     EXPECT_FALSE(service->IsInABTest());
     EXPECT_EQ(db->GetString("sttg/abservice/abconfig"), "null");
     EXPECT_EQ(JsonValue::Parse(db->GetString("sttg/abservice/abtest_history")).Items().at(0)["testKey"], "a/../b?c");
+}
+
+TEST_F(ABTestServiceTest, TheTryOutTestOnlyLogsTheJoiningAndTheLeaving) {
+    // Its logger, and the level it is heard at, belong to the running application.
+    const auto tryOut = [&] {
+        Logger::Factory::Create("Orvanto.Framework.Services.MockABTest")->SetLevel(LogLevel::Debug);
+        implementation = MakeRef<MockABTest>();
+        return RunFlow();
+    };
+    Publish("try", R"({"slug": "mock_test_impl_key", "variants": {"b": {}}})");
+    EXPECT_THAT(tryOut(), ElementsAre("joined", "done"));
+    EXPECT_TRUE(reports.Logged("AB TEST REGISTERED [key try, slug: mock_test_impl_key]"));
+
+    With<ABTestPeer>([](ABTestPeer& peer) { peer.status = "COMPLETED"; });
+    Publish("next");
+    Relaunch();
+    EXPECT_THAT(tryOut(), ElementsAre("left", "done"));
+    EXPECT_TRUE(reports.Logged("AB TEST LEFT [key try, slug: mock_test_impl_key]"));
 }
 
 TEST_F(ABTestServiceTest, EvenAFailedRegisterCallIsThrottled) {
