@@ -220,6 +220,62 @@ TEST_F(GameEntityTest, PlacingOnTheCellStopsAMove) {
     EXPECT_EQ(entity->position(), Vector3(4, 0, 6));
 }
 
+TEST_F(GameEntityTest, TheViewsShortcutsSetOnlyTheirAxisInTheirSpace) {
+    // A parent that is moved and turned tells the world's figures from the local ones.
+    const Handle<Node> parent = Node::Create("parent");
+    parent->SetPosition({10, 20, 30});
+    parent->SetEulerAngles({0, 90, 0});
+    const Ref<GameEntity> entity = CreateWithView({});
+    entity->viewObject()->SetParent(parent, /*worldPositionStays=*/false);
+    EXPECT_EQ(entity->transform(), entity->viewObject());
+
+    using Vectors = Vector3 (ViewEntity::*)() const;
+    struct Shortcut {
+        void (ViewEntity::*set)(float);
+        float (ViewEntity::*get)() const;
+        Vectors whole;
+        Vector3 expected;
+    };
+    const Shortcut shortcuts[] = {
+        {&ViewEntity::SetXPosition, &ViewEntity::xPosition, &ViewEntity::position, {7, 2, 3}},
+        {&ViewEntity::SetYPosition, &ViewEntity::yPosition, &ViewEntity::position, {1, 7, 3}},
+        {&ViewEntity::SetZPosition, &ViewEntity::zPosition, &ViewEntity::position, {1, 2, 7}},
+        {&ViewEntity::SetLocalXPosition, &ViewEntity::localXPosition, &ViewEntity::localPosition, {7, 5, 6}},
+        {&ViewEntity::SetLocalYPosition, &ViewEntity::localYPosition, &ViewEntity::localPosition, {4, 7, 6}},
+        {&ViewEntity::SetLocalZPosition, &ViewEntity::localZPosition, &ViewEntity::localPosition, {4, 5, 7}},
+        {&ViewEntity::SetLocalXScale, &ViewEntity::localXScale, &ViewEntity::localScale, {7, 3, 4}},
+        {&ViewEntity::SetLocalYScale, &ViewEntity::localYScale, &ViewEntity::localScale, {2, 7, 4}},
+        {&ViewEntity::SetLocalZScale, &ViewEntity::localZScale, &ViewEntity::localScale, {2, 3, 7}},
+    };
+    for (const Shortcut& shortcut : shortcuts) {
+        const bool world = shortcut.whole == static_cast<Vectors>(&ViewEntity::position);
+        world ? entity->SetPosition({1, 2, 3}) : entity->SetLocalPosition({4, 5, 6});
+        entity->SetLocalScale({2, 3, 4});
+        ((*entity).*shortcut.set)(7);
+        SCOPED_TRACE(testing::PrintToString(shortcut.expected));
+        EXPECT_FLOAT_EQ(((*entity).*shortcut.get)(), 7);
+        EXPECT_TRUE(Vector3::Approximately(((*entity).*shortcut.whole)(), shortcut.expected));
+    }
+    EXPECT_TRUE(Vector3::Approximately(parent->TransformPoint(entity->localPosition()), entity->position()));
+
+    entity->SetEulerAngles({0, 120, 0});
+    EXPECT_NEAR(entity->localEulerAngles().y, 30, 0.01);
+    entity->SetLocalEulerAngles({0, 10, 0});
+    EXPECT_NEAR(entity->eulerAngles().y, 100, 0.01);
+    entity->SetRotation(Quaternion::Euler(0, 45, 0));
+    EXPECT_NEAR(Quaternion::Angle(entity->localRotation(), Quaternion::Euler(0, -45, 0)), 0, 0.01);
+    entity->SetLocalRotation(Quaternion::Identity);
+    EXPECT_NEAR(Quaternion::Angle(entity->rotation(), parent->Rotation()), 0, 0.01);
+
+    const Handle<Node> other = Node::Create("other");
+    entity->SetViewObject(other);
+    EXPECT_EQ(entity->viewObject(), other);
+    entity->AddResource({"ships/sloop"});
+    EXPECT_EQ(entity->resourcePath(), "ships/sloop");
+    entity->RemoveView();
+    EXPECT_THROW(entity->position(), EntityError);
+}
+
 TEST_F(GameEntityTest, PivotsComeFromTheViewsScript) {
     const Ref<GameEntity> entity = CreateWithView({});
     EXPECT_FALSE(entity->GetPivot("mast"));
