@@ -6,6 +6,7 @@
 #include "analytics/errors/ErrorReporting.h"
 #include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
+#include "app/base/utils/NodeExtensions.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/crew/CrewMemberData.h"
@@ -27,6 +28,7 @@
 #include "island/selection/ObjectSelectorHUDSystem.h"
 #include "management_ui/crew/CrewCardBoostInfoViewPresenter.h"
 #include "management_ui/shell/ManagementPanelViewPresenter.h"
+#include "platform/core/Numbers.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Localization.h"
@@ -129,9 +131,7 @@ void CrewHUD::ShowSelectedNotHired() {
     const bool evolves = !record->mergeables.empty();
     evolverIconSceneObject->SetActive(evolves);
     canEvolveSceneObject->SetActive(evolves);
-    for (std::size_t index = 0; index < starSceneObjects.size(); ++index) {
-        starSceneObjects.at(index)->SetActive(record->starLevel > static_cast<float>(index));
-    }
+    ExtensionMethods::ShowFirst(starSceneObjects, Numbers::CeilToInt(record->starLevel));
     if (member) {
         for (const std::string& skillId : member->skills) {
             const auto row =

@@ -5,6 +5,7 @@
 
 #include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
+#include "app/base/utils/NodeExtensions.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/NamingConfig.h"
@@ -122,10 +123,7 @@ void CrewCardViewPresenter::ShowFront(bool hired) {
         }
     }
     const int stars = Numbers::TruncateToInt(crewMemberData->starLevel);
-    const auto& starObjects = hired ? hiredStarSceneObjects : notHiredStarSceneObjects;
-    for (std::size_t index = 0; index < starObjects.size(); ++index) {
-        starObjects.at(index)->SetActive(static_cast<int>(index) < stars);
-    }
+    ExtensionMethods::ShowFirst(hired ? hiredStarSceneObjects : notHiredStarSceneObjects, stars);
 }
 
 void CrewCardViewPresenter::ShowBack(bool hired) {

@@ -3,6 +3,7 @@
 #include "analytics/AnalyticTracker.h"
 #include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
+#include "app/base/utils/NodeExtensions.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/crew/CrewMemberData.h"
@@ -49,9 +50,7 @@ void CrewInfoManagementPanelViewPresenter::Setup(const Card& card) {
     crewMemberData = dataProviderSystem->GetCrewMemberData(playerCrewMember->id);
     nameText->SetText(playerCrewMember->name);
     const float stars = crewMemberData ? crewMemberData->starLevel : 0;
-    for (std::size_t index = 0; index < starSceneObjects.size(); ++index) {
-        starSceneObjects.at(index)->SetActive(stars > static_cast<float>(index));
-    }
+    ExtensionMethods::ShowFirst(starSceneObjects, Numbers::CeilToInt(stars));
     const bool evolves = crewMemberData && !crewMemberData->mergeables.empty();
     const bool harvests = crewMemberData && crewMemberData->canHarvest;
     if (crewMemberData) {

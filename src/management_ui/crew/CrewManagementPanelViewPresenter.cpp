@@ -47,7 +47,6 @@ REGISTER_SCRIPT(CrewManagementPanelViewPresenter);
 namespace {
 
 constexpr char CrewSizeItem[] = "crew_size";
-constexpr float FloatingMoveAmount = 100;
 /// The active row scrolls to a newcomer once it holds this many.
 constexpr std::size_t ScrollFrom = 7;
 constexpr float ScrollDelay = 0.1f;
@@ -291,8 +290,7 @@ void CrewManagementPanelViewPresenter::AnimateToPosition(const Card& card, int c
 }
 
 void CrewManagementPanelViewPresenter::ShowFloating(const Card& card, const std::string& term) {
-    factoryGUI->DisplayFloatingTextScreenPos(Localization::Translate(term), card->GetNode().Position(), {},
-                                             FloatingMoveAmount);
+    factoryGUI->DisplayFloatingTextScreenPos(Localization::Translate(term), card->GetNode().Position());
 }
 
 void CrewManagementPanelViewPresenter::CleanUp() {
