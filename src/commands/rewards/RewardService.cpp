@@ -25,8 +25,6 @@ namespace brinehold {
 
 namespace {
 
-/// A gain is shown as one flying coin or gem for each this much.
-constexpr int CurrencyPerParticle = 500;
 constexpr int MostParticles = 10;
 constexpr float SecondsBetweenParticles = 0.1f;
 
@@ -41,7 +39,7 @@ void RewardService::RewardSC(int amount, Vector3 position, const std::string& an
                              const std::string& originObjectId) {
     currencyPanelSystem->softCurrencyHudUpdateLocked = true;
     SceneAttachment::AttachRoutine(currencyPanelSystem->SpawnFloatingCurrencyParticleFX(
-        position, amount, CurrencyType::Soft, CurrencyPerParticle));
+        position, amount, CurrencyType::Soft, CurrencyPanelSystem::DefaultDivider));
     runtimeCurrencyDataService->GainSC(amount);
     if (!analyticsEventId.empty()) {
         AnalyticTracker::TrackGainSC(analyticsEventId, amount, originObjectId);
@@ -52,7 +50,7 @@ void RewardService::RewardHC(int amount, Vector3 position, const std::string& an
                              const std::string& originObjectId) {
     currencyPanelSystem->hardCurrencyHudUpdateLocked = true;
     SceneAttachment::AttachRoutine(currencyPanelSystem->SpawnFloatingCurrencyParticleFX(
-        position, amount, CurrencyType::Hard, CurrencyPerParticle));
+        position, amount, CurrencyType::Hard, CurrencyPanelSystem::DefaultDivider));
     runtimeCurrencyDataService->GainHC(amount);
     if (!analyticsEventId.empty()) {
         AnalyticTracker::TrackGainHC(analyticsEventId, amount, originObjectId);
@@ -92,7 +90,7 @@ void RewardService::RewardGridObject(const Ref<GridObjectData>& gridObjectData, 
 Routine RewardService::SpawnFloatingCurrency(Ref<EntityFactory> entityFactory, std::string vfx, int amount,
                                              Vector3 position) {
     co_await WaitSeconds(SecondsBetweenParticles);
-    for (int left = std::clamp(amount / CurrencyPerParticle, 1, MostParticles); left > 0; --left) {
+    for (int left = std::clamp(amount / CurrencyPanelSystem::DefaultDivider, 1, MostParticles); left > 0; --left) {
         entityFactory->CreateVFX(vfx, position);
         co_await WaitSeconds(SecondsBetweenParticles);
     }

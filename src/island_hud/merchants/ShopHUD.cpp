@@ -47,7 +47,7 @@ void ShopHUD::OnButton() {
     const int price = gridObjectData->softCurrencyPrice;
     const std::string objectId = sold->objectId();
     const std::string typeId = sold->typeId();
-    currencyPanelSystem->AnimateCoinsToHUD(sold->position(), price, COIN_DIVIDER);
+    currencyPanelSystem->AnimateCoinsToHUD(sold->position(), price);
     runtimeCurrencyDataService->GainSC(price);
     TaskEvents::Dispatch(TaskType::SellType, typeId);
     TaskEvents::Dispatch(TaskType::SellObject, objectId);

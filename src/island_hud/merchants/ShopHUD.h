@@ -14,10 +14,6 @@ struct GridObjectData;
 
 /// The market stall: it buys whatever has a gold price.
 class ShopHUD : public MerchantHUD {
-public:
-    /// How many coins fly for a price: one per this much gold.
-    static constexpr int COIN_DIVIDER = 500;
-
 protected:
     void UpdateHUDContainers() override;
     void OnButton() override;

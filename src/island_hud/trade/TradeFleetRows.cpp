@@ -26,13 +26,6 @@ REGISTER_SCRIPT(TradeFleetPreviewViewPresenter);
 REGISTER_SCRIPT(TradeFleetRewardItemViewPresenter);
 REGISTER_SCRIPT(TradeFleetInformationPanelViewPresenter);
 
-namespace {
-
-/// One flying coin for this much gold.
-constexpr int CoinDivider = 500;
-
-}  // namespace
-
 void TradeFleetOrderItemViewPresenter::Awake() {
     completeOrderItemButton->onClick.Add(this, [this] { OnDeliver(); });
 }
@@ -63,7 +56,7 @@ void TradeFleetOrderItemViewPresenter::OnDeliver() {
         if (const Handle<Camera> camera = cameraService->activeCamera()) {
             from = camera->ScreenToWorldPoint(from);
         }
-        currencyPanelSystem->AnimateCoinsToHUD(from, amount, CoinDivider);
+        currencyPanelSystem->AnimateCoinsToHUD(from, amount);
     }
     Setup(orderSlot, orderSprite);
     if (const Ref<GameEntity> fleet = tradeFleetSystem->GetTradeFleetEntity()) {

@@ -193,7 +193,7 @@ void QuestsTaskComponentViewPresenter::OnCollectButton() {
             gems += reward.amount;
         } else if (reward.objectId == "sc") {
             runtimeCurrencyDataService->GainSC(reward.amount);
-            currencyPanelSystem->AnimateCoinsToHUD(point, reward.amount, 500);
+            currencyPanelSystem->AnimateCoinsToHUD(point, reward.amount);
             gold += reward.amount;
         } else if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(reward.objectId);
                    object && !object->positionOnTypeCells.empty()) {

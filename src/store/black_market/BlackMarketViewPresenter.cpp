@@ -40,12 +40,6 @@ namespace brinehold {
 REGISTER_SCRIPT(BlackMarketViewPresenter);
 REGISTER_SCRIPT(BlackMarketInformationPanelViewPresenter);
 
-namespace {
-
-constexpr int CoinDivider = 500;
-
-}  // namespace
-
 void BlackMarketViewPresenter::Awake() {
     closeButton->onClick.Add(this, [this] { Close(); });
     closeBackgroundButton->onClick.Add(this, [this] { Close(); });
@@ -179,7 +173,7 @@ void BlackMarketViewPresenter::Deliver(const Ref<BlackMarketItem>& item) {
     }
     if (Strings::StartsWithIgnoreCase(item->objectId, "sc")) {
         AnalyticTracker::TrackGainSC(BlackMarketSource, item->rewardValue, item->objectId);
-        currencyHud->AnimateCoinsToHUD(from, item->rewardValue, CoinDivider);
+        currencyHud->AnimateCoinsToHUD(from, item->rewardValue);
         currency->GainSC(item->rewardValue);
         return;
     }

@@ -37,7 +37,6 @@ namespace {
 
 constexpr std::array Currencies = {CurrencyType::Soft, CurrencyType::Hard, CurrencyType::Plans,
                                    CurrencyType::BattleTokens};
-constexpr int DefaultDivider = 500;
 constexpr int MaxParticles = 10;
 constexpr float ParticleInterval = 0.1f;
 constexpr char GoldOrigin[] = "sc_currency_hud";

@@ -34,8 +34,11 @@ public:
     /// With `force` even a locked counter shows the stored amount.
     void UpdateCurrencyHUD(bool force);
 
+    /// How much of a currency one flying piece stands for, unless a caller scales it to the amount.
+    static constexpr int DefaultDivider = 500;
+
     /// One coin flies for each `divider` of the amount: at least one, and at most ten.
-    void AnimateCoinsToHUD(Vector3 worldPos, int amount, int divider);
+    void AnimateCoinsToHUD(Vector3 worldPos, int amount, int divider = DefaultDivider);
     void AnimateGemsToHUD(Vector3 worldPos, int amount);
     void AnimatePlansToHUD(Vector3 worldPos, int amount);
     void AnimateBattleTokensToHUD(Vector3 worldPos, int amount);

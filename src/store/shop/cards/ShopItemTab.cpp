@@ -43,12 +43,6 @@ namespace brinehold {
 
 REGISTER_SCRIPT(ShopItemTab);
 
-namespace {
-
-constexpr int CoinDivider = 500;
-
-}  // namespace
-
 void ShopItemTab::Awake() {
     buyButton->onClick.Add(this, [this] { PurchaseItem(); });
 }
@@ -175,7 +169,7 @@ void ShopItemTab::MakePurchase(bool isSoftCurrencyPack, bool isBattleTokensPack,
     }
     if (isSoftCurrencyPack) {
         AnalyticTracker::TrackGainSC(itemShopData->tabType, itemShopData->amounts, objectId);
-        currencyHud->AnimateCoinsToHUD(from, itemShopData->amounts, CoinDivider);
+        currencyHud->AnimateCoinsToHUD(from, itemShopData->amounts);
         currency->GainSC(itemShopData->amounts);
     } else if (isBattleTokensPack) {
         AnalyticTracker::TrackGainBattleToken(itemShopData->tabType, itemShopData->amounts, objectId);
