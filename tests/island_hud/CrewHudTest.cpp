@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/queries/DataProviderSystem.h"
 #include "data/records/crew/CrewMemberData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
@@ -52,9 +53,16 @@ TEST_F(CrewHudTest, ATapOnAPirateForHireOpensTheirCardAndOnOneWhoJoinedShowsThei
     // Just made, so that the pirate walks off at once, as a new one at the tavern does.
     const auto recruit = Get<EntityFactory>().CreateCrewMember("crew_member_gunner_2", 7);
     recruit->SetPosition(Cell(2, 2)->position());
+    // A part of a star counts as a whole one on the card.
+    Get<DataProviderSystem>().GetCrewMemberData("crew_member_gunner_2")->starLevel = 2.5f;
     Tap(recruit);
     EXPECT_EQ(StateOf(recruit), CrewState::SelectedNotHired);
     EXPECT_EQ(HudOf(recruit), "crew_hud");
+    int stars = 0;
+    for (const Node* node : Get<HUD_Service>().GetHUD(recruit)->GetNode().Descendants()) {
+        stars += node->name == "starSceneObjects" && node->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(stars, 3);
 
     // One who has joined cannot be touched, but a lesson may select them.
     const auto hand = AddWorker("crew_member_carpenter_2");
