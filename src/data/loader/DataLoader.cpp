@@ -1,7 +1,5 @@
 #include "data/loader/DataLoader.h"
 
-#include <thread>
-
 #include "accounts/abtests/ABTestSystem.h"
 #include "accounts/abtests/IABTestService.h"
 #include "analytics/errors/ErrorReporting.h"
@@ -10,6 +8,7 @@
 #include "data/records/presentation/AssetManifest.h"
 #include "data/store/DatabaseService.h"
 #include "framework/game/GameServices.h"
+#include "platform/async/EvenPauses.h"
 #include "platform/async/WorkerThread.h"
 #include "platform/core/Application.h"
 #include "platform/core/Strings.h"
@@ -37,7 +36,7 @@ bool StartsLikeJson(const std::string& text) {
 class TablePasses {
 public:
     TablePasses(Ref<DatabaseService> database, const std::vector<GameDataKeys>& allKeys)
-        : database(database), pause(Slot<DataLoaderPace>().pausePerTable) {
+        : database(database), pauses(Slot<DataLoaderPace>().pausePerTable) {
         for (const GameDataKeys& keys : allKeys) {
             tables.push_back({keys, database->Get<std::string>(keys.ConfigKey), {}});
         }
@@ -67,7 +66,7 @@ private:
     void ShowStep(std::string text) {
         AsyncProgress::SetCurrentProgress(++progress);
         AsyncProgress::SetProgressText(std::move(text));
-        std::this_thread::sleep_for(pause);
+        pauses.Pause();
     }
 
     static void Deserialize(JsonGameData& table) {
@@ -82,7 +81,7 @@ private:
     }
 
     Ref<DatabaseService> database;
-    std::chrono::milliseconds pause;
+    EvenPauses pauses;
     std::vector<JsonGameData> tables;
     int progress = 0;
 };

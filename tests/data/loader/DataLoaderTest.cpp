@@ -1,5 +1,7 @@
 #include "data/loader/DataLoader.h"
 
+#include <chrono>
+
 #include "accounts/abtests/ABTestSystem.h"
 #include "accounts/abtests/IABTestService.h"
 #include "data/records/combat/WeaponData.h"
@@ -104,6 +106,16 @@ TEST_F(DataLoaderTest, EveryShippedTableGetsARootThatIsNotSaved) {
         EXPECT_FALSE(persisted.contains(keys.ConfigRootKey)) << keys.ConfigKey;
     }
     EXPECT_EQ(AsyncProgress::GetProgressPercentage(), 1);
+}
+
+TEST_F(DataLoaderTest, LingersOverEachTableInBothPasses) {
+    ASSERT_EQ(Run(&DataLoader::LoadAssets), "done");
+    Slot<DataLoaderPace>().pausePerTable = std::chrono::milliseconds(2);
+
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Run(&DataLoader::LoadData), "done");
+    const auto spent = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(spent, 2 * std::ssize(loader->GetGameDataKeys()) * std::chrono::milliseconds(2));
 }
 
 TEST_F(DataLoaderTest, TextsComeFromTheSaveUntilTheAssetsAreReloaded) {
