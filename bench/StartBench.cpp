@@ -143,9 +143,10 @@ int LaunchToFirstFrame(const fs::path& folder, long long startNanoseconds) {
     const DataFolder claim(folder);
     backend::LocalBackend localBackend(backend::BackendOptions{.dataFolder = folder / "backend"});
     const Application application({.dataFolder = folder, .backendUrl = localBackend.Url()});
-    CheckContent();
+    ContentCheck contentCheck;
     Engine engine("Brinehold", {Width, Height});
     Sounds::OpenDevice();
+    contentCheck.Finish();
     ComposeGame();
     const Lifetime lifetime;
     Slot<FrameLoop>().On(FramePhase::EndOfFrame, lifetime, [&] {

@@ -31,9 +31,10 @@ void Play(const CommandLine& commandLine) {
     const Application application(
         {.dataFolder = folder, .backendUrl = localBackend ? localBackend->Url() : *commandLine.backendUrl});
     Reports::Listen(&application, [&faults](const Report& report) { faults += report.kind != ReportKind::Recorded; });
-    CheckContent();
+    ContentCheck contentCheck;
     Engine engine("Brinehold", commandLine.size);
     Sounds::OpenDevice();
+    contentCheck.Finish();
     ComposeGame();
     engine.Run(commandLine.quitAfterSeconds);
 

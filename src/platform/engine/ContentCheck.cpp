@@ -1,5 +1,6 @@
 #include "platform/engine/ContentCheck.h"
 
+#include "platform/core/Application.h"
 #include "platform/device/Assets.h"
 #include "platform/device/Settings.h"
 #include "platform/json/JsonValue.h"
@@ -8,13 +9,20 @@
 
 namespace brinehold {
 
-void CheckContent() {
+ContentCheck::ContentCheck() {
     Settings::Load();
     Sprites::Atlases();
     Templates::Addresses();
-    for (const std::string& address : Assets::List("", ".json")) {
-        JsonValue::Parse(Assets::Read(address), address);
-    }
+    jsonFiles = std::async(std::launch::async, [application = &Application::Current()] {
+        Application::SetCurrent(application);
+        for (const std::string& address : Assets::List("", ".json")) {
+            JsonValue::Parse(Assets::Read(address), address);
+        }
+    });
+}
+
+void ContentCheck::Finish() {
+    jsonFiles.get();
 }
 
 }  // namespace brinehold

@@ -42,7 +42,7 @@ TEST_F(EngineTest, AMalformedFileStopsTheStartWithItsName) {
     for (const char* address : {"art/broken.svg", "views/broken.xml", "maps/broken.json", "settings.json"}) {
         Restart();
         Assets::Add(address, "<{");
-        EXPECT_THAT(CheckContent, testing::ThrowsMessage<Error>(testing::HasSubstr(address)));
+        EXPECT_THAT([] { ContentCheck().Finish(); }, testing::ThrowsMessage<Error>(testing::HasSubstr(address)));
     }
 }
 
