@@ -8,7 +8,7 @@
 #include "data/records/presentation/AssetManifest.h"
 #include "data/store/DatabaseService.h"
 #include "framework/game/GameServices.h"
-#include "platform/async/EvenPauses.h"
+#include "platform/async/Pacing.h"
 #include "platform/async/WorkerThread.h"
 #include "platform/core/Application.h"
 #include "platform/core/Strings.h"

@@ -1,13 +1,13 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
-#include <thread>
 #include <utility>
 
 #include <SDL.h>
 #include <malloc.h>
 
 #include "platform/async/FrameLoop.h"
+#include "platform/async/Pacing.h"
 #include "platform/async/Time.h"
 #include "platform/core/Application.h"
 #include "platform/render/Display.h"
@@ -61,6 +61,7 @@ void Engine::Run(std::optional<double> timeLimitSeconds) {
     FrameLoop& loop = Slot<FrameLoop>();
     const Clock::time_point start = Clock::now();
     Clock::time_point previous = start;
+    FrameSchedule schedule;
     while (!loop.IsQuitRequested()) {
         const Clock::time_point now = Clock::now();
         if (timeLimitSeconds && Seconds(now - start).count() >= *timeLimitSeconds) {
@@ -73,7 +74,7 @@ void Engine::Run(std::optional<double> timeLimitSeconds) {
         } else {
             loop.Step(elapsed);
         }
-        std::this_thread::sleep_until(now + Seconds(1.0 / std::max(1, loop.targetFrameRate)));
+        schedule.WaitForNextFrame(loop.targetFrameRate);
     }
     loop.NotifyQuit();
 }
