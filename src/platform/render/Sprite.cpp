@@ -12,8 +12,11 @@ Bitmap Sprite::Rasterize(float scale) const {
     if (texture) {
         return texture->Pixels();
     }
-    const auto pixels = [scale](float side) { return std::max(1, static_cast<int>(std::lround(side * scale))); };
-    return paint(pixels(size.x), pixels(size.y));
+    return paint(PixelsAlong(size.x, scale), PixelsAlong(size.y, scale));
+}
+
+int Sprite::PixelsAlong(float side, float scale) {
+    return std::max(1, static_cast<int>(std::lround(side * scale)));
 }
 
 }  // namespace brinehold

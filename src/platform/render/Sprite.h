@@ -25,6 +25,8 @@ struct SpriteBorder {
 struct Sprite {
     /// The picture at `scale` pixels to the art pixel. A texture's sprite has only its own size.
     Bitmap Rasterize(float scale) const;
+    /// The pixels that a side of this many art pixels takes when rasterised at `scale`.
+    static int PixelsAlong(float side, float scale);
 
     /// Its size in the world.
     Vector2 WorldSize() const { return {size.x / pixelsPerUnit, size.y / pixelsPerUnit}; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -38,11 +39,21 @@ constexpr std::size_t UndrawnAlonePixels = 512 * 1024;
 /// line of it at almost every frame.
 constexpr int StaleTextureFrames = 30;
 constexpr int ShelfRounding = 16;
+constexpr std::size_t PagePixels = static_cast<std::size_t>(PageSide) * PageSide;
+/// The pages start again when a frame brings at least a quarter of a page of new small pictures and the pictures that
+/// they replace at another size, which it no longer draws, take at least half a page.
+constexpr std::size_t ArrivingShare = 4;
+constexpr std::size_t ReplacedShare = 2;
 /// Sprites are rasterised at the interface's scale times a power of the square root of two; this is the least power.
 constexpr int SmallestStep = -6;
 
 float ScaleAt(int step, float screenScale) {
     return screenScale * std::exp2(static_cast<float>(step) / 2);
+}
+
+/// The most pixels to the art pixel at which the sprite stays within the longest side, with its apron.
+float FinestScale(const Sprite& sprite) {
+    return (LongestSide - 2) / std::max(sprite.size.x, sprite.size.y);
 }
 
 /// The first step that is at least as fine as `scale`, give or take a tenth, so that a pulse needs no second picture.
@@ -143,15 +154,59 @@ void TextureCache::DropStale() {
 }
 
 void TextureCache::Foresee(std::span<const DrawCommand> commands) {
+    std::set<SpriteKey> arriving;
+    std::size_t arrivingPixels = 0;
     for (const DrawCommand& command : commands) {
         if (!command.sprite) {
             continue;
         }
-        if (const auto found = sprites.find(KeyOf(command)); found != sprites.end()) {
+        const SpriteKey key = KeyOf(command);
+        if (const auto found = sprites.find(key); found != sprites.end()) {
             found->second.lastDrawn = frame;
+        } else if (arriving.insert(key).second) {
+            arrivingPixels += ShelfPixelsFor(command, key);
         }
     }
+    RepackPages(arriving, arrivingPixels);
     DropUndrawn();
+}
+
+void TextureCache::RepackPages(const std::set<SpriteKey>& arriving, std::size_t arrivingPixels) {
+    // Shelves never give back the room of a picture that is no longer drawn, so the pictures of a zoom's new step land
+    // on pages of their own while those of the step before stay. The frame then switches from page to page all the
+    // time, and the driver keeps state for each switch. Starting again puts what the frame draws together, at the
+    // price of rasterising again the few small pictures that it kept, in a frame that rasterises many anyway. A screen
+    // that covers another does not start them again: what it hides comes back as it was.
+    if (arrivingPixels * ArrivingShare < PagePixels) {
+        return;
+    }
+    std::set<const Sprite*> replaced;
+    for (const SpriteKey& key : arriving) {
+        replaced.insert(std::get<0>(key));
+    }
+    std::size_t replacedPixels = 0;
+    for (const auto& [key, packed] : sprites) {
+        if (packed.lastDrawn < frame && replaced.contains(std::get<0>(key))) {
+            replacedPixels += packed.shelfPixels;
+        }
+    }
+    if (replacedPixels * ReplacedShare < PagePixels) {
+        return;
+    }
+    std::erase_if(sprites, [](const auto& entry) { return entry.second.shelfPixels > 0; });
+    shelves.clear();
+    pages.clear();
+}
+
+std::size_t TextureCache::ShelfPixelsFor(const DrawCommand& command, const SpriteKey& key) const {
+    const Sprite& sprite = *command.sprite;
+    if (sprite.texture) {
+        return 0;
+    }
+    const float scale = RasterScale(sprite, key);
+    const int width = Sprite::PixelsAlong(sprite.size.x, scale) + 2;
+    const int height = Sprite::PixelsAlong(sprite.size.y, scale) + 2;
+    return width > LongestPacked || height > LongestPacked ? 0 : static_cast<std::size_t>(width) * height;
 }
 
 void TextureCache::DropUndrawn() {
@@ -181,8 +236,11 @@ std::optional<TextureCache::Region> TextureCache::Find(const DrawCommand& comman
 
 TextureCache::SpriteKey TextureCache::KeyOf(const DrawCommand& command) const {
     const Sprite& sprite = *command.sprite;
-    const float finestScale = (LongestSide - 2) / std::max(sprite.size.x, sprite.size.y);
-    return {&sprite, command.filter, StepFor(std::min(command.scale, finestScale), screenScale)};
+    return {&sprite, command.filter, StepFor(std::min(command.scale, FinestScale(sprite)), screenScale)};
+}
+
+float TextureCache::RasterScale(const Sprite& sprite, const SpriteKey& key) const {
+    return std::min(ScaleAt(std::get<2>(key), screenScale), FinestScale(sprite));
 }
 
 std::optional<TextureCache::Region> TextureCache::FindSprite(const DrawCommand& command) {
@@ -191,9 +249,7 @@ std::optional<TextureCache::Region> TextureCache::FindSprite(const DrawCommand& 
     const auto [entry, isNew] = sprites.try_emplace(key, PackedSprite{command.sprite, {}});
     PackedSprite& packed = entry->second;
     if (isNew) {
-        const float finestScale = (LongestSide - 2) / std::max(sprite.size.x, sprite.size.y);
-        const float scale = std::min(ScaleAt(std::get<2>(key), screenScale), finestScale);
-        Guarded([&] { Pack(Filtered(sprite.Rasterize(scale), command.filter), packed); });
+        Guarded([&] { Pack(Filtered(sprite.Rasterize(RasterScale(sprite, key)), command.filter), packed); });
     }
     packed.lastDrawn = frame;
     return packed.region;
@@ -233,6 +289,7 @@ void TextureCache::Pack(const Bitmap& bitmap, PackedSprite& packed) {
     }
     Shelf& shelf = ShelfFor(paddedWidth, paddedHeight);
     UploadWithApron(shelf.page, shelf.used, shelf.top, bitmap);
+    packed.shelfPixels = static_cast<std::size_t>(paddedWidth) * shelf.height;
     const auto fraction = [](int pixels) { return static_cast<float>(pixels) / PageSide; };
     const Rect area{fraction(shelf.used + 1), fraction(shelf.top + 1), fraction(bitmap.width), fraction(bitmap.height)};
     shelf.used += paddedWidth;
@@ -252,7 +309,6 @@ void TextureCache::PackAlone(const Bitmap& bitmap, PackedSprite& packed) {
 }
 
 std::size_t TextureCache::PagesWorth() const {
-    constexpr std::size_t PagePixels = static_cast<std::size_t>(PageSide) * PageSide;
     return pages.size() + (alonePixels + PagePixels - 1) / PagePixels;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -22,7 +23,8 @@ using GpuTexture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 /// gets a texture of its own size. A texture of its own, and a run-time texture, leave the card once they have not been
 /// drawn for a while, such as the loading screen's lines of text after the first level shows. Sprites of their own size
 /// that a frame will not draw go before it draws beyond a small allowance, largest first, such as the loading screen's
-/// backdrop, so that the screen that has gone does not stay on the card beside the one that has come.
+/// backdrop, so that the screen that has gone does not stay on the card beside the one that has come. The pages start
+/// again when a zoom brings the small pictures at a new size, so that what a frame draws lies together.
 class TextureCache {
 public:
     /// Where a picture lies in a texture, in fractions from the texture's upper left.
@@ -39,7 +41,7 @@ public:
     void BeginFrame(Vector2 screenSize);
     /// Told what the frame will draw before it draws any of it, so that the large sprites that it will not draw leave
     /// before those that it draws for the first time are rasterised: the screen that goes and the one that comes are
-    /// never on the card together.
+    /// never on the card together. Regions handed out earlier may become invalid.
     void Foresee(std::span<const DrawCommand> commands);
     /// None when the picture is empty or cannot be rasterised; the latter is reported once.
     std::optional<Region> Find(const DrawCommand& command);
@@ -61,6 +63,8 @@ private:
         /// The texture of a sprite too large for a shelf.
         GpuTexture own{nullptr, nullptr};
         std::size_t ownPixels = 0;
+        /// The room that it takes on its shelf.
+        std::size_t shelfPixels = 0;
         int lastDrawn = 0;
     };
 
@@ -74,6 +78,8 @@ private:
     using SpriteKey = std::tuple<const Sprite*, PixelFilter, int>;
 
     SpriteKey KeyOf(const DrawCommand& command) const;
+    /// Pixels to the art pixel at which the sprite is rasterised for that key.
+    float RasterScale(const Sprite& sprite, const SpriteKey& key) const;
     std::optional<Region> FindSprite(const DrawCommand& command);
     std::optional<Region> FindTexture(const DrawCommand& command);
     void Pack(const Bitmap& bitmap, PackedSprite& packed);
@@ -82,6 +88,10 @@ private:
     void DropStale();
     /// Lets go of sprites of their own size that this frame does not draw, beyond a small allowance.
     void DropUndrawn();
+    /// Empties the pages when the frame brings many new small pictures in place of the same at another size.
+    void RepackPages(const std::set<SpriteKey>& arriving, std::size_t arrivingPixels);
+    /// The room on a shelf that the sprite would take, or none when it would get a texture of its own.
+    std::size_t ShelfPixelsFor(const DrawCommand& command, const SpriteKey& key) const;
     Shelf& ShelfFor(int width, int height);
     /// Pages, with the sprites that have textures of their own counted by their share of a page.
     std::size_t PagesWorth() const;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include "platform/core/Errors.h"
@@ -96,6 +97,40 @@ TEST_F(DisplayTest, LargeSpritesTakeTexturesOfTheirOwnSizeAndSmallOnesShareAPage
     constexpr std::size_t Page = 512 * 512 * 4;
     EXPECT_GT(display->TextureBytes(), Page + 5'000'000);
     EXPECT_LT(display->TextureBytes(), Page + 6'000'000);
+}
+
+// Each picture of a zoom's new step lands beside the same pictures at the old step, unless the pages start again.
+TEST_F(DisplayTest, AZoomsNewStepStartsThePagesAgainButAScreenOfOtherPicturesDoesNot) {
+    std::string sheet = "<svg>";
+    for (int tile = 0; tile < 12; ++tile) {
+        sheet += fmt::format(R"(<symbol id="test_tile_{}" viewBox="0 0 200 200"><rect width="200" height="200"
+            fill="#f00"/></symbol>)",
+                             tile);
+    }
+    Assets::Add("art/tiles.svg", sheet + "</svg>");
+    // Four tiles fill a page at their own size, and nine at the next step down.
+    const auto tiles = [](int first, float side) {
+        DrawList tiled{{1920, 1080}};
+        for (int tile = 0; tile < 6; ++tile) {
+            tiled.AddSprite(Sprites::Get(fmt::format("test_tile_{}", first + tile)),
+                            Quad::FromRect({210.0f * static_cast<float>(tile), 0, side, side}));
+        }
+        return tiled;
+    };
+    constexpr std::size_t Page = 512 * 512 * 4;
+
+    display->Present(tiles(0, 200));
+    EXPECT_EQ(display->TextureBytes(), 2 * Page);
+    display->Present(tiles(6, 200));
+    EXPECT_EQ(display->TextureBytes(), 3 * Page) << "what another screen hides stays for when it comes back";
+    display->Present(tiles(0, 150));
+    EXPECT_EQ(display->TextureBytes(), Page) << "the tiles at their first step are on no page any more";
+
+    picture = display->Capture(tiles(0, 150));
+    for (int tile = 0; tile < 6; ++tile) {
+        EXPECT_EQ(PixelAt(210 * tile + 75, 75), Red) << tile;
+        EXPECT_EQ(PixelAt(210 * tile + 180, 75), Black) << tile;
+    }
 }
 
 TEST_F(DisplayTest, ATextureShowsItsNewPixelsAfterApplyAndSurvivesPng) {
