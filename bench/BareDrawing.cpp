@@ -80,7 +80,15 @@ void BareDrawing::Take(const DrawList& frame) {
             }
         }
         const Rect& area = region->area;
-        for (const Vertex& vertex : std::span(frame.Vertices()).subspan(command.firstVertex, command.vertexCount)) {
+        std::span<const Vertex> triangles =
+            std::span(frame.Vertices()).subspan(command.firstVertex, command.vertexCount);
+        // The game draws only the cells of a sparse picture that hold something, and so does a program of its own.
+        std::vector<Vertex> pieces;
+        if (region->sparse) {
+            region->sparse->Cut(triangles, pieces);
+            triangles = pieces;
+        }
+        for (const Vertex& vertex : triangles) {
             const float alpha = std::min(vertex.color.a, 1.0f);
             runs.back().vertices.push_back(
                 {{vertex.position.x, height - vertex.position.y},

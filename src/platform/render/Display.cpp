@@ -107,7 +107,14 @@ public:
         }
         const Rect& area = region.area;
         const float screenHeight = list.ScreenSize().y;
-        for (const Vertex& vertex : std::span(list.Vertices()).subspan(command.firstVertex, command.vertexCount)) {
+        std::span<const Vertex> triangles =
+            std::span(list.Vertices()).subspan(command.firstVertex, command.vertexCount);
+        if (region.sparse) {
+            pieces.clear();
+            region.sparse->Cut(triangles, pieces);
+            triangles = pieces;
+        }
+        for (const Vertex& vertex : triangles) {
             vertices.push_back({{vertex.position.x, screenHeight - vertex.position.y},
                                 Premultiplied(vertex.color, command.additive),
                                 {area.x + vertex.uv.x * area.width, area.y + (1 - vertex.uv.y) * area.height}});
@@ -138,6 +145,8 @@ private:
     SDL_Texture* texture = nullptr;
     Rect clip;
     std::vector<SDL_Vertex> vertices;
+    /// The quads of a sparse picture, cut to its cells.
+    std::vector<Vertex> pieces;
     int batchCount = 0;
 };
 

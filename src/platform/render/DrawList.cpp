@@ -96,7 +96,7 @@ PixelFilter FilterFor(const Paint& paint) {
 
 bool CanJoin(const DrawCommand& a, const DrawCommand& b) {
     return a.sprite == b.sprite && a.texture == b.texture && a.scale == b.scale && a.filter == b.filter &&
-           a.additive == b.additive && a.clip == b.clip;
+           a.additive == b.additive && a.cuttable == b.cuttable && a.clip == b.clip;
 }
 
 }  // namespace
@@ -181,8 +181,9 @@ void DrawList::AddTiled(const Ref<Sprite>& sprite, const Quad& quad, Vector2 rep
         return;
     }
     repeats = Vector2::Min(repeats, {MostRepeats, MostRepeats});
-    Add(CommandFor(sprite, ScaleOf(quad, Vector2::Scale(sprite->size, repeats))),
-        Weave(quad, TileBands(repeats.x, offset.x), TileBands(repeats.y, offset.y), Clip()), paint);
+    DrawCommand command = CommandFor(sprite, ScaleOf(quad, Vector2::Scale(sprite->size, repeats)));
+    command.cuttable = true;
+    Add(std::move(command), Weave(quad, TileBands(repeats.x, offset.x), TileBands(repeats.y, offset.y), Clip()), paint);
 }
 
 void DrawList::AddTriangles(std::span<const Vertex> triangles, const Paint& paint) {

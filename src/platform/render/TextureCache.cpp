@@ -62,6 +62,15 @@ int StepFor(float scale, float screenScale) {
     return exact > SmallestStep ? static_cast<int>(std::ceil(std::min(exact, 16.0f))) : SmallestStep;
 }
 
+/// The pixels that the sprite takes at that scale, with its apron.
+std::pair<int, int> PaddedPixels(const Sprite& sprite, float scale) {
+    return {Sprite::PixelsAlong(sprite.size.x, scale) + 2, Sprite::PixelsAlong(sprite.size.y, scale) + 2};
+}
+
+bool FitsShelf(int paddedWidth, int paddedHeight) {
+    return paddedWidth <= LongestPacked && paddedHeight <= LongestPacked;
+}
+
 Bitmap Filtered(Bitmap bitmap, PixelFilter filter) {
     if (filter == PixelFilter::None) {
         return bitmap;
@@ -203,10 +212,8 @@ std::size_t TextureCache::ShelfPixelsFor(const DrawCommand& command, const Sprit
     if (sprite.texture) {
         return 0;
     }
-    const float scale = RasterScale(sprite, key);
-    const int width = Sprite::PixelsAlong(sprite.size.x, scale) + 2;
-    const int height = Sprite::PixelsAlong(sprite.size.y, scale) + 2;
-    return width > LongestPacked || height > LongestPacked ? 0 : static_cast<std::size_t>(width) * height;
+    const auto [width, height] = PaddedPixels(sprite, RasterScale(sprite, std::get<2>(key)));
+    return FitsShelf(width, height) ? static_cast<std::size_t>(width) * height : 0;
 }
 
 void TextureCache::DropUndrawn() {
@@ -236,11 +243,14 @@ std::optional<TextureCache::Region> TextureCache::Find(const DrawCommand& comman
 
 TextureCache::SpriteKey TextureCache::KeyOf(const DrawCommand& command) const {
     const Sprite& sprite = *command.sprite;
-    return {&sprite, command.filter, StepFor(std::min(command.scale, FinestScale(sprite)), screenScale)};
+    const int step = StepFor(std::min(command.scale, FinestScale(sprite)), screenScale);
+    // Only a sprite of its own size may be kept as its cells; a small one drawn both ways keeps one place on a shelf.
+    const auto [width, height] = PaddedPixels(sprite, RasterScale(sprite, step));
+    return {&sprite, command.filter, step, command.cuttable && !sprite.texture && !FitsShelf(width, height)};
 }
 
-float TextureCache::RasterScale(const Sprite& sprite, const SpriteKey& key) const {
-    return std::min(ScaleAt(std::get<2>(key), screenScale), FinestScale(sprite));
+float TextureCache::RasterScale(const Sprite& sprite, int step) const {
+    return std::min(ScaleAt(step, screenScale), FinestScale(sprite));
 }
 
 std::optional<TextureCache::Region> TextureCache::FindSprite(const DrawCommand& command) {
@@ -249,7 +259,10 @@ std::optional<TextureCache::Region> TextureCache::FindSprite(const DrawCommand& 
     const auto [entry, isNew] = sprites.try_emplace(key, PackedSprite{command.sprite, {}});
     PackedSprite& packed = entry->second;
     if (isNew) {
-        Guarded([&] { Pack(Filtered(sprite.Rasterize(RasterScale(sprite, key)), command.filter), packed); });
+        Guarded([&] {
+            Pack(Filtered(sprite.Rasterize(RasterScale(sprite, std::get<2>(key))), command.filter), packed,
+                 std::get<3>(key));
+        });
     }
     packed.lastDrawn = frame;
     return packed.region;
@@ -274,7 +287,7 @@ std::optional<TextureCache::Region> TextureCache::FindTexture(const DrawCommand&
     return Region{uploaded.texture.get(), DrawList::Whole};
 }
 
-void TextureCache::Pack(const Bitmap& bitmap, PackedSprite& packed) {
+void TextureCache::Pack(const Bitmap& bitmap, PackedSprite& packed, bool cuttable) {
     if (bitmap.width <= 0 || bitmap.height <= 0) {
         return;
     }
@@ -282,7 +295,11 @@ void TextureCache::Pack(const Bitmap& bitmap, PackedSprite& packed) {
                                     [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
     const int paddedWidth = bitmap.width + 2;
     const int paddedHeight = bitmap.height + 2;
-    if (paddedWidth > LongestPacked || paddedHeight > LongestPacked) {
+    if (!FitsShelf(paddedWidth, paddedHeight)) {
+        if (std::optional<SparsePicture> sparse = cuttable ? SparsePicture::From(bitmap) : std::nullopt) {
+            PackSparse(bitmap, std::move(*sparse), packed);
+            return;
+        }
         PackAlone(bitmap, packed);
         packed.region->opaque = opaque;
         return;
@@ -306,6 +323,15 @@ void TextureCache::PackAlone(const Bitmap& bitmap, PackedSprite& packed) {
     const float width = static_cast<float>(paddedWidth);
     const float height = static_cast<float>(paddedHeight);
     packed.region = Region{packed.own.get(), Rect{1 / width, 1 / height, (width - 2) / width, (height - 2) / height}};
+}
+
+void TextureCache::PackSparse(const Bitmap& bitmap, SparsePicture sparse, PackedSprite& packed) {
+    packed.own = CreateTexture(sparse.StoredWidth(), sparse.StoredHeight());
+    packed.ownPixels = static_cast<std::size_t>(sparse.StoredWidth()) * sparse.StoredHeight();
+    alonePixels += packed.ownPixels;
+    UploadWhole(packed.own.get(), sparse.Store(bitmap));
+    packed.sparse = std::move(sparse);
+    packed.region = Region{packed.own.get(), DrawList::Whole, false, &*packed.sparse};
 }
 
 std::size_t TextureCache::PagesWorth() const {

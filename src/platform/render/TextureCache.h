@@ -10,6 +10,7 @@
 
 #include "platform/render/Bitmap.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/SparsePicture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -24,7 +25,8 @@ using GpuTexture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 /// drawn for a while, such as the loading screen's lines of text after the first level shows. Sprites of their own size
 /// that a frame will not draw go before it draws beyond a small allowance, largest first, such as the loading screen's
 /// backdrop, so that the screen that has gone does not stay on the card beside the one that has come. The pages start
-/// again when a zoom brings the small pictures at a new size, so that what a frame draws lies together.
+/// again when a zoom brings the small pictures at a new size, so that what a frame draws lies together. A large
+/// picture that is mostly empty and drawn only in tiles, such as a layer of the sea, keeps only its cells that are not.
 class TextureCache {
 public:
     /// Where a picture lies in a texture, in fractions from the texture's upper left.
@@ -33,6 +35,9 @@ public:
         Rect area;
         /// Whether every pixel of the picture covers what lies behind it. Known for sprites only.
         bool opaque = false;
+        /// Set when the texture holds only the picture's cells that are not empty: the command's quads are then cut
+        /// with it, and the pieces cover the whole texture.
+        const SparsePicture* sparse = nullptr;
     };
 
     explicit TextureCache(SDL_Renderer* renderer);
@@ -62,6 +67,8 @@ private:
         std::optional<Region> region;
         /// The texture of a sprite too large for a shelf.
         GpuTexture own{nullptr, nullptr};
+        /// Where its cells lie in `own`, when only those that are not empty are kept.
+        std::optional<SparsePicture> sparse;
         std::size_t ownPixels = 0;
         /// The room that it takes on its shelf.
         std::size_t shelfPixels = 0;
@@ -75,15 +82,17 @@ private:
         int lastDrawn = 0;
     };
 
-    using SpriteKey = std::tuple<const Sprite*, PixelFilter, int>;
+    /// The sprite, its filter, the step of its size, and whether it is kept as its cells that are not empty.
+    using SpriteKey = std::tuple<const Sprite*, PixelFilter, int, bool>;
 
     SpriteKey KeyOf(const DrawCommand& command) const;
-    /// Pixels to the art pixel at which the sprite is rasterised for that key.
-    float RasterScale(const Sprite& sprite, const SpriteKey& key) const;
+    /// Pixels to the art pixel at which the sprite is rasterised at that step of its size.
+    float RasterScale(const Sprite& sprite, int step) const;
     std::optional<Region> FindSprite(const DrawCommand& command);
     std::optional<Region> FindTexture(const DrawCommand& command);
-    void Pack(const Bitmap& bitmap, PackedSprite& packed);
+    void Pack(const Bitmap& bitmap, PackedSprite& packed, bool cuttable);
     void PackAlone(const Bitmap& bitmap, PackedSprite& packed);
+    void PackSparse(const Bitmap& bitmap, SparsePicture sparse, PackedSprite& packed);
     /// Lets go of the textures that have not been drawn lately.
     void DropStale();
     /// Lets go of sprites of their own size that this frame does not draw, beyond a small allowance.

@@ -99,6 +99,39 @@ TEST_F(DisplayTest, LargeSpritesTakeTexturesOfTheirOwnSizeAndSmallOnesShareAPage
     EXPECT_LT(display->TextureBytes(), Page + 6'000'000);
 }
 
+// A mostly empty picture drawn in tiles keeps only its cells that hold something, and draws as the whole one would,
+// smoothing and all, across the tiles' seams and the cells' edges.
+TEST_F(DisplayTest, AMostlyEmptyTiledPictureKeepsOnlyItsFullCellsAndDrawsAsTheWholeOne) {
+    Assets::Add("art/foam.svg", R"(<svg><symbol id="test_foam" viewBox="0 0 600 400">
+        <circle cx="90" cy="70" r="23" fill="#fff"/><rect x="300" y="200" width="130" height="9" fill="#8cf"/>
+        <path d="M500 20 L590 390" stroke="#fff" stroke-width="3"/></symbol></svg>)");
+    DrawList tiled{{1280, 720}};
+    tiled.AddTiled(Sprites::Get("test_foam"), Quad::FromRect({13.3f, 7.6f, 1250, 700}), {2.7f, 2.2f}, {0.31f, 0.77f},
+                   {.tint = Color(1, 1, 1, 0.8f)});
+    const DrawCommand& command = tiled.Commands().at(0);
+    DrawList whole{{1280, 720}};
+    whole.AddTriangles(command.sprite, command.scale,
+                       std::span(tiled.Vertices()).subspan(command.firstVertex, command.vertexCount));
+
+    const Bitmap expected = display->Capture(whole);
+    const std::size_t wholeBytes = display->TextureBytes();
+    const auto fresh = Display::OpenOffscreen();
+    picture = fresh->Capture(tiled);
+
+    EXPECT_LT(fresh->TextureBytes() * 4, wholeBytes);
+    int differing = 0;
+    for (std::size_t pixel = 0; pixel < picture.pixels.size(); ++pixel) {
+        for (const int shift : {0, 8, 16, 24}) {
+            const int one = static_cast<int>(picture.pixels[pixel] >> shift & 0xFF);
+            const int other = static_cast<int>(expected.pixels[pixel] >> shift & 0xFF);
+            ASSERT_LE(std::abs(one - other), 1) << "pixel " << pixel;
+            differing += one != other ? 1 : 0;
+        }
+    }
+    EXPECT_LT(differing, static_cast<int>(picture.pixels.size() / 1000)) << "only rounding tells them apart";
+    EXPECT_NE(std::count(expected.pixels.begin(), expected.pixels.end(), Black), expected.pixels.size());
+}
+
 // Each picture of a zoom's new step lands beside the same pictures at the old step, unless the pages start again.
 TEST_F(DisplayTest, AZoomsNewStepStartsThePagesAgainButAScreenOfOtherPicturesDoesNot) {
     std::string sheet = "<svg>";
