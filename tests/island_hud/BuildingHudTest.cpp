@@ -18,6 +18,7 @@
 #include "island_hud/upgrade/UpgradeViewPresenter.h"
 #include "platform/core/EnumNames.h"
 #include "platform/scene/Node.h"
+#include "platform/widgets/Text.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
 
@@ -82,6 +83,30 @@ TEST_F(BuildingHudTest, ThePiersBadgeCountsFinishedSlotsAndItsCardWaitsForTheUnl
     Progress()->pirateLevel = 0;
     Tap(pier);
     EXPECT_EQ(HudOf(pier), "trade_fleet_idle_hud") << "a locked pier shows no card";
+}
+
+TEST_F(BuildingHudTest, APiersSlotsCountWhatWentAboardAndALoadedOneReadsAsFull) {
+    Progress()->pirateLevel = 12;
+    const auto pier = Put("trade_fleet_0", 2, 2);
+    TradeFleetComponent& fleet = pier->tradeFleet();
+    fleet.state = TradeFleetState::Order;
+    fleet.orderSlots = {
+        MakeRef<TradeFleetComponent::OrderSlot>(TradeFleetComponent::OrderSlot{
+            .id = "rope", .amount = 19, .target = 19, .orderSlotType = OrderSlotType::Type, .rewarded = true}),
+        MakeRef<TradeFleetComponent::OrderSlot>(TradeFleetComponent::OrderSlot{
+            .id = "wood_1", .amount = 1, .target = 3, .orderSlotType = OrderSlotType::Object})};
+    Tap(pier);
+    player.WaitFor("trade_fleet_hud/activeContainer");
+    std::vector<std::string> counts;
+    for (const Node* node : Get<HUD_Service>().GetHUD(pier)->GetNode().Descendants()) {
+        if (node->name == "orderAmountText") {
+            counts.push_back(node->GetScript<Text>()->GetText());
+        }
+    }
+    // The loaded slot reads as full, in the colour of a slot that can be filled; the open one counts what it has.
+    EXPECT_EQ(counts,
+              (std::vector<std::string>{"<color=" + Config()->tradeFleetCanFillOrderUIColor + ">19/19</color>",
+                                        "<color=" + Config()->tradeFleetCannotFillOrderUIColor + ">1/3</color>"}));
 }
 
 TEST_F(BuildingHudTest, APiersCardBeforeTheFirstVisitShowsNeitherAVisitNorAVoyage) {

@@ -35,14 +35,17 @@ void TradeFleetOrderItemViewPresenter::Setup(const Ref<OrderSlot>& slot, const R
     orderSprite = sprite;
     orderImage->SetSprite(sprite);
     const bool canFill = tradeFleetSystem->CanFillSlot(slot->id);
+    // A slot that is loaded counts what went aboard; the goods on the island are no longer its business.
+    const bool loaded = slot->rewarded || slot->amount >= slot->target;
     completeOrderItemButton->GetNode().SetActive(!slot->rewarded);
     completeContainer->SetActive(slot->rewarded);
     canCompleteButtonState->SetActive(canFill);
     const Ref<GameConfig> config = dataProviderSystem->GetGameConfig();
+    const int count = loaded ? slot->amount : slot->amount + tradeFleetSystem->GetSlotOrderAmountAvailable(slot->id);
     orderAmountText->SetText(
         Format("<color={0}>{1}/{2}</color>",
-               canFill ? config->tradeFleetCanFillOrderUIColor : config->tradeFleetCannotFillOrderUIColor,
-               tradeFleetSystem->GetSlotOrderAmountAvailable(slot->id), slot->target));
+               loaded || canFill ? config->tradeFleetCanFillOrderUIColor : config->tradeFleetCannotFillOrderUIColor,
+               count, slot->target));
     rewardAmountText->SetText(std::to_string(slot->rewardAmount()));
 }
 
