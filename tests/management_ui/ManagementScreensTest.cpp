@@ -2,6 +2,7 @@
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimePlayerCrewMemberData.h"
 #include "data/records/save/RuntimeShipEquipmentData.h"
+#include "data/runtime/CrewXPTierSystem.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "management_ui/crew/CrewManagementPanelViewPresenter.h"
 #include "management_ui/equipment/EquipmentCardViewPresenter.h"
@@ -70,6 +71,18 @@ TEST_F(ManagementScreensTest, ANewPirateOpensTheCrewTabAndTheLockedFigureheadTab
     player.Wait(0.2);
     EXPECT_FALSE(player.Sees("loading_opaque"));
     EXPECT_EQ(Panel().ActiveTabState(), ManagementTabState::equipment);
+}
+
+TEST_F(ManagementScreensTest, TheTierMedalHoldsAnEmptyStarUntilTheCrewHasATier) {
+    Open(false, "", ManagementTabState::crew);
+    EXPECT_TRUE(player.Sees("crewXpTierViewPresenter/noTierImage"));
+    EXPECT_EQ(player.TextOf("currentTierLevelText"), "");
+    CloseToState();
+
+    Get<CrewXPTierSystem>().TierUp(Tables().GetCrewXpTierData(1));
+    Open(false, "", ManagementTabState::crew);
+    EXPECT_FALSE(player.Sees("crewXpTierViewPresenter/noTierImage"));
+    EXPECT_EQ(player.TextOf("currentTierLevelText"), "1");
 }
 
 TEST_F(ManagementScreensTest, NewPiecesSortFirstThenRarityThenGunsThenLevel) {

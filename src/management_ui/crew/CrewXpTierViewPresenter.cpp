@@ -9,6 +9,7 @@
 #include "data/runtime/CrewXPTierSystem.h"
 #include "platform/async/Waits.h"
 #include "platform/core/Format.h"
+#include "platform/scene/Node.h"
 #include "platform/scene/animation/Animator.h"
 #include "platform/scene/animation/Tweens.h"
 #include "platform/scene/templates/ScriptRegistry.h"
@@ -41,6 +42,7 @@ void CrewXpTierViewPresenter::Refresh() {
     const std::string current = tier == 0 ? std::string() : ToText(tier);
     currentTierLevelText->SetText(current);
     animationCurrentTierLevelText->SetText(current);
+    noTierImage->SetActive(tier == 0);
     nextTierLevelText->SetText(crewXPTierSystem->HasReachedMaxTier() ? ScriptLocalization::General::MaxTier()
                                                                      : ToText(tier + 1));
 }

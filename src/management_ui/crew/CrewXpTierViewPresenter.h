@@ -37,6 +37,8 @@ private:
     Child<Text> currentTierLevelText{this, "currentTierLevelText"};
     Child<Text> animationCurrentTierLevelText{this, "animationCurrentTierLevelText"};
     Child<Text> nextTierLevelText{this, "nextTierLevelText"};
+    /// Stands in the medal for the number until the crew has a tier.
+    Child<Node> noTierImage{this, "noTierImage"};
     Child<Animator> crewXpTierAnimator{this, "crewXpTierAnimator"};
     Child<Button> infoButton{this, "infoButton"};
     Injected<DataProviderSystem> dataProviderSystem;
