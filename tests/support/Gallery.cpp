@@ -9,6 +9,7 @@
 
 #include "accounts/moderation/StateData.h"
 #include "app/base/Constants.h"
+#include "app/base/events/EventDispatcherService.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/time/TimeService.h"
 #include "commands/dispatch/CommandRecords.h"
@@ -22,14 +23,17 @@
 #include "data/records/equipment/EquipmentData.h"
 #include "data/records/island/GridObjectData.h"
 #include "data/records/island/OffGridObjectData.h"
+#include "data/records/save/RuntimeChapterData.h"
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProfileData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/records/save/RuntimeShipEquipmentData.h"
+#include "data/records/save/RuntimeTaskData.h"
 #include "data/records/shop/PremiumItemShopData.h"
 #include "data/runtime/InventoryService.h"
+#include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "data/runtime/RuntimeCrewDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
@@ -53,7 +57,10 @@
 #include "island_hud/upgrade/ShipPartInfoViewPresenter.h"
 #include "island_hud/upgrade/UpgradeViewPresenter.h"
 #include "management_ui/crew/CrewXpTierViewPresenter.h"
+#include "management_ui/equipment/EquipmentCardViewPresenter.h"
+#include "management_ui/equipment/EquipmentManagementPanelViewPresenter.h"
 #include "management_ui/fusion/FusionConfirmationPanelViewPresenter.h"
+#include "management_ui/shell/ManagementPanelViewPresenter.h"
 #include "online/chat/ChatMessageData.h"
 #include "online/fleet/FleetData.h"
 #include "online/fleet/FleetInvasionBattleService.h"
@@ -78,6 +85,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/Templates.h"
 #include "platform/widgets/Localization.h"
+#include "progression/chapters/TaskUpdatedEventData.h"
 #include "progression/tutorial/TutorialService.h"
 #include "sea/battles/StrongholdArrivalMethod.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
@@ -111,10 +119,11 @@ constexpr char LevelKind[] = "level";
 constexpr char PanelKind[] = "panel";
 constexpr char HudKind[] = "hud";
 
-/// How the gallery reaches a level: by travelling to its map, or from the open sea through the screen that a player
+/// How the gallery reaches a level: by travelling to its map (the ship's deck is that of the hull that the ship has),
+/// or from the open sea through the screen that a player
 /// attacks from, so that the battle has its foes. A fleet's invasion is entered from home, through its screen, once
 /// the captain sails with a fleet.
-enum class Way { Travel, Skirmish, Stronghold, FortArena, Duel, Invasion };
+enum class Way { Travel, ShipDeck, Skirmish, Stronghold, FortArena, Duel, Invasion };
 
 /// A kind of level, and the map that stands for it.
 struct LevelKindMap {
@@ -129,7 +138,7 @@ constexpr LevelKindMap Levels[] = {
     {"camp", "camp_island_level"},
     {"rev_island", "island_level_rev_0"},
     {"tavern", "tavern_level_2"},
-    {"ship_deck", "ship_level_0"},
+    {"ship_deck", "ship_level_0", Way::ShipDeck},
     {"zone", "zone_level_0_rev"},
     {"battle", "skirmish_level_0", Way::Skirmish},
     {"stronghold", "stronghold_blast_battle", Way::Stronghold},
@@ -218,6 +227,10 @@ constexpr char Dialog[] = "bottle_0";
 constexpr char LockedChest[] = "locked_chest_wooden";
 /// A piece whose evolution the evolution's panel shows: the first gun, into the next rarity.
 constexpr char EvolvingPiece[] = "weapon_1_rarity_0";
+/// Armour to mount beside that gun.
+constexpr char Armour[] = "resist_0_rarity_0";
+/// The hull that the ship grows to before the pictures: the first with a slot for a gun and one for armour.
+constexpr int ShipLevel = 2;
 /// A depot that stands, so that its crew has a screen to show.
 constexpr char Depot[] = "depot_1";
 constexpr char OpenSea[] = "zone_level_0_rev";
@@ -400,6 +413,10 @@ private:
             ClearPraise();
         }
         LetPipFinish();
+        // The island's HUD is shown with a toast of a task's progress, which goes by itself after a few seconds.
+        if (entry.kind == PanelKind && entry.id == Constants::PANEL_ID_LEVEL_HUD) {
+            RaiseATaskToast();
+        }
         const std::filesystem::path file = folder / entry.kind / (entry.id + ".png");
         std::filesystem::create_directories(file.parent_path());
         player.Shot(file);
@@ -428,7 +445,10 @@ private:
              {std::pair{"wood_1", 2}, {"wood_2", 1}, {"rope_1", 2}, {LockedChest, 1}, {Depot, 1}}) {
             commands.Execute({}, CommandRecords::SpawnOnGrid(objectId, count), Vector3(), Ref<GameEntity>());
         }
-        OwnAGun();
+        GrowTheShip();
+        for (const char* piece : {EvolvingPiece, Armour}) {
+            Own(piece);
+        }
         MakeBerthsForTheCrew();
         for (const char* crewId : Crew) {
             const Ref<RuntimePlayerCrewMemberData> member = player.Get<CrewService>().CreateRuntimeCrewMember(crewId);
@@ -449,17 +469,77 @@ private:
         // The level reached on the way opens its own screen, which would stand before the first picture.
         player.Get<GUIService>().CloseAllNonStatePanels();
         player.Wait(SettleSeconds);
+        MountThePieces();
     }
 
-    /// A gun on the island that the ship's record owns, as one found or bought is, for the stage of an evolution.
-    void OwnAGun() {
-        player.Get<CommandSystem>().Execute({}, CommandRecords::SpawnOnGrid(EvolvingPiece, 1), Vector3(),
-                                            Ref<GameEntity>());
+    /// The first hulls, as a player builds them; the second one's show is passed with its Continue button.
+    void GrowTheShip() {
+        auto& progression = *player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData();
+        while (progression.shipLevel < ShipLevel) {
+            const int from = progression.shipLevel;
+            const std::string next = "ship_level_" + std::to_string(from + 1);
+            player.Get<CommandSystem>().Execute(
+                {}, MakeRef<CommandData>(CommandData{.type = "UPDATE_SHIP", .output = next}), nullptr);
+            player.Wait(ArrivalSeconds);
+            ClearPraise();
+            if (player.Sees("upgrade_equipment_panel/continueButton")) {
+                player.Tap("upgrade_equipment_panel/continueButton");
+                player.Wait(2 * SettleSeconds);
+            }
+            if (progression.shipLevel == from) {
+                log << "the ship did not grow to " << next << '\n';
+                break;
+            }
+        }
+        player.Get<GUIService>().CloseAllNonStatePanels();
+    }
+
+    /// The gun and the armour go onto the ship's slots as a player puts them there: on the equipment tab of the
+    /// ship's screen, each card turned over and its Mount button pressed.
+    void MountThePieces() {
+        try {
+            player.Tap("crew_selection");
+            player.WaitFor("management_panel", 10);
+            player.WaitUntilGone("loading");
+            if (!player.Sees("equipmentManagementPanelViewPresenter")) {
+                player.Tap("equipmentManagementPanelTabViewPresenter/selectButton");
+                player.WaitFor("equipmentManagementPanelViewPresenter", 10);
+                player.WaitUntilGone("loading_opaque");
+            }
+            auto& tab = *player.Get<GUIService>()
+                             .GetPanelView<ManagementPanelViewPresenter>(Constants::PANEL_ID_MANAGEMENT_PANEL)
+                             ->EquipmentTab();
+            for (const char* piece : {EvolvingPiece, Armour}) {
+                const auto& cards = tab.AvailableCards();
+                const auto card = std::find_if(cards.begin(), cards.end(), [&](const auto& each) {
+                    return each->GetShipEquipmentData()->Id == piece;
+                });
+                if (card == cards.end()) {
+                    log << "no card of " << piece << " to mount\n";
+                    continue;
+                }
+                const Handle<Node> node = &(*card)->GetNode();
+                player.Tap(node->FindDescendant("frontStateButton"));
+                player.Tap(node->FindDescendant("equipButton"));
+                player.Wait(1);
+            }
+            player.Tap("management_panel/closeButton");
+            player.WaitUntilGone("management_panel", 10);
+        } catch (const std::exception& error) {
+            log << "mounting the gun and the armour: " << error.what() << '\n';
+            player.Get<GUIService>().CloseAllNonStatePanels();
+        }
+        player.Wait(SettleSeconds);
+    }
+
+    /// A piece on the island that the ship's record owns, as one found or bought is.
+    void Own(const char* objectId) {
+        player.Get<CommandSystem>().Execute({}, CommandRecords::SpawnOnGrid(objectId, 1), Vector3(), Ref<GameEntity>());
         const Ref<RuntimeShipData> ship = player.Get<RuntimeShipDataService>().GetRuntimeShipData();
         const std::string levelId = player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->currentLevelId;
-        for (const Ref<GameEntity>& gun : player.Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid(EvolvingPiece)) {
-            const int level = gun->hasGridEquipment() ? gun->gridEquipment().Level : 0;
-            const auto owned = MakeRef<RuntimeShipEquipmentData>(EvolvingPiece, gun->uniqueId(), level, levelId);
+        for (const Ref<GameEntity>& piece : player.Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid(objectId)) {
+            const int level = piece->hasGridEquipment() ? piece->gridEquipment().Level : 0;
+            const auto owned = MakeRef<RuntimeShipEquipmentData>(objectId, piece->uniqueId(), level, levelId);
             ship->AvailableEquipments.push_back(owned);
             ship->NewEquipments.push_back(owned);
         }
@@ -618,6 +698,9 @@ private:
 
     /// Says whether the level is reached.
     bool Reach(const LevelKindMap& level) {
+        if (level.way == Way::ShipDeck) {
+            return Travel(player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->currentShipLevelId);
+        }
         if (level.way == Way::Travel) {
             return Travel(level.levelId);
         }
@@ -840,6 +923,7 @@ private:
                 break;
             }
             case Way::Travel:
+            case Way::ShipDeck:
                 break;
         }
     }
@@ -1015,6 +1099,34 @@ private:
             player.Wait(SettleSeconds);
         }
         TakeReports(id);
+    }
+
+    /// The toast beside the Tasks button, as a step of the first open task raises it. One that the story raised on
+    /// the way is let go first, for it would be fading by the time of the picture.
+    void RaiseATaskToast() {
+        try {
+            player.WaitUntilGone("notificationObject", 8);
+        } catch (const std::exception&) {
+            log << Constants::PANEL_ID_LEVEL_HUD << ": the last task's toast stayed\n";
+        }
+        const auto& chapters = player.Get<RuntimeChaptersProgressionDataService>().GetCurrentChapters();
+        if (!chapters) {
+            return;
+        }
+        for (const auto& [thread, chapter] : *chapters) {
+            for (const Ref<RuntimeTaskData>& task : chapter->runtimeTaskData) {
+                if (!task->completed) {
+                    EventDispatcherService<TaskUpdatedEventData>::Dispatch(Constants::EVENT_TASK_UPDATED,
+                                                                           {.questId = chapter->chapterId,
+                                                                            .taskId = task->taskId,
+                                                                            .currentProgress = task->currentProgress});
+                    // Until its opening tween is over.
+                    player.Wait(0.5);
+                    return;
+                }
+            }
+        }
+        log << Constants::PANEL_ID_LEVEL_HUD << ": no open task to raise a toast\n";
     }
 
     /// Through its button where the HUD has one, otherwise by its id. Says whether it opened.

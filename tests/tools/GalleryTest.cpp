@@ -5,6 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/records/save/RuntimeShipData.h"
+#include "data/records/save/RuntimeShipEquipmentData.h"
+#include "data/runtime/RuntimeShipDataService.h"
+#include "support/Player.h"
 #include "support/platform/ApplicationTest.h"
 #include "support/platform/TemporaryFolder.h"
 
@@ -41,6 +45,23 @@ TEST(GalleryTest, WritesThePicturesItIsAskedForAndSaysWhatItCouldNotShow) {
     ASSERT_EQ(result.missed.size(), 2U) << log.str();
     EXPECT_THAT(result.missed.at(1), HasSubstr("panel/no_such_panel: there is no such entry"));
     EXPECT_THAT(result.missed.at(0), HasSubstr("hud/no_such_hud: there is no such entry"));
+}
+
+// The raid and fleet screens show what the ship carries, so the gallery's ship carries a gun and armour, mounted
+// through the ship's screen.
+TEST(GalleryTest, TheShipSailsWithAGunAndArmourMounted) {
+    std::ostringstream log;
+    std::vector<std::string> mounted;
+    const auto missed = TourLevels(
+        [&](Player& player, const std::string&) {
+            for (const auto& piece : player.Get<RuntimeShipDataService>().GetRuntimeShipData()->ActiveEquipments) {
+                mounted.push_back(piece->Id);
+            }
+        },
+        log, {"first_island"});
+    EXPECT_TRUE(missed.empty()) << log.str();
+    EXPECT_THAT(mounted, testing::UnorderedElementsAre(testing::StartsWith("weapon_"), testing::StartsWith("resist_")))
+        << log.str();
 }
 
 }  // namespace
