@@ -77,6 +77,7 @@
 #include "online_ui/moderation/BanPanelViewPresenter.h"
 #include "online_ui/moderation/ReportPanelViewPresenter.h"
 #include "online_ui/notices/UpdateNotificationPanelViewPresenter.h"
+#include "online_ui/pvp/PvpLoseViewPresenter.h"
 #include "online_ui/pvp/PvpRankChangePanelViewPresenter.h"
 #include "online_ui/pvp/PvpWinViewPresenter.h"
 #include "platform/async/Time.h"
@@ -93,6 +94,7 @@
 #include "sea_ui/bosses/ZoneBossVictoryViewPresenter.h"
 #include "sea_ui/entry/SkirmishEnterViewPresenter.h"
 #include "sea_ui/respawn/PlayerShipRespawnViewPresenter.h"
+#include "sea_ui/results/SkirmishLoseViewPresenter.h"
 #include "sea_ui/results/SkirmishWinViewPresenter.h"
 #include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
 #include "sea_ui/strongholds/StrongholdDiscoveryViewPresenter.h"
@@ -1272,6 +1274,11 @@ private:
             }
             gui.OpenPanelView<FleetInvasionResultsViewPresenter>(id)->Setup(1'240, fleet, 980);
             player.Wait(FleetInvasionResultsViewPresenter::COUNT_UP_DELAY_SECONDS);
+        } else if (id == Constants::PANEL_PVP_LOSE_PANEL) {
+            // A raid lost, with the trophies that it cost.
+            gui.OpenPanelView<PvpLoseViewPresenter>(id)->Setup(18);
+        } else if (id == Constants::PANEL_SKIRMISH_LOSE_PANEL) {
+            gui.OpenPanelView<SkirmishLoseViewPresenter>(id)->Setup(data.GetSkirmish(Skirmish), false);
         } else if (id == Constants::PANEL_ID_STRONGHOLD_DISCOVERY) {
             gui.OpenPanelView<StrongholdDiscoveryViewPresenter>(id)->SetData(Stronghold);
         } else if (id == Constants::PANEL_ID_ZONE_BOSS_VICTORY_PANEL) {
