@@ -89,6 +89,7 @@
 #include "progression/chapters/TaskUpdatedEventData.h"
 #include "progression/tutorial/TutorialService.h"
 #include "sea/battles/StrongholdArrivalMethod.h"
+#include "sea/presentation/ShipCameraSystem.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
 #include "sea_ui/arenas/FortArenaWinViewPresenter.h"
 #include "sea_ui/bosses/ZoneBossVictoryViewPresenter.h"
@@ -758,7 +759,7 @@ private:
 
     /// Steers the ship alongside something adrift, as a player does, so that its balloon offers it to a tap.
     void SailAlongside(const Ref<GameEntity>& adrift) {
-        constexpr float Alongside = 4.0f;
+        constexpr float Alongside = 6.0f;
         for (int leg = 0; leg < 40; ++leg) {
             const Ref<GameEntity> ship = player.Get<SceneSystem>().GetPlayerShip();
             if (!ship || !adrift->isEnabled()) {
@@ -773,7 +774,7 @@ private:
             const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
             const Vector2 towards{middle.x + push * away.x / length, middle.y + push * away.z / length};
             // A long stroke while it is far, a short one to come alongside.
-            player.Drag(middle, towards, length > 8 ? 2.0 : 0.3);
+            player.Drag(middle, towards, length > 12 ? 1.0 : 0.2);
         }
     }
 
@@ -1029,11 +1030,17 @@ private:
             if (hud.empty() || shownHuds.contains(hud) || !Wanted(entry)) {
                 continue;
             }
-            auto& camera = player.Get<CameraService>();
-            camera.SetPosition(entity->position().WithY(0));
             if (hud == TapAdrift) {
+                // The ship is steered from the middle of the screen, which must be the sea around her.
+                FollowTheShipAgain();
+                player.Wait(SettleSeconds);
                 SailAlongside(entity);
             }
+            // The ship may have sailed over it and taken it aboard.
+            if (!entity->isEnabled()) {
+                continue;
+            }
+            LookAt(entity);
             player.Wait(SettleSeconds);
             // The ship may have sailed over it and taken it aboard.
             if (!entity->isEnabled()) {
@@ -1051,6 +1058,31 @@ private:
             if (const std::string reports = TakeReports(hud); !reports.empty()) {
                 Fault(entry, reports);
             }
+        }
+        FollowTheShipAgain();
+    }
+
+    /// Brings the entity to the middle of the screen. At sea the camera follows the ship, so it is held still
+    /// over the entity instead, until `FollowTheShipAgain`.
+    void LookAt(const Ref<GameEntity>& entity) {
+        auto& camera = player.Get<CameraService>();
+        const Ref<GameEntity> ship = player.Get<SceneSystem>().GetPlayerShip();
+        if (!ship || !ship->IsAfloat()) {
+            camera.SetPosition(entity->position().WithY(0));
+            return;
+        }
+        const Ref<GameConfig> config = player.Get<DataProviderSystem>().GetGameConfig();
+        const Vector3 target = entity->position() + config->cartCameraPosOffset;
+        player.Get<ShipCameraSystem>().disable = true;
+        camera.SetBoundary(target, config->cameraBoundaryRadius);
+        camera.SetPosition(target);
+    }
+
+    void FollowTheShipAgain() {
+        auto& ships = player.Get<ShipCameraSystem>();
+        if (ships.disable) {
+            ships.disable = false;
+            ships.RepositionCameraToPlayerShip();
         }
     }
 
