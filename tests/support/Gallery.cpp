@@ -44,6 +44,7 @@
 #include "entities/GameMatcher.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/AllComponents.h"
+#include "entities/components/BuildingComponents.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/crew/CrewService.h"
 #include "island/dialogs/DialogSystem.h"
@@ -241,6 +242,9 @@ constexpr char Skirmish[] = "skirmish_raid_0";
 constexpr char Stronghold[] = "zone_stronghold_type_blast";
 constexpr char FortArenaIsland[] = "island_level_rev_13";
 constexpr char FirstSails[] = "sail_ship_part_0";
+/// The card of the merchant's pier, and the fog over the pier on the camp.
+constexpr char PierCard[] = "trade_fleet_hud";
+constexpr char PierFog[] = "camp_cloud_4";
 /// The balloon over something adrift, which shows once the ship is alongside.
 constexpr char TapAdrift[] = "tap_nearby_ship_hud";
 
@@ -589,6 +593,7 @@ private:
         }
         ShowHudsOnLevel(level.kind);
         ShowPanelsOfObjects();
+        ShowThePier(level.kind);
         ShowPanelsOnLevel(level.kind);
         if (!isHome) {
             ReturnHome();
@@ -636,6 +641,50 @@ private:
             player.Wait(SettleSeconds);
             TakeReports(opened.panel);
         }
+    }
+
+    /// The merchant's pier at the camp, under the fog that the story lifts from it, with Tobias's fleet waiting for
+    /// its order: one slot loaded and paid for, the others open. Its badge is taken, and the card that a tap opens.
+    void ShowThePier(std::string_view levelKind) {
+        const GalleryEntry card{HudKind, PierCard};
+        if (levelKind != "camp" || !Wanted(card) || shownHuds.contains(PierCard)) {
+            return;
+        }
+        player.Get<GridCloudSystem>().TryUnlockCloud(PierFog, "", /*forced=*/true);
+        player.Wait(SettleSeconds);
+        const Ref<GameEntity> pier = player.Get<SceneSystem>().GetEntityWithTypeId(Constants::TRADE_FLEET_TYPE_ID);
+        if (!pier || !pier->hasView() || !pier->hasTradeFleet()) {
+            log << PierCard << ": no pier on the camp\n";
+            return;
+        }
+        TradeFleetComponent& fleet = pier->tradeFleet();
+        if (fleet.orderSlots.empty()) {
+            for (const char* wanted : {"wood", "rope", "cloth", "iron"}) {
+                fleet.orderSlots.push_back(MakeRef<TradeFleetComponent::OrderSlot>(TradeFleetComponent::OrderSlot{
+                    .id = wanted, .target = 12, .scRewardPerAmount = 5, .orderSlotType = OrderSlotType::Type}));
+            }
+        }
+        fleet.state = TradeFleetState::Order;
+        const Ref<TradeFleetComponent::OrderSlot> loaded = fleet.orderSlots.front();
+        loaded->amount = loaded->target;
+        loaded->rewarded = true;
+        ShowHudsOnLevel(levelKind);
+        LookAt(pier);
+        player.Wait(SettleSeconds);
+        try {
+            player.Tap(pier->position());
+            player.WaitFor(PierCard, 5);
+        } catch (const std::exception& error) {
+            log << PierCard << ": " << error.what() << '\n';
+            return;
+        }
+        shownHuds.insert(PierCard);
+        Shoot(card);
+        if (const std::string reports = TakeReports(PierCard); !reports.empty()) {
+            Fault(card, reports);
+        }
+        player.Get<GUIService>().ChangeState(Constants::GUI_STATE_ID_LEVEL_HUD, /*force=*/true);
+        player.Wait(SettleSeconds);
     }
 
     /// The screens that the game opens over one kind of level, filled there as the game fills them: the ship's
