@@ -1,0 +1,483 @@
+// The gallery on each kind of level: how it gets there, the HUDs of the objects there and the screens that open
+// over them.
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+
+#include <fmt/format.h>
+
+#include "app/base/Constants.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/battles/PvpLeagueData.h"
+#include "data/records/config/GameConfig.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
+#include "entities/Contexts.h"
+#include "entities/GameEntity.h"
+#include "entities/GameMatcher.h"
+#include "entities/cameras/CameraService.h"
+#include "entities/components/AllComponents.h"
+#include "entities/components/BuildingComponents.h"
+#include "entities/hud/HUD_Service.h"
+#include "island/grid/GridCloudSystem.h"
+#include "island/grid/SceneSystem.h"
+#include "island/loading/LevelLoaderSystem.h"
+#include "online/fleet/FleetInvasionBattleService.h"
+#include "online/pvp/PvpService.h"
+#include "online_ui/fleet/FleetInvasionEnterViewPresenter.h"
+#include "online_ui/pvp/PvpWinViewPresenter.h"
+#include "platform/async/Time.h"
+#include "platform/core/Format.h"
+#include "platform/core/Strings.h"
+#include "platform/render/Screen.h"
+#include "sea/battles/StrongholdArrivalMethod.h"
+#include "sea/presentation/ShipCameraSystem.h"
+#include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
+#include "sea_ui/arenas/FortArenaWinViewPresenter.h"
+#include "sea_ui/entry/SkirmishEnterViewPresenter.h"
+#include "sea_ui/respawn/PlayerShipRespawnViewPresenter.h"
+#include "sea_ui/results/SkirmishWinViewPresenter.h"
+#include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
+#include "support/Player.h"
+#include "support/gallery/GalleryGame.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold::gallery {
+
+bool Gallery::Travel(const std::string& levelId) {
+    bool arrived = false;
+    player.Get<GUIService>().CloseAllNonStatePanels();
+    player.Get<LevelLoaderSystem>().LoadLevelWithLoadingScreen(levelId, true, [&] { arrived = true; });
+    try {
+        player.WaitUntil(
+            "the arrival", [&] { return arrived; }, 60);
+    } catch (const std::exception&) {
+        return false;
+    }
+    player.Wait(ArrivalSeconds);
+    return true;
+}
+
+void Gallery::VisitLevel(const LevelKindMap& level) {
+    const GalleryEntry entry{LevelKind, level.kind};
+    const bool wantsLevel = Wanted(entry);
+    if (!wantsLevel && !(only.empty() || WantsAny("hud/") || WantsObjectPanel())) {
+        return;
+    }
+    const bool isHome = level.levelId == std::string_view(Levels[0].levelId);
+    if (!isHome && !Reach(level)) {
+        Miss(entry, fmt::format("{} did not load: {}", level.levelId, TakeReports("travelling")));
+        ReturnHome();
+        return;
+    }
+    if (visitor) {
+        visitor(player, level.kind);
+        ReturnHome();
+        return;
+    }
+    if (const std::string reports = TakeReports(level.kind); !reports.empty() && wantsLevel) {
+        Miss(entry, reports);
+    } else if (wantsLevel) {
+        Shoot(entry);
+        if (const std::string reports = TakeReports(level.kind); !reports.empty()) {
+            Fault(entry, reports);
+        }
+    }
+    ShowHudsOnLevel(level.kind);
+    ShowPanelsOfObjects();
+    ShowThePier(level.kind);
+    ShowPanelsOnLevel(level.kind);
+    if (!isHome) {
+        ReturnHome();
+    }
+}
+
+void Gallery::ShowPanelsOfObjects() {
+    for (const ObjectPanel& opened : ObjectPanels) {
+        const GalleryEntry entry{PanelKind, opened.panel};
+        if (!Wanted(entry) || shownPanels.contains(opened.panel)) {
+            continue;
+        }
+        if (opened.fog) {
+            player.Get<GridCloudSystem>().TryUnlockCloud(opened.fog, "", /*forced=*/true);
+            player.Wait(SettleSeconds);
+        }
+        const Ref<GameEntity> object = player.Get<SceneSystem>().GetEntityWithTypeId(opened.typeId);
+        if (!object || !object->hasView()) {
+            continue;
+        }
+        player.Get<CameraService>().SetPosition(object->position().WithY(0));
+        player.Wait(SettleSeconds);
+        ClearPraise();
+        try {
+            player.Tap(object->position());
+            if (opened.button) {
+                player.WaitFor(opened.button, 5);
+                player.Tap(opened.button);
+            }
+            player.WaitUntil(
+                opened.panel, [&] { return player.Get<GUIService>().IsPanelOpen(opened.panel); }, 10);
+            if (opened.press) {
+                player.WaitFor(opened.press, 5);
+                player.Tap(opened.press);
+                player.Wait(SettleSeconds);
+            }
+        } catch (const std::exception& error) {
+            log << opened.panel << ": " << error.what() << '\n';
+            continue;
+        }
+        ShootEntryPanel(opened.panel);
+        player.Get<GUIService>().ChangeState(Constants::GUI_STATE_ID_LEVEL_HUD, /*force=*/true);
+        player.Wait(SettleSeconds);
+        TakeReports(opened.panel);
+    }
+}
+
+void Gallery::ShowThePier(std::string_view levelKind) {
+    const GalleryEntry card{HudKind, PierCard};
+    if (levelKind != "camp" || !Wanted(card) || shownHuds.contains(PierCard)) {
+        return;
+    }
+    player.Get<GridCloudSystem>().TryUnlockCloud(PierFog, "", /*forced=*/true);
+    player.Wait(SettleSeconds);
+    const Ref<GameEntity> pier = player.Get<SceneSystem>().GetEntityWithTypeId(Constants::TRADE_FLEET_TYPE_ID);
+    if (!pier || !pier->hasView() || !pier->hasTradeFleet()) {
+        log << PierCard << ": no pier on the camp\n";
+        return;
+    }
+    TradeFleetComponent& fleet = pier->tradeFleet();
+    if (fleet.orderSlots.empty()) {
+        for (const char* wanted : {"wood", "rope", "cloth", "iron"}) {
+            fleet.orderSlots.push_back(MakeRef<TradeFleetComponent::OrderSlot>(TradeFleetComponent::OrderSlot{
+                .id = wanted, .target = 12, .scRewardPerAmount = 5, .orderSlotType = OrderSlotType::Type}));
+        }
+    }
+    fleet.state = TradeFleetState::Order;
+    const Ref<TradeFleetComponent::OrderSlot> loaded = fleet.orderSlots.front();
+    loaded->amount = loaded->target;
+    loaded->rewarded = true;
+    ShowHudsOnLevel(levelKind);
+    LookAt(pier);
+    player.Wait(SettleSeconds);
+    try {
+        player.Tap(pier->position());
+        player.WaitFor(PierCard, 5);
+    } catch (const std::exception& error) {
+        log << PierCard << ": " << error.what() << '\n';
+        return;
+    }
+    shownHuds.insert(PierCard);
+    Shoot(card);
+    if (const std::string reports = TakeReports(PierCard); !reports.empty()) {
+        Fault(card, reports);
+    }
+    player.Get<GUIService>().ChangeState(Constants::GUI_STATE_ID_LEVEL_HUD, /*force=*/true);
+    player.Wait(SettleSeconds);
+}
+
+void Gallery::ShowPanelsOnLevel(std::string_view levelKind) {
+    auto& gui = player.Get<GUIService>();
+    auto& data = player.Get<DataProviderSystem>();
+    const auto show = [&](const char* id, const std::function<void()>& open) {
+        if (!Wanted({PanelKind, id}) || shownPanels.contains(id)) {
+            return;
+        }
+        ClearPraise();
+        const std::string state = gui.CurrentStateId();
+        try {
+            open();
+        } catch (const std::exception& error) {
+            log << id << ": " << error.what() << '\n';
+        }
+        if (!gui.IsPanelOpen(id)) {
+            log << id << ": it did not open on " << levelKind << '\n';
+            return;
+        }
+        ShootEntryPanel(id);
+        gui.ClosePanelView(id);
+        gui.ChangeState(state, /*force=*/true);
+        player.Wait(SettleSeconds);
+        TakeReports(id);
+    };
+    for (const auto& [kind, hud] : LevelHuds) {
+        if (levelKind == kind) {
+            // Open already with the level's screen state.
+            show(hud, [] {});
+        }
+    }
+    const std::string levelId = player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->currentLevelId;
+    if (levelKind == "zone") {
+        show(Constants::PANEL_ID_PLAYER_SHIP_RESPAWN, [&] {
+            gui.ChangeState(Constants::GUI_STATE_ID_PLAYER_SHIP_RESPAWN);
+            gui.OpenPanelView<PlayerShipRespawnViewPresenter>(Constants::PANEL_ID_PLAYER_SHIP_RESPAWN)->Setup();
+        });
+    } else if (levelKind == "battle") {
+        show(Constants::PANEL_SKIRMISH_WIN_PANEL, [&] {
+            const auto screen = gui.OpenPanelView<SkirmishWinViewPresenter>(Constants::PANEL_SKIRMISH_WIN_PANEL);
+            screen->SetupSkirmish(data.GetSkirmish(Skirmish));
+            // The banner and each reward come one tap at a time, as a player hurries them, up to the summary.
+            const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
+            for (int tap = 0; tap < 12 && screen->State() != WinAnimationState::Summary; ++tap) {
+                player.Wait(SettleSeconds);
+                player.Tap(middle);
+            }
+        });
+    } else if (levelKind == "fort_arena") {
+        show(Constants::PANEL_FORT_ARENA_WIN,
+             [&] { gui.OpenPanelView<FortArenaWinViewPresenter>(Constants::PANEL_FORT_ARENA_WIN)->SetData(levelId); });
+    } else if (levelKind == "pvp") {
+        show(Constants::PANEL_PVP_WIN_PANEL, [&] {
+            const Ref<PvpLeagueData> league = data.GetLeagueDataForLowestTrophyCount();
+            gui.OpenPanelView<PvpWinViewPresenter>(Constants::PANEL_PVP_WIN_PANEL)->Setup(league, 2, 22);
+        });
+    }
+}
+
+bool Gallery::Reach(const LevelKindMap& level) {
+    if (level.way == Way::ShipDeck) {
+        return Travel(player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->currentShipLevelId);
+    }
+    if (level.way == Way::Travel) {
+        return Travel(level.levelId);
+    }
+    // A duel and an invasion are sought from home; the other battles are met at sea.
+    const bool fromHome = level.way == Way::Duel || level.way == Way::Invasion;
+    if (!fromHome && !Travel(OpenSea)) {
+        return false;
+    }
+    try {
+        EnterBattle(level.way);
+        player.WaitUntil(level.levelId, [&] {
+            return player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->currentLevelId == level.levelId;
+        });
+        // The foes sail in and fade up after the ship.
+        player.Wait(2 * ArrivalSeconds);
+        if (level.way != Way::Duel) {
+            SailIntoTheFight();
+        }
+    } catch (const std::exception& error) {
+        log << level.kind << ": " << error.what() << '\n';
+        return false;
+    }
+    return true;
+}
+
+void Gallery::SailIntoTheFight() {
+    constexpr float InSight = 9;
+    constexpr float Push = 300;
+    for (int leg = 0; leg < 12; ++leg) {
+        const Ref<GameEntity> ship = player.Get<SceneSystem>().GetPlayerShip();
+        if (!ship) {
+            return;
+        }
+        std::optional<Vector3> nearest;
+        for (const auto& foe :
+             Contexts::sharedInstance().game.GetEntities(GameMatcher::AllOf(GameMatcher::AIFighter))) {
+            const Vector3 away = foe->position() - ship->position();
+            if (!nearest || away.Magnitude() < nearest->Magnitude()) {
+                nearest = away;
+            }
+        }
+        if (!nearest || nearest->Magnitude() < InSight) {
+            return;
+        }
+        const float length = nearest->Magnitude();
+        const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
+        const Vector2 towards{middle.x + Push * nearest->x / length, middle.y + Push * nearest->z / length};
+        player.Drag(middle, towards, 0.5);
+    }
+}
+
+void Gallery::SailAlongside(const Ref<GameEntity>& adrift) {
+    constexpr float Alongside = 6.0f;
+    for (int leg = 0; leg < 40; ++leg) {
+        const Ref<GameEntity> ship = player.Get<SceneSystem>().GetPlayerShip();
+        if (!ship || !adrift->isEnabled()) {
+            return;
+        }
+        const Vector3 away = adrift->position() - ship->position();
+        const float length = Vector2(away.x, away.z).Magnitude();
+        if (length < Alongside) {
+            return;
+        }
+        const float push = std::min(300.0f, 60 * length);
+        const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
+        const Vector2 towards{middle.x + push * away.x / length, middle.y + push * away.z / length};
+        // A long stroke while it is far, a short one to come alongside.
+        player.Drag(middle, towards, length > 12 ? 1.0 : 0.2);
+    }
+}
+
+void Gallery::EnterBattle(Way way) {
+    ClearPraise();
+    auto& gui = player.Get<GUIService>();
+    auto& data = player.Get<DataProviderSystem>();
+    switch (way) {
+        case Way::Skirmish: {
+            const auto screen = gui.OpenPanelView<SkirmishEnterViewPresenter>(Constants::PANEL_SKIRMISH_ENTER_PANEL);
+            screen->SkirmishSetup(data.GetSkirmish(Skirmish), 0);
+            ShootEntryPanel(Constants::PANEL_SKIRMISH_ENTER_PANEL);
+            screen->OnAttack();
+            break;
+        }
+        case Way::Stronghold: {
+            auto& played = player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->playedStrongholdDifficulties;
+            played.try_emplace(Stronghold);
+            const auto screen =
+                gui.OpenPanelView<StrongholdBattleEnterViewPresenter>(Constants::PANEL_ID_STRONGHOLD_ENTER);
+            screen->SetData(Stronghold, 0, false, Time::LocalNow(), StrongholdArrivalMethod::ZoneMap);
+            ShootEntryPanel(Constants::PANEL_ID_STRONGHOLD_ENTER);
+            screen->OnEnterClicked();
+            break;
+        }
+        case Way::FortArena: {
+            const auto screen = gui.OpenPanelView<FortArenaEnterViewPresenter>(Constants::PANEL_FORT_ARENA_ENTER);
+            screen->SetData(FortArenaIsland);
+            ShootEntryPanel(Constants::PANEL_FORT_ARENA_ENTER);
+            screen->OnEnter();
+            break;
+        }
+        case Way::Duel: {
+            player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel =
+                std::max(player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel,
+                         data.GetGameConfig()->pvpPirateLevelUnlock);
+            auto& pvp = player.Get<PvpService>();
+            pvp.FetchOpponents({});
+            player.WaitUntil("the rivals", [&] { return !pvp.GetMatchmakingOpponents().empty(); });
+            player.Tap("open_pvp_panel");
+            player.WaitFor("pvp_panel/quickBattleButton");
+            player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+            player.Tap("pvp_panel/quickBattleButton");
+            player.WaitFor("pvp_enter_panel/battleButton");
+            player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+            ShootEntryPanel("pvp_enter_panel");
+            ShowTheRival();
+            player.Tap("battleButton");
+            break;
+        }
+        case Way::Invasion: {
+            SailWithAFleet();
+            const auto screen =
+                gui.OpenPanelView<FleetInvasionEnterViewPresenter>(Constants::PANEL_ID_FLEET_INVASION_ENTER);
+            screen->Setup();
+            player.WaitFor("fleet_invasion_enter_panel/battleButton", 10);
+            player.Tap("fleet_invasion_enter_panel/battleButton");
+            player.WaitUntil(
+                "the invasion", [&] { return player.Get<FleetInvasionBattleService>().IsRunning(); }, 20);
+            break;
+        }
+        case Way::Travel:
+        case Way::ShipDeck:
+            break;
+    }
+}
+
+void Gallery::ShowTheRival() {
+    const char* id = Constants::PANEL_PVP_PLAYER_INFO_PANEL;
+    if (visitor || !Wanted({PanelKind, id}) || shownPanels.contains(id)) {
+        return;
+    }
+    player.Tap("pvp_enter_panel/opponentInfoButton");
+    try {
+        player.WaitUntil(
+            id, [&] { return player.Get<GUIService>().IsPanelOpen(id); }, 10);
+    } catch (const std::exception& error) {
+        log << id << ": " << error.what() << '\n';
+        return;
+    }
+    ShootEntryPanel(id);
+    player.Get<GUIService>().ClosePanelView(id);
+    player.Wait(SettleSeconds);
+}
+
+void Gallery::ReturnHome() {
+    // A running invasion is given up as a player gives it up, so that its results show over it rather than
+    // over whatever comes next.
+    if (auto& invasion = player.Get<FleetInvasionBattleService>(); invasion.IsRunning()) {
+        invasion.SurrenderFleetInvasion();
+        try {
+            player.WaitUntil(
+                Constants::PANEL_ID_FLEET_INVASION_RESULTS,
+                [&] { return player.Get<GUIService>().IsPanelOpen(Constants::PANEL_ID_FLEET_INVASION_RESULTS); }, 10);
+        } catch (const std::exception& error) {
+            log << "giving up the invasion: " << error.what() << '\n';
+        }
+        player.Get<GUIService>().CloseAllNonStatePanels();
+    }
+    if (player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->currentLevelId != Levels[0].levelId) {
+        Travel(Levels[0].levelId);
+        TakeReports("returning home");
+    }
+}
+
+void Gallery::ShowHudsOnLevel(std::string_view levelKind) {
+    auto& huds = player.Get<HUD_Service>();
+    const auto list = Contexts::sharedInstance().game.GetEntities(GameMatcher::View);
+    const std::vector<Ref<GameEntity>> entities(list.begin(), list.end());
+    for (const Ref<GameEntity>& entity : entities) {
+        if (!entity->isEnabled() || !entity->hasView()) {
+            continue;
+        }
+        const std::string hud = huds.GetHUDID(entity);
+        const GalleryEntry entry{HudKind, hud};
+        if (hud.empty() || shownHuds.contains(hud) || !Wanted(entry)) {
+            continue;
+        }
+        if (hud == TapAdrift) {
+            // The ship is steered from the middle of the screen, which must be the sea around her.
+            FollowTheShipAgain();
+            player.Wait(SettleSeconds);
+            SailAlongside(entity);
+        }
+        // The ship may have sailed over it and taken it aboard.
+        if (!entity->isEnabled()) {
+            continue;
+        }
+        LookAt(entity);
+        player.Wait(SettleSeconds);
+        // The ship may have sailed over it and taken it aboard.
+        if (!entity->isEnabled()) {
+            continue;
+        }
+        if (!huds.HasHUD(entity)) {
+            continue;
+        }
+        shownHuds.insert(hud);
+        if (const std::string reports = TakeReports(hud); !reports.empty()) {
+            Miss(entry, fmt::format("on {}: {}", levelKind, reports));
+            continue;
+        }
+        Shoot(entry);
+        if (const std::string reports = TakeReports(hud); !reports.empty()) {
+            Fault(entry, reports);
+        }
+    }
+    FollowTheShipAgain();
+}
+
+void Gallery::LookAt(const Ref<GameEntity>& entity) {
+    auto& camera = player.Get<CameraService>();
+    const Ref<GameEntity> ship = player.Get<SceneSystem>().GetPlayerShip();
+    if (!ship || !ship->IsAfloat()) {
+        camera.SetPosition(entity->position().WithY(0));
+        return;
+    }
+    const Ref<GameConfig> config = player.Get<DataProviderSystem>().GetGameConfig();
+    const Vector3 target = entity->position() + config->cartCameraPosOffset;
+    player.Get<ShipCameraSystem>().disable = true;
+    camera.SetBoundary(target, config->cameraBoundaryRadius);
+    camera.SetPosition(target);
+}
+
+void Gallery::FollowTheShipAgain() {
+    auto& ships = player.Get<ShipCameraSystem>();
+    if (ships.disable) {
+        ships.disable = false;
+        ships.RepositionCameraToPlayerShip();
+    }
+}
+
+}  // namespace brinehold::gallery
