@@ -266,6 +266,11 @@ private:
     /// Brings every object whose HUD has no picture yet to the middle of the screen, and takes one.
     void ShowHudsOnLevel(std::string_view levelKind);
 
+    /// On an island, taps each object whose card, the HUD that a tap shows, has no picture yet, and takes it.
+    void ShowSelectedHudsOnLevel(std::string_view levelKind);
+    /// Closes what a tap on an object opened, back to the interface's `state`, and puts every card back to its badge.
+    void PutTheCardAway(const std::string& state);
+
     /// Brings the entity to the middle of the screen. At sea the camera follows the ship, so it is held still
     /// over the entity instead, until `FollowTheShipAgain`.
     void LookAt(const Ref<GameEntity>& entity);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <ostream>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -11,6 +12,7 @@
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/PvpLeagueData.h"
 #include "data/records/config/GameConfig.h"
+#include "data/records/presentation/SceneObjectHUDData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
@@ -25,6 +27,7 @@
 #include "island/grid/GridCloudSystem.h"
 #include "island/grid/SceneSystem.h"
 #include "island/loading/LevelLoaderSystem.h"
+#include "island/selection/ObjectSelectorHUDSystem.h"
 #include "online/fleet/FleetInvasionBattleService.h"
 #include "online/pvp/PvpService.h"
 #include "online_ui/fleet/FleetInvasionEnterViewPresenter.h"
@@ -438,7 +441,6 @@ void Gallery::ShowHudsOnLevel(std::string_view levelKind) {
         }
         LookAt(entity);
         player.Wait(SettleSeconds);
-        // The ship may have sailed over it and taken it aboard.
         if (!entity->isEnabled()) {
             continue;
         }
@@ -456,6 +458,65 @@ void Gallery::ShowHudsOnLevel(std::string_view levelKind) {
         }
     }
     FollowTheShipAgain();
+    ShowSelectedHudsOnLevel(levelKind);
+}
+
+void Gallery::ShowSelectedHudsOnLevel(std::string_view levelKind) {
+    const Ref<GameEntity> ship = player.Get<SceneSystem>().GetPlayerShip();
+    if (ship && ship->IsAfloat()) {
+        return;
+    }
+    auto& huds = player.Get<HUD_Service>();
+    auto& gui = player.Get<GUIService>();
+    const auto list = Contexts::sharedInstance().game.GetEntities(GameMatcher::ObjectHUD);
+    const std::vector<Ref<GameEntity>> entities(list.begin(), list.end());
+    // One object of a kind is tried; another that a tap does not select is no likelier to show it.
+    std::set<std::string> tried;
+    for (const Ref<GameEntity>& entity : entities) {
+        if (!entity->isEnabled() || !entity->hasView() || !entity->objectHUD().HudsData) {
+            continue;
+        }
+        const SceneObjectHUDData& data = *entity->objectHUD().HudsData;
+        const std::string hud = data.selectedHUD;
+        const GalleryEntry entry{HudKind, hud};
+        if (hud.empty() || hud == data.idleHUD || shownHuds.contains(hud) || !Wanted(entry) ||
+            !tried.insert(hud).second) {
+            continue;
+        }
+        const std::string state = gui.CurrentStateId();
+        LookAt(entity);
+        player.Wait(SettleSeconds);
+        ClearPraise();
+        try {
+            player.Tap(entity->position());
+            player.WaitUntil(
+                hud, [&] { return entity->isEnabled() && huds.GetHUDID(entity) == hud; }, 3);
+        } catch (const std::exception& error) {
+            log << hud << ": " << error.what() << '\n';
+            PutTheCardAway(state);
+            continue;
+        }
+        player.Wait(SettleSeconds);
+        shownHuds.insert(hud);
+        if (const std::string reports = TakeReports(hud); !reports.empty()) {
+            Miss(entry, fmt::format("on {}: {}", levelKind, reports));
+        } else {
+            Shoot(entry);
+            if (const std::string faults = TakeReports(hud); !faults.empty()) {
+                Fault(entry, faults);
+            }
+        }
+        PutTheCardAway(state);
+    }
+}
+
+void Gallery::PutTheCardAway(const std::string& state) {
+    auto& gui = player.Get<GUIService>();
+    // A tap may have opened a screen of the object's own.
+    gui.CloseAllNonStatePanels();
+    gui.ChangeState(state, /*force=*/true);
+    player.Get<ObjectSelectorHUDSystem>().ResetHUDForAllEntities(/*includeTouched=*/true);
+    player.Wait(SettleSeconds);
 }
 
 void Gallery::LookAt(const Ref<GameEntity>& entity) {
