@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include "app/base/Constants.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/presentation/SceneObjectHUDData.h"
 #include "entities/components/AllComponents.h"
 #include "entities/components/BuildingComponents.h"
 #include "island/dialogs/DialogSystem.h"
@@ -86,9 +88,18 @@ GalleryResult Gallery::Make() {
     for (const std::string& address : TemplatesIn("panels/")) {
         ShowPanel(address);
     }
+    // A HUD that no object's row names is a piece that others hold, or one that the code puts up by itself.
+    std::set<std::string> carried;
+    for (const Ref<SceneObjectHUDData>& row : player.Get<DataProviderSystem>().GetAllSceneObjectHUDData()) {
+        carried.insert(
+            {row->idleHUD, row->selectedHUD, row->holdSelectHUD, row->orderListDropHUD, row->orderListDenyHUD});
+    }
     for (const std::string& hud : TemplateIds({"huds/", "hud/"})) {
         if (Wanted({HudKind, hud}) && !shownHuds.contains(hud)) {
-            Miss({HudKind, hud}, "no object on the levels shown carries it");
+            Miss({HudKind, hud}, carried.contains(hud)
+                                     ? "no object on the levels shown carries it"
+                                     : "no object carries it of its own: other HUDs and screens hold it, or the code "
+                                       "puts it up");
         }
     }
     player.Quit();

@@ -131,6 +131,7 @@ public:
     Ref<CloudData> GetCloudData(const std::string& objectId);
     Ref<HintData> GetHintData(const std::string& itemId);
     Ref<SceneObjectHUDData> GetSceneObjectHUDData(const std::string& objectId);
+    const std::vector<Ref<SceneObjectHUDData>>& GetAllSceneObjectHUDData();
     const std::vector<Ref<ItemTypeData>>& GetAllItemTypeData();
     Ref<ItemTypeData> GetItemTypeDataByItemType(const std::string& itemType);
     bool IsInventoryItemType(const std::string& itemType);

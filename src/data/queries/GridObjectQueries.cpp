@@ -77,6 +77,10 @@ Ref<SceneObjectHUDData> DataProviderSystem::GetSceneObjectHUDData(const std::str
                                                 &SceneObjectHUDData::objectId, objectId);
 }
 
+const std::vector<Ref<SceneObjectHUDData>>& DataProviderSystem::GetAllSceneObjectHUDData() {
+    return tables->Rows<SceneObjectHUDDataRoot>(Constants::DB_KEY_GAME_OBJECTS_HUD_DATA_ROOT);
+}
+
 const std::vector<Ref<ItemTypeData>>& DataProviderSystem::GetAllItemTypeData() {
     return tables->Rows<ItemTypeDataRoot>(Constants::DB_KEY_ITEM_TYPES_DATA_ROOT);
 }
