@@ -14,6 +14,7 @@
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/records/save/RuntimeShipEquipmentData.h"
+#include "data/runtime/CrewXPTierSystem.h"
 #include "data/runtime/InventoryService.h"
 #include "data/runtime/RuntimeCrewDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
@@ -69,6 +70,8 @@ void Gallery::Fill() {
         player.Get<RuntimeCrewDataService>().GetRuntimeCrewData()->activeCrewMembers.push_back(member);
         player.Get<CrewObjectLoaderSystem>().SpawnCrewMemberOnShip(member);
     }
+    // The crew aboard earns its tier, as it does when a player puts them aboard on the crew's screen.
+    player.Get<CrewXPTierSystem>().RefreshCrewTier();
     // Hands ashore, free for a depot.
     for (const char* crewId : FreeHands) {
         player.Get<CrewService>().CreateRuntimeCrewMember(crewId);
