@@ -145,6 +145,11 @@ inline constexpr char Skirmish[] = "skirmish_raid_0";
 inline constexpr char Stronghold[] = "zone_stronghold_type_blast";
 inline constexpr char FortArenaIsland[] = "island_level_rev_13";
 inline constexpr char FirstSails[] = "sail_ship_part_0";
+inline constexpr char CampKind[] = "camp";
+/// What a player has built at the camp by the time of the pictures, beside what its map holds, so that their HUDs
+/// have a picture: a shrine, a salvage yard, a market stall and the fleet's hall. The first island stays as tidy as
+/// it is.
+inline constexpr const char* BuiltAtTheCamp[] = {"pierce_wonder_3", "salvage_building", "shop_0", "fleet_building_0"};
 /// The card of the merchant's pier, and the fog over the pier on the camp.
 inline constexpr char PierCard[] = "trade_fleet_hud";
 inline constexpr char PierFog[] = "camp_cloud_4";
@@ -216,6 +221,9 @@ private:
     /// The screens that a button on an object's HUD opens, filled for that object: the object is tapped, and then
     /// the button.
     void ShowPanelsOfObjects();
+
+    /// Puts up at the camp what a player would have built there.
+    void BuildAtTheCamp();
 
     /// The merchant's pier at the camp, under the fog that the story lifts from it, with Tobias's fleet waiting for
     /// its order: one slot loaded and paid for, the others open. Its badge is taken, and the card that a tap opens.

@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 
 #include "app/base/Constants.h"
+#include "commands/dispatch/CommandRecords.h"
+#include "commands/dispatch/CommandSystem.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/PvpLeagueData.h"
 #include "data/records/config/GameConfig.h"
@@ -89,6 +91,9 @@ void Gallery::VisitLevel(const LevelKindMap& level) {
             Fault(entry, reports);
         }
     }
+    if (level.kind == std::string_view(CampKind)) {
+        BuildAtTheCamp();
+    }
     ShowHudsOnLevel(level.kind);
     ShowPanelsOfObjects();
     ShowThePier(level.kind);
@@ -139,9 +144,16 @@ void Gallery::ShowPanelsOfObjects() {
     }
 }
 
+void Gallery::BuildAtTheCamp() {
+    for (const char* objectId : BuiltAtTheCamp) {
+        player.Get<CommandSystem>().Execute({}, CommandRecords::SpawnOnGrid(objectId, 1), Vector3(), Ref<GameEntity>());
+    }
+    player.Wait(SettleSeconds);
+}
+
 void Gallery::ShowThePier(std::string_view levelKind) {
     const GalleryEntry card{HudKind, PierCard};
-    if (levelKind != "camp" || !Wanted(card) || shownHuds.contains(PierCard)) {
+    if (levelKind != CampKind || !Wanted(card) || shownHuds.contains(PierCard)) {
         return;
     }
     player.Get<GridCloudSystem>().TryUnlockCloud(PierFog, "", /*forced=*/true);
