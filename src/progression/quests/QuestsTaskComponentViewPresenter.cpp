@@ -49,6 +49,9 @@ void QuestsTaskComponentViewPresenter::Awake() {
 void QuestsTaskComponentViewPresenter::Cleanup() {
     toolTipParent->SetActive(false);
     GameUtils::ReleaseComponents(questRewardViewPresenters);
+    xpCell = {};
+    goldCell = {};
+    gemsCell = {};
 }
 
 void QuestsTaskComponentViewPresenter::Setup(const Ref<RuntimeChapterData>& chapter,
@@ -85,16 +88,16 @@ void QuestsTaskComponentViewPresenter::Setup(const Ref<RuntimeChapterData>& chap
     CheckCompletionState();
 
     if (chapterData->experience != 0) {
-        AddReward(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, IconXp, chapterData->experience, false);
+        xpCell = AddReward(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, IconXp, chapterData->experience, false);
     }
     for (const Loot& reward : chapter->rewards) {
         if (reward.objectId == "plans") {
             continue;
         }
         if (reward.objectId == "hc") {
-            AddReward(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, IconGems, reward.amount, false);
+            gemsCell = AddReward(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, IconGems, reward.amount, false);
         } else if (reward.objectId == "sc") {
-            AddReward(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, IconGold, reward.amount, false);
+            goldCell = AddReward(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, IconGold, reward.amount, false);
         } else {
             const Ref<CrewMemberData> crew = dataProviderSystem->GetCrewMemberData(reward.objectId);
             const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(reward.objectId);
@@ -120,8 +123,8 @@ void QuestsTaskComponentViewPresenter::ShowEmpty() {
     completedState->SetActive(false);
 }
 
-void QuestsTaskComponentViewPresenter::AddReward(const std::string& templateId, const std::string& icon, int amount,
-                                                 bool first) {
+Handle<Node> QuestsTaskComponentViewPresenter::AddReward(const std::string& templateId, const std::string& icon,
+                                                         int amount, bool first) {
     const Handle<Node> cell = GameUtils::CreateComponent(*dataProviderSystem, templateId, rewardHolder);
     if (first) {
         cell->SetAsFirstSibling();
@@ -129,6 +132,12 @@ void QuestsTaskComponentViewPresenter::AddReward(const std::string& templateId, 
     const Handle<QuestRewardViewPresenter> reward = cell->GetScript<QuestRewardViewPresenter>();
     reward->Setup(icon.empty() ? nullptr : spriteAtlasService->GetSprite(icon), amount);
     questRewardViewPresenters.push_back(reward);
+    return cell;
+}
+
+Vector3 QuestsTaskComponentViewPresenter::CollectPoint(const Handle<Node>& cell) {
+    const Node& from = cell ? *cell : questCollectButton->GetNode();
+    return cameraService->activeCamera()->ScreenToWorldPoint(from.Position());
 }
 
 void QuestsTaskComponentViewPresenter::CheckCompletionState() {
@@ -174,14 +183,13 @@ void QuestsTaskComponentViewPresenter::OnCollectButton() {
     if (chapter->rewarded) {
         return;
     }
-    const Vector3 point = cameraService->activeCamera()->ScreenToWorldPoint(questCollectButton->GetNode().Position());
 
     CommandData xp;
     xp.type = Constants::COMMAND_ADD_XP_COMMAND;
     xp.count = chapterData->experience;
     xp.vfx = Constants::OBJECT_ID_FLOATING_TEXT_XP;
     xp.output = Constants::XP_ANIMATION_FORCED;
-    commandSystem->Execute(nullptr, MakeRef<CommandData>(xp), point, Ref<GameEntity>());
+    commandSystem->Execute(nullptr, MakeRef<CommandData>(xp), CollectPoint(xpCell), Ref<GameEntity>());
 
     int gems = 0;
     int gold = 0;
@@ -189,11 +197,11 @@ void QuestsTaskComponentViewPresenter::OnCollectButton() {
     for (const Loot& reward : chapter->rewards) {
         if (reward.objectId == "hc") {
             runtimeCurrencyDataService->GainHC(reward.amount);
-            currencyPanelSystem->AnimateGemsToHUD(point, reward.amount);
+            currencyPanelSystem->AnimateGemsToHUD(CollectPoint(gemsCell), reward.amount);
             gems += reward.amount;
         } else if (reward.objectId == "sc") {
             runtimeCurrencyDataService->GainSC(reward.amount);
-            currencyPanelSystem->AnimateCoinsToHUD(point, reward.amount);
+            currencyPanelSystem->AnimateCoinsToHUD(CollectPoint(goldCell), reward.amount);
             gold += reward.amount;
         } else if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(reward.objectId);
                    object && !object->positionOnTypeCells.empty()) {

@@ -40,7 +40,10 @@ private:
     void OnDisable() override { Cleanup(); }
     void CheckCompletionState();
     void ShowEmpty();
-    void AddReward(const std::string& templateId, const std::string& icon, int amount, bool first);
+    Handle<Node> AddReward(const std::string& templateId, const std::string& icon, int amount, bool first);
+    /// Where a reward's floating amount starts: on its own cell, so that it covers the row's reward and not the
+    /// Collect button.
+    Vector3 CollectPoint(const Handle<Node>& cell);
 
     Child<Text> questTitle{this, "questTitle"};
     Child<Text> questDesc{this, "questDesc"};
@@ -70,6 +73,9 @@ private:
 
     Ref<RuntimeChapterData> assignedRuntimeChapterData;
     std::vector<Handle<QuestRewardViewPresenter>> questRewardViewPresenters;
+    Handle<Node> xpCell;
+    Handle<Node> goldCell;
+    Handle<Node> gemsCell;
     bool isAnimatedAlready = false;
     bool isDialogueEnabled = false;
 };

@@ -121,6 +121,16 @@ TEST_F(QuestScreenTest, TheInfoButtonShowsTheWholeTipBesideItAndASecondTapPutsIt
     player.WaitUntilGone("toolTipDescription", 5);
 }
 
+TEST_F(QuestScreenTest, TheCollectedAmountsRiseFromTheirRewardsAndLeaveTheCollectButtonClear) {
+    TaskEvents::Dispatch(TaskType::ReachShipLevel, 1);
+    Open();
+    const Rect button = player.RectOf("questCollectButton");
+    player.Tap("questCollectButton");
+    for (const char* amount : {"+50", "+5"}) {
+        EXPECT_FALSE(player.RectOf(Target::Text(amount)).Overlaps(button)) << amount;
+    }
+}
+
 // Several chapters are won at sea, where the island's HUD is put away and its tasks button with it.
 TEST_F(QuestScreenTest, AtSeaTheTasksButtonShowsATasksProgressAndThatAChapterWaitsToBeCollected) {
     bool arrived = false;
