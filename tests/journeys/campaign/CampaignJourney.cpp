@@ -164,5 +164,60 @@ TEST_F(CampaignJourney, OnFromTheFrigateTheCaptainSailsWestAndClaimsWindpostFiel
     HandOver();
 }
 
+TEST_F(CampaignJourney, OnFromWindpostFieldCoralOpensHerTentAndATribesIslandIsFreed) {
+    WatchTheStory();
+    ASSERT_TRUE(IsChapterDone("chapter_late_6"));
+    // Barnaby's ovens bake the biscuit and Coral opens her tent beside them, while Odessa sends the captain to Powder
+    // Keep and then to an island that a tribe has taken.
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_coral_1", 800));
+    player.Restart(TimeSpan::FromMinutes(2));
+    WatchTheStory();
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_9", 800));
+    EXPECT_THAT(PlayerData()->playedStrongholdDifficulties["zone_stronghold_type_blast"],
+                testing::Not(testing::IsEmpty()));
+    HandOver();
+}
+
+TEST_F(CampaignJourney, OnFromTheTribesIslandTheAnvilShrineRisesAndTheSouthernShoalsOpen) {
+    WatchTheStory();
+    ASSERT_TRUE(IsChapterDone("chapter_odessa_9"));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_11", 800));
+    player.Restart(TimeSpan::FromMinutes(2));
+    WatchTheStory();
+    // Level 10 opens the southern shoals.
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_8", 1500));
+    EXPECT_GE(Progress()->pirateLevel, 10);
+    HandOver();
+}
+
+TEST_F(CampaignJourney, InTheSouthernShoalsGnasherIsSunkAndIronBastionStormed) {
+    WatchTheStory();
+    ASSERT_TRUE(IsChapterDone("chapter_late_8"));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_9", 1500));
+    player.Restart(TimeSpan::FromMinutes(2));
+    WatchTheStory();
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_14", 1500));
+    EXPECT_THAT(PlayerData()->playedStrongholdDifficulties["zone_stronghold_type_impact"],
+                testing::Not(testing::IsEmpty()));
+    HandOver();
+}
+
+TEST_F(CampaignJourney, PastIronBastionWrenBuildsTheGalleonAndTheCaptainSinksThePaleLady) {
+    WatchTheStory();
+    ASSERT_TRUE(IsChapterDone("chapter_odessa_14"));
+    // The fights in the south have brought level 12 and the galleon on the way; the last fog bank lifts for her.
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_10", 800));
+    EXPECT_GE(Progress()->pirateLevel, 12);
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_26", 800));
+    EXPECT_EQ(Progress()->shipLevel, 6);
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_11", 800));
+    player.Restart(TimeSpan::FromMinutes(2));
+    WatchTheStory();
+    ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_12", 2000));
+    // Claiming the last chapter tells the end of the story.
+    EXPECT_TRUE(HearTheStoryEnd()) << Situation();
+    HandOver();
+}
+
 }  // namespace
 }  // namespace brinehold

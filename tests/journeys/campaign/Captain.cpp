@@ -145,6 +145,21 @@ void Captain::HearTheTutorialOut() {
     }
 }
 
+bool Captain::HearTheStoryEnd() {
+    bool free = false;
+    for (int line = 0; line < 20 && Get<TutorialService>().IsTutorialActive(); ++line) {
+        player.Wait(2);
+        if (const char* shots = std::getenv("CAPTAIN_SHOTS")) {
+            player.Shot(std::filesystem::path(shots) / ("end_" + std::to_string(line) + ".png"));
+        }
+        free =
+            free ||
+            player.Sees(Target::Text("Brinehold is the freest port on the sea again, thanks to you. The sea is free!"));
+        FollowTheTutorial();
+    }
+    return free;
+}
+
 void Captain::GiveRenown(int pirateLevel, int xpStep) {
     while (Progress()->pirateLevel < pirateLevel) {
         Get<CommandSystem>().Execute({}, CommandRecords::AddXp(xpStep, "test"), Vector3::Zero, nullptr, nullptr);
@@ -622,8 +637,10 @@ bool Captain::TapIfReachable(const Ref<GameEntity>& spot) {
         Tap(spot);
         return true;
     } catch (const DriverError& error) {
-        // A plant behind a taller building cannot be reached from this side either.
-        if (Strings::Contains(error.what(), "is covered by") || Strings::Contains(error.what(), "is not shown")) {
+        // A plant behind a taller building cannot be reached from this side either, nor a thing that others stand
+        // before all round.
+        if (Strings::Contains(error.what(), "is covered by") || Strings::Contains(error.what(), "is not shown") ||
+            Strings::Contains(error.what(), "No finger can reach")) {
             return false;
         }
         throw;

@@ -43,6 +43,9 @@ protected:
     void PlayUntilDone(const std::string& chapterId, int moveLimit = 400);
     /// Follows the active tutorial to its end, as a player who reads every line.
     void HearTheTutorialOut();
+    /// Follows the words that claiming the last chapter brings to their end, and returns whether they told that the
+    /// sea is free. With CAPTAIN_SHOTS set, each line leaves a picture of the screen in that folder.
+    bool HearTheStoryEnd();
     /// One move. False when nothing in the story is open and no chore is left.
     bool PlayOn();
     /// Raises the captain to the pirate level, `xpStep` experience at a time, as the chapters and fights before would,
@@ -119,6 +122,8 @@ protected:
     bool GoHome();
     /// Opens the mailbox and collects each letter's goods. False when there is no mailbox here.
     bool FetchTheMail();
+    /// Drops a gun that lies loose on the deck onto a free slot. False at sea, with no slot free or no gun loose.
+    bool MountASpareGun();
 
     // Sea skills.
     /// Leaves the island by the sail button and waits for the ship at sea.

@@ -87,6 +87,12 @@ bool Captain::UpgradeAGun() {
             return true;
         }
     }
+    // A bigger ship has more slots than the last had guns: the spare guns that lie on the deck go on them before any
+    // gun is levelled up.
+    if (MountASpareGun()) {
+        player.Wait(1);
+        return true;
+    }
     // The guns mounted on the deck, each levelled up on its card while the Hold has its powder.
     for (const Ref<GameEntity>& slot : Grid().GetAllCellsWithTypeId("extension")) {
         const Ref<GameEntity> gun = slot->cell().occupant;

@@ -327,6 +327,12 @@ bool Captain::LandOn(const std::string& levelId) {
             player.Wait(0.5);
         }
         if (Here() != levelId && player.Sees("island_hud/visitButton")) {
+            // The ship drifts while she waits, and a tap from further off than the island lets her in is refused with
+            // a word over the button: she closes in again first.
+            if (!Ship() || FlatDistance(island->position(), Ship()->position()) > Config()->minDistanceShipIsland) {
+                SailTowards(island, 0.5);
+                return true;
+            }
             try {
                 player.Tap("island_hud/visitButton");
             } catch (const DriverError&) {
@@ -490,24 +496,33 @@ bool Captain::MendTheHull() {
     return PutToSea();
 }
 
+bool Captain::MountASpareGun() {
+    if (IsAtSea()) {
+        return false;
+    }
+    // A gun is mounted by dropping it on a free slot of the deck.
+    const auto slots = Grid().GetAllCellsWithTypeId("extension");
+    const auto free = std::find_if(slots.begin(), slots.end(), [](const auto& slot) { return !slot->cell().occupant; });
+    if (free == slots.end()) {
+        return false;
+    }
+    for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
+        const Ref<GameEntity> object = cell->cell().occupant;
+        if (object && object->isDraggable() && Tables().GetEquipmentData(object->objectId()) &&
+            object->grid().pivot->typeId() != "extension") {
+            Drag(object, *free);
+            return true;
+        }
+    }
+    return false;
+}
+
 void Captain::LearnTheVoyageSkills() {
     skills[TaskType::HaveEquippedWeapon] = [this](const TaskData&, const RuntimeTaskData&) {
         if (IsAtSea()) {
             return false;
         }
-        // A gun is mounted by dropping it on a free slot of the deck.
-        const auto slots = Grid().GetAllCellsWithTypeId("extension");
-        const auto free =
-            std::find_if(slots.begin(), slots.end(), [](const auto& slot) { return !slot->cell().occupant; });
-        for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
-            const Ref<GameEntity> object = cell->cell().occupant;
-            if (object && object->isDraggable() && Tables().GetEquipmentData(object->objectId()) &&
-                object->grid().pivot->typeId() != "extension" && free != slots.end()) {
-                Drag(object, *free);
-                return true;
-            }
-        }
-        return TapASource();
+        return MountASpareGun() || TapASource();
     };
     skills[TaskType::VisitIsland] = [this](const TaskData& task, const RuntimeTaskData&) {
         return LandOn(task.target);

@@ -1,6 +1,4 @@
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <map>
 
@@ -432,15 +430,7 @@ TEST_F(LateJourney, GnasherAndThePaleLadyAreSunkAndTheSeaIsFree) {
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_12", 900));
     std::cout << "The Pale Lady sunk after " << (Time::UtcNow() - ghost).TotalMinutes() << " minutes\n";
     // Claiming the last chapter tells the end of the story.
-    bool free = false;
-    for (int line = 0; line < 20 && Get<TutorialService>().IsTutorialActive(); ++line) {
-        player.Wait(2);
-        free =
-            free ||
-            player.Sees(Target::Text("Brinehold is the freest port on the sea again, thanks to you. The sea is free!"));
-        FollowTheTutorial();
-    }
-    EXPECT_TRUE(free) << Situation();
+    EXPECT_TRUE(HearTheStoryEnd()) << Situation();
 }
 
 TEST_F(LateJourney, FromLevelTenTheFrigateOpensTheShoalsSinksGnasherAndStormsIronBastion) {
@@ -498,18 +488,7 @@ TEST_F(LateJourney, WithTheGalleonTheCaptainSailsPastTheLastFogBankAndSinksThePa
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_12", 1500));
     Lap("The Pale Lady sunk");
     // Claiming the last chapter tells the end of the story.
-    bool free = false;
-    for (int line = 0; line < 20 && Get<TutorialService>().IsTutorialActive(); ++line) {
-        player.Wait(2);
-        if (const char* shots = std::getenv("CAPTAIN_SHOTS")) {
-            player.Shot(std::filesystem::path(shots) / ("end_" + std::to_string(line) + ".png"));
-        }
-        free =
-            free ||
-            player.Sees(Target::Text("Brinehold is the freest port on the sea again, thanks to you. The sea is free!"));
-        FollowTheTutorial();
-    }
-    EXPECT_TRUE(free) << Situation();
+    EXPECT_TRUE(HearTheStoryEnd()) << Situation();
 }
 
 TEST_F(LateJourney, PowderKeepFallsToTheCutterInTheWesternWaters) {
