@@ -403,7 +403,15 @@ bool Captain::CollectFinishedChapters() {
         if (!player.Sees(button)) {
             return false;
         }
-        player.Tap(button);
+        try {
+            player.Tap(button);
+        } catch (const DriverError& error) {
+            // The gate of a battle that the ship has sailed up to stays open over the button, to be taken first.
+            if (Strings::Contains(error.what(), "is covered by")) {
+                return false;
+            }
+            throw;
+        }
         // In the thick of a fight the tap may go to the helm instead; the next move tries again.
         for (int wait = 0; wait < 10 && !player.Sees("quest_panel"); ++wait) {
             player.Wait(0.5);

@@ -206,6 +206,30 @@ void Captain::TapTheGroundInView() {
             return;
         }
     }
+    // Over a crowded port every free cell near those may lie under a badge: open ground, free all round, is looked
+    // for instead, where no badge of a neighbour can reach.
+    const auto bare = [&](const Ref<GameEntity>& cell) {
+        for (const auto& [down, across] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const Ref<GameEntity> near = Grid().GetCell(cell->cell().row + down, cell->cell().column + across);
+            if (!near || near->cell().occupant || !near->isEnabled() || !near->hasView()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    tries = 0;
+    for (const Ref<GameEntity>& cell : Grid().GetAllCellsWithTypeId("grid")) {
+        if (!bare(cell)) {
+            continue;
+        }
+        if (++tries > 8) {
+            break;
+        }
+        BringIntoView(cell);
+        if (TapTheGroundShown()) {
+            return;
+        }
+    }
     throw DriverError("No bare ground is shown to tap.");
 }
 
