@@ -167,6 +167,8 @@ protected:
     /// Attacks the fort of a tribe that holds the island alongside, or goes ashore from the fort's results. False when
     /// no fort's gate or results are shown.
     bool StormATribesFort();
+    /// Opens the chart from the sea's HUD. False when the game refuses it, as under fire, and its word is put away.
+    bool OpenTheChart();
     /// Opens the area of the chart that the pirate level has made ready.
     bool OpenTheChartArea();
     /// Shuts the first of these battle gates that is open: passing close by a hold or a raid's mark opens its gate,

@@ -336,14 +336,26 @@ bool Captain::ShutAGate(std::initializer_list<const char*> gates) {
     return false;
 }
 
+bool Captain::OpenTheChart() {
+    player.Tap("zone_hud/mapButton");
+    // Under fire the chart stays shut and the game says why: an attack may begin between a look and the tap.
+    player.WaitUntil("the chart",
+                     [&] { return player.Sees("zone_map_panel/closeButton") || player.Sees("information_panel"); });
+    if (!player.Sees("zone_map_panel/closeButton")) {
+        player.Tap("information_panel/okButton");
+        player.Wait(0.5);
+        return false;
+    }
+    player.Wait(1);
+    return true;
+}
+
 bool Captain::OpenTheChartArea() {
     if (!IsAtSea()) {
         return PutToSea();
     }
-    if (!player.Sees("zone_map_panel")) {
-        player.Tap("zone_hud/mapButton");
-        player.WaitFor("zone_map_panel/closeButton");
-        player.Wait(1);
+    if (!player.Sees("zone_map_panel") && !OpenTheChart()) {
+        return true;
     }
     if (player.Sees(Target::Text("Sail in"))) {
         player.Tap(Target::Text("Sail in"));

@@ -326,9 +326,7 @@ bool Captain::LandOn(const std::string& levelId) {
         if (!player.Sees("zone_hud/mapButton")) {
             return false;
         }
-        player.Tap("zone_hud/mapButton");
-        player.WaitFor("zone_map_panel");
-        player.Wait(1);
+        OpenTheChart();
         return true;
     }
     const Ref<GameEntity> island = islands.front();
@@ -380,9 +378,9 @@ bool Captain::TravelByTheChart(const std::string& levelId) {
     if (!own || Get<SceneSystem>().IsPlayerShipUnderAttack() || !player.Sees("zone_hud/mapButton")) {
         return false;
     }
-    player.Tap("zone_hud/mapButton");
-    player.WaitFor("zone_map_panel/closeButton");
-    player.Wait(1);
+    if (!OpenTheChart()) {
+        return false;
+    }
     const Ref<LevelDetailsData> level = Tables().GetLevelDetailsData(levelId);
     Handle<Node> marker;
     const Handle<GUIPanelView> chart = Get<GUIService>().GetPanelView<GUIPanelView>("zone_map_panel");
