@@ -52,9 +52,11 @@ void ShipHpRegenerationSystem::CalcHpRegen() {
         shipData->CurrentHp += rate;
         totalRate += rate;
     }
-    if (totalRate > 0) {
-        dataBinding->AddData<std::string>(Constants::DATABINDING_SHIP_HP_REGEN, Format("+{0:F1}/sec", totalRate));
-    }
+    // The rate shows only while something mends a hull that is not yet whole: a rate left from the last island
+    // would claim repairs at sea, and one over a whole hull repairs nothing.
+    const bool mending = totalRate > 0 && shipData->CurrentHp < runtimeShipDataService->GetShipMaxBoostedHp();
+    dataBinding->AddData<std::string>(Constants::DATABINDING_SHIP_HP_REGEN,
+                                      mending ? Format("+{0:F1}/sec", totalRate) : std::string());
 }
 
 void ShipHpRegenerationSystem::CheckIfFullHp() {

@@ -346,6 +346,29 @@ TEST_F(ShipTest, RepairsRunEachSecondUntilFullEvenWhileTheGameClockStands) {
     EXPECT_EQ(ship->CurrentHp, 800);
 }
 
+// Leaving the island takes its repairs away; the hull bar must not go on promising them at sea.
+TEST_F(ShipTest, TheRepairRateShowsOnlyWhileSomethingMendsAHullBelowFull) {
+    const Ref<GameEntity> dock = Object("dock", "");
+    dock->AddHpRegeneration({.hpPerSecond = 5});
+    ship->CurrentHp = ship->MaxHp;
+    ShipHpRegenerationSystem repairs;
+    Slot<FrameLoop>().On(FramePhase::Update, this, [&] { repairs.Execute(); });
+
+    repairs.Initialize();
+    EXPECT_EQ(RepairText(), "") << "over a whole hull";
+    ship->CurrentHp = 500;
+    StepFrames(FramesPerSecond + 5);
+    EXPECT_EQ(RepairText(), "+5.0/sec");
+
+    const float mended = ship->CurrentHp;
+    dock->RemoveHpRegeneration();
+    StepFrames(FramesPerSecond + 5);
+    EXPECT_EQ(RepairText(), "") << "with nothing mending it";
+    EXPECT_EQ(ship->CurrentHp, mended);
+    repairs.Initialize();
+    EXPECT_EQ(RepairText(), "");
+}
+
 TEST_F(ShipTest, RepairsFollowTheRecordThatAReloadBrings) {
     Object("dock", "")->AddHpRegeneration({.hpPerSecond = 2});
     ShipHpRegenerationSystem repairs;
