@@ -149,6 +149,27 @@ TEST_F(ManagementScreensTest, PiratesWithoutTheNewMarkComeFirstEachFromTheMostSt
     EXPECT_LT(newFive, newOne);
 }
 
+TEST_F(ManagementScreensTest, TheBoxOfThoseWhoCouldComeAboardSaysWhenNobodyIsAshore) {
+    Open(false, "", ManagementTabState::crew);
+    EXPECT_TRUE(player.Sees("nobodyAshore")) << "nobody met yet";
+    CloseToState();
+
+    Crew()->shipCrewSize = 2;
+    Crew()->availableCrewMembers.push_back(MakeRef<RuntimePlayerCrewMemberData>("crew_member_harvester_w_1", 5, "", "",
+                                                                                20, std::vector<std::string>{}, 0));
+    Open(false, "", ManagementTabState::crew);
+    CrewManagementPanelViewPresenter& tab = *Panel().CrewTab();
+    ASSERT_EQ(tab.AvailableCards().size(), 1u);
+    EXPECT_FALSE(player.Sees("nobodyAshore"));
+
+    tab.EquipCrew(tab.AvailableCards().front());
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees("nobodyAshore")) << "the only one ashore came aboard";
+    tab.UnequipCrew(tab.ActiveCards().front());
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("nobodyAshore"));
+}
+
 TEST_F(ManagementScreensTest, TheTrainingHallOpenedOnAPirateWithoutACardReportsItAndOffersTheChoice) {
     const auto stranger =
         MakeRef<RuntimePlayerCrewMemberData>("crew_member_gunner_2", 4242, "", "", 20, std::vector<std::string>{}, 0);

@@ -108,6 +108,11 @@ void CrewManagementPanelViewPresenter::Setup() {
     for (const Member& member : Sorted(ashore)) {
         availableCrewCardViewPresenters.push_back(CreateCard(member, availableCrewsContainerTransform, true, index++));
     }
+    ShowWhetherAnyoneIsAshore();
+}
+
+void CrewManagementPanelViewPresenter::ShowWhetherAnyoneIsAshore() {
+    nobodyAshore->SetActive(availableCrewCardViewPresenters.empty());
 }
 
 CrewManagementPanelViewPresenter::Card CrewManagementPanelViewPresenter::CreateCard(const Member& member,
@@ -193,6 +198,7 @@ void CrewManagementPanelViewPresenter::SwapAvailableWithEmptySlot(const Card& ca
     const Handle<CrewEmptySlotViewPresenter> slot = crewEmptySlotViewPresenters.front();
     crewEmptySlotViewPresenters.erase(crewEmptySlotViewPresenters.begin());
     Lists::RemoveFirst(availableCrewCardViewPresenters, card);
+    ShowWhetherAnyoneIsAshore();
     activeCrewCardViewPresenters.push_back(card);
     AnimateToPosition(card, slot->GetNode().SiblingIndex(), true);
     slot->GetNode().SetParent(nullptr, false);
@@ -225,6 +231,7 @@ void CrewManagementPanelViewPresenter::UnequipCrew(const Card& card) {
     Lists::RemoveFirst(activeCrewCardViewPresenters, card);
     const int last = static_cast<int>(availableCrewsContainerTransform->ChildCount());
     availableCrewCardViewPresenters.push_back(card);
+    ShowWhetherAnyoneIsAshore();
     AnimateToPosition(card, last, false);
     card->SetupHiredFront(member);
     std::erase_if(crewData->activeCrewMembers, [&](const Member& each) { return *each == *member; });

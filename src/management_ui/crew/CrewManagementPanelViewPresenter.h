@@ -75,6 +75,8 @@ private:
     Handle<CrewEmptySlotViewPresenter> CreateEmptySlot();
     std::vector<Member> Sorted(std::vector<Member> members);
     void UpdateButtons();
+    /// The box of those who could come aboard says so when it is empty.
+    void ShowWhetherAnyoneIsAshore();
     void BuySlot(int price);
     void RefreshTier();
     void AnimateToPosition(const Card& card, int childIndex, bool isEquipping);
@@ -88,6 +90,7 @@ private:
     Child<Node> activeCrewsContainerTransform{this, "activeCrewsContainerTransform"};
     Child<ScrollList> availableCrewsScrollRect{this, "availableCrewsScrollRect"};
     Child<Node> availableCrewsContainerTransform{this, "availableCrewsContainerTransform"};
+    Child<Node> nobodyAshore{this, "nobodyAshore"};
     Child<Node> moreCrewSceneObject{this, "moreCrewSceneObject"};
     Child<Button> moreCrewButton{this, "moreCrewButton"};
     Child<CrewInfoManagementPanelViewPresenter> crewInfoManagementPanelViewPresenter{
