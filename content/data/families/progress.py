@@ -5,14 +5,16 @@ from world import loot, pairs
 # The experience that leaves each level behind. The last level is never left; its figure only fills the bar.
 # From level 7 on the steps grow slowly, so that a level takes minutes of fighting and chapters rather than an hour.
 LEVEL_UP_XP = [20, 30, 60, 100, 140, 180, 230, 250, 280, 310, 340, 370, 740, 860, 1000, 1000]
-# From which pirate level each is shown.
+# From which pirate level each is shown, and the last level that shows it (None: every level from then on). The merge
+# tip is for the first minutes only: a captain who has made a level has merged, and had Pip repeat it for an hour.
 HINTS = {
-    0: "Drag one thing onto its twin to merge them.",
-    2: "Tap a palm and a worker will chop it for you.",
-    3: "Plants merge too. Bigger plants give bigger goods.",
-    4: "Whatever lies on your deck sails with you.",
-    5: "Armour is twice as good against its own kind of weapon.",
-    7: "Crew posted at a depot ship the island's harvest home.",
+    0: ("Drag one thing onto its twin to merge them.", 0),
+    1: ("Tap a chest to open it. Whatever falls out is yours to merge.", None),
+    2: ("Tap a palm and a worker will chop it for you.", None),
+    3: ("Plants merge too. Bigger plants give bigger goods.", None),
+    4: ("Whatever lies on your deck sails with you.", None),
+    5: ("Armour is twice as good against its own kind of weapon.", None),
+    7: ("Crew posted at a depot ship the island's harvest home.", None),
 }
 # By resource: the least amount asked for, the gold paid per unit and the pirate level from which it is asked.
 TRADE = {"wood": (12, 5, 7), "rope": (10, 5, 7), "cloth": (8, 7, 7), "iron": (8, 7, 7), "wheat": (6, 9, 9),
@@ -29,10 +31,11 @@ def define(content):
 
 
 def define_pirate_levels(content):
-    for number, hint in enumerate(HINTS.values()):
+    for number, (hint, _) in enumerate(HINTS.values()):
         content.text(f"Hint/HintLevel{number}", hint)
     for level, xp in enumerate(LEVEL_UP_XP):
-        hints = [f"HintLevel{number}" for number, first_level in enumerate(HINTS) if first_level <= level]
+        hints = [f"HintLevel{number}" for number, (first_level, (_, last_level)) in enumerate(HINTS.items())
+                 if first_level <= level and (last_level is None or level <= last_level)]
         content.add("pirate_level_data", pirateLevel=level, levelUpXp=xp, hints=hints[-2:],
                     enemyDamageScale=round(1 + 0.12 * level, 2), enemyHPScale=round(1 + 0.25 * level, 2),
                     enemyResistScale=round(1 + 0.05 * level, 2), amountMatchmakingOpponents=3,

@@ -1,8 +1,11 @@
 #include "app/base/messages/IMessageBrokerService.h"
 #include "app/base/messages/TutorialMessages.h"
 #include "commands/logic/IGameServices.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/progression/PirateLevelData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
+#include "platform/core/Lists.h"
 #include "platform/widgets/Localization.h"
 #include "support/GameTest.h"
 
@@ -29,9 +32,20 @@ protected:
 TEST_F(HintsHudTest, TheHintsOfThePirateLevelComeInTurnAndRoundAgain) {
     WaitForHint("HintLevel0");
     Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 3;
-    WaitForHint("HintLevel1");
     WaitForHint("HintLevel2");
+    WaitForHint("HintLevel3");
+    WaitForHint("HintLevel2");
+}
+
+// Pip told a new captain to merge for the whole opening, long after the first merge.
+TEST_F(HintsHudTest, TheMergeTipEndsWithTheFirstPirateLevel) {
+    WaitForHint("HintLevel0");
+    Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 1;
     WaitForHint("HintLevel1");
+    for (int level = 1; level < Get<DataProviderSystem>().GetMaxPirateLevel(); ++level) {
+        EXPECT_FALSE(Lists::Contains(Get<DataProviderSystem>().GetPirateLevelData(level)->hints, "HintLevel0"))
+            << "at level " << level;
+    }
 }
 
 TEST_F(HintsHudTest, AHintWavedAwayMakesRoomForTheNextAndTheTutorialSilencesThemAll) {
