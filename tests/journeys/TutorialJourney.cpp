@@ -130,6 +130,9 @@ TEST_F(TutorialJourney, FollowingTheFingerMergesFillsTheFirstOrderAndCollectsThe
     player.WaitUntil("the tutorial's end", [&] { return !Active(); });
     EXPECT_TRUE(Get<DataProviderSystem>().IsTutorialComplete("merge_and_order"));
     EXPECT_TRUE(Get<DataProviderSystem>().IsTutorialComplete("collect_chapter_A"));
+    // Pip speaks once the Tasks screen is put away, and not over it.
+    EXPECT_FALSE(player.Sees(Hint));
+    player.Tap("quest_panel/closeButton");
     player.WaitFor(Hint);
 }
 

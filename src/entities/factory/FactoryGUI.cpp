@@ -185,6 +185,17 @@ void FactoryGUI::DisableSliderFinger() {
     }
 }
 
+std::vector<Vector2> FactoryGUI::PointedAt() const {
+    std::vector<Vector2> points;
+    if (fingerPointer && fingerPointer->ActiveInHierarchy()) {
+        points.push_back(fingerPointer->Position().XY());
+    }
+    if (fingerSlider && fingerSlider->GetNode().ActiveInHierarchy()) {
+        points.insert(points.end(), fingerSlider->Points().begin(), fingerSlider->Points().end());
+    }
+    return points;
+}
+
 void FactoryGUI::DisplayFloatingTextWorldPos(const std::string& message, Vector3 worldPos,
                                              const std::string& templateId, const Ref<Sprite>& sprite) {
     DisplayFloatingTextWorldPos(message, worldPos, templateId, DEFALT_FLOATING_MOVE_AMOUNT, sprite);

@@ -69,6 +69,8 @@ public:
     void SlideFingerToWorldPos(const std::vector<Vector3>& worldPos, float angle);
     void SlideFingerToScreenPos(std::vector<Vector2> screenPos, float angle);
     void DisableSliderFinger();
+    /// The points of the screen that the fingers show now: where the pointer taps, and the slide's points.
+    std::vector<Vector2> PointedAt() const;
 
     // `templateId` names an effect record; empty for the plain text. Without a camera a world text is not shown.
     void DisplayFloatingTextWorldPos(const std::string& message, Vector3 worldPos, const std::string& templateId = {},

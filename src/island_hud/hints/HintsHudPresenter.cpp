@@ -1,5 +1,6 @@
 #include "island_hud/hints/HintsHudPresenter.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/base/Constants.h"
@@ -9,17 +10,38 @@
 #include "commands/logic/IGameDataProvider.h"
 #include "commands/logic/IGameServices.h"
 #include "commands/logic/pirate_level/IPirateLevelLogic.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/enums/TutorialDialogType.h"
+#include "data/records/progression/TaskData.h"
+#include "data/records/save/RuntimeChapterData.h"
+#include "data/records/save/RuntimeTaskData.h"
+#include "data/runtime/RuntimeChaptersProgressionDataService.h"
+#include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
+#include "entities/factory/FactoryGUI.h"
+#include "island/grid/SceneSystem.h"
+#include "platform/async/Time.h"
 #include "platform/render/world/Camera.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Localization.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
+#include "ui/binding/DataBindingService.h"
+#include "ui/gui/GUIService.h"
 #include "ui/widgets/TextTypingCarouselView.h"
 
 namespace brinehold {
 
 REGISTER_SCRIPT(HintsHudPresenter);
+
+namespace {
+
+constexpr float LessonCheckSeconds = 0.25f;
+/// Room kept between the bubble and what it gives way to, in screen pixels.
+constexpr float LessonMargin = 40;
+
+}  // namespace
 
 void HintsHudPresenter::Awake() {
     carouselView->Init(services.AsRef());
@@ -54,10 +76,87 @@ void HintsHudPresenter::OnDestroy() {
 }
 
 void HintsHudPresenter::LateUpdate() {
-    const bool shown = started && enabledByTutorial && IsIslandCameraFilming();
+    const bool allowed = started && enabledByTutorial && IsIslandCameraFilming() && !IsUnderAScreen();
+    if (allowed && content->ActiveSelf()) {
+        lessonCheckIn -= Time::UnscaledDeltaTime();
+        if (lessonCheckIn <= 0) {
+            lessonCheckIn = LessonCheckSeconds;
+            givesWay = CoversTheLesson();
+        }
+    } else {
+        lessonCheckIn = 0;
+    }
+    const bool shown = allowed && !(content->ActiveSelf() && givesWay);
     if (canvas->GetNode().ActiveSelf() != shown) {
         canvas->SetActive(shown);
     }
+    if (shown && content->ActiveSelf()) {
+        bubbleRect = content->GetScript<RectTransform>()->WorldRect();
+    }
+}
+
+bool HintsHudPresenter::IsUnderAScreen() {
+    const auto isOver = [this](const std::string& panelId) {
+        const Ref<GUIPanelEntry> panel = guiService->GetPanel(panelId, /*silent=*/true);
+        if (!panel ||
+            (panel->canvasId != Constants::CANVAS_ID_PANEL && panel->canvasId != Constants::CANVAS_ID_OVERLAY)) {
+            return false;
+        }
+        const Handle<GUIPanelView> view = panel->GetNullableView();
+        if (!view || !view->GetNode().ActiveInHierarchy()) {
+            return false;
+        }
+        if (panelId != Constants::PANEL_VIEW_ID_TUTORIAL) {
+            return true;
+        }
+        // The tutorial's layer stays up between its words, for a finger alone.
+        const auto dialog = dataBinding->GetData<TutorialDialogType>(Constants::DATABINDING_TUTORIAL_DIALOG_PATH);
+        return dialog && dialog->Value() != TutorialDialogType::None;
+    };
+    return std::ranges::any_of(guiService->StateActivePanels(), isOver) ||
+           std::ranges::any_of(guiService->GlobalActivePanels(), isOver);
+}
+
+std::vector<Rect> HintsHudPresenter::LessonSpots() {
+    std::vector<Rect> spots;
+    for (const Vector2 point : factoryGUI->PointedAt()) {
+        spots.push_back(Rect::FromCenter(point, Vector2::Zero));
+    }
+    const Handle<Camera> camera = cameraService->activeCamera();
+    const auto& open = chapters->GetCurrentChapters();
+    if (!camera || !open) {
+        return spots;
+    }
+    const auto addObject = [&](const Ref<GameEntity>& object) {
+        const Vector3 foot = camera->WorldToScreenPoint(object->position());
+        const Vector3 top = camera->WorldToScreenPoint(object->HUDPivot());
+        spots.push_back(Rect::FromMinMax(Vector2::Min(foot.XY(), top.XY()), Vector2::Max(foot.XY(), top.XY())));
+    };
+    for (const auto& [thread, chapter] : *open) {
+        for (const Ref<RuntimeTaskData>& progress : chapter->runtimeTaskData) {
+            const Ref<TaskData> task = progress->completed ? nullptr : tables->GetTaskData(progress->taskId);
+            if (!task) {
+                continue;
+            }
+            for (const std::string& id : {task->icon, task->target}) {
+                if (!id.empty()) {
+                    std::ranges::for_each(sceneSystem->GetAllEntitiesWithObjectIdOnGrid(id), addObject);
+                }
+            }
+            if (!task->target.empty()) {
+                std::ranges::for_each(sceneSystem->GetAllEntitiesWithTypeOnGrid(task->target), addObject);
+            }
+        }
+    }
+    return spots;
+}
+
+bool HintsHudPresenter::CoversTheLesson() {
+    if (bubbleRect.IsEmpty()) {
+        return false;
+    }
+    const Rect room = bubbleRect.Expanded(LessonMargin);
+    return std::ranges::any_of(LessonSpots(), [&](const Rect& spot) { return room.Overlaps(spot); });
 }
 
 bool HintsHudPresenter::IsIslandCameraFilming() {

@@ -3,11 +3,19 @@
 #include "commands/logic/IGameServices.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/progression/PirateLevelData.h"
+#include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
+#include "entities/GameEntity.h"
+#include "entities/cameras/CameraService.h"
+#include "entities/factory/FactoryGUI.h"
 #include "platform/core/Lists.h"
+#include "platform/render/world/Camera.h"
 #include "platform/widgets/Localization.h"
-#include "support/GameTest.h"
+#include "progression/tutorial/TutorialService.h"
+#include "support/IslandTest.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
 namespace {
@@ -16,7 +24,7 @@ constexpr char Content[] = "hints_hud/canvas/content";
 constexpr char Close[] = "hints_hud/canvas/content/closeButton";
 
 /// A new player ashore on the first island, where Pip gives tips.
-class HintsHudTest : public GameTest {
+class HintsHudTest : public IslandTest {
 protected:
     /// Waits until the bubble has typed the whole hint.
     void WaitForHint(const std::string& hintId) {
@@ -31,10 +39,10 @@ protected:
 
 TEST_F(HintsHudTest, TheHintsOfThePirateLevelComeInTurnAndRoundAgain) {
     WaitForHint("HintLevel0");
-    Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 3;
+    Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 2;
+    WaitForHint("HintLevel1");
     WaitForHint("HintLevel2");
-    WaitForHint("HintLevel3");
-    WaitForHint("HintLevel2");
+    WaitForHint("HintLevel1");
 }
 
 // Pip told a new captain to merge for the whole opening, long after the first merge.
@@ -58,6 +66,52 @@ TEST_F(HintsHudTest, AHintWavedAwayMakesRoomForTheNextAndTheTutorialSilencesThem
     player.WaitUntilGone("hints_hud/canvas");
     Publish(true);
     player.WaitFor(Content);
+}
+
+// The tip lay over the Tasks screen, the level-up and Marlow's words.
+TEST_F(HintsHudTest, PipKeepsQuietUnderAScreenAnOverlayAndMarlowsWords) {
+    WaitForHint("HintLevel0");
+    for (const char* panel : {"quest_panel", "pirate_levelUp_dialog"}) {
+        Get<GUIService>().OpenPanelView(panel);
+        player.WaitUntilGone(Content);
+        Get<GUIService>().ClosePanelView(panel);
+        player.WaitFor(Content);
+    }
+
+    ASSERT_TRUE(Get<TutorialService>().TryLoadTutorial("start_chapter_G"));
+    player.WaitFor("interactiveDialog");
+    EXPECT_FALSE(player.Sees(Content));
+    player.Wait(0.6);
+    player.Tap(Vector2(960, 700));
+    player.WaitUntilGone("interactiveDialog");
+    player.WaitFor(Content);
+}
+
+TEST_F(HintsHudTest, PipGivesWayToAFingerUnderHisBubbleAndToWhatAnOpenTaskNames) {
+    WaitForHint("HintLevel0");
+    const Rect bubble = player.RectOf(Content);
+    Get<FactoryGUI>().PointFingerToWorldPos(Vector3::Zero, 0);
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees(Content)) << "a finger elsewhere";
+    Get<FactoryGUI>().DisablePointerFinger();
+
+    Get<FactoryGUI>().PointFingerToScreenPos(Vector2(1500, 880), 0);
+    ASSERT_TRUE(bubble.Contains(Get<FactoryGUI>().PointedAt().at(0)));
+    player.WaitUntilGone(Content);
+    Get<FactoryGUI>().DisablePointerFinger();
+    player.WaitFor(Content);
+
+    // A pile of logs that the open task asks for, panned under the bubble.
+    Get<TutorialService>().CompleteAllTutorials();
+    auto& record = *Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData();
+    record.currentChapters.emplace();
+    record.completedChapters = {"chapter_A"};
+    Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_B,Main"});
+    const Ref<GameEntity> pile = Put("wood_2", 3, 3);
+    const Vector3 at = Get<CameraService>().activeCamera()->WorldToScreenPoint(pile->position());
+    const Vector2 sea(200, 300);
+    player.Drag(sea, sea + bubble.Center() - at.XY());
+    player.WaitUntilGone(Content);
 }
 
 }  // namespace
