@@ -136,6 +136,27 @@ TEST_F(TutorialJourney, FollowingTheFingerMergesFillsTheFirstOrderAndCollectsThe
     player.WaitFor(Hint);
 }
 
+// The finger that pointed at the collect button stayed on the island once the player had closed the Tasks screen.
+TEST_F(TutorialJourney, TheFingerIntoTheTasksScreenGoesAndComesBackWithIt) {
+    WatchTheStory();
+    ReadTheBubble("interactiveDialog");
+    MergeWhatTheFingerShows();
+    FeedTheRaftUntilItSails();
+    player.WaitFor("finger_pointer");
+    player.Tap("open_chapter_panel");
+    player.WaitFor("questCollectButton");
+    player.WaitFor("finger_pointer");
+
+    player.Tap("quest_panel/closeButton");
+    player.WaitUntilGone("quest_panel");
+    EXPECT_FALSE(player.Sees("finger_pointer"));
+    player.Tap("open_chapter_panel");
+    player.WaitFor("questCollectButton");
+    player.WaitFor("finger_pointer");
+    player.Tap("questCollectButton");
+    EXPECT_EQ(Main()->chapterId, "chapter_B");
+}
+
 TEST_F(TutorialJourney, EachLogFedMovesTheFingerOnToALogThatIsStillThere) {
     WatchTheStory();
     ReadTheBubble("interactiveDialog");

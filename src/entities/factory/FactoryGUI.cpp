@@ -17,6 +17,8 @@
 #include "entities/floating/FloatingUI.h"
 #include "entities/floating/StarFXViewPresenter.h"
 #include "entities/views/FingerSlide.h"
+#include "platform/async/FrameLoop.h"
+#include "platform/core/Application.h"
 #include "platform/render/world/Camera.h"
 #include "platform/scene/animation/Tweens.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -129,9 +131,23 @@ void FactoryGUI::EnablePointerFinger() {
 }
 
 void FactoryGUI::PointFingerToUIElement(const std::string& panelId, const std::string& viewId, float angle) {
-    const Node& element = guiService->GetPanelView(panelId)->GetView(viewId)->GetNode();
-    const float halfHeight = element.GetScript<RectTransform>()->WorldRect().height / 2;
-    PlacePointer({element.Position().x, element.Position().y + halfHeight}, angle);
+    const Handle<Node> element = &guiService->GetPanelView(panelId)->GetView(viewId)->GetNode();
+    const float halfHeight = element->GetScript<RectTransform>()->WorldRect().height / 2;
+    PlacePointer({element->Position().x, element->Position().y + halfHeight}, angle);
+    // The control moves with its screen, and goes when the player closes it: the finger keeps with it.
+    pointerFollow.Renew();
+    Slot<FrameLoop>().On(FramePhase::Late, pointerFollow, [this, element, halfHeight] {
+        if (!fingerPointer) {
+            return;
+        }
+        const bool shown = element && element->ActiveInHierarchy();
+        if (fingerPointer->ActiveSelf() != shown) {
+            fingerPointer->SetActive(shown);
+        }
+        if (shown) {
+            fingerPointer->SetPosition({element->Position().x, element->Position().y + halfHeight, 0});
+        }
+    });
 }
 
 void FactoryGUI::PointFingerToWorldPos(Vector3 worldPos, float angle) {
@@ -144,6 +160,7 @@ void FactoryGUI::PointFingerToScreenPos(Vector2 screenPos, float angle) {
 }
 
 void FactoryGUI::DisablePointerFinger() {
+    pointerFollow.Renew();
     if (const Handle<Node> finger = std::exchange(fingerPointer, {})) {
         finger->SetActive(false);
     }
@@ -278,7 +295,9 @@ Vector3 FactoryGUI::ToScreen(Vector3 worldPos) {
 }
 
 void FactoryGUI::PlacePointer(Vector2 screenPoint, float angle) {
+    pointerFollow.Renew();
     EnablePointerFinger();
+    fingerPointer->SetActive(true);
     fingerPointer->SetPosition({screenPoint.x, screenPoint.y, 0});
     fingerPointer->SetLocalEulerAngles({0, 0, angle});
 }

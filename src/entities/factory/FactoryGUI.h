@@ -5,6 +5,7 @@
 
 #include "platform/core/Action.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
@@ -60,6 +61,7 @@ public:
 
     // There is at most one finger of each kind. Their screen positions are on the 1920 x 1080 reference screen.
     void EnablePointerFinger();
+    /// The pointer keeps with the control, and hides while the control is not shown, as when its screen is closed.
     void PointFingerToUIElement(const std::string& panelId, const std::string& viewId, float angle);
     void PointFingerToWorldPos(Vector3 worldPos, float angle);
     void PointFingerToScreenPos(Vector2 screenPos, float angle);
@@ -100,6 +102,8 @@ private:
     Injected<AudioService> audioService;
     Handle<Node> floatingUIParent;
     Handle<Node> fingerPointer;
+    /// Keeps the pointer with the control of a screen that it points at.
+    Lifetime pointerFollow;
     Handle<FingerSlide> fingerSlider;
     /// The timers of the texts on screen; one that has given its view back is dropped when the next text comes.
     std::vector<Ref<GameEntity>> floatingTexts;
