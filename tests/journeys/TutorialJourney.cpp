@@ -88,12 +88,18 @@ protected:
     /// Pip's tips, which must not talk over Marlow.
     static constexpr char Hint[] = "hints_hud/canvas/content";
 
-    /// Plays frame by frame until `condition` holds, and fails on any frame that shows a tip.
-    void WaitWithoutTips(const std::string& what, const std::function<bool()>& condition) {
+    static constexpr char LevelUp[] = "pirate_levelUp_dialog";
+
+    /// Plays frame by frame until `condition` holds, and fails on any frame that shows `unwanted`.
+    void WaitWithout(const std::string& unwanted, const std::string& what, const std::function<bool()>& condition) {
         player.WaitUntil(what, [&] {
-            EXPECT_FALSE(player.Sees(Hint)) << "a tip shows while waiting for " << what;
-            return player.Sees(Hint) || condition();
+            EXPECT_FALSE(player.Sees(unwanted)) << unwanted << " shows while waiting for " << what;
+            return player.Sees(unwanted) || condition();
         });
+    }
+
+    void WaitWithoutTips(const std::string& what, const std::function<bool()>& condition) {
+        WaitWithout(Hint, what, condition);
     }
 };
 
@@ -155,6 +161,29 @@ TEST_F(TutorialJourney, TheFingerIntoTheTasksScreenGoesAndComesBackWithIt) {
     player.WaitFor("finger_pointer");
     player.Tap("questCollectButton");
     EXPECT_EQ(Main()->chapterId, "chapter_B");
+}
+
+// The raft's first level came up under Marlow's words, and the next over the Tasks screen with the pay still flying.
+TEST_F(TutorialJourney, TheFirstLevelUpWaitsUntilMarlowHasSpokenAndTheTasksScreenIsPutAway) {
+    WatchTheStory();
+    ReadTheBubble("interactiveDialog");
+    MergeWhatTheFingerShows();
+    FeedTheRaftUntilItSails();
+    int frames = 0;
+    WaitWithout(LevelUp, "a while over the call to collect", [&] { return ++frames > 90; });
+    ASSERT_EQ(Progress()->pirateLevel, 1) << "the raft's first order makes the first level";
+
+    player.Tap("open_chapter_panel");
+    player.WaitFor("questCollectButton");
+    player.Tap("questCollectButton");
+    ReadTheBubble("interactiveDialog");
+    WaitWithout(LevelUp, "the tutorial's end", [&] { return !Active(); });
+    frames = 0;
+    WaitWithout(LevelUp, "a while on the Tasks screen", [&] { return ++frames > 30; });
+
+    player.Tap("quest_panel/closeButton");
+    player.WaitFor(LevelUp);
+    EXPECT_EQ(player.TextOf(std::string(LevelUp) + "/levelText"), "1");
 }
 
 TEST_F(TutorialJourney, EachLogFedMovesTheFingerOnToALogThatIsStillThere) {

@@ -11,7 +11,6 @@
 #include "commands/logic/IGameServices.h"
 #include "commands/logic/pirate_level/IPirateLevelLogic.h"
 #include "data/queries/DataProviderSystem.h"
-#include "data/records/enums/TutorialDialogType.h"
 #include "data/records/progression/TaskData.h"
 #include "data/records/save/RuntimeChapterData.h"
 #include "data/records/save/RuntimeTaskData.h"
@@ -27,7 +26,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
-#include "ui/binding/DataBindingService.h"
+#include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIService.h"
 #include "ui/widgets/TextTypingCarouselView.h"
 
@@ -110,8 +109,7 @@ bool HintsHudPresenter::IsUnderAScreen() {
             return true;
         }
         // The tutorial's layer stays up between its words, for a finger alone.
-        const auto dialog = dataBinding->GetData<TutorialDialogType>(Constants::DATABINDING_TUTORIAL_DIALOG_PATH);
-        return dialog && dialog->Value() != TutorialDialogType::None;
+        return tutorialService->IsSpeaking();
     };
     return std::ranges::any_of(guiService->StateActivePanels(), isOver) ||
            std::ranges::any_of(guiService->GlobalActivePanels(), isOver);

@@ -13,7 +13,6 @@ namespace brinehold {
 class Button;
 class CameraService;
 class Canvas;
-class DataBindingService;
 class DataProviderSystem;
 class FactoryGUI;
 class GUIService;
@@ -23,6 +22,7 @@ class SceneSystem;
 class IGameServices;
 class Text;
 class TextTypingCarouselView;
+class TutorialService;
 struct HintsTutorialEvent;
 
 /// Pip the parrot's tips over the island: the hints of the player's pirate level, typed out one after another and round
@@ -61,7 +61,7 @@ private:
     Injected<IGameServices> services;
     Injected<CameraService> cameraService;
     Injected<GUIService> guiService;
-    Injected<DataBindingService> dataBinding;
+    Injected<TutorialService> tutorialService;
     Injected<DataProviderSystem> tables;
     Injected<FactoryGUI> factoryGUI;
     Injected<SceneSystem> sceneSystem;

@@ -9,6 +9,7 @@
 #include "app/base/utils/AssetUtils.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/records/enums/TutorialDialogType.h"
 #include "data/records/progression/TutorialData.h"
 #include "data/records/progression/TutorialStep.h"
 #include "platform/core/Lists.h"
@@ -138,6 +139,11 @@ bool TutorialService::IsTutorialComplete(const std::string& trigger) const {
 
 bool TutorialService::IsTutorialActive() const {
     return activeTut && !activeTut->HasComplete();
+}
+
+bool TutorialService::IsSpeaking() const {
+    const auto dialog = dataBinding->GetData<TutorialDialogType>(Constants::DATABINDING_TUTORIAL_DIALOG_PATH);
+    return dialog && dialog->Value() != TutorialDialogType::None;
 }
 
 void TutorialService::CompleteTutorial(const std::string& id, bool flush) {

@@ -39,6 +39,8 @@ public:
     /// Of the first tutorial that this trigger starts; false when none does.
     bool IsTutorialComplete(const std::string& trigger) const;
     bool IsTutorialActive() const;
+    /// Marlow's words are on the screen: a step with a speech bubble shows. Other screens wait for them to be read.
+    bool IsSpeaking() const;
 
     void CompleteTutorial(const std::string& id, bool flush);
     void CompleteCurrentTutorial();

@@ -14,7 +14,6 @@
 #include "data/records/battles/StrongholdData.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/economy/DepotData.h"
-#include "data/records/enums/TutorialDialogType.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/sea/LevelDetailsData.h"
@@ -109,14 +108,9 @@ void PlayerHUDSystem::Execute() {
 
 /// Marlow's words sit at the bottom of the screen, where the card is: the card would peek out under them.
 void PlayerHUDSystem::KeepInformationCardClearOfLessons() {
-    if (gridEntityInfoView && gridEntityInfoView->GetNode().ActiveSelf() && IsLessonSpeaking()) {
+    if (gridEntityInfoView && gridEntityInfoView->GetNode().ActiveSelf() && tutorialService->IsSpeaking()) {
         gridEntityInfoView->SetActive(false);
     }
-}
-
-bool PlayerHUDSystem::IsLessonSpeaking() const {
-    const auto dialog = dataBinding->GetData<TutorialDialogType>(Constants::DATABINDING_TUTORIAL_DIALOG_PATH);
-    return dialog && dialog->Value() != TutorialDialogType::None;
 }
 
 bool PlayerHUDSystem::IslandNameLiesOverAHud() {
@@ -323,7 +317,7 @@ void PlayerHUDSystem::OpenCrewSelectionPanel() {
 
 void PlayerHUDSystem::ShowInformationCard(const GameEntity& entity) {
     const Ref<GridObjectData> object = entity.hasGrid() ? dataProvider->GetGridObjectData(entity.objectId()) : nullptr;
-    gridEntityInfoView->SetActive(object && !IsLessonSpeaking());
+    gridEntityInfoView->SetActive(object && !tutorialService->IsSpeaking());
     if (object) {
         gridEntityInfoView->SetData(object, *spriteAtlasService);
     }

@@ -87,7 +87,6 @@ private:
     void KeepIslandNameClearOfCards();
     bool IslandNameLiesOverAHud();
     void KeepInformationCardClearOfLessons();
-    bool IsLessonSpeaking() const;
     void CheckDepotButtonTutorial();
 
     void OnZoneAreaUnlocked(const ZoneAreaUnlockedEvent& message);

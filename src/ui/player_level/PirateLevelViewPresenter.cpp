@@ -1,6 +1,8 @@
 #include "ui/player_level/PirateLevelViewPresenter.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "app/base/Constants.h"
 #include "app/base/routines/SceneAttachment.h"
@@ -126,9 +128,31 @@ Routine PirateLevelViewPresenter::OnXpUpdate(int currentLevel, int endXp, int ne
     ShowProgress(currentLevel, endXp, nextLevelXp);
 
     if (endXp >= nextLevelXp && !IsMaxLevel(currentLevel + 1)) {
-        guiService->OpenPanelView<PirateLevelUpViewPresenter>(Constants::PANEL_ID_PIRATE_LEVEL_UP_DIALOG)
-            ->SetData(currentLevel + 1);
+        Celebrate(currentLevel + 1);
     }
+}
+
+void PirateLevelViewPresenter::Celebrate(int level) {
+    levelToCelebrate = std::max(levelToCelebrate, level);
+    SceneAttachment::EndRoutine(celebration);
+    celebration = SceneAttachment::AttachRoutine(CelebrateWhenClear());
+}
+
+bool PirateLevelViewPresenter::IsClearForCelebration() {
+    // Over the story's words the celebration was dimmed and half hidden; over the Tasks screen, where a chapter's pay
+    // often brings the level, it covered the rewards that were still flying.
+    static constexpr const char* Waits[] = {Constants::PANEL_QUEST_PANEL, Constants::PANEL_ID_TUTORIAL_INTRO,
+                                            Constants::PANEL_ID_DIALOGS};
+    return !tutorialService->IsSpeaking() &&
+           std::ranges::none_of(Waits, [this](const char* panel) { return guiService->IsPanelOpen(panel); });
+}
+
+Routine PirateLevelViewPresenter::CelebrateWhenClear() {
+    while (!IsClearForCelebration()) {
+        co_await NextFrame();
+    }
+    guiService->OpenPanelView<PirateLevelUpViewPresenter>(Constants::PANEL_ID_PIRATE_LEVEL_UP_DIALOG)
+        ->SetData(std::exchange(levelToCelebrate, 0));
 }
 
 }  // namespace brinehold

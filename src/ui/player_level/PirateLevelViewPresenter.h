@@ -16,7 +16,7 @@ class RuntimeProgressionDataService;
 class TutorialService;
 
 /// The player's name, level and bar of experience. The bar fills at a steady speed, one level after another, and
-/// announces each level that it passes.
+/// announces each level that it passes, once the screen is clear for it.
 class PirateLevelViewPresenter : public PanelPresenter {
 public:
     /// Shows what is stored, at once.
@@ -39,6 +39,11 @@ private:
 
     Routine OnLevelUpdate(int newLevel, int newXp);
     Routine OnXpUpdate(int currentLevel, int endXp, int nextLevelXp);
+    /// Opens the level-up once nothing that it must not cover is shown: the story's words and the Tasks screen.
+    /// Levels passed in the meantime are celebrated once, at the highest.
+    void Celebrate(int level);
+    bool IsClearForCelebration();
+    Routine CelebrateWhenClear();
 
     Child<Button> barButton{this, "barButton"};
     Child<Text> levelText{this, "levelText"};
@@ -60,6 +65,8 @@ private:
     int viewLevel = 0;
     int viewXp = 0;
     RoutineHandle levelRoutine;
+    RoutineHandle celebration;
+    int levelToCelebrate = 0;
 };
 
 }  // namespace brinehold
