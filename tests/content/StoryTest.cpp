@@ -218,5 +218,33 @@ TEST_F(StoryTest, NoChapterIsHandedOnToAThreadThatStillRunsAnother) {
                 testing::ElementsAre("D was handed on to thread Two while it ran another, and never ran"));
 }
 
+// A chapter opens on the Tasks screen, where the last one was collected. Its words may be told over the screen, but a
+// line that sends the player on, and every finger, came with the screen still over the place that they meant.
+TEST_F(StoryTest, AChaptersOpeningWordsPutTheTasksScreenAwayBeforeTheySendThePlayerOn) {
+    const ShippedContent content;
+    std::map<std::string, std::map<int, std::vector<std::string>>> awakeActions;
+    for (const auto* row : content.Rows("tutorial_steps_data")) {
+        awakeActions[row->value.At("id").AsString()][row->value.At("index").AsInt()] =
+            ShippedContent::TextsAt(row->value, "awakeActions");
+    }
+    int chapters = 0;
+    for (const auto* row : content.Rows("tutorials_data")) {
+        const std::string id = row->value.At("id").AsString();
+        if (!row->value.At("trigger").AsString().starts_with("start_chapter_")) {
+            continue;
+        }
+        ++chapters;
+        bool away = false;
+        for (const auto& [index, actions] : awakeActions[id]) {
+            away = away || std::ranges::count(actions, "closeGUIPanel?quest_panel") > 0;
+            const bool points = std::ranges::any_of(
+                actions, [](const std::string& action) { return action.starts_with("pointFinger"); });
+            EXPECT_TRUE(away || !points) << id << " points a finger at step " << index << " over the Tasks screen";
+        }
+        EXPECT_TRUE(away) << id << " ends with the Tasks screen still up";
+    }
+    EXPECT_GT(chapters, 40);
+}
+
 }  // namespace
 }  // namespace brinehold

@@ -228,7 +228,8 @@ TEST_F(TutorialJourney, ARestartInTheMiddleRepeatsNoRewardAndLocksNothing) {
     EXPECT_EQ(Main()->chapterId, "chapter_B");
 }
 
-// The next chapter opens on the Tasks screen, as the last one is collected; its finger points at the HUD below it.
+// The next chapter opens on the Tasks screen, as the last one is collected. Its first words send the player to the
+// chest on the island, and its finger then points at the HUD below the screen.
 TEST_F(TutorialJourney, AChapterThatOpensWithAFingerPutsTheTasksScreenAwayForIt) {
     for (const char* told : {"merge_and_order", "collect_chapter_A"}) {
         Get<TutorialService>().CompleteTutorial(told, true);
@@ -247,11 +248,10 @@ TEST_F(TutorialJourney, AChapterThatOpensWithAFingerPutsTheTasksScreenAwayForIt)
     player.Tap("questCollectButton");
     player.WaitFor("interactiveDialog");
     EXPECT_EQ(Main()->chapterId, "chapter_C");
-    EXPECT_TRUE(player.Sees("quest_panel")) << "words may be told over the screen";
+    player.WaitUntilGone("quest_panel", 5);
 
     ReadTheBubble("interactiveDialog");
     player.WaitFor("finger_pointer");
-    player.WaitUntilGone("quest_panel", 5);
     player.Tap("level_hud/goto_zone");
 }
 

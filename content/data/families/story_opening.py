@@ -103,7 +103,7 @@ def define_voyage(content):
     content.add("tutorials_data", id="start_chapter_C", trigger="start_chapter_C", persist=True)
     tutorial_step(content, "start_chapter_C", 0, "intro_next",
          "The dinghy floats! Wren left a gun in that other chest. Mount it on the deck before the raiders notice.",
-         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5)
+         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY])
     tutorial_step(content, "start_chapter_C", 1, "loadZone?zone_level_0_rev", "The gulls on that rock are laughing at us. Tap Sail to go and ask why. Drag to steer.",
          awakeActions=[PUT_TASKS_AWAY, "pointFinger?level_hud.goto_zone"], preExitActions=["disablePointFinger"],
          exitActions=["tutorialEnded"])
@@ -111,7 +111,7 @@ def define_voyage(content):
     content.add("tutorials_data", id="start_chapter_G", trigger="start_chapter_G", persist=True)
     tutorial_step(content, "start_chapter_G", 0, "intro_next",
          "Two raiders bully the Shallows. Sail close, and your gun fires on its own. Sunk pirates swim home.",
-         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, exitActions=["tutorialEnded"])
+         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY], exitActions=["tutorialEnded"])
     # Told on the first sail after that: the dotted line on the water runs from island to island, and new captains
     # followed it looking for the raiders. An arrow leads to one raider and then the other, and stays once the words
     # are put away; it goes when both have sunk or the ship leaves the Shallows.
@@ -125,7 +125,8 @@ def define_voyage(content):
     content.add("tutorials_data", id="start_chapter_E", trigger="start_chapter_E", persist=True)
     tutorial_step(content, "start_chapter_E", 0, "intro_next",
          "A castaway lives here and says he can swing an axe. Tap a palm and he'll prove it.",
-         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, exitActions=["callCommand?ui_enable_crew_HUD"])
+         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY],
+         exitActions=["callCommand?ui_enable_crew_HUD"])
     tutorial_step(content, "start_chapter_E", 1, "intro_next",
          "Every hand you find signs on under Crew. Tap it to see who's aboard and who's napping.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY, "pointFinger?level_hud.crew_selection"],
@@ -136,7 +137,7 @@ def define_voyage(content):
     content.add("tutorials_data", id="start_chapter_I", trigger="start_chapter_I", persist=True)
     tutorial_step(content, "start_chapter_I", 0, "intro_next",
          "Brinehold, once the freest port afloat, lies across the Brine Sea. Open the chart at sea and I'll show you.",
-         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, exitActions=["tutorialEnded"])
+         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY], exitActions=["tutorialEnded"])
     content.add("tutorials_data", id="chart_to_brinehold", trigger="zoneMapPanelReady",
                 prerequisite="start_chapter_I")
     tutorial_step(content, "chart_to_brinehold", 0, "intro_next",

@@ -27,8 +27,9 @@ def fog_banner(cloud_id):
     return f"the banner marked {FOG_LEVELS[int(cloud_id.rsplit('_', 1)[1])]}"
 
 
-# A chapter opens as the last one is collected on the Tasks screen. Words may be told over it, but a finger must not
-# point at something under it: the step that points first puts the screen away.
+# A chapter opens as the last one is collected on the Tasks screen. Words may be told over it, but a line that sends the
+# player to the HUD, the island or the sea, and a finger that points there, must not leave the screen over the place:
+# the step that says what to do puts the screen away first.
 PUT_TASKS_AWAY = "closeGUIPanel?quest_panel"
 
 
@@ -167,7 +168,8 @@ def tutorial_step(content, tutorial_id, index, trigger, text, dialog="TUT_INFO_D
 
 
 def chapter_intro(content, chapter_id, *lines, finger="", unlock="", button=""):
-    """Words told as a chapter opens. The last line points at the place where its task is done, if `finger` names it.
+    """Words told as a chapter opens. The last line says what to do, and so puts the Tasks screen away; it points at
+    the place where its task is done, if `finger` names it.
 
     `unlock` names a command that switches a button of the HUD on as the first line is put away; the second line
     then points at that `button` (a "panel.view") while it says what the button is for."""
@@ -182,8 +184,7 @@ def chapter_intro(content, chapter_id, *lines, finger="", unlock="", button=""):
             members["exitActions"] = ["disablePointFinger"]
         if index == len(lines) - 1:
             members["exitActions"] = [*members["exitActions"], "disablePointFinger", "tutorialEnded"]
-            if finger:
-                members["awakeActions"] = [PUT_TASKS_AWAY, f"pointFinger?{finger}"]
+            members["awakeActions"] = [PUT_TASKS_AWAY, f"pointFinger?{finger}"] if finger else [PUT_TASKS_AWAY]
         if not members["exitActions"]:
             del members["exitActions"]
         tutorial_step(content, tutorial_id, index, "intro_next", text, **members)
