@@ -252,6 +252,12 @@ TEST_F(TutorialJourney, AChapterThatOpensWithAFingerPutsTheTasksScreenAwayForIt)
 
     ReadTheBubble("interactiveDialog");
     player.WaitFor("finger_pointer");
+    // The Tasks screen, opened again to collect Wren's chapter, lies over the button: the finger waits for it to go.
+    player.Tap("open_chapter_panel");
+    player.WaitFor("quest_panel");
+    player.WaitUntilGone("finger_pointer");
+    player.Tap("quest_panel/closeButton");
+    player.WaitFor("finger_pointer");
     player.Tap("level_hud/goto_zone");
 }
 

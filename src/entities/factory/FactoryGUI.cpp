@@ -24,6 +24,7 @@
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "platform/widgets/Widgets.h"
 #include "ui/effects/FloatingTextWithIconViewPresenter.h"
 #include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
@@ -131,16 +132,22 @@ void FactoryGUI::EnablePointerFinger() {
 }
 
 void FactoryGUI::PointFingerToUIElement(const std::string& panelId, const std::string& viewId, float angle) {
-    const Handle<Node> element = &guiService->GetPanelView(panelId)->GetView(viewId)->GetNode();
+    const Handle<Node> panel = &guiService->GetPanelView(panelId)->GetNode();
+    const Handle<Node> element = &panel->GetScript<GUIPanelView>()->GetView(viewId)->GetNode();
     const float halfHeight = element->GetScript<RectTransform>()->WorldRect().height / 2;
     PlacePointer({element->Position().x, element->Position().y + halfHeight}, angle);
-    // The control moves with its screen, and goes when the player closes it: the finger keeps with it.
+    // The control moves with its screen, goes when the player closes it and lies under any screen opened over it:
+    // the finger keeps with it, and does not tap at a screen that is not there to be tapped.
     pointerFollow.Renew();
-    Slot<FrameLoop>().On(FramePhase::Late, pointerFollow, [this, element, halfHeight] {
+    Slot<FrameLoop>().On(FramePhase::Late, pointerFollow, [this, panel, element, halfHeight] {
         if (!fingerPointer) {
             return;
         }
-        const bool shown = element && element->ActiveInHierarchy();
+        const auto isCovered = [&] {
+            const Handle<Node> hit = Widgets::HitTest(element->Position().XY());
+            return hit && hit != panel && !hit->IsChildOf(*panel);
+        };
+        const bool shown = element && element->ActiveInHierarchy() && !isCovered();
         if (fingerPointer->ActiveSelf() != shown) {
             fingerPointer->SetActive(shown);
         }

@@ -61,7 +61,8 @@ public:
 
     // There is at most one finger of each kind. Their screen positions are on the 1920 x 1080 reference screen.
     void EnablePointerFinger();
-    /// The pointer keeps with the control, and hides while the control is not shown, as when its screen is closed.
+    /// The pointer keeps with the control, and hides while the control is not shown, as when its screen is closed, or
+    /// lies under another screen.
     void PointFingerToUIElement(const std::string& panelId, const std::string& viewId, float angle);
     void PointFingerToWorldPos(Vector3 worldPos, float angle);
     void PointFingerToScreenPos(Vector2 screenPos, float angle);
