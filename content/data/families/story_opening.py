@@ -94,7 +94,7 @@ def define_opening(content):
          "Collect it! Coins and gems come at once. Goods come by mail.", entryAnimLength=0,
          startActions=["pointFinger?quest_panel.firstQuestCollect"], preExitActions=["disablePointFinger"])
     tutorial_step(content, "collect_chapter_A", 2, "outro_next",
-         "Your letter waits in Brinehold's mailbox. Now, a captain needs a crew. Let's find you one!",
+         "Goods go to Brinehold's mailbox, and that's where we're bound. Close the Tasks and make bigger logs!",
          dialog="TUT_INTERACTIVE_DIALOG", exitActions=["enableHints", "tutorialEnded"])
 
 
@@ -104,7 +104,7 @@ def define_voyage(content):
     tutorial_step(content, "start_chapter_C", 0, "intro_next",
          "The dinghy floats! Wren left a gun in that other chest. Mount it on the deck before the raiders notice.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY])
-    tutorial_step(content, "start_chapter_C", 1, "loadZone?zone_level_0_rev", "The gulls on that rock are laughing at us. Tap Sail to go and ask why. Drag to steer.",
+    tutorial_step(content, "start_chapter_C", 1, "loadZone?zone_level_0_rev", "Once she's armed, tap Sail and we'll ask the gulls on that rock what's so funny. Drag to steer.",
          awakeActions=[PUT_TASKS_AWAY, "pointFinger?level_hud.goto_zone"], preExitActions=["disablePointFinger"],
          exitActions=["tutorialEnded"])
 
