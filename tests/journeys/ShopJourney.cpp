@@ -184,6 +184,24 @@ TEST_F(StarterPackJourney, TheStarterPackIsOfferedOnceTheShopOpensAndBoughtForGo
                                     [](const auto& letter) { return letter->templateId == "starterPackReward"; }));
 }
 
+// Collecting a chapter made level 3: the offer took the Tasks screen away and the level-up came over both.
+TEST_F(StarterPackJourney, TheFirstOfferWaitsForTheTasksScreenAndTheLevelUp) {
+    player.Tap("open_chapter_panel");
+    player.WaitFor("quest_panel");
+    Execute({.type = "ADD_XP_COMMAND", .output = "FORCED", .count = 110});
+    player.WaitUntil("level 3", [&] { return Progress()->pirateLevel == 3; });
+    player.Wait(5);
+    EXPECT_FALSE(player.Sees("starter_pack_panel"));
+    EXPECT_TRUE(player.Sees("quest_panel"));
+
+    player.Tap("quest_panel/closeButton");
+    player.WaitFor("pirate_levelUp_dialog");
+    EXPECT_EQ(player.TextOf("pirate_levelUp_dialog/levelText"), "3") << "the levels passed are celebrated once";
+    EXPECT_FALSE(player.Sees("starter_pack_panel"));
+    player.WaitUntilGone("pirate_levelUp_dialog");
+    player.WaitFor("starter_pack_panel");
+}
+
 TEST_F(ShopOffersJourney, ACardBuysDownItsOwnSlotWhenOneObjectFillsTwo) {
     const Ref<RuntimePlayerData> record = Get<RuntimePlayerDataService>().GetRuntimePlayerData();
     record->enabledUI.push_back("level_hud.item_shop");

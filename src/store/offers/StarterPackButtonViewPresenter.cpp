@@ -14,6 +14,7 @@
 #include "progression/tutorial/TutorialService.h"
 #include "store/offers/StarterPackViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/player_level/PirateLevelViewPresenter.h"
 
 namespace brinehold {
 
@@ -36,8 +37,11 @@ void StarterPackButtonViewPresenter::Update() {
     }
     const Ref<RuntimePlayerData> player = playerService->GetRuntimePlayerData();
     if (!player->starterPackEndTime) {
-        // The offer starts the first time the button may show: once the shop is open to the player.
-        if (progression->GetRuntimeProgressionData()->pirateLevel < OfferLevel || tutorialService->IsTutorialActive()) {
+        // The offer starts the first time the button may show: once the shop is open to the player, and the screen is
+        // clear for it. It used to take the Tasks screen away from under the finger that was collecting a chapter, with
+        // the new level's celebration on top of both.
+        if (progression->GetRuntimeProgressionData()->pirateLevel < OfferLevel || tutorialService->IsTutorialActive() ||
+            !IsScreenClear()) {
             return;
         }
         const float duration = Injected<DataProviderSystem>()->GetGameConfig()->starterPackDurationSeconds;
@@ -55,6 +59,12 @@ void StarterPackButtonViewPresenter::Update() {
     OpenButton->GetNode().SetActive(true);
     timeRemaining = static_cast<float>((*player->starterPackEndTime - timeService->GetServerTime()).TotalSeconds());
     timerLabel->SetText(TimeService::GetShortFormattedTime(std::max(0.0f, timeRemaining)));
+}
+
+bool StarterPackButtonViewPresenter::IsScreenClear() {
+    const Handle<PirateLevelViewPresenter> level =
+        guiService->GetPanelView<PirateLevelViewPresenter>(Constants::PANEL_ID_PIRATE_LEVEL_HUD);
+    return !guiService->AreNonStatePanelsOpen() && !(level && level->IsCelebrationDue());
 }
 
 bool StarterPackButtonViewPresenter::OfferIsOver() const {

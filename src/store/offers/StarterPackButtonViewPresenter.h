@@ -26,6 +26,8 @@ private:
     void Awake() override;
     void Update() override;
     bool OfferIsOver() const;
+    /// No screen is open over the HUD, and no new level waits to be celebrated.
+    bool IsScreenClear();
     void Dismiss();
 
     Child<Button> OpenButton{this, "OpenButton"};

@@ -75,6 +75,10 @@ void PirateLevelViewPresenter::OnAppear() {
     }
 }
 
+bool PirateLevelViewPresenter::IsCelebrationDue() const {
+    return levelToCelebrate > 0 || guiService->IsPanelOpen(Constants::PANEL_ID_PIRATE_LEVEL_UP_DIALOG);
+}
+
 void PirateLevelViewPresenter::Awake() {
     barButton->onClick.Add(this, [this] { OpenInformation(); });
 }

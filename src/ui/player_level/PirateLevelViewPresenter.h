@@ -28,6 +28,8 @@ public:
     void SetMaxLevelInfo();
 
     void OnAppear() override;
+    /// A level has been passed and its celebration waits for the screen to clear, or shows.
+    bool IsCelebrationDue() const;
 
 private:
     void Awake() override;
