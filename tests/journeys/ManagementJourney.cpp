@@ -162,6 +162,17 @@ TEST_F(ManagementJourney, GunsAreMountedSwappedAndImprovedWhileTheStrengthFollow
     Close();
 }
 
+TEST_F(ManagementJourney, TheBoxOfGunsInTheHoldAndAshoreSaysWhenTheLastOneGoesOnDeck) {
+    BuildShip(1);
+    Put("weapon_0_rarity_0", 1, 1);
+    Open("equipment");
+    EXPECT_FALSE(player.Sees("noGunsSpare"));
+    Press(&GunCard("weapon_0_rarity_0")->GetNode(), "equipButton");
+    EXPECT_EQ(player.TextOf("equipmentCountText"), "1/1");
+    EXPECT_TRUE(player.Sees("noGunsSpare"));
+    Close();
+}
+
 TEST_F(ManagementJourney, WithEverySlotTakenAPieceFindsNoRoomAndTheLastOneStaysMounted) {
     BuildShip(2);
     const std::size_t slots = Grid().GetAllCellsWithTypeId("extension").size();
@@ -262,18 +273,21 @@ TEST_F(ManagementJourney, AFigureheadIsMountedOnTheBowAndBoostsTheShip) {
     const int bare = Strength();
     const auto& cards = Panel().FigureheadTab()->AvailableCards();
     ASSERT_EQ(cards.size(), 1u);
+    EXPECT_FALSE(player.Sees("noFigureheadsSpare"));
     EXPECT_EQ(cards.front()->GetNode().FindDescendant("figureheadLevelText")->GetScript<Text>()->GetText(), "2");
     Press(&cards.front()->GetNode(), "equipButton");
     EXPECT_EQ(swordfish->grid().pivot->typeId(), "figurehead_holder");
     ASSERT_TRUE(ShipData()->ActiveFigurehead);
     EXPECT_EQ(ShipData()->ActiveFigurehead->UniqueId, swordfish->uniqueId());
     EXPECT_GE(Strength(), bare);
+    EXPECT_TRUE(player.Sees("noFigureheadsSpare")) << "the only figurehead went on the bow";
 
     const auto active = Panel().FigureheadTab()->ActiveCard();
     Press(&active->GetNode(), "unequipButton");
     EXPECT_FALSE(ShipData()->ActiveFigurehead);
     EXPECT_NE(swordfish->grid().pivot->typeId(), "figurehead_holder");
     EXPECT_TRUE(player.Sees("template_figurehead_empty_slot_component"));
+    EXPECT_FALSE(player.Sees("noFigureheadsSpare"));
     Close();
 }
 

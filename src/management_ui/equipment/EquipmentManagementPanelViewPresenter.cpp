@@ -346,6 +346,7 @@ void EquipmentManagementPanelViewPresenter::ShowNoSpace(const Card& card, const 
 void EquipmentManagementPanelViewPresenter::RefreshEquipmentCount() {
     equipmentCountText->SetText(Format("{0}/{1}", gridService->GetAllEquippedEquipment().size(),
                                        gridService->GetAllCellsWithTypeId(Constants::TILE_EXTENSION_ID).size()));
+    noGunsSpare->SetActive(availableEquipmentCardViewPresenters.empty());
 }
 
 void EquipmentManagementPanelViewPresenter::OnInfoButton(const Card& card) {

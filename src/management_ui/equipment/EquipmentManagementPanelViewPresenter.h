@@ -70,6 +70,7 @@ private:
     void FinishEquipping(const Card& card);
     void ExecuteOnEquipCommand(const Ref<EquipmentData>& equipmentData);
     void AnimateToPosition(const Card& card, int childIndex, bool isEquipping);
+    /// The count of guns on deck, and the box of those in the hold and ashore says so when it is empty.
     void RefreshEquipmentCount();
     void ShowNoSpace(const Card& card, const std::string& term);
     /// Guns and armour alike.
@@ -85,6 +86,7 @@ private:
     Child<Node> moreEquipmentSceneObject{this, "moreEquipmentSceneObject"};
     Child<Text> equipmentCountText{this, "equipmentCountText"};
     Child<Button> moreEquipmentButton{this, "moreEquipmentButton"};
+    Child<Node> noGunsSpare{this, "noGunsSpare"};
     Child<EquipmentInfoManagementPanelViewPresenter> equipmentInfoManagementPanelViewPresenter{
         this, "equipmentInfoManagementPanelViewPresenter"};
 

@@ -60,6 +60,11 @@ void FigureheadManagementPanelViewPresenter::Setup() {
     for (const Ref<RuntimeShipEquipmentData>& record : available) {
         availableFigureheadCardViewPresenters.push_back(SetupFigureheadCardViewPresenter(record, false));
     }
+    ShowWhetherAnyIsSpare();
+}
+
+void FigureheadManagementPanelViewPresenter::ShowWhetherAnyIsSpare() {
+    noFigureheadsSpare->SetActive(availableFigureheadCardViewPresenters.empty());
 }
 
 FigureheadManagementPanelViewPresenter::Card FigureheadManagementPanelViewPresenter::SetupFigureheadCardViewPresenter(
@@ -115,6 +120,7 @@ bool FigureheadManagementPanelViewPresenter::TrySwapAvailableWithEmptySlot(const
 
 void FigureheadManagementPanelViewPresenter::TakeEmptySlot(const Card& card) {
     Lists::RemoveFirst(availableFigureheadCardViewPresenters, card);
+    ShowWhetherAnyIsSpare();
     activeFigureheadCardViewPresenter = card;
     AnimateToPosition(card, figureheadEmptySlotViewPresenter->GetNode().SiblingIndex(), true);
     figureheadEmptySlotViewPresenter->GetNode().SetParent(nullptr, false);
@@ -202,6 +208,7 @@ void FigureheadManagementPanelViewPresenter::UnequipFigurehead(const Card& card)
     gridService->SetEntityOn(entity, pivot, true);
     UpdateShipVisuals(nullptr);
     availableFigureheadCardViewPresenters.push_back(card);
+    ShowWhetherAnyIsSpare();
     activeFigureheadCardViewPresenter = nullptr;
     AnimateToPosition(card, 0, false);
     card->SetupFront(record, false, card->GetFigureheadData());

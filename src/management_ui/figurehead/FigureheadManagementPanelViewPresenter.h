@@ -51,6 +51,8 @@ private:
     void SwapEquipments(const Card& availableCard);
     void EquipFromSaveFile(const Card& card);
     void TakeEmptySlot(const Card& card);
+    /// The box of the other figureheads says so when it is empty.
+    void ShowWhetherAnyIsSpare();
     void UpdateShipVisuals(const Ref<RuntimeShipEquipmentData>& shipFigureheadData);
     void AnimateToPosition(const Card& card, int childIndex, bool isEquipping);
     Entities Pieces() const override;
@@ -60,6 +62,7 @@ private:
     Child<Node> activeFigureheadContainerTransform{this, "activeFigureheadContainerTransform"};
     Child<Node> availableFigureheadContainerTransform{this, "availableFigureheadContainerTransform"};
     Child<Button> infoButton{this, "infoButton"};
+    Child<Node> noFigureheadsSpare{this, "noFigureheadsSpare"};
 
     Injected<GUIService> guiService;
     Injected<SpriteAtlasService> spriteAtlasService;
