@@ -71,6 +71,11 @@ void ChatTabViewPresenter::CleanUp() {
             row->SetActive(false);
         }
     }
+    ShowWhetherAnyoneSpoke();
+}
+
+void ChatTabViewPresenter::ShowWhetherAnyoneSpoke() {
+    quietState->SetActive(chatMessageViewPresenters.empty());
 }
 
 void ChatTabViewPresenter::PrepareInput() {
@@ -141,6 +146,7 @@ void ChatTabViewPresenter::AddRow(const Ref<ChatMessageData>& message) {
                    }
                }));
     chatMessageViewPresenters.push_back(row);
+    ShowWhetherAnyoneSpoke();
 }
 
 void ChatTabViewPresenter::Receive(const std::string& eventId, const Ref<ChatMessageData>& value) {

@@ -61,6 +61,8 @@ protected:
     void LoadMessages(bool forceGetMessages, bool keepRowsOnEmpty);
     void PrepareInput();
     void AddRow(const Ref<ChatMessageData>& message);
+    /// The well of lines says so while nobody has spoken.
+    void ShowWhetherAnyoneSpoke();
     void ApplyMuteState();
     void ShowMuted(bool openNotice);
     void ShowUnmuted();
@@ -70,6 +72,7 @@ protected:
     void OpenBanPanel();
 
     Child<Node> messagesContainer{this, "messagesContainer"};
+    Child<Node> quietState{this, "quietState"};
     Child<InputField> messageInput{this, "messageInput"};
     Child<Button> sendButton{this, "sendButton"};
     Child<Node> spamState{this, "spamState"};

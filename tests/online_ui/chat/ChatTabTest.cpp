@@ -71,6 +71,23 @@ TEST(ChatTabTest, ThePreviewSaysSoWhileTheRoomIsQuiet) {
     EXPECT_TRUE(player.Sees(Target::Text("Ahoy!")));
 }
 
+// The tab's well says the room is quiet until somebody speaks, rather than stand empty.
+TEST(ChatTabTest, TheTabSaysSoWhileTheRoomIsQuiet) {
+    Player player;
+    player.WaitUntil("the room", [&] { return player.Get<ChatService>().globalChannel.has_value(); });
+    player.RunCommand("ui_enable_pvp_hud");
+    player.Tap("open_pvp_panel");
+    player.Tap("globalChatTabButton");
+    player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+    ASSERT_EQ(History(player), 0u);
+    EXPECT_TRUE(player.Sees("quietState"));
+    player.Tap("messageInput");
+    player.Type("Ahoy!");
+    player.Tap("sendButton");
+    player.WaitUntilGone("quietState");
+    EXPECT_TRUE(player.Sees(Target::Text("Ahoy!")));
+}
+
 // The field counts characters, not bytes: a line of accented letters is far from the limit at 60 of them.
 TEST(ChatTabTest, TheLengthLimitIsCountedInCharactersAndOncePerLine) {
     Player player;
