@@ -4,8 +4,10 @@
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProfileData.h"
+#include "data/records/save/RuntimeShipData.h"
 #include "data/records/sea/ZoneObjectData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
 #include "entities/GameEntity.h"
 #include "entities/components/AllComponents.h"
 #include "platform/core/Format.h"
@@ -139,6 +141,11 @@ void HPRegenHUD::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
     HUD_Object::Setup(hudId, owner);
     const float perSecond = owner->hasHpRegeneration() ? owner->hpRegeneration().hpPerSecond : 0;
     text->SetText(Format("+{0} hp/sec", perSecond));
+}
+
+void HPRegenHUD::UpdateHUD() {
+    const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
+    Container->SetActive(ship && ship->CurrentHp < runtimeShipDataService->GetShipMaxBoostedHp());
 }
 
 }  // namespace brinehold

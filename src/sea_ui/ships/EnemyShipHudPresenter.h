@@ -13,6 +13,7 @@ class HpBarView;
 class Image;
 class ReloadSlotHUD;
 class RuntimePlayerDataService;
+class RuntimeShipDataService;
 class Text;
 class SpriteAtlasService;
 
@@ -76,12 +77,16 @@ private:
 };
 
 /// The label of an island that mends the ship while it lies close: how many hit points a second.
+/// How fast the island mends the moored ship, shown only while its hull is below full: over a whole hull the rate
+/// would promise repairs that nothing needs.
 class HPRegenHUD : public HUD_Object {
 public:
     void Setup(const std::string& hudId, const Ref<GameEntity>& owner) override;
+    void UpdateHUD() override;
 
 private:
     Child<Text> text{this, "text"};
+    Injected<RuntimeShipDataService> runtimeShipDataService;
 };
 
 }  // namespace brinehold
