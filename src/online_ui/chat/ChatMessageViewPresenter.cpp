@@ -1,7 +1,5 @@
 #include "online_ui/chat/ChatMessageViewPresenter.h"
 
-#include <algorithm>
-
 #include "analytics/AnalyticTracker.h"
 #include "app/base/time/TimeService.h"
 #include "platform/core/DateTime.h"
@@ -72,7 +70,11 @@ bool ChatMessageViewPresenter::IsOthersNormalMessage() const {
 std::string ChatMessageViewPresenter::AgeText(const std::string& createTime, DateTime now) {
     const std::optional<DateTime> created = DateTime::TryParse(createTime);
     const double seconds = created ? (now - created->ToUniversalTime()).TotalSeconds() : 0;
-    return TimeService::GetFormattedTime(std::max(seconds, 0.0), /*showSeconds=*/false) + " ago";
+    // A line sent this very second is not "00s ago".
+    if (seconds < 1) {
+        return "just now";
+    }
+    return TimeService::GetFormattedTime(seconds, /*showSeconds=*/false) + " ago";
 }
 
 void ChatMessageViewPresenter::Setup(const Ref<ChatMessageData>& chatMessageData, bool blocked,

@@ -161,7 +161,7 @@ TEST(ChatMessageViewTest, ALineTellsItsAgeWithoutSeconds) {
     const struct {
         int secondsAgo;
         const char* text;
-    } cases[] = {{300, "05m ago"}, {8100, "02h 15m ago"}, {45, "45s ago"}};
+    } cases[] = {{300, "05m ago"}, {8100, "02h 15m ago"}, {45, "45s ago"}, {0, "just now"}, {-30, "just now"}};
     for (const auto& test : cases) {
         const std::string created = DateTime::FromUnixSeconds(1748865600 - test.secondsAgo).ToIsoString();
         EXPECT_EQ(ChatMessageViewPresenter::AgeText(created, now), test.text) << test.secondsAgo;
