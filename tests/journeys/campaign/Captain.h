@@ -215,6 +215,8 @@ protected:
     std::map<TaskType, Skill> skills;
     /// How many moves have been made since the start, for the restarts along the way.
     int moves = 0;
+    /// The convoy that the captain put the game away for, until it has made land and been seen to on the chart.
+    std::string awayForConvoy;
 
     std::vector<Ref<GameEntity>> OnGrid(const std::string& objectId);
 

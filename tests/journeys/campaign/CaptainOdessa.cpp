@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/battles/TribeData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
@@ -235,10 +237,23 @@ void Captain::LearnTheOdessaSkills() {
         if (!held.empty()) {
             return LandOn(held.begin()->first);
         }
-        // Convoys set out, and make land, as the chart is looked at: the captain has a look once the tribes' wait
-        // has run out, and now and then while a convoy is under way.
+        // A convoy is a quarter of an hour or more at sea, longer than a story's worth of moves: the captain puts
+        // the game away, as a player would, and once back looks at the chart, where it makes land.
         const auto& record = *Get<RuntimePlayerDataService>().GetRuntimePlayerData();
-        const bool due = record.activeTribes.empty() && record.tribesSpawnRemainingTime <= 0;
+        if (record.activeTribes.empty()) {
+            awayForConvoy.clear();
+        } else if (awayForConvoy != record.activeTribes.front()) {
+            if (const Ref<TribeData> tribe = Get<DataProviderSystem>().GetTribeData(record.activeTribes.front())) {
+                Trace("away while the convoy of " + tribe->id + " sails");
+                awayForConvoy = tribe->id;
+                player.Restart(TimeSpan::FromSeconds(tribe->convoyDuration + 60));
+                return true;
+            }
+        } else {
+            return OpenTheChartArea();
+        }
+        // Convoys set out as the chart is looked at: the captain has a look once the tribes' wait has run out.
+        const bool due = record.tribesSpawnRemainingTime <= 0;
         if (IsAtSea() && (due ? moves % 2 == 0 : moves % 8 == 0)) {
             return OpenTheChartArea();
         }

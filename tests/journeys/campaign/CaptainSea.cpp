@@ -337,9 +337,13 @@ bool Captain::ShutAGate(std::initializer_list<const char*> gates) {
 }
 
 bool Captain::OpenTheChart() {
-    // Passing close by a hold or a raid's mark opens its gate over the HUD, which is shut for the chart.
-    ShutAGate({"stronghold_enter_panel/attackButton", "stronghold_enter_panel/attackButtonDisable",
-               "skirmish_enter_panel/attackButton"});
+    // Passing close by a hold or a raid's mark opens its gate over the HUD, which is shut for the chart. The ship
+    // sails on while one is shut, and may pass the next.
+    for (int gate = 0;
+         gate < 3 && ShutAGate({"stronghold_enter_panel/attackButton", "stronghold_enter_panel/attackButtonDisable",
+                                "skirmish_enter_panel/attackButton"});
+         ++gate) {
+    }
     player.Tap("zone_hud/mapButton");
     // Under fire the chart stays shut and the game says why: an attack may begin between a look and the tap.
     player.WaitUntil("the chart",
