@@ -36,7 +36,15 @@ Rect Shifted(Rect rect, Vector2 shift) {
 }  // namespace
 
 KeepClearPlace KeepClear(Rect hud, bool carriesButton, std::span<const Rect> taken, Rect screen) {
-    if (hud.IsEmpty() || CoveredArea(hud, taken) < CoveredShare * hud.width * hud.height) {
+    if (hud.IsEmpty()) {
+        return {};
+    }
+    const float area = hud.width * hud.height;
+    const float seen = AreaOnScreen(hud, screen);
+    // The part of a card with a button that hangs past the edge cannot be tapped either, as when a tall card over an
+    // object at the top of the island reaches up past the counters.
+    const float offScreen = carriesButton && seen > 0 ? area - seen : 0;
+    if (CoveredArea(hud, taken) + offScreen < CoveredShare * area) {
         return {};
     }
     if (!carriesButton) {
@@ -50,19 +58,21 @@ KeepClearPlace KeepClear(Rect hud, bool carriesButton, std::span<const Rect> tak
         across.insert(across.end(), {each.XMax() + Gap - hud.x, each.x - Gap - hud.XMax()});
         along.insert(along.end(), {each.YMax() + Gap - hud.y, each.y - Gap - hud.YMax()});
     }
-    const float seen = AreaOnScreen(hud, screen);
+    // The place that shows the most of it, and of those the nearest.
     KeepClearPlace best;
     float bestDistance = -1;
+    float bestSeen = seen - 1;
     for (const float x : across) {
         for (const float y : along) {
-            const float distance = x * x + y * y;
-            if (bestDistance >= 0 && distance >= bestDistance) {
-                continue;
-            }
             const Rect moved = Shifted(hud, {x, y});
-            if (IsFree(moved, taken) && AreaOnScreen(moved, screen) >= seen - 1) {
+            const float movedSeen = AreaOnScreen(moved, screen);
+            const float distance = x * x + y * y;
+            const bool showsMore = movedSeen > bestSeen + 1;
+            const bool asMuchAndNearer = movedSeen >= bestSeen - 1 && (bestDistance < 0 || distance < bestDistance);
+            if ((showsMore || asMuchAndNearer) && IsFree(moved, taken)) {
                 best.shift = {x, y};
                 bestDistance = distance;
+                bestSeen = std::max(bestSeen, movedSeen);
             }
         }
     }

@@ -56,5 +56,19 @@ TEST(KeepClearTest, AHudHalfOffTheScreenIsNotPushedFurtherOff) {
     EXPECT_FLOAT_EQ(place.shift.y, 0);
 }
 
+TEST(KeepClearTest, ACardWithAButtonThatReachesPastTheTopComesBackOnScreenClearOfTheCounters) {
+    // 170 of its 300 rows above the top, and only a corner under a counter.
+    const Rect card{700, 950, 400, 300};
+    const std::vector<Rect> counters{{1000, 1000, 300, 80}};
+    const KeepClearPlace place = KeepClear(card, true, counters, Screen);
+    EXPECT_TRUE(place.shown);
+    EXPECT_FLOAT_EQ(place.shift.x, -108);
+    EXPECT_FLOAT_EQ(place.shift.y, -170);
+    // A banner without a button is only cut by the edge, as before.
+    const KeepClearPlace banner = KeepClear(card, false, counters, Screen);
+    EXPECT_TRUE(banner.shown);
+    EXPECT_EQ(banner.shift, Vector2{});
+}
+
 }  // namespace
 }  // namespace brinehold
