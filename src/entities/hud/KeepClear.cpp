@@ -10,6 +10,8 @@ namespace {
 constexpr float Gap = 8;
 /// A HUD with less than this share of it under the screen HUD can still be read and tapped, and stays as it is.
 constexpr float CoveredShare = 0.2f;
+/// A card with a button steps out sooner: its top line, where its name stands, is what a counter above it hides.
+constexpr float CoveredCardShare = 0.05f;
 
 float AreaOnScreen(Rect rect, Rect screen) {
     const Rect seen = rect.Intersection(screen);
@@ -44,7 +46,7 @@ KeepClearPlace KeepClear(Rect hud, bool carriesButton, std::span<const Rect> tak
     // The part of a card with a button that hangs past the edge cannot be tapped either, as when a tall card over an
     // object at the top of the island reaches up past the counters.
     const float offScreen = carriesButton && seen > 0 ? area - seen : 0;
-    if (CoveredArea(hud, taken) + offScreen < CoveredShare * area) {
+    if (CoveredArea(hud, taken) + offScreen < (carriesButton ? CoveredCardShare : CoveredShare) * area) {
         return {};
     }
     if (!carriesButton) {

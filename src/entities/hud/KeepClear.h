@@ -16,9 +16,9 @@ struct KeepClearPlace {
 
 /// A plain banner under the screen HUD cannot be read and would take its touches, so it gives way. One with a button
 /// of its own moves the least distance that clears every rectangle of `taken` without leaving more of it off the
-/// `screen` than before; where no such place exists it stays put, as it would without this rule. A HUD of which only
-/// a corner lies under the screen HUD can still be read and tapped, and is left as it is; for one with a button, the
-/// part that hangs past the edge of the screen counts as covered.
+/// `screen` than before; where no such place exists it stays put, as it would without this rule. A banner of which
+/// only a corner lies under the screen HUD can still be read, and is left as it is; a card with a button steps out
+/// from under any strip of it, and the part of it that hangs past the edge of the screen counts as covered.
 KeepClearPlace KeepClear(Rect hud, bool carriesButton, std::span<const Rect> taken, Rect screen);
 
 }  // namespace brinehold

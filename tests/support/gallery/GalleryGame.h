@@ -146,10 +146,21 @@ inline constexpr char Stronghold[] = "zone_stronghold_type_blast";
 inline constexpr char FortArenaIsland[] = "island_level_rev_13";
 inline constexpr char FirstSails[] = "sail_ship_part_0";
 inline constexpr char CampKind[] = "camp";
-/// What a player has built at the camp by the time of the pictures, beside what its map holds, so that their HUDs
-/// have a picture: a shrine, a salvage yard, a market stall and the fleet's hall. The first island stays as tidy as
-/// it is.
-inline constexpr const char* BuiltAtTheCamp[] = {"pierce_wonder_3", "salvage_building", "shop_0", "fleet_building_0"};
+/// What a player has built and brought to the camp by the time of the pictures, beside what its map holds, so that
+/// their HUDs have a picture: a shrine, a salvage yard, a market stall, the fleet's hall, the training hall, the
+/// daily chest and a gem chest, a seed box with seeds and a sprout, and a wood pile to gather from. The first island
+/// stays as tidy as it is.
+inline constexpr const char* BuiltAtTheCamp[] = {"pierce_wonder_3",
+                                                 "salvage_building",
+                                                 "shop_0",
+                                                 "fleet_building_0",
+                                                 "crew_fusion_building_0",
+                                                 "locked_daily_chest",
+                                                 "locked_chest_premium_0",
+                                                 "wood_seed_generator_small_0",
+                                                 "seed_wood_0",
+                                                 "seed_wood_plant_0",
+                                                 "wood_resource_node_0"};
 /// The card of the merchant's pier, and the fog over the pier on the camp.
 inline constexpr char PierCard[] = "trade_fleet_hud";
 inline constexpr char PierFog[] = "camp_cloud_4";

@@ -2,6 +2,7 @@
 // over them.
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -482,8 +483,10 @@ void Gallery::ShowSelectedHudsOnLevel(std::string_view levelKind) {
     auto& gui = player.Get<GUIService>();
     const auto list = Contexts::sharedInstance().game.GetEntities(GameMatcher::ObjectHUD);
     const std::vector<Ref<GameEntity>> entities(list.begin(), list.end());
-    // One object of a kind is tried; another that a tap does not select is no likelier to show it.
-    std::set<std::string> tried;
+    // A few objects of a kind are tried: a pirate aboard does not answer a tap as one for hire does, but after a few
+    // that did not answer, the rest will not either.
+    constexpr int Tries = 3;
+    std::map<std::string, int> tried;
     for (const Ref<GameEntity>& entity : entities) {
         if (!entity->isEnabled() || !entity->hasView() || !entity->objectHUD().HudsData) {
             continue;
@@ -491,8 +494,7 @@ void Gallery::ShowSelectedHudsOnLevel(std::string_view levelKind) {
         const SceneObjectHUDData& data = *entity->objectHUD().HudsData;
         const std::string hud = data.selectedHUD;
         const GalleryEntry entry{HudKind, hud};
-        if (hud.empty() || hud == data.idleHUD || shownHuds.contains(hud) || !Wanted(entry) ||
-            !tried.insert(hud).second) {
+        if (hud.empty() || hud == data.idleHUD || shownHuds.contains(hud) || !Wanted(entry) || ++tried[hud] > Tries) {
             continue;
         }
         const std::string state = gui.CurrentStateId();
