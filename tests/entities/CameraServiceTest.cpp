@@ -59,6 +59,28 @@ TEST_F(CameraServiceTest, TheIslandZoomIsRememberedFromTheConfiguredLevelOn) {
     }
 }
 
+// The sweep in is no zoom of the player's: a game left while the island opens keeps the zoom that it remembered, and
+// a zoom of the player's own during the sweep is remembered in its place.
+TEST_F(CameraServiceTest, TheIslandsOpeningSweepLeavesTheRememberedZoomAlone) {
+    config->islandCameraZoomPersistencePiratePower = 3;
+    progression->pirateLevel = 3;
+    const auto remembered = [this] { return database->Get<float>("isometric_camera_zoom_setting", 0); };
+    SettleOnIsland();
+    cameras->SetZoom(7);
+
+    cameras->SetIsometricCamera({2, 0, 3});
+    StepFrames(3);
+    EXPECT_GT(Size(), 7.5f);
+    EXPECT_FLOAT_EQ(remembered(), 7);
+    SettleOnIsland();
+    EXPECT_FLOAT_EQ(Size(), 7);
+
+    cameras->SetIsometricCamera({2, 0, 3});
+    StepFrames(3);
+    cameras->SetZoom(9);
+    EXPECT_FLOAT_EQ(remembered(), 9);
+}
+
 TEST_F(CameraServiceTest, MovesStayInsideTheBoundaryAndYieldToAnotherMover) {
     SettleOnIsland();
     cameras->LerpPosition({0, 0, 100}, 0.5f);

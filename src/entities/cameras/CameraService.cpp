@@ -53,11 +53,14 @@ void CameraService::SetIsometricCamera(Vector3 cameraPosition) {
     SetPosition(cameraPosition);
     SetRotation(config->isoCameraInitRot);
 
-    // Read first: setting the opening zoom overwrites the remembered one.
     const float target = RemembersIslandZoom() ? database->Get<float>(IslandZoomKey, config->isoCameraInitZoom)
                                                : config->isoCameraInitZoom;
-    SetZoom(config->isoCameraStretchedZoomRange.max);
-    LerpZoom(target, IslandOpeningSeconds);
+    zoomAnim.Cancel(/*complete=*/true);
+    openingTarget = target;
+    PublishZoom(config->isoCameraStretchedZoomRange.max);
+    if (!lockCamera) {
+        TweenZoom(target, IslandOpeningSeconds);
+    }
 }
 
 void CameraService::SetCartesianCamera() {
@@ -102,6 +105,7 @@ void CameraService::Switch(const char* cameraPath, bool on) {
 
 void CameraService::SetZoom(float value) {
     zoomAnim.Cancel(/*complete=*/true);
+    openingTarget.reset();
     PublishZoom(value);
 }
 
@@ -109,6 +113,11 @@ void CameraService::LerpZoom(float value, float duration) {
     if (lockCamera) {
         return;
     }
+    openingTarget.reset();
+    TweenZoom(value, duration);
+}
+
+void CameraService::TweenZoom(float value, float duration) {
     zoomAnim.Cancel();
     zoomAnim = Tweens::Value(this, zoom, value, duration, [this](float step) { PublishZoom(step); })
                    .SetEase(Ease::OutExpo)
@@ -118,7 +127,7 @@ void CameraService::LerpZoom(float value, float duration) {
 void CameraService::PublishZoom(float value) {
     zoom = value;
     if (active == IsometricCamera && RemembersIslandZoom()) {
-        database->Set(IslandZoomKey, zoom, /*persist=*/true, /*flush=*/false);
+        database->Set(IslandZoomKey, openingTarget.value_or(zoom), /*persist=*/true, /*flush=*/false);
     }
     dataBinding->AddData<float>(Constants::DATABINDING_CAMERA_ZOOM, zoom, /*overrideData=*/true);
 }

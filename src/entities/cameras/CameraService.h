@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -76,6 +77,7 @@ public:
 private:
     void Switch(const char* cameraPath, bool on);
     bool RemembersIslandZoom() const;
+    void TweenZoom(float value, float duration);
     void PublishZoom(float value);
     void PublishPosition(Vector3 value);
     void ShowHighlightBackground(float orthoSize);
@@ -90,6 +92,10 @@ private:
     float zoom = 0;
     Vector3 boundaryCenter;
     Tween zoomAnim;
+    /// While the island opens with its sweep in, the zoom that it sweeps to, which stays remembered in its place: the
+    /// sweep is no choice of the player's, and a game left during it would otherwise open fully zoomed out from then
+    /// on. A zoom of the player's own ends it.
+    std::optional<float> openingTarget;
     Tween posAnim;
 };
 
