@@ -67,6 +67,29 @@ TEST_F(AnimationTest, CancellingCompletesOnlyOnRequestAndDestructionNever) {
     EXPECT_EQ(calls, 1);
 }
 
+// A node's tweens are the ones that animate it and those of any kind that it owns, cancelled in the order they began,
+// however often they finished and were restarted; another node's tweens are left alone.
+TEST_F(AnimationTest, CancellingANodeFindsEveryTweenItOwnsAndNoOther) {
+    const Handle<Node> other = Node::Create("barrel");
+    std::string completed;
+    const auto note = [&](char mark) { return [&completed, mark] { completed += mark; }; };
+    Tween move = Tweens::MoveLocal(node, {10, 0, 0}, 0.2f).OnComplete(this, note('m'));
+    Tweens::Value(node.GetOwner(), 0, 1, 1, [](float) {}).OnComplete(this, note('v'));
+    Tweens::Scale(node, {2, 2, 2}, 1).OnComplete(this, note('s'));
+    Tweens::Wait(this, 1).OnComplete(this, note('w'));
+    const Tween away = Tweens::MoveLocal(other, {5, 0, 0}, 1).OnComplete(this, note('o'));
+    Pass(0.3);
+    EXPECT_EQ(completed, "m");
+    move.Restart();
+    Tweens::CancelAll(node, /*complete=*/true);
+    EXPECT_EQ(completed, "mvsm");
+    EXPECT_FALSE(Tweens::IsTweening(node));
+    EXPECT_TRUE(Tweens::IsTweening(other));
+    Pass(1);
+    EXPECT_EQ(completed, "mvsmwo");
+    EXPECT_FALSE(Tweens::IsTweening(other));
+}
+
 TEST_F(AnimationTest, OnlyUnscaledTweensRunWhileTimeStandsStill) {
     Time::SetTimeScale(0);
     Tweens::Scale(node, {}, 1);

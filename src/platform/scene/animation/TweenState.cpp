@@ -106,22 +106,40 @@ TweenRunner::TweenRunner() {
 
 void TweenRunner::Add(const std::shared_ptr<TweenState>& state) {
     if (!std::exchange(state->isListed, true)) {
+        state->listedAt = ++listings;
         running.push_back(state);
+        Group(*state).push_back(state);
     }
+}
+
+TweenRunner::States& TweenRunner::Group(const TweenState& state) {
+    return state.target ? byTarget[state.target] : untargeted;
 }
 
 void TweenRunner::Reserve(std::size_t count) {
     running.reserve(count);
 }
 
-std::vector<Tween> TweenRunner::Of(const Owner& owner) const {
-    std::vector<Tween> found;
-    for (const auto& state : running) {
-        if (!state->isPart && state->owner == owner) {
-            found.emplace_back(state);
-        }
+std::vector<Tween> TweenRunner::Of(const Handle<Node>& node) const {
+    const auto group = byTarget.find(node.Get());
+    if (group == byTarget.end() && untargeted.empty()) {
+        return {};
     }
-    return found;
+    States matches;
+    const Owner owner = node.GetOwner();
+    const auto collect = [&](const States& states) {
+        for (const auto& state : states) {
+            if (!state->isPart && state->owner == owner) {
+                matches.push_back(state);
+            }
+        }
+    };
+    if (group != byTarget.end()) {
+        collect(group->second);
+    }
+    collect(untargeted);
+    std::sort(matches.begin(), matches.end(), [](const auto& a, const auto& b) { return a->listedAt < b->listedAt; });
+    return {matches.begin(), matches.end()};
 }
 
 void TweenRunner::Step() {
@@ -133,10 +151,18 @@ void TweenRunner::Step() {
             state.cancelled = true;
         }
     }
-    std::erase_if(running, [](const auto& state) {
+    std::erase_if(running, [this](const auto& state) {
         state->isListed = !IsDone(*state);
+        if (!state->isListed && state->target) {
+            States& group = byTarget.at(state->target);
+            std::erase(group, state);
+            if (group.empty()) {
+                byTarget.erase(state->target);
+            }
+        }
         return !state->isListed;
     });
+    std::erase_if(untargeted, [](const auto& state) { return !state->isListed; });
 }
 
 }  // namespace brinehold

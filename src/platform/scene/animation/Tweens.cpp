@@ -16,9 +16,10 @@ namespace {
 
 using Path = decltype(TweenState::path);
 
-std::shared_ptr<TweenState> Begin(Owner owner, float seconds) {
+std::shared_ptr<TweenState> Begin(Owner owner, float seconds, const Node* target = nullptr) {
     auto state = std::make_shared<TweenState>();
     state->owner = std::move(owner);
+    state->target = target;
     state->duration = seconds > 0 ? seconds : 0;
     Slot<TweenRunner>().Add(state);
     return state;
@@ -29,7 +30,7 @@ Tween Animate(const Handle<Node>& node, std::string_view name, AnimatedValue to,
     if (!property) {
         throw ArgumentError(fmt::format("\"{}\" has no property \"{}\" to animate", node->Path(), name));
     }
-    const auto state = Begin(node.GetOwner(), seconds);
+    const auto state = Begin(node.GetOwner(), seconds, node.Get());
     state->property = std::move(*property);
     state->to = to;
     state->path = std::move(path);
@@ -106,13 +107,13 @@ Tween Tweens::Sequence(Owner owner) {
 }
 
 void Tweens::CancelAll(const Handle<Node>& node, bool complete) {
-    for (Tween& tween : Slot<TweenRunner>().Of(node.GetOwner())) {
+    for (Tween& tween : Slot<TweenRunner>().Of(node)) {
         tween.Cancel(complete);
     }
 }
 
 bool Tweens::IsTweening(const Handle<Node>& node) {
-    const std::vector<Tween> tweens = Slot<TweenRunner>().Of(node.GetOwner());
+    const std::vector<Tween> tweens = Slot<TweenRunner>().Of(node);
     return std::any_of(tweens.begin(), tweens.end(), [](const Tween& tween) { return tween.IsPlaying(); });
 }
 
