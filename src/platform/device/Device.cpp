@@ -7,6 +7,12 @@
 #include <SDL.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRINEHOLD_ADDRESS_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
 #include <sys/utsname.h>
 
 #include "platform/core/Application.h"
@@ -90,8 +96,13 @@ MemoryFigures Memory() {
 }
 
 HeapFigures Heap() {
+#ifdef BRINEHOLD_ADDRESS_SANITIZER
+    // The sanitizer keeps its own heap, and the C library's figures then stay at zero.
+    return {.used = __sanitizer_get_current_allocated_bytes(), .reserved = __sanitizer_get_heap_size()};
+#else
     const struct mallinfo2 heap = mallinfo2();
     return {.used = heap.uordblks + heap.hblkhd, .reserved = heap.arena + heap.hblkhd};
+#endif
 }
 
 float BatteryLevel() {

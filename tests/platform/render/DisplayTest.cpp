@@ -4,10 +4,10 @@
 #include <thread>
 
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include "platform/core/Errors.h"
 #include "platform/device/Assets.h"
+#include "platform/device/Device.h"
 #include "platform/render/Sprites.h"
 #include "platform/render/Texture.h"
 #include "support/platform/ApplicationTest.h"
@@ -309,10 +309,7 @@ TEST_F(DisplayTest, ALargePictureLeavesTheDriverSoonAfterTheLastFrameThatDrewIt)
         frame.AddSprite(Sprites::Get("test_red"), Quad::FromRect({1200, 0, 10, 10}));
         return frame;
     };
-    const auto inUse = [] {
-        const struct mallinfo2 heap = mallinfo2();
-        return heap.uordblks + heap.hblkhd;
-    };
+    const auto inUse = [] { return Device::Heap().used; };
     const auto present = [&](bool withSail, int frames, std::chrono::milliseconds pause) {
         for (int number = 0; number < frames; ++number) {
             std::this_thread::sleep_for(pause);
