@@ -1,9 +1,13 @@
 # Read by CTest in the build folder. A suite of unit tests runs as one process, since starting the process costs more
 # than the tests do. Journeys are long, so each runs on its own.
 set(support ${CMAKE_CURRENT_LIST_DIR}/../tests/support)
+# The leak check does not follow the thread-local storage that a loaded library allocates as it runs (the GL driver's):
+# it takes the size of such a block from bytes before it that only the C library's allocator writes, and where those
+# happen to look right it reads far past the block and crashes at exit. The storage is still found through the thread's
+# own, which is read.
 set(environment
     ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-16
-    LSAN_OPTIONS=suppressions=${support}/library-leaks.txt:print_suppressions=0
+    LSAN_OPTIONS=suppressions=${support}/library-leaks.txt:print_suppressions=0:intercept_tls_get_addr=0
     UBSAN_OPTIONS=print_stacktrace=1
     TSAN_OPTIONS=suppressions=${support}/thread-races.txt)
 
