@@ -71,7 +71,7 @@ GalleryResult Gallery::Make() {
     Fill();
     TakeReports("filling the game");
     for (const LevelKindMap& level : Levels) {
-        if (level.way != Way::Invasion) {
+        if (!level.withTheFleet) {
             VisitLevel(level);
         }
     }
@@ -79,9 +79,9 @@ GalleryResult Gallery::Make() {
     ShowTheUpgrade();
     homeState = player.Get<GUIService>().CurrentStateId();
     ShowTheFleet();
-    // The invasion is fought by the fleet founded on the way.
+    // The invasion is fought by the fleet founded on the way, and waits at sea for it.
     for (const LevelKindMap& level : Levels) {
-        if (level.way == Way::Invasion) {
+        if (level.withTheFleet) {
             VisitLevel(level);
         }
     }
@@ -96,6 +96,10 @@ GalleryResult Gallery::Make() {
     }
     for (const std::string& hud : TemplateIds({"huds/", "hud/"})) {
         if (Wanted({HudKind, hud}) && !shownHuds.contains(hud)) {
+            if (const auto why = unshown.find(hud); why != unshown.end()) {
+                Miss({HudKind, hud}, why->second);
+                continue;
+            }
             Miss({HudKind, hud}, carried.contains(hud)
                                      ? "no object on the levels shown carries it"
                                      : "no object carries it of its own: other HUDs and screens hold it, or the code "

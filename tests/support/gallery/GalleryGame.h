@@ -3,6 +3,7 @@
 // The gallery's game, shared by the files that fill it: what it shows and how, and the player that it plays.
 
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -37,6 +38,8 @@ struct LevelKindMap {
     const char* kind;
     const char* levelId;
     Way way = Way::Travel;
+    /// Taken once the captain sails with a fleet: its invasion is fought there, or waits there at sea.
+    bool withTheFleet = false;
 };
 
 /// The first island is where the game starts, so it comes first and needs no travel.
@@ -47,11 +50,13 @@ inline constexpr LevelKindMap Levels[] = {
     {"tavern", "tavern_level_2"},
     {"ship_deck", "ship_level_0", Way::ShipDeck},
     {"zone", "zone_level_0_rev"},
+    // The wide sea beyond, where the battles, the rivals and the strongholds wait by their markers.
+    {"brine_sea", "zone_level_1_rev", Way::Travel, true},
     {"battle", "skirmish_level_0", Way::Skirmish},
     {"stronghold", "stronghold_blast_battle", Way::Stronghold},
     {"fort_arena", "fort_arena_rev_13", Way::FortArena},
     {"pvp", "pvp_battle_level_0", Way::Duel},
-    {"invasion", "fleet_invasion_level_0", Way::Invasion},
+    {"invasion", "fleet_invasion_level_0", Way::Invasion, true},
 };
 
 /// How a panel is opened as a player opens it, so that its presenter fills it: by a tap on a button of the island's
@@ -146,17 +151,20 @@ inline constexpr char Stronghold[] = "zone_stronghold_type_blast";
 inline constexpr char FortArenaIsland[] = "island_level_rev_13";
 inline constexpr char FirstSails[] = "sail_ship_part_0";
 inline constexpr char CampKind[] = "camp";
+/// The wide sea, whose areas the captain opens on the chart before its markers are taken.
+inline constexpr char WideSeaKind[] = "brine_sea";
 /// What a player has built and brought to the camp by the time of the pictures, beside what its map holds, so that
 /// their HUDs have a picture: a shrine, a salvage yard, a market stall, the fleet's hall, the training hall, the
 /// daily chest and a gem chest, a seed box with seeds and a sprout, and a wood pile to gather from. The first island
 /// stays as tidy as it is.
-inline constexpr const char* BuiltAtTheCamp[] = {"pierce_wonder_3",
+/// The chests come first, so that they take cells apart from the stall and its card.
+inline constexpr const char* BuiltAtTheCamp[] = {"locked_daily_chest",
+                                                 "locked_chest_premium_0",
+                                                 "pierce_wonder_3",
                                                  "salvage_building",
                                                  "shop_0",
                                                  "fleet_building_0",
                                                  "crew_fusion_building_0",
-                                                 "locked_daily_chest",
-                                                 "locked_chest_premium_0",
                                                  "wood_seed_generator_small_0",
                                                  "seed_wood_0",
                                                  "seed_wood_plant_0",
@@ -233,7 +241,12 @@ private:
     /// the button.
     void ShowPanelsOfObjects();
 
-    /// Puts up at the camp what a player would have built there.
+    /// Opens every area of the sea that the captain's level allows, as a captain opens them: on the chart, by each
+    /// cloud's Unlock button.
+    void OpenTheAreas();
+
+    /// Puts up at the camp what a player would have built there, and lifts the fog from the objects whose screens are
+    /// taken, as the story lifts it, so that their badges are taken too.
     void BuildAtTheCamp();
 
     /// The merchant's pier at the camp, under the fog that the story lifts from it, with Tobias's fleet waiting for
@@ -287,6 +300,9 @@ private:
 
     /// On an island, taps each object whose card, the HUD that a tap shows, has no picture yet, and takes it.
     void ShowSelectedHudsOnLevel(std::string_view levelKind);
+    /// Taps the object where a finger reaches it, and again while each tap takes a charge out of it, until it shows
+    /// its card. Says whether it did.
+    bool TapForTheCard(const Ref<GameEntity>& entity, const std::string& hud);
     /// Closes what a tap on an object opened, back to the interface's `state`, and puts every card back to its badge.
     void PutTheCardAway(const std::string& state);
 
@@ -328,6 +344,8 @@ private:
     Player player;
     std::set<std::string> shownHuds;
     std::set<std::string> shownPanels;
+    /// Why a HUD that an object carries was not shown, where its object was met and answered otherwise.
+    std::map<std::string, std::string> unshown;
     std::string homeState;
     /// Puts back what the filling of the last screen changed only to show it.
     Action<> restore;

@@ -2,10 +2,12 @@
 // over them.
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <set>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -44,9 +46,11 @@
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
 #include "sea_ui/arenas/FortArenaWinViewPresenter.h"
 #include "sea_ui/entry/SkirmishEnterViewPresenter.h"
+#include "sea_ui/map/ZoneMapCloudViewPresenter.h"
 #include "sea_ui/respawn/PlayerShipRespawnViewPresenter.h"
 #include "sea_ui/results/SkirmishWinViewPresenter.h"
 #include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
+#include "support/Fingers.h"
 #include "support/Player.h"
 #include "support/gallery/GalleryGame.h"
 #include "ui/gui/GUIService.h"
@@ -94,6 +98,8 @@ void Gallery::VisitLevel(const LevelKindMap& level) {
     }
     if (level.kind == std::string_view(CampKind)) {
         BuildAtTheCamp();
+    } else if (level.kind == std::string_view(WideSeaKind)) {
+        OpenTheAreas();
     }
     ShowHudsOnLevel(level.kind);
     ShowPanelsOfObjects();
@@ -145,9 +151,53 @@ void Gallery::ShowPanelsOfObjects() {
     }
 }
 
+void Gallery::OpenTheAreas() {
+    auto& gui = player.Get<GUIService>();
+    ClearPraise();
+    try {
+        player.Tap("zone_hud/mapButton");
+        player.WaitUntil(
+            Constants::PANEL_ID_ZONE_MAP, [&] { return gui.IsPanelOpen(Constants::PANEL_ID_ZONE_MAP); }, 10);
+        player.Wait(SettleSeconds);
+        const Handle<Node> chart = &gui.GetPanelView(Constants::PANEL_ID_ZONE_MAP)->GetNode();
+        // The chart draws its clouds afresh after each area opened, so the next is looked for each time. A cloud put
+        // away keeps the state that it last showed.
+        const auto nextReady = [&]() -> Handle<ZoneMapCloudViewPresenter> {
+            for (const auto& cloud : chart->GetScriptsInChildren<ZoneMapCloudViewPresenter>()) {
+                if (cloud->lockState == ZoneAreaLockStateInfo::ReadyToUnlock &&
+                    player.Sees(Handle<Node>(&cloud->unlockButton->GetNode()))) {
+                    return cloud;
+                }
+            }
+            return {};
+        };
+        for (int area = 0; area < 8; ++area) {
+            const Handle<ZoneMapCloudViewPresenter> cloud = nextReady();
+            if (!cloud) {
+                break;
+            }
+            player.Tap(Handle<Node>(&cloud->unlockButton->GetNode()));
+            // The chart charts the new waters and lets the next cloud in, which takes a while.
+            player.Wait(2 * ArrivalSeconds);
+        }
+    } catch (const std::exception& error) {
+        log << "opening the areas of the sea: " << error.what() << '\n';
+    }
+    gui.CloseAllNonStatePanels();
+    player.Wait(ArrivalSeconds);
+    TakeReports("opening the areas of the sea");
+    // The fleet's invasion takes its place at a gate of the new waters when the sea is next entered.
+    Travel(player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->currentLevelId);
+}
+
 void Gallery::BuildAtTheCamp() {
     for (const char* objectId : BuiltAtTheCamp) {
         player.Get<CommandSystem>().Execute({}, CommandRecords::SpawnOnGrid(objectId, 1), Vector3(), Ref<GameEntity>());
+    }
+    for (const ObjectPanel& opened : ObjectPanels) {
+        if (opened.fog) {
+            player.Get<GridCloudSystem>().TryUnlockCloud(opened.fog, "", /*forced=*/true);
+        }
     }
     player.Wait(SettleSeconds);
 }
@@ -479,15 +529,21 @@ void Gallery::ShowSelectedHudsOnLevel(std::string_view levelKind) {
     if (ship && ship->IsAfloat()) {
         return;
     }
-    auto& huds = player.Get<HUD_Service>();
     auto& gui = player.Get<GUIService>();
-    const auto list = Contexts::sharedInstance().game.GetEntities(GameMatcher::ObjectHUD);
-    const std::vector<Ref<GameEntity>> entities(list.begin(), list.end());
+    const auto carriers = [] {
+        const auto list = Contexts::sharedInstance().game.GetEntities(GameMatcher::ObjectHUD);
+        return std::vector<Ref<GameEntity>>(list.begin(), list.end());
+    };
+    const std::vector<Ref<GameEntity>> first = carriers();
+    std::deque<Ref<GameEntity>> waiting(first.begin(), first.end());
+    std::unordered_set<Ref<GameEntity>> met(first.begin(), first.end());
     // A few objects of a kind are tried: a pirate aboard does not answer a tap as one for hire does, but after a few
     // that did not answer, the rest will not either.
     constexpr int Tries = 3;
     std::map<std::string, int> tried;
-    for (const Ref<GameEntity>& entity : entities) {
+    while (!waiting.empty()) {
+        const Ref<GameEntity> entity = waiting.front();
+        waiting.pop_front();
         if (!entity->isEnabled() || !entity->hasView() || !entity->objectHUD().HudsData) {
             continue;
         }
@@ -501,12 +557,14 @@ void Gallery::ShowSelectedHudsOnLevel(std::string_view levelKind) {
         LookAt(entity);
         player.Wait(SettleSeconds);
         ClearPraise();
-        try {
-            player.Tap(entity->position());
-            player.WaitUntil(
-                hud, [&] { return entity->isEnabled() && huds.GetHUDID(entity) == hud; }, 3);
-        } catch (const std::exception& error) {
-            log << hud << ": " << error.what() << '\n';
+        const bool shown = TapForTheCard(entity, hud);
+        // What a tap brought, such as the sprout of a planted seed, comes next while it is new: a sprout soon grows.
+        for (const Ref<GameEntity>& made : carriers()) {
+            if (met.insert(made).second) {
+                waiting.push_front(made);
+            }
+        }
+        if (!shown) {
             PutTheCardAway(state);
             continue;
         }
@@ -522,6 +580,38 @@ void Gallery::ShowSelectedHudsOnLevel(std::string_view levelKind) {
         }
         PutTheCardAway(state);
     }
+}
+
+bool Gallery::TapForTheCard(const Ref<GameEntity>& entity, const std::string& hud) {
+    auto& huds = player.Get<HUD_Service>();
+    auto& gui = player.Get<GUIService>();
+    const std::string state = gui.CurrentStateId();
+    const std::string objectId = entity->objectId();
+    // A store opens its card only once it is empty, and each tap before that takes a charge out.
+    const int taps = entity->hasObjectContainer() ? entity->objectContainer().currentAmount + 1 : 1;
+    for (int tap = 1; tap <= taps; ++tap) {
+        try {
+            player.Tap(PointOn(player, entity, /*forTap=*/true));
+            player.WaitUntil(
+                hud, [&] { return entity->isEnabled() && huds.GetHUDID(entity) == hud; }, tap < taps ? 1 : 3);
+            return true;
+        } catch (const std::exception& error) {
+            if (!entity->isEnabled()) {
+                unshown.try_emplace(hud,
+                                    fmt::format("a tap on {} uses it up at once, before its card can stand", objectId));
+            } else if (gui.CurrentStateId() != state) {
+                unshown.try_emplace(
+                    hud,
+                    fmt::format("a tap on {} goes on at once to the screen state {}, whose panels are taken as panels",
+                                objectId, gui.CurrentStateId()));
+            }
+            if (tap == taps || !entity->isEnabled() || gui.CurrentStateId() != state) {
+                log << hud << ": " << error.what() << '\n';
+                return false;
+            }
+        }
+    }
+    return false;
 }
 
 void Gallery::PutTheCardAway(const std::string& state) {
