@@ -298,6 +298,10 @@ private:
     /// Brings every object whose HUD has no picture yet to the middle of the screen, and takes one.
     void ShowHudsOnLevel(std::string_view levelKind);
 
+    /// On an island, carries something that an order there asks for towards it, as a player drags it, so that the
+    /// order shows the gauge that takes it; then puts it back.
+    void ShowTheDrop();
+
     /// On an island, taps each object whose card, the HUD that a tap shows, has no picture yet, and takes it.
     void ShowSelectedHudsOnLevel(std::string_view levelKind);
     /// Taps the object where a finger reaches it, and again while each tap takes a charge out of it, until it shows

@@ -32,6 +32,7 @@
 #include "island/grid/GridCloudSystem.h"
 #include "island/grid/SceneSystem.h"
 #include "island/loading/LevelLoaderSystem.h"
+#include "island/orders/OrderListSystem.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
 #include "online/fleet/FleetInvasionBattleService.h"
 #include "online/pvp/PvpService.h"
@@ -102,6 +103,7 @@ void Gallery::VisitLevel(const LevelKindMap& level) {
         OpenTheAreas();
     }
     ShowHudsOnLevel(level.kind);
+    ShowTheDrop();
     ShowPanelsOfObjects();
     ShowThePier(level.kind);
     ShowPanelsOnLevel(level.kind);
@@ -522,6 +524,70 @@ void Gallery::ShowHudsOnLevel(std::string_view levelKind) {
     }
     FollowTheShipAgain();
     ShowSelectedHudsOnLevel(levelKind);
+}
+
+void Gallery::ShowTheDrop() {
+    const Ref<GameEntity> ship = player.Get<SceneSystem>().GetPlayerShip();
+    if (ship && ship->IsAfloat()) {
+        return;
+    }
+    auto& huds = player.Get<HUD_Service>();
+    auto& orders = player.Get<OrderListSystem>();
+    constexpr Matcher Orders = GameMatcher::AllOf(GameMatcher::OrderList, GameMatcher::ObjectHUD);
+    const auto wanting = Contexts::sharedInstance().game.GetEntities(Orders);
+    const std::vector<Ref<GameEntity>> takers(wanting.begin(), wanting.end());
+    const auto carried = Contexts::sharedInstance().game.GetEntities(GameMatcher::Grid);
+    const std::vector<Ref<GameEntity>> goods(carried.begin(), carried.end());
+    for (const Ref<GameEntity>& taker : takers) {
+        if (!taker->isEnabled() || !taker->hasView() || !taker->objectHUD().HudsData) {
+            continue;
+        }
+        const std::string hud = taker->objectHUD().HudsData->orderListDropHUD;
+        const GalleryEntry entry{HudKind, hud};
+        const OrderListComponent& list = taker->orderList();
+        if (hud.empty() || shownHuds.contains(hud) || !Wanted(entry) || list.currentState != OrderListState::Order ||
+            !list.data) {
+            continue;
+        }
+        const auto wanted = std::find_if(goods.begin(), goods.end(), [&](const Ref<GameEntity>& good) {
+            if (good == taker || !good->isEnabled() || !good->hasView() || !good->hasObjectData()) {
+                return false;
+            }
+            const bool asked = (list.HasOrder(good->objectId()) && list.CanAddOrder(good->objectId())) ||
+                               (list.HasOrder(good->typeId()) && list.CanAddOrder(good->typeId()));
+            return asked && orders.IsOpenTo(*list.data, *good);
+        });
+        if (wanted == goods.end()) {
+            continue;
+        }
+        const Ref<GameEntity> good = *wanted;
+        // Both in the picture: the thing in the finger and what waits for it.
+        player.Get<CameraService>().SetPosition(((good->position() + taker->position()) * 0.5f).WithY(0));
+        player.Wait(SettleSeconds);
+        ClearPraise();
+        try {
+            const Vector3 start = PointOn(player, good);
+            player.TouchDown(start);
+            player.MoveTo(start + Vector3::Up);
+            player.MoveTo((start + taker->position()) * 0.5f);
+            player.WaitUntil(
+                hud, [&] { return huds.GetHUDID(taker) == hud; }, 3);
+            player.Wait(SettleSeconds);
+            shownHuds.insert(hud);
+            Shoot(entry);
+            if (const std::string faults = TakeReports(hud); !faults.empty()) {
+                Fault(entry, faults);
+            }
+            // Put back where it lay.
+            player.MoveTo(start);
+            player.Release();
+        } catch (const std::exception& error) {
+            log << hud << ": " << error.what() << '\n';
+            player.Release();
+        }
+        player.Wait(SettleSeconds);
+        return;
+    }
 }
 
 void Gallery::ShowSelectedHudsOnLevel(std::string_view levelKind) {
