@@ -48,7 +48,7 @@ void BlackMarketViewPresenter::Awake() {
 
 void BlackMarketViewPresenter::OnAppear() {
     // Opened by its id rather than from the tent (a deep link, a lesson), the panel shows the port's own tent.
-    if (!blackMarketEntity) {
+    if (!StandsYet()) {
         if (const Ref<GameEntity> tent = blackMarketSystem->GetBlackMarketEntity()) {
             SetData(tent);
         }
@@ -96,9 +96,18 @@ int BlackMarketViewPresenter::Reputation() const {
     return progression->GetRuntimeProgressionData()->reputationPoints;
 }
 
+bool BlackMarketViewPresenter::StandsYet() {
+    // The panel outlives the camp: the tent that it showed is gone once the player sails off, while a restock or a
+    // loss of repute is still told to it.
+    if (blackMarketEntity && !blackMarketEntity->isEnabled()) {
+        blackMarketEntity = nullptr;
+    }
+    return static_cast<bool>(blackMarketEntity);
+}
+
 void BlackMarketViewPresenter::BuildItems() {
     ReleaseItemViews();
-    if (!blackMarketEntity) {
+    if (!StandsYet()) {
         return;
     }
     if (!blackMarketEntity->hasBlackMarket()) {

@@ -48,6 +48,8 @@ private:
     void OnAppear() override;
     void Update() override;
     void OnDestroy() override;
+    /// Whether the tent that the panel shows still stands; it forgets one that is gone.
+    bool StandsYet();
     void BuildItems();
     void ReleaseItemViews();
     void ShowCountdown();

@@ -68,6 +68,23 @@ TEST_F(BlackMarketSystemTest, ItsPanelOpenedByItsIdShowsTheTentsStock) {
     EXPECT_TRUE(player.Sees("itemContainer/template_black_market_item_component[1]/buyButton"));
 }
 
+// The panel stays loaded when the camp is left, and still hears of restocks there.
+TEST_F(BlackMarketSystemTest, ItsPanelForgetsTheTentOfACampThatWasLeft) {
+    ReachUnlockLevel();
+    Get<GUIService>().OpenPanelView("black_market_panel", true);
+    player.WaitFor("itemContainer/template_black_market_item_component[0]/buyButton", 5);
+    Get<GUIService>().ClosePanelView("black_market_panel");
+
+    GoTo("island_level_0");
+    EventDispatcherService<>::Dispatch("black_market_state_changed");
+    player.Step();
+
+    GoTo("camp_island_level");
+    Spawn("black_market_0");
+    Get<GUIService>().OpenPanelView("black_market_panel", true);
+    player.WaitFor("itemContainer/template_black_market_item_component[0]/buyButton", 5);
+}
+
 TEST_F(BlackMarketSystemTest, ADrawOfZeroPicksTheFirstItemWhateverItsWeight) {
     const BlackMarketSystem::ItemRows rows{MakeRef<BlackMarketItemData>(),
                                            MakeRef<BlackMarketItemData>(BlackMarketItemData{.weight = 10})};
