@@ -88,6 +88,7 @@ GalleryResult Gallery::Make() {
     for (const std::string& address : TemplatesIn("panels/")) {
         ShowPanel(address);
     }
+    ShowTheLateGame();
     // A HUD that no object's row names is a piece that others hold, or one that the code puts up by itself.
     std::set<std::string> carried;
     for (const Ref<SceneObjectHUDData>& row : player.Get<DataProviderSystem>().GetAllSceneObjectHUDData()) {

@@ -60,7 +60,7 @@ void Gallery::Fill() {
          {std::pair{"wood_1", 2}, {"wood_2", 1}, {"rope_1", 2}, {LockedChest, 1}, {Depot, 1}}) {
         commands.Execute({}, CommandRecords::SpawnOnGrid(objectId, count), Vector3(), Ref<GameEntity>());
     }
-    GrowTheShip();
+    GrowTheShip(ShipLevel);
     for (const char* piece : {EvolvingPiece, Armour}) {
         Own(piece);
     }
@@ -88,9 +88,9 @@ void Gallery::Fill() {
     MountThePieces();
 }
 
-void Gallery::GrowTheShip() {
+void Gallery::GrowTheShip(int hull) {
     auto& progression = *player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData();
-    while (progression.shipLevel < ShipLevel) {
+    while (progression.shipLevel < hull) {
         const int from = progression.shipLevel;
         const std::string next = "ship_level_" + std::to_string(from + 1);
         player.Get<CommandSystem>().Execute(

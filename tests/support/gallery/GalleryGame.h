@@ -143,6 +143,15 @@ inline constexpr char EvolvingPiece[] = "weapon_1_rarity_0";
 inline constexpr char Armour[] = "resist_0_rarity_0";
 /// The hull that the ship grows to before the pictures: the first with a slot for a gun and one for armour.
 inline constexpr int ShipLevel = 2;
+/// The last hull, which shows how fast the island mends it instead of an order.
+inline constexpr int LastShipLevel = 6;
+/// Long enough for the depot's hand to have shipped a harvest home.
+inline constexpr int HoursAway = 1;
+/// What a fight has left of the last hull's hit points.
+inline constexpr float HullAfterAFight = 0.6f;
+/// The badge of the harvest shipped to the camp, and that of a mending hull.
+inline constexpr char ShipmentHud[] = "shipment_hud";
+inline constexpr char MendingHud[] = "hp_regen_hud";
 /// A depot that stands, so that its crew has a screen to show.
 inline constexpr char Depot[] = "depot_1";
 inline constexpr char OpenSea[] = "zone_level_0_rev";
@@ -153,11 +162,16 @@ inline constexpr char FirstSails[] = "sail_ship_part_0";
 inline constexpr char CampKind[] = "camp";
 /// The wide sea, whose areas the captain opens on the chart before its markers are taken.
 inline constexpr char WideSeaKind[] = "brine_sea";
+/// The market stall, whose card offers gold for a log laid on its mat.
+inline constexpr char StallType[] = "shop";
+inline constexpr char StallHud[] = "shop_hud";
+inline constexpr char StallOffer[] = "shop_hud/Container/interactableStateSceneObject/interactableButton";
+/// What is laid there: whatever wood lies about the camp.
+inline constexpr char ForSale[] = "wood";
 /// What a player has built and brought to the camp by the time of the pictures, beside what its map holds, so that
 /// their HUDs have a picture: a shrine, a salvage yard, a market stall, the fleet's hall, the training hall, the
 /// daily chest and a gem chest, a seed box with seeds and a sprout, and a wood pile to gather from. The first island
 /// stays as tidy as it is.
-/// The chests come first, so that they take cells apart from the stall and its card.
 inline constexpr const char* BuiltAtTheCamp[] = {"locked_daily_chest",
                                                  "locked_chest_premium_0",
                                                  "pierce_wonder_3",
@@ -169,6 +183,10 @@ inline constexpr const char* BuiltAtTheCamp[] = {"locked_daily_chest",
                                                  "seed_wood_0",
                                                  "seed_wood_plant_0",
                                                  "wood_resource_node_0"};
+/// The mats of the merchants at the camp, where a thing laid is offered for sale, and the ground beside them.
+inline constexpr std::string_view MatTiles[] = {"shop", "salvage"};
+inline constexpr std::string_view Merchants[] = {"shop", "salvager"};
+inline constexpr char GrassTile[] = "grid";
 /// The card of the merchant's pier, and the fog over the pier on the camp.
 inline constexpr char PierCard[] = "trade_fleet_hud";
 inline constexpr char PierFog[] = "camp_cloud_4";
@@ -223,8 +241,8 @@ private:
     /// A player some way into the game: the lessons done, a purse to spend, and goods on the island.
     void Fill();
 
-    /// The first hulls, as a player builds them; the second one's show is passed with its Continue button.
-    void GrowTheShip();
+    /// The hulls up to this one, as a player builds them; a show of an upgrade is passed with its Continue button.
+    void GrowTheShip(int hull);
 
     /// The gun and the armour go onto the ship's slots as a player puts them there: on the equipment tab of the
     /// ship's screen, each card turned over and its Mount button pressed.
@@ -241,6 +259,10 @@ private:
     /// the button.
     void ShowPanelsOfObjects();
 
+    /// Whatever the building put onto a merchant's mat is dragged off it onto open ground, as a player keeps the mat
+    /// free for what is to be sold, so that the merchant's offer stands over none of the camp.
+    void ClearTheMats();
+
     /// Opens every area of the sea that the captain's level allows, as a captain opens them: on the chart, by each
     /// cloud's Unlock button.
     void OpenTheAreas();
@@ -252,6 +274,10 @@ private:
     /// The merchant's pier at the camp, under the fog that the story lifts from it, with Tobias's fleet waiting for
     /// its order: one slot loaded and paid for, the others open. Its badge is taken, and the card that a tap opens.
     void ShowThePier(std::string_view levelKind);
+
+    /// At the camp, a log laid on the market stall's mat, as a player lays one there to sell it, so that the stall's
+    /// card offers its price; then it is taken off again.
+    void ShowTheStall(std::string_view levelKind);
 
     /// The screens that the game opens over one kind of level, filled there as the game fills them: the ship's
     /// sinking at sea, and the spoils of each kind of battle.
@@ -273,6 +299,11 @@ private:
     /// The show of an upgrade, as the ship's next hull puts it on: the panel holds the old and the new. The first hulls
     /// go on without a show, so the ship grows until one has it.
     void ShowTheUpgrade();
+
+    /// What a captain sees at the end of a long game, taken last because it moves the clock on and grows the ship:
+    /// the harvest that the hand posted at the depot has shipped to the camp, and the last hull, moored at home
+    /// after a fight, mending.
+    void ShowTheLateGame();
 
     /// A fleet's screens, as a captain who founds one goes through them: the finder with the fleets that take
     /// hands, one of them to join, the founding with a name and a flag, the welcome and the fleet's own panel.

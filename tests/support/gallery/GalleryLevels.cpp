@@ -20,8 +20,10 @@
 #include "data/records/presentation/SceneObjectHUDData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/GameMatcher.h"
@@ -30,6 +32,8 @@
 #include "entities/components/BuildingComponents.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/GridCloudSystem.h"
+#include "island/grid/GridService.h"
+#include "island/grid/Occupants.h"
 #include "island/grid/SceneSystem.h"
 #include "island/loading/LevelLoaderSystem.h"
 #include "island/orders/OrderListSystem.h"
@@ -40,6 +44,7 @@
 #include "online_ui/pvp/PvpWinViewPresenter.h"
 #include "platform/async/Time.h"
 #include "platform/core/Format.h"
+#include "platform/core/Lists.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Screen.h"
 #include "sea/battles/StrongholdArrivalMethod.h"
@@ -106,6 +111,7 @@ void Gallery::VisitLevel(const LevelKindMap& level) {
     ShowTheDrop();
     ShowPanelsOfObjects();
     ShowThePier(level.kind);
+    ShowTheStall(level.kind);
     ShowPanelsOnLevel(level.kind);
     if (!isHome) {
         ReturnHome();
@@ -202,6 +208,36 @@ void Gallery::BuildAtTheCamp() {
         }
     }
     player.Wait(SettleSeconds);
+    ClearTheMats();
+}
+
+void Gallery::ClearTheMats() {
+    auto& grid = player.Get<GridService>();
+    const auto cells = Contexts::sharedInstance().game.GetEntities(GameMatcher::Cell);
+    const std::vector<Ref<GameEntity>> mats(cells.begin(), cells.end());
+    for (const Ref<GameEntity>& mat : mats) {
+        if (!Lists::Contains(MatTiles, mat->typeId()) || !mat->hasCell()) {
+            continue;
+        }
+        const Ref<GameEntity> laid = mat->cell().occupant;
+        // A mat under the fog is no one's yet.
+        if (!laid || !laid->isEnabled() || !laid->hasView() || Lists::Contains(Merchants, laid->typeId()) ||
+            laid->hasCloud()) {
+            continue;
+        }
+        const Ref<GameEntity> ground = grid.GetClosestCell(mat->position(), GrassTile, /*empty=*/true);
+        if (!ground) {
+            continue;
+        }
+        player.Get<CameraService>().SetPosition(((mat->position() + ground->position()) * 0.5f).WithY(0));
+        player.Wait(SettleSeconds);
+        try {
+            player.Drag(PointOn(player, laid), ground->position());
+            player.Wait(SettleSeconds);
+        } catch (const std::exception& error) {
+            log << "taking " << laid->objectId() << " off the mat: " << error.what() << '\n';
+        }
+    }
 }
 
 void Gallery::ShowThePier(std::string_view levelKind) {
@@ -244,6 +280,53 @@ void Gallery::ShowThePier(std::string_view levelKind) {
     }
     player.Get<GUIService>().ChangeState(Constants::GUI_STATE_ID_LEVEL_HUD, /*force=*/true);
     player.Wait(SettleSeconds);
+}
+
+void Gallery::ShowTheStall(std::string_view levelKind) {
+    const GalleryEntry offer{HudKind, StallHud};
+    if (levelKind != CampKind || !Wanted(offer) || shownHuds.contains(StallHud)) {
+        return;
+    }
+    // What the taps on the camp brought out may lie on the mat by now.
+    ClearTheMats();
+    // A mat of a stall out of the fog, and a log that a finger reaches.
+    const auto touchable = [](const Ref<GameEntity>& entity) {
+        return entity && entity->isEnabled() && entity->hasView() && Occupants::IsTouchable(*entity);
+    };
+    const auto cells = Contexts::sharedInstance().game.GetEntities(GameMatcher::Cell);
+    const auto mat = std::find_if(cells.begin(), cells.end(), [&](const Ref<GameEntity>& cell) {
+        return cell->typeId() == StallType && cell->hasCell() && !cell->cell().lockCell && !cell->cell().occupant;
+    });
+    const auto objects = Contexts::sharedInstance().game.GetEntities(GameMatcher::Grid);
+    const auto good = std::find_if(objects.begin(), objects.end(), [&](const Ref<GameEntity>& object) {
+        return object->hasObjectData() && object->typeId() == ForSale && touchable(object);
+    });
+    if (mat == cells.end() || good == objects.end()) {
+        log << StallHud << ": " << (mat == cells.end() ? "no free mat at a stall" : "no wood to sell") << '\n';
+        return;
+    }
+    const Ref<GameEntity> spot = *mat;
+    const Ref<GameEntity> wood = *good;
+    player.Get<CameraService>().SetPosition(((wood->position() + spot->position()) * 0.5f).WithY(0));
+    player.Wait(SettleSeconds);
+    try {
+        const Vector3 from = wood->position();
+        player.Drag(PointOn(player, wood), spot->position());
+        player.WaitUntil(
+            StallHud, [&] { return player.Sees(StallOffer); }, 3);
+        LookAt(spot);
+        player.Wait(SettleSeconds);
+        shownHuds.insert(StallHud);
+        Shoot(offer);
+        if (const std::string faults = TakeReports(StallHud); !faults.empty()) {
+            Fault(offer, faults);
+        }
+        // Taken off the mat again, unsold.
+        player.Drag(PointOn(player, wood), from);
+        player.Wait(SettleSeconds);
+    } catch (const std::exception& error) {
+        log << StallHud << ": " << error.what() << '\n';
+    }
 }
 
 void Gallery::ShowPanelsOnLevel(std::string_view levelKind) {
@@ -461,6 +544,34 @@ void Gallery::ShowTheRival() {
     player.Wait(SettleSeconds);
 }
 
+void Gallery::ShowTheLateGame() {
+    if (!Wanted({HudKind, ShipmentHud}) && !Wanted({HudKind, MendingHud})) {
+        return;
+    }
+    auto& gui = player.Get<GUIService>();
+    gui.CloseAllNonStatePanels();
+    if (!shownHuds.contains(ShipmentHud) && Wanted({HudKind, ShipmentHud})) {
+        player.Away(TimeSpan::FromHours(HoursAway));
+        player.Wait(ArrivalSeconds);
+        gui.CloseAllNonStatePanels();
+        TakeReports("coming back");
+        if (Travel(Constants::CAMP_LEVEL_ID)) {
+            ShowHudsOnLevel(CampKind);
+        }
+        ReturnHome();
+    }
+    if (!shownHuds.contains(MendingHud) && Wanted({HudKind, MendingHud})) {
+        GrowTheShip(LastShipLevel);
+        MakeBerthsForTheCrew();
+        auto& ships = player.Get<RuntimeShipDataService>();
+        ships.GetRuntimeShipData()->CurrentHp = HullAfterAFight * ships.GetShipMaxBoostedHp();
+        // The ship is moored anew with her hull as the fight left it.
+        Travel(Levels[0].levelId);
+        ShowHudsOnLevel(Levels[0].kind);
+    }
+    TakeReports("the late game");
+}
+
 void Gallery::ReturnHome() {
     // A running invasion is given up as a player gives it up, so that its results show over it rather than
     // over whatever comes next.
@@ -491,7 +602,8 @@ void Gallery::ShowHudsOnLevel(std::string_view levelKind) {
         }
         const std::string hud = huds.GetHUDID(entity);
         const GalleryEntry entry{HudKind, hud};
-        if (hud.empty() || shownHuds.contains(hud) || !Wanted(entry)) {
+        // The stall's card says nothing while its mat is empty; it is taken with a log laid there.
+        if (hud.empty() || shownHuds.contains(hud) || !Wanted(entry) || hud == StallHud) {
             continue;
         }
         if (hud == TapAdrift) {
