@@ -158,6 +158,12 @@ TEST_F(ManagementJourneyHuds, ATallCardStaysOnScreenAndTheIslandsNameStepsAsideF
         EXPECT_GE(shown.y, 0) << objectId;
         EXPECT_LE(shown.YMax(), player.RectOf("sc_container").y) << objectId << " runs under the currency bar";
         EXPECT_FALSE(player.Sees("island_details")) << objectId << ": the island's name shows over the card";
+        // The camera looks above a chest to show its card whole, but not so far that the chest's cell sinks under
+        // the object card at the foot of the screen.
+        if (objectId.starts_with("locked_")) {
+            EXPECT_GT(player.RectOf(Cell(2, 2)->viewObject()).y, player.RectOf("information_ui").YMax())
+                << objectId << " stands on the object card";
+        }
         player.Tap(Vector2(100, 540));
         player.WaitUntilGone(card);
         EXPECT_TRUE(player.Sees("island_details")) << objectId << ": the island's name stays hidden";

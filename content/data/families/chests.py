@@ -12,7 +12,8 @@ GRADES = [("wooden", "Wooden", 20), ("silver", "Silver", 60), ("gold", "Golden",
 WEAPON_KINDS = {"weapon": 6, "weapon_aoe": 3, "weapon_paoe": 2, "weapon_trail": 2, "resist": 5}
 INVASION_TIERS = range(1, 11)
 OPEN_TEXT = "Tap to take things out."
-# The cards that list a chest's contents stand tall over it, so the camera looks above the chest to show them whole.
+# The cards that list a chest's contents stand tall over it, so the camera looks above the chest to show them whole,
+# and no further, so that the chest stays clear of the object card at the foot of the screen.
 CARDS_WITH_CONTENTS = ("timed_locked_chest_expanded_hud", "premium_locked_chest_hud")
 
 
@@ -60,7 +61,7 @@ def locked_chest(content, stem, name, look, contents, rarity, seconds=0, gems=0,
          **filling, **lock)
     content.add("locked_grid_objects_data", objectId=locked_id, rarity=RARITIES[rarity], lockedObjectType=kind,
                 speedUpType="ForceComplete", previewImage=look, showInfo=True, triggersSave=True)
-    framing = {"centerCameraOnSelect": True, "cameraOffset": point(0, 0, 5)} if hud in CARDS_WITH_CONTENTS else {}
+    framing = {"centerCameraOnSelect": True, "cameraOffset": point(0, 0, 4)} if hud in CARDS_WITH_CONTENTS else {}
     huds(content, locked_id, idle="timed_locked_chest_hud" if seconds else "", selected=hud, **framing)
 
 
