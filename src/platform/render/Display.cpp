@@ -224,12 +224,16 @@ struct Display::Parts {
     }
 
     void Draw(const DrawList& list) {
+        const std::size_t heldBefore = cache->Bytes();
         cache->BeginFrame(list.ScreenSize());
         SDL_RenderSetClipRect(renderer.get(), nullptr);
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer.get());
         const auto seen = std::span<const DrawCommand>(list.Commands()).subspan(FirstSeen(list));
         cache->Foresee(seen);
+        if (cache->Bytes() < heldBefore) {
+            LetGoOfDroppedTextures();
+        }
         // Every picture goes up before anything is drawn. A driver that draws behind the game, such as the software
         // one, must otherwise set the frame's drawing aside at each upload to a page that it already drew from, and
         // the drawings so set aside hold their textures long after the frame, sometimes until the window closes.
@@ -245,6 +249,17 @@ struct Display::Parts {
         }
         batcher.Flush();
         batchCount = batcher.BatchCount();
+    }
+
+    /// The software driver keeps the textures that the last frame drew until a draw binds others, although they were
+    /// deleted: without this, the loading screen's pictures stayed until the first frame of the level had rasterised
+    /// all of its own, some 10 MB more at the highest point of the start. A draw without a texture, of a pixel that
+    /// adds nothing under premultiplied blending, sent at once, lets them go before the frame's pictures go up.
+    void LetGoOfDroppedTextures() {
+        const SDL_Rect pixel{0, 0, 1, 1};
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+        SDL_RenderFillRect(renderer.get(), &pixel);
+        SDL_RenderFlush(renderer.get());
     }
 
     std::optional<TextureCache::Region> Find(const DrawCommand& command) {

@@ -38,6 +38,10 @@ constexpr std::size_t UndrawnAlonePixels = 512 * 1024;
 /// A run-time texture goes sooner: it is mostly text, which is quick to draw again, and the loading screen makes a new
 /// line of it at almost every frame.
 constexpr int StaleTextureFrames = 30;
+/// Pixels of run-time textures that a frame does not draw but that stay for now: 256 kB, a few lines of text that
+/// blink. A line spelled out letter by letter leaves a new picture of itself at each frame, which would otherwise fill
+/// shelf after shelf.
+constexpr std::size_t UndrawnTexturePixels = 64 * 1024;
 constexpr int ShelfRounding = 16;
 constexpr std::size_t PagePixels = static_cast<std::size_t>(PageSide) * PageSide;
 /// The pages start again when a frame brings at least a quarter of a page of new small pictures and the pictures that
@@ -71,6 +75,12 @@ bool FitsShelf(int paddedWidth, int paddedHeight) {
     return paddedWidth <= LongestPacked && paddedHeight <= LongestPacked;
 }
 
+/// Where a picture put on a page at (left, top), with its apron, lies within the page.
+Rect PageArea(int left, int top, const Bitmap& bitmap) {
+    const auto fraction = [](int pixels) { return static_cast<float>(pixels) / PageSide; };
+    return {fraction(left + 1), fraction(top + 1), fraction(bitmap.width), fraction(bitmap.height)};
+}
+
 Bitmap Filtered(Bitmap bitmap, PixelFilter filter) {
     if (filter == PixelFilter::None) {
         return bitmap;
@@ -99,18 +109,19 @@ void UploadWithApron(SDL_Texture* texture, int x, int y, const Bitmap& bitmap) {
     const int width = bitmap.width;
     const int height = bitmap.height;
     Upload(texture, x + 1, y + 1, width, height, bitmap.pixels.data(), width);
+    // A picture one pixel wide or high has the same pixels on both sides, but still two sides to repeat them on.
     std::vector<std::uint32_t> edge(static_cast<std::size_t>(std::max(width, height) + 2));
-    for (const int row : {0, height - 1}) {
+    for (const auto& [row, apronY] : {std::pair(0, y), std::pair(height - 1, y + height + 1)}) {
         edge.front() = bitmap.At(0, row);
         std::copy_n(bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(row) * width, width, edge.begin() + 1);
         edge.at(static_cast<std::size_t>(width) + 1) = bitmap.At(width - 1, row);
-        Upload(texture, x, row == 0 ? y : y + height + 1, width + 2, 1, edge.data(), width + 2);
+        Upload(texture, x, apronY, width + 2, 1, edge.data(), width + 2);
     }
-    for (const int column : {0, width - 1}) {
+    for (const auto& [column, apronX] : {std::pair(0, x), std::pair(width - 1, x + width + 1)}) {
         for (int row = 0; row < height; ++row) {
             edge.at(static_cast<std::size_t>(row)) = bitmap.At(column, row);
         }
-        Upload(texture, column == 0 ? x : x + width + 1, y + 1, 1, height, edge.data(), 1);
+        Upload(texture, apronX, y + 1, 1, height, edge.data(), 1);
     }
 }
 
@@ -122,10 +133,9 @@ std::size_t TextureCache::Bytes() const {
     constexpr std::size_t BytesPerPixel = 4;
     std::size_t pixels = pages.size() * PageSide * PageSide + alonePixels;
     for (const auto& [key, uploaded] : textures) {
-        int width = 0;
-        int height = 0;
-        SDL_QueryTexture(uploaded.texture.get(), nullptr, nullptr, &width, &height);
-        pixels += static_cast<std::size_t>(width) * height;
+        if (uploaded.texture) {
+            pixels += uploaded.pixels;
+        }
     }
     return pixels * BytesPerPixel;
 }
@@ -142,15 +152,18 @@ void TextureCache::BeginFrame(Vector2 screenSize) {
     if (justEmptied) {
         screenScale = scale;
         sprites.clear();
-        shelves.clear();
-        pages.clear();
+        EmptyPages();
         alonePixels = 0;
     }
 }
 
 void TextureCache::DropStale() {
     std::erase_if(textures, [this](const auto& entry) {
-        return entry.second.source.expired() || frame - entry.second.lastDrawn > StaleTextureFrames;
+        if (!entry.second.source.expired() && frame - entry.second.lastDrawn <= StaleTextureFrames) {
+            return false;
+        }
+        Release(entry.second);
+        return true;
     });
     std::erase_if(sprites, [this](const auto& entry) {
         const PackedSprite& packed = entry.second;
@@ -166,6 +179,11 @@ void TextureCache::Foresee(std::span<const DrawCommand> commands) {
     std::set<SpriteKey> arriving;
     std::size_t arrivingPixels = 0;
     for (const DrawCommand& command : commands) {
+        if (command.texture) {
+            if (const auto found = textures.find({&*command.texture, command.filter}); found != textures.end()) {
+                found->second.lastDrawn = frame;
+            }
+        }
         if (!command.sprite) {
             continue;
         }
@@ -178,6 +196,7 @@ void TextureCache::Foresee(std::span<const DrawCommand> commands) {
     }
     RepackPages(arriving, arrivingPixels);
     DropUndrawn();
+    DropUndrawnTextures();
 }
 
 void TextureCache::RepackPages(const std::set<SpriteKey>& arriving, std::size_t arrivingPixels) {
@@ -203,6 +222,11 @@ void TextureCache::RepackPages(const std::set<SpriteKey>& arriving, std::size_t 
         return;
     }
     std::erase_if(sprites, [](const auto& entry) { return entry.second.shelfPixels > 0; });
+    EmptyPages();
+}
+
+void TextureCache::EmptyPages() {
+    std::erase_if(textures, [](const auto& entry) { return entry.second.shelf >= 0; });
     shelves.clear();
     pages.clear();
 }
@@ -234,6 +258,34 @@ void TextureCache::DropUndrawn() {
         undrawnPixels -= (*next)->second.ownPixels;
         alonePixels -= (*next)->second.ownPixels;
         sprites.erase(*next);
+    }
+}
+
+void TextureCache::DropUndrawnTextures() {
+    std::vector<decltype(textures)::iterator> undrawn;
+    std::size_t undrawnPixels = 0;
+    for (auto entry = textures.begin(); entry != textures.end(); ++entry) {
+        if (entry->second.lastDrawn < frame) {
+            undrawn.push_back(entry);
+            undrawnPixels += entry->second.pixels;
+        }
+    }
+    std::sort(undrawn.begin(), undrawn.end(),
+              [](const auto& one, const auto& other) { return one->second.lastDrawn < other->second.lastDrawn; });
+    for (auto next = undrawn.begin(); undrawnPixels > UndrawnTexturePixels && next != undrawn.end(); ++next) {
+        undrawnPixels -= (*next)->second.pixels;
+        Release((*next)->second);
+        textures.erase(*next);
+    }
+}
+
+void TextureCache::Release(const UploadedTexture& uploaded) {
+    if (uploaded.shelf < 0) {
+        return;
+    }
+    Shelf& shelf = shelves.at(static_cast<std::size_t>(uploaded.shelf));
+    if (--shelf.held == 0) {
+        shelf.used = 0;
     }
 }
 
@@ -274,17 +326,47 @@ std::optional<TextureCache::Region> TextureCache::FindTexture(const DrawCommand&
         return std::nullopt;
     }
     UploadedTexture& uploaded = textures[{&source, command.filter}];
-    if (!uploaded.texture || uploaded.revision != source.Revision()) {
-        uploaded = {command.texture.Shared(), CreateTexture(source.Width(), source.Height()), source.Revision()};
+    if (!uploaded.region.texture || uploaded.revision != source.Revision()) {
         if (command.filter == PixelFilter::None) {
-            UploadWhole(uploaded.texture.get(), source.Pixels());
+            Upload(uploaded, source.Pixels());
         } else {
-            UploadWhole(uploaded.texture.get(), Filtered(source.Pixels(), command.filter));
+            Upload(uploaded, Filtered(source.Pixels(), command.filter));
         }
+        uploaded.source = command.texture.Shared();
+        uploaded.revision = source.Revision();
         source.ReleasePixels();
     }
     uploaded.lastDrawn = frame;
-    return Region{uploaded.texture.get(), DrawList::Whole};
+    return uploaded.region;
+}
+
+void TextureCache::Upload(UploadedTexture& uploaded, const Bitmap& bitmap) {
+    // A texture keeps its size, so that a new revision goes where the last one lay.
+    if (uploaded.region.texture) {
+        if (uploaded.shelf < 0) {
+            UploadWhole(uploaded.texture.get(), bitmap);
+        } else {
+            UploadWithApron(uploaded.region.texture, uploaded.left,
+                            shelves.at(static_cast<std::size_t>(uploaded.shelf)).top, bitmap);
+        }
+        return;
+    }
+    const int paddedWidth = bitmap.width + 2;
+    const int paddedHeight = bitmap.height + 2;
+    uploaded.pixels = static_cast<std::size_t>(bitmap.width) * bitmap.height;
+    if (paddedWidth > PageSide || paddedHeight > LongestPacked) {
+        uploaded.texture = CreateTexture(bitmap.width, bitmap.height);
+        UploadWhole(uploaded.texture.get(), bitmap);
+        uploaded.region = Region{uploaded.texture.get(), DrawList::Whole};
+        return;
+    }
+    Shelf& shelf = ShelfFor(paddedWidth, paddedHeight, /*reclaimable=*/true);
+    UploadWithApron(shelf.page, shelf.used, shelf.top, bitmap);
+    uploaded.shelf = static_cast<int>(&shelf - shelves.data());
+    uploaded.left = shelf.used;
+    uploaded.region = Region{shelf.page, PageArea(shelf.used, shelf.top, bitmap)};
+    shelf.used += paddedWidth;
+    ++shelf.held;
 }
 
 void TextureCache::Pack(const Bitmap& bitmap, PackedSprite& packed, bool cuttable) {
@@ -307,10 +389,8 @@ void TextureCache::Pack(const Bitmap& bitmap, PackedSprite& packed, bool cuttabl
     Shelf& shelf = ShelfFor(paddedWidth, paddedHeight);
     UploadWithApron(shelf.page, shelf.used, shelf.top, bitmap);
     packed.shelfPixels = static_cast<std::size_t>(paddedWidth) * shelf.height;
-    const auto fraction = [](int pixels) { return static_cast<float>(pixels) / PageSide; };
-    const Rect area{fraction(shelf.used + 1), fraction(shelf.top + 1), fraction(bitmap.width), fraction(bitmap.height)};
+    packed.region = Region{shelf.page, PageArea(shelf.used, shelf.top, bitmap), opaque};
     shelf.used += paddedWidth;
-    packed.region = Region{shelf.page, area, opaque};
 }
 
 void TextureCache::PackAlone(const Bitmap& bitmap, PackedSprite& packed) {
@@ -338,10 +418,11 @@ std::size_t TextureCache::PagesWorth() const {
     return pages.size() + (alonePixels + PagePixels - 1) / PagePixels;
 }
 
-TextureCache::Shelf& TextureCache::ShelfFor(int width, int height) {
+TextureCache::Shelf& TextureCache::ShelfFor(int width, int height, bool reclaimable) {
     const int shelfHeight = (height + ShelfRounding - 1) / ShelfRounding * ShelfRounding;
     for (Shelf& shelf : shelves) {
-        if (shelf.height >= height && shelf.height <= shelfHeight * 3 / 2 && shelf.used + width <= PageSide) {
+        if (shelf.reclaimable == reclaimable && shelf.height >= height && shelf.height <= shelfHeight * 3 / 2 &&
+            shelf.used + width <= PageSide) {
             return shelf;
         }
     }
@@ -350,7 +431,7 @@ TextureCache::Shelf& TextureCache::ShelfFor(int width, int height) {
         pages.push_back(CreateTexture(PageSide, PageSide));
         top = 0;
     }
-    return shelves.emplace_back(Shelf{pages.back().get(), top, shelfHeight, 0});
+    return shelves.emplace_back(Shelf{pages.back().get(), top, shelfHeight, 0, reclaimable});
 }
 
 GpuTexture TextureCache::CreateTexture(int width, int height) const {

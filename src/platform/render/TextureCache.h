@@ -21,12 +21,16 @@ using GpuTexture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
 /// Keeps on the graphics card the pixels that draw commands need. Sprites are rasterised at about the size at which
 /// they show and packed into shared pages, so that many of them go in one batch; one longer than half a page either way
-/// gets a texture of its own size. A texture of its own, and a run-time texture, leave the card once they have not been
-/// drawn for a while, such as the loading screen's lines of text after the first level shows. Sprites of their own size
-/// that a frame will not draw go before it draws beyond a small allowance, largest first, such as the loading screen's
-/// backdrop, so that the screen that has gone does not stay on the card beside the one that has come. The pages start
-/// again when a zoom brings the small pictures at a new size, so that what a frame draws lies together. A large
-/// picture that is mostly empty and drawn only in tiles, such as a layer of the sea, keeps only its cells that are not.
+/// gets a texture of its own size. Run-time textures, mostly lines of text, go on the same pages on shelves of their
+/// own, whose room is used again once all that they held has gone, so that a label drawn between two sprites does not
+/// split their batch: the software driver holds some 60 kB for each batch of a frame. A run-time texture that a frame
+/// does not draw leaves beyond a small allowance, such as each step of a line that is spelled out letter by letter. A
+/// texture of its own, and a run-time texture, leave the card once they have not been drawn for a while, such as the
+/// loading screen's lines of text after the first level shows. Sprites of their own size that a frame will not draw go
+/// before it draws beyond a small allowance, largest first, such as the loading screen's backdrop, so that the screen
+/// that has gone does not stay on the card beside the one that has come. The pages start again when a zoom brings the
+/// small pictures at a new size, so that what a frame draws lies together. A large picture that is mostly empty and
+/// drawn only in tiles, such as a layer of the sea, keeps only its cells that are not.
 class TextureCache {
 public:
     /// Where a picture lies in a texture, in fractions from the texture's upper left.
@@ -59,6 +63,10 @@ private:
         int top = 0;
         int height = 0;
         int used = 0;
+        /// Holds run-time textures, which come and go, and no sprites: it starts again from its left once it is empty.
+        bool reclaimable = false;
+        /// The run-time textures on it.
+        int held = 0;
     };
 
     struct PackedSprite {
@@ -77,7 +85,14 @@ private:
 
     struct UploadedTexture {
         std::weak_ptr<Texture> source;
+        /// Set when it is too large for a shelf.
         GpuTexture texture{nullptr, nullptr};
+        Region region;
+        /// Of the shelf that holds it, or -1 when it has a texture of its own.
+        int shelf = -1;
+        /// Where it lies on its shelf, with its apron.
+        int left = 0;
+        std::size_t pixels = 0;
         int revision = 0;
         int lastDrawn = 0;
     };
@@ -90,6 +105,14 @@ private:
     float RasterScale(const Sprite& sprite, int step) const;
     std::optional<Region> FindSprite(const DrawCommand& command);
     std::optional<Region> FindTexture(const DrawCommand& command);
+    /// Puts the pixels on a shelf, or in a texture of their own when they are too large for one.
+    void Upload(UploadedTexture& uploaded, const Bitmap& bitmap);
+    /// Lets go of the run-time textures that this frame does not draw, beyond a small allowance.
+    void DropUndrawnTextures();
+    /// Gives the room of a run-time texture back to its shelf.
+    void Release(const UploadedTexture& uploaded);
+    /// Lets go of everything on the pages.
+    void EmptyPages();
     void Pack(const Bitmap& bitmap, PackedSprite& packed, bool cuttable);
     void PackAlone(const Bitmap& bitmap, PackedSprite& packed);
     void PackSparse(const Bitmap& bitmap, SparsePicture sparse, PackedSprite& packed);
@@ -101,7 +124,7 @@ private:
     void RepackPages(const std::set<SpriteKey>& arriving, std::size_t arrivingPixels);
     /// The room on a shelf that the sprite would take, or none when it would get a texture of its own.
     std::size_t ShelfPixelsFor(const DrawCommand& command, const SpriteKey& key) const;
-    Shelf& ShelfFor(int width, int height);
+    Shelf& ShelfFor(int width, int height, bool reclaimable = false);
     /// Pages, with the sprites that have textures of their own counted by their share of a page.
     std::size_t PagesWorth() const;
     GpuTexture CreateTexture(int width, int height) const;
