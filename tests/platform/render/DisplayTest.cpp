@@ -253,6 +253,62 @@ TEST_F(DisplayTest, PicturesThatAreNoLongerDrawnLeaveTheCardAndComeBackWhenDrawn
     EXPECT_EQ(draws, 2) << "let go of again once uploaded";
 }
 
+// A label between two sprites once split their batch in three, and a line spelled out letter by letter left a picture
+// of each of its steps on the card.
+TEST_F(DisplayTest, LinesOfTextShareThePagesAndThoseThatFramesNoLongerDrawLeave) {
+    Bitmap red(30, 8);
+    std::fill(red.pixels.begin(), red.pixels.end(), Red);
+    const auto label = MakeRef<Texture>(red, [red] { return red; });
+    list.AddSprite(Sprites::Get("test_red_over_blue"), Quad::FromRect({0, 0, 20, 20}));
+    list.AddTexture(label, Quad::FromRect({30, 0, 30, 8}));
+    list.AddSprite(Sprites::Get("test_frame"), Quad::FromRect({70, 0, 60, 60}));
+    Draw();
+    EXPECT_EQ(display->BatchCount(), 1);
+    EXPECT_EQ(PixelAt(45, 4), Red);
+    EXPECT_EQ(PixelAt(45, 12), Black);
+
+    std::vector<Ref<Texture>> steps;
+    for (int letters = 1; letters <= 60; ++letters) {
+        Bitmap line(40 + 4 * letters, 20);
+        std::fill(line.pixels.begin(), line.pixels.end(), Blue);
+        steps.push_back(MakeRef<Texture>(line, [line] { return line; }));
+        DrawList frame{{320, 180}};
+        frame.AddSprite(Sprites::Get("test_red"), Quad::FromRect({0, 100, 10, 10}));
+        frame.AddTexture(steps.back(), Quad::FromRect({0, 0, static_cast<float>(line.width), 20}));
+        display->Present(frame);
+    }
+    constexpr std::size_t Page = 512 * 512 * 4;
+    EXPECT_EQ(display->TextureBytes(), Page) << "the steps that have gone gave their room back";
+    picture = display->Capture(list);
+    EXPECT_EQ(PixelAt(45, 4), Red) << "a label that comes back is put up again";
+}
+
+// The software driver kept the textures that the last frame drew, deleted or not, until a draw bound others: the
+// loading screen's pictures stayed beside all that the first frame of the level rasterised.
+TEST_F(DisplayTest, APictureThatAFrameLetsGoOfLeavesTheDriverBeforeTheFramePutsItsOwnUp) {
+    const auto inUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    DrawList withSail{{1920, 1080}};
+    withSail.AddSprite(Sprites::Get("test_sail"), Quad::FromRect({0, 0, 1100, 1100}));
+    display->Present(withSail);
+    const std::size_t withSailInUse = inUse();
+    std::size_t whilePuttingUp = 0;
+    Bitmap red(4, 4);
+    const auto text = MakeRef<Texture>(red, [&] {
+        whilePuttingUp = inUse();
+        return red;
+    });
+    text->ReleasePixels();
+    DrawList next{{1920, 1080}};
+    next.AddTexture(text, Quad::FromRect({0, 0, 4, 4}));
+    display->Present(next);
+
+    ASSERT_GT(whilePuttingUp, 0U);
+    EXPECT_LT(whilePuttingUp + 4'000'000, withSailInUse);
+}
+
 TEST_F(DisplayTest, ALargePictureThatAFrameDoesNotDrawLeavesTheCardBeforeItDrawsButASmallOneStays) {
     DrawList shown{{1920, 1080}};
     shown.AddSprite(Sprites::Get("test_sail"), Quad::FromRect({0, 0, 1100, 1100}));
