@@ -94,6 +94,14 @@ PixelFilter FilterFor(const Paint& paint) {
     return paint.grey ? PixelFilter::Grey : PixelFilter::None;
 }
 
+/// Cut along the cells of its picture, a quad that is not one would bend the picture differently from its two
+/// triangles, as one in perspective does.
+bool IsParallelogram(const Quad& quad) {
+    constexpr float Tolerance = 0.01f;
+    const Vector2 gap = quad.bottomLeft + quad.topRight - quad.bottomRight - quad.topLeft;
+    return std::abs(gap.x) < Tolerance && std::abs(gap.y) < Tolerance;
+}
+
 bool CanJoin(const DrawCommand& a, const DrawCommand& b) {
     return a.sprite == b.sprite && a.texture == b.texture && a.scale == b.scale && a.filter == b.filter &&
            a.additive == b.additive && a.cuttable == b.cuttable && a.clip == b.clip;
@@ -148,7 +156,9 @@ void DrawList::AddGradient(const Quad& quad, Color top, Color bottom) {
 void DrawList::AddSprite(const Ref<Sprite>& sprite, const Quad& quad, const Paint& paint, const Rect& source) {
     if (sprite && Shows(quad) && source.width != 0 && source.height != 0) {
         const float scale = ScaleOf(quad, Vector2::Scale(sprite->size, source.Size()));
-        Add(CommandFor(sprite, scale), Triangulate(quad, source), paint);
+        DrawCommand command = CommandFor(sprite, scale);
+        command.cuttable = IsParallelogram(quad);
+        Add(std::move(command), Triangulate(quad, source), paint);
     }
 }
 

@@ -62,8 +62,9 @@ struct DrawCommand {
     float scale = 1;
     PixelFilter filter = PixelFilter::None;
     bool additive = false;
-    /// Whether the triangles are quads of one colour, laid as `AddTiled` lays them, whose corners' `uv` stay within
-    /// the picture: a large picture that is mostly empty may then be kept and drawn as only its cells that are not.
+    /// Whether the triangles are parallelograms of one colour, laid as `AddTiled` and `AddSprite` lay them, whose
+    /// corners' `uv` stay within the picture: a large picture that is mostly empty may then be kept and drawn as only
+    /// its cells that are not.
     bool cuttable = false;
     Rect clip;
     std::size_t firstVertex = 0;

@@ -67,7 +67,7 @@ std::optional<SparsePicture> SparsePicture::From(const Bitmap& picture) {
     sparse.across = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(stored))));
     sparse.down = (stored + sparse.across - 1) / sparse.across;
     const auto pixels = [](int across, int down) { return static_cast<std::size_t>(across) * down; };
-    if (pixels(sparse.StoredWidth(), sparse.StoredHeight()) * 2 > pixels(picture.width + 2, picture.height + 2)) {
+    if (pixels(sparse.StoredWidth(), sparse.StoredHeight()) * 4 > pixels(picture.width + 2, picture.height + 2) * 3) {
         return std::nullopt;
     }
     return sparse;

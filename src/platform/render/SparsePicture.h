@@ -18,7 +18,7 @@ public:
     /// The side of a cell, in pixels. Smaller cells leave out more, but cost more vertices.
     static constexpr int CellSide = 32;
 
-    /// None when too little of the picture is empty for the cutting to be worth it.
+    /// None when too little of the picture is empty for the cutting to be worth it: its cells must save a quarter.
     static std::optional<SparsePicture> From(const Bitmap& picture);
 
     /// The cells that hold something, side by side, each with a ring of the pixels round it in the picture (or its

@@ -30,7 +30,8 @@ using GpuTexture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 /// before it draws beyond a small allowance, largest first, such as the loading screen's backdrop, so that the screen
 /// that has gone does not stay on the card beside the one that has come. The pages start again when a zoom brings the
 /// small pictures at a new size, so that what a frame draws lies together. A large picture that is mostly empty and
-/// drawn only in tiles, such as a layer of the sea, keeps only its cells that are not.
+/// drawn as quads that keep their shape, such as a layer of the sea or the turning rays behind the loading screen's
+/// sun, keeps only its cells that are not.
 class TextureCache {
 public:
     /// Where a picture lies in a texture, in fractions from the texture's upper left.

@@ -132,6 +132,39 @@ TEST_F(DisplayTest, AMostlyEmptyTiledPictureKeepsOnlyItsFullCellsAndDrawsAsTheWh
     EXPECT_NE(std::count(expected.pixels.begin(), expected.pixels.end(), Black), expected.pixels.size());
 }
 
+// Turning rays behind a prize are a large picture that is mostly empty, drawn as one quad: it keeps only its cells that
+// hold something, unless the quad is bent, as one in perspective is, which its cells would bend otherwise.
+TEST_F(DisplayTest, AMostlyEmptySpriteTurnedOrScaledKeepsOnlyItsFullCellsButOneInPerspectiveKeepsItsWhole) {
+    Assets::Add("art/rays.svg", R"(<svg><symbol id="test_rays" viewBox="-200 -200 400 400">
+        <path d="M-24-200H24L-24 200H24ZM-200-24V24L200-24V24Z" fill="#fff"/></symbol></svg>)");
+    const Ref<Sprite> rays = Sprites::Get("test_rays");
+    const Quad turned{{300, 80}, {900, 180}, {800, 780}, {200, 680}};
+    const Quad bent{{300, 80}, {900, 180}, {820, 780}, {200, 680}};
+    for (const auto& [quad, cut] : {std::pair(turned, true), std::pair(bent, false)}) {
+        DrawList sprite{{1280, 720}};
+        sprite.AddSprite(rays, quad, {.tint = Color(1, 1, 1, 0.6f)});
+        const DrawCommand& command = sprite.Commands().at(0);
+        DrawList whole{{1280, 720}};
+        whole.AddTriangles(command.sprite, command.scale,
+                           std::span(sprite.Vertices()).subspan(command.firstVertex, command.vertexCount));
+
+        const Bitmap expected = display->Capture(whole);
+        const std::size_t wholeBytes = display->TextureBytes();
+        const auto fresh = Display::OpenOffscreen();
+        picture = fresh->Capture(sprite);
+
+        EXPECT_EQ(fresh->TextureBytes() < wholeBytes * 3 / 4, cut);
+        for (std::size_t pixel = 0; pixel < picture.pixels.size(); ++pixel) {
+            for (const int shift : {0, 8, 16, 24}) {
+                ASSERT_LE(std::abs(static_cast<int>(picture.pixels[pixel] >> shift & 0xFF) -
+                                   static_cast<int>(expected.pixels[pixel] >> shift & 0xFF)),
+                          1)
+                    << "pixel " << pixel;
+            }
+        }
+    }
+}
+
 // Each picture of a zoom's new step lands beside the same pictures at the old step, unless the pages start again.
 TEST_F(DisplayTest, AZoomsNewStepStartsThePagesAgainButAScreenOfOtherPicturesDoesNot) {
     std::string sheet = "<svg>";
