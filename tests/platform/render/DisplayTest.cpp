@@ -319,10 +319,7 @@ TEST_F(DisplayTest, LinesOfTextShareThePagesAndThoseThatFramesNoLongerDrawLeave)
 // The software driver kept the textures that the last frame drew, deleted or not, until a draw bound others: the
 // loading screen's pictures stayed beside all that the first frame of the level rasterised.
 TEST_F(DisplayTest, APictureThatAFrameLetsGoOfLeavesTheDriverBeforeTheFramePutsItsOwnUp) {
-    const auto inUse = [] {
-        const struct mallinfo2 heap = mallinfo2();
-        return heap.uordblks + heap.hblkhd;
-    };
+    const auto inUse = [] { return Device::Heap().used; };
     DrawList withSail{{1920, 1080}};
     withSail.AddSprite(Sprites::Get("test_sail"), Quad::FromRect({0, 0, 1100, 1100}));
     display->Present(withSail);
