@@ -7,6 +7,7 @@
 #include "platform/scene/animation/Tweens.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Localization.h"
+#include "platform/widgets/controls/Button.h"
 
 namespace brinehold {
 
@@ -22,7 +23,16 @@ void QuestNotificationViewPresenter::Awake() {
     if (questButton) {
         questButton->onClick.Add(this, [this] { OnQuestButtonPress(); });
     }
-    notificationButton->onClick.Add(this, [this] { OnQuestButtonPress(); });
+    // The toast stands for the tasks button: a tap on it opens the tasks as the button does, which also puts the
+    // toast away. Without a button that answers, it is only put away.
+    notificationButton->onClick.Add(this, [this] {
+        if (questButton) {
+            questButton->Click();
+        }
+        if (!isPanelOpen) {
+            OnQuestButtonPress();
+        }
+    });
 }
 
 void QuestNotificationViewPresenter::OnDestroy() {

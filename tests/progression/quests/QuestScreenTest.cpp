@@ -16,9 +16,12 @@
 #include "data/runtime/TaskEvents.h"
 #include "data/store/DatabaseService.h"
 #include "entities/GameEntity.h"
+#include "entities/cameras/CameraService.h"
+#include "island/grid/SceneSystem.h"
 #include "island/loading/LevelLoaderSystem.h"
 #include "island/mail/MailBoxSystem.h"
 #include "platform/core/Lists.h"
+#include "platform/render/world/Camera.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "progression/quests/TaskComponentViewPresenter.h"
@@ -154,6 +157,24 @@ TEST_F(QuestScreenTest, AtSeaTheTasksButtonShowsATasksProgressAndThatAChapterWai
     player.Tap("closeButton");
     player.WaitUntilGone("quest_panel");
     EXPECT_FALSE(player.Sees("zone_hud/allQuestsCompleteNotch"));
+}
+
+TEST_F(QuestScreenTest, OnTheIslandATasksToastHangsClearOfTheMooredShipAndOpensTheTasks) {
+    TaskEvents::Dispatch(TaskType::ReachShipLevel, 1);
+    player.WaitFor("level_hud/notificationText", 5);
+    player.Wait(0.5);
+    const Rect toast = player.RectOf("level_hud/notificationButton");
+    const Ref<GameEntity> ship = Get<SceneSystem>().GetEntityWithTypeIdOnGrid(Constants::OBJECT_TYPE_SHIP);
+    ASSERT_TRUE(ship);
+    const Handle<Camera> camera = Get<CameraService>().activeCamera();
+    // From the keel up the mast, and on up to the marks that hang over her, such as the badge of her next hull.
+    for (float along = 0; along <= 1.5f; along += 0.1f) {
+        const Vector3 point =
+            camera->WorldToScreenPoint(Vector3::LerpUnclamped(ship->position(), ship->HUDPivot(), along));
+        EXPECT_FALSE(toast.Contains({point.x, point.y})) << along;
+    }
+    player.Tap("level_hud/notificationButton");
+    player.WaitFor("questCollectButton", 5);
 }
 
 TEST_F(QuestScreenTest, ATaskCardShowsItsLockOrThatItIsDone) {
