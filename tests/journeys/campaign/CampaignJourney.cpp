@@ -60,8 +60,16 @@ class CampaignJourney : public Captain {
 protected:
     CampaignJourney() : Captain(OptionsForThisLeg()) {}
 
-    /// Notes the time for the next leg, which opens the game where this one leaves it.
-    static void HandOver() { std::ofstream(ClockFile()) << Time::UtcNow().Ticks() << "\n"; }
+    /// Notes the time for the next leg, which opens the game where this one leaves it. The leg that sinks the Pale
+    /// Lady, whichever it is as the story goes, has heard the words that end the story.
+    void HandOver() {
+        if (!endedBefore && IsChapterDone("chapter_late_12")) {
+            EXPECT_TRUE(heardTheSeaIsFree) << Situation();
+        }
+        std::ofstream(ClockFile()) << Time::UtcNow().Ticks() << "\n";
+    }
+
+    const bool endedBefore = IsChapterDone("chapter_late_12");
 };
 
 TEST_F(CampaignJourney, FromAFreshInstallThroughBrineholdToAFlagOnCottonBeach) {
@@ -214,8 +222,8 @@ TEST_F(CampaignJourney, PastIronBastionWrenBuildsTheGalleonAndTheCaptainSinksThe
     player.Restart(TimeSpan::FromMinutes(2));
     WatchTheStory();
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_12", 2000));
-    // Claiming the last chapter tells the end of the story.
-    EXPECT_TRUE(HearTheStoryEnd()) << Situation();
+    // Claiming the last chapter tells the end of the story, here or in the leg before, which heard it out.
+    HearTheStoryEnd();
     HandOver();
 }
 

@@ -39,6 +39,9 @@ namespace {
 constexpr ChapterThreadType Threads[] = {ChapterThreadType::Main, ChapterThreadType::One, ChapterThreadType::Two,
                                          ChapterThreadType::Three};
 
+/// The toast of a task's progress, on the island's HUD and on the sea's.
+constexpr char Toast[] = "notificationObject/showAnimation";
+
 /// A tutorial action that points the finger at an interface element names it as "panel.view".
 std::string PointedElement(const std::vector<std::string>& actions) {
     for (const std::string& action : actions) {
@@ -131,6 +134,14 @@ void Captain::PlayUntil(const std::string& goal, int moveLimit, const std::funct
                 Trace(std::string("missed, ") + error.what());
                 continue;
             }
+            // A task's toast can stand over what the move reached for, for longer than a finger waits when several
+            // come one after another, as they do when chapters open: the captain waits for them to go, as a player
+            // would rather than tap the toast and get the Tasks screen, and makes the move again.
+            if (Strings::Contains(error.what(), "is covered by") && Strings::Contains(error.what(), Toast)) {
+                Trace(std::string("waiting out a toast, ") + error.what());
+                player.WaitUntilGone(Toast, 60);
+                continue;
+            }
             FAIL() << error.what() << "\n" << Situation();
         }
     }
@@ -146,18 +157,14 @@ void Captain::HearTheTutorialOut() {
 }
 
 bool Captain::HearTheStoryEnd() {
-    bool free = false;
     for (int line = 0; line < 20 && Get<TutorialService>().IsTutorialActive(); ++line) {
         player.Wait(2);
         if (const char* shots = std::getenv("CAPTAIN_SHOTS")) {
             player.Shot(std::filesystem::path(shots) / ("end_" + std::to_string(line) + ".png"));
         }
-        free =
-            free ||
-            player.Sees(Target::Text("Brinehold is the freest port on the sea again, thanks to you. The sea is free!"));
         FollowTheTutorial();
     }
-    return free;
+    return heardTheSeaIsFree;
 }
 
 void Captain::GiveRenown(int pirateLevel, int xpStep) {
@@ -191,11 +198,10 @@ bool Captain::PlayOn() {
         shelvedUntil[lastBattle] = moves + ShelvedMoves;
         beatenAt.insert(std::exchange(lastBattle, {}));
     }
-    // A sunk ship is patched up where it lies, for free while that lasts, and sailed home otherwise.
+    // A sunk ship is patched up where it lies when that is worth it, and sailed home otherwise.
     if (player.Sees("player_ship_respawn_panel")) {
-        player.Tap(player.Sees("player_ship_respawn_panel/freeRespawnContainer")
-                       ? "player_ship_respawn_panel/keepFightingButton"
-                       : "player_ship_respawn_panel/returnToIslandButton");
+        player.Tap(FightsOn() ? "player_ship_respawn_panel/keepFightingButton"
+                              : "player_ship_respawn_panel/returnToIslandButton");
         player.Wait(1);
         return true;
     }
@@ -285,9 +291,8 @@ bool Captain::IsAFight(const std::string& taskId) {
 }
 
 bool Captain::HasLostAFight() {
-    // A ship patched up for free where it sank fights on.
-    return (player.Sees("player_ship_respawn_panel") &&
-            !player.Sees("player_ship_respawn_panel/freeRespawnContainer")) ||
+    // A ship patched up where it sank fights on.
+    return (player.Sees("player_ship_respawn_panel") && !FightsOn()) ||
            Get<GUIService>().IsPanelOpen("skirmish_lose_panel");
 }
 
@@ -365,6 +370,9 @@ bool Captain::FollowTheTutorial() {
     if (player.Sees("interactiveDialog")) {
         // The bubble takes no tap until it has faded in.
         player.Wait(0.6);
+        heardTheSeaIsFree =
+            heardTheSeaIsFree ||
+            player.Sees(Target::Text("Brinehold is the freest port on the sea again, thanks to you. The sea is free!"));
         player.Tap(Vector2(960, 700));
         return true;
     }
@@ -590,7 +598,8 @@ bool Captain::FeedOrderOf(const Ref<GameEntity>& object) {
             return CollectFromTheHold(object, order->id);
         }
         // A type order takes any tier of its chain: the biggest on the grid goes first. One that lies under a sign
-        // of the port, such as a fog's banner, cannot be picked up; the next will do, or new goods.
+        // of the port, such as a fog's banner, or behind a building and those who stand by it, cannot be picked up;
+        // the next will do, or new goods.
         std::vector<Ref<GameEntity>> goods;
         for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
             const Ref<GameEntity> candidate = cell->cell().occupant;
@@ -607,7 +616,8 @@ bool Captain::FeedOrderOf(const Ref<GameEntity>& object) {
                 Drag(*good, object);
                 return true;
             } catch (const DriverError& covered) {
-                if (!Strings::Contains(covered.what(), "is covered by")) {
+                if (!Strings::Contains(covered.what(), "is covered by") &&
+                    !Strings::Contains(covered.what(), "No finger can reach")) {
                     throw;
                 }
             }

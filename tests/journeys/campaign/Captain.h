@@ -46,6 +46,8 @@ protected:
     /// Follows the words that claiming the last chapter brings to their end, and returns whether they told that the
     /// sea is free. With CAPTAIN_SHOTS set, each line leaves a picture of the screen in that folder.
     bool HearTheStoryEnd();
+    /// Whether the words that the captain followed, here or on the way, told that the sea is free.
+    bool heardTheSeaIsFree = false;
     /// One move. False when nothing in the story is open and no chore is left.
     bool PlayOn();
     /// Raises the captain to the pirate level, `xpStep` experience at a time, as the chapters and fights before would,
@@ -181,6 +183,9 @@ protected:
     void TellTheFight(const Ref<GameEntity>& monster);
     /// Whether the ship is on a battle map rather than at sea.
     bool IsInBattle();
+    /// Whether the ship sunk at sea is patched up where it lies: while that is free, and beside a monster nearly sunk,
+    /// whose wounds would heal while she sailed home, for as long as the purse holds the price.
+    bool FightsOn();
     /// Fights the battle under way by the helm, and puts its results away. False when no battle is on.
     bool FinishABattle();
 

@@ -112,6 +112,26 @@ void Captain::TellTheFight(const Ref<GameEntity>& monster) {
     }
 }
 
+bool Captain::FightsOn() {
+    constexpr char Panel[] = "player_ship_respawn_panel";
+    if (!player.Sees(std::string(Panel) + "/keepFightingButton")) {
+        return false;
+    }
+    if (player.Sees(std::string(Panel) + "/freeRespawnContainer")) {
+        return true;
+    }
+    // Only a monster that is nearly sunk is worth the price: one that has the better of the ship sinks her again.
+    const Ref<TaskData> task = Tables().GetTaskData(lastTask);
+    if (!task || task->taskType != TaskType::DefeatZoneBoss) {
+        return false;
+    }
+    const Ref<GameEntity> monster = NearestAtSea(task->target);
+    const std::string price = std::string(Panel) + "/keepFightingCostTextMesh";
+    return monster && monster->hasZoneObjectStats() && monster->zoneObjectStats().MaxHp > 0 &&
+           monster->zoneObjectStats().Hp < NearlySunk * monster->zoneObjectStats().MaxHp && player.Sees(price) &&
+           StrengthShown(price) <= Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency;
+}
+
 Ref<GameEntity> Captain::NearestAtSea(const std::string& objectId) {
     const Ref<GameEntity> ship = Ship();
     Ref<GameEntity> nearest;
