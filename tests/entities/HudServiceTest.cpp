@@ -4,6 +4,7 @@
 #include "entities/Contexts.h"
 #include "entities/components/ObjectComponents.h"
 #include "entities/hud/HUD_Service.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/animation/Tweens.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Widgets.h"
@@ -55,6 +56,24 @@ protected:
     }
 
     void PlaceAtViewport(float x) { view->SetPosition(cameras->activeCamera()->ViewportToWorldPoint({x, 0.5f, 0})); }
+
+    /// Another object with a HUD, at a point of the viewport.
+    Handle<HUD_Object> Neighbour(const std::string& hudId, Vector2 at) {
+        const Ref<GameEntity> other = Contexts::sharedInstance().game.CreateEntity();
+        const Handle<Node> otherView = Node::Create();
+        other->AddView({.view = otherView, .HUDPivot = otherView});
+        otherView->SetPosition(cameras->activeCamera()->ViewportToWorldPoint(Vector3::FromXY(at)));
+        return huds->AssignHUD(hudId, other);
+    }
+
+    static Rect RectOf(const Handle<HUD_Object>& hud, const char* part) {
+        return hud->GetNode().FindDescendant(part)->GetScript<RectTransform>()->WorldRect();
+    }
+
+    static bool Seen(const Handle<HUD_Object>& hud, const char* part) {
+        const Handle<Node> node = hud->GetNode().FindDescendant(part);
+        return std::ranges::any_of(Widgets::Visible(), [&](const VisibleWidget& each) { return each.node == node; });
+    }
 
     const Ref<GameEntity> entity = Contexts::sharedInstance().game.CreateEntity();
     const Handle<Node> view = Node::Create();
@@ -113,10 +132,7 @@ TEST_F(HudServiceTest, AnEntityHasOneHudWhichGoesBackToItsPool) {
 
 TEST_F(HudServiceTest, UnderAScreenButtonAPlainHudGivesWayAndOneWithAButtonStepsOutToBeTapped) {
     const Rect roster = screenHud->FindDescendant("roster")->GetScript<RectTransform>()->WorldRect();
-    const auto seen = [](const Handle<HUD_Object>& hud, const char* part) {
-        const Handle<Node> node = hud->GetNode().FindDescendant(part);
-        return std::ranges::any_of(Widgets::Visible(), [&](const VisibleWidget& each) { return each.node == node; });
-    };
+    const auto seen = &HudServiceTest::Seen;
     PlaceAtViewport(0.5f);
     const Handle<HUD_Object> banner = huds->AssignHUD("banner", entity);
     StepFrames();
@@ -138,6 +154,62 @@ TEST_F(HudServiceTest, UnderAScreenButtonAPlainHudGivesWayAndOneWithAButtonSteps
     EXPECT_EQ(Widgets::TapTarget(go.Center()), buttoned->GetNode().FindDescendant("go"));
     // The least way out: up or down past the roster's 200 pixels, not sideways past its 300.
     EXPECT_LT(std::abs(go.Center().x - roster.Center().x), 1);
+}
+
+TEST_F(HudServiceTest, NeighboursBadgesThatLieOverEachOtherLeaveTheFrontOneAndTheButtonsClear) {
+    // Two plain badges a few pixels apart, left of the roster: the one lower on the screen is nearer the eye.
+    const Handle<HUD_Object> front = Neighbour("banner", {0.2f, 0.5f});
+    const Handle<HUD_Object> back = Neighbour("banner", {0.205f, 0.51f});
+    StepFrames();
+    EXPECT_TRUE(Seen(front, "words"));
+    EXPECT_FALSE(Seen(back, "words")) << "the one behind gives way";
+
+    // Behind a badge with a button, even the front one gives way; the button stays where it is.
+    const Handle<HUD_Object> buttoned = Neighbour("buttoned", {0.2f, 0.52f});
+    StepFrames();
+    const Rect go = RectOf(buttoned, "go");
+    EXPECT_FALSE(Seen(front, "words"));
+    EXPECT_TRUE(Seen(buttoned, "go"));
+    EXPECT_EQ(Widgets::TapTarget(go.Center()), buttoned->GetNode().FindDescendant("go"));
+
+    // Of two with a button, the one behind steps clear, and both can be tapped.
+    const Handle<HUD_Object> second = Neighbour("buttoned", {0.205f, 0.53f});
+    StepFrames();
+    const Rect moved = RectOf(second, "go");
+    EXPECT_FALSE(moved.Overlaps(RectOf(buttoned, "go")));
+    EXPECT_EQ(RectOf(buttoned, "go"), go);
+    EXPECT_EQ(Widgets::TapTarget(moved.Center()), second->GetNode().FindDescendant("go"));
+
+    // Apart, both plain badges show again.
+    huds->RemoveHUD(buttoned->entity);
+    huds->RemoveHUD(second->entity);
+    const Handle<HUD_Object> far = Neighbour("banner", {0.2f, 0.8f});
+    StepFrames();
+    EXPECT_TRUE(Seen(front, "words"));
+    EXPECT_TRUE(Seen(far, "words"));
+}
+
+TEST_F(HudServiceTest, APlainBadgeAtTheEdgeHangsWholeInsideItWhileItsObjectIsOnScreen) {
+    const Handle<HUD_Object> banner = huds->AssignHUD("banner", entity);
+    const Rect screen = Rect::FromMinMax({}, Screen::Size());
+    for (const float x : {0.995f, 0.005f}) {
+        PlaceAtViewport(x);
+        StepFrames();
+        EXPECT_TRUE(Seen(banner, "words")) << x;
+        const Rect words = RectOf(banner, "words");
+        EXPECT_EQ(words.Intersection(screen.Expanded(-8)), words) << x;
+    }
+    // Its anchor a little past the edge, though the badge would still hang half on screen.
+    PlaceAtViewport(1.01f);
+    StepFrames();
+    EXPECT_TRUE(banner->Container->ActiveSelf());
+    EXPECT_FALSE(Seen(banner, "words")) << "past the edge with its object it gives way";
+
+    // One with a button still comes onto the screen to be tapped.
+    const Handle<HUD_Object> buttoned = huds->AssignHUD("buttoned", entity);
+    StepFrames();
+    EXPECT_TRUE(Seen(buttoned, "go"));
+    EXPECT_TRUE(screen.Contains(RectOf(buttoned, "go").Center()));
 }
 
 }  // namespace

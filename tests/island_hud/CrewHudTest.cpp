@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "data/queries/DataProviderSystem.h"
@@ -11,6 +13,7 @@
 #include "island/selection/ObjectSelectorHUDSystem.h"
 #include "island_hud/crew/CrewMemberHUD.h"
 #include "platform/scene/Node.h"
+#include "platform/widgets/Widgets.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
 
@@ -75,6 +78,33 @@ TEST_F(CrewHudTest, ATapOnAPirateForHireOpensTheirCardAndOnOneWhoJoinedShowsThei
     const Node& badge = Get<HUD_Service>().GetHUD(hand)->GetNode();
     EXPECT_TRUE(badge.FindDescendant("SelectedHired")->ActiveSelf());
     EXPECT_FALSE(badge.FindDescendant("IdleHired")->ActiveSelf());
+}
+
+// At the tavern the names of those for hire lay over each other, and neither could be read.
+TEST_F(CrewHudTest, TheNamesOfPiratesForHireNeverLieOverEachOther) {
+    std::vector<Ref<GameEntity>> recruits;
+    for (const char* id : {"crew_member_gunner_2", "crew_member_carpenter_2", "crew_member_gunner_2"}) {
+        recruits.push_back(Get<EntityFactory>().CreateCrewMember(id, 7));
+        recruits.back()->SetPosition(Cell(2, 2)->position());
+    }
+    // They stand together at first and then walk about, crossing each other's way.
+    for (int frame = 0; frame < 240; frame += 4) {
+        player.Step(4);
+        std::vector<Rect> tags;
+        for (const Ref<GameEntity>& recruit : recruits) {
+            const Handle<HUD_Object> hud = Get<HUD_Service>().GetHUD(recruit);
+            ASSERT_TRUE(hud);
+            if (hud->Container->ActiveInHierarchy()) {
+                tags.push_back(Widgets::OutlineOf(*hud->Container).drawn);
+            }
+        }
+        ASSERT_EQ(tags.size(), recruits.size()) << "each shows their name";
+        for (std::size_t i = 0; i < tags.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                ASSERT_FALSE(tags.at(i).Overlaps(tags.at(j))) << "frame " << frame << ": " << i << " over " << j;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ public:
     virtual void OnScreen();
     /// Runs in every frame in which the entity is on screen.
     virtual void UpdateHUD() {}
+    /// A tag that is only worth showing whole, such as a pirate's name: where two stand over each other on screen, the
+    /// one further back rises above the other.
+    virtual bool KeepsApart() const { return false; }
 
     Child<Node> Container{this, "Container"};
     /// A badge that stands for its entity: a tap on what it draws is a tap on the entity, not on whatever lies behind

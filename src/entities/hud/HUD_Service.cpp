@@ -1,5 +1,8 @@
 #include "entities/hud/HUD_Service.h"
 
+#include <algorithm>
+#include <iterator>
+#include <tuple>
 #include <vector>
 
 #include "app/base/utils/ScreenUtils.h"
@@ -29,6 +32,11 @@ constexpr int SequenceCapacity = 50;
 
 bool HasActiveView(const GameEntity& entity) {
     return entity.hasView() && entity.viewObject() && entity.viewObject()->ActiveSelf();
+}
+
+bool GivesWay(const HUD_Object& hud) {
+    const Handle<CanvasGroup> group = hud.GetNode().FindScript<CanvasGroup>();
+    return group && (group->alpha <= 0 || !group->blocksRaycasts);
 }
 
 /// A HUD that gives way stays laid out, so that it is known when it comes out again, but is neither seen nor touched.
@@ -71,6 +79,34 @@ void HUD_Service::Execute() {
     for (const Ref<GameEntity>& entity : orphaned) {
         RemoveHUD(entity);
     }
+    KeepTagsApart();
+    KeepClearOfEachOther();
+}
+
+void HUD_Service::KeepTagsApart() const {
+    std::vector<std::pair<Handle<HUD_Object>, Rect>> tags;
+    for (const auto& [entity, hud] : activeHUDs) {
+        if (hud && hud->KeepsApart() && hud->Container->ActiveInHierarchy()) {
+            tags.emplace_back(hud, Widgets::OutlineOf(*hud->Container).drawn);
+        }
+    }
+    if (tags.size() < 2) {
+        return;
+    }
+    // The tag lowest on the screen belongs to the one nearest the eye, whose own tag stays over them.
+    std::ranges::stable_sort(tags, {}, [](const auto& tag) { return tag.second.y; });
+    std::vector<Rect> rects;
+    for (const auto& [hud, rect] : tags) {
+        rects.push_back(rect);
+    }
+    const std::vector<float> lifts = KeepApart(rects);
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        if (lifts.at(i) <= 0) {
+            continue;
+        }
+        HUD_Object& hud = *tags.at(i).first;
+        hud.GetNode().SetPosition(hud.GetNode().Position() + Vector3(0, lifts.at(i), 0));
+    }
 }
 
 void HUD_Service::Follow(const Ref<GameEntity>& entity, const Handle<HUD_Object>& hud) const {
@@ -84,7 +120,6 @@ void HUD_Service::Follow(const Ref<GameEntity>& entity, const Handle<HUD_Object>
     if (isVisible) {
         RepositionHUD(entity, hud);
         hud->UpdateHUD();
-        KeepClearOfScreenHud(*hud);
     }
     if (lockHuds) {
         hud->Container->SetActive(false);
@@ -97,9 +132,8 @@ Ref<GameEntity> HUD_Service::BadgeOwnerAt(Vector2 screenPoint) const {
         if (!hud || !hud->tapsOwner || !hud->Container->ActiveInHierarchy()) {
             continue;
         }
-        // A badge that gives way under the screen's buttons is neither seen nor touched.
-        if (const Handle<CanvasGroup> group = hud->GetNode().FindScript<CanvasGroup>();
-            group && (group->alpha <= 0 || !group->blocksRaycasts)) {
+        // A badge that gives way to the screen's buttons or to its neighbours is neither seen nor touched.
+        if (GivesWay(*hud)) {
             continue;
         }
         if (Widgets::OutlineOf(*hud->Container).drawn.Contains(screenPoint)) {
@@ -109,18 +143,48 @@ Ref<GameEntity> HUD_Service::BadgeOwnerAt(Vector2 screenPoint) const {
     return owner;
 }
 
-void HUD_Service::KeepClearOfScreenHud(HUD_Object& hud) const {
-    if (!hud.Container->ActiveInHierarchy()) {
-        return;
+void HUD_Service::KeepClearOfEachOther() const {
+    struct Shown {
+        HUD_Object* hud;
+        WidgetOutline outline;
+        /// Which claims its place first: the card of a tapped object, then the HUDs with a button, then the rest.
+        int rank;
+    };
+    std::vector<Shown> shown;
+    for (const auto& [entity, hud] : activeHUDs) {
+        if (hud && hud->Container->ActiveInHierarchy()) {
+            const WidgetOutline outline = Widgets::OutlineOf(*hud->Container);
+            shown.push_back({&*hud, outline, IsShownCard(*entity, hud) ? 0 : outline.hasControl ? 1 : 2});
+        }
     }
-    const WidgetOutline outline = Widgets::OutlineOf(*hud.Container);
+    // Of two of a rank, the one lower on the screen stands over the object nearer the eye, and is placed first.
+    std::ranges::stable_sort(shown, {},
+                             [](const Shown& each) { return std::make_tuple(each.rank, each.outline.drawn.y); });
     const Rect screen = Rect::FromMinMax({}, Screen::Size());
-    const KeepClearPlace place = KeepClear(outline.drawn, outline.hasControl, taken, screen);
-    if (place.shift != Vector2{}) {
-        Node& node = hud.GetNode();
-        node.SetPosition(node.Position() + Vector3(place.shift.x, place.shift.y, 0));
+    std::vector<Rect> placed;
+    for (const Shown& each : shown) {
+        const Rect drawn = each.outline.drawn;
+        // A plain badge whose object has gone past the edge would stand at the edge over something else; it gives
+        // way. One with a button comes back onto the screen to be tapped.
+        const Vector2 anchor = each.hud->GetNode().Position().XY();
+        if (!each.outline.hasControl && !screen.Contains(anchor)) {
+            GiveWay(*each.hud, true);
+            continue;
+        }
+        // Only the HUDs placed nearby can lie where this one is, or where it may step to.
+        std::vector<Rect> around = taken;
+        const Rect reach = drawn.Expanded(std::max(drawn.width, drawn.height));
+        std::ranges::copy_if(placed, std::back_inserter(around), [&](Rect other) { return other.Overlaps(reach); });
+        const KeepClearPlace place = KeepClear(drawn, each.outline.hasControl, around, screen);
+        if (place.shift != Vector2{}) {
+            Node& node = each.hud->GetNode();
+            node.SetPosition(node.Position() + Vector3(place.shift.x, place.shift.y, 0));
+        }
+        GiveWay(*each.hud, !place.shown);
+        if (place.shown && !drawn.IsEmpty()) {
+            placed.push_back(Rect::FromCenter(drawn.Center() + place.shift, drawn.Size()));
+        }
     }
-    GiveWay(hud, !place.shown);
 }
 
 Handle<HUD_Object> HUD_Service::AssignHUD(const std::string& hudId, const Ref<GameEntity>& entity) {
@@ -165,18 +229,27 @@ void HUD_Service::RepositionHUD(const Ref<GameEntity>& entity, const Handle<HUD_
     }
 }
 
+bool HUD_Service::IsShownCard(const GameEntity& entity, const Handle<HUD_Object>& hud) {
+    if (!hud || !hud->Container->ActiveSelf()) {
+        return false;
+    }
+    // Some objects keep the same HUD whether tapped or not; that is no card.
+    const Ref<SceneObjectHUDData> huds = entity.hasObjectHUD() ? entity.objectHUD().HudsData : nullptr;
+    return huds && hud->id != huds->idleHUD && (hud->id == huds->selectedHUD || hud->id == huds->holdSelectHUD);
+}
+
 bool HUD_Service::ShowsCard() const {
+    return std::ranges::any_of(activeHUDs, [](const auto& entry) { return IsShownCard(*entry.first, entry.second); });
+}
+
+std::vector<Rect> HUD_Service::ShownCards() const {
+    std::vector<Rect> cards;
     for (const auto& [entity, hud] : activeHUDs) {
-        if (!hud || !hud->Container->ActiveSelf()) {
-            continue;
-        }
-        // Some objects keep the same HUD whether tapped or not; that is no card.
-        const Ref<SceneObjectHUDData> huds = entity->hasObjectHUD() ? entity->objectHUD().HudsData : nullptr;
-        if (huds && hud->id != huds->idleHUD && (hud->id == huds->selectedHUD || hud->id == huds->holdSelectHUD)) {
-            return true;
+        if (IsShownCard(*entity, hud) && hud->Container->ActiveInHierarchy()) {
+            cards.push_back(Widgets::OutlineOf(*hud->Container).drawn);
         }
     }
-    return false;
+    return cards;
 }
 
 void HUD_Service::ThrowInvalidCast(const HUD_Object& hud, TypeId wanted) {

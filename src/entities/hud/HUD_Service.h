@@ -43,6 +43,8 @@ public:
     void RepositionHUD(const Ref<GameEntity>& entity, const Handle<HUD_Object>& hud) const;
     /// Whether the card of a tapped or held object stands on screen.
     bool ShowsCard() const;
+    /// Where those cards are drawn, in pixels.
+    std::vector<Rect> ShownCards() const;
     /// The entity whose badge is drawn at the point, of those whose badge stands for them; the last shown where
     /// several overlap. Empty where none is.
     Ref<GameEntity> BadgeOwnerAt(Vector2 screenPoint) const;
@@ -63,9 +65,15 @@ private:
     [[noreturn]] static void ThrowInvalidCast(const HUD_Object& hud, TypeId wanted);
 
     void Awake() override;
+    static bool IsShownCard(const GameEntity& entity, const Handle<HUD_Object>& hud);
     void Follow(const Ref<GameEntity>& entity, const Handle<HUD_Object>& hud) const;
-    /// Moves a HUD with a button out from under the screen HUD's buttons and counters, and hides a plain one there.
-    void KeepClearOfScreenHud(HUD_Object& hud) const;
+    /// Lifts the tags that stand over each other on screen, after every HUD has been placed for the frame
+    /// and before they keep clear of each other.
+    void KeepTagsApart() const;
+    /// Once every HUD hangs over its object for the frame: moves each with a button out from under the screen HUD's
+    /// buttons and counters and from under the world HUDs placed before it, and hides a plain one that lies under
+    /// them or whose object is off the screen.
+    void KeepClearOfEachOther() const;
 
     Injected<DataProviderSystem> dataProviderSystem;
     Injected<GUIService> guiService;

@@ -6,7 +6,7 @@
 namespace brinehold {
 namespace {
 
-/// Between a moved HUD and the button that it steps away from, in pixels.
+/// Between a moved HUD and the button or the edge of the screen that it steps away from, in pixels.
 constexpr float Gap = 8;
 /// A HUD with less than this share of it under the screen HUD can still be read and tapped, and stays as it is.
 constexpr float CoveredShare = 0.2f;
@@ -35,27 +35,49 @@ Rect Shifted(Rect rect, Vector2 shift) {
     return {rect.x + shift.x, rect.y + shift.y, rect.width, rect.height};
 }
 
+/// Along one axis, the least move that brings a span inside the room, or none where it does not fit.
+float Into(float from, float length, float roomFrom, float roomLength) {
+    if (length > roomLength) {
+        return 0;
+    }
+    return std::max(roomFrom - from, 0.0f) + std::min(roomFrom + roomLength - (from + length), 0.0f);
+}
+
+/// A banner is only read whole: cut by the edge of the screen it comes back inside it where that place is clear, and
+/// gives way where it is not, or where what lies over it hides too much of it.
+KeepClearPlace KeepBannerClear(Rect hud, std::span<const Rect> taken, Rect screen) {
+    const Rect room = screen.Expanded(-Gap);
+    const Vector2 shift{Into(hud.x, hud.width, room.x, room.width), Into(hud.y, hud.height, room.y, room.height)};
+    const Rect placed = Shifted(hud, shift);
+    if ((shift != Vector2{} && !IsFree(placed, taken)) ||
+        CoveredArea(placed, taken) >= CoveredShare * hud.width * hud.height) {
+        return {.shown = false};
+    }
+    return {.shift = shift};
+}
+
 }  // namespace
 
 KeepClearPlace KeepClear(Rect hud, bool carriesButton, std::span<const Rect> taken, Rect screen) {
     if (hud.IsEmpty()) {
         return {};
     }
+    if (!carriesButton) {
+        return KeepBannerClear(hud, taken, screen);
+    }
     const float area = hud.width * hud.height;
     const float seen = AreaOnScreen(hud, screen);
     // The part of a card with a button that hangs past the edge cannot be tapped either, as when a tall card over an
     // object at the top of the island reaches up past the counters.
-    const float offScreen = carriesButton && seen > 0 ? area - seen : 0;
-    if (CoveredArea(hud, taken) + offScreen < (carriesButton ? CoveredCardShare : CoveredShare) * area) {
+    const float offScreen = seen > 0 ? area - seen : 0;
+    if (CoveredArea(hud, taken) + offScreen < CoveredCardShare * area) {
         return {};
     }
-    if (!carriesButton) {
-        return {.shown = false};
-    }
-    // The nearest free place lies with each edge either where it was, against an edge of a taken rectangle, or
-    // against an edge of the screen; so those are all the moves along each axis worth trying.
-    std::vector<float> across = {0, screen.x - hud.x, screen.XMax() - hud.XMax()};
-    std::vector<float> along = {0, screen.y - hud.y, screen.YMax() - hud.YMax()};
+    // The nearest free place lies with each edge either where it was, against an edge of a taken rectangle, or just
+    // inside an edge of the screen; so those are all the moves along each axis worth trying.
+    const Rect room = screen.Expanded(-Gap);
+    std::vector<float> across = {0, room.x - hud.x, room.XMax() - hud.XMax()};
+    std::vector<float> along = {0, room.y - hud.y, room.YMax() - hud.YMax()};
     for (const Rect& each : taken) {
         across.insert(across.end(), {each.XMax() + Gap - hud.x, each.x - Gap - hud.XMax()});
         along.insert(along.end(), {each.YMax() + Gap - hud.y, each.y - Gap - hud.YMax()});
@@ -79,6 +101,27 @@ KeepClearPlace KeepClear(Rect hud, bool carriesButton, std::span<const Rect> tak
         }
     }
     return best;
+}
+
+std::vector<float> KeepApart(std::span<const Rect> tags) {
+    std::vector<float> lifts;
+    std::vector<Rect> placed;
+    for (const Rect& tag : tags) {
+        Rect at = tag;
+        // Rising clear of one may bring it onto another further up, so it looks again until nothing is in the way.
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Rect& other : placed) {
+                if (at.Overlaps(other)) {
+                    at.y = other.YMax() + Gap;
+                    moved = true;
+                }
+            }
+        }
+        lifts.push_back(at.y - tag.y);
+        placed.push_back(at);
+    }
+    return lifts;
 }
 
 }  // namespace brinehold

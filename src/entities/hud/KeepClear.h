@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "platform/core/Rect.h"
 
@@ -14,11 +15,16 @@ struct KeepClearPlace {
     Vector2 shift;
 };
 
-/// A plain banner under the screen HUD cannot be read and would take its touches, so it gives way. One with a button
-/// of its own moves the least distance that clears every rectangle of `taken` without leaving more of it off the
-/// `screen` than before; where no such place exists it stays put, as it would without this rule. A banner of which
-/// only a corner lies under the screen HUD can still be read, and is left as it is; a card with a button steps out
-/// from under any strip of it, and the part of it that hangs past the edge of the screen counts as covered.
+/// A plain banner under the screen HUD cannot be read and would take its touches, so it gives way; one that hangs past
+/// the edge of the `screen` comes back just inside it first. One with a button of its own moves the least distance
+/// that clears every rectangle of `taken` without leaving more of it off the screen than before; where no such place
+/// exists it stays put, as it would without this rule. A banner of which only a corner lies under the screen HUD can
+/// still be read, and is left as it is; a card with a button steps out from under any strip of it, and the part of it
+/// that hangs past the edge of the screen counts as covered. `taken` may also hold the world HUDs placed before it.
 KeepClearPlace KeepClear(Rect hud, bool carriesButton, std::span<const Rect> taken, Rect screen);
+
+/// Tags that are read whole, the front one first: how far each rises, in pixels, so that it lies over none before it
+/// but stays as close above them as it can. One clear of those in front stays where it is.
+std::vector<float> KeepApart(std::span<const Rect> tags);
 
 }  // namespace brinehold

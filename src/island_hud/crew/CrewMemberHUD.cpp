@@ -128,6 +128,10 @@ void CrewMemberHUD::UpdateHUD() {
     }
 }
 
+bool CrewMemberHUD::KeepsApart() const {
+    return currentStateId == static_cast<int>(CrewState::IdleNotHired);
+}
+
 void CrewMemberHUD::FillView() {
     if (!entity || !entity->hasCrewMember() || !entity->crewMember().data) {
         return;

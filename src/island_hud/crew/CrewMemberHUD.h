@@ -42,6 +42,8 @@ public:
     void Setup(const std::string& hudId, const Ref<GameEntity>& owner) override;
     void CleanUp() override;
     void UpdateHUD() override;
+    /// The name and price of a pirate for hire; at the tavern several stand close together.
+    bool KeepsApart() const override;
     void HireEntity();
 
     int CurrentStateId() const { return currentStateId; }

@@ -18,6 +18,7 @@
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/factory/FactoryGUI.h"
+#include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/async/Time.h"
 #include "platform/render/world/Camera.h"
@@ -85,7 +86,8 @@ void HintsHudPresenter::LateUpdate() {
     } else {
         lessonCheckIn = 0;
     }
-    const bool shown = allowed && !(content->ActiveSelf() && givesWay);
+    // A card comes up under the finger at once, so it is looked for every frame.
+    const bool shown = allowed && !(content->ActiveSelf() && (givesWay || CoversACard()));
     if (canvas->GetNode().ActiveSelf() != shown) {
         canvas->SetActive(shown);
     }
@@ -155,6 +157,12 @@ bool HintsHudPresenter::CoversTheLesson() {
     }
     const Rect room = bubbleRect.Expanded(LessonMargin);
     return std::ranges::any_of(LessonSpots(), [&](const Rect& spot) { return room.Overlaps(spot); });
+}
+
+bool HintsHudPresenter::CoversACard() {
+    // A card is read, not aimed at: one that comes up beside the bubble leaves both to be read.
+    return !bubbleRect.IsEmpty() &&
+           std::ranges::any_of(hudService->ShownCards(), [&](const Rect& card) { return bubbleRect.Overlaps(card); });
 }
 
 bool HintsHudPresenter::IsIslandCameraFilming() {

@@ -16,6 +16,7 @@ class Canvas;
 class DataProviderSystem;
 class FactoryGUI;
 class GUIService;
+class HUD_Service;
 class IGameDataProvider;
 class RuntimeChaptersProgressionDataService;
 class SceneSystem;
@@ -28,7 +29,8 @@ struct HintsTutorialEvent;
 /// Pip the parrot's tips over the island: the hints of the player's pirate level, typed out one after another and round
 /// again. The player may wave the current one away; the tutorial switches the whole thing off while it talks. Pip also
 /// keeps quiet while a screen, an overlay or Marlow's words are over the island, and gives way while his bubble would
-/// cover what the lesson is about: a tutorial finger, or an object that an open task names.
+/// cover the card of a tapped object or what the lesson is about: a tutorial finger, or an object that an open task
+/// names.
 class HintsHudPresenter : public Script, public IEventListener<> {
 public:
     void SetHint();
@@ -50,6 +52,7 @@ private:
     /// Where the lesson points on the screen: the tutorial's fingers, and the objects that open tasks name.
     std::vector<Rect> LessonSpots();
     bool CoversTheLesson();
+    bool CoversACard();
 
     Child<Canvas> canvas{this, "canvas"};
     Child<TextTypingCarouselView> carouselView{this, "carouselView"};
@@ -61,6 +64,7 @@ private:
     Injected<IGameServices> services;
     Injected<CameraService> cameraService;
     Injected<GUIService> guiService;
+    Injected<HUD_Service> hudService;
     Injected<TutorialService> tutorialService;
     Injected<DataProviderSystem> tables;
     Injected<FactoryGUI> factoryGUI;

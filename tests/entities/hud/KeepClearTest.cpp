@@ -45,6 +45,18 @@ TEST(KeepClearTest, APlainHudGivesWayAndOneWithAButtonStepsTheLeastDistanceClear
          true,
          {148, 0}},
         {"walled in on every side stays put", {100, 100, 200, 100}, true, {Screen}, true, {}},
+        // A plain banner hangs whole just inside the edge, 8 in from it.
+        {"a banner cut by the right edge comes back inside", {1800, 500, 200, 100}, false, {}, true, {-88, 0}},
+        {"a banner cut at the bottom left corner comes back inside", {-30, -20, 200, 100}, false, {}, true, {38, 28}},
+        // Where it stands, a corner under a counter is no matter; moved there, it would cover the counter.
+        {"a banner back inside against a button gives way",
+         {1800, 500, 200, 100},
+         false,
+         {{1890, 450, 100, 70}},
+         false,
+         {}},
+        {"a banner wider than the screen is not moved across", {-100, 500, 2200, 100}, false, {}, true, {}},
+        {"a banner flush with the edge steps in from it", {0, 500, 200, 100}, false, {}, true, {8, 0}},
         {"nothing drawn gives no way", {}, false, {roster}, true, {}},
     };
     for (const Case& each : cases) {
@@ -71,11 +83,41 @@ TEST(KeepClearTest, ACardWithAButtonThatReachesPastTheTopComesBackOnScreenClearO
     const KeepClearPlace place = KeepClear(card, true, counters, Screen);
     EXPECT_TRUE(place.shown);
     EXPECT_FLOAT_EQ(place.shift.x, -108);
-    EXPECT_FLOAT_EQ(place.shift.y, -170);
-    // A banner without a button is only cut by the edge, as before.
-    const KeepClearPlace banner = KeepClear(card, false, counters, Screen);
+    EXPECT_FLOAT_EQ(place.shift.y, -178);
+    // A banner without a button would come down inside the edge onto the counter; it gives way instead, and comes
+    // down where the counter is not.
+    EXPECT_FALSE(KeepClear(card, false, counters, Screen).shown);
+    const KeepClearPlace banner = KeepClear(card, false, std::vector<Rect>{{1200, 1000, 300, 80}}, Screen);
     EXPECT_TRUE(banner.shown);
-    EXPECT_EQ(banner.shift, Vector2{});
+    EXPECT_FLOAT_EQ(banner.shift.x, 0);
+    EXPECT_FLOAT_EQ(banner.shift.y, -178);
+}
+
+TEST(KeepClearTest, TagsOverEachOtherRiseAboveThoseInFrontAndOnesClearStayPut) {
+    // Tags of 200 x 50, the front one first; the gap above the one a tag clears is 8.
+    const std::vector<Rect> tags = {
+        {500, 300, 200, 50},  // in front
+        {600, 320, 200, 50},  // over the front one's right half: above it
+        {900, 330, 200, 50},  // clear of both
+        {550, 340, 200, 50},  // over the front one, and then over the second: above both
+        {450, 300, 40, 50},   // beside the front one, and below the others
+    };
+    const std::vector<float> lifts = KeepApart(tags);
+    ASSERT_EQ(lifts.size(), tags.size());
+    EXPECT_FLOAT_EQ(lifts.at(0), 0);
+    EXPECT_FLOAT_EQ(lifts.at(1), 38);
+    EXPECT_FLOAT_EQ(lifts.at(2), 0);
+    EXPECT_FLOAT_EQ(lifts.at(3), 76);
+    EXPECT_FLOAT_EQ(lifts.at(4), 0);
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            Rect a = tags.at(i);
+            Rect b = tags.at(j);
+            a.y += lifts.at(i);
+            b.y += lifts.at(j);
+            EXPECT_FALSE(a.Overlaps(b)) << i << " over " << j;
+        }
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
+#include "entities/components/ObjectComponents.h"
 #include "entities/factory/FactoryGUI.h"
 #include "platform/core/Lists.h"
 #include "platform/render/world/Camera.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr char Content[] = "hints_hud/canvas/content";
 constexpr char Close[] = "hints_hud/canvas/content/closeButton";
+constexpr char Card[] = "timed_locked_chest_expanded_hud";
 
 /// A new player ashore on the first island, where Pip gives tips.
 class HintsHudTest : public IslandTest {
@@ -112,6 +114,32 @@ TEST_F(HintsHudTest, PipGivesWayToAFingerUnderHisBubbleAndToWhatAnOpenTaskNames)
     const Vector2 sea(200, 300);
     player.Drag(sea, sea + bubble.Center() - at.XY());
     player.WaitUntilGone(Content);
+}
+
+// The tip lay over the card of a chest on the right of the screen.
+TEST_F(HintsHudTest, PipGivesWayToTheCardOfATappedObjectUnderHisBubble) {
+    WaitForHint("HintLevel0");
+    const Rect bubble = player.RectOf(Content);
+    ClearGrid();
+    const Ref<GameEntity> chest = Put("locked_daily_chest", 3, 3);
+    chest->timedCommand().enabled = true;
+    chest->timedCommand().remainingTime = 1800;
+    const Vector2 sea(1750, 450);
+    Tap(chest);
+    player.WaitFor(Card);
+    ASSERT_TRUE(player.RectOf(Card).Overlaps(bubble));
+    player.WaitUntilGone(Content);
+    player.Tap(sea);
+    player.WaitUntilGone(Card);
+    player.WaitFor(Content);
+
+    // The chest panned to the left, where its card comes up beside the bubble.
+    player.Drag(sea, sea - Vector2(400, 0));
+    Tap(chest);
+    player.WaitFor(Card);
+    ASSERT_FALSE(player.RectOf(Card).Overlaps(bubble));
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees(Content));
 }
 
 }  // namespace
