@@ -122,7 +122,9 @@ void TradeFleetSystem::UpdateState(bool updateGridObjectState) {
     if (isUnlocked && RemainingTime() <= 0) {
         if (entity) {
             UpdateEntityState(entity);
-            objectSelectorHUDSystem->ShowSelectedHUDForEntity(entity, /*moveCamera=*/true, /*forceMoveCamera=*/false);
+            // The badge takes the card's place at once, so the view stays put: sent to the card, it left the camp's
+            // opening view, or wherever the player was, for the sea off the pier, with the port under the bottom bar.
+            objectSelectorHUDSystem->ShowSelectedHUDForEntity(entity, /*moveCamera=*/false, /*forceMoveCamera=*/false);
             objectSelectorHUDSystem->ShowIdleHUDForEntity(entity);
         } else {
             UpdateRuntimeGridObjectDataState();

@@ -1,8 +1,11 @@
 #include "island/trade/TradeFleetSystem.h"
 
+#include "data/queries/DataProviderSystem.h"
 #include "data/records/economy/TradeFleetOrderData.h"
 #include "data/records/save/RuntimeGridObjectData.h"
+#include "data/records/sea/LevelDetailsData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
+#include "entities/cameras/CameraService.h"
 #include "entities/components/LootHolderComponent.h"
 #include "platform/core/Lists.h"
 #include "platform/scene/Node.h"
@@ -51,6 +54,25 @@ TEST_F(TradeFleetSystemTest, ItComesAndGoesByTheClockAlsoWhileTheGameIsClosed) {
     PlayerData()->tradeFleetRemainingTime = 1;
     WaitFor(TradeFleetState::Cooldown);
     EXPECT_FALSE(Fleet().GetTradeFleetEntity()->GetPivot("idle")->ActiveSelf());
+}
+
+// The fleet shows its badge as it comes and goes, not its card, so the view stays where the camp opened it or where
+// the player has moved it, instead of sweeping off to the pier and leaving the port under the bottom buttons.
+TEST_F(TradeFleetSystemTest, ItsComingAndGoingLeavesTheViewAlone) {
+    const Vector3 opening = Vector3(Tables().GetLevelDetailsData("camp_island_level")->cameraPosition);
+    player.Restart(TimeSpan::FromSeconds(Config()->tradeFleetCooldownTime + 500));
+    WaitFor(TradeFleetState::Order);
+    auto& camera = Get<CameraService>();
+    player.Wait(3);
+    EXPECT_EQ(camera.position(), opening) << "the camp opens on its shore";
+
+    const Vector3 elsewhere = opening + Vector3(3, 0, 2);
+    camera.SetPosition(elsewhere);
+    PlayerData()->tradeFleetRemainingTime = 1;
+    WaitFor(TradeFleetState::Cooldown);
+    player.Wait(1);
+    EXPECT_EQ(camera.position(), elsewhere);
+    EXPECT_EQ(HudOf(Fleet().GetTradeFleetEntity()), "trade_fleet_idle_hud");
 }
 
 TEST_F(TradeFleetSystemTest, AwayFromHomeOnlyItsRecordMovesOn) {
