@@ -67,7 +67,7 @@ def define_services(content):
     building(content, "fleet_building_0", "fleet", "Flag Tower", "Sail under one flag with other captains.",
              footprintData=TWO_BY_TWO)
     huds(content, "fleet", "fleet_idle_hud", "fleet_hud")
-    fixture(content, "black_market_0", "black_market", "Coral's Tent", "Rare goods for captains of good bad repute.",
+    fixture(content, "black_market_0", "black_market", "Coral's Tent", "Rare goods for captains of good repute.",
             footprintData=TWO_BY_TWO)
     huds(content, "black_market", "black_market_idle_hud", "black_market_hud")
     fixture(content, "trade_fleet_0", "trade_fleet", "Merchant's Pier", "Tobias calls here and pays well.",

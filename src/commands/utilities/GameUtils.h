@@ -124,6 +124,8 @@ public:
                                                        std::string descriptionString);
     /// White for a rarity without a colour.
     static Color GetColourForRarity(const Ref<GameConfig>& gameConfig, RarityType rarity);
+    /// The rarity as the player reads it, such as "Uncommon".
+    static std::string RarityName(RarityType rarity);
     /// The effect that shows the damage of this weapon.
     static std::string GetFloatingTextTemplateId(const Ref<EquipmentData>& equipmentData);
     /// Shrinks the capsules to nothing and lets them grow back, so that a new ship eases its neighbours aside.

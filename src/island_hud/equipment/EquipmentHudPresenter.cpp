@@ -104,7 +104,7 @@ Ref<Sprite> EquipmentHudPresenter::IconOf(const std::string& equipmentId) const 
 }
 
 void EquipmentHudPresenter::ShowRarity(const Handle<Text>& label, const EquipmentData& equipment) const {
-    label->SetText(EnumName(equipment.rarity));
+    label->SetText(GameUtils::RarityName(equipment.rarity));
     label->color = GameUtils::GetColourForRarity(dataProvider->GetGameConfig(), equipment.rarity);
 }
 

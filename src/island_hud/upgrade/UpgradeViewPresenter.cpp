@@ -159,7 +159,8 @@ void UpgradeViewPresenter::SetupEquipment(Name equipmentName, const Ref<Equipmen
         Setup(equipmentName, "", "", std::move(done));
         return;
     }
-    Setup(equipmentName, EnumName(oldEquipment->rarity), EnumName(newEquipment->rarity), std::move(done));
+    Setup(equipmentName, GameUtils::RarityName(oldEquipment->rarity), GameUtils::RarityName(newEquipment->rarity),
+          std::move(done));
     const Ref<GameConfig> config = dataProviderSystem->GetGameConfig();
     for (const auto& [rarity, colour] : config->rarityColor) {
         const auto parsed = Color::TryParse(colour);

@@ -1,9 +1,8 @@
 #include "management_ui/equipment/EquipmentInfoManagementPanelViewPresenter.h"
 
-#include <algorithm>
-
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/utils/Utils.h"
+#include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/equipment/EquipmentData.h"
@@ -35,9 +34,8 @@ void EquipmentInfoManagementPanelViewPresenter::Setup(const Handle<EquipmentCard
     const std::string& id = shipEquipmentData->Id;
     equipmentNameText->SetText(Localization::Translate("Equipment/" + id));
     if (equipmentData) {
-        std::string rarity = EnumName(equipmentData->rarity);
-        std::ranges::transform(rarity, rarity.begin(), [](unsigned char letter) { return std::toupper(letter); });
-        equipmentRarityText->SetText(Localization::Translate("General/" + rarity));
+        // The Guns screen writes the rarity in capitals on its banner.
+        equipmentRarityText->SetText(Strings::ToUpper(GameUtils::RarityName(equipmentData->rarity)));
         ColourRarity();
         equipmentSpecialtyIcon->SetSprite(spriteAtlasService->GetSprite(EquipmentCardViewPresenter::SpecialtyIcon(
             *dataProviderSystem->GetGameConfig(), equipmentData->type, equipmentData->specialty)));

@@ -84,8 +84,8 @@ void FleetCreatePanelViewPresenter::SetupMainButton() {
     if (!fleetData) {
         mainButton->SetActive(true);
         lockedEditButton->SetActive(false);
-        titleText->SetText(Strings::ToUpper(Localization::Translate(ScriptTerms::Fleets::FleetCreateFleet)));
-        mainButtonTitle->SetText(Strings::ToUpper(Localization::Translate(ScriptTerms::Fleets::FleetCreate)));
+        titleText->SetText(Localization::Translate(ScriptTerms::Fleets::FleetCreateFleet));
+        mainButtonTitle->SetText(Localization::Translate(ScriptTerms::Fleets::FleetCreate));
         mainButtonCost->SetText(ToText(config->fleetCreateCost));
         emblemView->ResetEmblem();
         mainButton->onClick.Add(this, [this] { CreateFleet(); });
@@ -93,8 +93,8 @@ void FleetCreatePanelViewPresenter::SetupMainButton() {
     }
     mainButton->SetActive(false);
     lockedEditButton->SetActive(true);
-    titleText->SetText(Strings::ToUpper(Localization::Translate(ScriptTerms::Fleets::FleetEditFleet)));
-    const std::string edit = Strings::ToUpper(Localization::Translate(ScriptTerms::Fleets::FleetEdit));
+    titleText->SetText(Localization::Translate(ScriptTerms::Fleets::FleetEditFleet));
+    const std::string edit = Localization::Translate(ScriptTerms::Fleets::FleetEdit);
     mainButtonTitle->SetText(edit);
     lockedButtonTitle->SetText(edit);
     mainButtonCost->SetText(ToText(config->fleetEditCost));

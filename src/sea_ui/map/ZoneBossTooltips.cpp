@@ -47,7 +47,7 @@ void ZoneBossActiveTooltipViewPresenter::ShowReward(const std::string& rewardObj
         return;
     }
     const Color colour = GameUtils::GetColourForRarity(dataProvider.GetGameConfig(), equipment->rarity);
-    rarityText.SetText(EnumName(equipment->rarity));
+    rarityText.SetText(GameUtils::RarityName(equipment->rarity));
     rarityText.color = colour;
     rays.color = colour;
 }

@@ -12,12 +12,14 @@
 #include "entities/components/PhysicsComponents.h"
 #include "entities/factory/FactoryPool.h"
 #include "entities/views/ViewSceneComponent.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"
 #include "platform/inject/Injected.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/animation/Tweens.h"
+#include "platform/widgets/Localization.h"
 
 namespace brinehold {
 
@@ -102,6 +104,10 @@ Color GameUtils::GetColourForRarity(const Ref<GameConfig>& gameConfig, RarityTyp
         }
     }
     return Color::White;
+}
+
+std::string GameUtils::RarityName(RarityType rarity) {
+    return Localization::Translate("General/" + Strings::ToUpper(EnumName(rarity)));
 }
 
 std::string GameUtils::GetFloatingTextTemplateId(const Ref<EquipmentData>& equipmentData) {
