@@ -2,23 +2,37 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/logic/IGameDataProvider.h"
 #include "commands/logic/levels/IZoneLogic.h"
+#include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/SkirmishData.h"
+#include "data/records/battles/StrongholdData.h"
 #include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeProfileData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeShipData.h"
+#include "data/records/sea/AIConfigData.h"
+#include "data/records/sea/LevelDetailsData.h"
 #include "entities/GameEntity.h"
 #include "entities/components/AllComponents.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
+#include "online/pvp/PvpService.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Node.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Widgets.h"
 #include "sea_ui/hud/ZoneGroupSpawnerHUD.h"
+#include "sea_ui/map/PvpZoneMapIconViewPresenter.h"
 #include "sea_ui/map/SkirmishZoneMapIconViewPresenter.h"
+#include "sea_ui/map/ZoneMapCampViewPresenter.h"
+#include "sea_ui/map/ZoneMapIslandViewPresenter.h"
+#include "sea_ui/map/ZoneMapStrongholdViewPresenter.h"
 #include "sea_ui/map/ZoneMapTimerViewPresenter.h"
+#include "sea_ui/map/ZoneMapViewPresenter.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
 
@@ -209,6 +223,83 @@ TEST_F(SeaMapJourney, APostWhoseShipWasSunkCountsDownToItsNextShipOnTheChart) {
     EXPECT_TRUE(std::ranges::any_of(timers, [](const auto& timer) {
         return timer->GetNode().ActiveInHierarchy() && timer->mapIcon->GetNode().ActiveSelf();
     }));
+}
+
+TEST_F(SeaMapJourney, RivalsOnTheChartLeaveTheIslandsAndTheirNamesToBeRead) {
+    // The whole sea open, every island visited and every stronghold found, so that each wears its name; and rivals
+    // waiting on every point where they turn up.
+    Config()->islandAutoEntranceTime = 1e6f;
+    IZoneDataProvider& zones = Get<IGameDataProvider>().ZoneDataProvider();
+    for (const ZoneAreaInfo& area : zones.GetZoneAreaInfoList(BrineSea)) {
+        Progress()->pirateLevel = std::max(Progress()->pirateLevel, area.UnlockPirateLevel);
+        Progress()->zoneAreasUnlocked[BrineSea].push_back(area.ZoneAreaId);
+    }
+    for (const ZoneIslandEntityInfo& island : zones.GetZoneIslandEntityInfoList(BrineSea)) {
+        if (const Ref<StrongholdData> stronghold = Tables().GetStrongholdData(island.EntityId)) {
+            PlayerData()->playedStrongholdDifficulties[stronghold->strongholdId] = {
+                stronghold->strongholdBattleIds.front()};
+        } else if (const Ref<LevelDetailsData> level = Tables().GetLevelDetailsFromZoneObjectId(island.EntityId)) {
+            Progress()->visitedIslands.push_back(level->id);
+        }
+    }
+    player.RunCommand("ui_enable_pvp_hud");
+    Get<PvpService>().FetchOpponents({});
+    player.WaitUntil("the rivals", [&] { return !Get<PvpService>().currentMatchmakingOpponents.empty(); });
+    GoTo(BrineSea);
+    // Each rival idles about the point where he turned up: on the chart he may stand anywhere that far from it.
+    const auto points = Get<SceneSystem>().GetAllEntitiesWithObjectId("pvp_spawn_point");
+    std::map<std::string, Vector3> pointOf;
+    for (const Ref<GameEntity>& point : points) {
+        pointOf[point->pVPSpawnPoint().opponentId] = point->position();
+    }
+    const float roam = Tables().GetAIConfigData("ai_rival_at_sea")->roamRadius;
+
+    player.Tap("mapButton");
+    player.WaitFor("zone_map_panel/closeButton");
+    player.Wait(1);
+    Look("chart_rivals");
+    const Node& chart = Get<GUIService>().GetPanelView("zone_map_panel")->GetNode();
+    const Vector2 chartSize = chart.FindDescendant("mapContent")->GetScript<RectTransform>()->Size();
+    const Vector2 worldSize = zones.GetZoneWorldSize(BrineSea);
+    std::vector<Rect> islands;
+    const auto addIsland = [&](const Node& item) {
+        if (item.ActiveInHierarchy()) {
+            islands.push_back(Widgets::OutlineOf(item).drawn);
+        }
+    };
+    for (const auto& item : chart.GetScriptsInChildren<ZoneMapIslandViewPresenter>()) {
+        addIsland(item->GetNode());
+        EXPECT_TRUE(item->islandNameText->GetNode().ActiveInHierarchy()) << "an island visited wears its name";
+    }
+    for (const auto& item : chart.GetScriptsInChildren<ZoneMapStrongholdViewPresenter>()) {
+        addIsland(item->GetNode());
+    }
+    for (const auto& item : chart.GetScriptsInChildren<ZoneMapCampViewPresenter>()) {
+        addIsland(item->GetNode());
+    }
+    ASSERT_GE(islands.size(), 10u) << "the Brine Sea's islands, strongholds and camp";
+
+    int rivals = 0;
+    for (const auto& rival : chart.GetScriptsInChildren<PvpZoneMapIconViewPresenter>()) {
+        if (!rival->GetNode().ActiveInHierarchy() || !rival->runtimeProfileData) {
+            continue;
+        }
+        ++rivals;
+        RectTransform& box = *rival->GetNode().GetScript<RectTransform>();
+        const float pixels = box.WorldRect().width / box.Size().x;
+        const Vector2 point =
+            ZoneMapViewPresenter::WorldToMapPosition(pointOf.at(rival->runtimeProfileData->id), chartSize, worldSize);
+        const Vector2 shift = (point - box.AnchoredPosition()) * pixels;
+        Rect reach = Widgets::OutlineOf(rival->GetNode()).drawn;
+        reach.x += shift.x;
+        reach.y += shift.y;
+        reach = reach.Expanded(roam * chartSize.x / worldSize.x * pixels);
+        for (const Rect& island : islands) {
+            EXPECT_FALSE(reach.Overlaps(island)) << rival->runtimeProfileData->playerName
+                                                 << " may stand over an island at " << island.x << "," << island.y;
+        }
+    }
+    EXPECT_EQ(rivals, static_cast<int>(points.size())) << "a rival waits on every point";
 }
 
 /// The same sea on a squarer screen.

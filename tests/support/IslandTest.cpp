@@ -1,5 +1,10 @@
 #include "support/IslandTest.h"
 
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+
 #include "data/runtime/RuntimeCrewDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "entities/Contexts.h"
@@ -15,6 +20,9 @@
 #include "platform/core/Strings.h"
 #include "platform/device/Assets.h"
 #include "support/Fingers.h"
+#include "support/platform/driver/DriverError.h"
+#include "support/platform/driver/ScreenReader.h"
+#include "support/platform/driver/Target.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {
@@ -23,6 +31,8 @@ namespace {
 
 /// How long the camera takes to settle after an arrival.
 constexpr double OpeningSeconds = 1.5;
+/// How long a finger waits for what covers its spot to go, as long as for any target.
+constexpr double CoverSeconds = 4;
 
 }  // namespace
 
@@ -42,6 +52,25 @@ PlayerOptions IslandTest::WithMergeThree() {
 }
 
 void IslandTest::Tap(const Ref<GameEntity>& spot) {
+    const Vector3 point = PointOn(spot, /*forTap=*/true);
+    const auto cover = [&]() -> std::optional<std::string> {
+        const ScreenReader screen;
+        const std::optional<Sighting> sighting = screen.Find(point);
+        return sighting ? screen.Obstacle(*sighting) : std::nullopt;
+    };
+    if (!cover()) {
+        player.Tap(point);
+        return;
+    }
+    // A card can lie over the spot for a moment, as one kept clear of a toast does until the toast goes. The finger
+    // waits for it as for any cover, and then aims again: what the card hid may be another object's badge, which
+    // would take the tap for its own object.
+    try {
+        player.WaitUntil(
+            "the spot to clear", [&] { return !cover(); }, CoverSeconds);
+    } catch (const DriverError&) {
+        throw DriverError(fmt::format("{} is covered by {}.", Target(point).Describe(), cover().value_or("nothing")));
+    }
     player.Tap(PointOn(spot, /*forTap=*/true));
 }
 

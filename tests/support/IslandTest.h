@@ -24,6 +24,7 @@ protected:
     static PlayerOptions WithMergeThree();
 
     // Touches. Each waits for an object that is still on its way to its cell.
+    /// Waits, too, for a card that lies over the spot to go, and aims again once it has.
     void Tap(const Ref<GameEntity>& spot);
     /// Returns when the finger has lifted and the dropped object has come to rest or is gone.
     void Drag(const Ref<GameEntity>& object, const Ref<GameEntity>& spot);

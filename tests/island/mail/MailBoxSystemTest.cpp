@@ -1,5 +1,6 @@
 #include "island/mail/MailBoxSystem.h"
 
+#include "app/base/Constants.h"
 #include "data/records/economy/LootData.h"
 #include "data/records/presentation/MailTemplateData.h"
 #include "data/records/save/RuntimeCrewData.h"
@@ -52,12 +53,21 @@ TEST_F(MailBoxSystemTest, LettersCountOnlyFromTheMailboxLevelOn) {
     EXPECT_TRUE(mail.HasMessages());
 }
 
+// Collecting takes the mailbox away with the letter, back to the island where the goods land; the other letters wait
+// for the next visit.
 TEST_F(MailBoxSystemTest, SeveralOfOneObjectComeInACrateFromTheLetterScreen) {
     Send({{.gridObjectId = "wood_5", .quantity = 3}});
+    const auto later = Send({{.gridObjectId = "rope_1", .quantity = 1}});
     Get<GUIService>().ChangeState("mailbox_state", true);
     player.Tap("template_mailbox_mail_component");
     player.Tap("mailbox_letter_panel/collectButton");
-    player.WaitUntil("the letter to go", [&] { return mail.GetMessageData().empty(); });
+    player.WaitUntil("the letter to go", [&] { return mail.GetMessageData().size() == 1; });
+    EXPECT_EQ(mail.GetMessageData().front(), later);
+    EXPECT_FALSE(later->isRead);
+    EXPECT_FALSE(player.Sees("mailbox_letter_panel"));
+    EXPECT_FALSE(player.Sees("mailbox_panel"));
+    EXPECT_EQ(Get<GUIService>().CurrentStateId(), Constants::GUI_STATE_ID_LEVEL_HUD);
+    EXPECT_EQ(HudOf(mail.GetMailboxEntity()), "mailbox_idle_hud");
 
     const Ref<GameEntity> crate = Find("order_change_crate");
     for (int taps = 0; taps < 3; ++taps) {

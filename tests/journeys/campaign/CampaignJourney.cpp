@@ -69,6 +69,13 @@ protected:
         std::ofstream(ClockFile()) << Time::UtcNow().Ticks() << "\n";
     }
 
+    /// Closes the game and opens it again a little later, as a player back from a break does, and puts away the
+    /// opening story that it shows again.
+    void ComeBackAfterABreak() {
+        player.Restart(TimeSpan::FromMinutes(2));
+        WatchTheStory();
+    }
+
     const bool endedBefore = IsChapterDone("chapter_late_12");
 };
 
@@ -84,8 +91,7 @@ TEST_F(CampaignJourney, FromAFreshInstallThroughBrineholdToAFlagOnCottonBeach) {
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_camp_9", 800));
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_sea_2", 600));
     EXPECT_EQ(Here(), "island_level_rev_0");
-    player.Restart(TimeSpan::FromMinutes(2));
-    WatchTheStory();
+    ComeBackAfterABreak();
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_sea_4"));
     EXPECT_EQ(Here(), "island_level_rev_10");
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_sea_5"));
@@ -99,8 +105,7 @@ TEST_F(CampaignJourney, OnFromCottonBeachWrenBuildsTheCutterAndFitsItsNewSails) 
     // The cutter wants a wheel from the wheelwright, which waits in the Hold until the ship's card takes it.
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_20"));
     EXPECT_FALSE(OnGrid("ship_3").empty());
-    player.Restart(TimeSpan::FromMinutes(2));
-    WatchTheStory();
+    ComeBackAfterABreak();
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_sea_6", 800));
     EXPECT_GE(Progress()->pirateLevel, 6);
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_21"));
@@ -113,8 +118,7 @@ TEST_F(CampaignJourney, OnFromTheSailsWrenWeavesAndCarvesAndOldInkyIsSunk) {
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_22", 600));
     ASSERT_TRUE(ShipData()->ActiveFigurehead);
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_sea_8", 800));
-    player.Restart(TimeSpan::FromMinutes(2));
-    WatchTheStory();
+    ComeBackAfterABreak();
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_10", 800));
     EXPECT_GE(Progress()->pirateLevel, 7);
     HandOver();
@@ -128,8 +132,7 @@ TEST_F(CampaignJourney, OnFromLevelSevenTheOvensWindpostFieldHarpoonHoldARivalAn
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_3", 800));
     EXPECT_TRUE(IsChapterDone("chapter_odessa_2"));
     EXPECT_GE(PlayerData()->pvpWinsCount, 1);
-    player.Restart(TimeSpan::FromMinutes(2));
-    WatchTheStory();
+    ComeBackAfterABreak();
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_23", 400));
     HandOver();
 }
@@ -140,8 +143,7 @@ TEST_F(CampaignJourney, OnFromTheFurnaceWrenBuildsTheBrig) {
     // The brig wants wood and cloth from the port's plants, and sailcloth and wheels from its workshops.
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_24", 800));
     EXPECT_FALSE(OnGrid("ship_4").empty());
-    player.Restart(TimeSpan::FromMinutes(2));
-    WatchTheStory();
+    ComeBackAfterABreak();
     EXPECT_EQ(PlayerData()->currentShipLevelId, "ship_level_4");
     HandOver();
 }
@@ -152,8 +154,7 @@ TEST_F(CampaignJourney, OnFromTheBrigAtLevelNineWrenBuildsTheFrigate) {
     // The frigate wants the port's wood and iron by the hundred, and sailcloth and steel from its workshops: the
     // port is worked for her before the captain sails west.
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_25", 1500));
-    player.Restart(TimeSpan::FromMinutes(2));
-    WatchTheStory();
+    ComeBackAfterABreak();
     EXPECT_EQ(Progress()->shipLevel, 5);
     HandOver();
 }
@@ -164,8 +165,7 @@ TEST_F(CampaignJourney, OnFromTheFrigateTheCaptainSailsWestAndClaimsWindpostFiel
     // The western waters open and the field in them is claimed, from a tribe if one has taken it meanwhile; Barnaby's
     // ovens and Tobias's spit go on beside.
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_5", 600));
-    player.Restart(TimeSpan::FromMinutes(2));
-    WatchTheStory();
+    ComeBackAfterABreak();
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_6", 800));
     EXPECT_THAT(Progress()->claimedIslands, testing::Contains("island_level_rev_1"));
     EXPECT_FALSE(PlayerData()->tribesInvadedIslands.contains("island_level_rev_1"));
@@ -178,8 +178,7 @@ TEST_F(CampaignJourney, OnFromWindpostFieldCoralOpensHerTentAndATribesIslandIsFr
     // Barnaby's ovens bake the biscuit and Coral opens her tent beside them, while Odessa sends the captain to Powder
     // Keep and then to an island that a tribe has taken.
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_coral_1", 800));
-    player.Restart(TimeSpan::FromMinutes(2));
-    WatchTheStory();
+    ComeBackAfterABreak();
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_9", 800));
     EXPECT_THAT(PlayerData()->playedStrongholdDifficulties["zone_stronghold_type_blast"],
                 testing::Not(testing::IsEmpty()));
@@ -190,8 +189,7 @@ TEST_F(CampaignJourney, OnFromTheTribesIslandTheAnvilShrineRisesAndTheSouthernSh
     WatchTheStory();
     ASSERT_TRUE(IsChapterDone("chapter_odessa_9"));
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_11", 800));
-    player.Restart(TimeSpan::FromMinutes(2));
-    WatchTheStory();
+    ComeBackAfterABreak();
     // Level 10 opens the southern shoals.
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_8", 1500));
     EXPECT_GE(Progress()->pirateLevel, 10);
@@ -202,8 +200,7 @@ TEST_F(CampaignJourney, InTheSouthernShoalsGnasherIsSunkAndIronBastionStormed) {
     WatchTheStory();
     ASSERT_TRUE(IsChapterDone("chapter_late_8"));
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_9", 1500));
-    player.Restart(TimeSpan::FromMinutes(2));
-    WatchTheStory();
+    ComeBackAfterABreak();
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_odessa_14", 1500));
     EXPECT_THAT(PlayerData()->playedStrongholdDifficulties["zone_stronghold_type_impact"],
                 testing::Not(testing::IsEmpty()));
@@ -219,8 +216,7 @@ TEST_F(CampaignJourney, PastIronBastionWrenBuildsTheGalleonAndTheCaptainSinksThe
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_wren_26", 800));
     EXPECT_EQ(Progress()->shipLevel, 6);
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_11", 800));
-    player.Restart(TimeSpan::FromMinutes(2));
-    WatchTheStory();
+    ComeBackAfterABreak();
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_12", 2000));
     // Claiming the last chapter tells the end of the story, here or in the leg before, which heard it out.
     HearTheStoryEnd();

@@ -1,9 +1,11 @@
 #include "journeys/campaign/Captain.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <numbers>
 #include <utility>
 
 #include "commands/dispatch/CommandRecords.h"
@@ -25,6 +27,7 @@
 #include "platform/core/Lists.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Screen.h"
+#include "platform/widgets/Widgets.h"
 #include "platform/widgets/controls/Button.h"
 #include "progression/tutorial/ActiveTutorial.h"
 #include "progression/tutorial/TutorialService.h"
@@ -53,6 +56,32 @@ std::string PointedElement(const std::vector<std::string>& actions) {
         }
     }
     return "";
+}
+
+/// Where a steering stroke begins. One that begins on a plate or a button steers nothing, as a rival's plate with its
+/// Attack button can lie over the ship in the middle of the screen: the stroke begins on the water nearest the
+/// middle instead, on rings further and further out, with the whole stroke on the screen.
+Vector2 OpenWaterForAStroke(Vector2 push) {
+    constexpr float Ring = 150;
+    constexpr float Edge = 20;
+    const float width = static_cast<float>(Screen::Width());
+    const float height = static_cast<float>(Screen::Height());
+    const Vector2 middle{width / 2, height / 2};
+    const auto onScreen = [&](float x, float y) {
+        return x > Edge && x < width - Edge && y > Edge && y < height - Edge;
+    };
+    for (int ring = 0; ring <= 3; ++ring) {
+        const int points = ring == 0 ? 1 : 8;
+        for (int point = 0; point < points; ++point) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(point) / static_cast<float>(points);
+            const Vector2 from{middle.x + Ring * static_cast<float>(ring) * std::cos(angle),
+                               middle.y + Ring * static_cast<float>(ring) * std::sin(angle)};
+            if (onScreen(from.x, from.y) && onScreen(from.x + push.x, from.y + push.y) && !Widgets::HitTest(from)) {
+                return from;
+            }
+        }
+    }
+    return middle;
 }
 
 }  // namespace
@@ -676,14 +705,16 @@ bool Captain::MakeRoomOnTheGrid() {
         if (!object || !object->isEnabled() || !object->hasView()) {
             continue;
         }
-        const std::string& id = object->objectId();
-        if ((id.starts_with("sc_") || id.starts_with("gem_") || id.starts_with("xp_scroll_")) &&
-            TapIfReachable(object)) {
+        if (GoesIntoThePurse(object->objectId()) && TapIfReachable(object)) {
             player.Wait(0.6);
             return true;
         }
     }
     return MergeAPair();
+}
+
+bool Captain::GoesIntoThePurse(const std::string& objectId) {
+    return objectId.starts_with("sc_") || objectId.starts_with("gem_") || objectId.starts_with("xp_scroll_");
 }
 
 bool Captain::Harvest(const std::string& typeId) {
@@ -738,8 +769,8 @@ bool Captain::PutToSea() {
 }
 
 void Captain::Steer(Vector2 push, double seconds) {
-    const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
-    player.Drag(middle, Vector2{middle.x + push.x, middle.y + push.y}, seconds);
+    const Vector2 from = OpenWaterForAStroke(push);
+    player.Drag(from, Vector2{from.x + push.x, from.y + push.y}, seconds);
 }
 
 Ref<GameEntity> Captain::MooredShip() {

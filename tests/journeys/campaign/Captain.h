@@ -84,12 +84,17 @@ protected:
     void TapTheGroundInView();
     /// Taps the bare ground nearest the screen's middle that nothing covers. False when the screen shows none.
     bool TapTheGroundShown();
+    /// Pans the view to each of the first `most` cells that fit in turn, until the ground shown there takes a tap.
+    /// False when none did.
+    bool TapTheGroundAround(const std::function<bool(const Ref<GameEntity>&)>& fits, int most);
     /// Whether the spot lies on the screen, clear of its edges and of the screen's counters and buttons.
     bool IsWellInView(const Ref<GameEntity>& spot);
     /// Whether a counter or button of the screen would take a touch meant for the point of the world.
     bool IsUnderTheScreenHud(Vector3 point);
     /// Where a tap on the spot would land, or its foot when no finger reaches it.
     Vector3 FingerPointOn(const Ref<GameEntity>& spot);
+    /// A free cell of the grid whose four neighbours are free too, where no badge of a neighbour reaches.
+    bool IsFreeAllRound(const Ref<GameEntity>& cell);
     /// Pans the island by dragging the ground until the spot is well inside the screen, where a finger meant for it
     /// reaches it rather than a counter or button of the screen.
     void BringIntoView(const Ref<GameEntity>& spot);
@@ -126,6 +131,11 @@ protected:
     bool FetchTheMail();
     /// Drops a gun that lies loose on the deck onto a free slot. False at sea, with no slot free or no gun loose.
     bool MountASpareGun();
+    /// Drops a carving that lies loose on the deck onto the ship's bow while the bow is bare. False with no bare bow
+    /// or no carving loose.
+    bool MountAFigurehead();
+    /// Whether a tap puts the object into the purse: coins, gems and scrolls.
+    static bool GoesIntoThePurse(const std::string& objectId);
 
     // Sea skills.
     /// Leaves the island by the sail button and waits for the ship at sea.
@@ -287,6 +297,10 @@ private:
     void LearnTheSouthSkills();
     /// The stronghold at sea whose battle at the captain's level is the lightest, or none in sight.
     std::string EasiestStronghold();
+    /// Takes the next step in fitting out the moored ship's deck for a monster: the coins and scrolls lying on it go
+    /// into the purse, a carving goes on a bare bow, and a chest that opens for gems is opened while the purse runs to
+    /// it, for the guns and powder inside. False when the deck is ready, or away from the port.
+    bool ReadyTheDeck();
     /// Takes the next step in levelling up a gun on the moored ship's deck whose next level the Hold's powder and the
     /// purse pay for. False when no gun's is, or away from the port.
     bool UpgradeAGun();

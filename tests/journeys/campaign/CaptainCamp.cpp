@@ -299,7 +299,16 @@ bool Captain::FetchTheMail() {
         return false;
     }
     LookAt(boxes.front());
-    Tap(boxes.front());
+    try {
+        Tap(boxes.front());
+    } catch (const DriverError& covered) {
+        // A neighbour's badge can lie over all of the box that shows; the box's own mark of new mail opens it too.
+        if (!Strings::Contains(covered.what(), "is covered by the badge") ||
+            !player.Sees("mailbox_idle_hud/openButton")) {
+            throw;
+        }
+        player.Tap("mailbox_idle_hud/openButton");
+    }
     player.WaitFor("mailbox_panel");
     int collected = 0;
     // An unread letter carries a mark; its goods land beside the mailbox when collected.

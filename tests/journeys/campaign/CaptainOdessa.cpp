@@ -230,7 +230,9 @@ void Captain::LearnTheOdessaSkills() {
     };
     // A tribe that has taken an island holds it with a fort; until one has, the captain earns renown at sea.
     skills[TaskType::WinFort] = [this](const TaskData&, const RuntimeTaskData&) {
-        if (StormATribesFort()) {
+        // The way to the tribe's island may pass a hold, whose gate holds the sea still until it is shut.
+        if (StormATribesFort() ||
+            ShutAGate({"stronghold_enter_panel/attackButton", "stronghold_enter_panel/attackButtonDisable"})) {
             return true;
         }
         const auto& held = Get<RuntimePlayerDataService>().GetRuntimePlayerData()->tribesInvadedIslands;

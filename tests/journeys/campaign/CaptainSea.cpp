@@ -24,9 +24,12 @@
 #include "entities/Contexts.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/AllComponents.h"
+#include "island/grid/GridService.h"
 #include "island/grid/SceneSystem.h"
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "journeys/campaign/Captain.h"
+#include "platform/core/Lists.h"
+#include "platform/core/Strings.h"
 #include "platform/render/world/Camera.h"
 #include "sea/combat/Equipment.h"
 #include "support/platform/driver/DriverError.h"
@@ -359,16 +362,38 @@ bool Captain::ShutAGate(std::initializer_list<const char*> gates) {
 bool Captain::OpenTheChart() {
     // Passing close by a hold or a raid's mark opens its gate over the HUD, which is shut for the chart. The ship
     // sails on while one is shut, and may pass the next.
-    for (int gate = 0;
-         gate < 3 && ShutAGate({"stronghold_enter_panel/attackButton", "stronghold_enter_panel/attackButtonDisable",
-                                "skirmish_enter_panel/attackButton"});
-         ++gate) {
+    const auto gates = {"stronghold_enter_panel/attackButton", "stronghold_enter_panel/attackButtonDisable",
+                        "skirmish_enter_panel/attackButton"};
+    const auto shutTheGates = [&] {
+        bool shut = false;
+        for (int gate = 0; gate < 3 && ShutAGate(gates); ++gate) {
+            shut = true;
+        }
+        return shut;
+    };
+    const auto gateIsOpen = [&] {
+        return std::ranges::any_of(gates, [&](const char* gate) { return player.Sees(gate); });
+    };
+    shutTheGates();
+    // A gate can also open while the finger is on the button, as the ship lying alongside a hold fills its gauge:
+    // the touch then ends on the gate and the chart does not come. The captain shuts it and taps again, as a player
+    // would.
+    for (int tap = 0; tap < 3; ++tap) {
+        player.Tap("zone_hud/mapButton");
+        // Under fire the chart stays shut and the game says why: an attack may begin between a look and the tap.
+        player.WaitUntil("the chart", [&] {
+            return player.Sees("zone_map_panel/closeButton") || player.Sees("information_panel") || gateIsOpen();
+        });
+        if (!gateIsOpen() || player.Sees("zone_map_panel/closeButton") || !shutTheGates()) {
+            break;
+        }
+        Trace("a gate opened over the chart's button");
     }
-    player.Tap("zone_hud/mapButton");
-    // Under fire the chart stays shut and the game says why: an attack may begin between a look and the tap.
-    player.WaitUntil("the chart",
-                     [&] { return player.Sees("zone_map_panel/closeButton") || player.Sees("information_panel"); });
     if (!player.Sees("zone_map_panel/closeButton")) {
+        // Gates that kept opening make a look that led nowhere, like a refusal under fire.
+        if (shutTheGates()) {
+            return false;
+        }
         player.Tap("information_panel/okButton");
         player.Wait(0.5);
         return false;
@@ -398,7 +423,18 @@ void Captain::LearnTheSeaSkills() {
     skills[TaskType::Claim] = [this](const TaskData& task, const RuntimeTaskData&) {
         // A blueprint, lying on an island or fetched from the mail, pays the plans that a ruin asks.
         if (const auto blueprints = OnGrid("depot_plans_0"); !blueprints.empty()) {
-            Tap(blueprints.front());
+            try {
+                Tap(blueprints.front());
+            } catch (const DriverError& covered) {
+                // A neighbour's badge that floats over it takes a tap, though not a stroke: it is carried to open
+                // ground, where the next move taps it.
+                const auto open = Lists::Where(Grid().GetAllCellsWithTypeId("grid"),
+                                               [&](const Ref<GameEntity>& cell) { return IsFreeAllRound(cell); });
+                if (!Strings::Contains(covered.what(), "is covered by the badge") || open.empty()) {
+                    throw;
+                }
+                Drag(blueprints.front(), open.front());
+            }
             player.Wait(1);
             return true;
         }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/base/Constants.h"
 #include "data/records/island/GridObjectData.h"
 #include "entities/cameras/CameraService.h"
@@ -77,6 +79,23 @@ bool Captain::MakeInAWorkshop(const std::string& goodsType) {
     return GoHome();
 }
 
+bool Captain::MountAFigurehead() {
+    const auto bows = Grid().GetAllCellsWithTypeId(Constants::TILE_FIGUREHEAD_ID);
+    const auto bare = std::find_if(bows.begin(), bows.end(), [](const auto& bow) { return !bow->cell().occupant; });
+    if (bare == bows.end()) {
+        return false;
+    }
+    for (const Ref<GameEntity>& carving :
+         Get<SceneSystem>().GetAllEntitiesWithTypeOnGrid(Constants::OBJECT_TYPE_FIGUREHEAD)) {
+        if (carving->hasGrid() && carving->grid().pivot && !Lists::Contains(bows, carving->grid().pivot)) {
+            Drag(carving, *bare);
+            player.Wait(1);
+            return true;
+        }
+    }
+    return false;
+}
+
 void Captain::LearnTheShipSkills() {
     skills[TaskType::ReachShipPartLevel] = [this](const TaskData& task, const RuntimeTaskData& progress) {
         if (progress.currentProgress >= static_cast<float>(task.amount)) {
@@ -114,24 +133,8 @@ void Captain::LearnTheShipSkills() {
         if (Here() != Port) {
             return LandOn(Port);
         }
-        const auto bows = Grid().GetAllCellsWithTypeId(Constants::TILE_FIGUREHEAD_ID);
-        const auto carvings = Get<SceneSystem>().GetAllEntitiesWithTypeOnGrid(Constants::OBJECT_TYPE_FIGUREHEAD);
-        Ref<GameEntity> loose;
-        for (const Ref<GameEntity>& carving : carvings) {
-            if (carving->hasGrid() && carving->grid().pivot && !Lists::Contains(bows, carving->grid().pivot)) {
-                loose = carving;
-            }
-        }
-        if (!loose) {
-            // Carvings come by mail.
-            return FetchTheMail();
-        }
-        if (bows.empty()) {
-            return false;
-        }
-        Drag(loose, bows.front());
-        player.Wait(1);
-        return true;
+        // Carvings come by mail.
+        return MountAFigurehead() || FetchTheMail();
     };
 }
 

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/SkirmishData.h"
@@ -11,13 +12,16 @@
 #include "data/records/island/LockedGridObjectData.h"
 #include "data/records/progression/TaskData.h"
 #include "data/records/save/RuntimeChapterData.h"
+#include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeTaskData.h"
 #include "data/runtime/InventoryService.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
 #include "entities/components/AllComponents.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
+#include "island_hud/chests/PremiumChestUnlock.h"
 #include "island_hud/orders/OrderListComponentHUD.h"
 #include "journeys/campaign/Captain.h"
 #include "platform/widgets/controls/Button.h"
@@ -66,6 +70,58 @@ std::string Captain::EasiestStronghold() {
         }
     }
     return easiest;
+}
+
+bool Captain::ReadyTheDeck() {
+    if (Here() != Port) {
+        return false;
+    }
+    // A bigger ship takes the carving over loose on its deck.
+    if (MountAFigurehead()) {
+        return true;
+    }
+    // What lies on the deck takes the room that a chest's contents want.
+    const auto onDeck = [this] {
+        std::vector<Ref<GameEntity>> objects;
+        for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
+            const Ref<GameEntity> object = cell->cell().occupant;
+            if (cell->typeId() == "ship" && object && object->isEnabled() && object->hasView()) {
+                objects.push_back(object);
+            }
+        }
+        return objects;
+    };
+    for (const Ref<GameEntity>& object : onDeck()) {
+        if (GoesIntoThePurse(object->objectId()) && TapIfReachable(object)) {
+            player.Wait(0.6);
+            return true;
+        }
+    }
+    // A chest that opens for gems is opened on its card, one at a time, while the purse runs to it.
+    const int gems = Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency;
+    for (const Ref<GameEntity>& chest : onDeck()) {
+        const int price = PremiumChestUnlock::PriceOf(*chest);
+        if (!Tables().GetLockedGridObjectData(chest->objectId()) || !chest->hasCommand() ||
+            chest->command().onPremiumUnlockCommand.empty() || price <= 0 || price > gems) {
+            continue;
+        }
+        if (std::getenv("CAPTAIN_TRACE")) {
+            std::cerr << "  opening " << chest->objectId() << " for " << price << " of " << gems << " gems\n";
+        }
+        if (!TapIfReachable(chest)) {
+            continue;
+        }
+        player.Wait(1);
+        for (const char* button : {"premium_locked_chest_hud/unlockButton",
+                                   "locked_object_context_hud/premiumStateButton", "confirmationButton"}) {
+            if (player.Sees(button)) {
+                player.Tap(button);
+                player.Wait(1);
+            }
+        }
+        return true;
+    }
+    return false;
 }
 
 bool Captain::UpgradeAGun() {
@@ -176,7 +232,7 @@ void Captain::LearnTheSouthSkills() {
         if (IsShipBeingBuilt()) {
             return false;
         }
-        if (UpgradeAGun()) {
+        if (ReadyTheDeck() || UpgradeAGun()) {
             return true;
         }
         const Ref<GameEntity> monster = IsAtSea() ? NearestAtSea(task.target) : nullptr;

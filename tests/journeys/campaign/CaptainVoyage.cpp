@@ -192,45 +192,47 @@ void Captain::TapTheGroundInView() {
         return;
     }
     // The screen shows none, as over a crowded corner of the port: the view is panned to bare ground elsewhere, and
-    // the ground around it tried, since what covered the middle before may cover it again.
-    int tries = 0;
-    for (const Ref<GameEntity>& cell : Grid().GetAllCellsWithTypeId("grid")) {
-        if (cell->cell().occupant || !cell->isEnabled() || !cell->hasView()) {
-            continue;
-        }
-        if (++tries > 4) {
-            break;
-        }
-        BringIntoView(cell);
-        if (TapTheGroundShown()) {
-            return;
-        }
-    }
-    // Over a crowded port every free cell near those may lie under a badge: open ground, free all round, is looked
-    // for instead, where no badge of a neighbour can reach.
-    const auto bare = [&](const Ref<GameEntity>& cell) {
-        for (const auto& [down, across] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-            const Ref<GameEntity> near = Grid().GetCell(cell->cell().row + down, cell->cell().column + across);
-            if (!near || near->cell().occupant || !near->isEnabled() || !near->hasView()) {
-                return false;
-            }
-        }
-        return true;
+    // the ground around it tried, since what covered the middle before may cover it again. Every free cell near those
+    // may lie under a badge there: then open ground, free all round, is looked for, where no badge of a neighbour can
+    // reach.
+    const auto isFree = [](const Ref<GameEntity>& cell) {
+        return cell->isEnabled() && cell->hasView() && !cell->cell().occupant;
     };
-    tries = 0;
-    for (const Ref<GameEntity>& cell : Grid().GetAllCellsWithTypeId("grid")) {
-        if (!bare(cell)) {
-            continue;
-        }
-        if (++tries > 8) {
-            break;
-        }
-        BringIntoView(cell);
-        if (TapTheGroundShown()) {
-            return;
-        }
+    if (TapTheGroundAround(isFree, 4) ||
+        TapTheGroundAround([this](const Ref<GameEntity>& cell) { return IsFreeAllRound(cell); }, 8)) {
+        return;
     }
     throw DriverError("No bare ground is shown to tap.");
+}
+
+bool Captain::TapTheGroundAround(const std::function<bool(const Ref<GameEntity>&)>& fits, int most) {
+    int tries = 0;
+    for (const Ref<GameEntity>& cell : Grid().GetAllCellsWithTypeId("grid")) {
+        if (!fits(cell)) {
+            continue;
+        }
+        if (++tries > most) {
+            break;
+        }
+        BringIntoView(cell);
+        if (TapTheGroundShown()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Captain::IsFreeAllRound(const Ref<GameEntity>& cell) {
+    if (!cell->isEnabled()) {
+        return false;
+    }
+    for (const auto& [down, across] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const Ref<GameEntity> near = Grid().GetCell(cell->cell().row + down, cell->cell().column + across);
+        if (!near || !near->isEnabled() || !near->hasView() || near->cell().occupant) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Captain::BringIntoView(const Ref<GameEntity>& spot) {
@@ -338,6 +340,11 @@ bool Captain::LandOn(const std::string& levelId) {
     if (FlatDistance(island->position(), Ship()->position()) > FarShore && TravelByTheChart(levelId)) {
         return true;
     }
+    // A look at the chart that led nowhere still moved the clock on: a tribe may have taken the island or lost it
+    // meanwhile, which puts another in its place, and the ship may be gone. The next move sets out afresh then.
+    if (!island->isEnabled() || !Ship()) {
+        return true;
+    }
     // No island lets a ship in while it is under fire: those shooting at it are seen to first.
     if (Get<SceneSystem>().IsPlayerShipUnderAttack() && NearestOfType("enemy_ship")) {
         return HuntAtSea("enemy_ship");
@@ -347,6 +354,10 @@ bool Captain::LandOn(const std::string& levelId) {
         // Lying alongside lands by itself after a moment, as the gauge on the button shows.
         for (int wait = 0; wait < 20 && Here() != levelId; ++wait) {
             player.Wait(0.5);
+        }
+        // While she waits the island may change hands, as after a look at the chart.
+        if (Here() != levelId && !island->isEnabled()) {
+            return true;
         }
         if (Here() != levelId && player.Sees("island_hud/visitButton")) {
             // The ship drifts while she waits, and a tap from further off than the island lets her in is refused with
@@ -455,9 +466,6 @@ bool Captain::MakeRoomInTheHold() {
     if (!IsAtSea() || ShipData()->AvailableCellsCount > 0 || !player.Sees("zone_hud/anchorButton")) {
         return false;
     }
-    const auto collects = [](const std::string& objectId) {
-        return objectId.starts_with("sc_") || objectId.starts_with("gem_") || objectId.starts_with("xp_scroll_");
-    };
     const auto deck = Get<RuntimeLevelDataService>().GetRuntimeLevelData(PlayerData()->currentShipLevelId);
     if (!deck) {
         return false;
@@ -465,7 +473,7 @@ bool Captain::MakeRoomInTheHold() {
     std::map<std::string, int> count;
     bool room = false;
     for (const Ref<RuntimeGridObjectData>& object : deck->runtimeGridObjects) {
-        room = room || collects(object->id) || ++count[object->id] == 2;
+        room = room || GoesIntoThePurse(object->id) || ++count[object->id] == 2;
     }
     if (!room) {
         return false;
@@ -476,7 +484,7 @@ bool Captain::MakeRoomInTheHold() {
     player.Wait(1);
     for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
         const Ref<GameEntity> object = cell->cell().occupant;
-        if (object && object->isEnabled() && collects(object->objectId())) {
+        if (object && object->isEnabled() && GoesIntoThePurse(object->objectId())) {
             Tap(object);
             player.Wait(0.6);
         }

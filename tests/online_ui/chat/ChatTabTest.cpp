@@ -31,17 +31,26 @@ std::size_t History(Player& player) {
     return read.Result().size();
 }
 
-TEST(ChatTabTest, AFifthLineInsideOneWindowStartsThePenaltyAndIsNotSent) {
-    Player player;
+void WaitForTheRoom(Player& player) {
     player.WaitUntil("the room", [&] { return player.Get<ChatService>().globalChannel.has_value(); });
-    const Ref<GameConfig> config = player.Get<DataProviderSystem>().GetGameConfig();
-    config->chatSpammingMaxMessages = 3;
-    config->chatSpammingTimeThreshold = 60;
-    config->chatSpammingTimePenalty = 120;
+}
+
+// Through the PvP panel to the global room's tab, once the history has come.
+void OpenTheGlobalTab(Player& player) {
     player.RunCommand("ui_enable_pvp_hud");
     player.Tap("open_pvp_panel");
     player.Tap("globalChatTabButton");
     player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+}
+
+TEST(ChatTabTest, AFifthLineInsideOneWindowStartsThePenaltyAndIsNotSent) {
+    Player player;
+    WaitForTheRoom(player);
+    const Ref<GameConfig> config = player.Get<DataProviderSystem>().GetGameConfig();
+    config->chatSpammingMaxMessages = 3;
+    config->chatSpammingTimeThreshold = 60;
+    config->chatSpammingTimePenalty = 120;
+    OpenTheGlobalTab(player);
     const std::size_t before = History(player);
     for (int line = 1; line <= 5; ++line) {
         player.Tap("messageInput");
@@ -59,7 +68,7 @@ TEST(ChatTabTest, AFifthLineInsideOneWindowStartsThePenaltyAndIsNotSent) {
 // A room with nothing said yet shows a line of its own in the preview, not an empty card, until somebody speaks.
 TEST(ChatTabTest, ThePreviewSaysSoWhileTheRoomIsQuiet) {
     Player player;
-    player.WaitUntil("the room", [&] { return player.Get<ChatService>().globalChannel.has_value(); });
+    WaitForTheRoom(player);
     player.RunCommand("ui_enable_pvp_hud");
     player.WaitFor("global_chat_preview/quietText");
     const auto line = MakeRef<ChatMessageData>();
@@ -74,11 +83,8 @@ TEST(ChatTabTest, ThePreviewSaysSoWhileTheRoomIsQuiet) {
 // The tab's well says the room is quiet until somebody speaks, rather than stand empty.
 TEST(ChatTabTest, TheTabSaysSoWhileTheRoomIsQuiet) {
     Player player;
-    player.WaitUntil("the room", [&] { return player.Get<ChatService>().globalChannel.has_value(); });
-    player.RunCommand("ui_enable_pvp_hud");
-    player.Tap("open_pvp_panel");
-    player.Tap("globalChatTabButton");
-    player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+    WaitForTheRoom(player);
+    OpenTheGlobalTab(player);
     ASSERT_EQ(History(player), 0u);
     EXPECT_TRUE(player.Sees("quietState"));
     player.Tap("messageInput");
@@ -91,11 +97,8 @@ TEST(ChatTabTest, TheTabSaysSoWhileTheRoomIsQuiet) {
 // The field counts characters, not bytes: a line of accented letters is far from the limit at 60 of them.
 TEST(ChatTabTest, TheLengthLimitIsCountedInCharactersAndOncePerLine) {
     Player player;
-    player.WaitUntil("the room", [&] { return player.Get<ChatService>().globalChannel.has_value(); });
-    player.RunCommand("ui_enable_pvp_hud");
-    player.Tap("open_pvp_panel");
-    player.Tap("globalChatTabButton");
-    player.WaitUntilGone(Constants::PANEL_ID_LOADING_CLOUD);
+    WaitForTheRoom(player);
+    OpenTheGlobalTab(player);
     AnalyticTracker::ResetMessageStats();
     std::string accented;
     for (int letter = 0; letter < 60; ++letter) {

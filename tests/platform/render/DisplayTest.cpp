@@ -19,6 +19,36 @@ constexpr std::uint32_t Black = 0xFF000000;
 constexpr std::uint32_t Red = 0xFFFF0000;
 constexpr std::uint32_t Blue = 0xFF0000FF;
 
+// The first command of `list` as plain triangles, which the display keeps and draws as one whole picture.
+DrawList AsPlainTriangles(const DrawList& list) {
+    const DrawCommand& command = list.Commands().at(0);
+    DrawList whole{{1280, 720}};
+    whole.AddTriangles(command.sprite, command.scale,
+                       std::span(list.Vertices()).subspan(command.firstVertex, command.vertexCount));
+    return whole;
+}
+
+// How many colour channels of two pictures of one size differ; a channel that differs by more than one fails the test.
+int ChannelsOffByRounding(const Bitmap& one, const Bitmap& other) {
+    if (one.pixels.size() != other.pixels.size()) {
+        ADD_FAILURE() << "the pictures differ in size";
+        return 0;
+    }
+    int differing = 0;
+    for (std::size_t pixel = 0; pixel < one.pixels.size(); ++pixel) {
+        for (const int shift : {0, 8, 16, 24}) {
+            const int gap = std::abs(static_cast<int>(one.pixels[pixel] >> shift & 0xFF) -
+                                     static_cast<int>(other.pixels[pixel] >> shift & 0xFF));
+            if (gap > 1) {
+                ADD_FAILURE() << "channel " << shift / 8 << " of pixel " << pixel << " differs by " << gap;
+                return differing;
+            }
+            differing += gap != 0 ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
 class DisplayTest : public ApplicationTest {
 protected:
     DisplayTest() {
@@ -108,27 +138,14 @@ TEST_F(DisplayTest, AMostlyEmptyTiledPictureKeepsOnlyItsFullCellsAndDrawsAsTheWh
     DrawList tiled{{1280, 720}};
     tiled.AddTiled(Sprites::Get("test_foam"), Quad::FromRect({13.3f, 7.6f, 1250, 700}), {2.7f, 2.2f}, {0.31f, 0.77f},
                    {.tint = Color(1, 1, 1, 0.8f)});
-    const DrawCommand& command = tiled.Commands().at(0);
-    DrawList whole{{1280, 720}};
-    whole.AddTriangles(command.sprite, command.scale,
-                       std::span(tiled.Vertices()).subspan(command.firstVertex, command.vertexCount));
-
-    const Bitmap expected = display->Capture(whole);
+    const Bitmap expected = display->Capture(AsPlainTriangles(tiled));
     const std::size_t wholeBytes = display->TextureBytes();
     const auto fresh = Display::OpenOffscreen();
     picture = fresh->Capture(tiled);
 
     EXPECT_LT(fresh->TextureBytes() * 4, wholeBytes);
-    int differing = 0;
-    for (std::size_t pixel = 0; pixel < picture.pixels.size(); ++pixel) {
-        for (const int shift : {0, 8, 16, 24}) {
-            const int one = static_cast<int>(picture.pixels[pixel] >> shift & 0xFF);
-            const int other = static_cast<int>(expected.pixels[pixel] >> shift & 0xFF);
-            ASSERT_LE(std::abs(one - other), 1) << "pixel " << pixel;
-            differing += one != other ? 1 : 0;
-        }
-    }
-    EXPECT_LT(differing, static_cast<int>(picture.pixels.size() / 1000)) << "only rounding tells them apart";
+    EXPECT_LT(ChannelsOffByRounding(picture, expected), static_cast<int>(picture.pixels.size() / 1000))
+        << "only rounding tells them apart";
     EXPECT_NE(std::count(expected.pixels.begin(), expected.pixels.end(), Black), expected.pixels.size());
 }
 
@@ -143,25 +160,13 @@ TEST_F(DisplayTest, AMostlyEmptySpriteTurnedOrScaledKeepsOnlyItsFullCellsButOneI
     for (const auto& [quad, cut] : {std::pair(turned, true), std::pair(bent, false)}) {
         DrawList sprite{{1280, 720}};
         sprite.AddSprite(rays, quad, {.tint = Color(1, 1, 1, 0.6f)});
-        const DrawCommand& command = sprite.Commands().at(0);
-        DrawList whole{{1280, 720}};
-        whole.AddTriangles(command.sprite, command.scale,
-                           std::span(sprite.Vertices()).subspan(command.firstVertex, command.vertexCount));
-
-        const Bitmap expected = display->Capture(whole);
+        const Bitmap expected = display->Capture(AsPlainTriangles(sprite));
         const std::size_t wholeBytes = display->TextureBytes();
         const auto fresh = Display::OpenOffscreen();
         picture = fresh->Capture(sprite);
 
         EXPECT_EQ(fresh->TextureBytes() < wholeBytes * 3 / 4, cut);
-        for (std::size_t pixel = 0; pixel < picture.pixels.size(); ++pixel) {
-            for (const int shift : {0, 8, 16, 24}) {
-                ASSERT_LE(std::abs(static_cast<int>(picture.pixels[pixel] >> shift & 0xFF) -
-                                   static_cast<int>(expected.pixels[pixel] >> shift & 0xFF)),
-                          1)
-                    << "pixel " << pixel;
-            }
-        }
+        ChannelsOffByRounding(picture, expected);
     }
 }
 
