@@ -60,6 +60,25 @@ TEST_F(ObjectHudTest, CountersFollowTheStock) {
     }
 }
 
+TEST_F(ObjectHudTest, AnEmptiedStoreCountsNothingUntilItRefills) {
+    // Each with what hides while the store is empty: the idle badge's plate, the cards' figure.
+    const std::vector<std::pair<std::string, std::string>> shown = {
+        {"tap_container_hud", "badge"}, {"resources_hud", "amount"}, {"object_container_hud", "textAmount"}};
+    const auto yard = Put("wood_resource_node_0", 3, 3);
+    for (const auto& [hud, part] : shown) {
+        yard->objectContainer().currentAmount = 0;
+        Get<HUD_Service>().AssignHUD(hud, yard);
+        player.WaitFor(hud);
+        player.Wait(0.2f);
+        EXPECT_FALSE(player.Sees(hud + "/" + part)) << hud;
+        EXPECT_FALSE(player.Sees(Target::Text("x0"))) << hud;
+
+        yard->objectContainer().currentAmount = 1;
+        player.WaitFor(Target::Text("x1"));
+        EXPECT_TRUE(player.Sees(hud + "/" + part)) << hud;
+    }
+}
+
 TEST_F(ObjectHudTest, AnOrderExtensionsBadgeShowsWhereItLiesAndHowItsOrderStands) {
     Execute("build_ship_1", Find("ship_0"));
     player.WaitUntil("the dinghy", [&] { return static_cast<bool>(Find("ship_1")); });

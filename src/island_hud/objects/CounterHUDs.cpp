@@ -23,9 +23,16 @@ REGISTER_SCRIPT(ObjectContainerHUD);
 
 namespace {
 
-void ShowStock(Text& label, const Ref<GameEntity>& entity) {
-    if (entity && entity->hasObjectContainer()) {
-        label.SetText(Format("x{0}", entity->objectContainer().currentAmount));
+/// An emptied container counts nothing: `shown` (the label, or the plate that carries it) hides until it refills, for
+/// an "x0" over it would read as a pile of nothing to collect.
+void ShowStock(Text& label, Node& shown, const Ref<GameEntity>& entity) {
+    if (!entity || !entity->hasObjectContainer()) {
+        return;
+    }
+    const int stock = entity->objectContainer().currentAmount;
+    shown.SetActive(stock > 0);
+    if (stock > 0) {
+        label.SetText(Format("x{0}", stock));
     }
 }
 
@@ -39,7 +46,7 @@ std::string ContentIcon(DataProviderSystem& dataProvider, const GameEntity& enti
 }  // namespace
 
 void TapContainerHUD::UpdateHUD() {
-    ShowStock(*amountText, entity);
+    ShowStock(*amountText, *badge, entity);
 }
 
 void TapLootHUD::UpdateHUD() {
@@ -64,7 +71,7 @@ void ResourcesHUD::Setup(const std::string& hudId, const Ref<GameEntity>& owner)
 }
 
 void ResourcesHUD::UpdateHUD() {
-    ShowStock(*amount, entity);
+    ShowStock(*amount, amount->GetNode(), entity);
 }
 
 void ObjectContainerHUD::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
@@ -83,7 +90,7 @@ void ObjectContainerHUD::UpdateHUD() {
         filler->SetFillAmount(isFull || timer.maxTime <= 0 ? 1 : 1 - timer.remainingTime / timer.maxTime);
     }
     textMax->SetActive(isFull);
-    ShowStock(*textAmount, entity);
+    ShowStock(*textAmount, textAmount->GetNode(), entity);
 }
 
 }  // namespace brinehold

@@ -12,12 +12,13 @@ class Image;
 class SpriteAtlasService;
 class Text;
 
-/// How many things a tap can still get out of a container.
+/// How many things a tap can still get out of a container; nothing while it is empty.
 class TapContainerHUD : public HUD_Object {
 public:
     void UpdateHUD() override;
 
 private:
+    Child<Node> badge{this, "badge"};
     Child<Text> amountText{this, "amountText"};
 };
 
