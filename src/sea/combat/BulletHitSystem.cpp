@@ -164,7 +164,9 @@ bool BulletHitSystem::Damage(const Ref<GameEntity>& shot, const Ref<GameEntity>&
             factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Crit(), at + Right,
                                                     Constants::DB_KEY_CRIT_HIT_FLOATING_TEXT_VFX);
         }
-        factoryGUI->DisplayFloatingTextWorldPos(LossText(damage), at, GameUtils::GetFloatingTextTemplateId(equipment));
+        if (const std::string figure = LossText(damage); !figure.empty()) {
+            factoryGUI->DisplayFloatingTextWorldPos(figure, at, GameUtils::GetFloatingTextTemplateId(equipment));
+        }
         Flash(*target);
     }
     Reflect(shot, target, damage);
@@ -188,8 +190,8 @@ void BulletHitSystem::Reflect(const Ref<GameEntity>& shot, const Ref<GameEntity>
             shooter->opponent().currentHp = stats.Hp;
             SendHpChanged(false, reflect, shooter->opponent().currentHp);
         }
-        if (shooter->hasView()) {
-            factoryGUI->DisplayFloatingTextWorldPos(LossText(reflect), shooter->position() + Left,
+        if (const std::string figure = LossText(reflect); shooter->hasView() && !figure.empty()) {
+            factoryGUI->DisplayFloatingTextWorldPos(figure, shooter->position() + Left,
                                                     Constants::DB_KEY_REFLECT_FLOATING_TEXT_VFX);
         }
     }
@@ -266,11 +268,11 @@ bool BulletHitSystem::Heal(const Ref<GameEntity>& shot, const Ref<GameEntity>& t
     const Vector3 at = PositionOf(collider);
     PlayEffect(shot, true, bullet.weaponData->spawnVFXOnHitEntity ? at : bullet.targetPos);
     ZoneObjectStatsComponent& stats = target->zoneObjectStats();
-    if (heal < 0 && stats.Hp < stats.MaxHp) {
+    if (const std::string figure = GainText(-heal); heal < 0 && stats.Hp < stats.MaxHp && !figure.empty()) {
         const bool isFriend =
             std::ranges::find(stats.GroupId, Constants::ZONE_OBJECT_STAT_GROUP_ID_PLAYER) != stats.GroupId.end();
         factoryGUI->DisplayFloatingTextWorldPos(
-            GainText(-heal), at,
+            figure, at,
             isFriend ? Constants::DB_KEY_FLOATING_TEXT_HEAL_FX : Constants::DB_KEY_FLOATING_TEXT_HEAL_ENEMY_FX);
     }
     // A heal reports no change: whoever listens counts reported changes as damage, and the new total says it all.

@@ -185,12 +185,21 @@ float WholeHp(float hp) {
     return std::ceil(hp);
 }
 
+namespace {
+
+std::string SignedFigure(const char* sign, float amount) {
+    const std::string figure = FormatNumber(amount, "F0");
+    return figure == "0" ? std::string() : "\n" + (sign + figure);
+}
+
+}  // namespace
+
 std::string LossText(float amount) {
-    return "\n-" + FormatNumber(amount, "F0");
+    return SignedFigure("-", amount);
 }
 
 std::string GainText(float amount) {
-    return "\n+" + FormatNumber(amount, "F0");
+    return SignedFigure("+", amount);
 }
 
 }  // namespace brinehold::CombatRules

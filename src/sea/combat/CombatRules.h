@@ -56,7 +56,9 @@ TaskType TaskFor(SpecialtyTask task, EquipmentSpecialtyType specialty);
 /// The whole hit points that are left, for the arithmetic of a hit.
 float WholeHp(float hp);
 
-/// The figure of a hit: a line break, a minus and the amount without decimals.
+/// The figure of a hit: a line break, a minus and the amount without decimals, as the hull's points show. Empty for an
+/// amount that rounds to nothing, such as a small share sent back by spiked armour: no point that shows was taken, and
+/// no figure floats up.
 std::string LossText(float amount);
 std::string GainText(float amount);
 

@@ -154,7 +154,9 @@ void RammingDamageSystem::Strike(const Ref<GameEntity>& attacker, Armor& armor, 
     }
     if (defender->isDamageable()) {
         if (damage > 0 && survives) {
-            factoryGUI->DisplayFloatingTextWorldPos(LossText(damage), at, textTemplate);
+            if (const std::string figure = LossText(damage); !figure.empty()) {
+                factoryGUI->DisplayFloatingTextWorldPos(figure, at, textTemplate);
+            }
             if (defender->hasView() && defender->viewObject()) {
                 if (const Handle<HitFlasher> flasher = defender->viewObject()->GetScript<HitFlasher>()) {
                     flasher->StartFlash();
@@ -185,10 +187,13 @@ void RammingDamageSystem::Reflect(const Ref<GameEntity>& attacker, const Ref<Gam
         } else {
             SendHpChanged(false, reflect, stats.Hp);
         }
-        const Vector3 at = attacker->position() + Left;
-        factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Reflect(), at,
-                                                Constants::DB_KEY_REFLECT_FLOATING_TEXT_VFX);
-        factoryGUI->DisplayFloatingTextWorldPos(LossText(reflect), at, textTemplate);
+        // A share too small to take a point that shows is sent back without a word.
+        if (const std::string figure = LossText(reflect); !figure.empty()) {
+            const Vector3 at = attacker->position() + Left;
+            factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Reflect(), at,
+                                                    Constants::DB_KEY_REFLECT_FLOATING_TEXT_VFX);
+            factoryGUI->DisplayFloatingTextWorldPos(figure, at, textTemplate);
+        }
     }
     HullDamage::TallyReflect(attacker, defender, reflect);
 }

@@ -1,7 +1,11 @@
 #include "sea/combat/BulletHitSystem.h"
 
+#include <set>
+#include <string>
+
 #include "analytics/AnalyticTracker.h"
 #include "platform/json/Json.h"
+#include "platform/widgets/Text.h"
 #include "progression/tutorial/ActiveTutorial.h"
 #include "progression/tutorial/TutorialService.h"
 #include "sea/combat/HpChangedEvent.h"
@@ -121,6 +125,35 @@ TEST_F(BulletHitSystemTest, SpikedArmourSendsItsShareOfAHitBackAtTheShooter) {
     // What comes back at the player's ship counts as taken, the hit itself as dealt.
     EXPECT_EQ(AnalyticTracker::Counters().zone.DamageTaken, 5);
     EXPECT_EQ(AnalyticTracker::Counters().zone.DamageDealt, 10);
+}
+
+TEST_F(BulletHitSystemTest, AShareSentBackThatRoundsToNothingFloatsNoFigure) {
+    // Figures float up as the hull's points show, without decimals: burrs send back 0.4 of a point, which would read
+    // "-0", and thorns a whole one.
+    AddRows<EquipmentsDataRoot>("equipments_data", R"([{"id": "burrs", "type": "Armor", "specialty": "Pierce"},
+        {"id": "thorns", "type": "Armor", "specialty": "Pierce"}])");
+    AddRows<ArmorsDataRoot>("armors_data", R"([{"id": "burrs", "reflectDamage": 0.04},
+        {"id": "thorns", "reflectDamage": 0.1}])");
+    const Ref<GameEntity> burred = Ship("buoy", {0, 0, 10});
+    const Ref<GameEntity> thorny = Ship("buoy", {0, 0, 20});
+    for (const auto& [hedgehog, armour] : {std::pair{burred, "burrs"}, std::pair{thorny, "thorns"}}) {
+        hedgehog->zoneObjectStats().Hp = 100;
+        factory.AttachEquipments(hedgehog, {{armour, 0}}, 1, 1, true);
+    }
+    ShotAt(player, burred->position(), 10);
+    Land();
+    EXPECT_FLOAT_EQ(player->zoneObjectStats().Hp, 99.6f);
+    ShotAt(player, thorny->position(), 10);
+    Land();
+    EXPECT_FLOAT_EQ(player->zoneObjectStats().Hp, 99);
+
+    std::multiset<std::string> figures;
+    for (const Handle<Node>& floating : Get<GUIService>().FloatingUiLayer->Children()) {
+        if (const auto label = floating->ActiveSelf() ? floating->GetScriptInChildren<Text>() : nullptr) {
+            figures.insert(label->GetText());
+        }
+    }
+    EXPECT_EQ(figures, (std::multiset<std::string>{"\n-10", "\n-10", "\n-1"}));
 }
 
 TEST_F(BulletHitSystemTest, ImmuneAndUnreachableObjectsTakeNothing) {
