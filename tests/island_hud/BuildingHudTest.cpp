@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "commands/utilities/GameUtils.h"
 #include "data/records/combat/ArmorData.h"
 #include "data/records/combat/WeaponData.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/economy/OrderListData.h"
+#include "data/records/equipment/EquipmentData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimePlayerMessageData.h"
 #include "entities/components/BuildingComponents.h"
@@ -17,6 +19,7 @@
 #include "island_hud/upgrade/ShipPartInfoViewPresenter.h"
 #include "island_hud/upgrade/UpgradeViewPresenter.h"
 #include "platform/core/EnumNames.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Node.h"
 #include "platform/widgets/Text.h"
 #include "support/IslandTest.h"
@@ -146,6 +149,30 @@ TEST_F(BuildingHudTest, TheUpgradePopupRoundsHalvesToEvenAndShowsRamOnlyForRams)
                           ->GetNode()
                           .GetScriptsInChildren<UpgradeComponentViewPresenter>();
     EXPECT_EQ(rows.size(), 1U) << "an armour without a ram shows only its resistance";
+}
+
+TEST_F(BuildingHudTest, TheEvolutionsMedalsCarryEveryRarityAtItsOwnSizeInsideTheWindow) {
+    Get<GUIService>().ChangeState("evolution_state");
+    const auto popup = Get<GUIService>().GetPanelView<UpgradeViewPresenter>("evolve_equipment_panel");
+    ASSERT_TRUE(popup);
+    for (int from = 0; from < 4; ++from) {
+        const auto was = MakeRef<EquipmentData>(EquipmentData{.rarity = static_cast<RarityType>(from)});
+        const auto will = MakeRef<EquipmentData>(EquipmentData{.rarity = static_cast<RarityType>(from + 1)});
+        popup->SetupEquipment("Fine Cannon", was, will, 0, {});
+        player.Step(2);
+        for (const auto& [name, rarity] : {std::pair{"oldLevelLabel", was->rarity}, {"newLevelLabel", will->rarity}}) {
+            const auto label = popup->GetNode().FindDescendant(name)->GetScript<Text>();
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->GetText(), GameUtils::RarityName(rarity));
+            // A box narrower than the word at its own size would shrink it.
+            EXPECT_GE(label->GetNode().GetScript<RectTransform>()->Size().x + 0.5f, label->PreferredSize({}).x)
+                << label->GetText();
+            const Rect medal = label->GetNode().Parent()->GetScript<RectTransform>()->WorldRect();
+            EXPECT_TRUE(medal.x >= 0 && medal.y >= 0 && medal.XMax() <= Screen::Width() &&
+                        medal.YMax() <= Screen::Height())
+                << label->GetText();
+        }
+    }
 }
 
 TEST_F(BuildingHudTest, AGunsCardComparesThisLevelWithTheNextAndItsBadgeShowsTheOrder) {
