@@ -26,8 +26,11 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Widgets.h"
 #include "sea_ui/hud/ZoneGroupSpawnerHUD.h"
+#include "sea_ui/map/ChartNote.h"
+#include "sea_ui/map/InvasionZoneMapIconViewPresenter.h"
 #include "sea_ui/map/PvpZoneMapIconViewPresenter.h"
 #include "sea_ui/map/SkirmishZoneMapIconViewPresenter.h"
+#include "sea_ui/map/ZoneMapBossCloudViewPresenter.h"
 #include "sea_ui/map/ZoneMapCampViewPresenter.h"
 #include "sea_ui/map/ZoneMapIslandViewPresenter.h"
 #include "sea_ui/map/ZoneMapStrongholdViewPresenter.h"
@@ -300,6 +303,86 @@ TEST_F(SeaMapJourney, RivalsOnTheChartLeaveTheIslandsAndTheirNamesToBeRead) {
         }
     }
     EXPECT_EQ(rivals, static_cast<int>(points.size())) << "a rival waits on every point";
+}
+
+TEST_F(SeaMapJourney, NotesOnTheChartStayInTheWindowAndClearOfItsButtons) {
+    // The bosses' areas still to open, a tribe's convoy under way and rivals about; the first boss's note is open.
+    Config()->islandAutoEntranceTime = 1e6f;
+    IZoneDataProvider& zones = Get<IGameDataProvider>().ZoneDataProvider();
+    Progress()->pirateLevel = 20;
+    for (const std::string area : {"ZoneObjects_0", "ZoneObjects_1", "ZoneObjects_3"}) {
+        Progress()->zoneAreasUnlocked[BrineSea].push_back(area);
+    }
+    ASSERT_EQ(zones.GetZoneAreaInfo(BrineSea, "ZoneObjects_2").LockState, ZoneAreaLockStateInfo::ReadyToUnlock);
+    PlayerData()->tribesSpawnRemainingTime = 0;
+    player.RunCommand("ui_enable_pvp_hud");
+    Get<PvpService>().FetchOpponents({});
+    player.WaitUntil("the rivals", [&] { return !Get<PvpService>().currentMatchmakingOpponents.empty(); });
+    GoTo(BrineSea);
+    player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
+    // The convoy puts out as the chart opens, and is charted the next time.
+    player.Tap("mapButton");
+    player.WaitUntil("a convoy", [&] { return !PlayerData()->activeTribes.empty(); });
+    player.Tap("zone_map_panel/closeButton");
+    player.Tap("mapButton");
+    player.WaitFor("zone_map_panel/closeButton");
+
+    auto& chart = *Get<GUIService>().GetPanelView<ZoneMapViewPresenter>("zone_map_panel");
+    const auto shown = [](const auto& scripts) {
+        std::vector<Handle<Node>> nodes;
+        for (const auto& script : scripts) {
+            if (script->GetNode().ActiveInHierarchy()) {
+                nodes.emplace_back(&script->GetNode());
+            }
+        }
+        return nodes;
+    };
+    const auto bosses = shown(chart.GetNode().GetScriptsInChildren<ZoneMapBossCloudViewPresenter>());
+    const auto convoys = shown(chart.GetNode().GetScriptsInChildren<InvasionZoneMapIconViewPresenter>());
+    const auto rivals = shown(chart.GetNode().GetScriptsInChildren<PvpZoneMapIconViewPresenter>());
+    ASSERT_FALSE(bosses.empty());
+    ASSERT_EQ(convoys.size(), 1u);
+    ASSERT_FALSE(rivals.empty());
+    player.ScrollTo("scrollRect", bosses.front());
+    player.Tap(Handle<Node>(bosses.front()->FindDescendant("showTooltipButton")));
+    player.WaitFor("zone_map_panel/zoneBossActiveTooltip");
+
+    const auto boxOf = [](const Node& node) { return node.GetScript<RectTransform>()->WorldRect(); };
+    const Rect window = boxOf(chart.scrollRect->GetNode());
+    const std::vector<Rect> buttons{boxOf(chart.sailButton->GetNode()), boxOf(chart.closeButton->GetNode()),
+                                    boxOf(chart.interrogationButton->GetNode())};
+    const auto notesRead = [&](const std::string& where) {
+        int read = 0;
+        for (const auto& note : chart.GetNode().GetScriptsInChildren<ChartNote>()) {
+            RectTransform& box = *note->GetNode().GetScript<RectTransform>();
+            if (!window.Contains(box.ParentRect()->WorldRect().Center())) {
+                continue;
+            }
+            ++read;
+            const Rect drawn = box.WorldRect();
+            EXPECT_TRUE(drawn.x >= window.x && drawn.y >= window.y && drawn.XMax() <= window.XMax() &&
+                        drawn.YMax() <= window.YMax())
+                << note->GetNode().Path() << " is cut by the window's edge " << where;
+            for (const Rect& button : buttons) {
+                EXPECT_FALSE(drawn.Overlaps(button)) << note->GetNode().Path() << " lies under a button " << where;
+            }
+        }
+        return read;
+    };
+    // Each sign is brought as far towards each corner of the window as the chart goes: under the Sail button, off the
+    // right edge, under the top right buttons.
+    for (const Handle<Node>& sign : {bosses.front(), convoys.front(), rivals.front()}) {
+        for (const Vector2 to : {Vector2{Screen::Width() - 60.0f, 60}, Vector2{Screen::Width() - 20.0f, 540},
+                                 Vector2{Screen::Width() - 60.0f, Screen::Height() - 60.0f}, Vector2{60, 60}}) {
+            RectTransform& content = chart.scrollRect->Content();
+            const Vector2 at = sign->GetScript<RectTransform>()->WorldRect().Center();
+            content.SetAnchoredPosition(content.AnchoredPosition() + (to - at));
+            player.Wait(1);
+            const std::string where =
+                "with " + sign->name + " brought to " + std::to_string(int(to.x)) + "," + std::to_string(int(to.y));
+            EXPECT_GT(notesRead(where), 0) << where;
+        }
+    }
 }
 
 /// The same sea on a squarer screen.

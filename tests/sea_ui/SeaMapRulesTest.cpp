@@ -10,6 +10,7 @@
 #include "sea_ui/hud/MarkerPathDistanceHUD.h"
 #include "sea_ui/hud/PointOfInterestHUD.h"
 #include "sea_ui/hud/ZoneGroupSpawnerHUD.h"
+#include "sea_ui/map/ChartNote.h"
 #include "sea_ui/map/InvasionZoneMapPathViewPresenter.h"
 #include "sea_ui/map/ZoneMapViewPresenter.h"
 #include "sea_ui/markers/AutoEntrance.h"
@@ -46,6 +47,44 @@ TEST(SeaMapRulesTest, CloudsShareAStepUntilALockedAreaOfANewLevel) {
                                           {.UnlockPirateLevel = 10, .LockState = State::Locked},
                                           {.UnlockPirateLevel = 15, .LockState = State::Locked}};
     EXPECT_EQ(ZoneMapViewPresenter::CloudSteps(areas), (std::vector<int>{-1, 0, 0, 1, 1}));
+}
+
+TEST(SeaMapRulesTest, ANoteMovesTheLeastThatBringsItIntoTheWindowAndOffTheButtons) {
+    const Rect window{0, 0, 1920, 1080};
+    const Rect sail{1540, 20, 340, 110};
+    const Rect info{1700, 900, 80, 80};
+    const Rect close{1790, 890, 110, 110};
+    struct Case {
+        const char* what;
+        Rect note;
+        std::vector<Rect> covers;
+        Vector2 shift;
+    };
+    for (const Case& c : {
+             Case{"in view", {100, 100, 200, 80}, {sail}, {0, 0}},
+             Case{"off the right edge", {1800, 500, 200, 80}, {}, {-80, 0}},
+             Case{"off the lower left corner", {-30, -20, 200, 80}, {}, {30, 20}},
+             Case{"wider than the window", {-50, 10, 2000, 50}, {}, {50, 0}},
+             // Up is shorter than left; right and down would leave the window.
+             Case{"under the Sail button", {1500, 60, 200, 50}, {sail}, {0, 70}},
+             // In from the right edge, then up over both buttons: shorter than down below them or left round them.
+             Case{"under the buttons at the top right", {1650, 950, 300, 60}, {info, close}, {-30, 50}},
+             Case{"just under the buttons at the top right", {1650, 850, 300, 60}, {info, close}, {-30, -20}},
+         }) {
+        EXPECT_EQ(ChartNote::ShiftIntoView(c.note, window, c.covers), c.shift) << c.what;
+    }
+}
+
+TEST(SeaMapRulesTest, ANoteThatWouldHideItsSignGoesToTheSignsOtherSide) {
+    const Rect window{0, 0, 1920, 1080};
+    const Rect sign{900, 1000, 90, 60};
+    // Standing over a sign at the window's top it would come down over it, and goes below it instead.
+    const Rect above{700, 1072, 500, 250};
+    EXPECT_EQ(ChartNote::PlaceBy(above, sign, window, {}), (ChartNote::Placement{{0, 2 * (1030.0f - 1197.0f)}, true}));
+    // Moved only across, or down by a sliver onto it, it stays on its side.
+    EXPECT_EQ(ChartNote::PlaceBy({1700, 500, 400, 100}, {1850, 400, 90, 90}, window, {}),
+              (ChartNote::Placement{{-180, 0}, false}));
+    EXPECT_EQ(ChartNote::PlaceBy({700, 1065, 500, 30}, sign, window, {}), (ChartNote::Placement{{0, -15}, false}));
 }
 
 TEST(SeaMapRulesTest, TheChartIsTheZoneScaledAboutItsMiddle) {

@@ -39,6 +39,7 @@
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
 #include "online/pvp/PvpService.h"
+#include "platform/async/Time.h"
 #include "platform/async/Waits.h"
 #include "platform/core/Maths.h"
 #include "platform/scene/animation/Tweens.h"
@@ -49,6 +50,7 @@
 #include "sea/loading/ZoneLevelObjectsLoaderSystem.h"
 #include "sea/tribes/TribesSystem.h"
 #include "sea/zones/ConquestSystem.h"
+#include "sea_ui/map/ChartNote.h"
 #include "sea_ui/map/InvasionZoneMapIconViewPresenter.h"
 #include "sea_ui/map/InvasionZoneMapPathViewPresenter.h"
 #include "sea_ui/map/PvpZoneMapIconViewPresenter.h"
@@ -124,6 +126,26 @@ void ZoneMapViewPresenter::Awake() {
     broker.Subscribe(this, &ZoneMapViewPresenter::OnFocusOnIsland);
     broker.Subscribe(this, &ZoneMapViewPresenter::OnFocusOnObject);
     broker.Subscribe(this, &ZoneMapViewPresenter::OnOpenIslandDetails);
+}
+
+const ZoneMapViewPresenter::ReadableView& ZoneMapViewPresenter::Readable() {
+    if (readableFrame == Time::FrameCount()) {
+        return readable;
+    }
+    readableFrame = Time::FrameCount();
+    readable.area = scrollRect->GetRect().WorldRect().Expanded(-ChartNote::EDGE);
+    readable.covers.clear();
+    for (const Handle<Node>& over :
+         {Handle<Node>(&sailButton->GetNode()), Handle<Node>(&closeButton->GetNode()),
+          Handle<Node>(&interrogationButton->GetNode()), Handle<Node>(title->GetNode().Parent())}) {
+        if (!over || !over->ActiveInHierarchy()) {
+            continue;
+        }
+        if (const Rect drawn = Widgets::OutlineOf(*over).drawn; !drawn.IsEmpty()) {
+            readable.covers.push_back(drawn.Expanded(ChartNote::EDGE));
+        }
+    }
+    return readable;
 }
 
 Handle<Node> ZoneMapViewPresenter::Content() const {

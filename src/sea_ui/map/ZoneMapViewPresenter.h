@@ -107,6 +107,14 @@ public:
     /// whole: clear of the buttons over the window's corners.
     static constexpr Vector2 FOCUS_MARGIN{360, 240};
 
+    /// Where a note on the chart can be read: the window, a little inside its edge, and the buttons and the sea's name
+    /// that stand over it, each with a little room round it. Taken once a frame.
+    struct ReadableView {
+        Rect area;
+        std::vector<Rect> covers;
+    };
+    const ReadableView& Readable();
+
     Child<ZoneMapCampViewPresenter> camp{this, "camp"};
     Child<ZoneMapTimerViewPresenter> timerRef{this, "timerRef"};
     Child<ZoneMapIslandViewPresenter> islandRef{this, "islandRef"};
@@ -177,6 +185,8 @@ private:
     MapItemPool<ZoneMapCloudViewPresenter> cloudPool;
     MapItemPool<ZoneMapTimerViewPresenter> timerPool;
     Tween pan;
+    ReadableView readable;
+    int readableFrame = -1;
 
     Injected<TutorialActionHandlerSystem> tutorialActionHandlerSystem;
     Injected<ZoneLevelObjectsLoaderSystem> zoneLevelObjectsLoader;
