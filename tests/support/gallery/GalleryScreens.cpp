@@ -53,6 +53,7 @@
 #include "online_ui/fleet/FleetInvasionEnterViewPresenter.h"
 #include "online_ui/fleet/FleetInvasionResultsViewPresenter.h"
 #include "online_ui/fleet/FleetInvasionRewardListViewPresenter.h"
+#include "online_ui/fleet/FleetJoinPanelViewPresenter.h"
 #include "online_ui/fleet/FleetKickPanelViewPresenter.h"
 #include "online_ui/fleet/FleetPlayerInfoPanelViewPresenter.h"
 #include "online_ui/moderation/BanPanelViewPresenter.h"
@@ -78,6 +79,7 @@
 #include "ui/gui/GUIService.h"
 #include "ui/hud/ObjectTexts.h"
 #include "ui/island_details/IslandPanelViewPresenter.h"
+#include "ui/overlays/ChestOverlayViewPresenter.h"
 #include "ui/popups/InformationPanelViewPresenter.h"
 #include "ui/popups/NotificationPanelViewPresenter.h"
 #include "ui/popups/ObjectInfoViewPresenter.h"
@@ -306,14 +308,27 @@ bool Gallery::FillByPresenter(const std::string& id) {
         } else {
             gui.OpenPanelView<FleetPlayerInfoPanelViewPresenter>(id)->Setup(member);
         }
+    } else if (id == Constants::PANEL_ID_FLEET_JOIN_OVERLAY) {
+        // The cheer after a join, for the fleet founded on the way.
+        SailWithAFleet();
+        gui.OpenPanelView<FleetJoinedOverlayViewPresenter>(id)->Setup(player.Get<FleetService>().currentFleetData);
+    } else if (id == Constants::PANEL_PVP_CHEST_OVERLAY) {
+        // The chest that a fleet's invasion hands out when it is collected.
+        const Ref<GridObjectData> chest = data.GetGridObjectData("unlocked_chest_gold_invasion_3");
+        if (!chest) {
+            return false;
+        }
+        gui.OpenPanelView<ChestOverlayViewPresenter>(id)->Setup(chest->icon);
     } else if (id == Constants::PANEL_ID_FLEET_INVASION_ENTER) {
         // The invasion that the fleet founded on the way fights.
+        SailWithAFleet();
         gui.OpenPanelView<FleetInvasionEnterViewPresenter>(id)->Setup();
     } else if (id == Constants::PANEL_ID_FLEET_INVASION_INFO_DETAILS) {
         // The chests of the invasion, as the info button of its chest track lists them.
         gui.OpenPanelView<FleetInvasionRewardListViewPresenter>(id)->Setup();
     } else if (id == Constants::PANEL_ID_FLEET_INVASION_RESULTS) {
         // A raid on the invasion that beat the captain's best, counted up as the screen counts it.
+        SailWithAFleet();
         const Ref<FleetData> fleet = player.Get<FleetService>().currentFleetData;
         if (!fleet) {
             return false;
