@@ -19,7 +19,6 @@ namespace brinehold {
 REGISTER_SCRIPT(FleetPanelViewPresenter);
 
 void FleetPanelViewPresenter::Awake() {
-    titleText->SetText("");
     closeButton->onClick.Add(this, [this] { Close(); });
     membersTabButton->onClick.Add(this, [this] { OnFleetMembersTabButton(); });
     invasionTabButton->onClick.Add(this, [this] { OnInvasionTabButton(); });
