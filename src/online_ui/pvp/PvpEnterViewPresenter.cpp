@@ -224,8 +224,9 @@ void PvpEnterViewPresenter::SetOpponentDetails(const Ref<RuntimeProfileData>& pr
                                      profile->trophyCount, /*isOnline=*/false);
     ShowEquipment(profile->shipFigurehead, profile->equipments, opponentEquipmentParent, opponentFigureheadCache,
                   opponentEquipmentCache);
-    trophyWinAmountText->SetText("+ " + ToText(profile->trophiesToWin));
-    trophyLoseAmountText->SetText("- " + ToText(profile->trophiesToLose));
+    trophyWinAmountText->SetText("+" + ToText(profile->trophiesToWin));
+    // Nothing to lose reads as a plain nought rather than "-0".
+    trophyLoseAmountText->SetText(profile->trophiesToLose > 0 ? "-" + ToText(profile->trophiesToLose) : "0");
 }
 
 void PvpEnterViewPresenter::ShowEquipment(const Ref<RuntimeShipEquipmentData>& figurehead,
