@@ -65,6 +65,12 @@ TEST_F(StrongholdEnterTest, TheHighestOpenDifficultyIsChosenWithItsLootAndTheFac
     EXPECT_EQ(first->BonusRewards.front().optional, 60);
 }
 
+TEST_F(StrongholdEnterTest, AChallengeOfAMinuteOrMoreGivesItsLimitInMinutes) {
+    Open("keep_blast", 5);
+    player.Step();
+    EXPECT_EQ(player.TextOf("Stronghold_timed_rewards/timeText"), "01m 00s");
+}
+
 TEST_F(StrongholdEnterTest, TwoDifficultiesOfOneLevelLeaveTheEarlierChosen) {
     const auto screen = Open("twin_pierce", 12);
     EXPECT_EQ(screen->SelectedDifficulty()->StrongholdBattleId, "b2");

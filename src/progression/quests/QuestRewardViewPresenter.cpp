@@ -1,6 +1,7 @@
 #include "progression/quests/QuestRewardViewPresenter.h"
 
 #include "app/base/Constants.h"
+#include "app/base/time/TimeService.h"
 #include "platform/core/Format.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Localization.h"
@@ -48,7 +49,9 @@ void QuestRewardViewPresenter::SetupTimedReward(const Ref<Sprite>& icon, int sec
     SetupWithInfoPanel(icon, name, description, type, id);
     if (timeText) {
         timeText->SetActive(true);
-        timeText->SetText(Format(Localization::Translate("General/SecondTimer"), seconds));
+        // A limit of a minute or more reads in minutes, as every other clock of the game does.
+        timeText->SetText(seconds < 60 ? Format(Localization::Translate("General/SecondTimer"), seconds)
+                                       : TimeService::GetFormattedTime(seconds, true));
     }
 }
 
