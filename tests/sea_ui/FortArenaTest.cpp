@@ -44,7 +44,8 @@ TEST_F(FortArenaTest, AWinPaysReputationUpToItsCeiling) {
         Progress()->reputationPoints = before;
         Win();
         EXPECT_EQ(Progress()->reputationPoints, after);
-        EXPECT_EQ(player.TextOf("reputationHUDText"), std::to_string(after));
+        EXPECT_EQ(player.TextOf("reputationRewardText"), "+" + std::to_string(reward));
+        EXPECT_EQ(player.TextOf("reputationHUDText"), std::to_string(after) + " / " + std::to_string(ceiling));
         EXPECT_TRUE(player.Sees("rewardsSceneObject"));
     }
 }

@@ -43,11 +43,13 @@ void FortArenaWinViewPresenter::SetData(const std::string& wonFortArenaId) {
     const Ref<RuntimeProgressionData> progression = runtimeProgressionDataService->GetRuntimeProgressionData();
     const bool unlocked = progression->pirateLevel >= config->reputationPirateLevelUnlock;
     rewardsSceneObject->SetActive(unlocked);
-    reputationRewardText->SetText(std::to_string(config->tribesFortsWinReputationPoints));
+    reputationRewardText->SetText("+" + std::to_string(config->tribesFortsWinReputationPoints));
     if (unlocked) {
         progression->reputationPoints =
             std::min(config->maxReputation, progression->reputationPoints + config->tribesFortsWinReputationPoints);
-        reputationHUDText->SetText(std::to_string(progression->reputationPoints));
+        // The repute now held, out of the most there is, beside the bar that it fills.
+        reputationHUDText->SetText(std::to_string(progression->reputationPoints) + " / " +
+                                   std::to_string(config->maxReputation));
         reputationHUDSlider->SetValue(config->maxReputation > 0 ? static_cast<float>(progression->reputationPoints) /
                                                                       static_cast<float>(config->maxReputation)
                                                                 : 0);
