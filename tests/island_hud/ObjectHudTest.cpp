@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/records/economy/OrderListData.h"
+#include "entities/components/ObjectContainerComponent.h"
 #include "entities/components/OrderListComponent.h"
 #include "entities/hud/HUD_Object.h"
 #include "entities/hud/HUD_Service.h"
@@ -77,6 +78,17 @@ TEST_F(ObjectHudTest, AnEmptiedStoreCountsNothingUntilItRefills) {
         player.WaitFor(Target::Text("x1"));
         EXPECT_TRUE(player.Sees(hud + "/" + part)) << hud;
     }
+}
+
+TEST_F(ObjectHudTest, ASeedBoxCountsItsSeedsOutOfWhatItHolds) {
+    const auto box = Put("wood_seed_generator_small_0", 3, 3);
+    ObjectContainerComponent& seeds = box->objectContainer();
+    seeds.containerStorage = 3;
+    seeds.currentAmount = 1;
+    Get<HUD_Service>().AssignHUD("seed_generator_hud", box);
+    player.WaitFor("seed_generator_hud/lootCounterText");
+    // A share of what it holds, not a count of things as the other badges show.
+    EXPECT_EQ(player.TextOf("seed_generator_hud/lootCounterText"), "1/3");
 }
 
 TEST_F(ObjectHudTest, AnOrderExtensionsBadgeShowsWhereItLiesAndHowItsOrderStands) {

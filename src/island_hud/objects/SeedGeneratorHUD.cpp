@@ -69,7 +69,7 @@ void SeedGeneratorHUD::UpdateHUD() {
 void SeedGeneratorHUD::UpdateLootCounterText() {
     if (entity->hasObjectContainer()) {
         const ObjectContainerComponent& seeds = entity->objectContainer();
-        lootCounterText->SetText(Format("x{0}/{1}", seeds.currentAmount, seeds.containerStorage));
+        lootCounterText->SetText(Format("{0}/{1}", seeds.currentAmount, seeds.containerStorage));
     }
 }
 
