@@ -1,6 +1,10 @@
 #include "commands/dispatch/CommandRecords.h"
 #include "data/records/economy/DepotData.h"
 #include "data/store/DatabaseService.h"
+#include "entities/cameras/CameraService.h"
+#include "island/grid/SceneSystem.h"
+#include "platform/render/world/Camera.h"
+#include "sea/presentation/ShipCameraSystem.h"
 #include "support/IslandTest.h"
 
 namespace brinehold {
@@ -28,6 +32,26 @@ TEST_F(BeyondTheHudJourney, AtSeaTheMinimapShowsTheShipAndTheIslandItLeft) {
     player.WaitFor("mini_map");
     player.WaitFor("mini_map/navigators_container/minimap_island");
     EXPECT_TRUE(player.Sees("mini_map/navigators_container/minimap_player"));
+}
+
+TEST_F(BeyondTheHudJourney, TheShipsBarGivesWayWhereSheSailsUnderTheMinimap) {
+    player.Tap("goto_zone");
+    player.WaitFor("ship_hud/name");
+    // The chart's middle, where its pins hang.
+    const Rect chart = player.RectOf("mini_map/navigators_container");
+    // The camera leaves her, so that she lies under the middle of the chart; it follows a step behind, so it is
+    // aimed a few times.
+    Get<ShipCameraSystem>().disable = true;
+    CameraService& camera = Get<CameraService>();
+    const Vector3 ship = Get<SceneSystem>().GetPlayerShip()->position().WithY(0);
+    for (int aim = 0; aim < 4; ++aim) {
+        const Ray under = camera.activeCamera()->ScreenPointToRay(chart.Center());
+        const Vector3 shift = ship - under.GetPoint(under.DistanceToPlane(Vector3::Up, ship).value());
+        camera.SetBoundary(camera.position() + shift, 100);
+        camera.SetPosition(camera.position() + shift);
+        player.Wait(0.5);
+    }
+    player.WaitUntilGone("ship_hud/name");
 }
 
 TEST_F(BeyondTheHudJourney, TheCampIsAnnouncedAndItsMailboxHoldsTheWelcomeLetter) {
