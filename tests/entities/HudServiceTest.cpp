@@ -189,6 +189,21 @@ TEST_F(HudServiceTest, NeighboursBadgesThatLieOverEachOtherLeaveTheFrontOneAndTh
     EXPECT_TRUE(Seen(far, "words"));
 }
 
+TEST_F(HudServiceTest, ABadgeThatStepsFarKeepsClearOfOneStandingWhereItComes) {
+    // A rail of buttons down the right edge, and a badge with a button just left of it.
+    Templates::InstantiateText(R"(<button name="rail" anchor="right" size="100 600"/>)")->SetParent(screenHud, false);
+    const Handle<HUD_Object> left = Neighbour("buttoned", {1772.0f / 1920, 0.5f});
+    // Level with it but higher on the screen, so placed after it: one that hangs past the edge behind the rail, and
+    // has to step left past the rail, further than it reaches, to where the first stands.
+    const Handle<HUD_Object> behind = Neighbour("buttoned", {1940.0f / 1920, 0.505f});
+    StepFrames();
+    const Rect rail = screenHud->FindDescendant("rail")->GetScript<RectTransform>()->WorldRect();
+    const Rect stepped = RectOf(behind, "go");
+    EXPECT_FALSE(stepped.Overlaps(rail));
+    EXPECT_TRUE(Rect::FromMinMax({}, Screen::Size()).Contains(stepped.Center()));
+    EXPECT_FALSE(stepped.Overlaps(RectOf(left, "go")));
+}
+
 TEST_F(HudServiceTest, APlainBadgeAtTheEdgeHangsWholeInsideItWhileItsObjectIsOnScreen) {
     const Handle<HUD_Object> banner = huds->AssignHUD("banner", entity);
     const Rect screen = Rect::FromMinMax({}, Screen::Size());

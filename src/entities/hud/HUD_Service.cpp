@@ -171,11 +171,20 @@ void HUD_Service::KeepClearOfEachOther() const {
             GiveWay(*each.hud, true);
             continue;
         }
-        // Only the HUDs placed nearby can lie where this one is, or where it may step to.
+        // Only the HUDs placed nearby can lie where this one is, or where it may step to, as a rule.
         std::vector<Rect> around = taken;
         const Rect reach = drawn.Expanded(std::max(drawn.width, drawn.height));
         std::ranges::copy_if(placed, std::back_inserter(around), [&](Rect other) { return other.Overlaps(reach); });
-        const KeepClearPlace place = KeepClear(drawn, each.outline.hasControl, around, screen);
+        KeepClearPlace place = KeepClear(drawn, each.outline.hasControl, around, screen);
+        // One that steps further, as past a rail of buttons in from the edge, may come onto one placed beyond its
+        // reach; it looks again with all of them.
+        const Rect landed = Rect::FromCenter(drawn.Center() + place.shift, drawn.Size());
+        if (place.shown && !landed.IsEmpty() &&
+            std::ranges::any_of(placed, [&](Rect other) { return other.Overlaps(landed) && !other.Overlaps(reach); })) {
+            around = taken;
+            around.insert(around.end(), placed.begin(), placed.end());
+            place = KeepClear(drawn, each.outline.hasControl, around, screen);
+        }
         if (place.shift != Vector2{}) {
             Node& node = each.hud->GetNode();
             node.SetPosition(node.Position() + Vector3(place.shift.x, place.shift.y, 0));
