@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/records/presentation/SceneObjectHUDData.h"
 #include "entities/Contexts.h"
 #include "entities/components/ObjectComponents.h"
 #include "entities/hud/HUD_Service.h"
@@ -202,6 +203,43 @@ TEST_F(HudServiceTest, ABadgeThatStepsFarKeepsClearOfOneStandingWhereItComes) {
     EXPECT_FALSE(stepped.Overlaps(rail));
     EXPECT_TRUE(Rect::FromMinMax({}, Screen::Size()).Contains(stepped.Center()));
     EXPECT_FALSE(stepped.Overlaps(RectOf(left, "go")));
+}
+
+// Pip's bubble and the card at the screen's foot lay over badges, which peeked out from under them and took their taps.
+TEST_F(HudServiceTest, HudsKeepClearOfALayerOverThemAllButTheCardOfATappedObject) {
+    // A bubble left of the roster, on a layer of its own over the world's HUDs.
+    const Handle<Node> layer = Templates::InstantiateText(
+        R"(<canvas order="1"><box name="bubble" blocks="true" size="300 200" anchor="left" margin="200 0"/></canvas>)");
+    huds->KeepClearOf(layer);
+    huds->KeepClearOf(layer);
+    const Handle<Node> bubble = layer->FindDescendant("bubble");
+    const Rect spot = bubble->GetScript<RectTransform>()->WorldRect();
+    const Vector2 under(spot.Center().x / Screen::Size().x, spot.Center().y / Screen::Size().y);
+    const Handle<HUD_Object> banner = Neighbour("banner", under);
+    const Handle<HUD_Object> buttoned = Neighbour("buttoned", under + Vector2(0, 0.03f));
+    StepFrames();
+    EXPECT_FALSE(Seen(banner, "words"));
+    ASSERT_TRUE(Seen(buttoned, "go"));
+    EXPECT_FALSE(RectOf(buttoned, "go").Overlaps(spot));
+    EXPECT_EQ(Widgets::HitTest(spot.Center()), bubble) << "a tap on the bubble reaches nothing under it";
+
+    // The card of a tapped object stays where it comes up: the layer gives way to it instead.
+    const auto tapped = MakeRef<SceneObjectHUDData>();
+    tapped->selectedHUD = "buttoned";
+    buttoned->entity->ReplaceObjectHUD({.HudsData = tapped});
+    StepFrames();
+    EXPECT_TRUE(RectOf(buttoned, "go").Overlaps(spot));
+
+    // A hidden layer, or one that is gone, takes no room.
+    layer->SetActive(false);
+    StepFrames();
+    EXPECT_TRUE(Seen(banner, "words"));
+    layer->SetActive(true);
+    StepFrames();
+    EXPECT_FALSE(Seen(banner, "words"));
+    layer->Destroy();
+    StepFrames();
+    EXPECT_TRUE(Seen(banner, "words"));
 }
 
 TEST_F(HudServiceTest, APlainBadgeAtTheEdgeHangsWholeInsideItWhileItsObjectIsOnScreen) {

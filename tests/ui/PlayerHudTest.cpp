@@ -159,12 +159,20 @@ TEST_F(PlayerHudTest, TheIslandsNameMakesWayForAHudThatFloatsUnderIt) {
     hud->Destroy();
 }
 
-// World HUDs give way under the screen HUD's widgets that stop touches; the hull bar beside the heart is one of them.
-TEST_F(PlayerHudTest, TheHullBarIsScreenHudThatWorldHudsGiveWayUnder) {
-    player.WaitFor("ship_details");
-    const Vector2 middle = player.RectOf("ship_details").Center();
-    const std::vector<Rect> taken = Widgets::TouchStoppers(*gui.HudLayer);
-    EXPECT_TRUE(std::ranges::any_of(taken, [&](const Rect& rect) { return rect.Contains(middle); }));
+// World HUDs give way under the screen HUD's widgets that stop touches; the hull bar beside the heart is one of them,
+// and so is the card of a tapped object at the screen's foot, whose badges peeked out from under it and took its taps.
+TEST_F(PlayerHudTest, TheHullBarAndTheObjectCardAreScreenHudThatWorldHudsGiveWayUnder) {
+    EventDispatcherService<Ref<GameEntity>>::Dispatch(Constants::EVENT_ENTITY_TAP_DOWN, Object("wood_0"));
+    for (const char* widget : {"ship_details", "information_ui"}) {
+        player.WaitFor(widget);
+        const Vector2 middle = player.RectOf(widget).Center();
+        const std::vector<Rect> taken = Widgets::TouchStoppers(*gui.HudLayer);
+        EXPECT_TRUE(std::ranges::any_of(taken, [&](const Rect& rect) { return rect.Contains(middle); })) << widget;
+        // A tap on it goes no further.
+        const Handle<Node> hit = Widgets::HitTest(middle);
+        const Handle<Node> shown = Scene::Find(widget);
+        EXPECT_TRUE(hit && (hit == shown || hit->IsChildOf(*shown))) << widget;
+    }
 }
 
 TEST_F(PlayerHudTest, TheCardStaysUntilItsObjectGoesOrNothingIsTapped) {

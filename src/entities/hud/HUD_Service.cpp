@@ -68,6 +68,11 @@ void HUD_Service::Execute() {
         return;
     }
     taken = guiService->HudLayer ? Widgets::TouchStoppers(*guiService->HudLayer) : std::vector<Rect>();
+    takenOver.clear();
+    std::erase_if(layersOver, [](const Handle<Node>& layer) { return !layer; });
+    for (const Handle<Node>& layer : layersOver) {
+        std::ranges::copy(Widgets::TouchStoppers(*layer), std::back_inserter(takenOver));
+    }
     std::vector<Ref<GameEntity>> orphaned;
     for (const Ref<GameEntity>& entity : activeHUDs.Keys()) {
         if (!HasActiveView(*entity)) {
@@ -171,8 +176,13 @@ void HUD_Service::KeepClearOfEachOther() const {
             GiveWay(*each.hud, true);
             continue;
         }
-        // Only the HUDs placed nearby can lie where this one is, or where it may step to, as a rule.
-        std::vector<Rect> around = taken;
+        // Only the HUDs placed nearby can lie where this one is, or where it may step to, as a rule. A card stays
+        // where it comes up, and what stands over the HUDs gives way to it instead.
+        std::vector<Rect> clearOf = taken;
+        if (each.rank != 0) {
+            clearOf.insert(clearOf.end(), takenOver.begin(), takenOver.end());
+        }
+        std::vector<Rect> around = clearOf;
         const Rect reach = drawn.Expanded(std::max(drawn.width, drawn.height));
         std::ranges::copy_if(placed, std::back_inserter(around), [&](Rect other) { return other.Overlaps(reach); });
         KeepClearPlace place = KeepClear(drawn, each.outline.hasControl, around, screen);
@@ -181,7 +191,7 @@ void HUD_Service::KeepClearOfEachOther() const {
         const Rect landed = Rect::FromCenter(drawn.Center() + place.shift, drawn.Size());
         if (place.shown && !landed.IsEmpty() &&
             std::ranges::any_of(placed, [&](Rect other) { return other.Overlaps(landed) && !other.Overlaps(reach); })) {
-            around = taken;
+            around = clearOf;
             around.insert(around.end(), placed.begin(), placed.end());
             place = KeepClear(drawn, each.outline.hasControl, around, screen);
         }
@@ -193,6 +203,12 @@ void HUD_Service::KeepClearOfEachOther() const {
         if (place.shown && !drawn.IsEmpty()) {
             placed.push_back(Rect::FromCenter(drawn.Center() + place.shift, drawn.Size()));
         }
+    }
+}
+
+void HUD_Service::KeepClearOf(const Handle<Node>& layer) {
+    if (layer && std::ranges::find(layersOver, layer) == layersOver.end()) {
+        layersOver.push_back(layer);
     }
 }
 

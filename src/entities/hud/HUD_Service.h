@@ -49,6 +49,11 @@ public:
     /// several overlap. Empty where none is.
     Ref<GameEntity> BadgeOwnerAt(Vector2 screenPoint) const;
 
+    /// A layer outside the screen HUD that stands over the world's HUDs, such as Pip's tips. The HUDs keep clear of
+    /// what on it stops touches, as they do of the screen HUD, all but the card of a tapped object, to which such a
+    /// layer gives way itself. A layer is kept once, and forgotten when its node goes.
+    void KeepClearOf(const Handle<Node>& layer);
+
     /// Locked HUDs go on following and updating, unseen.
     void LockHuds() { lockHuds = true; }
     void UnlockHuds() { lockHuds = false; }
@@ -83,6 +88,9 @@ private:
     OrderedMap<Ref<GameEntity>, Handle<HUD_Object>> activeHUDs;
     /// Where the screen HUD takes touches this frame.
     std::vector<Rect> taken;
+    std::vector<Handle<Node>> layersOver;
+    /// Where the layers over the HUDs take touches this frame.
+    std::vector<Rect> takenOver;
 };
 
 }  // namespace brinehold

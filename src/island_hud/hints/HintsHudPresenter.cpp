@@ -65,6 +65,8 @@ void HintsHudPresenter::Receive(const std::string& eventId) {
         services->MessageBrokerService().Subscribe(this, &HintsHudPresenter::OnHintsTutorialEvent);
     }
     started = true;
+    // The HUDs of objects under the bubble would peek out from under it.
+    hudService->KeepClearOf(&canvas->GetNode());
     SetHint();
 }
 

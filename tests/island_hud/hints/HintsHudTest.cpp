@@ -11,9 +11,12 @@
 #include "entities/cameras/CameraService.h"
 #include "entities/components/ObjectComponents.h"
 #include "entities/factory/FactoryGUI.h"
+#include "entities/hud/HUD_Service.h"
 #include "platform/core/Lists.h"
 #include "platform/render/world/Camera.h"
+#include "platform/scene/Scene.h"
 #include "platform/widgets/Localization.h"
+#include "platform/widgets/Widgets.h"
 #include "progression/tutorial/TutorialService.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
@@ -114,6 +117,32 @@ TEST_F(HintsHudTest, PipGivesWayToAFingerUnderHisBubbleAndToWhatAnOpenTaskNames)
     const Vector2 sea(200, 300);
     player.Drag(sea, sea + bubble.Center() - at.XY());
     player.WaitUntilGone(Content);
+}
+
+// A chest's badge peeked out from under the bubble, and a tap on the bubble went through to it.
+TEST_F(HintsHudTest, ABadgeUnderPipsBubbleGivesWayAndATapOnTheBubbleReachesNothingUnderIt) {
+    WaitForHint("HintLevel0");
+    const Rect bubble = player.RectOf(Content);
+    ClearGrid();
+    const Ref<GameEntity> chest = Put("unlocked_tutorial_chest_0", 3, 3);
+    const Handle<Node> badge = Get<HUD_Service>().GetHUD(chest)->Container.Get();
+    player.WaitFor(badge);
+    // Slow drags of the sea, so that the island hardly glides on, until the chest's badge hangs under the bubble.
+    const auto offset = [&] {
+        return bubble.Center() - Get<CameraService>().activeCamera()->WorldToScreenPoint(chest->HUDPivot()).XY();
+    };
+    const Vector2 sea(200, 300);
+    for (int drag = 0; drag < 4 && offset().Magnitude() > 24; ++drag) {
+        player.Drag(sea, sea + offset(), 2);
+        player.Wait(1);
+    }
+    ASSERT_LE(offset().Magnitude(), 24);
+    EXPECT_FALSE(player.Sees(badge));
+    const Handle<Node> hit = Widgets::HitTest(bubble.Center());
+    EXPECT_TRUE(hit && hit->IsChildOf(*Scene::Find("hints_hud")));
+
+    player.Tap(Close);
+    player.WaitFor(badge);
 }
 
 // The tip lay over the card of a chest on the right of the screen.
