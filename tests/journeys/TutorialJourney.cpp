@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
@@ -13,9 +16,14 @@
 #include "entities/views/FingerSlide.h"
 #include "island/grid/SceneSystem.h"
 #include "island/mail/MailBoxSystem.h"
+#include "platform/async/FrameLoop.h"
+#include "platform/async/Time.h"
+#include "platform/core/Application.h"
 #include "platform/core/Lists.h"
 #include "platform/render/world/Camera.h"
 #include "platform/scene/Scene.h"
+#include "platform/widgets/Widgets.h"
+#include "progression/tutorial/ActiveTutorial.h"
 #include "progression/tutorial/TutorialService.h"
 #include "support/IslandTest.h"
 
@@ -101,6 +109,40 @@ protected:
     void WaitWithoutTips(const std::string& what, const std::function<bool()>& condition) {
         WaitWithout(Hint, what, condition);
     }
+
+    /// From now on, notes every frame on which a finger's hand is drawn over Marlow's words.
+    void WatchMarlowsWords() {
+        Slot<FrameLoop>().On(FramePhase::EndOfFrame, this, [this] {
+            std::vector<Rect> hands;
+            std::vector<Rect> words;
+            const Handle<Node> fingers[] = {Scene::Find("finger_pointer"), Scene::Find("finger_slider")};
+            const Handle<Node> bubbles[] = {Scene::Find("interactiveDialog"), Scene::Find("informationDialog")};
+            const auto under = [](const VisibleWidget& widget, std::span<const Handle<Node>> roots) {
+                return std::ranges::any_of(
+                    roots, [&](const Handle<Node>& root) { return root && widget.node->IsChildOf(*root); });
+            };
+            for (const VisibleWidget& widget : Widgets::Visible()) {
+                if (widget.sprite == "icon_hand" && under(widget, fingers)) {
+                    hands.push_back(widget.rect);
+                } else if (!widget.text.empty() && under(widget, bubbles)) {
+                    words.push_back(widget.rect);
+                }
+            }
+            for (const Rect& hand : hands) {
+                for (const Rect& said : words) {
+                    if (hand.Overlaps(said) && hiddenWords++ == 0) {
+                        const Ref<ActiveTutorial>& running = Get<TutorialService>().activeTut;
+                        const Ref<TutorialStep> step = running ? running->CurrentStep() : nullptr;
+                        firstHidden = "on frame " + std::to_string(Time::FrameCount()) + ", at step " +
+                                      (step ? step->id + std::to_string(step->index) : std::string("none"));
+                    }
+                }
+            }
+        });
+    }
+
+    int hiddenWords = 0;
+    std::string firstHidden;
 };
 
 TEST_F(TutorialJourney, FollowingTheFingerMergesFillsTheFirstOrderAndCollectsTheFirstChapter) {
@@ -140,6 +182,22 @@ TEST_F(TutorialJourney, FollowingTheFingerMergesFillsTheFirstOrderAndCollectsThe
     EXPECT_FALSE(player.Sees(Hint));
     player.Tap("quest_panel/closeButton");
     player.WaitFor(Hint);
+}
+
+// The hand that showed which log to feed the raft hung over Marlow's words, which say how much she wants.
+TEST_F(TutorialJourney, NoFingerEverHidesMarlowsWords) {
+    WatchMarlowsWords();
+    WatchTheStory();
+    ReadTheBubble("interactiveDialog");
+    MergeWhatTheFingerShows();
+    FeedTheRaftUntilItSails();
+    player.WaitFor("finger_pointer");
+    player.Tap("open_chapter_panel");
+    player.WaitFor("questCollectButton");
+    player.Tap("questCollectButton");
+    ReadTheBubble("interactiveDialog");
+    player.WaitUntil("the tutorial's end", [&] { return !Active(); });
+    EXPECT_EQ(hiddenWords, 0) << "first " << firstHidden;
 }
 
 // The finger that pointed at the collect button stayed on the island once the player had closed the Tasks screen.

@@ -220,6 +220,28 @@ std::vector<Vector2> FactoryGUI::PointedAt() const {
     return points;
 }
 
+std::vector<Rect> FactoryGUI::FingerReach() const {
+    std::vector<Rect> reach;
+    if (fingerPointer && fingerPointer->ActiveInHierarchy()) {
+        Rect hand;
+        for (Node* node : fingerPointer->Descendants()) {
+            const Handle<RectTransform> box = node->FindScript<RectTransform>();
+            if (box && box->GetGraphic()) {
+                hand = hand.IsEmpty() ? box->WorldRect() : hand.Union(box->WorldRect());
+            }
+        }
+        // It bobs by less than a quarter of its height either way of where it hangs now.
+        if (!hand.IsEmpty()) {
+            reach.push_back({hand.x, hand.y - hand.height / 4, hand.width, hand.height * 1.5f});
+        }
+    }
+    if (fingerSlider && fingerSlider->GetNode().ActiveInHierarchy()) {
+        const std::vector<Rect> slide = fingerSlider->Reach();
+        reach.insert(reach.end(), slide.begin(), slide.end());
+    }
+    return reach;
+}
+
 void FactoryGUI::DisplayFloatingTextWorldPos(const std::string& message, Vector3 worldPos,
                                              const std::string& templateId, const Ref<Sprite>& sprite) {
     DisplayFloatingTextWorldPos(message, worldPos, templateId, DEFALT_FLOATING_MOVE_AMOUNT, sprite);

@@ -6,6 +6,7 @@
 #include "platform/core/Action.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Rect.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
@@ -74,6 +75,9 @@ public:
     void DisableSliderFinger();
     /// The points of the screen that the fingers show now: where the pointer taps, and the slide's points.
     std::vector<Vector2> PointedAt() const;
+    /// Where the fingers' hands may be drawn while they show what they show now, in pixels: the pointer's all the way
+    /// that it bobs, and the slide's along its path.
+    std::vector<Rect> FingerReach() const;
 
     // `templateId` names an effect record; empty for the plain text. Without a camera a world text is not shown.
     void DisplayFloatingTextWorldPos(const std::string& message, Vector3 worldPos, const std::string& templateId = {},

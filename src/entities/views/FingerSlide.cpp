@@ -1,8 +1,12 @@
 #include "entities/views/FingerSlide.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Errors.h"
 #include "platform/render/Input.h"
 #include "platform/scene/animation/Tweens.h"
+#include "platform/widgets/RectTransform.h"
 
 namespace brinehold {
 
@@ -109,6 +113,38 @@ void FingerSlide::Lift() {
         CancelAnimation();
         PlayAnimation();
     });
+}
+
+std::vector<Rect> FingerSlide::Reach() const {
+    // The hand as it hangs now about the point where it stands, at its own size.
+    Rect hand;
+    for (Node* node : container->Descendants()) {
+        const Handle<RectTransform> box = node->FindScript<RectTransform>();
+        if (box && box->GetGraphic()) {
+            hand = hand.IsEmpty() ? box->WorldRect() : hand.Union(box->WorldRect());
+        }
+    }
+    const float scale = GetNode().LocalScale().x;
+    if (screenPos.empty() || hand.IsEmpty() || scale <= 0) {
+        return {};
+    }
+    const Vector2 from = (hand.Min() - GetNode().Position().XY()) / scale;
+    const Vector2 size = hand.Size() / scale;
+    const auto at = [&](Vector2 point, float scaled) {
+        return Rect{point.x + from.x * scaled, point.y + from.y * scaled, size.x * scaled, size.y * scaled};
+    };
+    // It lands on the first point and lifts off the last as large as it comes, and slides between them at its size.
+    std::vector<Rect> reach = {at(screenPos.front(), LiftedScale), at(screenPos.back(), LiftedScale)};
+    const float step = std::max(std::min(size.x, size.y) / 2, 1.0f);
+    for (std::size_t i = 1; i < screenPos.size(); ++i) {
+        const Vector2 a = screenPos.at(i - 1);
+        const Vector2 b = screenPos.at(i);
+        const int samples = static_cast<int>(std::ceil(Vector2::Distance(a, b) / step));
+        for (int sample = 1; sample < samples; ++sample) {
+            reach.push_back(at(Vector2::Lerp(a, b, static_cast<float>(sample) / samples), 1));
+        }
+    }
+    return reach;
 }
 
 Vector3 FingerSlide::CurrentPoint() const {

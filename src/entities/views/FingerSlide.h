@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Script.h"
@@ -24,6 +25,9 @@ public:
     void SlideOver(std::vector<Vector3> worldPoints, Projection toScreen);
     void CancelAnimation();
     const std::vector<Vector2>& Points() const { return screenPos; }
+    /// Where its hand may be drawn along the slide, in pixels: over each point, as large as when it lands there. Empty
+    /// without points.
+    std::vector<Rect> Reach() const;
 
 private:
     void Update() override;

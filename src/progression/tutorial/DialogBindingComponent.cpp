@@ -1,7 +1,14 @@
 #include "progression/tutorial/DialogBindingComponent.h"
 
+#include <span>
+#include <utility>
+#include <vector>
+
 #include "app/base/Constants.h"
 #include "app/base/utils/NodeExtensions.h"
+#include "entities/factory/FactoryGUI.h"
+#include "platform/async/FrameLoop.h"
+#include "platform/core/Application.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/RectTransform.h"
 
@@ -9,8 +16,23 @@ namespace brinehold {
 
 REGISTER_SCRIPT(DialogBindingComponent);
 
+namespace {
+
+/// How much of the bubble the fingers would cover, in square pixels.
+float CoveredArea(Rect bubble, std::span<const Rect> reach) {
+    float area = 0;
+    for (const Rect& hand : reach) {
+        const Rect covered = bubble.Intersection(hand);
+        area += covered.width * covered.height;
+    }
+    return area;
+}
+
+}  // namespace
+
 void DialogBindingComponent::Awake() {
     SceneBindingComponent::Awake();
+    Slot<FrameLoop>().On(FramePhase::Layout, this, [this] { KeepClearOfFingers(); });
     dialogs.clear();
     if (interactiveDialog) {
         dialogs.push_back({TutorialDialogType::InteractiveDialog, interactiveDialog.Get()});
@@ -31,6 +53,7 @@ void DialogBindingComponent::Unbind() {
 }
 
 void DialogBindingComponent::OnValueChanged(const std::string& /*branch*/, const TutorialDialogType& value) {
+    PutBack();
     activeDialog.reset();
     for (const SceneDialogs& entry : dialogs) {
         if (!entry.dialog) {
@@ -39,8 +62,48 @@ void DialogBindingComponent::OnValueChanged(const std::string& /*branch*/, const
         entry.dialog->SetActive(entry.type == value);
         if (entry.type == value) {
             activeDialog = entry;
+            home = entry.dialog->GetScript<RectTransform>()->AnchoredPosition();
         }
     }
+}
+
+void DialogBindingComponent::PutBack() {
+    if (std::exchange(raised, false) && activeDialog && activeDialog->dialog) {
+        activeDialog->dialog->GetScript<RectTransform>()->SetAnchoredPosition(home);
+    }
+}
+
+void DialogBindingComponent::KeepClearOfFingers() {
+    if (!activeDialog || !activeDialog->dialog || !activeDialog->dialog->ActiveInHierarchy()) {
+        return;
+    }
+    const std::vector<Rect> reach = factoryGUI->FingerReach();
+    if (reach.empty()) {
+        // With no finger up it stays where it is until the next words: a pointer hides for a moment while a screen
+        // lies over its button, and the bubble would only jump down and up again.
+        return;
+    }
+    RectTransform& box = *activeDialog->dialog->GetScript<RectTransform>();
+    RectTransform* parent = box.ParentRect();
+    const Rect shown = box.WorldRect();
+    if (!parent || box.Size().y <= 0 || shown.IsEmpty()) {
+        return;
+    }
+    // Pixels to the canvas's units.
+    const float scale = shown.height / box.Size().y;
+    const float lift = (box.AnchoredPosition().y - home.y) * scale;
+    const Rect atHome{shown.x, shown.y - lift, shown.width, shown.height};
+    const float top = parent->WorldRect().YMax() - raisedMargin * scale;
+    const Rect atTop{atHome.x, top - atHome.height, atHome.width, atHome.height};
+    const float coveredAtHome = CoveredArea(atHome, reach);
+    const float coveredAtTop = CoveredArea(atTop, reach);
+    // It moves only for the better, so that it never goes to and fro between the two.
+    const bool raise = raised ? coveredAtTop <= coveredAtHome : coveredAtTop < coveredAtHome;
+    if (raise == raised) {
+        return;
+    }
+    raised = raise;
+    box.SetAnchoredPosition(raise ? Vector2{home.x, home.y + (atTop.y - atHome.y) / scale} : home);
 }
 
 void DialogBindingComponent::OnValueChanged(const std::string& /*branch*/, const std::optional<Services::Rect>& value) {
@@ -57,6 +120,8 @@ void DialogBindingComponent::OnValueChanged(const std::string& /*branch*/, const
     }
     ExtensionMethods::SetPositionOfPivot(*box, {value->x, value->y});
     ExtensionMethods::SetSize(*box, {value->width, value->height});
+    raised = false;
+    home = box->AnchoredPosition();
 }
 
 }  // namespace brinehold

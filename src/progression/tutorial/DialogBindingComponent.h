@@ -6,11 +6,18 @@
 
 #include "app/base/values/ServiceRect.h"
 #include "data/records/enums/TutorialDialogType.h"
+#include "platform/core/Vector2.h"
+#include "platform/inject/Injected.h"
 #include "ui/binding/SceneBindingComponent.h"
 
 namespace brinehold {
 
-/// Shows the speech bubble of the step's kind, and puts it where the step says.
+class FactoryGUI;
+
+/// Shows the speech bubble of the step's kind, and puts it where the step says. While a finger of the tutorial would
+/// lie over the bubble there, the bubble stands at the top of the screen instead, `raisedMargin` below its edge, so
+/// that the hand never hides Marlow's words; it goes back to its place with the next bubble, or when the finger would
+/// lie over it at the top and not at its place.
 class DialogBindingComponent : public SceneBindingComponent<Node, TutorialDialogType>,
                                public BindingComponent<std::optional<Services::Rect>> {
 public:
@@ -31,8 +38,18 @@ protected:
     void Awake() override;
 
 private:
+    /// Runs once the frame is laid out, when the fingers stand where they are drawn.
+    void KeepClearOfFingers();
+    void PutBack();
+
     OptionalChild<Node> interactiveDialog{this, "interactiveDialog"};
     OptionalChild<Node> informationDialog{this, "informationDialog"};
+    /// In the canvas's units.
+    Setting<float> raisedMargin{this, "raisedMargin", 0};
+    Injected<FactoryGUI> factoryGUI;
+    /// Where the shown bubble stands of itself, from its anchor.
+    Vector2 home;
+    bool raised = false;
 };
 
 }  // namespace brinehold
