@@ -89,8 +89,12 @@ protected:
     bool TapTheGroundAround(const std::function<bool(const Ref<GameEntity>&)>& fits, int most);
     /// Whether the spot lies on the screen, clear of its edges and of the screen's counters and buttons.
     bool IsWellInView(const Ref<GameEntity>& spot);
-    /// Whether a counter or button of the screen would take a touch meant for the point of the world.
+    /// Whether a counter or button of the screen, or Pip's tip, would take a touch meant for the point of the world,
+    /// or for the pixel.
     bool IsUnderTheScreenHud(Vector3 point);
+    bool IsUnderTheScreenHud(Vector2 pixel);
+    /// Whether Pip's tip, which stands over the island as the screen HUD does, would take a touch at the pixel.
+    bool IsUnderPipsTip(Vector2 pixel);
     /// Where a tap on the spot would land, or its foot when no finger reaches it.
     Vector3 FingerPointOn(const Ref<GameEntity>& spot);
     /// A free cell of the grid whose four neighbours are free too, where no badge of a neighbour reaches.

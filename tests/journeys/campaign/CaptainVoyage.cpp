@@ -23,6 +23,7 @@
 #include "platform/core/Strings.h"
 #include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
+#include "platform/scene/Scene.h"
 #include "platform/widgets/Widgets.h"
 #include "sea_ui/map/ZoneMapIslandViewPresenter.h"
 #include "support/platform/driver/DriverError.h"
@@ -125,10 +126,20 @@ Vector3 Captain::FingerPointOn(const Ref<GameEntity>& spot) {
 }
 
 bool Captain::IsUnderTheScreenHud(Vector3 point) {
-    const Handle<Node>& hud = Get<GUIService>().HudLayer;
     const Vector3 shown = Get<CameraService>().activeCamera()->WorldToScreenPoint(point);
-    const Handle<Node> hit = hud ? Widgets::HitTest({shown.x, shown.y}) : nullptr;
-    return hit && hit->IsChildOf(*hud);
+    return IsUnderTheScreenHud(Vector2{shown.x, shown.y});
+}
+
+bool Captain::IsUnderTheScreenHud(Vector2 pixel) {
+    const Handle<Node>& hud = Get<GUIService>().HudLayer;
+    const Handle<Node> hit = Widgets::HitTest(pixel);
+    return (hit && hud && hit->IsChildOf(*hud)) || IsUnderPipsTip(pixel);
+}
+
+bool Captain::IsUnderPipsTip(Vector2 pixel) {
+    const Handle<Node> tips = Scene::Find("hints_hud");
+    const Handle<Node> hit = Widgets::HitTest(pixel);
+    return hit && tips && hit->IsChildOf(*tips);
 }
 
 void Captain::ClearingAnyCard(const std::function<void()>& touch) {
@@ -261,8 +272,13 @@ void Captain::BringIntoView(const Ref<GameEntity>& spot) {
         const float grab = isUnderHud ? 0.5f : 1.0f;
         const float length = std::max(std::hypot(dx, dy), 1.0f);
         // The grab beside the stroke stays on the screen.
-        const Vector2 from{std::clamp(width / 2 - grab * dx - aside * dy / length, Edge, width - Edge),
-                           std::clamp(height / 2 - grab * dy + aside * dx / length, Edge, height - Edge)};
+        Vector2 from{std::clamp(width / 2 - grab * dx - aside * dy / length, Edge, width - Edge),
+                     std::clamp(height / 2 - grab * dy + aside * dx / length, Edge, height - Edge)};
+        // A stroke that begins on Pip's tip moves nothing: it begins beside the stroke instead.
+        for (float beside = Aside; beside <= 4 * Aside && IsUnderPipsTip(from); beside += Aside) {
+            from = {std::clamp(width / 2 - grab * dx - (aside + beside) * dy / length, Edge, width - Edge),
+                    std::clamp(height / 2 - grab * dy + (aside + beside) * dx / length, Edge, height - Edge)};
+        }
         player.Drag(from, Vector2{from.x + dx, from.y + dy}, 0.5);
         player.Wait(0.5);
         if (!spot->isEnabled() || !spot->hasView()) {
