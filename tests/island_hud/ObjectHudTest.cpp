@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/records/economy/OrderListData.h"
+#include "data/records/save/Loot.h"
+#include "entities/components/LootHolderComponent.h"
 #include "entities/components/ObjectContainerComponent.h"
 #include "entities/components/OrderListComponent.h"
 #include "entities/hud/HUD_Object.h"
@@ -78,6 +80,26 @@ TEST_F(ObjectHudTest, AnEmptiedStoreCountsNothingUntilItRefills) {
         player.WaitFor(Target::Text("x1"));
         EXPECT_TRUE(player.Sees(hud + "/" + part)) << hud;
     }
+}
+
+TEST_F(ObjectHudTest, AnEmptiedChestCountsNothing) {
+    const auto chest = Put("unlocked_tutorial_chest_0", 3, 3);
+    std::vector<Loot>& loot = chest->lootHolder().remainingLoot;
+    ASSERT_FALSE(loot.empty());
+    const std::vector<Loot> rolled = loot;
+    Get<HUD_Service>().AssignHUD("tap_loot_hud", chest);
+    player.WaitFor("tap_loot_hud/plate");
+
+    // Taken out to the last piece while the chest is still on the grid.
+    loot.clear();
+    player.Wait(0.2f);
+    EXPECT_FALSE(player.Sees("tap_loot_hud/plate"));
+    EXPECT_FALSE(player.Sees(Target::Text("x0")));
+
+    loot = {rolled.front()};
+    loot.front().amount = 2;
+    player.WaitFor(Target::Text("x2"));
+    EXPECT_TRUE(player.Sees("tap_loot_hud/plate"));
 }
 
 TEST_F(ObjectHudTest, ASeedBoxCountsItsSeedsOutOfWhatItHolds) {

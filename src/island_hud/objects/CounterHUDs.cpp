@@ -56,7 +56,11 @@ void TapLootHUD::UpdateHUD() {
     const int count = entity->lootHolder().GetTotalLootCount();
     if (count != lastTotalLootCount) {
         lastTotalLootCount = count;
-        amountText->SetText(Format("x{0}", count));
+        // Like an emptied store, an emptied chest that is still on the grid counts nothing rather than "x0".
+        plate->SetActive(count > 0);
+        if (count > 0) {
+            amountText->SetText(Format("x{0}", count));
+        }
     }
 }
 

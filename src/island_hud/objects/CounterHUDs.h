@@ -22,7 +22,7 @@ private:
     Child<Text> amountText{this, "amountText"};
 };
 
-/// How many pieces of loot are left in a chest.
+/// How many pieces of loot are left in a chest; nothing once it is empty.
 class TapLootHUD : public HUD_Object {
 public:
     void UpdateHUD() override;
@@ -31,6 +31,7 @@ public:
 private:
     static constexpr int NothingShown = -1;
 
+    Child<Node> plate{this, "plate"};
     Child<Text> amountText{this, "amountText"};
     int lastTotalLootCount = NothingShown;
 };
