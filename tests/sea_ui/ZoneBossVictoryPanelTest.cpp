@@ -35,7 +35,7 @@ TEST_F(ZoneBossVictoryPanelTest, OneTapMailsTheHoardAndLetsThePlayerGoOnce) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(ZoneBossVictoryPanelTest, AHoardThatIsNoGunClearsTheRarityOfTheLastOne) {
+TEST_F(ZoneBossVictoryPanelTest, AHoardThatIsNoGunHidesTheRarityOfTheLastOne) {
     const Handle<ZoneBossVictoryViewPresenter> panel = Open();
     panel->SetData(data.GetZoneBossData("inky"), {});
     const Handle<Image> rays = panel->GetNode().FindDescendant("rewardBackgroundRaysImage")->GetScript<Image>();
@@ -45,6 +45,10 @@ TEST_F(ZoneBossVictoryPanelTest, AHoardThatIsNoGunClearsTheRarityOfTheLastOne) {
     panel->SetData(data.GetZoneBossData("hoarder"), {});
     EXPECT_EQ(rays->color, Color::White);
     EXPECT_EQ(rarity->GetText(), "");
+    // The line goes rather than leaving a gap, and comes back for the next gun.
+    EXPECT_FALSE(player.Sees("rewardRarityText"));
+    panel->SetData(data.GetZoneBossData("inky"), {});
+    EXPECT_TRUE(player.Sees("rewardRarityText"));
 }
 
 TEST_F(ZoneBossVictoryPanelTest, AHoardThatIsNoObjectIsReportedAndTheTapStillLetsThePlayerGo) {

@@ -41,6 +41,8 @@ void ZoneBossActiveTooltipViewPresenter::ShowReward(const std::string& rewardObj
         rewardImage.SetSprite(atlas.GetSprite(reward->icon));
     }
     const Ref<EquipmentData> equipment = reward ? dataProvider.GetEquipmentData(reward->objectId) : nullptr;
+    // Only a gun or an armour has a rarity: for anything else the line goes, and with it the gap it would leave.
+    rarityText.GetNode().SetActive(equipment != nullptr);
     if (!equipment) {
         rarityText.SetText("");
         rays.color = Color::White;

@@ -18,7 +18,8 @@ struct ZoneBossData;
 class ZoneBossActiveTooltipViewPresenter : public Script {
 public:
     void Setup(const Ref<ZoneBossData>& zoneBossData);
-    /// Fills a reward's picture, rarity and rays; the victory screen shows a reward the same way.
+    /// Fills a reward's picture, rarity and rays, and hides the rarity of what is no equipment; the victory screen
+    /// shows a reward the same way.
     static void ShowReward(const std::string& rewardObjectId, Image& rewardImage, Image& rays, Text& rarityText,
                            DataProviderSystem& dataProvider, SpriteAtlasService& atlas);
 
