@@ -189,6 +189,15 @@ TEST_F(BuildingHudTest, AGunsCardComparesThisLevelWithTheNextAndItsBadgeShowsThe
     EXPECT_EQ(player.TextOf("equipment_hud/currentLevelText"), "Level 2");
     EXPECT_EQ(player.TextOf("equipment_hud/statOldValueText"), "12");
     EXPECT_EQ(player.TextOf("equipment_hud/statNewValueText"), "15");
+    // The chip under the gun's name says what its icon means, not the name once more.
+    EXPECT_EQ(player.TextOf("equipment_hud/specialtyText"), "Pierce damage");
+}
+
+TEST_F(BuildingHudTest, AnArmoursCardChipNamesWhatItResists) {
+    const auto plate = Put("resist_0_rarity_0", 3, 3);
+    Tap(plate);
+    player.WaitFor("equipment_hud/specialtyText");
+    EXPECT_EQ(player.TextOf("equipment_hud/specialtyText"), "Pierce resistance");
 }
 
 TEST_F(BuildingHudTest, TheFlagTowerCallsOnlyForAnUnseenInvasionOrAReward) {

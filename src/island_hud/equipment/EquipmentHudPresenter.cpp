@@ -70,7 +70,9 @@ void EquipmentHudPresenter::Setup(const std::string& hudId, const Ref<GameEntity
     flavorTypeImage->SetSprite(spriteAtlasService->GetSprite("ui_icon_" +
                                                              Strings::ToLower(EnumName(equipment->specialty)) + "_" +
                                                              Strings::ToLower(EnumName(equipment->type))));
-    nameText->SetText(Localization::Translate("Equipment/" + entity->objectId()));
+    // The card's title already names the piece: its chip says what the icon beside it stands for.
+    specialtyText->SetText(Localization::Translate("General/Boost" + EnumName(equipment->specialty) +
+                                                   (equipment->type == EquipmentType::Weapon ? "Damage" : "Resist")));
     RefreshView();
 }
 
@@ -104,8 +106,8 @@ Ref<Sprite> EquipmentHudPresenter::IconOf(const std::string& equipmentId) const 
 }
 
 void EquipmentHudPresenter::ShowRarity(const Handle<Text>& label, const EquipmentData& equipment) const {
+    // In the card's ink: the pale colours of the lower rarities would not read on its parchment.
     label->SetText(GameUtils::RarityName(equipment.rarity));
-    label->color = GameUtils::GetColourForRarity(dataProvider->GetGameConfig(), equipment.rarity);
 }
 
 void EquipmentHudPresenter::RefreshView() {

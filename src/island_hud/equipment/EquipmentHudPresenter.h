@@ -45,7 +45,7 @@ private:
 
     Child<Image> flavorTypeImage{this, "flavorTypeImage"};
     Child<Image> backgroundImage{this, "backgroundImage"};
-    Child<Text> nameText{this, "nameText"};
+    Child<Text> specialtyText{this, "specialtyText"};
     Child<Text> middleText{this, "middleText"};
     Child<Text> upgradeTitleText{this, "upgradeTitleText"};
     Child<Image> evolutionStateImage{this, "evolutionStateImage"};
