@@ -91,5 +91,17 @@ TEST_F(DepotHudTest, CrewIsPostedUntilTheBerthsAreFullAndRecalledAtOnce) {
     player.WaitUntilGone("crew_depot_selection_panel");
 }
 
+TEST_F(DepotHudTest, TheWellOfFreeHandsSaysSoOnceEveryoneIsPosted) {
+    const auto gunner = Hire("gunner_2");
+    Tap(Put("depot_1", 2, 2));
+    player.Tap("depot_hud/manageButton");
+    player.WaitFor("crew_depot_selection_panel");
+    EXPECT_FALSE(player.Sees("crew_depot_selection_panel/emptyInfo"));
+    player.Tap(DepotCardButton(gunner, "activateButton"));
+    player.WaitFor("crew_depot_selection_panel/emptyInfo");
+    player.Tap(DepotCardButton(gunner, "deactivateButton"));
+    player.WaitUntilGone("crew_depot_selection_panel/emptyInfo");
+}
+
 }  // namespace
 }  // namespace brinehold

@@ -1,7 +1,9 @@
 #include "island_hud/depots/DepotCrewSelectionPanelViewPresenter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/base/Constants.h"
 #include "app/base/messages/GameMessages.h"
@@ -181,9 +183,18 @@ void DepotCrewSelectionPanelViewPresenter::RefreshCrewCards() {
     showAvailable(runtimeCrewDataService->GetSortedCrewMembers(
         [&](const auto& member) { return !crew->IsCrewMemberAvailable(member); }, crew->discoveredCrewMembers));
     crewShopButtonAnimator->SetEnabled(freeHired.empty());
+    ShowWhetherAnyoneIsFree();
+}
+
+void DepotCrewSelectionPanelViewPresenter::ShowWhetherAnyoneIsFree() {
+    const std::vector<Handle<Node>> free = availableRef->GetNode().Children();
+    noFreeCrewState->SetActive(
+        std::ranges::none_of(free, [](const Handle<Node>& card) { return card && card->ActiveSelf(); }));
 }
 
 void DepotCrewSelectionPanelViewPresenter::Update() {
+    // Cards fly in and out of the well of free hands at any time, so whether it is empty is looked at every frame.
+    ShowWhetherAnyoneIsFree();
     if (!harvestState->ActiveSelf()) {
         return;
     }

@@ -51,6 +51,8 @@ private:
 
     void RefreshDepotInfo();
     void RefreshCrewCards();
+    /// The well of free hands says so when no one is left in it.
+    void ShowWhetherAnyoneIsFree();
     Handle<DepotCrewCardViewPresenter> TakeCard();
     void ReturnAllCards();
     void AskForGems(int price, const std::string& text, Action<> pay);
@@ -72,6 +74,7 @@ private:
     Child<Node> readyState{this, "readyState"};
     Child<Node> harvestState{this, "harvestState"};
     Child<Node> uncrewState{this, "uncrewState"};
+    Child<Node> noFreeCrewState{this, "emptyInfo"};
     Child<RectTransform> activeRef{this, "activeRef"};
     Child<RectTransform> availableRef{this, "availableRef"};
     Child<Node> crewCardRef{this, "crewCardRef"};
