@@ -22,9 +22,11 @@
 #include "data/runtime/TaskEvents.h"
 #include "entities/Contexts.h"
 #include "entities/GameMatcher.h"
+#include "entities/hud/HUD_Object.h"
 #include "platform/render/Bitmap.h"
 #include "platform/scene/Node.h"
 #include "support/CommandTest.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
 namespace {
@@ -35,10 +37,23 @@ class UpgradeCommandsTest : public CommandTest {
 protected:
     bool TouchIsOn() { return Get<LevelGestureService>().enableDrag; }
 
+    /// The name of a badge or card over an object that stands on screen; empty while none does.
+    std::string ShownBadge() {
+        for (const Handle<Node>& child : Get<GUIService>().ContextHudLayer->Children()) {
+            const Handle<HUD_Object> hud = child ? child->GetScript<HUD_Object>() : nullptr;
+            if (hud && hud->Container && hud->Container->ActiveInHierarchy()) {
+                return child->name;
+            }
+        }
+        return "";
+    }
+
     void SitThroughTheShow() {
         EXPECT_FALSE(TouchIsOn());
         player.WaitFor("continueButton");
         player.Wait(0.5);
+        // The stage stands behind the panel on its own: the badges of the island's objects would float over it.
+        EXPECT_EQ(ShownBadge(), "");
         player.Tap("continueButton");
         EXPECT_TRUE(TouchIsOn());
     }
@@ -101,6 +116,7 @@ TEST_F(UpgradeCommandsTest, TheShipGrowsWithItsCargoAndGunsAboard) {
     EXPECT_TRUE(cargo->grid().pivot);
     EXPECT_TRUE(Find("ship_2")->viewObject()->ActiveSelf());
     EXPECT_EQ(Find("ship_2")->viewObject()->Layer(), Layers::Default);
+    player.WaitUntil("the badges back on the island", [&] { return !ShownBadge().empty(); });
 
     player.Restart();
     EXPECT_EQ(CountOf("ship_2"), 1);

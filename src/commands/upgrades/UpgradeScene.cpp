@@ -30,6 +30,9 @@ void UpgradeScene::CloseGUI() {
     for (const Ref<GameEntity>& entity : Contexts::sharedInstance().game.GetEntities(GameMatcher::ObjectHUD)) {
         hudService->RemoveHUD(entity);
     }
+    // Badges that come back during the show, as an idle object's do, stay unseen until it ends: the panel only lightly
+    // dims the stage, and they would float over it.
+    hudService->LockHuds();
     guiService->CloseAllPanels(/*closeAllGlobal=*/true);
 }
 
@@ -67,6 +70,7 @@ void UpgradeScene::End() {
     guiService->ChangeState(Constants::GUI_STATE_ID_LEVEL_HUD, /*force=*/neverLeft);
     cameraService->SetIsometricCamera(cameraOrigin);
     gestureService->EnableTouch(true);
+    hudService->UnlockHuds();
     objectSelectorHUDSystem->ResetHUDForAllEntities(/*includeTouched=*/false);
 }
 

@@ -32,7 +32,7 @@ public:
     /// Turns touch off, and notes where the camera is to return.
     UpgradeScene();
 
-    /// Takes away every object's HUD and every panel.
+    /// Takes away every object's HUD and every panel, and keeps the HUDs unseen until `End`.
     void CloseGUI();
     /// Points the highlight camera at a view, with `padding` times its size in the picture.
     void Frame(const Handle<Node>& view, float padding, const std::string& settingsId);
@@ -42,7 +42,7 @@ public:
     void Reveal(const Ref<GameEntity>& entity);
     Handle<UpgradeViewPresenter> OpenPanel(const std::string& stateId, const std::string& panelId, bool force = false);
     Handle<UpgradeViewPresenter> OpenUpgradePanel(bool force = false);
-    /// Back to the island. The caller takes what it has highlighted off the highlight layer.
+    /// Back to the island, with its HUDs. The caller takes what it has highlighted off the highlight layer.
     void End();
 
     /// Counts game time, which stops while a screen stops the clock, unless `ignoreTimeScale`.
