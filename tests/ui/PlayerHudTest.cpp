@@ -251,6 +251,9 @@ TEST_F(PlayerHudTest, TheTokenTimerRunsOnlyWhileTokensAreMissing) {
         EXPECT_EQ(player.TextOf("battle_tokens/amount"), fmt::format("{}/{}", tokens, most));
         EXPECT_EQ(Get<DataBindingService>().GetData<std::string>(Constants::DATABINDING_BATTLE_TOKENS_TIMER)->Value(),
                   timer);
+        player.Step();
+        // The timer's plate goes with it, rather than standing empty under the counter.
+        EXPECT_EQ(player.Sees("battle_tokens/rechargePlate"), *timer != '\0') << tokens;
     }
 }
 

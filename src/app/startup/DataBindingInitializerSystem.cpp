@@ -30,6 +30,7 @@ void DataBindingInitializerSystem::Initialize() {
     Seed<std::string>(Constants::DATABINDING_HC);
     Seed<std::string>(Constants::DATABINDING_BATTLE_TOKENS);
     Seed<std::string>(Constants::DATABINDING_BATTLE_TOKENS_TIMER);
+    Seed<bool>(Constants::DATABINDING_BATTLE_TOKENS_RECHARGING);
     Seed<std::string>(Constants::DATABINDING_PLANS);
     Seed<bool>(Constants::DATABINDING_BATTLE_TOKENS_UNLOCKED);
     Seed<bool>(Constants::DATABINDING_PLANS_UNLOCKED);

@@ -182,6 +182,7 @@ void CurrencyPanelSystem::ShowRechargeTimer() {
     const bool recharging = currencyBattleTokens < dataProvider->GetGameConfig()->pvpMaxBattleTokens && timeLeft > 0;
     dataBinding->AddData(Constants::DATABINDING_BATTLE_TOKENS_TIMER,
                          recharging ? TimeService::GetFormattedTime(timeLeft, /*showSeconds=*/false) : "");
+    dataBinding->AddData(Constants::DATABINDING_BATTLE_TOKENS_RECHARGING, recharging);
 }
 
 void CurrencyPanelSystem::ShowUnlockedCounters() {

@@ -19,6 +19,8 @@ inline constexpr char DATABINDING_SC[] = "game.ui.economy.sc";
 inline constexpr char DATABINDING_HC[] = "game.ui.economy.hc";
 inline constexpr char DATABINDING_BATTLE_TOKENS[] = "game.ui.economy.battletokens";
 inline constexpr char DATABINDING_BATTLE_TOKENS_TIMER[] = "game.ui.economy.battletokens.timer";
+/// Whether that timer runs, which shows the plate that carries it.
+inline constexpr char DATABINDING_BATTLE_TOKENS_RECHARGING[] = "game.ui.economy.battletokens.recharging";
 inline constexpr char DATABINDING_PLANS[] = "game.ui.economy.plans";
 /// Whether the counters of battle tokens and of plans mean anything yet: they show from the level that opens their use.
 inline constexpr char DATABINDING_BATTLE_TOKENS_UNLOCKED[] = "game.ui.economy.battletokens.unlocked";
