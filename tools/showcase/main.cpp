@@ -21,8 +21,17 @@ or level/zone takes just that one. At the end it lists the faults it saw (such a
 int main(int argc, char** argv) {
     using namespace brinehold;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.empty() || arguments.front().starts_with("-h")) {
+    if (arguments.empty()) {
         fmt::print(stderr, "{}", Usage);
+        return EXIT_FAILURE;
+    }
+    if (arguments.front() == "--help" || arguments.front() == "-h") {
+        fmt::print("{}", Usage);
+        return EXIT_SUCCESS;
+    }
+    // A folder is named as it is; a word with a dash in front is an option mistyped, not a folder to fill.
+    if (arguments.front().starts_with("-") && arguments.front() != "--list") {
+        fmt::print(stderr, "gallery: there is no option {}\n{}", arguments.front(), Usage);
         return EXIT_FAILURE;
     }
     try {
