@@ -72,6 +72,16 @@ protected:
         ASSERT_TRUE(Find("ship_1"));
     }
 
+    /// From the opening to the Tasks screen opened where the finger shows, the first chapter ready to collect.
+    void FollowTheFingerIntoTheTasks() {
+        ReadTheBubble("interactiveDialog");
+        MergeWhatTheFingerShows();
+        FeedTheRaftUntilItSails();
+        player.WaitFor("finger_pointer");
+        player.Tap("open_chapter_panel");
+        player.WaitFor("questCollectButton");
+    }
+
     /// The log that the sliding finger lands on, or none when it lands where no log lies.
     Ref<GameEntity> LogUnderTheFinger() {
         const Vector2 start = Scene::Find("finger_slider")->GetScript<FingerSlide>()->Points().at(0);
@@ -188,12 +198,7 @@ TEST_F(TutorialJourney, FollowingTheFingerMergesFillsTheFirstOrderAndCollectsThe
 TEST_F(TutorialJourney, NoFingerEverHidesMarlowsWords) {
     WatchMarlowsWords();
     WatchTheStory();
-    ReadTheBubble("interactiveDialog");
-    MergeWhatTheFingerShows();
-    FeedTheRaftUntilItSails();
-    player.WaitFor("finger_pointer");
-    player.Tap("open_chapter_panel");
-    player.WaitFor("questCollectButton");
+    FollowTheFingerIntoTheTasks();
     player.Tap("questCollectButton");
     ReadTheBubble("interactiveDialog");
     player.WaitUntil("the tutorial's end", [&] { return !Active(); });
@@ -203,12 +208,7 @@ TEST_F(TutorialJourney, NoFingerEverHidesMarlowsWords) {
 // The finger that pointed at the collect button stayed on the island once the player had closed the Tasks screen.
 TEST_F(TutorialJourney, TheFingerIntoTheTasksScreenGoesAndComesBackWithIt) {
     WatchTheStory();
-    ReadTheBubble("interactiveDialog");
-    MergeWhatTheFingerShows();
-    FeedTheRaftUntilItSails();
-    player.WaitFor("finger_pointer");
-    player.Tap("open_chapter_panel");
-    player.WaitFor("questCollectButton");
+    FollowTheFingerIntoTheTasks();
     player.WaitFor("finger_pointer");
 
     player.Tap("quest_panel/closeButton");

@@ -18,15 +18,6 @@ float AreaOnScreen(Rect rect, Rect screen) {
     return seen.width * seen.height;
 }
 
-float CoveredArea(Rect rect, std::span<const Rect> taken) {
-    float area = 0;
-    for (const Rect& each : taken) {
-        const Rect covered = rect.Intersection(each);
-        area += covered.width * covered.height;
-    }
-    return area;
-}
-
 bool IsFree(Rect rect, std::span<const Rect> taken) {
     return std::ranges::none_of(taken, [&](Rect each) { return each.Overlaps(rect); });
 }
@@ -122,6 +113,15 @@ std::vector<float> KeepApart(std::span<const Rect> tags) {
         placed.push_back(at);
     }
     return lifts;
+}
+
+float CoveredArea(Rect rect, std::span<const Rect> taken) {
+    float area = 0;
+    for (const Rect& each : taken) {
+        const Rect covered = rect.Intersection(each);
+        area += covered.width * covered.height;
+    }
+    return area;
 }
 
 }  // namespace brinehold

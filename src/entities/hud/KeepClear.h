@@ -27,4 +27,7 @@ KeepClearPlace KeepClear(Rect hud, bool carriesButton, std::span<const Rect> tak
 /// but stays as close above them as it can. One clear of those in front stays where it is.
 std::vector<float> KeepApart(std::span<const Rect> tags);
 
+/// How much of `rect` the rectangles of `taken` cover, in square pixels; where they overlap each other it counts twice.
+float CoveredArea(Rect rect, std::span<const Rect> taken);
+
 }  // namespace brinehold

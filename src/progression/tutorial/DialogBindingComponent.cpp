@@ -7,6 +7,7 @@
 #include "app/base/Constants.h"
 #include "app/base/utils/NodeExtensions.h"
 #include "entities/factory/FactoryGUI.h"
+#include "entities/hud/KeepClear.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/core/Application.h"
 #include "platform/scene/templates/ScriptRegistry.h"
@@ -15,20 +16,6 @@
 namespace brinehold {
 
 REGISTER_SCRIPT(DialogBindingComponent);
-
-namespace {
-
-/// How much of the bubble the fingers would cover, in square pixels.
-float CoveredArea(Rect bubble, std::span<const Rect> reach) {
-    float area = 0;
-    for (const Rect& hand : reach) {
-        const Rect covered = bubble.Intersection(hand);
-        area += covered.width * covered.height;
-    }
-    return area;
-}
-
-}  // namespace
 
 void DialogBindingComponent::Awake() {
     SceneBindingComponent::Awake();
