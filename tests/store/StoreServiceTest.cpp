@@ -1,5 +1,7 @@
 #include "store/service/StoreService.h"
 
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "framework/context/ContextBuilder.h"
@@ -140,8 +142,24 @@ TEST_F(StoreServiceTest, PaysAfterTheCheckAndConfirmsOnlyOnceTheGameHasGranted) 
 }
 
 TEST_F(StoreServiceTest, RoundsRevenueToTheEvenNeighbour) {
-    for (const auto& [price, amount] :
-         std::vector<std::pair<double, int>>{{4.99, 499}, {0.125, 12}, {0.135, 14}, {0, 0}, {19.99, 1999}}) {
+    // Halves are counted on the decimal price: in binary 1.015 times 100 falls below the half and 0.545 above it.
+    for (const auto& [price, amount] : std::vector<std::pair<double, int>>{{4.99, 499},
+                                                                           {0.125, 12},
+                                                                           {0.135, 14},
+                                                                           {0, 0},
+                                                                           {19.99, 1999},
+                                                                           {1.015, 102},
+                                                                           {0.545, 54},
+                                                                           {1.225, 122},
+                                                                           {2.175, 218},
+                                                                           {1.0151, 102},
+                                                                           {0.004, 0},
+                                                                           {0.005, 0},
+                                                                           {0.0051, 1},
+                                                                           {1e-9, 0},
+                                                                           {-1.015, -102},
+                                                                           {1234567.895, 123456790},
+                                                                           {1e30, std::numeric_limits<int>::max()}}) {
         EXPECT_EQ(StoreService::RevenueAmount(price), amount) << price;
     }
 }

@@ -1,11 +1,16 @@
 #include "store/service/StoreService.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <string_view>
 
 #include "analytics/service/IAnalyticsService.h"
 #include "framework/scene/SceneAttachment.h"
 #include "platform/async/Time.h"
 #include "platform/core/Format.h"
+#include "platform/core/Numbers.h"
 #include "store/sanctions/IOFACIntegrationService.h"
 #include "store/service/EngineStoreAdapter.h"
 
@@ -202,7 +207,43 @@ void StoreService::OnAdapterPurchaseFailed(const std::string& productId, StorePu
 }
 
 int StoreService::RevenueAmount(double localizedPrice) {
-    return static_cast<int>(std::nearbyint(localizedPrice * 100.0));
+    if (!std::isfinite(localizedPrice)) {
+        return Numbers::RoundToInt(localizedPrice);
+    }
+    // The store states its prices in decimals, and 1.015 times 100 in binary is 101.4999...: the hundredths are
+    // counted on the price's shortest decimal digits, the ones that its text shows, so that a half is a half.
+    std::array<char, 64> text{};
+    const auto written =
+        std::to_chars(text.data(), text.data() + text.size(), std::abs(localizedPrice), std::chars_format::scientific);
+    const std::string_view scientific(text.data(), written.ptr);
+    const std::size_t mark = scientific.find('e');
+    std::string digits;
+    for (const char digit : scientific.substr(0, mark)) {
+        if (digit != '.') {
+            digits += digit;
+        }
+    }
+    // The digits read d.ddd times ten to the exponent, so this many of them stand before the point of the hundredths.
+    int whole = Numbers::ParseInt(scientific.substr(mark + 1)) + 3;
+    if (whole > 18) {
+        return localizedPrice < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    }
+    if (whole < 1) {
+        digits.insert(0, static_cast<std::size_t>(1 - whole), '0');
+        whole = 1;
+    }
+    digits.resize(std::max(digits.size(), static_cast<std::size_t>(whole)), '0');
+    std::int64_t hundredths = 0;
+    for (const char digit : std::string_view(digits).substr(0, whole)) {
+        hundredths = hundredths * 10 + (digit - '0');
+    }
+    const std::string_view rest = std::string_view(digits).substr(whole);
+    const bool half = !rest.empty() && rest.front() == '5' && rest.find_first_not_of('0', 1) == std::string_view::npos;
+    const bool aboveHalf = !rest.empty() && rest.front() >= '5' && !half;
+    if (aboveHalf || (half && hundredths % 2 == 1)) {
+        ++hundredths;
+    }
+    return Numbers::SaturateToInt(localizedPrice < 0 ? -hundredths : hundredths);
 }
 
 void StoreService::TrackPurchaseRevenue(const StoreProduct& product) const {

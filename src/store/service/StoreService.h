@@ -80,7 +80,8 @@ public:
     void SetApplicationHelper(Ref<IApplicationHelper> helper) { applicationHelper = std::move(helper); }
     const std::list<PendingPurchase>& PendingPurchases() const { return pendingPurchases; }
 
-    /// The revenue amount of a price, in hundredths, rounded to the nearest and halves to the even neighbour.
+    /// The revenue amount of a price, in hundredths of its decimal, rounded to the nearest and halves to the even
+    /// neighbour.
     static int RevenueAmount(double localizedPrice);
 
 private:
