@@ -202,6 +202,18 @@ TEST_F(StarterPackJourney, TheFirstOfferWaitsForTheTasksScreenAndTheLevelUp) {
     player.WaitFor("starter_pack_panel");
 }
 
+TEST_F(StarterPackJourney, APacksTilesCountWhatTheyHoldWithACapitalX) {
+    Progress()->pirateLevel = 3;
+    player.WaitFor("starter_pack_panel");
+    for (const char* pack : {"leftRewardsParent", "rightRewardsParent"}) {
+        const std::string quantity =
+            player.TextOf(fmt::format("{}/template_premium_reward_tab[0]/objectQuantity", pack));
+        EXPECT_EQ(quantity.substr(0, 1), "X") << quantity;
+        EXPECT_GT(quantity.size(), 1U);
+        EXPECT_EQ(quantity.find_first_not_of("0123456789", 1), std::string::npos) << quantity;
+    }
+}
+
 TEST_F(ShopOffersJourney, ACardBuysDownItsOwnSlotWhenOneObjectFillsTwo) {
     const Ref<RuntimePlayerData> record = Get<RuntimePlayerDataService>().GetRuntimePlayerData();
     record->enabledUI.push_back("level_hud.item_shop");

@@ -14,7 +14,7 @@ void PremiumRewardTabViewPresenter::Setup(const Ref<GridObjectData>& object, int
 
 void PremiumRewardTabViewPresenter::Setup(const std::string& iconName, int quantity) {
     objectIcon->SetSpriteNamed(iconName);
-    objectQuantity->SetText(Format("x{0}", quantity));
+    objectQuantity->SetText(Format("X{0}", quantity));
 }
 
 }  // namespace brinehold
