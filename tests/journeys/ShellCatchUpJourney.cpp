@@ -91,6 +91,18 @@ TEST_F(ShellJourneyCatchUp, TimeThatWasPlayedIsNotCountedAgain) {
     EXPECT_EQ(Record()->tribesSpawnRemainingTime, 0);
 }
 
+// The start-up's own request for the time catches up the absence before the first frame: the wait for the next
+// merchant shortens with it, as every other wait does.
+TEST_F(ShellJourneyCatchUp, TheWaitForTheNextMerchantRunsWhileTheGameIsClosed) {
+    player.Step();
+    Record()->dynamicTradeCooldown = 2 * Hour;
+    Get<DatabaseService>().Flush();
+
+    player.Restart(TimeSpan::FromHours(1));
+
+    EXPECT_NEAR(Record()->dynamicTradeCooldown, Hour, 60);
+}
+
 /// Puts a building that repairs the ship on the island as the start-up ends.
 class Shipwright : public IEventListener<> {
 public:

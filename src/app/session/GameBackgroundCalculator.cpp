@@ -158,7 +158,8 @@ void GameBackgroundCalculator::CatchUpOnResume(DateTime serverTime) {
     ElapsedTime::AdvanceTimedCommands(*elapsed);
     RepairShipWhenPossible(*elapsed);
     if (firstTick) {
-        // The start-up's own request for the time has used up the absence, and leaves none for `CatchUpAtStart`.
+        // The start-up's own request for the time uses up the absence before the first frame and leaves none for
+        // `CatchUpAtStart`, whose step this is; without it the wait for the next trade would stand still while away.
         ElapsedTime::ReduceDynamicTradeCooldown(*player, *elapsed);
     }
     ElapsedTime::AdvanceOrderLists(*elapsed);
