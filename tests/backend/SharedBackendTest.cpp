@@ -102,5 +102,39 @@ TEST_F(SharedBackendTest, ATokenThatAnAccountKeptFromBeforeStillLogsIn) {
     EXPECT_EQ(JsonValue::Parse(answer.body).At("orvoAccountToken").AsString(), kept);
 }
 
+TEST_F(SharedBackendTest, WhoeverIsKickedOrLeavesHearsNoMoreOfTheFleetsChat) {
+    for (const bool kicked : {true, false}) {
+        const Ref<GameServerClient> client = NewClient();
+        const std::string round = kicked ? "kicked" : "left";
+        Sailor anne(*this, client, "anne-" + round);
+        Sailor bob(*this, client, "bob-" + round);
+        const std::string fleet = JsonValue::Parse(Await(client->Rpc(anne.session, "create_group",
+                                                                     JsonValue::Object({{"name", "Gulls " + round},
+                                                                                        {"description", "Fair winds"},
+                                                                                        {"avatarUrl", "gull"}})
+                                                                         .Dump())))
+                                      .At("id")
+                                      .AsString();
+        Await(client->JoinGroup(bob.session, fleet));
+        const std::string channel = Await(anne.socket->JoinChat(fleet, ChannelKind::Group, true, false)).id;
+        Await(bob.socket->JoinChat(fleet, ChannelKind::Group, true, false));
+        Await(anne.socket->WriteChatMessage(channel, "all hands"));
+        StepUntil([&] { return !bob.heard.empty() && bob.heard.back() == "all hands"; });
+
+        if (kicked) {
+            Await(client->KickGroupUsers(anne.session, fleet, {bob.session->UserId()}));
+        } else {
+            Await(client->Rpc(bob.session, "leave_group", JsonValue::Object({{"groupId", fleet}}).Dump()));
+        }
+        const std::vector<std::string> before = bob.heard;
+        Await(anne.socket->WriteChatMessage(channel, "the plan"));
+        StepUntil([&] { return anne.heard.back() == "the plan"; });
+        ASSERT_TRUE(peers.WaitUntilSent(5));
+        StepFrame();
+        EXPECT_EQ(bob.heard, before) << round;
+        EXPECT_THROW(Await(bob.socket->WriteChatMessage(channel, "still here")), ApiResponseError) << round;
+    }
+}
+
 }  // namespace
 }  // namespace brinehold::backend
