@@ -1,6 +1,7 @@
 #include "platform/core/Strings.h"
 #include "platform/device/Crypto.h"
 #include "platform/device/Encoding.h"
+#include "platform/device/Settings.h"
 #include "platform/json/JsonValue.h"
 #include "platform/net/Http.h"
 #include "platform/net/game_server/GameServerClient.h"
@@ -134,6 +135,47 @@ TEST_F(SharedBackendTest, WhoeverIsKickedOrLeavesHearsNoMoreOfTheFleetsChat) {
         EXPECT_EQ(bob.heard, before) << round;
         EXPECT_THROW(Await(bob.socket->WriteChatMessage(channel, "still here")), ApiResponseError) << round;
     }
+}
+
+// The game signs its privacy requests with a secret that every copy carries, so the signature says nothing of when.
+TEST_F(SharedBackendTest, ASignedRequestIsTakenOnlyWithinAQuarterOfAnHourOfTheBackendsClock) {
+    const DateTime now = DateTime::FromUnixSeconds(1'750'000'000);
+    peers.clock.Set(now);
+    const auto request = [](const JsonValue& timestamp) {
+        JsonValue body = JsonValue::Object({{"appId", "app"},
+                                            {"appVersion", "1.0"},
+                                            {"language", "en"},
+                                            {"platform", "Linux"},
+                                            {"requestTimestamp", timestamp},
+                                            {"sdkVersion", "2.0"},
+                                            {"userId", "anne"}});
+        std::string text;
+        for (const char* member :
+             {"appId", "appVersion", "language", "platform", "requestTimestamp", "sdkVersion", "userId"}) {
+            text += body.Get(member).ToString() + "-";
+        }
+        text += Settings::Get("compliance.hashSecretCode");
+        body.Set("header", Encoding::ToBase64(Encoding::ToHex(Crypto::Md5(text))));
+        return body;
+    };
+    const std::int64_t seconds = now.ToUnixSeconds();
+    const std::pair<JsonValue, int> cases[] = {
+        {JsonValue(seconds), Status::Ok},
+        {JsonValue(seconds - 15 * 60), Status::Ok},
+        {JsonValue(seconds + 15 * 60), Status::Ok},
+        {JsonValue(seconds - 15 * 60 - 1), Status::Unauthorized},
+        {JsonValue(seconds + 16 * 60), Status::Unauthorized},
+        {JsonValue(1), Status::Unauthorized},
+        {JsonValue("1"), Status::Unauthorized},
+        {JsonValue(), Status::Unauthorized},
+    };
+    for (const auto& [timestamp, status] : cases) {
+        EXPECT_EQ(Post("/compliance/v2/get-user-data", request(timestamp)).status, status) << timestamp.Dump();
+    }
+
+    const JsonValue kept = request(JsonValue(seconds));
+    peers.clock.Advance(TimeSpan::FromMinutes(16));
+    EXPECT_EQ(Post("/compliance/v2/accept", kept).status, Status::Unauthorized);
 }
 
 }  // namespace
