@@ -2,6 +2,7 @@
 
 #include "accounts/user/IUserService.h"
 #include "compliance/api/OrvantoComplianceAdapter.h"
+#include "compliance/consent/AdNetworkList.h"
 #include "compliance/consent/ComplianceService.h"
 #include "compliance/consent/ConsentSync.h"
 #include "compliance/core/AppTrackingTransparencyController.h"
@@ -26,6 +27,26 @@ namespace brinehold {
 namespace {
 
 using namespace ComplianceServiceConsts;
+
+TEST(AdNetworkListTest, ListsAreEqualWhenEachLocalNetworkIsListedAsOftenInAnyOrder) {
+    using Networks = std::vector<std::string>;
+    struct Case {
+        Networks first;
+        Networks second;
+        bool equal;
+    };
+    const std::vector<Case> cases = {
+        {{"a", "b"}, {"b", "a"}, true},  {{}, {}, true},
+        {{"a", "a"}, {"a", "b"}, false}, {{"a", "a", "b"}, {"a", "b", "b"}, false},
+        {{"a"}, {"a", "a"}, false},      {{"a", "b"}, {"a", "c"}, false},
+    };
+    for (const Case& given : cases) {
+        const AdNetworkList first{.localNetworkList = given.first, .partnerNetworkList = {"p"}};
+        const AdNetworkList second{.localNetworkList = given.second};
+        EXPECT_EQ(first == second, given.equal) << testing::PrintToString(given.first);
+        EXPECT_EQ(second == first, given.equal) << testing::PrintToString(given.second);
+    }
+}
 
 TEST(ComplianceServicesTest, NothingTracksUntilTheIdentifiersAreReady) {
     Player player(

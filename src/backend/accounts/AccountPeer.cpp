@@ -16,10 +16,21 @@ namespace {
 const PeerRegistration<AccountPeer> Registration;
 
 constexpr int TokenDays = 100 * 365;
+constexpr std::size_t KeyBytes = 32;
+
+// Every backend signs with a key of its own, made on its first start, so that nobody can sign for another's accounts.
+std::string OwnKey(Sqlite::Connection& database) {
+    database.Run("CREATE TABLE IF NOT EXISTS account_token_key (id INTEGER PRIMARY KEY, key TEXT NOT NULL)");
+    database.Run("INSERT OR IGNORE INTO account_token_key VALUES (1, ?)",
+                 {Encoding::ToHex(Crypto::RandomBytes(KeyBytes))});
+    Sqlite::Statement stored = database.Prepare("SELECT key FROM account_token_key");
+    stored.Step();
+    return stored.Text(0);
+}
 
 }  // namespace
 
-AccountPeer::AccountPeer(Backend& backend) : backend(backend) {
+AccountPeer::AccountPeer(Backend& backend) : backend(backend), key(OwnKey(backend.database)) {
     backend.database.RunScript(R"(
         CREATE TABLE IF NOT EXISTS account_tokens (account TEXT PRIMARY KEY, token TEXT);
         CREATE TABLE IF NOT EXISTS account_local_ids (account TEXT, type TEXT, value TEXT, PRIMARY KEY (account, type));
@@ -36,12 +47,26 @@ AccountPeer::AccountPeer(Backend& backend) : backend(backend) {
     service.Post("/link/global", [this](const RestCall& call) { return LinkGlobal(call); });
 }
 
+// The only tokens out there are the ones that accounts keep, so a token counts only when it is its account's own. That
+// also holds for the tokens of a backend that signed with another key before it made its own.
 std::optional<std::string> AccountPeer::AccountOf(std::string_view token) const {
     const std::vector<std::string> parts = Strings::Split(token, '.');
-    if (parts.size() != 3 || !Crypto::SecretsEqual(parts.at(2), Sign(parts.at(0) + "." + parts.at(1)))) {
+    if (parts.size() != 3) {
         return std::nullopt;
     }
-    return JsonValue::Parse(Encoding::FromBase64Url(parts.at(1))).At("sub").AsString();
+    std::string account;
+    try {
+        account = JsonValue::Parse(Encoding::FromBase64Url(parts.at(1))).At("sub").AsString();
+    } catch (const FormatError&) {
+        return std::nullopt;
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+    Sqlite::Statement row = backend.database.Prepare("SELECT token FROM account_tokens WHERE account = ?", {account});
+    if (!row.Step() || !Crypto::SecretsEqual(token, row.Text(0))) {
+        return std::nullopt;
+    }
+    return account;
 }
 
 std::string AccountPeer::TokenOf(const std::string& account) const {
@@ -65,7 +90,7 @@ std::string AccountPeer::IssueToken(const std::string& account) const {
 }
 
 std::string AccountPeer::Sign(const std::string& headerAndClaims) const {
-    return Encoding::ToBase64Url(Crypto::HmacSha256(backend.settings.Get("backend.accountKey"), headerAndClaims));
+    return Encoding::ToBase64Url(Crypto::HmacSha256(key, headerAndClaims));
 }
 
 std::string AccountPeer::RequireAccount(const RestCall& call) const {

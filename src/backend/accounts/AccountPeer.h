@@ -10,7 +10,8 @@
 namespace brinehold::backend {
 
 /// Issues accounts and their tokens, and links identities to them. An account keeps its first token for good: the
-/// game has no other way back into it, and the game server knows the player by that text.
+/// game has no other way back into it, and the game server knows the player by that text. The tokens are signed with
+/// a random key that the backend keeps in its database, so that they cannot be foretold.
 ///
 /// A Facebook token must be one that the Facebook peer issued, as the real service would ask Facebook. The stand-in for
 /// Sign in with Apple signs nothing, so its token is the identity's id, and after a dot anything else, taken on trust.
@@ -32,6 +33,7 @@ private:
     Response LinkGlobal(const RestCall& call);
 
     Backend& backend;
+    const std::string key;
 };
 
 }  // namespace brinehold::backend

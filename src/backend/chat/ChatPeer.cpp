@@ -114,6 +114,14 @@ void ChatPeer::PostNotice(const std::string& groupId, const std::string& userId,
     Post(GroupPrefix + groupId, userId, code, "{}");
 }
 
+void ChatPeer::RemoveFromGroup(const std::string& groupId, const std::string& userId) {
+    for (const SocketId socket : server.SocketsOf(userId)) {
+        if (const auto channels = joined.find(socket); channels != joined.end()) {
+            channels->second.erase(GroupPrefix + groupId);
+        }
+    }
+}
+
 JsonValue ChatPeer::History(const GameCall& call) const {
     const std::string channelId = call.RequireText("channelId", MaxNameBytes * 2);
     RequireReader(call, channelId);

@@ -27,6 +27,8 @@ public:
 
     /// Tells a group's channel that `userId` joined, left, was kicked or leads it now.
     void PostNotice(const std::string& groupId, const std::string& userId, int code);
+    /// Takes `userId`'s sockets off a group's channel, once they no longer belong to the group.
+    void RemoveFromGroup(const std::string& groupId, const std::string& userId);
     /// How many times messages were reported.
     int ReportCount() const;
 

@@ -492,6 +492,7 @@ JsonValue FleetPeer::Leave(const GameCall& call) {
 
 void FleetPeer::Disband(const Fleet& fleet, const std::string& leaver) {
     for (const std::string& member : MembersOf(fleet.id)) {
+        chat.RemoveFromGroup(fleet.id, member);
         if (member != leaver && !member.starts_with(COMPUTER_CAPTAIN)) {
             const JsonValue content = JsonValue::Object({{"groupId", fleet.id}, {"reason", "disbanded"}});
             notifications.Send(member, {.subject = "Fleet disbanded", .code = KICKED_CODE, .content = content.Dump()});
@@ -504,6 +505,8 @@ void FleetPeer::Disband(const Fleet& fleet, const std::string& leaver) {
 
 void FleetPeer::RemoveMember(const Fleet& fleet, const std::string& userId) {
     backend.database.Run("DELETE FROM fleet_members WHERE fleet = ? AND user = ?", {fleet.id, userId});
+    // An open socket would otherwise go on hearing the fleet's chat.
+    chat.RemoveFromGroup(fleet.id, userId);
 }
 
 JsonValue FleetPeer::ListRecommended(const GameCall& call) {

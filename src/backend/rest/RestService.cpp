@@ -1,5 +1,6 @@
 #include "backend/rest/RestService.h"
 
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -9,6 +10,8 @@
 
 namespace brinehold::backend {
 namespace {
+
+constexpr std::int64_t MaxClockSkewSeconds = 15 * 60;
 
 Response ErrorRecord(int errorCode, const std::string& message, int status) {
     return Response::Json(
@@ -49,6 +52,12 @@ void RestCall::RequireSignature(const std::vector<std::string>& members) const {
     }
     if (!Crypto::SecretsEqual(body.Get("header").ToString(), Signature(values))) {
         throw RestRefusal(RestErrorCode::InvalidRequest, "The request's signature is wrong", Status::Unauthorized);
+    }
+    // A signature proves only who made the request, not when, so a request kept from long ago is not taken.
+    const JsonValue& sent = body.Get("requestTimestamp");
+    if (!sent.IsInteger() || std::abs(sent.AsInt64() - timestamp) > MaxClockSkewSeconds) {
+        throw RestRefusal(RestErrorCode::InvalidRequest, "The request's time is too far from the server's",
+                          Status::Unauthorized);
     }
 }
 

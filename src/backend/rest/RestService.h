@@ -36,7 +36,8 @@ public:
 
     /// A member of the body as text. Refuses the call when it is missing or empty.
     std::string Require(const std::string& member) const;
-    /// Refuses the call unless its "header" signs these members of the body, in this order.
+    /// Refuses the call unless its "header" signs these members of the body, in this order, and its
+    /// "requestTimestamp" lies within 15 minutes of the backend's clock.
     void RequireSignature(const std::vector<std::string>& members) const;
 
     /// The members, with the status and the time.

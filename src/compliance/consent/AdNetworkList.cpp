@@ -5,7 +5,6 @@
 #include "compliance/consent/ConsentStore.h"
 #include "framework/info/ApplicationInfo.h"
 #include "framework/logging/Logger.h"
-#include "platform/core/Lists.h"
 #include "platform/device/Assets.h"
 #include "platform/json/Json.h"
 
@@ -60,9 +59,13 @@ void AdNetworkList::SetLastReadAdNetworks(ConsentStore& store, const Logger& log
     store.SetText(PersistencyLastControlledAppVersion, ApplicationInfo::Version());
 }
 
+// A network counted once in one list and twice in the other is a change: the lists are compared as multisets.
 bool AdNetworkList::operator==(const AdNetworkList& other) const {
-    const auto isInOther = [&](const std::string& network) { return Lists::Contains(other.localNetworkList, network); };
-    return localNetworkList.size() == other.localNetworkList.size() && std::ranges::all_of(localNetworkList, isInOther);
+    std::vector<std::string> mine = localNetworkList;
+    std::vector<std::string> theirs = other.localNetworkList;
+    std::ranges::sort(mine);
+    std::ranges::sort(theirs);
+    return mine == theirs;
 }
 
 }  // namespace brinehold

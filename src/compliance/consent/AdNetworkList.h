@@ -16,7 +16,7 @@ struct AdNetworkList {
     static bool isAdNetworksChanged(ConsentStore& store, const Logger& logger);
     static void SetLastReadAdNetworks(ConsentStore& store, const Logger& logger);
 
-    /// Only the local networks count, in any order.
+    /// Only the local networks count, in any order, each as often as it is listed.
     bool operator==(const AdNetworkList& other) const;
 
     std::vector<std::string> localNetworkList;

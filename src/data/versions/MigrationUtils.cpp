@@ -66,12 +66,15 @@ Ref<RuntimeGridObjectData> CreateBasicRuntimeObject(RuntimeLevelData& runtimeLev
 
 bool DoesGridObjectExist(const RuntimeLevelData& runtimeLevelData, const std::string& gridObjectId) {
     return Lists::Any(runtimeLevelData.runtimeGridObjects,
-                      [&](const auto& object) { return object->id == gridObjectId; });
+                      [&](const auto& object) { return object && object->id == gridObjectId; });
 }
 
 Ref<RuntimeGridObjectData> FindObjectOnCell(DataProviderSystem& dataProviderSystem,
                                             const RuntimeLevelData& runtimeLevelData, int x, int y) {
     return Lists::FindFirst(runtimeLevelData.runtimeGridObjects, [&](const Ref<RuntimeGridObjectData>& object) {
+        if (!object) {
+            return false;
+        }
         const Ref<GridObjectData> row = dataProviderSystem.GetGridObjectData(object->id);
         if (!row) {
             return false;
@@ -109,6 +112,9 @@ Ref<RuntimeGridObjectData> FindSingleCellNonImportantObject(const RuntimeLevelDa
         return nullptr;
     }
     return Lists::FindFirst(runtimeLevelData.runtimeGridObjects, [&](const Ref<RuntimeGridObjectData>& object) {
+        if (!object) {
+            return false;
+        }
         const bool isCloud = Strings::Contains(object->id, Constants::OBJECT_TYPE_CLOUD) || IsTypeCloud(object->typeId);
         return !isCloud && !Lists::Contains(importantObjectIds, object->id) && !IsDeadLand(*object) &&
                !IsShopObject(*object);
@@ -210,12 +216,12 @@ std::vector<Ref<RuntimeGridObjectData>> SpawnRuntimeObjects(
 
 void RemoveGridObjects(RuntimeLevelData& runtimeLevelData, const Ids& objectIdsToRemove) {
     for (const Ref<RuntimeGridObjectData>& object : runtimeLevelData.runtimeGridObjects) {
-        if (IsDeadLand(*object) && Lists::Contains(objectIdsToRemove, object->deadLandContainedGridObject)) {
+        if (object && IsDeadLand(*object) && Lists::Contains(objectIdsToRemove, object->deadLandContainedGridObject)) {
             object->deadLandContainedGridObject.clear();
         }
     }
     std::erase_if(runtimeLevelData.runtimeGridObjects,
-                  [&](const auto& object) { return Lists::Contains(objectIdsToRemove, object->id); });
+                  [&](const auto& object) { return object && Lists::Contains(objectIdsToRemove, object->id); });
 }
 
 std::vector<IntVector2> FilterUnlockedObjectIdPositions(const CloudsByPosition& cloudsByPosition,

@@ -16,7 +16,8 @@ struct GridObjectData;
 struct RuntimeGridObjectData;
 struct RuntimeLevelData;
 
-/// Edits a level's saved record without loading the level. The caller stores the record afterwards.
+/// Edits a level's saved record without loading the level. The caller stores the record afterwards. An empty entry
+/// of the record's object list, as a damaged save may hold, is no object: it is passed over and left where it is.
 ///
 /// Where cells are cleared, what stood there goes into a mail part, if one is given. An *important* object of one cell
 /// takes another object's place instead, and that one is mailed. A *replaceable* object is simply removed.

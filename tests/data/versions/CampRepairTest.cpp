@@ -98,6 +98,25 @@ TEST_F(CampRepairTest, RemovingAnObjectAlsoDigsItUp) {
     EXPECT_EQ(waste->deadLandContainedGridObject, "");
 }
 
+TEST_F(CampRepairTest, AnEmptyEntryOfADamagedSaveIsNoObject) {
+    Put("wood", 9, 9);
+    Put("dock_0", 1, 1);
+    auto& objects = camp->runtimeGridObjects;
+    objects.insert(objects.begin(), nullptr);
+
+    EXPECT_TRUE(DoesGridObjectExist(*camp, "wood"));
+    EXPECT_FALSE(DoesGridObjectExist(*camp, "fog"));
+    EXPECT_THAT(FilterUnlockedObjectIdPositions({{{4, 4}, {"fog"}}}, *camp), ElementsAre(IntVector2(4, 4)));
+    EXPECT_EQ(FindObjectOnCell(*data, *camp, 9, 9)->id, "wood");
+    // The important dock takes the place of the wood, which is mailed.
+    EmptyCellBySendingObjectsToMailBox(*data, *camp, 1, 1, {"dock_0"}, &mail);
+    EXPECT_THAT(Lines(mail), ElementsAre("1 wood"));
+    RemoveGridObjects(*camp, {"rock"});
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_FALSE(objects.at(0));
+    EXPECT_EQ(Format("{0} {1},{2}", objects.at(1)->id, objects.at(1)->x, objects.at(1)->y), "dock_0 9,9");
+}
+
 TEST_F(CampRepairTest, MailedWondersCountAtAnyTier) {
     SendObjectsToMail({}, "gift");
     SendObjectsToMail({{.gridObjectId = "blast_wonder_3", .quantity = 2}, {.gridObjectId = "wood", .quantity = 5}},

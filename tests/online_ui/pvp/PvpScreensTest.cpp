@@ -84,6 +84,8 @@ TEST(PvpEnterPanelTest, ARefusedMatchGivesTheTokensBackAndClearsTheScreen) {
         peers.Get<backend::PvpLadder>().isBusy = [rivalId](const std::string& id) { return id == rivalId; };
         return 0;
     });
+    // An upload that ends also closes the overlay, so none is sent: what clears the screen must be the refusal.
+    player.Get<DataProviderSystem>().GetGameConfig()->cloudSaveEnabled = false;
     player.Tap("battleButton");
     player.WaitFor(Target::Text("That captain is at sea right now. Pick another rival, or try again later."));
     EXPECT_EQ(player.reports.Take("Opponent is online"), 1);
