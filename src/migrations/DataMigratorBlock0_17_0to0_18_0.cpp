@@ -49,12 +49,9 @@ const std::vector<DataMigratorBlock0_17_0to0_18_0::Placement>& DataMigratorBlock
     return chain;
 }
 
-DataMigratorBlock0_16_2to0_17_0::IdSet& DataMigratorBlock0_17_0to0_18_0::ImportantObjectIds() {
-    static DataMigratorBlock0_16_2to0_17_0::IdSet ids = [] {
-        DataMigratorBlock0_16_2to0_17_0::IdSet all = DataMigratorBlock0_16_2to0_17_0::ImportantObjectIds();
-        all.insert("crew_fusion_building_0");
-        return all;
-    }();
+DataMigratorBlock0_16_2to0_17_0::IdSet DataMigratorBlock0_17_0to0_18_0::ImportantObjectIds() {
+    DataMigratorBlock0_16_2to0_17_0::IdSet ids = DataMigratorBlock0_16_2to0_17_0::ImportantObjectIds();
+    ids.insert("crew_fusion_building_0");
     return ids;
 }
 
@@ -116,19 +113,20 @@ void DataMigratorBlock0_17_0to0_18_0::MigrateNewBuildings() {
     if (!progression) {
         return;
     }
+    DataMigratorBlock0_16_2to0_17_0::IdSet important = ImportantObjectIds();
     for (const Placement& step : PlacementChain()) {
         const Ref<RuntimeLevelData> camp = runtimeLevelDataService->GetRuntimeLevelData(CampIsland);
         if (progression->pirateLevel < step.pirateLevel || !camp ||
             DataMigratorBlock0_16_2to0_17_0::ContainsGridObject(camp->runtimeGridObjects, step.cloudId)) {
             return;
         }
-        DataMigratorBlock0_16_2to0_17_0::EmptyCell(*camp, step.x, step.y, ImportantObjectIds());
+        DataMigratorBlock0_16_2to0_17_0::EmptyCell(*camp, step.x, step.y, important);
         const Ref<RuntimeGridObjectData> building =
             step.mailbox ? GetMailBoxBuilding(step.x, step.y) : GetConverterBuilding(step.x, step.y);
         camp->runtimeGridObjects.insert(camp->runtimeGridObjects.begin(), building);
         dataProviderSystem->Discover(building->id);
         runtimeLevelDataService->SaveRuntimeLevelData(CampIsland, camp, /*flush=*/false);
-        ImportantObjectIds().insert(building->id);
+        important.insert(building->id);
     }
 }
 

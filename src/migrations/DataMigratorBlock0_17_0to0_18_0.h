@@ -34,8 +34,9 @@ public:
         const char* cloudId;
     };
     static const std::vector<Placement>& PlacementChain();
-    /// Grows as buildings are placed, so that later cell clearing moves them rather than deleting them.
-    static DataMigratorBlock0_16_2to0_17_0::IdSet& ImportantObjectIds();
+    /// The objects that clearing a cell moves rather than deletes, before any building is placed. Each run starts from
+    /// these afresh and adds the buildings it places, so that clearing a later cell moves them too.
+    static DataMigratorBlock0_16_2to0_17_0::IdSet ImportantObjectIds();
     static Ref<RuntimeGridObjectData> GetMailBoxBuilding(int x, int y);
     static Ref<RuntimeGridObjectData> GetConverterBuilding(int x, int y);
     /// Whether the player's registered A/B test has one of these variant keys.

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/hud/HUD_Service.h"
+#include "island/grid/GridService.h"
 #include "island/orders/OrderListSystem.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
 #include "island_hud/orders/OrderListComponentHUD.h"
@@ -229,6 +231,47 @@ TEST_F(OrderHudTest, TheRaftIsUpgradedFromItsCard) {
     player.WaitFor("collect");
     player.Tap("collect");
     player.WaitUntil("the dinghy is built", [&] { return static_cast<bool>(Find("ship_1")); });
+}
+
+TEST_F(OrderHudTest, TheShipsReadyBadgeFinishesTheUpgradeOverWhatLiesOnTheDeck) {
+    Execute("build_ship_1", Find("ship_0"));
+    player.WaitUntil("the dinghy", [&] { return static_cast<bool>(Find("ship_1")); });
+    Progress()->pirateLevel = 2;
+    const Ref<GameEntity> dinghy = Find("ship_1");
+    OrderListComponent& list = dinghy->orderList();
+    list.ForceFillAllOders();
+    list.hasPurchased = true;
+    Get<OrderListSystem>().TryCompleteOrder(dinghy);
+    ASSERT_EQ(list.currentState, OrderListState::UnderCompletion);
+    list.completionTime = 0.5f;
+    player.WaitUntil("the sloop to be ready", [&] { return list.currentState == OrderListState::CompleteReady; });
+    const std::string badge = "timed_order_list_hud/CompletedObjectContainer";
+    player.WaitFor(badge);
+
+    // Something lies on the deck under the check, as it nearly always does.
+    const Vector2 middle = player.RectOf(badge).Center();
+    const Ref<GameEntity> under =
+        Grid().GetCell(GameUtils::GetPlaneTouchPos(middle, Get<CameraService>().activeCamera()));
+    ASSERT_TRUE(under);
+    ASSERT_FALSE(under->cell().occupant);
+    const Ref<GameEntity> log = Put("wood_0", under->cell().row, under->cell().column);
+    ASSERT_TRUE(log);
+    player.Wait(0.5);
+    ASSERT_TRUE(player.Sees(badge));
+
+    // The first time, the tutorial's hand shows the check.
+    player.WaitFor("finger_pointer");
+    const Rect finger = player.RectOf("finger_pointer");
+    const Rect check = player.RectOf(badge);
+    EXPECT_LT(std::abs(finger.Center().x - check.Center().x), check.width + finger.width) << player.Tree();
+    EXPECT_LT(std::abs(finger.Center().y - check.Center().y), check.height + finger.height);
+
+    player.Tap(player.RectOf(badge).Center());
+    player.WaitFor("continueButton");
+    player.Tap("continueButton");
+    player.WaitUntil("the sloop", [&] { return static_cast<bool>(Find("ship_2")); });
+    EXPECT_NE(HudOf(log), "order_list_expand_hud");
+    player.WaitUntilGone("finger_pointer");
 }
 
 TEST_F(OrderHudTest, SpeedUpsChargeOnlyForWhatTheyDo) {

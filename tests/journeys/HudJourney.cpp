@@ -2,6 +2,7 @@
 
 #include "app/base/Constants.h"
 #include "app/base/time/GameTimeSystem.h"
+#include "app/base/time/TimeService.h"
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -11,6 +12,11 @@
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "entities/GameEntity.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/controls/Button.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
 #include "ui/hud/CurrencyPanelSystem.h"
@@ -45,6 +51,65 @@ TEST(HudJourney, AFreshInstallLeadsThroughTheStoryToTheHud) {
     EXPECT_EQ(player.TextOf("hc_container"), "25");
     EXPECT_EQ(player.TextOf("xpText"), "0 / 20");
     EXPECT_EQ(player.TextOf("island_details"), "Castaway Cay");
+}
+
+/// Every button of the HUD that the player can see, by its name, with where it lies.
+struct ShownButton {
+    std::string name;
+    Rect rect;
+    Handle<Node> node;
+};
+
+std::vector<ShownButton> ShownButtons(const std::vector<std::string>& panels) {
+    std::vector<ShownButton> shown;
+    for (const std::string& panel : panels) {
+        const Handle<Node> root = Scene::Find(panel);
+        if (!root || !root->ActiveInHierarchy()) {
+            continue;
+        }
+        for (const Handle<Button>& button : root->GetScriptsInChildren<Button>()) {
+            Node& node = button->GetNode();
+            const Handle<RectTransform> rect = node.GetScript<RectTransform>();
+            if (node.ActiveInHierarchy() && rect && rect->WorldRect().width > 0) {
+                shown.push_back({panel + "/" + node.name, rect->WorldRect(), &node});
+            }
+        }
+    }
+    return shown;
+}
+
+TEST(HudJourney, NoButtonOfTheHudCoversAnotherInAnyWindow) {
+    Player player;
+    // Every button that joins the HUD in the course of the story, and the starter pack's offer.
+    for (const char* unlock : {"ui_enable_camp_HUD", "ui_enable_pvp_hud", "ui_enable_inventory_HUD",
+                               "ui_enable_item_shop", "ui_enable_crew_HUD", "ui_enable_crew_collection_HUD"}) {
+        player.RunCommand(unlock);
+    }
+    player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 5;
+    player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->starterPackEndTime =
+        player.Get<TimeService>().GetServerTime().AddSeconds(3600);
+    player.WaitFor("level_hud/OpenButton");
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(1920, 1080),
+                                        std::pair(2400, 1080), std::pair(1280, 1024)}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Screen::Resize(width, height);
+        player.Wait(0.5);
+        const auto buttons = ShownButtons({"level_hud", "currency_hud", "pirate_level_hud"});
+        ASSERT_GE(buttons.size(), 10u) << player.Tree();
+        for (std::size_t a = 0; a < buttons.size(); ++a) {
+            const ShownButton& one = buttons.at(a);
+            EXPECT_TRUE(Rect::FromMinMax({}, Screen::Size()).Contains(one.rect.Center()))
+                << one.name << " is off screen";
+            for (std::size_t b = a + 1; b < buttons.size(); ++b) {
+                const ShownButton& other = buttons.at(b);
+                if (one.node->IsChildOf(*other.node) || other.node->IsChildOf(*one.node)) {
+                    continue;
+                }
+                EXPECT_FALSE(one.rect.Overlaps(other.rect)) << one.name << " and " << other.name << " overlap";
+            }
+        }
+    }
+    Screen::Resize(1920, 1080);
 }
 
 TEST(HudJourney, GoldCountsUpAsItArrivesAndThenShowsTheRemainder) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "accounts/user/IUserService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeConquestData.h"
@@ -14,6 +15,7 @@
 #include "data/runtime/RuntimeShipDataService.h"
 #include "data/store/DatabaseService.h"
 #include "data/versions/DataVersionService.h"
+#include "framework/game/GameServices.h"
 #include "platform/device/Files.h"
 #include "platform/device/Sqlite.h"
 #include "support/AnalyticsSinkReader.h"
@@ -38,6 +40,28 @@ protected:
 
     std::filesystem::path SaveFile() { return Get<DatabaseService>().BuildDatabasePath("bh_db"); }
     std::filesystem::path BackupFile() { return Get<DatabaseService>().GetPersistentDataPath("bh_db_backup.db"); }
+
+    /// Overwrites bytes across the file, as a failing disk would, and gives what it then holds.
+    static std::string Damage(const std::filesystem::path& file) {
+        std::string bytes = Files::Read(file);
+        for (std::size_t at = 4096; at + 64 < bytes.size(); at += 8192) {
+            bytes.replace(at, 64, 64, '\xde');
+        }
+        Files::Write(file, bytes);
+        return bytes;
+    }
+
+    /// The one file of the folder whose name begins so.
+    static std::filesystem::path KeptAside(const std::filesystem::path& folder, const std::string& prefix) {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().filename().string().starts_with(prefix)) {
+                found.push_back(entry.path());
+            }
+        }
+        EXPECT_EQ(found.size(), 1U) << prefix;
+        return found.empty() ? folder / prefix : found.front();
+    }
 
     Ref<RuntimeCurrencyData> Wallet() { return Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData(); }
     Ref<RuntimePlayerData> Record() { return Get<RuntimePlayerDataService>().GetRuntimePlayerData(); }
@@ -121,27 +145,58 @@ TEST_F(SaveJourney, AFullDiskIsAnnouncedAndProgressIsSavedOnceThereIsRoom) {
     EXPECT_EQ(Wallet()->softCurrency, gold);
 }
 
-TEST_F(SaveJourney, ADamagedSaveStopsTheStartAndLeavesBothFilesAlone) {
+TEST_F(SaveJourney, ADamagedSaveGivesWayToItsBackup) {
     Get<RuntimeCurrencyDataService>().GainSC(250);
     const int gold = Wallet()->softCurrency;
+    Get<DatabaseService>().Flush();
+    const std::string userId = GameServices::User()->GetUserId();
+    const std::filesystem::path saveFile = SaveFile();
+    player.Kill();
+    const std::string damaged = Damage(saveFile);
+
+    player.Start();
+    player.WaitUntilStarted();
+    EXPECT_EQ(player.reports.Take("database_restored_from_backup"), 1);
+    player.WaitFor("information_panel");
+    EXPECT_EQ(player.TextOf("information_panel/infoText"),
+              "Your save was damaged, so your last voyage was restored from its backup.");
+    player.Tap("information_panel/okButton");
+    player.WaitUntilGone("information_panel");
+    EXPECT_EQ(Wallet()->softCurrency, gold);
+    EXPECT_EQ(GameServices::User()->GetUserId(), userId);
+    EXPECT_TRUE(Files::Read(KeptAside(saveFile.parent_path(), "bh_db_damaged_")) == damaged);
+
+    // The backup follows the restored save again, and the next start says nothing.
+    Get<RuntimeCurrencyDataService>().GainSC(5);
+    Get<DatabaseService>().Flush();
+    EXPECT_TRUE(Files::Read(BackupFile()) == Files::Read(saveFile));
+    player.Restart();
+    EXPECT_EQ(Wallet()->softCurrency, gold + 5);
+    EXPECT_FALSE(player.Sees("information_panel"));
+}
+
+TEST_F(SaveJourney, ASaveDamagedWithItsBackupIsKeptAsideAndCalledDamaged) {
+    const std::string userId = GameServices::User()->GetUserId();
     const std::filesystem::path saveFile = SaveFile();
     const std::filesystem::path backupFile = BackupFile();
     player.Quit();
-    const std::string backup = Files::Read(backupFile);
-    const std::string damaged(4096, 'x');
-    Files::Write(saveFile, damaged);
+    const std::string damagedSave = Damage(saveFile);
+    const std::string damagedBackup = Damage(backupFile);
 
     player.Start();
-    EXPECT_THAT([&] { player.WaitUntilStarted(); },
-                testing::ThrowsMessage<DriverError>(HasSubstr("Failed to open database.")));
-    player.Quit();
-    EXPECT_TRUE(Files::Read(saveFile) == damaged);
-    EXPECT_TRUE(Files::Read(backupFile) == backup);
+    EXPECT_THAT([&] { player.WaitUntilStarted(); }, testing::ThrowsMessage<DriverError>(HasSubstr("Neither the save")));
+    EXPECT_TRUE(
+        player.Sees(Target::Text("Your save is damaged, and so is its backup. Both are kept aside in the "
+                                 "game's folder, and you can begin a new voyage.")));
+    EXPECT_FALSE(player.Sees(Target::Text("The game could not start. Check your connection and try again.")));
+    EXPECT_TRUE(Files::Read(KeptAside(saveFile.parent_path(), "bh_db_damaged_")) == damagedSave);
+    EXPECT_TRUE(Files::Read(KeptAside(backupFile.parent_path(), "bh_db_backup_damaged_")) == damagedBackup);
 
-    Files::Write(saveFile, backup);
-    player.Start();
+    player.Tap("newVoyageButton");
     player.WaitUntilStarted();
-    EXPECT_EQ(Wallet()->softCurrency, gold);
+    EXPECT_EQ(GameServices::User()->GetUserId(), userId);
+    EXPECT_TRUE(Files::Read(KeptAside(saveFile.parent_path(), "bh_db_damaged_")) == damagedSave);
+    EXPECT_TRUE(Files::Read(KeptAside(backupFile.parent_path(), "bh_db_backup_damaged_")) == damagedBackup);
 }
 
 // The island's record is read only once the level loads, long after the start has first written the save.

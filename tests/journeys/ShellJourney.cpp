@@ -4,9 +4,11 @@
 
 #include "accounts/experiments/VeskMessages.h"
 #include "accounts/experiments/VeskService.h"
+#include "analytics/attribution/AppsFlyerSceneComponent.h"
 #include "analytics/funnel/FunnelAnalyticsService.h"
 #include "analytics/service/IAnalyticsService.h"
 #include "app/base/Constants.h"
+#include "app/base/routines/SceneAttachment.h"
 #include "app/base/time/TimeService.h"
 #include "app/startup/tasks/VersionCheckTask.h"
 #include "backend/LocalBackend.h"
@@ -20,6 +22,7 @@
 #include "data/store/DatabaseService.h"
 #include "data/store/SaveFiles.h"
 #include "framework/game/GameServices.h"
+#include "framework/scene/SceneAttachment.h"
 #include "online/pvp/PvpService.h"
 #include "platform/async/Task.h"
 #include "platform/async/Time.h"
@@ -278,6 +281,39 @@ TEST(ShellJourney, ReloadsLeaveNoDoubledListenerAndNoStaleView) {
     // The account still holds its token, so it is not signed in again.
     EXPECT_EQ(start.Count("reload_account_token"), 0);
     EXPECT_EQ(player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->totalPlayedTime, 1);
+}
+
+// There is one scene for the whole run, so what hosts the routines of the framework and of the game, and the
+// partner's receiver of attribution, stay where they are when the game reloads.
+TEST(ShellJourney, TheRoutineHostsAndTheAttributionReceiverLastThroughAReload) {
+    Player player;
+    player.WaitUntilStarted();
+    const Handle<AppsFlyerSceneComponent> receiver = Scene::FindScript<AppsFlyerSceneComponent>();
+    ASSERT_TRUE(receiver);
+    int frameworkFrames = 0;
+    int gameFrames = 0;
+    const auto counting = [](int& frames) {
+        return [&frames]() -> Routine {
+            for (;;) {
+                ++frames;
+                co_await NextFrame();
+            }
+        };
+    };
+    RoutineHandle framework = framework::SceneAttachment::AttachRoutine(counting(frameworkFrames));
+    RoutineHandle game = SceneAttachment::AttachRoutine(counting(gameFrames));
+
+    player.Reload();
+    const int frameworkBefore = frameworkFrames;
+    const int gameBefore = gameFrames;
+    player.Step(2);
+
+    EXPECT_GT(frameworkFrames, frameworkBefore);
+    EXPECT_GT(gameFrames, gameBefore);
+    EXPECT_TRUE(receiver);
+    EXPECT_EQ(Scene::FindScript<AppsFlyerSceneComponent>(), receiver);
+    framework.Stop();
+    game.Stop();
 }
 
 }  // namespace

@@ -150,6 +150,11 @@ protected:
 
 TEST_F(StarterPackJourney, TheStarterPackIsOfferedOnceTheShopOpensAndBoughtForGood) {
     Progress()->pirateLevel = 3;
+    // Its goods come by mail to Brinehold: nothing is offered before the player has moored there.
+    player.Wait(3);
+    EXPECT_FALSE(player.Sees("starter_pack_panel"));
+    EXPECT_FALSE(player.Sees("OpenButton"));
+    Progress()->visitedIslands.push_back("camp_island_level");
     // The offer opens by itself the first time, and afterwards from its button.
     player.WaitFor("starter_pack_panel");
     player.Tap("closeButton");
@@ -186,6 +191,7 @@ TEST_F(StarterPackJourney, TheStarterPackIsOfferedOnceTheShopOpensAndBoughtForGo
 
 // Collecting a chapter made level 3: the offer took the Tasks screen away and the level-up came over both.
 TEST_F(StarterPackJourney, TheFirstOfferWaitsForTheTasksScreenAndTheLevelUp) {
+    Progress()->visitedIslands.push_back("camp_island_level");
     player.Tap("open_chapter_panel");
     player.WaitFor("quest_panel");
     Execute({.type = "ADD_XP_COMMAND", .output = "FORCED", .count = 110});

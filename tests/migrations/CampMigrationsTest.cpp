@@ -151,6 +151,23 @@ TEST_F(CampMigrationsTest, TheBuildingChainStopsAtTheFirstAreaStillUnderCloud) {
     }
 }
 
+TEST_F(CampMigrationsTest, ARunPlacesTheBuildingsAsIfNoRunHadGoneBefore) {
+    Progression().pirateLevel = 14;
+    DataMigratorBlock0_17_0to0_18_0 block;
+    block.Execute();
+    EXPECT_EQ(Layout().size(), 2u);
+
+    // On the mailbox's cell a converter is still an ordinary object, which the clearing removes; it would take the
+    // place of the wood if the buildings placed by the first run were still counted as important.
+    camp->runtimeGridObjects = {};
+    Put("T2_converter_4_lvl_0", 5, 4);
+    Put("wood", 3, 3);
+    Progression().pirateLevel = 7;
+    DataMigratorBlock0_17_0to0_18_0 again;
+    again.Execute();
+    EXPECT_THAT(Layout(), ElementsAre("mail_building_0 5,4", "wood 3,3"));
+}
+
 TEST_F(CampMigrationsTest, TwoIslandsTradeTheirRawResource) {
     const auto salt = FromJson<Ref<RuntimeLevelData>>(R"({"runtimeGridObjects": [
         {"id": "iron_raw_harvested_2", "typeId": "iron_raw_harvested", "timedCommEnabled": true, "remainingTime": 9,

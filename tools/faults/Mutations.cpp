@@ -475,8 +475,8 @@ void MutateRequests(Soak& soak, Player& player, Mutator& mutator, Tally& tally, 
     player.reports.TakeAll();
 }
 
-/// A good save, damaged, opened by a game in a process of its own. It must start, or stop with its error, and must
-/// not write over the backup of the good save.
+/// A good save, damaged, opened by a game in a process of its own. It must start, on the backup where it cannot read
+/// the save, or stop with its error, and must not write over the backup of the good save.
 void MutateSaves(Soak& soak, Mutator& mutator, Tally& tally, const std::filesystem::path& good, int count) {
     const std::filesystem::path trial = soak.folder / "damaged-save";
     Repeat(soak, "save", count, [&] {
@@ -511,9 +511,10 @@ void MutateSaves(Soak& soak, Mutator& mutator, Tally& tally, const std::filesyst
             tally.Count(
                 "save", Outcome::Fault,
                 fmt::format("with damaged {} the game ended with status {}:\n{}", damage, *status, LogTail(log)));
-        } else if (refused && Files::Read(trial / "bh_db_backup.db") != backup) {
+        } else if (refused && Files::ReadIfExists(trial / "bh_db_backup.db") != backup) {
+            // The backup is good, so it must take the place of a save that cannot be read.
             tally.Count("save", Outcome::Fault,
-                        fmt::format("with damaged {} the start failed and wrote the backup", damage));
+                        fmt::format("with damaged {} the start failed and wrote or moved the backup", damage));
         } else {
             tally.Count("save", started ? Outcome::Clean : Outcome::ClearError);
         }

@@ -3,7 +3,7 @@
 from collections import namedtuple
 
 from world import (BISCUIT, SAILCLOTH, SPECIALTIES, STEEL, WHEEL, command, huds, item, loot, name_object, order,
-                   order_huds, plain_huds, point)
+                   order_huds, plain_huds, point, tutorial_step)
 
 # `wanted`, `gold`, `seconds` and `level` are what it takes to build the ship from the one before.
 Ship = namedtuple("Ship", "name description hp speed crew wanted gold seconds level xp")
@@ -44,6 +44,17 @@ def define(content):
     huds(content, "ship_3d", idle="ship_hud", holdSelectHUD="", animateSelection=False)
     for type_id, part in PARTS.items():
         define_part(content, type_id, part)
+    define_first_launch(content)
+
+
+def define_first_launch(content):
+    # The sloop is the first ship that is built over time. Once she is ready the dinghy shows a check, which the hand
+    # points at the first time; the check launches her, as the dinghy's card does.
+    content.add("tutorials_data", id="launch_the_sloop", trigger="orderReady?ship_1", persist=True)
+    tutorial_step(content, "launch_the_sloop", 0, "order_upgrade_complete",
+                  "Wren's done! Tap the check over the dinghy to launch your sloop.",
+                  awakeActions=["pointFingerAtButton?ship_1-collectReadyButton"], preExitActions=["disablePointFinger"],
+                  exitActions=["tutorialEnded"])
 
 
 def upgrade_order(content, level):

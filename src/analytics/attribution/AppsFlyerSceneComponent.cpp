@@ -67,6 +67,7 @@ Event<>& AppsFlyerSceneComponent::OnInitialize() {
 }
 
 void AppsFlyerSceneComponent::Awake() {
+    // Its node needs no mark to outlive a load: the game has one scene for the whole run, which no reload replaces.
     logger->Debug("OrvoAppsFlyerSceneComponent Initialized!");
 }
 

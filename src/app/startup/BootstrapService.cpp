@@ -12,6 +12,7 @@
 #include "app/startup/FunnelSteps.h"
 #include "app/startup/LoadGameBootstrapper.h"
 #include "app/startup/ReloadGameBootstrapper.h"
+#include "data/store/SaveFiles.h"
 #include "platform/async/Time.h"
 #include "platform/core/Format.h"
 #include "platform/core/TimeSpan.h"
@@ -125,6 +126,7 @@ void BootstrapService::ErrorOccured(const std::exception& exception) {
     ErrorReporting::RecordException(BaseBootstrapper::ErrorName,
                                     Format("Has Internet: {0} - Failed with the following exception: {1}",
                                            Network::IsReachable(), exception.what()));
+    applicationInfoDataModel->damagedSave.SetValue(dynamic_cast<const DamagedSaveError*>(&exception) != nullptr);
     applicationInfoDataModel->loadingError.SetValue(true);
     bootstrapStopped = true;
 }

@@ -43,6 +43,7 @@ void Main::LateUpdate() {
 
 void Main::ShowLoading() {
     applicationInfoDataModel->loadingError.SetValue(false);
+    applicationInfoDataModel->damagedSave.SetValue(false);
     asyncProgressBar->SetActive(true);
 }
 

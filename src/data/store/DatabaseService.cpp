@@ -20,6 +20,7 @@
 #include "platform/device/Files.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/Sqlite.h"
+#include "platform/json/JsonValue.h"
 #include "platform/widgets/Localization.h"
 #include "server/cloud/CloudSystem.h"
 #include "ui/gui/GUIService.h"
@@ -53,18 +54,84 @@ void DatabaseService::Initialize() {
     stagedPersistData.clear();
     runtimePersistData.clear();
     databaseDisabled = false;
+    restoredFromBackup = false;
     try {
         files.MigrateDatabase();
         ReadApplicationConfig();
-        ConnectDatabase();
         // An empty save beside a backup was lost or cut short, and the first flush would replace that backup too.
-        if (TryLoadDatabase() == 0 && SaveFiles::HasBackup()) {
+        if (OpenSaveOrBackup() == 0 && SaveFiles::HasBackup()) {
             SaveFiles::KeepBackupAside();
         }
     } catch (...) {
         databaseDisabled = true;
         throw;
     }
+}
+
+std::size_t DatabaseService::OpenSave() {
+    ConnectDatabase();
+    sqlDatabase->Connection()->CheckIntegrity();
+    return TryLoadDatabase();
+}
+
+std::size_t DatabaseService::OpenSaveOrBackup() {
+    std::string damage;
+    try {
+        return OpenSave();
+    } catch (const Sqlite::Damaged& error) {
+        damage = error.what();
+    } catch (const JsonError& error) {
+        damage = error.what();
+    }
+    ForgetLoadedRows();
+    if (const std::optional<std::string> found = SaveFiles::FindBackupDamage()) {
+        KeepBothAside(damage, *found, files.KeepSaveAside());
+    }
+    const std::filesystem::path aside = files.KeepSaveAside();
+    files.RestoreBackup();
+    std::string backupDamage;
+    try {
+        const std::size_t rows = OpenSave();
+        ReportRestoredSave(damage, aside);
+        return rows;
+    } catch (const Sqlite::Damaged& error) {
+        backupDamage = error.what();
+    } catch (const JsonError& error) {
+        backupDamage = error.what();
+    }
+    // What took the save's place is a copy of the backup, which is kept aside below.
+    ForgetLoadedRows();
+    files.DeleteSave();
+    KeepBothAside(damage, backupDamage, aside);
+}
+
+void DatabaseService::ForgetLoadedRows() {
+    sqlDatabase.reset();
+    database.clear();
+    stagedPersistData.clear();
+    runtimePersistData.clear();
+    ReadApplicationConfig();
+}
+
+void DatabaseService::ReportRestoredSave(const std::string& damage, const std::filesystem::path& aside) {
+    restoredFromBackup = true;
+    const std::string message = Format(
+        "The save could not be read ({0}). It is kept as {1}, and its backup took its place.", damage, aside.string());
+    // Analytics has not started this early, so only the error report tells.
+    Log::Error("[sqlite-engine] " + message);
+    ErrorReporting::RecordException("database_restored_from_backup", message);
+}
+
+void DatabaseService::KeepBothAside(const std::string& damage, const std::string& backupDamage,
+                                    const std::filesystem::path& saveAside) {
+    std::string kept = saveAside.string();
+    if (SaveFiles::HasBackup()) {
+        kept += " and " + SaveFiles::KeepBackupAsideAsDamaged().string();
+    }
+    const std::string message =
+        Format("Neither the save ({0}) nor its backup ({1}) can be read. Kept as {2}.", damage, backupDamage, kept);
+    Log::Error("[sqlite-engine] " + message);
+    throw DamagedSaveError(message);
 }
 
 void DatabaseService::ReloadDatabase() {
@@ -105,6 +172,8 @@ void DatabaseService::ConnectDatabase() {
     const auto info = SqliteDatabaseInfo::FromPath(files.BuildDatabasePath(SaveFiles::DB_ID));
     try {
         sqlDatabase = std::make_unique<SqliteDatabase>(SqliteSchema(info, table));
+    } catch (const Sqlite::Damaged&) {
+        throw;
     } catch (const Sqlite::Failure& error) {
         const std::string message = Format("Failed to open database. {0}: {1}", info.dbPath.string(), error.what());
         Log::Error(message);
@@ -375,6 +444,19 @@ bool DatabaseService::FinishWrite(int rowsWritten) {
         return false;
     }
     if (backupHeld) {
+        return true;
+    }
+    try {
+        // A file that has come apart since it was opened must not take the place of the last good copy.
+        if (Sqlite::Connection* connection = sqlDatabase->Connection()) {
+            connection->CheckIntegrity();
+        }
+    } catch (const Sqlite::Failure& error) {
+        // The next start finds the damage and puts the backup in its place.
+        const std::string message =
+            Format("The save is not backed up, since SQLite's check of it fails: {0}", error.what());
+        Log::Error("[sqlite-engine] " + message);
+        AnalyticTracker::SendGenericErrorEvent("database_damaged", message, std::vector<std::string>());
         return true;
     }
     try {

@@ -51,7 +51,13 @@ public:
 
     /// Opens the save and reads it, forgetting whatever was set before. Until then the store has no file to write to.
     /// A save that cannot be read throws and leaves the store disabled, here and in `ReloadDatabase`.
+    ///
+    /// A save that SQLite cannot read whole, or with a row that is not an entry, is kept aside and its backup takes its
+    /// place, if the backup passes SQLite's check; `RestoredFromBackup` then tells. Otherwise both are kept aside and
+    /// `DamagedSaveError` is thrown, so that the start can say so; the next start begins a new game.
     void Initialize();
+    /// The last `Initialize` put the backup in place of a damaged save.
+    bool RestoredFromBackup() const { return restoredFromBackup; }
     void ReloadDatabase();
     void ReconnectDatabase();
     void EnableDatabase();
@@ -159,6 +165,13 @@ public:
 private:
     void ReadApplicationConfig();
     void ConnectDatabase();
+    /// Connects, checks the file and loads its rows; returns their number.
+    std::size_t OpenSave();
+    std::size_t OpenSaveOrBackup();
+    void ForgetLoadedRows();
+    void ReportRestoredSave(const std::string& damage, const std::filesystem::path& aside);
+    [[noreturn]] void KeepBothAside(const std::string& damage, const std::string& backupDamage,
+                                    const std::filesystem::path& saveAside);
     Texts ReadRows() const;
     /// Returns the number of rows.
     std::size_t TryLoadDatabase();
@@ -183,6 +196,7 @@ private:
     Entries runtimePersistData;
     bool databaseDisabled = false;
     bool backupHeld = false;
+    bool restoredFromBackup = false;
     mutable std::recursive_mutex access;
 
     Injected<CloudSystem> cloudSystem;

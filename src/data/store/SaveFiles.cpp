@@ -14,6 +14,7 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/Files.h"
 #include "platform/device/Preferences.h"
+#include "platform/device/Sqlite.h"
 
 namespace brinehold {
 namespace {
@@ -40,6 +41,25 @@ void CopyIfPresent(const fs::path& from, const fs::path& to,
     if (from != to && Files::Exists(from)) {
         copy(from, to);
     }
+}
+
+/// The files that SQLite may keep beside a database while it writes.
+constexpr const char* JournalSuffixes[] = {"-journal", "-wal", "-shm"};
+
+/// A journal left beside a file that is moved away would otherwise be played into the file that takes its place.
+fs::path MoveAsideWithJournal(const fs::path& file, const std::string& id) {
+    const std::string name = Format("{0}_damaged_{1:yyyyMMdd_HHmmss}", id, Time::UtcNow());
+    fs::path aside = file.parent_path() / FileNameOf(name);
+    for (int copy = 2; Files::Exists(aside); ++copy) {
+        aside = file.parent_path() / FileNameOf(Format("{0}_{1}", name, copy));
+    }
+    for (const char* suffix : JournalSuffixes) {
+        if (const fs::path journal = file.string() + suffix; Files::Exists(journal)) {
+            Files::Move(journal, aside.string() + suffix);
+        }
+    }
+    Files::Move(file, aside);
+    return aside;
 }
 
 void ReportInternalStorageFailure(const std::string& id, const std::string& message) {
@@ -146,6 +166,35 @@ void SaveFiles::RestoreBackup() {
     CopyIfPresent(GetPersistentDataPath(Constants::PATH_VERSION_LOG),
                   GetInternalStoragePath(Constants::PATH_VERSION_LOG));
     Log::Info(Format("[sqlite-engine] Loaded backed up player data to save file: {0}", database.string()));
+}
+
+std::optional<std::string> SaveFiles::FindBackupDamage() {
+    const fs::path backup = BackupPath();
+    if (!Files::Exists(backup)) {
+        return "there is no backup";
+    }
+    try {
+        Sqlite::Connection(backup).CheckIntegrity();
+    } catch (const Sqlite::Damaged& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
+fs::path SaveFiles::KeepSaveAside() {
+    return MoveAsideWithJournal(BuildDatabasePath(DB_ID), DB_ID);
+}
+
+void SaveFiles::DeleteSave() {
+    const fs::path save = BuildDatabasePath(DB_ID);
+    for (const char* suffix : JournalSuffixes) {
+        Files::Delete(save.string() + suffix);
+    }
+    Files::Delete(save);
+}
+
+fs::path SaveFiles::KeepBackupAsideAsDamaged() {
+    return MoveAsideWithJournal(BackupPath(), BACKUP_DB_ID);
 }
 
 void SaveFiles::DeleteAll() {

@@ -1,10 +1,19 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/core/Errors.h"
+
 namespace brinehold {
+
+/// Neither the save nor its backup can be read. Both have been kept aside, and the next start begins a new game.
+class DamagedSaveError : public IoError {
+public:
+    using IoError::IoError;
+};
 
 /// Where the save lives. The database is in the internal folder, inside the data folder; its backup, and the saves of
 /// early builds, are in the data folder itself.
@@ -32,6 +41,15 @@ public:
     static void KeepBackupAside();
     /// The database must be closed.
     void RestoreBackup();
+    /// What is wrong with the backup, or nothing when it passes SQLite's check. A missing backup is wrong too.
+    static std::optional<std::string> FindBackupDamage();
+    /// Moves the save with its journal to a dated name beside it, which nothing writes to again, and gives that name.
+    /// The database must be closed.
+    std::filesystem::path KeepSaveAside();
+    /// Deletes the save and its journal. The database must be closed.
+    void DeleteSave();
+    /// The same as `KeepSaveAside` for the backup.
+    static std::filesystem::path KeepBackupAsideAsDamaged();
     /// Deletes every copy of the save, in both folders. The database must be closed.
     void DeleteAll();
 

@@ -133,7 +133,10 @@ void FactoryGUI::EnablePointerFinger() {
 
 void FactoryGUI::PointFingerToUIElement(const std::string& panelId, const std::string& viewId, float angle) {
     const Handle<Node> panel = &guiService->GetPanelView(panelId)->GetNode();
-    const Handle<Node> element = &panel->GetScript<GUIPanelView>()->GetView(viewId)->GetNode();
+    PointFingerToNode(&panel->GetScript<GUIPanelView>()->GetView(viewId)->GetNode(), panel, angle);
+}
+
+void FactoryGUI::PointFingerToNode(const Handle<Node>& element, const Handle<Node>& panel, float angle) {
     const float halfHeight = element->GetScript<RectTransform>()->WorldRect().height / 2;
     PlacePointer({element->Position().x, element->Position().y + halfHeight}, angle);
     // The control moves with its screen, goes when the player closes it and lies under any screen opened over it:

@@ -65,6 +65,9 @@ public:
     /// The pointer keeps with the control, and hides while the control is not shown, as when its screen is closed, or
     /// lies under another screen.
     void PointFingerToUIElement(const std::string& panelId, const std::string& viewId, float angle);
+    /// Points at a control and keeps with it while it moves; the finger hides while the control is hidden or lies
+    /// under anything but `within`, the screen or badge that holds it.
+    void PointFingerToNode(const Handle<Node>& element, const Handle<Node>& within, float angle);
     void PointFingerToWorldPos(Vector3 worldPos, float angle);
     void PointFingerToScreenPos(Vector2 screenPos, float angle);
     void DisablePointerFinger();

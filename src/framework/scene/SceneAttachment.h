@@ -10,7 +10,8 @@
 namespace brinehold::framework {
 
 /// Gives the framework's services, which are plain objects, routines and the engine's frame and pause hooks.
-/// It comes into being on first use. The game has an attachment of its own, `brinehold::SceneAttachment`.
+/// It comes into being on first use and lasts as long as the application, through reloads: the game has one scene for
+/// the whole run, which nothing replaces. The game has an attachment of its own, `brinehold::SceneAttachment`.
 ///
 /// A listener is known by its owner: an owner has at most one of each kind, and adding another does nothing.
 class SceneAttachment : public LifetimeOwner {

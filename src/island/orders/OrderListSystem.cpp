@@ -9,12 +9,16 @@
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "commands/utilities/GameUtils.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/commands/CommandData.h"
 #include "data/records/economy/OrderListData.h"
+#include "data/records/island/GridObjectData.h"
 #include "data/store/DatabaseService.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/components/ObjectComponents.h"
 #include "entities/components/OrderListComponent.h"
+#include "island/grid/GridService.h"
 #include "island/orders/OrderListStateChange.h"
 #include "platform/core/Lists.h"
 #include "platform/scene/Node.h"
@@ -178,6 +182,16 @@ void OrderListSystem::SetOrderViewState(const Ref<GameEntity>& orderEntity) {
             part->SetActive(look == shown);
         }
     }
+}
+
+bool OrderListSystem::HasRoomForCompletion(const GameEntity& orderEntity) const {
+    const std::string& commandId = orderEntity.orderList().data->onOrderCompleteCommand;
+    const Ref<CommandData> command = commandId.empty() ? nullptr : dataProvider->GetCommandData(commandId);
+    if (!command || command->destroyTrigger || command->type != Constants::COMMAND_SPAWN_ON_GRID) {
+        return true;
+    }
+    const Ref<GridObjectData> output = dataProvider->GetGridObjectData(command->output);
+    return gridService->HasFreeSpace(output->positionOnTypeCells, output->footprintData);
 }
 
 }  // namespace brinehold

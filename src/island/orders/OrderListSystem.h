@@ -74,6 +74,8 @@ public:
     void CompleteOrder(Ref<GameEntity> orderEntity, Ref<OrderListData> data);
     /// Shows the part of the view that goes with the state.
     void SetOrderViewState(const Ref<GameEntity>& orderEntity);
+    /// Whether what the completion puts on the grid has room there.
+    bool HasRoomForCompletion(const GameEntity& orderEntity) const;
 
 private:
     struct DropTarget {

@@ -117,13 +117,7 @@ void OrderListExpandHUD::ForceFill(const Ref<OrderListData>& data, int cost) {
 }
 
 bool OrderListExpandHUD::HasEnoughSpaceForCompletion() const {
-    const std::string& commandId = entity->orderList().data->onOrderCompleteCommand;
-    const Ref<CommandData> command = commandId.empty() ? nullptr : dataProvider->GetCommandData(commandId);
-    if (!command || command->destroyTrigger || command->type != Constants::COMMAND_SPAWN_ON_GRID) {
-        return true;
-    }
-    const Ref<GridObjectData> output = dataProvider->GetGridObjectData(command->output);
-    return gridService->HasFreeSpace(output->positionOnTypeCells, output->footprintData);
+    return orderListSystem->HasRoomForCompletion(*entity);
 }
 
 bool OrderListExpandHUD::CheckSpaceForCompletion() {

@@ -1,6 +1,7 @@
 #include "island_hud/orders/TimedOrderListHUD.h"
 
 #include <string>
+#include <utility>
 
 #include "analytics/errors/ErrorReporting.h"
 #include "app/base/Constants.h"
@@ -8,18 +9,41 @@
 #include "data/records/economy/OrderListData.h"
 #include "entities/GameEntity.h"
 #include "entities/components/OrderListComponent.h"
+#include "entities/factory/FactoryGUI.h"
+#include "island/orders/OrderListSystem.h"
 #include "platform/core/Format.h"
 #include "platform/scene/animation/Animator.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Localization.h"
 #include "platform/widgets/Text.h"
+#include "platform/widgets/controls/Button.h"
+#include "progression/tutorial/TutorialService.h"
 
 namespace brinehold {
 
 REGISTER_SCRIPT(TimedOrderListHUD);
 
+void TimedOrderListHUD::Awake() {
+    if (collectReadyButton) {
+        collectReadyButton->onClick.Add(this, [this] { CollectReady(); });
+    }
+}
+
+void TimedOrderListHUD::CollectReady() {
+    if (!entity || !entity->hasOrderList() || entity->orderList().currentState != OrderListState::CompleteReady) {
+        return;
+    }
+    if (!orderListSystem->HasRoomForCompletion(*entity)) {
+        factoryGui->DisplayFloatingTextAtTouch(Localization::Translate("General/NoSpace"));
+        return;
+    }
+    orderListSystem->TryCompleteOrder(entity);  // May destroy the entity.
+}
+
 void TimedOrderListHUD::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
     BaseOrderListIdleHUD::Setup(hudId, owner);
+    toldReady = false;
     ShipAnimator->SetEnabled(IsShip());
 }
 
@@ -41,6 +65,12 @@ void TimedOrderListHUD::UpdateHUD() {
     OrderObjectContainer->SetActive(isOpen && invites);
     UnderCompletionObjectContainer->SetActive(state == OrderListState::UnderCompletion);
     CompletedObjectContainer->SetActive(state == OrderListState::CompleteReady);
+    // The first ready ship is shown its check by the tutorial's hand: it is told once the check is on the screen.
+    if (state == OrderListState::CompleteReady && !std::exchange(toldReady, true)) {
+        tutorialService->Notify("orderReady?" + entity->objectId());
+    } else if (state != OrderListState::CompleteReady) {
+        toldReady = false;
+    }
     if (ArenaObjectContainer) {
         ArenaObjectContainer->SetActive(state == OrderListState::RequiresArenaCompletion);
     }

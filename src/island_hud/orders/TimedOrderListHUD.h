@@ -6,10 +6,14 @@
 
 namespace brinehold {
 
+class Button;
+class FactoryGUI;
 class Image;
 class Text;
+class TutorialService;
 
-/// The badge that shows how an object's order stands: locked, open, fillable, being worked on, or ready.
+/// The badge that shows how an object's order stands: locked, open, fillable, being worked on, or ready. The check of
+/// a ready order is a button that collects it, since it stands over whatever lies behind the object.
 class TimedOrderListHUD : public BaseOrderListIdleHUD {
 public:
     static constexpr char IDLE[] = "idle";
@@ -17,6 +21,7 @@ public:
 
     using BaseOrderListIdleHUD::Receive;
 
+    void Awake() override;
     void Setup(const std::string& hudId, const Ref<GameEntity>& owner) override;
     void UpdateHUD() override;
     void Receive(const std::string& eventId, const Ref<GameEntity>& value) override;
@@ -27,6 +32,7 @@ protected:
     Child<Node> OrderObjectContainer{this, "OrderObjectContainer"};
     Child<Node> UnderCompletionObjectContainer{this, "UnderCompletionObjectContainer"};
     Child<Node> CompletedObjectContainer{this, "CompletedObjectContainer"};
+    OptionalChild<Button> collectReadyButton{this, "collectReadyButton"};
     OptionalChild<Node> ArenaObjectContainer{this, "ArenaObjectContainer"};
     Child<Node> LockedContainer{this, "LockedContainer"};
     Child<Text> TimeText{this, "TimeText"};
@@ -34,7 +40,13 @@ protected:
 
 private:
     bool IsShip() const;
+    void CollectReady();
     void ShowOrderLook();
+
+    Injected<FactoryGUI> factoryGui;
+    Injected<TutorialService> tutorialService;
+    /// Whether the tutorial has heard that this badge shows a ready order.
+    bool toldReady = false;
 };
 
 }  // namespace brinehold

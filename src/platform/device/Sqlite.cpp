@@ -14,7 +14,15 @@ constexpr int BusyTimeoutMilliseconds = 2000;
 /// so that a large save never writes to the file before its journal is safe.
 constexpr char CacheSettings[] = "PRAGMA cache_size = -256; PRAGMA cache_spill = OFF";
 
+bool IsDamage(int result) {
+    const int primary = result & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 void Check(int result, sqlite3* database) {
+    if (IsDamage(result)) {
+        throw Damaged(sqlite3_errmsg(database));
+    }
     if (result != SQLITE_OK) {
         throw Failure(sqlite3_errmsg(database));
     }
@@ -125,6 +133,9 @@ Connection::Connection(const std::filesystem::path& file) : handle(nullptr, &sql
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
     handle.reset(opened);
+    if (IsDamage(result)) {
+        throw Damaged(fmt::format("Cannot open {}: {}", file.string(), sqlite3_errstr(result)));
+    }
     if (result != SQLITE_OK) {
         throw Failure(fmt::format("Cannot open {}: {}", file.string(), sqlite3_errstr(result)));
     }
@@ -158,6 +169,21 @@ int Connection::Changes() const {
 
 std::int64_t Connection::LastInsertedRowId() const {
     return sqlite3_last_insert_rowid(handle.get());
+}
+
+void Connection::CheckIntegrity() {
+    // A few faults are enough to tell; the full list of a badly damaged file runs to thousands of lines.
+    Statement check = Prepare("PRAGMA integrity_check(8)");
+    std::string faults;
+    while (check.Step()) {
+        const std::string line = check.Text(0);
+        if (line != "ok") {
+            faults += (faults.empty() ? "" : "; ") + line;
+        }
+    }
+    if (!faults.empty()) {
+        throw Damaged(faults);
+    }
 }
 
 Transaction::Transaction(Connection& connection) : connection(connection) {

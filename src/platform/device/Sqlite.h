@@ -25,6 +25,13 @@ public:
     using Error::Error;
 };
 
+/// The file is not a database, or its pages do not hold together. Other failures (a lock, a full disk, a missing
+/// right) say nothing of the file itself.
+class Damaged : public Failure {
+public:
+    using Failure::Failure;
+};
+
 std::string LibraryVersion();
 
 /// One prepared statement and, after `Step`, its current row. Columns count from 0.
@@ -68,6 +75,8 @@ public:
     /// The number of rows changed by the latest INSERT, UPDATE or DELETE.
     int Changes() const;
     std::int64_t LastInsertedRowId() const;
+    /// Reads every page of the file, and throws `Damaged` with the first faults found when they do not hold together.
+    void CheckIntegrity();
 
 private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle;

@@ -22,6 +22,7 @@
 #include "entities/cameras/CameraService.h"
 #include "entities/components/GridComponents.h"
 #include "entities/factory/FactoryGUI.h"
+#include "entities/hud/HUD_Object.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/crew/CrewControlSystem.h"
 #include "island/crew/CrewFSMProvider.h"
@@ -265,6 +266,7 @@ void TutorialActionHandlerSystem::DefineArgumentActions() {
     auto& a = argumentActions;
     a["pointFinger"] = [this](const std::string& arg) { PointFinger(arg); };
     a["pointFingerScreen"] = [this](const std::string& arg) { PointFingerScreen(arg); };
+    a["pointFingerAtButton"] = [this](const std::string& arg) { PointFingerAtButton(arg); };
     a["slideFingerScreen"] = [this](const std::string& arg) { SlideFingerScreen(arg); };
     a["slideFinger"] = [this](const std::string& arg) { SlideFinger(arg); };
     a["drawPathInZoneTo"] = [this](const std::string& arg) { DrawPathInZoneTo(arg); };
@@ -365,6 +367,18 @@ void TutorialActionHandlerSystem::PointFinger(const std::string& argument) {
         return;
     }
     factoryGUI->PointFingerToWorldPos(entity->HUDPivot(), PointFingerAngle);
+}
+
+void TutorialActionHandlerSystem::PointFingerAtButton(const std::string& argument) {
+    // "objectId-button": a button of the badge that hangs over that object.
+    const Parts parts = SplitAt(argument, '-');
+    const Ref<GameEntity> entity = parts.size() >= 2 ? sceneSystem->GetEntityWithObjectId(parts.at(0)) : nullptr;
+    const Handle<HUD_Object> hud = entity ? hudService->GetHUD(entity) : nullptr;
+    const Handle<Node> button = hud ? hud->GetNode().FindDescendant(parts.at(1)) : nullptr;
+    if (!button) {
+        return;
+    }
+    factoryGUI->PointFingerToNode(button, &hud->GetNode(), PointFingerAngle);
 }
 
 void TutorialActionHandlerSystem::PointFingerScreen(const std::string& argument) {

@@ -81,6 +81,7 @@ private:
     // Actions with an argument.
     void PointFinger(const std::string& argument);
     void PointFingerScreen(const std::string& argument);
+    void PointFingerAtButton(const std::string& argument);
     void SlideFingerScreen(const std::string& argument);
     void SlideFinger(const std::string& argument, bool relaid = false);
     void RelaySlideFinger();

@@ -102,8 +102,12 @@ void ZoneObjectMoverSystem::RotateShip(const Ref<GameEntity>& entity) {
     }
     const Handle<Node> view = entity->viewObject();
     const Vector3 right = view->Right();
+    if (stats.TargetDirection.SqrMagnitude() < 1e-10f) {
+        return;
+    }
+    // An angle of 0 is a wanted heading straight astern: the ship comes about, as it does for any other.
     const float angle = Vector3::Angle(right, stats.TargetDirection);
-    if (angle <= 0 || angle >= CloseEnoughDegrees) {
+    if (angle >= CloseEnoughDegrees) {
         return;
     }
     // A positive yaw turns x towards -z, so the bow (-x) turns the shorter way round.

@@ -11,6 +11,7 @@
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
+#include "platform/core/Lists.h"
 #include "progression/tutorial/TutorialService.h"
 #include "store/offers/StarterPackViewPresenter.h"
 #include "ui/gui/GUIService.h"
@@ -40,8 +41,7 @@ void StarterPackButtonViewPresenter::Update() {
         // The offer starts the first time the button may show: once the shop is open to the player, and the screen is
         // clear for it. It used to take the Tasks screen away from under the finger that was collecting a chapter, with
         // the new level's celebration on top of both.
-        if (progression->GetRuntimeProgressionData()->pirateLevel < OfferLevel || tutorialService->IsTutorialActive() ||
-            !IsScreenClear()) {
+        if (!IsWithinReach() || tutorialService->IsTutorialActive() || !IsScreenClear()) {
             return;
         }
         const float duration = Injected<DataProviderSystem>()->GetGameConfig()->starterPackDurationSeconds;
@@ -59,6 +59,11 @@ void StarterPackButtonViewPresenter::Update() {
     OpenButton->GetNode().SetActive(true);
     timeRemaining = static_cast<float>((*player->starterPackEndTime - timeService->GetServerTime()).TotalSeconds());
     timerLabel->SetText(TimeService::GetShortFormattedTime(std::max(0.0f, timeRemaining)));
+}
+
+bool StarterPackButtonViewPresenter::IsWithinReach() const {
+    const Ref<RuntimeProgressionData> progress = progression->GetRuntimeProgressionData();
+    return progress->pirateLevel >= OfferLevel && Lists::Contains(progress->visitedIslands, Constants::CAMP_LEVEL_ID);
 }
 
 bool StarterPackButtonViewPresenter::IsScreenClear() {

@@ -26,6 +26,8 @@ private:
     void Awake() override;
     void Update() override;
     bool OfferIsOver() const;
+    /// The pack's goods come by mail to Brinehold: it is offered once the shop is open and the player has been there.
+    bool IsWithinReach() const;
     /// No screen is open over the HUD, and no new level waits to be celebrated.
     bool IsScreenClear();
     void Dismiss();

@@ -17,6 +17,8 @@ public:
     BindableProperty<std::string> userId;
     /// A start-up task has failed.
     BindableProperty<bool> loadingError;
+    /// The start failed because neither the save nor its backup could be read, not for want of a connection.
+    BindableProperty<bool> damagedSave;
     /// This version is older than the oldest that may still be played.
     BindableProperty<bool> forceUpdate;
 };

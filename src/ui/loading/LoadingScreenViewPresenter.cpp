@@ -12,19 +12,27 @@ REGISTER_SCRIPT(LoadingScreenViewPresenter);
 
 void LoadingScreenViewPresenter::Awake() {
     retryButton->onClick.Add(this, [] { EventDispatcherService<>::Dispatch(Constants::EVENT_RELOAD_GAME); });
+    // Both files are already kept aside, so starting again begins a new game.
+    newVoyageButton->onClick.Add(this, [] { EventDispatcherService<>::Dispatch(Constants::EVENT_RELOAD_GAME); });
 }
 
 void LoadingScreenViewPresenter::OnEnable() {
     model->applicationVersion.SubscribeToChanged(subscriptions, [this](const std::string&) { ShowVersions(); });
     model->configurationVersion.SubscribeToChanged(subscriptions, [this](const std::string&) { ShowVersions(); });
     model->userId.SubscribeToChanged(subscriptions, [this](const std::string& id) { userId->SetText(id); });
-    model->loadingError.SubscribeToChanged(subscriptions,
-                                           [this](bool failed) { disconnectionPanel->SetActive(failed); });
+    model->loadingError.SubscribeToChanged(subscriptions, [this](bool) { ShowFailure(); });
+    model->damagedSave.SubscribeToChanged(subscriptions, [this](bool) { ShowFailure(); });
     model->forceUpdate.SubscribeToChanged(subscriptions, [this](bool tooOld) { forceUpdatePanel->SetActive(tooOld); });
 }
 
 void LoadingScreenViewPresenter::OnDisable() {
     subscriptions.Renew();
+}
+
+void LoadingScreenViewPresenter::ShowFailure() {
+    const bool failed = model->loadingError.Value();
+    disconnectionPanel->SetActive(failed && !model->damagedSave.Value());
+    damagedSavePanel->SetActive(failed && model->damagedSave.Value());
 }
 
 void LoadingScreenViewPresenter::ShowVersions() {

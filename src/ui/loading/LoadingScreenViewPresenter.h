@@ -9,7 +9,8 @@ namespace brinehold {
 
 class ApplicationInfoDataModel;
 
-/// The small print of the loading screen, and its two dialogs: the start has failed, or the game is too old to play.
+/// The small print of the loading screen, and its dialogs: the start has failed, the save is damaged beyond its
+/// backup, or the game is too old to play.
 class LoadingScreenViewPresenter : public Script {
 public:
     static constexpr char APPLICATION_VERSION_PREFIX[] = "v";
@@ -20,12 +21,15 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void ShowVersions();
+    void ShowFailure();
 
     Child<Text> userId{this, "userId"};
     Child<Text> appVersion{this, "appVersion"};
     Child<Node> disconnectionPanel{this, "disconnectionPanel"};
     Child<Node> forceUpdatePanel{this, "forceUpdatePanel"};
+    Child<Node> damagedSavePanel{this, "damagedSavePanel"};
     Child<Button> retryButton{this, "retryButton"};
+    Child<Button> newVoyageButton{this, "newVoyageButton"};
     Injected<ApplicationInfoDataModel> model;
     Lifetime subscriptions;
 };

@@ -228,7 +228,7 @@ TEST_F(DatabaseServiceTest, AFailedBackupTellsThePlayer) {
     EXPECT_NE(Row("a"), "no row");
 }
 
-TEST_F(DatabaseServiceTest, ADamagedSaveFailsClearlyAndIsNeverBackedUp) {
+TEST_F(DatabaseServiceTest, ASaveDamagedDuringPlayIsNeverBackedUp) {
     store->Set("a", 1, true, true);
     const std::string backup = Files::Read(Backup());
 
@@ -236,13 +236,88 @@ TEST_F(DatabaseServiceTest, ADamagedSaveFailsClearlyAndIsNeverBackedUp) {
     EXPECT_THAT([&] { store->ReloadDatabase(); }, ThrowsMessage<JsonError>(HasSubstr("\"a\"")));
     store->Flush();
 
-    RestartClosed();
-    Files::Write(Save(), std::string(4096, 'x'));
-    EXPECT_THAT([&] { store->Initialize(); }, ThrowsMessage<IoError>(HasSubstr("Failed to open database.")));
-    store->Flush();
-
     EXPECT_TRUE(Files::Read(Backup()) == backup);
-    EXPECT_EQ(Files::Read(Save()), std::string(4096, 'x'));
+}
+
+/// The files of the folder whose names begin so.
+std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::string& prefix) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(prefix)) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+/// Bytes written over the file's first table page, as a failing disk would.
+std::string WithBrokenPage(std::string file) {
+    const std::size_t page = 4096;
+    file.replace(page, 100, 100, '\xde');
+    return file;
+}
+
+TEST_F(DatabaseServiceTest, ADamagedSaveIsKeptAsideAndItsBackupTakesItsPlace) {
+    store->Set("a", 1, true, true);
+    const std::string good = Files::Read(Save());
+    const std::string notADatabase(4096, 'x');
+    const std::string brokenPage = WithBrokenPage(good);
+    for (const std::string& damaged : {notADatabase, brokenPage, std::string("broken row")}) {
+        RestartClosed();
+        Files::Write(Save(), damaged == "broken row" ? good : damaged);
+        if (damaged == "broken row") {
+            Sql(R"(UPDATE storage SET data = '{"value":' WHERE file = 'a')");
+        }
+        const std::string before = Files::Read(Save());
+
+        store->Initialize();
+
+        EXPECT_EQ(reports.Take("database_restored_from_backup"), 1);
+        EXPECT_TRUE(store->RestoredFromBackup());
+        EXPECT_EQ(store->Get<int>("a"), 1);
+        const std::vector<fs::path> aside = FilesStartingWith(Save().parent_path(), "bh_db_damaged_");
+        ASSERT_EQ(aside.size(), 1U);
+        EXPECT_TRUE(Files::Read(aside.front()) == before);
+        fs::remove(aside.front());
+        RestartAndOpen();
+        EXPECT_FALSE(store->RestoredFromBackup());
+    }
+}
+
+TEST_F(DatabaseServiceTest, ASaveDamagedWithItsBackupKeepsBothAsideAndSaysSo) {
+    store->Set("a", 1, true, true);
+    for (const bool backupReadsAsADatabase : {false, true}) {
+        RestartClosed();
+        const std::string save(4096, 'x');
+        // A backup whose pages hold but whose rows do not shows only once it has taken the save's place.
+        if (backupReadsAsADatabase) {
+            Sqlite::Connection(Backup()).Run(R"(UPDATE storage SET data = '{"value":' WHERE file = 'a')");
+        }
+        const std::string backup =
+            backupReadsAsADatabase ? Files::Read(Backup()) : WithBrokenPage(Files::Read(Backup()));
+        Files::Write(Save(), save);
+        Files::Write(Backup(), backup);
+
+        EXPECT_THAT([&] { store->Initialize(); }, ThrowsMessage<DamagedSaveError>(HasSubstr("Neither the save")));
+        store->Flush();
+
+        const std::vector<fs::path> savesAside = FilesStartingWith(Save().parent_path(), "bh_db_damaged_");
+        const std::vector<fs::path> backupsAside = FilesStartingWith(Backup().parent_path(), "bh_db_backup_damaged_");
+        ASSERT_EQ(savesAside.size(), 1U);
+        ASSERT_EQ(backupsAside.size(), 1U);
+        EXPECT_TRUE(Files::Read(savesAside.front()) == save);
+        EXPECT_TRUE(Files::Read(backupsAside.front()) == backup);
+        EXPECT_FALSE(Files::Exists(Backup()));
+
+        // The next start begins anew, and the damaged copies stay where they were put.
+        RestartAndOpen();
+        EXPECT_FALSE(store->HasKey("a"));
+        EXPECT_TRUE(Files::Read(savesAside.front()) == save);
+        for (const fs::path& aside : {savesAside.front(), backupsAside.front()}) {
+            fs::remove(aside);
+        }
+        store->Set("a", 1, true, true);
+    }
 }
 
 TEST_F(DatabaseServiceTest, TheBackupOfALostSaveOutlivesTheNewGame) {

@@ -33,6 +33,27 @@ TEST_F(SteeringTest, TheBowTurnsTheShorterWayAndTheShipGathersSpeedAlongIt) {
     EXPECT_LT(stats.CurrentVelocity, stats.MaxSpeed);
 }
 
+TEST_F(SteeringTest, TheShipComesAboutTowardsAnyHeldDirectionStraightAsternIncluded) {
+    struct Case {
+        const char* name;
+        Vector3 wanted;  // In the ship's own terms: its bow is -x, so +x lies straight astern.
+    };
+    float x = 0;
+    for (const Case& c : {Case{"astern", {1, 0, 0}}, Case{"abeam", {0, 0, 1}}, Case{"quarter", {1, 0, -1}}}) {
+        SCOPED_TRACE(c.name);
+        const Ref<GameEntity> player = Ship("sloop", {x += 100, 0, 0});
+        ZoneObjectStatsComponent& stats = player->zoneObjectStats();
+        const Vector3 wanted = player->viewObject()->Rotation() * c.wanted.Normalized();
+        stats.Accelerate = true;
+        stats.TargetDirection = wanted;
+        ZoneObjectMoverSystem& mover = Started<ZoneObjectMoverSystem>();
+        for (int frame = 0; frame < 600 && Vector3::Angle(Bow(player), wanted) > 5.5f; ++frame) {
+            mover.Execute();
+        }
+        EXPECT_LT(Vector3::Angle(Bow(player), wanted), 5.5f);
+    }
+}
+
 TEST_F(SteeringTest, NothingSailsWhileTheClockIsStopped) {
     const Ref<GameEntity> player = Ship("sloop");
     player->zoneObjectStats().Accelerate = true;

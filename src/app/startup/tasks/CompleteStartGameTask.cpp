@@ -20,11 +20,13 @@
 #include "platform/core/Lists.h"
 #include "platform/device/Preferences.h"
 #include "platform/inject/Injected.h"
+#include "platform/widgets/Localization.h"
 #include "progression/tutorial/TutorialActionHandlerSystem.h"
 #include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIService.h"
 #include "ui/loading/AsyncProgress.h"
 #include "ui/player_level/PirateLevelViewPresenter.h"
+#include "ui/popups/InformationPanelViewPresenter.h"
 
 namespace brinehold {
 
@@ -60,6 +62,14 @@ void WarnOfSaveFromNewerBuild() {
     }
 }
 
+void TellOfRestoredSave() {
+    if (Injected<DatabaseService>()->RestoredFromBackup()) {
+        Injected<GUIService>()
+            ->OpenPanelView<InformationPanelViewPresenter>(Constants::PANEL_ID_INFORMATION, /*isGlobal=*/true)
+            ->SetData(Localization::Translate("General/SaveRestoredFromBackup"));
+    }
+}
+
 }  // namespace
 
 void CompleteStartGameTask::Start() {
@@ -76,6 +86,7 @@ void CompleteStartGameTask::Start() {
     Injected<DatabaseService>()->ReleaseBackup();
     FunnelSteps::SystemsInitialized.Send();
     WarnOfSaveFromNewerBuild();
+    TellOfRestoredSave();
 
     Injected<DatabaseService>()->Flush(/*saveToCloud=*/true);
     AnalyticTracker::SendSettingsEvent();
