@@ -12,9 +12,9 @@ namespace brinehold {
 namespace {
 
 void RunAsEntityTween(GameEntity& entity, Tween tween, Ease ease, Action<> onComplete) {
-    entity.IsTweening = true;
+    entity.isTweening = true;
     tween.SetEase(ease).SetUnscaled().OnComplete(&entity, [&entity, onComplete = std::move(onComplete)] {
-        entity.IsTweening = false;
+        entity.isTweening = false;
         Invoke(onComplete);
     });
 }
@@ -96,7 +96,7 @@ void GameEntity::TweenScale(Vector3 from, Vector3 to, float duration, Ease tween
 void GameEntity::CancelTween() {
     Tweens::CancelAll(viewObject());
     SetLocalScale(Vector3::One);
-    IsTweening = false;
+    isTweening = false;
 }
 
 }  // namespace brinehold

@@ -59,7 +59,7 @@ public:
     void CancelTween();
 
     /// Set when one of the tweens above begins, and cleared by the first to end.
-    bool IsTweening = false;
+    bool isTweening = false;
 };
 
 }  // namespace brinehold

@@ -198,12 +198,12 @@ TEST_F(GameEntityTest, AMoveCancelsAScaleAndRunsWhileTimeStandsStill) {
     entity->TweenToPosition({10, 0, 0}, 1, Ease::Linear, [&] { ++arrivals; });
     StepFrames(FramesPerSecond / 2);
     EXPECT_NEAR(entity->xPosition(), 5, 0.01);
-    EXPECT_TRUE(entity->IsTweening);
+    EXPECT_TRUE(entity->isTweening);
     StepFrames(FramesPerSecond);
 
     EXPECT_EQ(entity->localScale(), Vector3::One);
     EXPECT_EQ(arrivals, 1);
-    EXPECT_FALSE(entity->IsTweening);
+    EXPECT_FALSE(entity->isTweening);
 }
 
 TEST_F(GameEntityTest, PlacingOnTheCellStopsAMove) {

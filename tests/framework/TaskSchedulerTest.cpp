@@ -35,6 +35,17 @@ TEST_F(TaskSchedulerTest, WaitsOnTheClockThatWasAskedForUnlessCancelled) {
     EXPECT_EQ(ran, "real scaled ");
 }
 
+TEST_F(TaskSchedulerTest, ATaskWhoseOwnerHasEndedIsNeverCalled) {
+    {
+        const Lifetime owner;
+        scheduler.ScheduleTask(owner, 100, [&] { ran += "gone "; });
+    }
+    const Lifetime owner;
+    scheduler.ScheduleTask(owner, 100, [&] { ran += "kept "; });
+    Pass(2);
+    EXPECT_EQ(ran, "kept ");
+}
+
 TEST_F(TaskSchedulerTest, AnOwnerHasOneUpdateListener) {
     const auto count = [&] { ran += '.'; };
     framework::SceneAttachment::AddUpdateListener(this, count);

@@ -48,7 +48,7 @@ TEST_F(ConverterHudTest, ATapOnABadgeOpensItsOwnObjectAndNotTheOneBehindIt) {
     // The cloth lies where the wheelwright's badge floats over the ground.
     const auto cloth = Put("cloth_3", 4, 2);
     player.WaitFor("converter_idle_hud/IdleObjectContainer");
-    player.WaitUntil("the wheelwright to settle", [&] { return !wheelwright->IsTweening; });
+    player.WaitUntil("the wheelwright to settle", [&] { return !wheelwright->isTweening; });
     player.Tap("converter_idle_hud/IdleObjectContainer");
     player.WaitFor("converter_hud/lootAmountText");
     EXPECT_EQ(HudOf(cloth), "");

@@ -103,7 +103,7 @@ void IslandTest::LookAt(const Ref<GameEntity>& spot) {
 void IslandTest::WaitUntilAtRest(const Ref<GameEntity>& entity) {
     player.WaitUntil("things to come to rest", [&] {
         const bool isInFlight = entity->hasGrid() && !entity->grid().pivot;
-        return !entity->IsTweening && !isInFlight && !Get<CameraService>().isTweening;
+        return !entity->isTweening && !isInFlight && !Get<CameraService>().isTweening;
     });
 }
 

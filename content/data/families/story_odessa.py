@@ -51,8 +51,10 @@ TASKS = {
                                  "Rebuild the volcano shrine", "Tap the ruined shrine and bring it wood and rope."),
     "storm_iron_bastion": ("DefeatStronghold", 1, "zone_stronghold_type_impact", "icon_skull", "Storm Iron Bastion",
                            "The bastion chains the southern shoals, west of Saltguard Mountain. Attack from alongside."),
-    "buy_from_coral": ("PurchaseObject", 1, "", "black_market_0", "Buy something from Coral",
-                       "Tap the smuggler's tent by the bakery and pick whatever takes your fancy."),
+    # Buying from Coral counts for no task, so her chapter asks for a look at her shelves. Saves name the task by its
+    # first id.
+    "buy_from_coral": ("OpenPanel", 1, "black_market_panel", "black_market_0", "Look over Coral's wares",
+                       "Tap the smuggler's tent by the bakery and see what is on her shelves."),
 }
 # Numbers go on from those of Odessa's battles and Barnaby's ovens.
 FIRST_NUMBERS = {"Two": 7, "Three": 7}
@@ -91,5 +93,5 @@ def define(content):
                   "Sail alongside Iron Bastion and batter it down. Bring spare planks; they bite.")
     chapter_intro(content, "chapter_coral_1",
                   "Coral. I sell what other people would rather you didn't buy. Nothing illegal. Mostly.",
-                  "Tap my tent and pick something. A captain with a reputation sees the better shelves.",
+                  "Tap my tent and look over my shelves. A captain with a reputation sees the better ones.",
                   finger="black_market_0")

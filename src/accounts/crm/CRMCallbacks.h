@@ -11,7 +11,8 @@ namespace brinehold {
 
 namespace CRMCallbacks {
 
-/// Whether a call can go ahead. One that is not complete fails through its error callback, and without that it throws.
+/// Whether a call can go ahead: `isComplete`. One that cannot also calls its error callback before false is returned.
+/// A call without an error callback throws, whether it could go ahead or not.
 inline bool Check(const std::string& typeName, const std::string& method, bool isComplete,
                   const Action<>& errorCallback) {
     if (!errorCallback) {

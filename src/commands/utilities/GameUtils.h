@@ -163,7 +163,8 @@ public:
 
     // Timing.
 
-    /// Calls back after `time` seconds, also across a change of level. A real-time delay of 0 calls back at once.
+    /// Calls back after `time` seconds, also across a change of level, unless `owner` has ended by then: its end
+    /// cancels the call. A real-time delay of 0 calls back at once.
     static void DelayedCall(Owner owner, float time, Action<> callback, bool ignoreTimeScale = false);
     static Routine WaitForEngineSeconds(float time, Action<> callback);
     static Routine WaitForRealSeconds(float time, Action<> callback);

@@ -15,7 +15,9 @@ struct ScheduledTask {
     bool Cancelled = false;
 };
 
-Routine WaitForDelay(Owner /*owner*/, Ref<ScheduledTask> task, bool realtime) {
+// The routine reads no field of its owner, yet takes it: a coroutine never resumes once the owner that it was given
+// has died, so a task whose owner has gone is never called back.
+Routine WaitForDelay(Owner owner, Ref<ScheduledTask> task, bool realtime) {
     const double seconds = task->Delay / MillisecondsPerSecond;
     Wait delay = realtime ? WaitRealSeconds(seconds) : WaitSeconds(seconds);
     co_await delay;

@@ -116,7 +116,7 @@ bool ObjectSelectorHUDSystem::HandleTouchUp(Vector3 screenPos) {
         return false;
     }
     EventDispatcherService<Ref<GameEntity>>::Dispatch(Constants::EVENT_TOUCH_SELECTED_GAME_ENTITY, entity);
-    if (!entity->IsTweening) {
+    if (!entity->isTweening) {
         ShowSelectedHUDForEntity(entity);
     }
     return false;

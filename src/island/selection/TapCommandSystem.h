@@ -18,7 +18,8 @@ class TutorialService;
 struct CommandComponent;
 
 /// Announces touches and taps on entities, tells the tutorial of them, and runs the tapped object's command. It serves
-/// islands and the sea, and consumes no gesture.
+/// islands and the sea, and consumes no gesture. A badge that stands for its object takes the taps on it first, for
+/// that object: a badge hides what lies behind it, which a tap there would otherwise reach unseen.
 class TapCommandSystem : public ITouchHandler, public ITouchHoldHandler {
 public:
     bool HandleTouchDown(Vector3 screenPos) override;

@@ -45,6 +45,8 @@ void ZoneCloudSystem::Awake() {
 
 void ZoneCloudSystem::Initialize() {
     AwakeStateSystem::Initialize();
+    // Taken again, though the awake step took it too: the awake step runs once a process, and a reload loads the
+    // tables afresh, so the record that it took would be the one from before the reload.
     gameConfig = dataProviderSystem->GetGameConfig();
     const auto& visited = runtimeProgressionDataService->GetRuntimeProgressionData()->visitedZoneLevels;
     enable = std::ranges::count(visited, gameConfig->enableCloudAtZone) > 0;

@@ -18,7 +18,6 @@
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
-#include "data/runtime/TaskEvents.h"
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/GridComponents.h"
@@ -154,7 +153,6 @@ void BlackMarketViewPresenter::BuyItem(const Ref<BlackMarketItem>& item,
         item->amountLeft -= 1;
     }
     Deliver(item);
-    TaskEvents::Dispatch(TaskType::PurchaseObject, item->objectId);
     if (view) {
         GameUtils::FlashUI(&view->GetNode(), 1);
         view->Refresh(item);

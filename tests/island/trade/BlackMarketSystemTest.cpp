@@ -1,7 +1,10 @@
 #include "island/trade/BlackMarketSystem.h"
 
+#include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimeGridObjectData.h"
 #include "data/records/shop/BlackMarketItemData.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/TaskEvents.h"
 #include "platform/core/Lists.h"
 #include "platform/scene/Node.h"
 #include "support/EventRecorder.h"
@@ -83,6 +86,22 @@ TEST_F(BlackMarketSystemTest, ItsPanelForgetsTheTentOfACampThatWasLeft) {
     Spawn("black_market_0");
     Get<GUIService>().OpenPanelView("black_market_panel", true);
     player.WaitFor("itemContainer/template_black_market_item_component[0]/buyButton", 5);
+}
+
+// What Coral sells counts for no task: her wares are paid for in the purse, and the purse tells of the spending.
+TEST_F(BlackMarketSystemTest, ABuyFromTheTentCountsForNoPurchaseTask) {
+    ReachUnlockLevel();
+    const EventRecorder<Variant> purchases{TaskEvents::IdOf(TaskType::PurchaseObject)};
+    Get<GUIService>().OpenPanelView("black_market_panel", true);
+    player.WaitFor("itemContainer/template_black_market_item_component[0]/buyButton", 5);
+    const auto item = Tent().items.at(0);
+    const int stock = item->amountLeft;
+    Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency = 1000;
+    Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency = 1000;
+    player.Tap("itemContainer/template_black_market_item_component[0]/buyButton");
+    player.WaitUntil("the purchase", [&] { return item->amountLeft == stock - 1; });
+    player.Step(2);
+    EXPECT_TRUE(purchases.ids.empty());
 }
 
 TEST_F(BlackMarketSystemTest, ADrawOfZeroPicksTheFirstItemWhateverItsWeight) {

@@ -318,8 +318,8 @@ private:
     bool HarvestInTurn(const std::string& typeId);
     /// Works a ruined shrine in port towards its first rebuilding.
     bool RaiseTheShrine(const std::string& shrineId);
-    /// Opens Coral's tent in port and buys the first thing on her shelves that the purse runs to.
-    bool BuyFromCoral();
+    /// Opens Coral's tent in port, to look over her shelves.
+    bool LookOverCoralsShelves();
     /// The object one tier below in its merge chain, or empty.
     std::string LowerTier(const std::string& objectId);
     /// The western waters': the fields that a tribe holds, and the port's orders from the fields out of the fog.

@@ -173,7 +173,7 @@ bool Captain::RaiseTheShrine(const std::string& shrineId) {
     return true;
 }
 
-bool Captain::BuyFromCoral() {
+bool Captain::LookOverCoralsShelves() {
     if (Here() != Port) {
         return LandOn(Port);
     }
@@ -181,30 +181,11 @@ bool Captain::BuyFromCoral() {
     if (!tent) {
         return false;
     }
-    // A panel left open is shut before each move, so the tent is opened and bought from in one.
-    if (!player.Sees("black_market_panel/closeButton")) {
-        LookAt(tent);
-        Tap(tent);
-        player.WaitFor("black_market_panel/closeButton");
-        player.Wait(1);
-    }
-    const int gold = Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency;
-    const int reputation = Progress()->reputationPoints;
-    const auto& items = tent->blackMarket().items;
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        const auto& item = *items[index];
-        const bool inStock = item.amountLeft > 0 || item.amountLeft == -1;
-        if (inStock && item.currencyType == CurrencyType::Soft && item.cost <= gold &&
-            item.requiredReputation <= reputation) {
-            player.Tap(fmt::format("itemContainer/template_black_market_item_component[{}]/buyButton", index));
-            player.Wait(1);
-            return true;
-        }
-    }
-    // Nothing on the shelves that the purse runs to: Coral's stock turns over while the captain earns more.
-    player.Tap("black_market_panel/closeButton");
+    LookAt(tent);
+    Tap(tent);
+    player.WaitFor("black_market_panel/closeButton");
     player.Wait(1);
-    return HuntAtSea("enemy_ship") || PutToSea();
+    return true;
 }
 
 void Captain::LearnTheOdessaSkills() {
@@ -218,7 +199,9 @@ void Captain::LearnTheOdessaSkills() {
         const bool laterShrine = task.target == "impact_wonder_0" || task.target == "blast_wonder_0";
         return laterShrine ? RaiseTheShrine(task.target) : orders(task, progress);
     };
-    skills[TaskType::PurchaseObject] = [this](const TaskData&, const RuntimeTaskData&) { return BuyFromCoral(); };
+    skills[TaskType::OpenPanel] = [this](const TaskData& task, const RuntimeTaskData&) {
+        return task.target == "black_market_panel" && LookOverCoralsShelves();
+    };
     // The later strongholds are named by their marks at sea; the first chapter's stands in the middle waters.
     const Skill firstStronghold = skills.at(TaskType::DefeatStronghold);
     skills[TaskType::DefeatStronghold] = [this, firstStronghold](const TaskData& task,

@@ -76,7 +76,7 @@ TEST_F(OdessaJourney, TheMerchantShipsAreLoadedAtThePierAndSailOverARestart) {
                 testing::Contains("chapter_odessa_8"));
 }
 
-TEST_F(OdessaJourney, CoralOpensHerTentAndSellsForGold) {
+TEST_F(OdessaJourney, CoralOpensHerTentToShowHerShelves) {
     ASSERT_NO_FATAL_FAILURE(SetDownInPort(8, 6, "chapter_coral_1"));
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_coral_1"));
 }
