@@ -1,6 +1,5 @@
 #include <set>
 
-#include "app/base/Constants.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
@@ -14,6 +13,7 @@
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
 #include "ui/hud/CurrencyPanelSystem.h"
+#include "ui/panel_ids/pirate_level_hud.h"
 #include "ui/player_level/PirateLevelViewPresenter.h"
 
 namespace brinehold {
