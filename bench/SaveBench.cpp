@@ -10,7 +10,7 @@
 #include "Benches.h"
 #include "BusyCamp.h"
 #include "Figures.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
 #include "data/loader/DataLoader.h"
 #include "data/loader/GameDataKeys.h"
 #include "data/store/DatabaseService.h"

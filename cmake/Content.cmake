@@ -30,3 +30,10 @@ set(generated_headers ${PROJECT_BINARY_DIR}/include)
 execute_process(COMMAND ${Python3_EXECUTABLE} -B ${term_generator} ${term_catalogue} ${generated_headers}
     COMMAND_ERROR_IS_FATAL ANY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${term_generator} ${term_catalogue})
+
+# So are the headers of the panel ids, one per panel, from the list of panels.
+set(panel_id_generator ${PROJECT_SOURCE_DIR}/tools/generate/panel_ids.py)
+set(panel_list ${PROJECT_SOURCE_DIR}/content/data/gui_panels/panels.py)
+execute_process(COMMAND ${Python3_EXECUTABLE} -B ${panel_id_generator} ${panel_list} ${generated_headers}
+    COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${panel_id_generator} ${panel_list})

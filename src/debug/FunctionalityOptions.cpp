@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/CommandTypes.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/SkirmishData.h"
@@ -32,6 +32,9 @@
 #include "sea_ui/entry/SkirmishEnterViewPresenter.h"
 #include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_invasion_enter_panel.h"
+#include "ui/panel_ids/skirmish_enter_panel.h"
+#include "ui/panel_ids/stronghold_enter_panel.h"
 
 namespace brinehold {
 

@@ -1,6 +1,6 @@
 #include "debug/GraphicQualityOptions.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/records/config/ApplicationConfig.h"
 #include "data/store/DatabaseService.h"

@@ -1,6 +1,6 @@
 #include "debug/PlatformOptions.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/notifications/NotificationSystem.h"
 #include "platform/async/Time.h"
 

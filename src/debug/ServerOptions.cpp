@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "app/base/Constants.h"
 #include "app/base/constants/DataKeys.h"
 #include "app/base/constants/GeneralValues.h"
 #include "app/session/GameBackgroundCalculator.h"

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/BindingPaths.h"
+#include "app/base/constants/CommandTypes.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/dispatch/CommandRecords.h"
@@ -50,6 +53,7 @@
 #include "progression/tutorial/TutorialService.h"
 #include "ui/binding/DataBindingService.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/intro_tutorial_panel.h"
 
 namespace brinehold {
 

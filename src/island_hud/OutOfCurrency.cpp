@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "app/base/Constants.h"
 #include "store/popups/NoCurrencyConfirmationPanelViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/out_of_gems_panel.h"
+#include "ui/panel_ids/out_of_gold_panel.h"
 
 namespace brinehold {
 

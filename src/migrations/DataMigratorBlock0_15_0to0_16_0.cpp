@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "app/base/Constants.h"
 #include "app/base/constants/DataKeys.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/ApplicationConfig.h"

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/base/constants/DataKeys.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/store/DatabaseService.h"
 #include "migrations/DataMigratorBlock0_15_0to0_16_0.h"

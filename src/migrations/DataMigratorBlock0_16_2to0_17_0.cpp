@@ -1,6 +1,5 @@
 #include "migrations/DataMigratorBlock0_16_2to0_17_0.h"
 
-#include "app/base/constants/DataKeys.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/save/RuntimeGridObjectData.h"
 #include "data/records/save/RuntimeLevelData.h"

@@ -1,6 +1,5 @@
 #include "migrations/DataMigratorBlock0_19_0to0_19_1.h"
 
-#include "app/base/constants/DataKeys.h"
 #include "app/base/constants/WorldIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/save/RuntimeGridObjectData.h"

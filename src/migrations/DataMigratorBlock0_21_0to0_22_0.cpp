@@ -1,6 +1,5 @@
 #include "migrations/DataMigratorBlock0_21_0to0_22_0.h"
 
-#include "app/base/constants/DataKeys.h"
 #include "data/records/save/RuntimeGridObjectData.h"
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimePlayerData.h"

@@ -1,6 +1,5 @@
 #include "migrations/DataMigratorBlock0_23_0to0_23_1.h"
 
-#include "app/base/constants/DataKeys.h"
 #include "data/records/save/RuntimeGridObjectData.h"
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimePlayerData.h"

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/base/constants/DataKeys.h"
 #include "data/records/save/RuntimeGridObjectData.h"
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimePlayerData.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/base/constants/DataKeys.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/store/DatabaseService.h"
 #include "platform/core/Lists.h"

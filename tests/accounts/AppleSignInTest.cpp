@@ -1,7 +1,7 @@
 #include "accounts/account/IOrvoAccountService.h"
 #include "accounts/apple/AppleSignInService.h"
 #include "accounts/social/AppleConnectionService.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "framework/game/GameServices.h"
 #include "framework/services/ServiceLocator.h"
 #include "support/EventRecorder.h"

@@ -3,7 +3,7 @@
 #include "accounts/facebook/PictureImplementation.h"
 #include "accounts/facebook/ScoreImplementation.h"
 #include "accounts/social/FacebookConnectionService.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "backend/LocalBackend.h"
 #include "compliance/consent/ConsentStatus.h"
 #include "framework/game/GameServices.h"
@@ -19,6 +19,8 @@
 #include "support/platform/ApplicationTest.h"
 #include "support/platform/Frames.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/cloud_settings_panel.h"
+#include "ui/panel_ids/loading_cloud.h"
 
 namespace brinehold {
 namespace {

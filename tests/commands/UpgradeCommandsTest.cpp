@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/gestures/LevelGestureService.h"
 #include "commands/dispatch/CommandService.h"

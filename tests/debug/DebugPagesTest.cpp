@@ -2,8 +2,9 @@
 #include <limits>
 
 #include "accounts/abtests/ABTestSystem.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
 #include "app/base/constants/GeneralValues.h"
+#include "app/base/constants/ScreenIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/ApplicationConfig.h"
 #include "data/records/config/GameConfig.h"

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/records/presentation/AudioData.h"
 #include "data/records/sea/LevelDetailsData.h"

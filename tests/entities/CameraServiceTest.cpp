@@ -1,3 +1,5 @@
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "data/records/presentation/HighlightCameraSettingsData.h"

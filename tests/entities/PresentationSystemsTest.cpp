@@ -1,3 +1,4 @@
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "data/records/sea/LevelDetailsData.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
 #include "backend/LocalBackend.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimeProgressionData.h"

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "app/base/Constants.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
@@ -16,6 +15,7 @@
 #include "sea/battles/FleetInvasionSystem.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_finder_panel.h"
 
 namespace brinehold {
 namespace {

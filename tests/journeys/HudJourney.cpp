@@ -1,6 +1,5 @@
 #include <set>
 
-#include "app/base/Constants.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "app/base/time/TimeService.h"
 #include "commands/dispatch/CommandRecords.h"
@@ -20,6 +19,7 @@
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
 #include "ui/hud/CurrencyPanelSystem.h"
+#include "ui/panel_ids/pirate_level_hud.h"
 #include "ui/player_level/PirateLevelViewPresenter.h"
 
 namespace brinehold {

@@ -2,7 +2,8 @@
 #include <set>
 #include <string>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "data/records/crew/CrewMemberData.h"
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
@@ -30,6 +31,9 @@
 #include "support/EventRecorder.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/crew_fusion_panel.h"
+#include "ui/panel_ids/crew_member_card_panel.h"
+#include "ui/panel_ids/management_panel.h"
 
 namespace brinehold {
 

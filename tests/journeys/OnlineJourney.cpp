@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "accounts/account/IOrvoAccountService.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "backend/LocalBackend.h"
 #include "backend/accounts/ModerationPeer.h"
 #include "data/queries/DataProviderSystem.h"
@@ -40,6 +42,12 @@
 #include "support/EventRecorder.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/loading_cloud.h"
+#include "ui/panel_ids/naming_panel.h"
+#include "ui/panel_ids/pvp_enter_panel.h"
+#include "ui/panel_ids/pvp_lose_panel.h"
+#include "ui/panel_ids/pvp_win_panel.h"
+#include "ui/panel_ids/report_panel.h"
 
 namespace brinehold {
 namespace {

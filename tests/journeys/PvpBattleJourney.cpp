@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -16,6 +16,9 @@
 #include "platform/render/Screen.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/loading_cloud.h"
+#include "ui/panel_ids/pvp_lose_panel.h"
+#include "ui/panel_ids/pvp_win_panel.h"
 
 namespace brinehold {
 namespace {

@@ -7,7 +7,9 @@
 #include "analytics/attribution/AppsFlyerSceneComponent.h"
 #include "analytics/funnel/FunnelAnalyticsService.h"
 #include "analytics/service/IAnalyticsService.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/GeneralValues.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/routines/SceneAttachment.h"
 #include "app/base/time/TimeService.h"
 #include "app/startup/tasks/VersionCheckTask.h"
@@ -41,6 +43,8 @@
 #include "support/LegalNotice.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/pirate_level_hud.h"
+#include "ui/panel_ids/update_notification_panel.h"
 
 namespace brinehold {
 

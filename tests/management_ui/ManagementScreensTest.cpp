@@ -1,4 +1,4 @@
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimePlayerCrewMemberData.h"
 #include "data/records/save/RuntimeShipEquipmentData.h"
@@ -13,6 +13,8 @@
 #include "platform/widgets/Text.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/crew_fusion_panel.h"
+#include "ui/panel_ids/management_panel.h"
 
 namespace brinehold {
 namespace {

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <set>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/CommandTypes.h"
+#include "app/base/constants/TemplateIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/AllTables.h"
 #include "data/records/progression/TaskData.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/TribeData.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -11,6 +11,8 @@
 #include "sea/tribes/TribesSystem.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/dialogs_panel.h"
+#include "ui/panel_ids/zone_boss_victory_panel.h"
 
 namespace brinehold {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "data/records/AllTables.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeShipData.h"
@@ -7,6 +7,8 @@
 #include "sea_ui/results/SkirmishLoseViewPresenter.h"
 #include "support/FactoryTest.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/chapter_skirmish_victory.h"
+#include "ui/panel_ids/skirmish_lose_panel.h"
 
 namespace brinehold {
 namespace {

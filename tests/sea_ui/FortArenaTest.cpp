@@ -1,5 +1,4 @@
 #include "analytics/service/IAnalyticsService.h"
-#include "app/base/Constants.h"
 #include "commands/logic/IGameDataProvider.h"
 #include "commands/logic/levels/IFortArenaLogic.h"
 #include "data/records/battles/FortArenaData.h"
@@ -15,6 +14,10 @@
 #include "sea_ui/battle/BattleHudPresenter.h"
 #include "support/FactoryTest.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_invasion_results.h"
+#include "ui/panel_ids/fort_arena_enter_panel.h"
+#include "ui/panel_ids/fort_arena_lose_panel.h"
+#include "ui/panel_ids/fort_arena_win_panel.h"
 
 namespace brinehold {
 namespace {

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "app/base/Constants.h"
 #include "data/records/AllTables.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimeShipDataService.h"
@@ -8,6 +7,7 @@
 #include "sea_ui/markers/SeaEntryScreens.h"
 #include "support/FactoryTest.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/skirmish_enter_panel.h"
 
 namespace brinehold {
 namespace {

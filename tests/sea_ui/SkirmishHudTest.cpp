@@ -1,4 +1,4 @@
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "data/records/AllTables.h"
@@ -10,6 +10,8 @@
 #include "sea_ui/battle/SkirmishHudViewPresenter.h"
 #include "support/FactoryTest.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/skirmish_lose_panel.h"
+#include "ui/panel_ids/skirmish_win_panel.h"
 
 namespace brinehold {
 namespace {

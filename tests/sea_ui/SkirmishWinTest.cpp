@@ -1,4 +1,3 @@
-#include "app/base/Constants.h"
 #include "data/records/AllTables.h"
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
@@ -16,6 +15,7 @@
 #include "sea_ui/results/SkirmishWinViewPresenter.h"
 #include "support/FactoryTest.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/skirmish_win_panel.h"
 
 namespace brinehold {
 namespace {

@@ -1,4 +1,3 @@
-#include "app/base/Constants.h"
 #include "data/records/AllTables.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
@@ -7,6 +6,7 @@
 #include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
 #include "support/FactoryTest.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/stronghold_enter_panel.h"
 
 namespace brinehold {
 namespace {

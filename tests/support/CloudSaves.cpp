@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "accounts/account/IOrvoAccountService.h"
-#include "app/base/Constants.h"
 #include "framework/game/GameServices.h"
 #include "framework/persistence/IPersistencyService.h"
 #include "online_ui/cloud/CloudSavePanelViewPresenter.h"
@@ -13,6 +12,7 @@
 #include "server/storage/NkStorageInstance.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/cloud_save_panel.h"
 
 namespace brinehold {
 namespace {

@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include "app/base/Constants.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/presentation/SceneObjectHUDData.h"
 #include "entities/components/AllComponents.h"
@@ -19,6 +18,11 @@
 #include "support/Player.h"
 #include "support/gallery/GalleryGame.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/crew_fusion_confirmation_panel.h"
+#include "ui/panel_ids/dialogs_panel.h"
+#include "ui/panel_ids/evolve_equipment_panel.h"
+#include "ui/panel_ids/level_hud.h"
+#include "ui/panel_ids/locked_object_panel.h"
 #include "ui/widgets/TimedCloseView.h"
 
 namespace brinehold {

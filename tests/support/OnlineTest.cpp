@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/runtime/RuntimeCrewDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
@@ -18,6 +18,7 @@
 #include "server/tasks/CancellationTokenService.h"
 #include "ui/binding/ApplicationInfoDataModel.h"
 #include "ui/binding/DataBindingService.h"
+#include "ui/panel_ids/disconnect_panel.h"
 
 namespace brinehold {
 

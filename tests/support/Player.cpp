@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/TimeService.h"
 #include "app/composition/ComposeGame.h"
@@ -20,6 +20,7 @@
 #include "support/platform/driver/DriverError.h"
 #include "ui/binding/ApplicationInfoDataModel.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/intro_tutorial_panel.h"
 
 namespace brinehold {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
 #include "data/records/presentation/AssetManifest.h"
 #include "entities/cameras/CameraService.h"
 #include "platform/inject/Container.h"

@@ -1,4 +1,4 @@
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimeProgressionData.h"
@@ -9,6 +9,7 @@
 #include "support/GameTest.h"
 #include "ui/gui/GUIService.h"
 #include "ui/island_details/IslandPanelViewPresenter.h"
+#include "ui/panel_ids/island_details_panel.h"
 
 namespace brinehold {
 

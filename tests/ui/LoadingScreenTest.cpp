@@ -1,4 +1,4 @@
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/inject/Container.h"
 #include "platform/inject/Injected.h"

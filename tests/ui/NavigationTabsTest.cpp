@@ -1,4 +1,4 @@
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/presentation/SceneObjectHUDData.h"

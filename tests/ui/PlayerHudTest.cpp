@@ -2,7 +2,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/BindingPaths.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/messages/GameMessages.h"
 #include "app/base/messages/IMessageBrokerService.h"
@@ -38,6 +42,10 @@
 #include "ui/gui/GUIService.h"
 #include "ui/hud/CurrencyPanelSystem.h"
 #include "ui/minimap/MiniMapHUDSystem.h"
+#include "ui/panel_ids/interaction_blocker_panel.h"
+#include "ui/panel_ids/island_discovery_overlay.h"
+#include "ui/panel_ids/mini_map.h"
+#include "ui/panel_ids/stronghold_enter_panel.h"
 #include "ui/story/ProgressResetPanelSystem.h"
 
 namespace brinehold {

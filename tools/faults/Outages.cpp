@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 
 #include "Soak.h"
-#include "app/base/constants/ScreenIds.h"
 #include "backend/LocalBackend.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"

@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 
 #include "Soak.h"
-#include "app/base/constants/ScreenIds.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Strings.h"
 #include "platform/device/Files.h"
@@ -17,6 +16,10 @@
 #include "support/Gallery.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/interaction_blocker_panel.h"
+#include "ui/panel_ids/loading.h"
+#include "ui/panel_ids/loading_cloud.h"
+#include "ui/panel_ids/loading_opaque.h"
 
 namespace brinehold {
 namespace {

@@ -4,7 +4,7 @@
 #include "accounts/account/IOrvoAccountService.h"
 #include "analytics/service/AnalyticsService.h"
 #include "analytics/tracker/TrackerContext.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "data/records/save/RuntimeShipComponentData.h"
 #include "entities/presentation/PerformanceMonitorService.h"
 #include "framework/game/GameServices.h"

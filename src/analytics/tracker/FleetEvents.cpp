@@ -1,11 +1,12 @@
 #include "analytics/tracker/TrackerContext.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/AnalyticNames.h"
 #include "online/fleet/FleetData.h"
 #include "online/fleet/FleetInvasionBattleService.h"
 #include "online/fleet/FleetService.h"
 #include "online/pvp/PvpService.h"
 #include "sea/battles/FleetInvasionBattleSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_finder_panel.h"
 
 namespace brinehold {
 namespace {

@@ -1,5 +1,5 @@
 #include "analytics/tracker/TrackerContext.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/island/GridObjectData.h"
 #include "entities/GameEntity.h"

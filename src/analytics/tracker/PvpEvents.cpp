@@ -1,5 +1,6 @@
 #include "analytics/tracker/TrackerContext.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/AnalyticNames.h"
+#include "app/base/constants/GeneralValues.h"
 #include "data/records/save/RuntimeProfileData.h"
 #include "data/records/save/ShipStrengthData.h"
 #include "data/ship/RuntimeShipStrengthDataService.h"

@@ -1,5 +1,7 @@
 #include "analytics/tracker/TrackerContext.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/AnalyticNames.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "app/base/utils/JsonUtils.h"
 #include "app/notifications/NotificationSystem.h"

@@ -2,7 +2,7 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/AnalyticNames.h"
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"

@@ -1,5 +1,5 @@
-#include "app/base/Constants.h"
 #include "app/base/Installers.h"
+#include "app/base/constants/GeneralValues.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/composition/bindings/Bindings.h"
 #ifdef BRINEHOLD_DEBUG_TOOLS

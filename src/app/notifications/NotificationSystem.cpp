@@ -1,7 +1,9 @@
 #include "app/notifications/NotificationSystem.h"
 
 #include "analytics/service/IAnalyticsService.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/TemplateIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/TimeService.h"
 #include "app/notifications/GameNotificationsManager.h"

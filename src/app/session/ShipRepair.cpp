@@ -1,6 +1,6 @@
 #include "app/session/ShipRepair.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/island/GridObjectData.h"
 #include "data/records/save/RuntimeGridObjectData.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
 #include "app/base/LogWrapper.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/startup/BaseBootstrapper.h"
 #include "app/startup/BootstrapTask.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/BindingPaths.h"
 #include "platform/inject/Injected.h"
 #include "platform/render/world/Camera.h"
 #include "ui/binding/DataBindingService.h"

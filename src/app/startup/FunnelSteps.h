@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/base/Constants.h"
+#include "app/base/constants/AnalyticNames.h"
 
 namespace brinehold {
 

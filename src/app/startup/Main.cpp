@@ -1,7 +1,7 @@
 #include "app/startup/Main.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/loop/SystemSwitcher.h"
 #include "app/base/time/GameTimeSystem.h"

@@ -1,6 +1,6 @@
 #include "commands/collecting/AddPirateXPCommand.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/time/TimeService.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/records/commands/CommandData.h"
@@ -10,6 +10,7 @@
 #include "entities/floating/XpFloatingUI.h"
 #include "platform/core/Reports.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/pirate_level_hud.h"
 #include "ui/player_level/PirateLevelViewPresenter.h"
 
 namespace brinehold {

@@ -1,7 +1,7 @@
 #include "commands/collecting/CollectHCCommand.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
 #include "data/records/island/GridObjectData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "entities/factory/FactoryGUI.h"

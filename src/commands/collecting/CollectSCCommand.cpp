@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
 #include "data/records/commands/CommandData.h"
 #include "data/records/island/GridObjectData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"

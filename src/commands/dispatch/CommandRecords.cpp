@@ -1,6 +1,7 @@
 #include "commands/dispatch/CommandRecords.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/CommandTypes.h"
+#include "app/base/constants/WorldIds.h"
 #include "commands/collecting/AddPirateXPCommand.h"
 #include "data/records/commands/CommandData.h"
 

@@ -22,9 +22,17 @@ CommandSystem& CommandSystem::AddCommand(const std::string& key, const Ref<BaseC
 }
 
 void CommandSystem::Execute(const CommandAction& callback, std::string_view commandId, const Ref<GameEntity>& trigger) {
-    if (!commandId.empty()) {
-        Execute(callback, FindCommand(commandId), trigger);
+    if (commandId.empty()) {
+        return;
     }
+    Ref<CommandData> commandData;
+    try {
+        commandData = FindCommand(commandId);
+    } catch (const std::exception& error) {
+        LogFailure(commandId, error);
+        return;
+    }
+    Execute(callback, commandData, trigger);
 }
 
 void CommandSystem::Execute(const CommandAction& callback, std::string_view commandId, Vector3 executePos,
@@ -53,9 +61,16 @@ void CommandSystem::Execute(const CommandAction& callback, const Ref<CommandData
     try {
         ExecuteAtTrigger(callback, commandData, trigger);
     } catch (const std::exception& error) {
-        Log::Info("error");
-        Log::Warning(std::string(FailureLogPrefix) + error.what());
+        // What a crash report would name the command by.
+        const std::string command = !commandData               ? std::string("no command")
+                                    : !commandData->id.empty() ? commandData->id
+                                                               : commandData->type + " : " + commandData->output;
+        LogFailure(command, error);
     }
+}
+
+void CommandSystem::LogFailure(std::string_view command, const std::exception& error) {
+    Log::Warning(std::string(FailureLogPrefix) + "error: " + std::string(command) + ": " + error.what());
 }
 
 void CommandSystem::Execute(const CommandAction& callback, const Ref<CommandData>& commandData, Vector3 executePos,
@@ -76,7 +91,11 @@ void CommandSystem::Execute(const CommandAction& callback, const Ref<CommandData
 }
 
 Ref<CommandData> CommandSystem::FindCommand(std::string_view commandId) const {
-    return dataProviderSystem->GetCommandData(std::string(commandId));
+    Ref<CommandData> commandData = dataProviderSystem->GetCommandData(std::string(commandId));
+    if (!commandData) {
+        throw ArgumentError("The command table has no row " + std::string(commandId) + ".");
+    }
+    return commandData;
 }
 
 BaseCommand& CommandSystem::HandlerOf(const Ref<CommandData>& commandData) const {

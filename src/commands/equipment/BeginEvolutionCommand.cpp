@@ -1,6 +1,6 @@
 #include "commands/equipment/BeginEvolutionCommand.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/CommandTypes.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/enums/OrderListState.h"

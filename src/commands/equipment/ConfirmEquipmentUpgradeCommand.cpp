@@ -1,6 +1,6 @@
 #include "commands/equipment/ConfirmEquipmentUpgradeCommand.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "commands/equipment/LevelUpScene.h"
 #include "commands/logic/IGameLogic.h"
 #include "commands/logic/upgrades/EquipmentLogic.h"

@@ -6,7 +6,7 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "commands/upgrades/ReplacedObject.h"
 #include "commands/upgrades/UpgradeScene.h"
 #include "data/queries/DataProviderSystem.h"
@@ -25,6 +25,7 @@
 #include "platform/core/Lists.h"
 #include "platform/scene/Node.h"
 #include "platform/widgets/Localization.h"
+#include "ui/panel_ids/evolve_equipment_panel.h"
 
 namespace brinehold {
 

@@ -4,7 +4,7 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "commands/equipment/HighlightCameraSettings.h"
 #include "commands/equipment/LevelUpScene.h"
 #include "data/queries/DataProviderSystem.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "commands/rewards/RewardService.h"
 #include "commands/utilities/ItemTypeViewHelper.h"
 #include "data/queries/DataProviderSystem.h"

@@ -1,7 +1,7 @@
 #include "commands/loot/SpawnOnGridUnlockedLootCommand.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/CommandTypes.h"
 #include "data/records/commands/CommandData.h"
 #include "data/records/save/Loot.h"
 #include "entities/GameEntity.h"

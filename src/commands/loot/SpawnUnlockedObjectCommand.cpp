@@ -1,7 +1,7 @@
 #include "commands/loot/SpawnUnlockedObjectCommand.h"
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/CommandTypes.h"
 #include "commands/rewards/RewardService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/commands/CommandData.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/values/IntVector2.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/island/TileObjectData.h"

@@ -1,6 +1,6 @@
 #include "commands/objects/OnSeedTapCommand.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/CommandTypes.h"
 #include "app/base/messages/GameMessages.h"
 #include "app/base/messages/IMessageBrokerService.h"
 #include "app/base/messages/MessageBrokerService.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/base/Constants.h"
 #include "app/base/LogWrapper.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/records/commands/CommandData.h"
 

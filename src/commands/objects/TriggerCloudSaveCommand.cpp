@@ -1,6 +1,6 @@
 #include "commands/objects/TriggerCloudSaveCommand.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
 #include "data/records/commands/CommandData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/runtime/RuntimePlayerDataService.h"

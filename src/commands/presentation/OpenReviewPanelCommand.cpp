@@ -1,8 +1,9 @@
 #include "commands/presentation/OpenReviewPanelCommand.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
 #include "data/store/DatabaseService.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/review_panel.h"
 
 namespace brinehold {
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/routines/SceneAttachment.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/dispatch/CommandRecords.h"

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/CommandTypes.h"
+#include "app/base/constants/WorldIds.h"
 #include "commands/dispatch/CommandRecords.h"
 #include "data/records/commands/CommandData.h"
 #include "data/records/save/RuntimePlayerData.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/records/commands/CommandData.h"

@@ -4,7 +4,9 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/CommandTypes.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/dispatch/CommandSystem.h"
@@ -45,6 +47,7 @@
 #include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIService.h"
 #include "ui/overlays/ClaimOverlayViewPresenter.h"
+#include "ui/panel_ids/island_claimed_overlay.h"
 #include "ui/terms/General.h"
 
 namespace brinehold {

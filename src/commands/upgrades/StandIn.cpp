@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "commands/utilities/GameUtils.h"
 #include "entities/GameEntity.h"
 #include "entities/factory/FactoryPool.h"

@@ -3,7 +3,8 @@
 #include <any>
 #include <vector>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "commands/dispatch/BaseCommand.h"
 #include "commands/upgrades/UpgradeScene.h"
 #include "data/queries/DataProviderSystem.h"

@@ -3,7 +3,7 @@
 #include <any>
 #include <optional>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "commands/dispatch/BaseCommand.h"
 #include "commands/upgrades/ReplacedObject.h"
 #include "commands/upgrades/UpgradeScene.h"

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/gestures/LevelGestureService.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
@@ -19,6 +20,7 @@
 #include "platform/render/world/Camera.h"
 #include "platform/scene/Node.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/upgrade_equipment_panel.h"
 
 namespace brinehold {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/commands/CommandData.h"
 #include "data/records/save/RuntimePlayerData.h"

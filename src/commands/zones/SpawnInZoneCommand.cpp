@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/CommandTypes.h"
+#include "app/base/constants/WorldIds.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "commands/rewards/RewardService.h"
 #include "commands/utilities/GameUtils.h"

@@ -1,6 +1,6 @@
 #include "commands/zones/UpdateGroupSpawnerCycleCommand.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/CommandTypes.h"
 #include "data/records/commands/CommandData.h"
 #include "data/records/enums/GroupSpawnerType.h"
 #include "entities/GameEntity.h"

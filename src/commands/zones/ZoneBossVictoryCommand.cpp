@@ -4,8 +4,9 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
 #include "app/base/LogWrapper.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/island/GridObjectData.h"
@@ -16,6 +17,7 @@
 #include "island/mail/MailBoxSystem.h"
 #include "sea_ui/bosses/ZoneBossVictoryViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/zone_boss_victory_panel.h"
 
 namespace brinehold {
 

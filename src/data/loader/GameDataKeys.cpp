@@ -1,6 +1,6 @@
 #include "data/loader/GameDataKeys.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
 #include "data/records/AllTables.h"
 #include "data/store/DBData.h"
 

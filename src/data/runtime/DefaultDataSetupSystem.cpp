@@ -1,7 +1,9 @@
 #include "data/runtime/DefaultDataSetupSystem.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/TemplateIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/CacheHandlers.h"
 #include "data/queries/DataProviderSystem.h"

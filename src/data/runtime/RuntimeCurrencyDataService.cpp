@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/base/Constants.h"
 #include "app/base/LogWrapper.h"
+#include "app/base/constants/CommandTypes.h"
+#include "app/base/constants/DataKeys.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/commands/CommandData.h"

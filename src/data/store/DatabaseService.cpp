@@ -6,7 +6,8 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/GeneralValues.h"
 #include "app/base/utils/AssetUtils.h"
 #include "data/records/config/ApplicationConfig.h"
 #include "data/records/save/RuntimeProgressionData.h"
@@ -24,6 +25,7 @@
 #include "platform/widgets/Localization.h"
 #include "server/cloud/CloudSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/information_panel.h"
 #include "ui/popups/InformationPanelViewPresenter.h"
 
 namespace brinehold {

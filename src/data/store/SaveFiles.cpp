@@ -5,7 +5,7 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/GeneralValues.h"
 #include "platform/async/Time.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"

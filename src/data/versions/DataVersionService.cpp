@@ -7,8 +7,10 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
 #include "app/base/LogWrapper.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/GeneralValues.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/utils/JsonUtils.h"
 #include "data/loader/DataLoader.h"
 #include "data/queries/CacheHandlers.h"

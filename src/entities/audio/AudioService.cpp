@@ -1,7 +1,8 @@
 #include "entities/audio/AudioService.h"
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/utils/AssetUtils.h"
 #include "data/queries/DataProviderSystem.h"

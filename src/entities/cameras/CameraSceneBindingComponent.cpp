@@ -1,7 +1,7 @@
 #include "entities/cameras/CameraSceneBindingComponent.h"
 
-#include "app/base/Constants.h"
 #include "app/base/LogWrapper.h"
+#include "app/base/constants/BindingPaths.h"
 #include "entities/cameras/CameraService.h"
 #include "platform/render/world/Camera.h"
 #include "ui/binding/DataBindingService.h"

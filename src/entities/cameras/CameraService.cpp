@@ -1,6 +1,8 @@
 #include "entities/cameras/CameraService.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/BindingPaths.h"
+#include "app/base/constants/TemplateIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 
 namespace brinehold {
 

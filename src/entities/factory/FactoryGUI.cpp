@@ -3,7 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/ScreenIds.h"
 #include "app/base/gestures/GestureService.h"
 #include "app/base/utils/ScreenUtils.h"
 #include "data/queries/DataProviderSystem.h"

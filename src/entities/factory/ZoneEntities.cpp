@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
 #include "app/base/constants/EventIds.h"
 #include "app/base/constants/GeneralValues.h"
+#include "app/base/constants/ScreenIds.h"
 #include "app/base/constants/WorldIds.h"
 #include "app/base/utils/Utils.h"
 #include "app/session/GameBackgroundCalculator.h"

@@ -4,7 +4,7 @@
 
 #include "analytics/errors/ErrorReporting.h"
 #include "analytics/performance/PerformanceReportingService.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "platform/async/Time.h"
 #include "platform/core/Format.h"

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/ScreenIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/gestures/GestureService.h"
 #include "app/base/time/GameTimeSystem.h"
@@ -33,6 +34,7 @@
 #include "platform/core/Lists.h"
 #include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/management_panel.h"
 
 namespace brinehold {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/base/Constants.h"
 #include "app/base/Installers.h"
 #include "app/base/LogWrapper.h"
+#include "app/base/constants/EventIds.h"
 #include "data/records/enums/CrewState.h"
 #include "island/crew/states/CrewCarryMerge.h"
 #include "island/crew/states/CrewFreeze.h"

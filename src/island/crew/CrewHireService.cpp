@@ -3,7 +3,6 @@
 #include <string>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/queries/DataProviderSystem.h"
@@ -16,6 +15,8 @@
 #include "data/runtime/TaskEvents.h"
 #include "store/popups/NoCurrencyConfirmationPanelViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/out_of_gems_panel.h"
+#include "ui/panel_ids/out_of_gold_panel.h"
 
 namespace brinehold {
 

@@ -8,7 +8,8 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/CommandTypes.h"
+#include "app/base/constants/DataKeys.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/utils/Utils.h"
 #include "commands/dispatch/CommandSystem.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/utils/Utils.h"
 #include "data/records/commands/CommandData.h"
 #include "data/records/crew/CrewMemberData.h"

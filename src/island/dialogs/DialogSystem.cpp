@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/BindingPaths.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
@@ -16,6 +16,7 @@
 #include "ui/binding/DataBindingService.h"
 #include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/dialogs_panel.h"
 
 namespace brinehold {
 

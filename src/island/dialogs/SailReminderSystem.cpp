@@ -1,6 +1,8 @@
 #include "island/dialogs/SailReminderSystem.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeProgressionData.h"
@@ -14,6 +16,7 @@
 #include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/level_hud.h"
 
 namespace brinehold {
 

@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"

@@ -1,6 +1,6 @@
 #include "island/effects/EntityFollowSystem.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "entities/Contexts.h"
 #include "entities/components/EffectComponents.h"
 #include "entities/components/ObjectComponents.h"

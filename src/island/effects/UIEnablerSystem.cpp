@@ -1,6 +1,6 @@
 #include "island/effects/UIEnablerSystem.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/CommandTypes.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/records/commands/CommandData.h"
 #include "data/records/save/RuntimePlayerData.h"

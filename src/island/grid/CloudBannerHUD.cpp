@@ -1,6 +1,6 @@
 #include "island/grid/CloudBannerHUD.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "data/records/island/CloudData.h"
 #include "entities/GameEntity.h"
 #include "entities/components/GridComponents.h"

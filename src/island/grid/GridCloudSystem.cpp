@@ -1,7 +1,7 @@
 #include "island/grid/GridCloudSystem.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/island/CloudData.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "entities/GameEntity.h"

@@ -1,7 +1,7 @@
 // The operations of `GridService` that bring a map's objects into the game.
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"

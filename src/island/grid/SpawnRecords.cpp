@@ -1,6 +1,6 @@
 #include "island/grid/SpawnRecords.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/CommandTypes.h"
 #include "commands/dispatch/CommandRecords.h"
 #include "data/records/commands/CommandData.h"
 #include "data/records/island/GridObjectData.h"

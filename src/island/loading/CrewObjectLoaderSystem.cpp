@@ -1,6 +1,6 @@
 #include "island/loading/CrewObjectLoaderSystem.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/utils/Utils.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "commands/utilities/GameUtils.h"

@@ -1,6 +1,7 @@
 #include "island/loading/LevelLoaderBase.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/CommandTypes.h"
+#include "app/base/constants/ScreenIds.h"
 #include "app/base/gestures/LevelGestureService.h"
 #include "app/base/loop/SystemSwitcher.h"
 #include "commands/dispatch/CommandSystem.h"

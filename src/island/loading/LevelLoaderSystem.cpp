@@ -2,7 +2,10 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/GeneralValues.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/loop/SystemSwitcher.h"
 #include "commands/dispatch/CommandSystem.h"
@@ -42,6 +45,7 @@
 #include "sea/loading/ZoneLevelObjectsLoaderSystem.h"
 #include "ui/gui/GUIService.h"
 #include "ui/overlays/IslandDiscoveryViewPresenter.h"
+#include "ui/panel_ids/island_discovery_overlay.h"
 
 namespace brinehold {
 

@@ -1,6 +1,7 @@
 #include "island/loading/PvpLevelLoaderSystem.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/GeneralValues.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/loop/SystemSwitcher.h"
 #include "data/queries/DataProviderSystem.h"

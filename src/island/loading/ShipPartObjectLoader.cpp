@@ -1,6 +1,6 @@
 #include "island/loading/ShipPartObjectLoader.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/time/TimeService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/island/OffGridObjectData.h"

@@ -4,7 +4,8 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
@@ -31,6 +32,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Log.h"
+#include "ui/panel_ids/mailbox_panel.h"
 #include "ui/terms/General.h"
 
 namespace brinehold {

@@ -4,8 +4,9 @@
 
 #include "accounts/abtests/ABTestSystem.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
 #include "app/base/LogWrapper.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/GeneralValues.h"
 #include "data/queries/DataProviderSystem.h"
 #include "entities/GameEntity.h"
 #include "entities/factory/EntityFactory.h"

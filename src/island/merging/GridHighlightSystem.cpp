@@ -1,6 +1,6 @@
 #include "island/merging/GridHighlightSystem.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/island/MergeComboData.h"
 #include "entities/Contexts.h"

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/queries/DataProviderSystem.h"

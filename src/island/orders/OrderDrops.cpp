@@ -2,7 +2,9 @@
 #include <string>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/CommandTypes.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/routines/SceneAttachment.h"
 #include "commands/dispatch/CommandSystem.h"

@@ -4,7 +4,8 @@
 #include <string_view>
 #include <utility>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/dispatch/CommandSystem.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "commands/timed/TimedCommandSystem.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/records/save/RuntimeGridObjectData.h"

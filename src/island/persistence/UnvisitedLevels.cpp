@@ -1,8 +1,9 @@
 // The operations of `LevelPersistentSystem` that build a record from a map.
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
 #include "app/base/LogWrapper.h"
+#include "app/base/constants/CommandTypes.h"
+#include "app/base/constants/DataKeys.h"
 #include "commands/rewards/RewardService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/commands/CommandData.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/base/Constants.h"
 #include "app/base/LogWrapper.h"
+#include "app/base/constants/WorldIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/presentation/SceneObjectHUDData.h"
 #include "entities/GameEntity.h"

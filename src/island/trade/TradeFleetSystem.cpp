@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "commands/rewards/RewardService.h"
 #include "data/queries/DataProviderSystem.h"

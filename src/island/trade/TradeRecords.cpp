@@ -1,6 +1,6 @@
 #include "island/trade/TradeRecords.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "data/records/save/RuntimeGridObjectData.h"
 #include "data/records/save/RuntimeLevelData.h"
 #include "entities/GameEntity.h"

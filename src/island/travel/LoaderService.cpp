@@ -1,7 +1,10 @@
 #include "island/travel/LoaderService.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/GeneralValues.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/loop/SystemSwitcher.h"
 #include "commands/logic/IGameLogic.h"

@@ -1,7 +1,7 @@
 #include "island/travel/QuickTravelCostValidatorService.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeProgressionData.h"
@@ -11,6 +11,7 @@
 #include "platform/core/Lists.h"
 #include "store/popups/NoSoftCurrencyExplainedViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/island_details_panel.h"
 
 namespace brinehold {
 

@@ -4,7 +4,8 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
@@ -16,6 +17,8 @@
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "sea/battles/FleetInvasionSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_finder_panel.h"
+#include "ui/panel_ids/fleet_panel.h"
 
 namespace brinehold {
 

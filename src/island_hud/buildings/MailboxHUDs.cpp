@@ -4,7 +4,9 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "entities/GameEntity.h"
 #include "entities/factory/FactorySteps.h"
@@ -13,6 +15,7 @@
 #include "platform/widgets/controls/Button.h"
 #include "ui/gui/GUIService.h"
 #include "ui/mailbox/MailboxViewPresenter.h"
+#include "ui/panel_ids/mailbox_panel.h"
 
 namespace brinehold {
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/base/Constants.h"
 #include "data/records/economy/OrderListData.h"
 #include "entities/GameEntity.h"
 #include "entities/components/ObjectComponents.h"
@@ -11,6 +10,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/controls/Button.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/wonder_info_panel.h"
 
 namespace brinehold {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/rewards/RewardService.h"
 #include "commands/utilities/GameUtils.h"

@@ -4,7 +4,6 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/time/TimeService.h"
 #include "app/base/utils/Utils.h"
@@ -33,6 +32,9 @@
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Slider.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/confirmation_panel.h"
+#include "ui/panel_ids/loading_opaque.h"
+#include "ui/panel_ids/locked_object_panel.h"
 
 namespace brinehold {
 

@@ -6,7 +6,9 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/AnalyticNames.h"
+#include "app/base/constants/CommandTypes.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/time/TimeService.h"
 #include "commands/dispatch/CommandSystem.h"
@@ -37,6 +39,8 @@
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Slider.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/loading_opaque.h"
+#include "ui/panel_ids/locked_object_panel.h"
 
 namespace brinehold {
 

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/confirmation_panel.h"
 
 namespace brinehold {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/economy/OrderListData.h"
 #include "data/records/island/GridObjectData.h"

@@ -1,6 +1,6 @@
 #include "island_hud/converters/ShipmentHudPresenter.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "commands/dispatch/CommandService.h"
 #include "commands/logic/GameCommands.h"
 #include "commands/logic/IGameServices.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/dispatch/CommandService.h"
 #include "commands/logic/GameCommands.h"
@@ -31,6 +31,7 @@
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/crew_member_card_panel.h"
 
 namespace brinehold {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "app/base/messages/GameMessages.h"
 #include "app/base/messages/IMessageBrokerService.h"
 #include "app/base/time/TimeService.h"
@@ -42,6 +42,7 @@
 #include "store/shop/ShopItemPanelSystem.h"
 #include "ui/gui/GUIService.h"
 #include "ui/hud/PlayerHUDSystem.h"
+#include "ui/panel_ids/confirmation_panel.h"
 
 namespace brinehold {
 

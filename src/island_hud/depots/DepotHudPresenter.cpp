@@ -4,7 +4,8 @@
 #include <string>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/messages/GameMessages.h"
 #include "app/base/messages/IMessageBrokerService.h"
 #include "app/base/messages/TutorialMessages.h"
@@ -36,6 +37,9 @@
 #include "platform/widgets/controls/Button.h"
 #include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/confirmation_panel.h"
+#include "ui/panel_ids/crew_depot_selection_panel.h"
+#include "ui/panel_ids/plans_information_panel.h"
 
 namespace brinehold {
 

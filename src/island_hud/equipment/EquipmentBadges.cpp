@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "entities/GameEntity.h"
 #include "entities/components/GridComponents.h"
@@ -11,6 +11,13 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/controls/Button.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/equipment_info_panel.h"
+#include "ui/panel_ids/fort_arena_enter_panel.h"
+#include "ui/panel_ids/fort_arena_lose_panel.h"
+#include "ui/panel_ids/fort_arena_win_panel.h"
+#include "ui/panel_ids/skirmish_enter_panel.h"
+#include "ui/panel_ids/skirmish_lose_panel.h"
+#include "ui/panel_ids/skirmish_win_panel.h"
 
 namespace brinehold {
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/utils/Utils.h"
 #include "commands/utilities/GameUtils.h"
@@ -27,6 +28,7 @@
 #include "platform/widgets/controls/Button.h"
 #include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/management_panel.h"
 
 namespace brinehold {
 

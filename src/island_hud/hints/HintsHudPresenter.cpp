@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/ScreenIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/messages/MessageBrokerService.h"
 #include "app/base/messages/TutorialMessages.h"
@@ -29,6 +30,7 @@
 #include "platform/widgets/controls/Button.h"
 #include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/tutorial_panel.h"
 #include "ui/widgets/TextTypingCarouselView.h"
 
 namespace brinehold {

@@ -5,7 +5,8 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/TemplateIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/utils/Utils.h"
 #include "commands/utilities/GameUtils.h"
@@ -33,6 +34,7 @@
 #include "progression/quests/QuestRewardViewPresenter.h"
 #include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/salvage_information_panel.h"
 
 namespace brinehold {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "island_hud/merchants/MerchantHUD.h"
 #include "platform/core/OrderedMap.h"
 

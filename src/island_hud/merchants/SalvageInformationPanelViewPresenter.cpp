@@ -1,9 +1,9 @@
 #include "island_hud/merchants/SalvageInformationPanelViewPresenter.h"
 
-#include "app/base/Constants.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/controls/Button.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/salvage_information_panel.h"
 
 namespace brinehold {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "island_hud/merchants/MerchantHUD.h"
 
 namespace brinehold {

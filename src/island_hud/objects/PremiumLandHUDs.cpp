@@ -3,7 +3,9 @@
 #include <string>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -20,6 +22,7 @@
 #include "platform/widgets/controls/Button.h"
 #include "store/premium_land/PremiumLandViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/premium_land_panel.h"
 
 namespace brinehold {
 

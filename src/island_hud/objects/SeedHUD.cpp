@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "entities/GameEntity.h"
 #include "entities/components/ObjectComponents.h"

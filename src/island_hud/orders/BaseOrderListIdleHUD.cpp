@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/records/economy/OrderListData.h"

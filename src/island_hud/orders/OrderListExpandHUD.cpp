@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/TemplateIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/messages/IMessageBrokerService.h"
 #include "app/base/messages/TutorialMessages.h"
@@ -43,6 +46,7 @@
 #include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
 #include "ui/navigation/HudNavigationGroupViewPresenter.h"
+#include "ui/panel_ids/currency_hud.h"
 
 namespace brinehold {
 

@@ -2,7 +2,8 @@
 #include <string>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/CommandTypes.h"
+#include "app/base/constants/ScreenIds.h"
 #include "app/base/utils/Utils.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
@@ -23,6 +24,7 @@
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/RectTransform.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/confirmation_panel.h"
 
 namespace brinehold {
 

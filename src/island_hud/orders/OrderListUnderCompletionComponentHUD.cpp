@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/AnalyticNames.h"
 #include "app/base/time/TimeService.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/time/TimeService.h"
 #include "data/records/economy/OrderListData.h"
 #include "entities/GameEntity.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/AnalyticNames.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/records/config/GameConfig.h"

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/ScreenIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/time/TimeService.h"
@@ -27,6 +28,7 @@
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Slider.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/trade_fleet_information_panel.h"
 
 namespace brinehold {
 

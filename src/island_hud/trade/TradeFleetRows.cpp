@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/base/Constants.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "entities/GameEntity.h"
@@ -18,6 +17,7 @@
 #include "platform/widgets/controls/Button.h"
 #include "ui/gui/GUIService.h"
 #include "ui/hud/CurrencyPanelSystem.h"
+#include "ui/panel_ids/trade_fleet_information_panel.h"
 
 namespace brinehold {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
@@ -20,6 +20,7 @@
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/ship_part_info_panel.h"
 
 namespace brinehold {
 

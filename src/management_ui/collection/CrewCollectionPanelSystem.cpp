@@ -1,6 +1,6 @@
 #include "management_ui/collection/CrewCollectionPanelSystem.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
@@ -21,6 +21,9 @@
 #include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
 #include "ui/gui/GUIViews.h"
+#include "ui/panel_ids/crew_collection_panel.h"
+#include "ui/panel_ids/crew_member_card_panel.h"
+#include "ui/panel_ids/level_hud.h"
 
 namespace brinehold {
 

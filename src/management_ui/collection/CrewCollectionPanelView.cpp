@@ -1,6 +1,7 @@
 #include "management_ui/collection/CrewCollectionPanelView.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
@@ -14,6 +15,7 @@
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Slider.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/crew_member_card_panel.h"
 
 namespace brinehold {
 

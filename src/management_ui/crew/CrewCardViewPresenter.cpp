@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/utils/NodeExtensions.h"
 #include "commands/utilities/GameUtils.h"

@@ -1,7 +1,8 @@
 #include "management_ui/crew/CrewInfoManagementPanelViewPresenter.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/utils/NodeExtensions.h"
 #include "commands/utilities/GameUtils.h"
@@ -25,6 +26,8 @@
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/crew_fusion_panel.h"
+#include "ui/panel_ids/management_panel.h"
 
 namespace brinehold {
 

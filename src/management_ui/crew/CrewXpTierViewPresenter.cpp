@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/base/Constants.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/crew/CrewXpTierData.h"
@@ -18,6 +17,7 @@
 #include "platform/widgets/controls/Slider.h"
 #include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/crew_xp_tier_info.h"
 #include "ui/terms/General.h"
 
 namespace brinehold {

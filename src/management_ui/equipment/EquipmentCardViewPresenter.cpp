@@ -1,7 +1,6 @@
 #include "management_ui/equipment/EquipmentCardViewPresenter.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/EquipmentSetting.h"

@@ -1,6 +1,6 @@
 #include "management_ui/equipment/EquipmentLocation.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeShipEquipmentData.h"
 #include "entities/GameEntity.h"

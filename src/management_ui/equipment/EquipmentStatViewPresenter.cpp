@@ -1,6 +1,6 @@
 #include "management_ui/equipment/EquipmentStatViewPresenter.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/TemplateIds.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/combat/ArmorData.h"

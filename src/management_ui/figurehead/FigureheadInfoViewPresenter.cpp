@@ -1,9 +1,9 @@
 #include "management_ui/figurehead/FigureheadInfoViewPresenter.h"
 
-#include "app/base/Constants.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/controls/Button.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/figurehead_info_panel.h"
 
 namespace brinehold {
 

@@ -1,7 +1,9 @@
 #include "management_ui/figurehead/FigureheadManagementPanelViewPresenter.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/TemplateIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
@@ -30,6 +32,7 @@
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/controls/Button.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/figurehead_info_panel.h"
 
 namespace brinehold {
 

@@ -1,6 +1,5 @@
 #include "management_ui/fusion/FusionConfirmationPanelViewPresenter.h"
 
-#include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/utils/NodeExtensions.h"
 #include "commands/utilities/GameUtils.h"
@@ -18,6 +17,9 @@
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/crew_fusion_confirmation_panel.h"
+#include "ui/panel_ids/crew_fusion_info_panel.h"
+#include "ui/panel_ids/crew_fusion_panel.h"
 
 namespace brinehold {
 

@@ -4,7 +4,8 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/utils/NodeExtensions.h"
 #include "commands/utilities/GameUtils.h"
@@ -32,6 +33,11 @@
 #include "platform/widgets/controls/Slider.h"
 #include "store/shop/ShopItemPanelSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/crew_fusion_confirmation_panel.h"
+#include "ui/panel_ids/crew_fusion_info_panel.h"
+#include "ui/panel_ids/crew_fusion_panel.h"
+#include "ui/panel_ids/loading.h"
+#include "ui/panel_ids/management_panel.h"
 
 namespace brinehold {
 

@@ -3,7 +3,9 @@
 #include <array>
 #include <utility>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/TemplateIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/combat/ArmorData.h"
@@ -32,6 +34,9 @@
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/equipment_info_panel.h"
+#include "ui/panel_ids/loading.h"
+#include "ui/panel_ids/loading_opaque.h"
 
 namespace brinehold {
 

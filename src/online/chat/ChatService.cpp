@@ -6,8 +6,8 @@
 
 #include "accounts/account/IOrvoAccountService.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
 #include "app/base/LogWrapper.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
@@ -33,6 +33,7 @@
 #include "server/tasks/CancellationTokenService.h"
 #include "server/tasks/ServerCallSource.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/loading_cloud.h"
 #include "ui/terms/General.h"
 
 namespace brinehold {

@@ -5,7 +5,8 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/AnalyticNames.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
@@ -28,6 +29,8 @@
 #include "sea/battles/FleetInvasionBattleSystem.h"
 #include "server/tasks/CancellationTokenService.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_invasion_results.h"
+#include "ui/panel_ids/loading_cloud.h"
 
 namespace brinehold {
 

@@ -7,8 +7,8 @@
 #include "accounts/moderation/StateData.h"
 #include "analytics/errors/ErrorReporting.h"
 #include "analytics/service/IAnalyticsService.h"
-#include "app/base/Constants.h"
 #include "app/base/LogWrapper.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
@@ -26,6 +26,8 @@
 #include "server/tasks/ServerCallSource.h"
 #include "server/tasks/TaskExtensions.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/ban_panel.h"
+#include "ui/panel_ids/notification_panel.h"
 #include "ui/popups/NotificationPanelViewPresenter.h"
 #include "ui/terms/Report___Banning.h"
 

@@ -7,8 +7,9 @@
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
 #include "analytics/service/IAnalyticsService.h"
-#include "app/base/Constants.h"
 #include "app/base/LogWrapper.h"
+#include "app/base/constants/BindingPaths.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "app/base/utils/Utils.h"
@@ -50,6 +51,8 @@
 #include "ui/binding/ApplicationInfoDataModel.h"
 #include "ui/binding/DataBindingService.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/loading_cloud.h"
+#include "ui/panel_ids/reconnect_panel.h"
 
 namespace brinehold {
 namespace {

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/store/DatabaseService.h"
 #include "online/chat/ChatService.h"
@@ -11,6 +12,7 @@
 #include "platform/async/Task.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/pvp_panel.h"
 #include "ui/player_level/PlayerName.h"
 
 namespace brinehold {

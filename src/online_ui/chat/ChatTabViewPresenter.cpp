@@ -5,7 +5,9 @@
 #include "accounts/moderation/IQuaylithService.h"
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/GeneralValues.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/TimeService.h"
 #include "commands/utilities/GameUtils.h"
@@ -23,6 +25,10 @@
 #include "platform/core/Strings.h"
 #include "platform/widgets/Localization.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/ban_panel.h"
+#include "ui/panel_ids/loading_cloud.h"
+#include "ui/panel_ids/notification_panel.h"
+#include "ui/panel_ids/report_panel.h"
 #include "ui/popups/NotificationPanelViewPresenter.h"
 
 namespace brinehold {

@@ -1,6 +1,7 @@
 #include "online_ui/chat/FleetChatViewPresenter.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/TemplateIds.h"
 #include "online/chat/ChatService.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 

@@ -1,6 +1,7 @@
 #include "online_ui/chat/GlobalChatViewPresenter.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/store/DatabaseService.h"
 #include "online/chat/ChatService.h"

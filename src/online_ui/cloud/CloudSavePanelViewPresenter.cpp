@@ -5,7 +5,7 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "app/base/time/TimeService.h"
@@ -15,6 +15,8 @@
 #include "server/cloud/CloudSystem.h"
 #include "server/tasks/CancellationTokenService.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/cloud_save_panel.h"
+#include "ui/panel_ids/loading_cloud.h"
 
 namespace brinehold {
 

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/utilities/GameUtils.h"
@@ -12,6 +13,7 @@
 #include "platform/widgets/Localization.h"
 #include "server/cloud/CloudSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/cloud_settings_panel.h"
 
 namespace brinehold {
 

@@ -5,7 +5,7 @@
 #include "accounts/account/IOrvoAccountService.h"
 #include "accounts/account/OrvoAccountEventArgs.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "framework/game/GameServices.h"
@@ -22,6 +22,8 @@
 #include "server/storage/NkStorageInstance.h"
 #include "server/tasks/CancellationTokenService.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/cloud_save_panel.h"
+#include "ui/panel_ids/loading_cloud.h"
 
 namespace brinehold {
 

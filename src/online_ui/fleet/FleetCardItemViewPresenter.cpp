@@ -1,12 +1,12 @@
 #include "online_ui/fleet/FleetCardItemViewPresenter.h"
 
-#include "app/base/Constants.h"
 #include "online/fleet/FleetData.h"
 #include "online_ui/fleet/FleetEmblemViewPresenter.h"
 #include "online_ui/fleet/FleetJoinPanelViewPresenter.h"
 #include "online_ui/fleet/FleetScreens.h"
 #include "platform/core/Format.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_join_panel.h"
 
 namespace brinehold {
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
@@ -19,6 +20,11 @@
 #include "platform/core/Strings.h"
 #include "platform/widgets/Localization.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_create_panel.h"
+#include "ui/panel_ids/fleet_created_confirmation.h"
+#include "ui/panel_ids/fleet_finder_panel.h"
+#include "ui/panel_ids/fleet_flag_panel.h"
+#include "ui/panel_ids/loading_cloud.h"
 #include "ui/terms/Fleets.h"
 
 namespace brinehold {

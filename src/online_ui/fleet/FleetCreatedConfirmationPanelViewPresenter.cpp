@@ -1,6 +1,7 @@
 #include "online_ui/fleet/FleetCreatedConfirmationPanelViewPresenter.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "island/grid/SceneSystem.h"
 #include "online/fleet/FleetData.h"
 #include "online_ui/fleet/FleetEmblemViewPresenter.h"

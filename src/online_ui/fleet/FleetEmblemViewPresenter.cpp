@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 
 namespace brinehold {

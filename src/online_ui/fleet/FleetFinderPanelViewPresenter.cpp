@@ -1,6 +1,7 @@
 #include "online_ui/fleet/FleetFinderPanelViewPresenter.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/TemplateIds.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
 #include "online/fleet/FleetService.h"
 #include "online_ui/fleet/FleetCardItemViewPresenter.h"
@@ -8,6 +9,10 @@
 #include "online_ui/fleet/FleetScreens.h"
 #include "online_ui/fleet/FleetSearchPanelViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_create_panel.h"
+#include "ui/panel_ids/fleet_finder_panel.h"
+#include "ui/panel_ids/fleet_search_panel.h"
+#include "ui/panel_ids/loading_cloud.h"
 
 namespace brinehold {
 

@@ -1,11 +1,13 @@
 #include "online_ui/fleet/FleetFlagPanelViewPresenter.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/TemplateIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "online_ui/fleet/FleetCreatePanelViewPresenter.h"
 #include "online_ui/fleet/FleetEmblemViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_create_panel.h"
+#include "ui/panel_ids/fleet_flag_panel.h"
 
 namespace brinehold {
 

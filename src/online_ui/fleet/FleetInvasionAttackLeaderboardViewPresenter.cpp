@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/TemplateIds.h"
 #include "data/records/save/RuntimeProfileData.h"
 #include "online/fleet/FleetData.h"
 #include "online/fleet/FleetService.h"

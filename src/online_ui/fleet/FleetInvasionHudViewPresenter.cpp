@@ -1,7 +1,8 @@
 #include "online_ui/fleet/FleetInvasionHudViewPresenter.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/AnalyticNames.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "app/base/time/TimeService.h"
@@ -21,6 +22,9 @@
 #include "sea/battles/FleetInvasionBattleSystem.h"
 #include "sea/battles/FleetInvasionSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/confirmation_panel.h"
+#include "ui/panel_ids/equipment_info_panel.h"
+#include "ui/panel_ids/fleet_invasion_enter_panel.h"
 #include "ui/terms/Fleets.h"
 #include "ui/terms/General.h"
 

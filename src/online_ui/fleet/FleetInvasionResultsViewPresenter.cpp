@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProfileData.h"
@@ -18,6 +18,7 @@
 #include "platform/core/Format.h"
 #include "ui/gui/BattleResultPanels.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_invasion_results.h"
 #include "ui/player_level/PlayerName.h"
 
 namespace brinehold {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/base/Constants.h"
 #include "app/base/LogWrapper.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/rewards/RewardService.h"
 #include "data/queries/DataProviderSystem.h"
@@ -16,6 +16,7 @@
 #include "platform/widgets/Localization.h"
 #include "progression/quests/QuestRewardViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_invasion_reward_info_panel.h"
 
 namespace brinehold {
 

@@ -1,6 +1,6 @@
 #include "online_ui/fleet/FleetInvasionRewardViewPresenter.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/FleetInvasionData.h"
@@ -13,6 +13,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/widgets/Localization.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_invasion_reward_info_panel.h"
 #include "ui/terms/Fleets.h"
 
 namespace brinehold {

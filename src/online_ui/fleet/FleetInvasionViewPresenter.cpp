@@ -1,7 +1,11 @@
 #include "online_ui/fleet/FleetInvasionViewPresenter.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/AnalyticNames.h"
+#include "app/base/constants/CommandTypes.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/TemplateIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "app/base/time/TimeService.h"
@@ -25,6 +29,9 @@
 #include "sea/battles/FleetInvasionSystem.h"
 #include "ui/gui/GUIService.h"
 #include "ui/overlays/ChestOverlayViewPresenter.h"
+#include "ui/panel_ids/fleet_invasion_enter_panel.h"
+#include "ui/panel_ids/fleet_panel.h"
+#include "ui/panel_ids/pvp_chest_overlay.h"
 #include "ui/terms/General.h"
 
 namespace brinehold {

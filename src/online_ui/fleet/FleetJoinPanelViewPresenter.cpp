@@ -1,7 +1,8 @@
 #include "online_ui/fleet/FleetJoinPanelViewPresenter.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "data/records/enums/TaskType.h"
 #include "data/runtime/TaskEvents.h"
 #include "island/grid/SceneSystem.h"
@@ -13,6 +14,11 @@
 #include "online_ui/fleet/FleetScreens.h"
 #include "platform/core/Format.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_disband_panel.h"
+#include "ui/panel_ids/fleet_finder_panel.h"
+#include "ui/panel_ids/fleet_join_overlay.h"
+#include "ui/panel_ids/fleet_join_panel.h"
+#include "ui/panel_ids/loading_cloud.h"
 #include "ui/terms/Fleets.h"
 
 namespace brinehold {

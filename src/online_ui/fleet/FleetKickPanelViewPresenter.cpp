@@ -2,13 +2,15 @@
 
 #include <utility>
 
-#include "app/base/Constants.h"
 #include "data/records/save/RuntimeProfileData.h"
 #include "online/fleet/FleetData.h"
 #include "online/fleet/FleetService.h"
 #include "online_ui/fleet/FleetScreens.h"
 #include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_info_panel.h"
+#include "ui/panel_ids/fleet_kick_panel.h"
+#include "ui/panel_ids/loading_cloud.h"
 #include "ui/player_level/PlayerName.h"
 
 namespace brinehold {

@@ -1,7 +1,6 @@
 #include "online_ui/fleet/FleetMemberCardViewPresenter.h"
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
 #include "data/records/save/RuntimeProfileData.h"
 #include "online/fleet/FleetData.h"
 #include "online/fleet/FleetService.h"
@@ -9,6 +8,7 @@
 #include "online_ui/fleet/FleetScreens.h"
 #include "platform/core/Format.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/loading_cloud.h"
 #include "ui/player_level/PlayerName.h"
 
 namespace brinehold {

@@ -4,7 +4,8 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
@@ -18,6 +19,10 @@
 #include "platform/core/Format.h"
 #include "platform/widgets/Localization.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_create_panel.h"
+#include "ui/panel_ids/fleet_join_panel.h"
+#include "ui/panel_ids/fleet_panel.h"
+#include "ui/panel_ids/loading_cloud.h"
 #include "ui/terms/Fleets.h"
 
 namespace brinehold {

@@ -1,6 +1,6 @@
 #include "online_ui/fleet/FleetPanelViewPresenter.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/TimeService.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
@@ -12,6 +12,7 @@
 #include "platform/widgets/Localization.h"
 #include "sea/battles/FleetInvasionSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_panel.h"
 #include "ui/terms/General.h"
 
 namespace brinehold {

@@ -1,10 +1,10 @@
 #include "online_ui/fleet/FleetPlayerInfoPanelViewPresenter.h"
 
-#include "app/base/Constants.h"
 #include "data/records/save/RuntimeProfileData.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "sea/combat/OpponentComponentFactory.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_player_info_panel.h"
 
 namespace brinehold {
 

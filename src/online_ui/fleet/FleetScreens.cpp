@@ -1,6 +1,5 @@
 #include "online_ui/fleet/FleetScreens.h"
 
-#include "app/base/Constants.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/FleetInvasionBattleData.h"
 #include "online/fleet/FleetData.h"
@@ -12,6 +11,10 @@
 #include "platform/widgets/Localization.h"
 #include "store/popups/NoSoftCurrencyExplainedViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_panel.h"
+#include "ui/panel_ids/information_panel.h"
+#include "ui/panel_ids/pvp_player_info_panel.h"
+#include "ui/panel_ids/reconnect_panel.h"
 #include "ui/popups/InformationPanelViewPresenter.h"
 
 namespace brinehold {

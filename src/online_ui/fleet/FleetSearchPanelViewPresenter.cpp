@@ -2,7 +2,7 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/TemplateIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "online/fleet/FleetService.h"
@@ -10,6 +10,8 @@
 #include "online_ui/fleet/FleetFinderPanelViewPresenter.h"
 #include "platform/core/Strings.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_finder_panel.h"
+#include "ui/panel_ids/fleet_search_panel.h"
 
 namespace brinehold {
 

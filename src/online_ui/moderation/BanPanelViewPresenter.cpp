@@ -4,13 +4,14 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/support/HelpshiftService.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/GeneralValues.h"
 #include "app/base/time/TimeService.h"
 #include "online/moderation/CustomerSupportService.h"
 #include "platform/core/DateTime.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Localization.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/ban_panel.h"
 
 namespace brinehold {
 

@@ -2,7 +2,6 @@
 
 #include "accounts/moderation/IQuaylithService.h"
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
 #include "framework/game/GameServices.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Format.h"
@@ -10,6 +9,8 @@
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Localization.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/notification_panel.h"
+#include "ui/panel_ids/report_panel.h"
 #include "ui/popups/NotificationPanelViewPresenter.h"
 
 namespace brinehold {

@@ -1,7 +1,7 @@
 #include "online_ui/notices/DisconnectPanelViewPresenter.h"
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/gestures/LevelGestureService.h"
 #include "app/base/gestures/ZoneGestureService.h"

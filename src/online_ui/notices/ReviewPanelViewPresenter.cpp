@@ -1,10 +1,11 @@
 #include "online_ui/notices/ReviewPanelViewPresenter.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
 #include "data/store/DatabaseService.h"
 #include "online_ui/notices/StorePage.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/review_panel.h"
 
 namespace brinehold {
 

@@ -1,7 +1,8 @@
 #include "online_ui/pvp/PvpBattleLogCardViewPresenter.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/AnalyticNames.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/time/TimeService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Format.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/pvp_enter_panel.h"
 #include "ui/player_level/PlayerName.h"
 
 namespace brinehold {

@@ -1,6 +1,6 @@
 #include "online_ui/pvp/PvpButtonViewPresenter.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "online/pvp/PvpService.h"
 #include "online_ui/pvp/PvpRewardHelper.h"

@@ -1,7 +1,6 @@
 #include "online_ui/pvp/PvpHudViewPresenter.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
 #include "app/base/time/TimeService.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProfileData.h"
@@ -12,6 +11,8 @@
 #include "platform/widgets/Localization.h"
 #include "sea/battles/PvpBattleSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/confirmation_panel.h"
+#include "ui/panel_ids/equipment_info_panel.h"
 #include "ui/player_level/PlayerName.h"
 #include "ui/terms/General.h"
 

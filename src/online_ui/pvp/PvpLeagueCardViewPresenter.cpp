@@ -1,7 +1,7 @@
 #include "online_ui/pvp/PvpLeagueCardViewPresenter.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/PvpLeagueData.h"
@@ -10,6 +10,8 @@
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Localization.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/pvp_league_info_panel.h"
+#include "ui/panel_ids/pvp_panel.h"
 
 namespace brinehold {
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
 #include "app/base/LogWrapper.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/rewards/RewardService.h"
 #include "data/queries/DataProviderSystem.h"
@@ -19,6 +19,7 @@
 #include "platform/widgets/Localization.h"
 #include "progression/quests/QuestRewardViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/pvp_league_info_panel.h"
 
 namespace brinehold {
 

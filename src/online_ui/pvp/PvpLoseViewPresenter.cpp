@@ -1,6 +1,6 @@
 #include "online_ui/pvp/PvpLoseViewPresenter.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -13,6 +13,8 @@
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "ui/gui/BattleResultPanels.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/pvp_lose_panel.h"
+#include "ui/panel_ids/pvp_rank_down_overlay.h"
 
 namespace brinehold {
 

@@ -5,7 +5,11 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/AnalyticNames.h"
+#include "app/base/constants/BindingPaths.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/TemplateIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "data/queries/DataProviderSystem.h"
@@ -37,6 +41,10 @@
 #include "platform/widgets/Localization.h"
 #include "ui/binding/DataBindingService.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/loading_cloud.h"
+#include "ui/panel_ids/pvp_enter_panel.h"
+#include "ui/panel_ids/pvp_league_info_panel.h"
+#include "ui/panel_ids/pvp_panel.h"
 #include "ui/terms/General.h"
 
 namespace brinehold {

@@ -1,6 +1,6 @@
 #include "online_ui/pvp/PvpPlayerInfoPanelViewPresenter.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/TemplateIds.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/save/RuntimeProfileData.h"
@@ -15,6 +15,8 @@
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "sea/combat/OpponentComponentFactory.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_kick_panel.h"
+#include "ui/panel_ids/pvp_player_info_panel.h"
 
 namespace brinehold {
 

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
 #include "data/records/save/RuntimeProfileData.h"
 #include "online/pvp/PvpService.h"
 #include "online_ui/fleet/FleetScreens.h"
 #include "platform/async/Task.h"
 #include "platform/inject/Injected.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/loading_cloud.h"
 
 namespace brinehold {
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/PvpLeagueData.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/TemplateIds.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/combat/ArmorData.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "data/queries/DataProviderSystem.h"
@@ -23,6 +23,8 @@
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "ui/gui/BattleResultPanels.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/pvp_rank_up_overlay.h"
+#include "ui/panel_ids/pvp_win_panel.h"
 
 namespace brinehold {
 

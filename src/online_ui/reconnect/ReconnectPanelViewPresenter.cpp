@@ -1,10 +1,10 @@
 #include "online_ui/reconnect/ReconnectPanelViewPresenter.h"
 
-#include "app/base/Constants.h"
 #include "app/base/time/TimeService.h"
 #include "platform/async/Time.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/reconnect_panel.h"
 
 namespace brinehold {
 

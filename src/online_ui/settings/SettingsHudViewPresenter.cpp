@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
@@ -16,6 +18,8 @@
 #include "progression/tutorial/TutorialService.h"
 #include "server/cloud/CloudSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/cloud_settings_panel.h"
+#include "ui/panel_ids/settings_panel.h"
 
 namespace brinehold {
 

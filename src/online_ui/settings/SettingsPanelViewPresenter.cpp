@@ -6,7 +6,9 @@
 #include "accounts/user/IUserService.h"
 #include "analytics/AnalyticTracker.h"
 #include "analytics/support/HelpshiftService.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/ScreenIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "compliance/consent/IComplianceService.h"
@@ -23,6 +25,8 @@
 #include "server/cloud/CloudSystem.h"
 #include "store/service/IStoreService.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/cloud_settings_panel.h"
+#include "ui/panel_ids/settings_panel.h"
 
 namespace brinehold {
 

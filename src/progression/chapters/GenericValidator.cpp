@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/records/progression/TaskData.h"
 #include "data/records/save/RuntimeTaskData.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/records/progression/TaskData.h"
 #include "data/records/save/RuntimeShipData.h"

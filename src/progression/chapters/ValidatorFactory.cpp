@@ -5,7 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/equipment/EquipmentData.h"

@@ -1,7 +1,8 @@
 #include "progression/missions/ChestMissionHudPresenter.h"
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/TemplateIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/time/TimeService.h"
 #include "commands/utilities/GameUtils.h"

@@ -5,7 +5,8 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/AnalyticNames.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "commands/utilities/ConversionUtils.h"
 #include "data/queries/DataProviderSystem.h"
@@ -21,6 +22,8 @@
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Localization.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/confirmation_panel.h"
+#include "ui/panel_ids/out_of_gems_panel.h"
 
 namespace brinehold {
 

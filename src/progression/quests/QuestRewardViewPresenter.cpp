@@ -1,6 +1,5 @@
 #include "progression/quests/QuestRewardViewPresenter.h"
 
-#include "app/base/Constants.h"
 #include "app/base/time/TimeService.h"
 #include "platform/core/Format.h"
 #include "platform/scene/templates/ScriptRegistry.h"
@@ -8,6 +7,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/controls/Button.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/object_info_panel.h"
 #include "ui/popups/ObjectInfoViewPresenter.h"
 
 namespace brinehold {

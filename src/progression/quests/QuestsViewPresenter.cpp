@@ -1,7 +1,8 @@
 #include "progression/quests/QuestsViewPresenter.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/utilities/GameUtils.h"
@@ -19,6 +20,7 @@
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "progression/quests/QuestsTaskComponentViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/quest_panel.h"
 #include "ui/terms/Quests.h"
 
 namespace brinehold {

@@ -1,6 +1,6 @@
 #include "progression/toasts/QuestNotificationViewPresenter.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "platform/core/Format.h"
@@ -8,6 +8,7 @@
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/controls/Button.h"
+#include "ui/panel_ids/quest_panel.h"
 
 namespace brinehold {
 

@@ -6,7 +6,8 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/BindingPaths.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/utils/NodeExtensions.h"
 #include "platform/async/Time.h"
@@ -20,6 +21,7 @@
 #include "ui/binding/DataBindingService.h"
 #include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/tutorial_panel.h"
 
 namespace brinehold {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/BindingPaths.h"
 #include "app/base/utils/NodeExtensions.h"
 #include "entities/factory/FactoryGUI.h"
 #include "entities/hud/KeepClear.h"

@@ -1,6 +1,6 @@
 #include "progression/tutorial/MaskBindingComponent.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/BindingPaths.h"
 #include "app/base/utils/ScreenUtils.h"
 #include "platform/core/Rect.h"
 #include "platform/render/Screen.h"

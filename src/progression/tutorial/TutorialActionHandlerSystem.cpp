@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/gestures/GestureService.h"
 #include "app/base/messages/IMessageBrokerService.h"
@@ -45,6 +45,8 @@
 #include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
 #include "ui/gui/GUIViews.h"
+#include "ui/panel_ids/interaction_blocker_panel.h"
+#include "ui/panel_ids/zone_map_panel.h"
 
 namespace brinehold {
 

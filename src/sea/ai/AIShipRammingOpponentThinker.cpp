@@ -1,6 +1,6 @@
 #include "sea/ai/AIShipRammingOpponentThinker.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "data/records/sea/AIConfigData.h"
 #include "entities/Contexts.h"
 #include "entities/components/AllComponents.h"

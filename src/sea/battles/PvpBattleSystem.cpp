@@ -4,7 +4,7 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "app/base/utils/Utils.h"
@@ -36,6 +36,10 @@
 #include "sea/combat/HpChangedEvent.h"
 #include "sea/loading/ZoneLevelObjectsLoaderSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/loading_cloud.h"
+#include "ui/panel_ids/pvp_lose_panel.h"
+#include "ui/panel_ids/pvp_win_panel.h"
+#include "ui/panel_ids/reconnect_panel.h"
 
 namespace brinehold {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/messages/IMessageBrokerService.h"
 #include "app/base/messages/TutorialMessages.h"
@@ -34,6 +34,8 @@
 #include "sea_ui/results/SkirmishLoseViewPresenter.h"
 #include "sea_ui/results/SkirmishWinViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/skirmish_lose_panel.h"
+#include "ui/panel_ids/skirmish_win_panel.h"
 
 namespace brinehold {
 

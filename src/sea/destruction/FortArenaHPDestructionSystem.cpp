@@ -1,6 +1,5 @@
 #include "sea/destruction/FortArenaHPDestructionSystem.h"
 
-#include "app/base/constants/ScreenIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeShipData.h"
@@ -13,6 +12,8 @@
 #include "progression/tutorial/TutorialService.h"
 #include "sea_ui/arenas/FortArenaWinViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fort_arena_lose_panel.h"
+#include "ui/panel_ids/fort_arena_win_panel.h"
 
 namespace brinehold {
 namespace {

@@ -1,8 +1,8 @@
 #include "sea/destruction/ZoneObjectHPDestructionSystem.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
 #include "app/base/constants/CommandTypes.h"
+#include "app/base/constants/WorldIds.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/records/commands/CommandData.h"
 #include "data/records/crew/CrewXpTierData.h"

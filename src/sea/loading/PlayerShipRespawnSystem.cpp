@@ -1,6 +1,7 @@
 #include "sea/loading/PlayerShipRespawnSystem.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/ScreenIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -10,6 +11,7 @@
 #include "entities/components/AllComponents.h"
 #include "sea_ui/respawn/PlayerShipRespawnViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/player_ship_respawn_panel.h"
 
 namespace brinehold {
 

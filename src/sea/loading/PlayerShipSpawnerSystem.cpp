@@ -1,6 +1,7 @@
 #include "sea/loading/PlayerShipSpawnerSystem.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/GeneralValues.h"
+#include "app/base/constants/ScreenIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/queries/MissingRows.h"
 #include "data/records/config/GameConfig.h"

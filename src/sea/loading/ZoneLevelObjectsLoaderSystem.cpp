@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/CommandTypes.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/GeneralValues.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/time/TimeService.h"
 #include "app/session/GameBackgroundCalculator.h"
 #include "commands/dispatch/CommandSystem.h"

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
 #include "app/base/time/TimeService.h"
 #include "commands/rewards/RewardService.h"
 #include "commands/utilities/GameUtils.h"

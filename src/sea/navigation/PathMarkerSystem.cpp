@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/TemplateIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"

@@ -1,6 +1,6 @@
 #include "sea/navigation/PlayerActivatedZoneSystem.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"

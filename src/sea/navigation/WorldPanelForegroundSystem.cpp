@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/values/FloatVector3.h"
 #include "data/queries/DataProviderSystem.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/combat/ArmorData.h"

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/BindingPaths.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "data/queries/DataProviderSystem.h"

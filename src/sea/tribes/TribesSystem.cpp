@@ -6,7 +6,9 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/BindingPaths.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "app/base/time/TimeService.h"

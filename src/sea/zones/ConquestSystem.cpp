@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/CommandTypes.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "commands/rewards/RewardService.h"

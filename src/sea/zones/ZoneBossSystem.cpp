@@ -1,7 +1,7 @@
 #include "sea/zones/ZoneBossSystem.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/sea/ZoneBossData.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/logic/IGameDataProvider.h"
@@ -26,6 +26,8 @@
 #include "platform/widgets/controls/Button.h"
 #include "progression/quests/QuestRewardViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/equipment_info_panel.h"
+#include "ui/panel_ids/fort_arena_enter_panel.h"
 
 namespace brinehold {
 namespace {

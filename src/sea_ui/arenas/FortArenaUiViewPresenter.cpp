@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/logic/IGameServices.h"
@@ -26,6 +25,8 @@
 #include "sea_ui/ships/ReloadSlotHUD.h"
 #include "sea_ui/ships/ShipHudRules.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/confirmation_panel.h"
+#include "ui/panel_ids/equipment_info_panel.h"
 #include "ui/terms/General.h"
 #include "ui/widgets/HpBarView.h"
 

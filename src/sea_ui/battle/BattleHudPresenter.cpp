@@ -1,7 +1,7 @@
 #include "sea_ui/battle/BattleHudPresenter.h"
 
 #include "analytics/service/IAnalyticsService.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
@@ -16,6 +16,7 @@
 #include "progression/chapters/ChapterSystem.h"
 #include "progression/chapters/QuestUpdatedEventData.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/quest_panel.h"
 
 namespace brinehold {
 

@@ -1,7 +1,7 @@
 #include "sea_ui/bosses/ZoneBossVictoryViewPresenter.h"
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
 #include "app/base/routines/SceneAttachment.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/utilities/GameUtils.h"

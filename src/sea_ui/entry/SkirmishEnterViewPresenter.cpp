@@ -5,7 +5,9 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/TemplateIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "app/base/time/TimeService.h"
@@ -41,6 +43,9 @@
 #include "sea_ui/entry/SkirmishCrewDropRateViewPresenter.h"
 #include "sea_ui/results/SkirmishWinViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/equipment_info_panel.h"
+#include "ui/panel_ids/skirmish_enter_panel.h"
+#include "ui/panel_ids/skirmish_win_panel.h"
 #include "ui/terms/General.h"
 
 namespace brinehold {

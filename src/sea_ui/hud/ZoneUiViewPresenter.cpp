@@ -11,6 +11,9 @@
 #include "island/loading/LevelLoaderSystem.h"
 #include "sea_ui/markers/MarkerEntry.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/equipment_info_panel.h"
+#include "ui/panel_ids/loading_state_map.h"
+#include "ui/panel_ids/quest_panel.h"
 
 namespace brinehold {
 

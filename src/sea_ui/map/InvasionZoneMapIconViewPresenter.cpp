@@ -1,6 +1,5 @@
 #include "sea_ui/map/InvasionZoneMapIconViewPresenter.h"
 
-#include "app/base/constants/ScreenIds.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "app/base/time/TimeService.h"
 #include "data/queries/DataProviderSystem.h"
@@ -10,6 +9,7 @@
 #include "sea_ui/map/ZoneMapIslandViewPresenter.h"
 #include "sea_ui/map/ZoneMapViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/skirmish_enter_panel.h"
 
 namespace brinehold {
 

@@ -1,11 +1,11 @@
 #include "sea_ui/map/PvpZoneMapIconViewPresenter.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/constants/ScreenIds.h"
 #include "data/records/save/RuntimeProfileData.h"
 #include "online_ui/pvp/PvpEnterViewPresenter.h"
 #include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/pvp_enter_panel.h"
 #include "ui/player_level/PlayerName.h"
 
 namespace brinehold {

@@ -1,10 +1,10 @@
 #include "sea_ui/map/SkirmishZoneMapIconViewPresenter.h"
 
-#include "app/base/constants/ScreenIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "data/records/battles/SkirmishData.h"
 #include "sea_ui/entry/SkirmishEnterViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/skirmish_enter_panel.h"
 
 namespace brinehold {
 

@@ -1,6 +1,5 @@
 #include "sea_ui/map/ZoneMapCampViewPresenter.h"
 
-#include "app/base/constants/ScreenIds.h"
 #include "app/base/constants/WorldIds.h"
 #include "commands/logic/IGameDataProvider.h"
 #include "commands/logic/levels/IGridLevelLogic.h"
@@ -12,6 +11,7 @@
 #include "sea_ui/markers/MarkerEntry.h"
 #include "ui/gui/GUIService.h"
 #include "ui/island_details/IslandPanelViewPresenter.h"
+#include "ui/panel_ids/island_details_panel.h"
 
 namespace brinehold {
 

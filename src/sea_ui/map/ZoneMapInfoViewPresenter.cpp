@@ -1,7 +1,7 @@
 #include "sea_ui/map/ZoneMapInfoViewPresenter.h"
 
-#include "app/base/constants/ScreenIds.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/zone_map_info_panel.h"
 
 namespace brinehold {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/constants/ScreenIds.h"
 #include "app/base/messages/IMessageBrokerService.h"
 #include "app/base/messages/TutorialMessages.h"
 #include "app/base/sprites/SpriteAtlasService.h"
@@ -34,6 +33,7 @@
 #include "sea_ui/markers/SeaEntryScreens.h"
 #include "ui/gui/GUIService.h"
 #include "ui/island_details/IslandPanelViewPresenter.h"
+#include "ui/panel_ids/island_details_panel.h"
 
 namespace brinehold {
 

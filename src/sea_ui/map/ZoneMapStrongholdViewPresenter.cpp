@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/base/constants/ScreenIds.h"
 #include "app/base/messages/IMessageBrokerService.h"
 #include "app/base/messages/TutorialMessages.h"
 #include "app/base/sprites/SpriteAtlasService.h"
@@ -27,6 +26,7 @@
 #include "sea_ui/markers/MarkerEntry.h"
 #include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/stronghold_enter_panel.h"
 
 namespace brinehold {
 

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
 #include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/messages/GameMessages.h"
 #include "app/base/messages/IMessageBrokerService.h"
 #include "app/base/messages/TutorialMessages.h"
@@ -60,6 +60,8 @@
 #include "ui/gui/GUIService.h"
 #include "ui/hud/PlayerHUDSystem.h"
 #include "ui/island_details/IslandPanelViewPresenter.h"
+#include "ui/panel_ids/island_details_panel.h"
+#include "ui/panel_ids/zone_map_info_panel.h"
 
 namespace brinehold {
 

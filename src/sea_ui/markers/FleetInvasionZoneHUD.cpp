@@ -1,7 +1,6 @@
 #include "sea_ui/markers/FleetInvasionZoneHUD.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/constants/ScreenIds.h"
 #include "app/base/time/TimeService.h"
 #include "entities/GameEntity.h"
 #include "entities/factory/FactoryGUI.h"
@@ -12,6 +11,7 @@
 #include "sea/battles/FleetInvasionSystem.h"
 #include "sea_ui/markers/MarkerEntry.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_invasion_enter_panel.h"
 #include "ui/terms/Fleets.h"
 
 namespace brinehold {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/base/Constants.h"
 #include "app/base/constants/ScreenIds.h"
 #include "app/base/constants/WorldIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
@@ -32,6 +31,7 @@
 #include "sea_ui/markers/MarkerEntry.h"
 #include "sea_ui/markers/SeaEntryScreens.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fort_arena_enter_panel.h"
 
 namespace brinehold {
 

@@ -1,11 +1,11 @@
 #include "sea_ui/markers/MarkerEntry.h"
 
-#include "app/base/Constants.h"
 #include "app/base/constants/ScreenIds.h"
 #include "entities/factory/FactoryGUI.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/scene/Node.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/information_panel.h"
 #include "ui/popups/InformationPanelViewPresenter.h"
 #include "ui/terms/General.h"
 

@@ -1,13 +1,13 @@
 #include "sea_ui/markers/OpponentZoneHUD.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/constants/ScreenIds.h"
 #include "data/records/save/RuntimeProfileData.h"
 #include "entities/GameEntity.h"
 #include "entities/components/OpponentComponent.h"
 #include "island/grid/SceneSystem.h"
 #include "online_ui/pvp/PvpEnterViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/pvp_enter_panel.h"
 #include "ui/player_level/PlayerName.h"
 
 namespace brinehold {

@@ -1,12 +1,13 @@
 #include "sea_ui/markers/SeaEntryScreens.h"
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/constants/ScreenIds.h"
 #include "data/records/battles/SkirmishData.h"
 #include "data/records/battles/TribeData.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
 #include "sea_ui/entry/SkirmishEnterViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fort_arena_enter_panel.h"
+#include "ui/panel_ids/skirmish_enter_panel.h"
 
 namespace brinehold {
 

@@ -1,7 +1,6 @@
 #include "sea_ui/markers/SkirmishZoneHUD.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/constants/ScreenIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/SkirmishData.h"
@@ -9,6 +8,7 @@
 #include "island/grid/SceneSystem.h"
 #include "sea_ui/entry/SkirmishEnterViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/skirmish_enter_panel.h"
 
 namespace brinehold {
 

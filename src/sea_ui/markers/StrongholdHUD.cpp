@@ -1,6 +1,5 @@
 #include "sea_ui/markers/StrongholdHUD.h"
 
-#include "app/base/constants/ScreenIds.h"
 #include "app/base/messages/GameMessages.h"
 #include "app/base/messages/IMessageBrokerService.h"
 #include "app/base/sprites/SpriteAtlasService.h"
@@ -21,6 +20,7 @@
 #include "sea_ui/markers/AutoEntrance.h"
 #include "sea_ui/markers/MarkerEntry.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/stronghold_enter_panel.h"
 
 namespace brinehold {
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/utilities/ConversionUtils.h"
 #include "data/queries/DataProviderSystem.h"
@@ -23,6 +24,8 @@
 #include "sea/loading/PlayerShipSpawnerSystem.h"
 #include "store/popups/NoSoftCurrencyExplainedViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/out_of_gold_panel.h"
+#include "ui/panel_ids/player_ship_respawn_panel.h"
 
 namespace brinehold {
 namespace {

@@ -1,7 +1,7 @@
 #include "sea_ui/results/ChapterSkirmishVictoryViewPresenter.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "data/records/battles/SkirmishData.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -13,6 +13,7 @@
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/chapter_skirmish_victory.h"
 
 namespace brinehold {
 namespace {

@@ -1,7 +1,7 @@
 #include "sea_ui/results/SkirmishLoseViewPresenter.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "data/records/battles/SkirmishData.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -15,6 +15,7 @@
 #include "store/shop/ShopItemPanelSystem.h"
 #include "ui/gui/BattleResultPanels.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/skirmish_lose_panel.h"
 
 namespace brinehold {
 namespace {

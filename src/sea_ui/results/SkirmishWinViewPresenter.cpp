@@ -5,7 +5,10 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/TemplateIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/gestures/ZoneGestureService.h"
 #include "app/base/routines/SceneAttachment.h"
 #include "app/base/sprites/SpriteAtlasService.h"
@@ -60,6 +63,7 @@
 #include "sea_ui/results/SkirmishWinVictoryBannerViewPresenter.h"
 #include "ui/gui/BattleResultPanels.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/skirmish_win_panel.h"
 #include "ui/terms/General.h"
 
 namespace brinehold {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/records/combat/WeaponData.h"

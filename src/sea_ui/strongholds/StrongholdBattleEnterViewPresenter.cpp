@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/TemplateIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/time/GameTimeSystem.h"
@@ -47,6 +50,8 @@
 #include "sea_ui/entry/BattleReturnPoint.h"
 #include "sea_ui/strongholds/StrongholdDifficultyViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/skirmish_enter_panel.h"
+#include "ui/panel_ids/stronghold_enter_panel.h"
 
 namespace brinehold {
 namespace {

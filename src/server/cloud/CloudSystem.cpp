@@ -8,9 +8,11 @@
 #include "accounts/account/IOrvoAccountService.h"
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
 #include "app/base/Installers.h"
 #include "app/base/LogWrapper.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/GeneralValues.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "data/queries/DataProviderSystem.h"
@@ -32,6 +34,10 @@
 #include "server/tasks/CancellationTokenService.h"
 #include "server/tasks/TaskExtensions.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/cloud_save_panel.h"
+#include "ui/panel_ids/cloud_settings_panel.h"
+#include "ui/panel_ids/loading_cloud.h"
+#include "ui/panel_ids/settings_panel.h"
 
 namespace brinehold {
 namespace {

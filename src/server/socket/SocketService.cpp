@@ -2,13 +2,13 @@
 
 #include "analytics/errors/ErrorReporting.h"
 #include "app/base/constants/EventIds.h"
-#include "app/base/constants/ScreenIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "platform/net/game_server/GameServerSocket.h"
 #include "server/queues/NkNakamaQueue.h"
 #include "server/socket/NkConnection.h"
 #include "server/storage/NkStorageInstance.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/loading_cloud.h"
 
 namespace brinehold {
 

@@ -2,7 +2,8 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/ScreenIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Format.h"
 #include "store/black_market/BlackMarketViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/black_market_panel.h"
 
 namespace brinehold {
 

@@ -1,6 +1,5 @@
 #include "store/black_market/BlackMarketItemViewPresenter.h"
 
-#include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/utilities/ConversionUtils.h"
 #include "commands/utilities/GameUtils.h"
@@ -13,6 +12,7 @@
 #include "platform/core/Format.h"
 #include "platform/widgets/Localization.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/locked_object_panel.h"
 
 namespace brinehold {
 

@@ -2,7 +2,10 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/TemplateIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/TimeService.h"
 #include "commands/dispatch/CommandRecords.h"
@@ -32,6 +35,8 @@
 #include "store/popups/NoSoftCurrencyExplainedViewPresenter.h"
 #include "ui/gui/GUIService.h"
 #include "ui/hud/CurrencyPanelSystem.h"
+#include "ui/panel_ids/black_market_information_panel.h"
+#include "ui/panel_ids/black_market_panel.h"
 #include "ui/terms/General.h"
 
 namespace brinehold {

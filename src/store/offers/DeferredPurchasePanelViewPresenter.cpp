@@ -1,8 +1,9 @@
 #include "store/offers/DeferredPurchasePanelViewPresenter.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/deferred_purchase_information.h"
 
 namespace brinehold {
 

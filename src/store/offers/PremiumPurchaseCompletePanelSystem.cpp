@@ -1,7 +1,7 @@
 #include "store/offers/PremiumPurchaseCompletePanelSystem.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/utilities/ConversionUtils.h"
 #include "data/records/shop/PremiumItemShopData.h"
@@ -14,6 +14,7 @@
 #include "ui/gui/GUIService.h"
 #include "ui/gui/GUIViews.h"
 #include "ui/hud/CurrencyPanelSystem.h"
+#include "ui/panel_ids/premium_purchase_complete_panel.h"
 
 namespace brinehold {
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/time/TimeService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
@@ -15,6 +16,8 @@
 #include "progression/tutorial/TutorialService.h"
 #include "store/offers/StarterPackViewPresenter.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/pirate_level_hud.h"
+#include "ui/panel_ids/starter_pack_panel.h"
 #include "ui/player_level/PirateLevelViewPresenter.h"
 
 namespace brinehold {

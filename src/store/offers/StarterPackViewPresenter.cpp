@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/TemplateIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/time/TimeService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
@@ -23,6 +26,9 @@
 #include "store/purchases/IAPSystem.h"
 #include "store/shop/ShopItemPanelSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/loading.h"
+#include "ui/panel_ids/premium_purchase_overlay.h"
+#include "ui/panel_ids/starter_pack_panel.h"
 #include "ui/terms/Cloud.h"
 #include "ui/terms/General.h"
 

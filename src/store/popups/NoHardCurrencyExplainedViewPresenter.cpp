@@ -1,9 +1,9 @@
 #include "store/popups/NoHardCurrencyExplainedViewPresenter.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
 #include "store/shop/ShopItemPanelSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/out_of_gems_panel.h"
 
 namespace brinehold {
 

@@ -1,12 +1,13 @@
 #include "store/popups/NoSoftCurrencyExplainedViewPresenter.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "island/loading/LevelLoaderSystem.h"
 #include "store/shop/ShopItemPanelSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/out_of_gold_panel.h"
 
 namespace brinehold {
 

@@ -2,7 +2,9 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/shop/PremiumItemShopData.h"
@@ -15,6 +17,9 @@
 #include "store/offers/PremiumPurchaseOverlayViewPresenter.h"
 #include "store/purchases/IAPSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/loading.h"
+#include "ui/panel_ids/premium_land_panel.h"
+#include "ui/panel_ids/premium_purchase_overlay.h"
 #include "ui/terms/Cloud.h"
 #include "ui/terms/General.h"
 

@@ -4,9 +4,10 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
 #include "app/base/constants/CommandTypes.h"
 #include "app/base/constants/EventIds.h"
+#include "app/base/constants/TemplateIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "commands/objects/TriggerCloudSaveCommand.h"
@@ -42,6 +43,11 @@
 #include "store/service/IStoreService.h"
 #include "store/shop/ShopItemPanelSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/deferred_purchase_information.h"
+#include "ui/panel_ids/information_panel.h"
+#include "ui/panel_ids/loading.h"
+#include "ui/panel_ids/premium_land_panel.h"
+#include "ui/panel_ids/starter_pack_panel.h"
 #include "ui/popups/InformationPanelViewPresenter.h"
 
 namespace brinehold {

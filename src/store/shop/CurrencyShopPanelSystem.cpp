@@ -1,6 +1,6 @@
 #include "store/shop/CurrencyShopPanelSystem.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/sea/LevelDetailsData.h"
@@ -8,6 +8,7 @@
 #include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
 #include "ui/gui/GUIViews.h"
+#include "ui/panel_ids/currency_shop_panel.h"
 
 namespace brinehold {
 

@@ -5,7 +5,11 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/BindingPaths.h"
+#include "app/base/constants/CommandTypes.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "app/base/time/TimeService.h"
@@ -43,6 +47,9 @@
 #include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
 #include "ui/gui/GUIViews.h"
+#include "ui/panel_ids/information_panel.h"
+#include "ui/panel_ids/item_shop_panel.h"
+#include "ui/panel_ids/out_of_gems_panel.h"
 #include "ui/popups/InformationPanelViewPresenter.h"
 #include "ui/terms/General.h"
 

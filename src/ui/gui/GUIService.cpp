@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "app/base/routines/SceneAttachment.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/gui/GUISubstate.h"
@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TimeSpan.h"
 #include "progression/tutorial/TutorialService.h"
+#include "ui/panel_ids/disconnect_panel.h"
 
 namespace brinehold {
 namespace {

@@ -4,7 +4,9 @@
 #include <array>
 #include <utility>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/BindingPaths.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/time/TimeService.h"
 #include "commands/utilities/ConversionUtils.h"
 #include "data/queries/DataProviderSystem.h"
@@ -28,6 +30,9 @@
 #include "ui/binding/DataBindingService.h"
 #include "ui/gui/GUIService.h"
 #include "ui/gui/GUIViews.h"
+#include "ui/panel_ids/currency_hud.h"
+#include "ui/panel_ids/information_panel.h"
+#include "ui/panel_ids/plans_information_panel.h"
 #include "ui/popups/InformationPanelViewPresenter.h"
 #include "ui/terms/General.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/BindingPaths.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeCrewData.h"

@@ -1,7 +1,7 @@
 #include "ui/inventory/InventoryViewPresenter.h"
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/island/GridObjectData.h"
 #include "data/runtime/InventoryService.h"
@@ -10,6 +10,7 @@
 #include "ui/gui/GUIService.h"
 #include "ui/hud/ObjectTexts.h"
 #include "ui/inventory/InventoryItemViewPresenter.h"
+#include "ui/panel_ids/inventory_panel.h"
 
 namespace brinehold {
 

@@ -1,7 +1,7 @@
 #include "ui/island_details/IslandPanelViewPresenter.h"
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/messages/IMessageBrokerService.h"
 #include "app/base/messages/TutorialMessages.h"
 #include "app/base/pools/IPoolService.h"
@@ -24,6 +24,7 @@
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/RectTransform.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/island_details_panel.h"
 
 namespace brinehold {
 

@@ -1,6 +1,6 @@
 #include "ui/loading/LoadingScreenViewPresenter.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Format.h"

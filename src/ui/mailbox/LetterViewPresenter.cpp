@@ -1,7 +1,7 @@
 #include "ui/mailbox/LetterViewPresenter.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/queries/DataProviderSystem.h"
@@ -15,6 +15,8 @@
 #include "ui/gui/GUIService.h"
 #include "ui/mailbox/MailTexts.h"
 #include "ui/mailbox/MailboxViewPresenter.h"
+#include "ui/panel_ids/mailbox_letter_panel.h"
+#include "ui/panel_ids/mailbox_panel.h"
 
 namespace brinehold {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/base/Constants.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/presentation/MailTemplateData.h"
@@ -11,6 +10,7 @@
 #include "ui/gui/GUIService.h"
 #include "ui/mailbox/LetterViewPresenter.h"
 #include "ui/mailbox/MailTexts.h"
+#include "ui/panel_ids/mailbox_letter_panel.h"
 
 namespace brinehold {
 

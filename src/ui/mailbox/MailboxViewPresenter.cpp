@@ -1,12 +1,14 @@
 #include "ui/mailbox/MailboxViewPresenter.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/TemplateIds.h"
 #include "island/mail/MailBoxSystem.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "ui/gui/GUIService.h"
 #include "ui/mailbox/MailComponentViewPresenter.h"
+#include "ui/panel_ids/mailbox_panel.h"
 
 namespace brinehold {
 

@@ -1,12 +1,13 @@
 #include "ui/minimap/MiniMapHUDSystem.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "entities/Contexts.h"
 #include "entities/factory/FactoryPool.h"
 #include "island/grid/SceneSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/mini_map.h"
 
 namespace brinehold {
 

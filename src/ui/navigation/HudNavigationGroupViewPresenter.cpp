@@ -1,6 +1,6 @@
 #include "ui/navigation/HudNavigationGroupViewPresenter.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "data/records/presentation/SceneObjectHUDData.h"
 #include "entities/GameEntity.h"
 #include "entities/components/ObjectComponents.h"

@@ -1,12 +1,12 @@
 #include "ui/player_level/PirateLevelInfoViewPresenter.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/logic/IGameServices.h"
 #include "platform/inject/Injected.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/pirate_level_info_ui.h"
 
 namespace brinehold {
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "app/base/Constants.h"
 #include "app/base/routines/SceneAttachment.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/utilities/GameUtils.h"
@@ -21,6 +20,11 @@
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/dialogs_panel.h"
+#include "ui/panel_ids/intro_tutorial_panel.h"
+#include "ui/panel_ids/pirate_levelUp_dialog.h"
+#include "ui/panel_ids/pirate_level_info_ui.h"
+#include "ui/panel_ids/quest_panel.h"
 #include "ui/player_level/PirateLevelUpViewPresenter.h"
 #include "ui/player_level/PlayerName.h"
 #include "ui/terms/General.h"

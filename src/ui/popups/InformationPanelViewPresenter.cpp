@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/base/Constants.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/information_panel.h"
 
 namespace brinehold {
 

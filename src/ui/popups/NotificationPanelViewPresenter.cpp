@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "app/base/Constants.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/notification_panel.h"
 #include "ui/terms/General.h"
 
 namespace brinehold {

@@ -1,7 +1,7 @@
 #include "ui/popups/ObjectInfoViewPresenter.h"
 
-#include "app/base/Constants.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/object_info_panel.h"
 
 namespace brinehold {
 

@@ -1,6 +1,6 @@
 #include "ui/popups/PausingPopup.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "ui/gui/GUIService.h"
 

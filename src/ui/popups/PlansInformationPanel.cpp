@@ -1,7 +1,8 @@
 #include "ui/popups/PlansInformationPanel.h"
 
-#include "app/base/Constants.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/plans_information_panel.h"
+#include "ui/panel_ids/quest_panel.h"
 
 namespace brinehold {
 

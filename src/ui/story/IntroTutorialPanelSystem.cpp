@@ -1,12 +1,14 @@
 #include "ui/story/IntroTutorialPanelSystem.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "online_ui/settings/SettingsPanelViewPresenter.h"
 #include "platform/widgets/controls/Button.h"
 #include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIService.h"
 #include "ui/gui/GUIViews.h"
+#include "ui/panel_ids/intro_tutorial_panel.h"
+#include "ui/panel_ids/settings_panel.h"
 #include "ui/story/IntroTutorialPanelGUIPanelView.h"
 
 namespace brinehold {

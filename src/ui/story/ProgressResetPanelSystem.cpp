@@ -1,6 +1,6 @@
 #include "ui/story/ProgressResetPanelSystem.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/store/DatabaseService.h"

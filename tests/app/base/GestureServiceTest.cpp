@@ -1,6 +1,6 @@
 #include "app/base/gestures/GestureService.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
 #include "data/records/config/ApplicationConfig.h"
 #include "platform/render/InputQueue.h"
 #include "support/GestureRecorder.h"

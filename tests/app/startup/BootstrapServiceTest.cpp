@@ -7,7 +7,7 @@
 
 #include "analytics/errors/CrashlyticsService.h"
 #include "analytics/funnel/FunnelAnalyticsService.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/startup/BaseBootstrapper.h"
 #include "app/startup/BootstrapTask.h"
 #include "app/startup/tasks/PlatformTasks.h"

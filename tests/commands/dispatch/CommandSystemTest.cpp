@@ -103,7 +103,17 @@ TEST_F(CommandSystemTest, OnlyTheFormWithoutAPlaceSurvivesAFailure) {
         EXPECT_THROW(commands.Execute({}, id, Vector3(), nullptr), Error) << id;
     }
     EXPECT_NO_THROW(commands.Execute({}, "", Vector3(), nullptr));
-    EXPECT_TRUE(reports.Logged("the handler broke"));
+    // The warning names the command and what went wrong with it.
+    EXPECT_TRUE(reports.Logged("[Command] error: unknown: The command table has no row unknown."));
+    EXPECT_TRUE(reports.Logged("[Command] error: lower_case: The command type note has no handler."));
+    EXPECT_TRUE(reports.Logged("[Command] error: broken: the handler broke"));
+    commands.Execute({}, MakeRef<CommandData>(CommandData{.type = "NOTE", .output = "fail"}), nullptr);
+    EXPECT_TRUE(reports.Logged("[Command] error: NOTE : fail: the handler broke"));
+    try {
+        commands.Execute({}, "unknown", Vector3(), nullptr);
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "The command table has no row unknown.");
+    }
     EXPECT_THROW(commands.AddCommand("NOTE", handler), ArgumentError);
 }
 

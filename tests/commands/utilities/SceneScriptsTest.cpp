@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "entities/cameras/CameraService.h"
 #include "platform/inject/Injected.h"

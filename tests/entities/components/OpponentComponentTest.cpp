@@ -1,6 +1,6 @@
 #include "entities/components/OpponentComponent.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
 #include "data/records/crew/CrewFusionData.h"
 #include "data/records/crew/CrewMemberData.h"
 #include "data/records/crew/CrewSkillData.h"

@@ -1,4 +1,3 @@
-#include "app/base/Constants.h"
 #include "data/records/presentation/VFXData.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/ObjectComponents.h"
@@ -8,6 +7,12 @@
 #include "support/platform/Frames.h"
 #include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fort_arena_lose_panel.h"
+#include "ui/panel_ids/fort_arena_win_panel.h"
+#include "ui/panel_ids/pvp_lose_panel.h"
+#include "ui/panel_ids/pvp_win_panel.h"
+#include "ui/panel_ids/skirmish_lose_panel.h"
+#include "ui/panel_ids/skirmish_win_panel.h"
 
 namespace brinehold {
 namespace {

@@ -1,6 +1,6 @@
 #include "island/dialogs/SailReminderSystem.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeProgressionData.h"

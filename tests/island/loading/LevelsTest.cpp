@@ -1,6 +1,7 @@
 #include <set>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/GeneralValues.h"
 #include "app/base/loop/SystemSwitcher.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/island/GridObjectData.h"

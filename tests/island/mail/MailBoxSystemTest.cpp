@@ -1,6 +1,6 @@
 #include "island/mail/MailBoxSystem.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
 #include "data/records/economy/LootData.h"
 #include "data/records/presentation/MailTemplateData.h"
 #include "data/records/save/RuntimeCrewData.h"

@@ -2,7 +2,7 @@
 #include <iostream>
 #include <string>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
@@ -10,6 +10,9 @@
 #include "journeys/campaign/Captain.h"
 #include "sea/battles/FleetInvasionSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_finder_panel.h"
+#include "ui/panel_ids/fleet_panel.h"
+#include "ui/panel_ids/loading_cloud.h"
 
 namespace brinehold {
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "data/records/island/GridObjectData.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/AllComponents.h"

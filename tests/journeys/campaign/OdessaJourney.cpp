@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/records/progression/ChapterData.h"

@@ -1,6 +1,7 @@
 #include "online/fleet/FleetInvasionBattleService.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "backend/LocalBackend.h"
 #include "data/queries/DataProviderSystem.h"
@@ -27,6 +28,8 @@
 #include "support/EventRecorder.h"
 #include "support/GameTest.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/disconnect_panel.h"
+#include "ui/panel_ids/fleet_invasion_enter_panel.h"
 
 namespace brinehold {
 namespace {

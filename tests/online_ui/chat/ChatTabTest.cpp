@@ -5,7 +5,8 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/client/GA.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
@@ -21,6 +22,7 @@
 #include "support/AnalyticsSinkReader.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/loading_cloud.h"
 
 namespace brinehold {
 namespace {

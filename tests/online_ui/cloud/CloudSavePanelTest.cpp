@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "online_ui/cloud/CloudSavePanelViewPresenter.h"
 #include "support/EventRecorder.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/cloud_save_panel.h"
+#include "ui/panel_ids/loading_cloud.h"
 
 namespace brinehold {
 namespace {

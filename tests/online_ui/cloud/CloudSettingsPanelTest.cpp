@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/base/Constants.h"
 #include "online_ui/cloud/CloudSettingsPanelViewPresenter.h"
 #include "server/cloud/CloudSystem.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/cloud_settings_panel.h"
 
 namespace brinehold {
 namespace {

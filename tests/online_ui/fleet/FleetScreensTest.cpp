@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
@@ -30,6 +30,12 @@
 #include "platform/widgets/Text.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_disband_panel.h"
+#include "ui/panel_ids/fleet_invasion_reward_info_panel.h"
+#include "ui/panel_ids/fleet_join_panel.h"
+#include "ui/panel_ids/fleet_player_info_panel.h"
+#include "ui/panel_ids/loading_cloud.h"
+#include "ui/panel_ids/pvp_player_info_panel.h"
 
 namespace brinehold {
 namespace {

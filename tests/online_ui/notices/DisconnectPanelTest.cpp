@@ -1,4 +1,3 @@
-#include "app/base/Constants.h"
 #include "app/base/gestures/LevelGestureService.h"
 #include "app/base/gestures/ZoneGestureService.h"
 #include "island/dialogs/DialogSystem.h"

@@ -1,4 +1,4 @@
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
 #include "data/store/DatabaseService.h"
 #include "online_ui/notices/ReviewPanelViewPresenter.h"
 #include "online_ui/notices/UpdateNotificationPanelViewPresenter.h"

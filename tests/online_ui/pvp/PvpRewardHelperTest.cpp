@@ -1,6 +1,6 @@
 #include "online_ui/pvp/PvpRewardHelper.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/AllTables.h"

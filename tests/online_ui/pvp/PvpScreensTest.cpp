@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/TemplateIds.h"
 #include "backend/LocalBackend.h"
 #include "backend/pvp/PvpLadder.h"
 #include "commands/utilities/GameUtils.h"
@@ -32,6 +32,9 @@
 #include "support/Duels.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/information_panel.h"
+#include "ui/panel_ids/loading_cloud.h"
+#include "ui/panel_ids/pvp_enter_panel.h"
 
 namespace brinehold {
 namespace {

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/session/GameBackgroundCalculator.h"
 #include "commands/utilities/GameUtils.h"

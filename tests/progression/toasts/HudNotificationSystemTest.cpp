@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/records/progression/TaskData.h"
 #include "data/store/DatabaseService.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/BindingPaths.h"
 #include "data/records/enums/TutorialDialogType.h"
 #include "entities/factory/FactoryGUI.h"
 #include "platform/scene/Scene.h"
@@ -8,6 +8,7 @@
 #include "support/GameTest.h"
 #include "ui/binding/DataBindingService.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/tutorial_panel.h"
 
 namespace brinehold {
 namespace {

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/BindingPaths.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/gestures/GestureService.h"
 #include "app/base/messages/IMessageBrokerService.h"
@@ -38,6 +39,10 @@
 #include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
 #include "ui/gui/GUIViews.h"
+#include "ui/panel_ids/dialogs_panel.h"
+#include "ui/panel_ids/interaction_blocker_panel.h"
+#include "ui/panel_ids/tutorial_panel.h"
+#include "ui/panel_ids/zone_map_panel.h"
 
 namespace brinehold {
 

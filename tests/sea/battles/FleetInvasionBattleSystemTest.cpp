@@ -1,6 +1,6 @@
 #include "sea/battles/FleetInvasionBattleSystem.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "data/records/AllTables.h"

@@ -1,6 +1,6 @@
 #include "sea/battles/SkirmishSystem.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/messages/IMessageBrokerService.h"
 #include "app/base/messages/TutorialMessages.h"
@@ -13,6 +13,8 @@
 #include "support/EventRecorder.h"
 #include "support/FactoryTest.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/skirmish_lose_panel.h"
+#include "ui/panel_ids/skirmish_win_panel.h"
 
 namespace brinehold {
 namespace {

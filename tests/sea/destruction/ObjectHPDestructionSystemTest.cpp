@@ -1,6 +1,5 @@
 #include "sea/destruction/ObjectHPDestructionSystem.h"
 
-#include "app/base/constants/ScreenIds.h"
 #include "data/runtime/TaskEvents.h"
 #include "platform/core/Variant.h"
 #include "sea/destruction/FortArenaHPDestructionSystem.h"
@@ -9,6 +8,8 @@
 #include "support/EventRecorder.h"
 #include "support/sea/SeaCombatTest.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fort_arena_lose_panel.h"
+#include "ui/panel_ids/fort_arena_win_panel.h"
 
 namespace brinehold {
 namespace {

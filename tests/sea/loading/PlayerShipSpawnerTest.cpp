@@ -1,4 +1,4 @@
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/records/AllTables.h"
 #include "data/records/save/RuntimeShipData.h"
@@ -8,6 +8,7 @@
 #include "sea/loading/PlayerShipSpawnerSystem.h"
 #include "support/FactoryTest.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/player_ship_respawn_panel.h"
 
 namespace brinehold {
 namespace {

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/time/TimeService.h"
 #include "data/records/AllTables.h"
 #include "data/records/save/RuntimeLevelData.h"

@@ -1,4 +1,4 @@
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "data/records/AllTables.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeProgressionData.h"

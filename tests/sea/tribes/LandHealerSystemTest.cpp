@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/BindingPaths.h"
+#include "app/base/constants/EventIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeLevelData.h"

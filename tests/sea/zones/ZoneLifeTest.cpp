@@ -1,6 +1,6 @@
 // The small systems that make a zone feel alive: smoke, music, fishing, the hold, bosses and the camera.
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/records/AllTables.h"

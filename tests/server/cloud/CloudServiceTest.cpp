@@ -2,7 +2,8 @@
 
 #include "accounts/account/IOrvoAccountService.h"
 #include "accounts/user/IUserService.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/EventIds.h"
 #include "backend/LocalBackend.h"
 #include "data/store/DatabaseService.h"
 #include "framework/game/GameServices.h"

@@ -1,7 +1,8 @@
 #include "server/cloud/CloudSystem.h"
 
 #include "accounts/account/IOrvoAccountService.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "backend/LocalBackend.h"
@@ -15,6 +16,8 @@
 #include "support/EventRecorder.h"
 #include "support/GameTest.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/cloud_save_panel.h"
+#include "ui/panel_ids/loading_cloud.h"
 
 namespace brinehold {
 namespace {

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <ostream>
 
-#include "app/base/Constants.h"
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/records/commands/CommandData.h"
@@ -37,6 +36,8 @@
 #include "support/Player.h"
 #include "support/gallery/GalleryGame.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/intro_tutorial_panel.h"
+#include "ui/panel_ids/management_panel.h"
 
 namespace brinehold::gallery {
 

@@ -11,11 +11,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/base/Constants.h"
 #include "platform/core/Action.h"
 #include "platform/core/Ref.h"
 #include "support/Gallery.h"
 #include "support/Player.h"
+#include "ui/panel_ids/fort_arena_win_panel.h"
+#include "ui/panel_ids/player_ship_respawn_panel.h"
+#include "ui/panel_ids/pvp_player_info_panel.h"
+#include "ui/panel_ids/pvp_win_panel.h"
+#include "ui/panel_ids/skirmish_win_panel.h"
 
 namespace brinehold {
 

@@ -11,7 +11,8 @@
 
 #include <fmt/format.h>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/queries/DataProviderSystem.h"
@@ -60,6 +61,18 @@
 #include "support/Player.h"
 #include "support/gallery/GalleryGame.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/fleet_invasion_enter_panel.h"
+#include "ui/panel_ids/fleet_invasion_results.h"
+#include "ui/panel_ids/fort_arena_enter_panel.h"
+#include "ui/panel_ids/fort_arena_win_panel.h"
+#include "ui/panel_ids/loading_cloud.h"
+#include "ui/panel_ids/player_ship_respawn_panel.h"
+#include "ui/panel_ids/pvp_player_info_panel.h"
+#include "ui/panel_ids/pvp_win_panel.h"
+#include "ui/panel_ids/skirmish_enter_panel.h"
+#include "ui/panel_ids/skirmish_win_panel.h"
+#include "ui/panel_ids/stronghold_enter_panel.h"
+#include "ui/panel_ids/zone_map_panel.h"
 
 namespace brinehold::gallery {
 

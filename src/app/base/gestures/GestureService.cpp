@@ -1,6 +1,6 @@
 #include "app/base/gestures/GestureService.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
 #include "app/base/gestures/TouchStats.h"
 #include "data/records/config/ApplicationConfig.h"
 #include "data/store/DatabaseService.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/gestures/LevelGestureService.h"
 #include "app/base/gestures/ZoneGestureService.h"
 #include "app/startup/FunnelSteps.h"
@@ -25,6 +25,8 @@
 #include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIService.h"
 #include "ui/loading/AsyncProgress.h"
+#include "ui/panel_ids/pirate_level_hud.h"
+#include "ui/panel_ids/update_notification_panel.h"
 #include "ui/player_level/PirateLevelViewPresenter.h"
 #include "ui/popups/InformationPanelViewPresenter.h"
 

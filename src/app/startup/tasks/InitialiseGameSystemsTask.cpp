@@ -3,7 +3,8 @@
 #include <set>
 #include <string>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/GeneralValues.h"
 #include "app/base/gestures/LevelGestureService.h"
 #include "app/base/gestures/ZoneGestureService.h"
 #include "app/composition/sets/SystemSets.h"

@@ -1,7 +1,7 @@
 #include "app/startup/tasks/OnlineTasks.h"
 
 #include "analytics/errors/ErrorReporting.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/TimeService.h"
 #include "app/startup/FunnelSteps.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/GeneralValues.h"
 #include "app/base/loop/SystemSwitcher.h"
 #include "app/startup/DataBindingInitializerSystem.h"
 #include "app/startup/FunnelSteps.h"

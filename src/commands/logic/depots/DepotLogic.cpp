@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
 #include "app/base/LogWrapper.h"
+#include "app/base/constants/AnalyticNames.h"
 #include "app/base/time/TimeService.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "commands/logic/IGameLogic.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/progression/PirateLevelData.h"

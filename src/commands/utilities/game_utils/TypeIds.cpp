@@ -1,6 +1,6 @@
 #include <array>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "commands/utilities/GameUtils.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Strings.h"

@@ -1,6 +1,6 @@
 #include "commands/utilities/scripts/GameCanvasResolutionScaler.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "entities/cameras/CameraService.h"
 #include "platform/render/world/Camera.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/crew/CrewMemberData.h"
 #include "entities/GameEntity.h"

@@ -1,6 +1,6 @@
 #include "island/crew/states/CrewGotoHarvest.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "data/records/crew/CrewMemberData.h"
 #include "entities/GameEntity.h"
 #include "entities/components/CrewComponents.h"

@@ -1,6 +1,6 @@
 #include "island/crew/states/CrewGotoMerge.h"
 
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/crew/CrewMemberData.h"
 #include "entities/GameEntity.h"

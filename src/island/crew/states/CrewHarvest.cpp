@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/CommandTypes.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "commands/rewards/LootRoom.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "data/records/crew/CrewMemberData.h"
 #include "entities/GameEntity.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/base/Constants.h"
+#include "app/base/constants/WorldIds.h"
 #include "entities/GameEntity.h"
 #include "entities/components/GridComponents.h"
 #include "island/grid/GridService.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/user/IUserService.h"
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "commands/utilities/ConversionUtils.h"
 #include "data/records/shop/PremiumItemShopData.h"
@@ -13,6 +13,9 @@
 #include "store/purchases/IAPSystem.h"
 #include "store/shop/ShopItemPanelSystem.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/information_panel.h"
+#include "ui/panel_ids/loading.h"
+#include "ui/panel_ids/loading_cloud.h"
 #include "ui/popups/InformationPanelViewPresenter.h"
 #include "ui/terms/General.h"
 

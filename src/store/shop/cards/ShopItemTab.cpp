@@ -1,7 +1,9 @@
 #include "store/shop/cards/ShopItemTab.h"
 
 #include "analytics/AnalyticTracker.h"
-#include "app/base/Constants.h"
+#include "app/base/constants/DataKeys.h"
+#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
@@ -36,6 +38,7 @@
 #include "store/shop/cards/ShopItemTabLootItem.h"
 #include "ui/gui/GUIService.h"
 #include "ui/hud/CurrencyPanelSystem.h"
+#include "ui/panel_ids/information_panel.h"
 #include "ui/popups/InformationPanelViewPresenter.h"
 #include "ui/terms/General.h"
 
