@@ -20,6 +20,7 @@
 #include "data/records/sea/LevelDetailsData.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/runtime/TaskEvents.h"
+#include "data/store/DatabaseService.h"
 #include "entities/Contexts.h"
 #include "entities/GameMatcher.h"
 #include "entities/hud/HUD_Object.h"
@@ -193,6 +194,23 @@ TEST_F(UpgradeCommandsTest, ALevelWithoutAShipOnItsDeckLeavesTheOldShipAsItIs) {
     EXPECT_TRUE(ship->isEnabled());
     EXPECT_EQ(Grid().GetAllCellsWithTypeId("ship").size(), deck);
     EXPECT_EQ(PlayerData()->currentShipLevelId, "ship_level_0");
+    EXPECT_TRUE(TouchIsOn());
+}
+
+TEST_F(UpgradeCommandsTest, AShipLevelWithoutDetailsIsBuiltAndKeepsTheStatisticsItHad) {
+    // The first ship's map under an id that the table of levels lacks.
+    constexpr char Undetailed[] = "ship_level_1_undetailed";
+    Get<DatabaseService>().Set(Undetailed, Tables().GetDataPath("ship_level_1"));
+    Tables().GetGameConfig()->minShipLevelShowUpgradePanel = 9;
+    Tables().GetGameConfig()->minShipLevelShowUpgradeStats = 0;
+    const int hp = ShipData()->MaxHp;
+    Execute({.type = "UPDATE_SHIP", .destroyTrigger = true, .output = Undetailed}, Find("ship_0"));
+    EXPECT_EQ(reports.Take("The ship level ship_level_1_undetailed has no level details"), 1);
+    EXPECT_EQ(PlayerData()->currentShipLevelId, Undetailed);
+    EXPECT_EQ(CountOf("ship_1"), 1);
+    EXPECT_EQ(ShipData()->MaxHp, hp);
+    // The gains that can still be told without the details float up one by one.
+    player.Wait(5);
     EXPECT_TRUE(TouchIsOn());
 }
 

@@ -119,6 +119,11 @@ void UpdateShipCommand::ExecuteBodyCommand(const CommandArguments& run) {
         return;
     }
     ShipRefit refit(run.commandData->output);
+    if (!dataProviderSystem->GetLevelDetailsData(refit.newLevelId)) {
+        ErrorReporting::RecordException("UpdateShipCommand", "The ship level " + refit.newLevelId +
+                                                                 " has no level details: the ship is built, but its "
+                                                                 "statistics are neither shown nor recomputed.");
+    }
     const int shipLevel = runtimeProgressionDataService->GetRuntimeProgressionData()->shipLevel;
     if (shipLevel < dataProviderSystem->GetGameConfig()->minShipLevelShowUpgradePanel) {
         BasicUpgrade(refit, old, run.executePos);
@@ -170,7 +175,9 @@ std::vector<UpdateShipCommand::UpgradeShipStat> UpdateShipCommand::BasicStats(Sh
         }
     };
     const Ref<LevelDetailsData> details = dataProviderSystem->GetLevelDetailsData(refit.newLevelId);
-    if (const Ref<ZoneObjectStatsData> hull = dataProviderSystem->GetZoneObjectStatsData(details->zoneObjectId)) {
+    const Ref<ZoneObjectStatsData> hull =
+        details ? dataProviderSystem->GetZoneObjectStatsData(details->zoneObjectId) : nullptr;
+    if (hull) {
         const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
         compare(ShipStatType::Hp, ship->MaxHp, hull->hp);
         compare(ShipStatType::Speed, ship->MaxSpeed, hull->maxSpeed);
@@ -290,8 +297,7 @@ bool UpdateShipCommand::IsShipLevel(const std::string& levelId) {
         return object && object->typeId == Constants::OBJECT_TYPE_SHIP;
     };
     try {
-        const Ref<TiledLevelData> map =
-            dataProviderSystem->GetLevelDetailsData(levelId) ? tiledDataProvider->GetGridObjects(levelId) : nullptr;
+        const Ref<TiledLevelData> map = tiledDataProvider->GetGridObjects(levelId);
         if (map && tiledDataProvider->AvailableTiles(levelId) > 0 && Lists::Any(map->objectDictionary, isShip)) {
             return true;
         }

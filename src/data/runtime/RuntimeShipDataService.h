@@ -113,7 +113,8 @@ public:
     void RefreshActiveEquipment();
     void RefreshActiveFigurehead(bool updateBoosts);
     void RefreshShipComponentData();
-    /// After the ship or a part has gone up a level. It also repairs the ship and sets the size of the crew.
+    /// After the ship or a part has gone up a level. It also repairs the ship and sets the size of the crew. Without
+    /// the level's details the hull's statistics and the crew's size stay as they are; the caller reports that.
     void UpdateShipStats(const Ref<LevelDetailsData>& levelDetails);
     float GetShipPartSpeedBonus();
     int GetShipPartHPBonus();

@@ -192,6 +192,10 @@ void RuntimeShipDataService::RefreshShipComponentData() {
 
 void RuntimeShipDataService::UpdateShipStats(const Ref<LevelDetailsData>& levelDetails) {
     RefreshShipComponentData();
+    if (!levelDetails) {
+        UpdateShipStrength();
+        return;
+    }
     if (const Ref<ZoneObjectStatsData> hull = dataProviderSystem->GetZoneObjectStatsData(levelDetails->zoneObjectId)) {
         SetShipBaseStats(*GetRuntimeShipData(), *hull, GetShipPartHPBonus(), GetShipPartSpeedBonus());
     }
