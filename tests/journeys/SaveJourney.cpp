@@ -189,8 +189,8 @@ TEST_F(SaveJourney, ASaveDamagedWithItsBackupIsKeptAsideAndCalledDamaged) {
     player.Start();
     EXPECT_THAT([&] { player.WaitUntilStarted(); }, testing::ThrowsMessage<DriverError>(HasSubstr("Neither the save")));
     EXPECT_TRUE(
-        player.Sees(Target::Text("Your save is damaged, and so is its backup. Both are kept aside in the "
-                                 "game's folder, and you can begin a new voyage.")));
+        player.Sees(Target::Text("Your save is damaged, and no backup of it could be read. What was left is kept "
+                                 "aside in the game's folder, and you can begin a new voyage.")));
     EXPECT_FALSE(player.Sees(Target::Text("The game could not start. Check your connection and try again.")));
     EXPECT_TRUE(Files::Read(KeptAside(saveFile.parent_path(), "bh_db_damaged_")) == damagedSave);
     EXPECT_TRUE(Files::Read(KeptAside(backupFile.parent_path(), "bh_db_backup_damaged_")) == damagedBackup);
