@@ -128,7 +128,10 @@ TEST_F(PersistenceTest, DeleteAllReachesTheDiskAndKeepsTheListeners) {
     db->SetInt("key", 1, true);
     db->SetInt("key", 1);
     db->DeleteAll();
-    EXPECT_EQ(Files::Read(DataFolder::File("preferences.txt")), "");
+    // Only the digest of no lines is left.
+    EXPECT_THAT(Files::Read(DataFolder::File("preferences.txt")), testing::StartsWith("#digest="));
+    EXPECT_EQ(Files::Read(DataFolder::File("preferences.txt")),
+              Files::Read(DataFolder::File("preferences_backup.txt")));
     db->SetInt("key", 2);
     EXPECT_THAT(heard, ElementsAre(1, 1, 2));
 }

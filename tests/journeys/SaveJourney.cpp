@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "accounts/account/OrvoAccountService.h"
 #include "accounts/user/IUserService.h"
+#include "accounts/user/UserService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeConquestData.h"
@@ -17,6 +19,7 @@
 #include "data/versions/DataVersionService.h"
 #include "framework/game/GameServices.h"
 #include "platform/device/Files.h"
+#include "platform/device/Preferences.h"
 #include "platform/device/Sqlite.h"
 #include "support/AnalyticsSinkReader.h"
 #include "support/GameTest.h"
@@ -186,8 +189,8 @@ TEST_F(SaveJourney, ASaveDamagedWithItsBackupIsKeptAsideAndCalledDamaged) {
     player.Start();
     EXPECT_THAT([&] { player.WaitUntilStarted(); }, testing::ThrowsMessage<DriverError>(HasSubstr("Neither the save")));
     EXPECT_TRUE(
-        player.Sees(Target::Text("Your save is damaged, and so is its backup. Both are kept aside in the "
-                                 "game's folder, and you can begin a new voyage.")));
+        player.Sees(Target::Text("Your save is damaged, and no backup of it could be read. What was left is kept "
+                                 "aside in the game's folder, and you can begin a new voyage.")));
     EXPECT_FALSE(player.Sees(Target::Text("The game could not start. Check your connection and try again.")));
     EXPECT_TRUE(Files::Read(KeptAside(saveFile.parent_path(), "bh_db_damaged_")) == damagedSave);
     EXPECT_TRUE(Files::Read(KeptAside(backupFile.parent_path(), "bh_db_backup_damaged_")) == damagedBackup);
@@ -197,6 +200,49 @@ TEST_F(SaveJourney, ASaveDamagedWithItsBackupIsKeptAsideAndCalledDamaged) {
     EXPECT_EQ(GameServices::User()->GetUserId(), userId);
     EXPECT_TRUE(Files::Read(KeptAside(saveFile.parent_path(), "bh_db_damaged_")) == damagedSave);
     EXPECT_TRUE(Files::Read(KeptAside(backupFile.parent_path(), "bh_db_backup_damaged_")) == damagedBackup);
+}
+
+TEST_F(SaveJourney, DamagedPreferencesComeBackFromTheirCopyWithThePlayersIdentity) {
+    const std::string userId = GameServices::User()->GetUserId();
+    const std::string token = Preferences::GetString(OrvoAccountService::TokenKey);
+    const std::filesystem::path file = player.Folder() / "preferences.txt";
+    player.Kill();
+    std::string damaged = Files::Read(file);
+    damaged.replace(damaged.find("userService_UserId"), 7, "garbled");
+    Files::Write(file, damaged);
+
+    player.Start();
+    player.WaitUntilStarted();
+    EXPECT_EQ(player.reports.Take("restored from"), 1);
+    EXPECT_EQ(GameServices::User()->GetUserId(), userId);
+    EXPECT_EQ(Preferences::GetString(OrvoAccountService::TokenKey), token);
+    EXPECT_EQ(Files::Read(player.Folder() / "preferences.txt.damaged"), damaged);
+}
+
+TEST_F(SaveJourney, PreferencesDamagedPastRepairAreSaidToBeBeforeANewPlayerIsMade) {
+    const std::string userId = GameServices::User()->GetUserId();
+    player.Kill();
+    const std::string damaged = "userService_UserId=string\n\xde\xad\n";
+    for (const char* name : {"preferences.txt", "preferences_backup.txt"}) {
+        Files::Write(player.Folder() / name, damaged);
+    }
+
+    player.Start();
+    player.WaitFor("lostPreferencesPanel");
+    EXPECT_EQ(player.reports.Take("Damaged preferences"), 1);
+    EXPECT_THAT(player.TextOf("lostPreferencesPanel"),
+                HasSubstr("The game's settings on this device were damaged and could not be restored, so it starts "
+                          "here as a new player."));
+    player.Wait(5);
+    EXPECT_FALSE(Preferences::HasKey(UserServiceConsts::PersistencyUserIdKey));
+    EXPECT_EQ(Files::Read(player.Folder() / "preferences.txt.damaged"), damaged);
+
+    player.Tap("goOnButton");
+    player.WaitUntilStarted();
+    EXPECT_NE(GameServices::User()->GetUserId(), userId);
+    EXPECT_EQ(Files::Read(player.Folder() / "preferences.txt.damaged"), damaged);
+    player.Restart();
+    EXPECT_FALSE(player.Sees("lostPreferencesPanel"));
 }
 
 // The island's record is read only once the level loads, long after the start has first written the save.

@@ -13,6 +13,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Reports.h"
+#include "platform/device/Crypto.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Encoding.h"
 #include "platform/device/Files.h"
@@ -51,10 +52,21 @@ struct ValueWriter {
     std::string operator()(float number) const { return fmt::format("float {}", number); }
 };
 
-/// The file has one line for each key, "key=kind value", so damage costs only the lines that it touches.
+/// What one file holds, and whether all of it could be read.
+struct Reading {
+    std::map<std::string, Value> values;
+    /// The first fault found, with its line.
+    std::optional<std::string> damage;
+};
+
+/// The file has one line for each key, "key=kind value", so damage costs only the lines that it touches. Its last line
+/// holds a digest of the others under a key that no real key encodes to, so that damage which leaves the lines
+/// readable shows too. A copy of the same text is kept beside it, for when the file is damaged anyway.
 class Store {
 public:
-    Store() : file(DataFolder::File("preferences.txt")) { Load(); }
+    Store() : file(DataFolder::File("preferences.txt")), lastGoodCopy(DataFolder::File("preferences_backup.txt")) {
+        Load();
+    }
 
     void Shutdown() {
         Save();
@@ -82,6 +94,7 @@ public:
 
     void DeleteAll() {
         values.clear();
+        lost = false;
         Files::Delete(DamagedCopy());
         Changed();
     }
@@ -91,14 +104,26 @@ public:
         for (const auto& [key, value] : values) {
             text += fmt::format("{}={}\n", Encoding::PercentEncode(key), std::visit(ValueWriter(), value));
         }
+        text += DigestLine(text);
         if (text != savedText) {
+            // Each write replaces its file in one step, and the file goes first: whenever the copy is newer, the
+            // file was damaged after it had been written.
             Files::Write(file, text);
+            Files::Write(lastGoodCopy, text);
             savedText = std::move(text);
         }
     }
 
+    bool Lost() const { return lost; }
+
 private:
+    static constexpr char DigestKey[] = "#digest";
+
     std::filesystem::path DamagedCopy() const { return file.string() + ".damaged"; }
+
+    static std::string DigestLine(const std::string& text) {
+        return fmt::format("{}=string {}\n", DigestKey, Encoding::ToHex(Crypto::Sha256(text)));
+    }
 
     /// Services that shut down after this store still write to it, and no later save would come.
     void Changed() {
@@ -108,24 +133,70 @@ private:
     }
 
     void Load() {
-        savedText = Files::ReadIfExists(file).value_or("");
-        std::optional<std::string> damage;
-        std::istringstream lines(savedText);
-        std::string line;
-        for (int number = 1; std::getline(lines, line); ++number) {
-            try {
-                LoadLine(line);
-            } catch (const FormatError& error) {
-                damage = fmt::format("{}:{}: {}", file.string(), number, error.what());
-            }
+        const std::optional<std::string> text = Files::ReadIfExists(file);
+        const std::optional<std::string> copyText = Files::ReadIfExists(lastGoodCopy);
+        // Files of builds before the digest have none, and no copy beside them.
+        const bool digestRequired = copyText.has_value();
+        Reading reading = text ? Read(*text, file, digestRequired) : Reading{};
+        if (!text && copyText) {
+            reading.damage = file.string() + ": the file is missing";
         }
-        if (damage) {
-            Files::Write(DamagedCopy(), savedText);
-            Reports::File({ReportKind::Recorded, "Damaged preferences", *damage});
+        if (!reading.damage) {
+            values = std::move(reading.values);
+            // A copy that lags behind, after an end between the two writes, is brought up to date by the next save.
+            savedText = copyText == text ? text.value_or("") : "";
+            return;
         }
+        if (text) {
+            Files::Write(DamagedCopy(), *text);
+        }
+        Reading copy = copyText ? Read(*copyText, lastGoodCopy, true) : Reading{};
+        if (copyText && !copy.damage) {
+            values = std::move(copy.values);
+            Reports::File({ReportKind::Recorded, "Damaged preferences",
+                           *reading.damage + "; restored from " + lastGoodCopy.string()});
+            Save();
+            return;
+        }
+        // The sound lines are all there is.
+        values = std::move(reading.values);
+        savedText = text.value_or("");
+        lost = true;
+        Reports::File({ReportKind::Recorded, "Damaged preferences",
+                       *reading.damage + (copyText ? "; the last good copy is damaged too: " + *copy.damage
+                                                   : "; there is no last good copy")});
     }
 
-    void LoadLine(const std::string& line) {
+    static Reading Read(const std::string& text, const std::filesystem::path& path, bool digestRequired) {
+        Reading reading;
+        std::istringstream lines(text);
+        std::string line;
+        std::size_t start = 0;
+        std::optional<std::size_t> digestAt;
+        for (int number = 1; std::getline(lines, line); ++number) {
+            try {
+                if (line.starts_with(std::string(DigestKey) + "=")) {
+                    if (digestAt || text.substr(start) != DigestLine(text.substr(0, start))) {
+                        throw FormatError("the digest does not match the lines above it");
+                    }
+                    digestAt = start;
+                } else if (digestAt) {
+                    throw FormatError("a line follows the digest");
+                } else {
+                    LoadLine(line, reading.values);
+                }
+            } catch (const FormatError& error) {
+                reading.damage = reading.damage.value_or(fmt::format("{}:{}: {}", path.string(), number, error.what()));
+            }
+            start += line.size() + 1;
+        }
+        if (!digestAt && digestRequired && !reading.damage) {
+            reading.damage = path.string() + ": the digest is missing";
+        }
+        return reading;
+    }
+
+    static void LoadLine(const std::string& line, std::map<std::string, Value>& values) {
         const std::size_t equals = line.find('=');
         const std::size_t blank = line.find(' ', equals);
         if (blank == std::string::npos) {
@@ -136,9 +207,11 @@ private:
     }
 
     std::filesystem::path file;
+    std::filesystem::path lastGoodCopy;
     std::map<std::string, Value> values;
     std::string savedText;
     bool closing = false;
+    bool lost = false;
 };
 
 }  // namespace
@@ -181,6 +254,10 @@ void DeleteAll() {
 
 void Save() {
     Slot<Store>().Save();
+}
+
+bool WereLost() {
+    return Slot<Store>().Lost();
 }
 
 }  // namespace brinehold::Preferences

@@ -6,6 +6,9 @@
 ///
 /// A change is visible at once, and reaches the disk on `Save` and when the application ends. Reading a key that is
 /// missing or holds another kind of value gives the fallback. Main thread only.
+///
+/// A damaged file is kept as "preferences.txt.damaged" and the last good copy takes its place. Where that is damaged
+/// too, the lines that could be read are all that is left, and `WereLost` says so.
 namespace brinehold::Preferences {
 
 bool HasKey(const std::string& key);
@@ -20,5 +23,8 @@ void DeleteKey(const std::string& key);
 void DeleteAll();
 
 void Save();
+
+/// The file was damaged at the start of this run and no good copy could replace it.
+bool WereLost();
 
 }  // namespace brinehold::Preferences

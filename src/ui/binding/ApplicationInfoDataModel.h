@@ -19,6 +19,9 @@ public:
     BindableProperty<bool> loadingError;
     /// The start failed because neither the save nor its backup could be read, not for want of a connection.
     BindableProperty<bool> damagedSave;
+    /// The preferences were damaged past repair, and the start waits until the player has read that it goes on as a
+    /// new player. The player's answer sets it back.
+    BindableProperty<bool> lostPreferences;
     /// This version is older than the oldest that may still be played.
     BindableProperty<bool> forceUpdate;
 };

@@ -14,6 +14,7 @@ void LoadingScreenViewPresenter::Awake() {
     retryButton->onClick.Add(this, [] { EventDispatcherService<>::Dispatch(Constants::EVENT_RELOAD_GAME); });
     // Both files are already kept aside, so starting again begins a new game.
     newVoyageButton->onClick.Add(this, [] { EventDispatcherService<>::Dispatch(Constants::EVENT_RELOAD_GAME); });
+    goOnButton->onClick.Add(this, [this] { model->lostPreferences.SetValue(false); });
 }
 
 void LoadingScreenViewPresenter::OnEnable() {
@@ -22,6 +23,8 @@ void LoadingScreenViewPresenter::OnEnable() {
     model->userId.SubscribeToChanged(subscriptions, [this](const std::string& id) { userId->SetText(id); });
     model->loadingError.SubscribeToChanged(subscriptions, [this](bool) { ShowFailure(); });
     model->damagedSave.SubscribeToChanged(subscriptions, [this](bool) { ShowFailure(); });
+    model->lostPreferences.SubscribeToChanged(subscriptions,
+                                              [this](bool lost) { lostPreferencesPanel->SetActive(lost); });
     model->forceUpdate.SubscribeToChanged(subscriptions, [this](bool tooOld) { forceUpdatePanel->SetActive(tooOld); });
 }
 

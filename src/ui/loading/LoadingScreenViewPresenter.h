@@ -10,7 +10,7 @@ namespace brinehold {
 class ApplicationInfoDataModel;
 
 /// The small print of the loading screen, and its dialogs: the start has failed, the save is damaged beyond its
-/// backup, or the game is too old to play.
+/// backup, the preferences are and the game goes on as a new player, or the game is too old to play.
 class LoadingScreenViewPresenter : public Script {
 public:
     static constexpr char APPLICATION_VERSION_PREFIX[] = "v";
@@ -30,6 +30,8 @@ private:
     Child<Node> damagedSavePanel{this, "damagedSavePanel"};
     Child<Button> retryButton{this, "retryButton"};
     Child<Button> newVoyageButton{this, "newVoyageButton"};
+    Child<Node> lostPreferencesPanel{this, "lostPreferencesPanel"};
+    Child<Button> goOnButton{this, "goOnButton"};
     Injected<ApplicationInfoDataModel> model;
     Lifetime subscriptions;
 };

@@ -1,6 +1,7 @@
 #include "data/store/DatabaseService.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "data/records/config/ApplicationConfig.h"
 #include "data/records/save/RuntimeProgressionData.h"
@@ -236,6 +237,29 @@ TEST_F(DatabaseServiceTest, ASaveDamagedDuringPlayIsNeverBackedUp) {
     EXPECT_THAT([&] { store->ReloadDatabase(); }, ThrowsMessage<JsonError>(HasSubstr("\"a\"")));
     store->Flush();
 
+    EXPECT_TRUE(Files::Read(Backup()) == backup);
+}
+
+TEST_F(DatabaseServiceTest, ASaveThatComesApartDuringPlayIsNotCopiedOverItsBackup) {
+    store->Set("long", std::string(40000, 'x'), true);
+    store->FlushKeys({"long"});
+    const std::string backup = Files::Read(Backup());
+    // The last page is the end of the long entry's chain, which writing another key never reads. The change counter
+    // makes the open connection forget the pages that it holds.
+    const std::string file = Files::Read(Save());
+    {
+        // In place, as a failing disk does: a new file would leave the open connection on the old one.
+        std::fstream onDisk(Save(), std::ios::in | std::ios::out | std::ios::binary);
+        onDisk.seekp(static_cast<std::streamoff>(file.size() - 4096));
+        onDisk.write("\xff\xff\xff\xff", 4);
+        onDisk.seekp(27);
+        onDisk.put(static_cast<char>(file.at(27) + 1));
+    }
+
+    store->Set("short", 1, true);
+    store->FlushKeys({"short"});
+
+    EXPECT_NE(Row("short"), "no row");
     EXPECT_TRUE(Files::Read(Backup()) == backup);
 }
 

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "platform/device/Assets.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Files.h"
@@ -97,14 +99,53 @@ TEST_F(StorageTest, PreferencesSurviveARestartWithTheirKinds) {
     EXPECT_TRUE(IsPrivate(DataFolder::File("preferences.txt")));
 }
 
+TEST_F(StorageTest, DamagedPreferencesComeBackFromTheirLastGoodCopy) {
+    Preferences::SetString("id", "mine");
+    Preferences::SetInt("count", 3);
+    Preferences::Save();
+    const fs::path file = DataFolder::File("preferences.txt");
+    const std::string good = Files::Read(file);
+    std::string renamed = good;
+    renamed.replace(renamed.find("id="), 3, "ie=");
+    const std::string cut = good.substr(0, good.find('\n') + 1);
+    // Damage that leaves every line readable shows through the digest, and a cut through the digest's absence.
+    for (const std::string& damaged : {renamed, cut, std::string("\xff\xfe"), std::string("missing")}) {
+        Restart();
+        if (damaged == "missing") {
+            fs::remove(file);
+        } else {
+            Files::Write(file, damaged);
+        }
+
+        EXPECT_EQ(Preferences::GetString("id"), "mine") << damaged;
+        EXPECT_EQ(Preferences::GetInt("count"), 3);
+        EXPECT_FALSE(Preferences::HasKey("ie"));
+        EXPECT_FALSE(Preferences::WereLost());
+        EXPECT_EQ(reports.Take("restored from"), 1);
+        EXPECT_EQ(Files::Read(file), good);
+        if (damaged != "missing") {
+            EXPECT_EQ(Files::Read(DataFolder::File("preferences.txt.damaged")), damaged);
+        }
+    }
+}
+
 TEST_F(StorageTest, DamagedPreferencesKeepTheirSoundLinesAndACopy) {
     const std::string text = "a=int 1\nb=int one\nc=int 3\n";
-    Files::Write(DataFolder::File("preferences.txt"), text);
-    EXPECT_EQ(Preferences::GetInt("a") + Preferences::GetInt("c"), 4);
-    EXPECT_EQ(reports.Take("preferences.txt:2"), 1);
-    EXPECT_EQ(Files::Read(DataFolder::File("preferences.txt.damaged")), text);
-    Preferences::DeleteAll();
-    EXPECT_FALSE(Files::Exists(DataFolder::File("preferences.txt.damaged")));
+    for (const std::optional<std::string>& lastGoodCopy :
+         {std::optional<std::string>(), std::optional<std::string>("a=int 2\n")}) {
+        Restart();
+        Files::Write(DataFolder::File("preferences.txt"), text);
+        if (lastGoodCopy) {
+            Files::Write(DataFolder::File("preferences_backup.txt"), *lastGoodCopy);
+        }
+        EXPECT_EQ(Preferences::GetInt("a") + Preferences::GetInt("c"), 4);
+        EXPECT_EQ(reports.Take("preferences.txt:2"), 1);
+        EXPECT_TRUE(Preferences::WereLost());
+        EXPECT_EQ(Files::Read(DataFolder::File("preferences.txt.damaged")), text);
+        Preferences::DeleteAll();
+        EXPECT_FALSE(Files::Exists(DataFolder::File("preferences.txt.damaged")));
+        EXPECT_FALSE(Preferences::WereLost());
+    }
 }
 
 TEST_F(StorageTest, SettingsAreOverriddenFromTheDataFolder) {

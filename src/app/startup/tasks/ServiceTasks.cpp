@@ -1,11 +1,14 @@
 #include "app/startup/tasks/ServiceTasks.h"
 
+#include "accounts/account/OrvoAccountService.h"
 #include "accounts/user/IUserService.h"
+#include "accounts/user/UserService.h"
 #include "app/startup/FunnelSteps.h"
 #include "data/versions/DataVersionService.h"
 #include "framework/game/GameServices.h"
 #include "platform/async/Promise.h"
 #include "platform/core/Application.h"
+#include "platform/device/Preferences.h"
 #include "platform/inject/Injected.h"
 #include "ui/binding/ApplicationInfoDataModel.h"
 #include "ui/loading/AsyncProgress.h"
@@ -20,10 +23,31 @@ struct FrameworkReadiness {
     Promise ready;
 };
 
+/// The preferences could not be restored, and without the installation's id or the account's token the services
+/// would make the player a new one.
+bool IdentityWasLost() {
+    return Preferences::WereLost() && (!Preferences::HasKey(UserServiceConsts::PersistencyUserIdKey) ||
+                                       !Preferences::HasKey(OrvoAccountService::TokenKey));
+}
+
 }  // namespace
 
 void OrvantoCoreServicesInitTask::Start() {
     AsyncProgress::SetProgressText("Loading services...");
+    if (!Slot<FrameworkReadiness>().requested && IdentityWasLost()) {
+        const Injected<ApplicationInfoDataModel> model;
+        model->lostPreferences.SetValue(true);
+        model->lostPreferences.SubscribeToChanged(this, Callback([this](bool shown) {
+                                                      if (!shown) {
+                                                          StartFramework();
+                                                      }
+                                                  }));
+        return;
+    }
+    StartFramework();
+}
+
+void OrvantoCoreServicesInitTask::StartFramework() {
     FrameworkReadiness& framework = Slot<FrameworkReadiness>();
     if (!framework.requested) {
         GameServices::Initialize([ready = framework.ready] { ready.Resolve(); });

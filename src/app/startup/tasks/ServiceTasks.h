@@ -5,8 +5,11 @@
 namespace brinehold {
 
 /// Starts the service framework, and waits for it and for the A/B tests.
+/// Starts the framework's services. Where the preferences were damaged past repair and took the player's identity with
+/// them, the loading screen says so first, since the services then make a new one.
 class OrvantoCoreServicesInitTask : public BootstrapTask {
     void Start() override;
+    void StartFramework();
 };
 
 /// Gives the loading screen the user id and the data version.
