@@ -4,6 +4,7 @@
 #include "analytics/AnalyticTracker.h"
 #include "app/base/Constants.h"
 #include "app/base/events/EventDispatcherService.h"
+#include "app/base/gestures/GestureService.h"
 #include "app/base/routines/SceneAttachment.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "commands/utilities/GameUtils.h"
@@ -75,7 +76,8 @@ bool OrderListSystem::HandleDragEnd(Vector3 screenPos) {
     if (!dragged || !Occupants::IsPlaced(*dragged)) {
         return false;
     }
-    const bool isTaken = TryDrop(screenPos);
+    // What the finger lets go over a button or a panel is not given to what lies hidden behind it.
+    const bool isTaken = !GestureService::IsOnUI() && TryDrop(screenPos);
     if (!isTaken) {
         dragged = nullptr;
     }
