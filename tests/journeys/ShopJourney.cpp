@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/store/DatabaseService.h"
 #include "entities/GameEntity.h"
+#include "entities/cameras/CameraService.h"
 #include "entities/components/BuildingComponents.h"
 #include "island/grid/GridCloudSystem.h"
 #include "island/grid/SceneSystem.h"
@@ -315,6 +317,38 @@ TEST_F(ShopOffersJourney, AHoardBoughtWithNoRoomOnTheIslandWaitsInTheSaveUntilTh
     Get<IAPSystem>().TryRewardPendingPurchases();
     EXPECT_TRUE(pending.empty());
     EXPECT_EQ(CountOf("unlocked_chest_premium_2"), 1);
+}
+
+// "Get better guns" sold a gun case for gems that then asked for as many again to open.
+TEST_F(ShopOffersJourney, AGunCaseBoughtForGemsComesOpenAndTheCameraShowsWhereItLies) {
+    ClearGrid();
+    Progress()->pirateLevel = 5;
+    Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency = 100;
+    Get<ShopItemPanelSystem>().ShowEquipmentPanel();
+    const std::string card = "item_shop_content/item_shop_tab[1]";
+    player.WaitFor(card + "/buyButton");
+    EXPECT_EQ(player.TextOf(card + "/description"), "Comes open: no lock, and nothing more to pay.");
+    player.Tap(card + "/buyButton");
+    player.WaitUntil("the case", [&] {
+        return CountOf("unlocked_equip_chest_premium_rarity_0") + CountOf("unlocked_equip_chest_premium_rarity_1") +
+                   CountOf("unlocked_equip_chest_premium_rarity_2") ==
+               1;
+    });
+    for (int rarity = 0; rarity < 3; ++rarity) {
+        EXPECT_EQ(CountOf("locked_equip_chest_premium_rarity_" + std::to_string(rarity)), 0);
+    }
+    Ref<GameEntity> bought;
+    for (int rarity = 0; rarity < 3 && !bought; ++rarity) {
+        bought = Find("unlocked_equip_chest_premium_rarity_" + std::to_string(rarity));
+    }
+    Get<CameraService>().SetPosition({-20, Get<CameraService>().position().y, -20});
+    player.Tap("item_shop_panel/close");
+    player.WaitUntil("the camera on the case", [&] {
+        const Vector3 at = Get<CameraService>().position();
+        return std::abs(at.x - bought->HUDPivot().x) < 0.5f && std::abs(at.z - bought->HUDPivot().z) < 0.5f;
+    });
+    // The ribbon of the sold-out card may be measured while the card flashes.
+    reports.Take("\"Sold out\"");
 }
 
 TEST_F(ShopOffersJourney, AStarterPackGrantedAtSeaClosesBackToTheSea) {

@@ -6,6 +6,7 @@
 #include "app/base/constants/EventIds.h"
 #include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
+#include "app/base/gestures/GestureService.h"
 #include "app/base/routines/SceneAttachment.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "commands/utilities/GameUtils.h"
@@ -77,7 +78,8 @@ bool OrderListSystem::HandleDragEnd(Vector3 screenPos) {
     if (!dragged || !Occupants::IsPlaced(*dragged)) {
         return false;
     }
-    const bool isTaken = TryDrop(screenPos);
+    // What the finger lets go over a button or a panel is not given to what lies hidden behind it.
+    const bool isTaken = !GestureService::IsOnUI() && TryDrop(screenPos);
     if (!isTaken) {
         dragged = nullptr;
     }

@@ -29,6 +29,7 @@
 #include "data/runtime/TaskEvents.h"
 #include "data/store/DatabaseService.h"
 #include "entities/GameEntity.h"
+#include "entities/cameras/CameraService.h"
 #include "entities/factory/EntityFactory.h"
 #include "island/grid/GridService.h"
 #include "island/loading/GridLevelObjectsLoaderSystem.h"
@@ -61,6 +62,7 @@ constexpr char ItemShopUI[] = "level_hud.item_shop";
 constexpr char CloseButton[] = "close";
 constexpr char EquipmentTab[] = "equipment";
 constexpr char CrewTab[] = "crew";
+constexpr float ShowBoughtSeconds = 0.6f;
 
 }  // namespace
 
@@ -257,10 +259,17 @@ void ShopItemPanelSystem::Close() {
     const bool onIsland =
         (level && level->isIsland) || playerService->GetRuntimePlayerData()->currentLevelId == Constants::CAMP_LEVEL_ID;
     if (onIsland) {
+        Ref<GameEntity> last;
         for (const Ref<GameEntity>& entity : std::vector(spawnedObjects)) {
             if (entity && entity->isEnabled() && entity->hasView()) {
                 entityFactory->CreateVFX(Constants::OBJECT_ID_ITEM_REWARD_VFX, entity->position(), entity);
+                last = entity;
             }
+        }
+        // What was bought may have landed anywhere on the island: the camera goes to show it.
+        if (last) {
+            const Vector3 pivot = last->HUDPivot();
+            cameraService->LerpPosition({pivot.x, cameraService->position().y, pivot.z}, ShowBoughtSeconds);
         }
     }
     spawnedObjects.clear();

@@ -17,6 +17,7 @@ class CommandSystem;
 class DataBindingService;
 class DataProviderSystem;
 class DatabaseService;
+class CameraService;
 class EntityFactory;
 class GUIPanelView;
 class GUIService;
@@ -122,6 +123,7 @@ private:
     Injected<GridService> gridService;
     Injected<GridLevelObjectsLoaderSystem> gridLoader;
     Injected<EntityFactory> entityFactory;
+    Injected<CameraService> cameraService;
     Injected<IAPSystem> iapSystem;
 
     Handle<GUIPanelView> panelView;

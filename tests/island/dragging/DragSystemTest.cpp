@@ -69,6 +69,24 @@ TEST_F(DragSystemTest, ACancelledDragGoesBackToItsCell) {
     EXPECT_LT(Vector3::Distance(log->position(), Cell(1, 1)->position()), 0.01f);
 }
 
+// A plank dropped on the Tasks button was set down on a cell hidden behind it.
+TEST_F(DragSystemTest, ADropOnAButtonOfTheHudTakesTheObjectBackToItsCell) {
+    for (const char* button : {"level_hud/open_chapter_panel", "level_hud/goto_zone"}) {
+        SCOPED_TRACE(button);
+        Put("wood_0", 2, 1);
+        const Ref<GameEntity> plank = Put("wood_3", 1, 1);
+        const Vector3 start = PointOn(plank);
+        player.TouchDown(start);
+        player.MoveTo(start + Vector3::Up);
+        player.MoveTo(button);
+        player.Release();
+        player.Wait(1);
+        EXPECT_EQ(On(1, 1), plank);
+        EXPECT_LT(Vector3::Distance(plank->position(), Cell(1, 1)->position()), 0.01f);
+        ClearGrid();
+    }
+}
+
 TEST_F(DragSystemTest, APieceWhoseRowIsGoneIsReportedAndStillLands) {
     const Ref<GameEntity> log = Put("wood_0", 1, 1);
     log->SetObjectId("retired_wood");

@@ -5,6 +5,8 @@
 #include "island/grid/GridService.h"
 #include "island/selection/NavigationHUDSystem.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/render/world/Camera.h"
 #include "platform/render/world/SpriteRenderer.h"
 #include "support/EventRecorder.h"
 #include "support/IslandTest.h"
@@ -33,6 +35,39 @@ TEST_F(SelectionTest, ATapSelectsUntilTheNextOneUnlessTheCellIsLocked) {
     EXPECT_EQ(HudOf(dock), "timed_order_list_hud");
     EXPECT_TRUE(coin->isEnabled());
     EXPECT_THAT(events.ids, ElementsAre("event_OpenContextUIObject", "tap_nothing"));
+}
+
+// The tap that put a level-up away after a won stage went on to start the next stage beneath it.
+TEST_F(SelectionTest, TheTapThatClosesAPopupReachesNothingBeneathIt) {
+    const Ref<GameEntity> dock = Put("dock_0", 4, 3);
+    // The dock lies in the middle of the screen, where a finger on the popup comes down.
+    CameraService& camera = Get<CameraService>();
+    const Vector2 middle = Screen::Size() / 2;
+    const Vector2 onDock = camera.activeCamera()->WorldToScreenPoint(PointOn(dock, /*forTap=*/true)).XY();
+    const Vector3 ground = GameUtils::GetPlaneTouchPos(onDock, camera.activeCamera());
+    camera.SetPosition(camera.position() + ground - GameUtils::GetPlaneTouchPos(middle, camera.activeCamera()));
+    player.Step();
+    Execute({.type = "ADD_XP_COMMAND", .output = "FORCED", .count = 30});
+    player.WaitFor("pirate_levelUp_dialog");
+    // Put away by the tap, and gone by itself while the finger was still down.
+    player.Wait(1);
+    player.TouchDown("pirate_levelUp_dialog/closeButton");
+    player.Release();
+    player.WaitUntilGone("pirate_levelUp_dialog");
+    player.Wait(0.5);
+    EXPECT_EQ(HudOf(dock), "timed_order_list_hud") << "the tap that closed the popup";
+
+    Execute({.type = "ADD_XP_COMMAND", .output = "FORCED", .count = 60});
+    player.WaitFor("pirate_levelUp_dialog");
+    player.Wait(2.8);
+    player.TouchDown("pirate_levelUp_dialog/closeButton");
+    player.WaitUntilGone("pirate_levelUp_dialog");
+    player.Release();
+    player.Wait(0.5);
+    EXPECT_EQ(HudOf(dock), "timed_order_list_hud") << "the finger that was down as the popup went";
+
+    player.Tap(middle);
+    EXPECT_EQ(HudOf(dock), "order_list_expand_hud") << "a tap there without the popup";
 }
 
 TEST_F(SelectionTest, OnlyOrdersThatTakeTheCarriedObjectOfferADrop) {

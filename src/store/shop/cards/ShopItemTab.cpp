@@ -81,8 +81,12 @@ void ShopItemTab::Setup(const Ref<ItemShopData>& offer, const Ref<RuntimeActiveS
     freeContainer->SetActive(offer->cost < 1 && !locked);
 
     displayName->SetText(Localization::Translate("GridObjects/" + offer->objectId));
-    const std::string text = Localization::Translate("GridObjectsDescription/" + offer->objectId);
-    description->SetText(object ? GameUtils::UpdateGridObjectDescriptionText(object, text) : text);
+    if (DeliveredObjectId() != offer->objectId) {
+        description->SetText(Localization::Translate("Shop/SoldOpen"));
+    } else {
+        const std::string text = Localization::Translate("GridObjectsDescription/" + offer->objectId);
+        description->SetText(object ? GameUtils::UpdateGridObjectDescriptionText(object, text) : text);
+    }
     FillDropRows();
 }
 
@@ -90,6 +94,17 @@ void ShopItemTab::ShowAmount() {
     amountText->SetActive(!itemShopData->hideAmount);
     amountText->SetText(Format("x{0}", amount));
     soldOut->SetActive(amount == 0);
+}
+
+std::string ShopItemTab::DeliveredObjectId() const {
+    const std::string& objectId = itemShopData->objectId;
+    const Ref<GridObjectData> object = dataProvider->GetGridObjectData(objectId);
+    if (itemShopData->currencyType != CurrencyType::Hard || !object || object->onPremiumUnlockCommand.empty()) {
+        return objectId;
+    }
+    const Ref<CommandData> unlock = dataProvider->GetCommandData(object->onPremiumUnlockCommand);
+    const Ref<GridObjectData> opened = unlock ? dataProvider->GetGridObjectData(unlock->output) : nullptr;
+    return opened ? opened->objectId : objectId;
 }
 
 void ShopItemTab::FillDropRows() {
@@ -186,7 +201,7 @@ void ShopItemTab::MakePurchase(bool isSoftCurrencyPack, bool isBattleTokensPack,
         }
         commandSystem->Execute(
             [panel = shopPanel.Get()](const CommandCallback& result) { panel->AddSpawnedObjects(result.spawned); },
-            CommandRecords::SpawnOnGrid(objectId, 1), cameraService->position(), nullptr);
+            CommandRecords::SpawnOnGrid(DeliveredObjectId(), 1), cameraService->position(), nullptr);
         if (gridObject &&
             (Strings::Contains(gridObject->typeId, "chest") || Strings::Contains(gridObject->typeId, "worker_cage"))) {
             AnalyticTracker::TrackChest("get", playerService->GetRuntimePlayerData()->currentLevelId, objectId, {});

@@ -50,6 +50,8 @@ public:
 private:
     void Awake() override;
     void ShowAmount();
+    /// What a purchase puts on the island. A chest sold for gems comes open: its lock would ask for gems again.
+    std::string DeliveredObjectId() const;
     void FillDropRows();
     Routine RebuildAfterAFrame();
 
