@@ -6,6 +6,7 @@
 #include "platform/core/Variant.h"
 #include "platform/inject/Container.h"
 #include "platform/scene/Templates.h"
+#include "platform/widgets/Widgets.h"
 #include "progression/tutorial/TutorialService.h"
 #include "support/EventRecorder.h"
 #include "support/TablesTest.h"
@@ -47,6 +48,8 @@ protected:
               <toggle name="flag" script="GUIToggleView"/>
             </box>)");
         Templates::Add("test/timed", R"(<box script="GUIPanelView TimedCloseView" timeVisible="1"/>)");
+        Templates::Add("test/dialog", R"(<dialog script="GUIPanelView" titleText="Chest" close="closeButton"/>)");
+        Templates::Add("test/screen", R"(<screen script="GUIPanelView" titleText="Chart"/>)");
         GiveTable<GUIPanelsRoot>("gui_panels_root", R"([
             {"panelId": "purse", "templatePath": "test/blank", "canvasId": "HUD", "shouldLoadOnStartup": true},
             {"panelId": "tools", "templatePath": "test/blank", "canvasId": "HUD"},
@@ -55,7 +58,11 @@ protected:
             {"panelId": "toast", "templatePath": "test/blank", "canvasId": "FLOATING_UI"},
             {"panelId": "parts", "templatePath": "test/parts"},
             {"panelId": "timed", "templatePath": "test/timed"},
-            {"panelId": "lost", "templatePath": "test/lost"}])");
+            {"panelId": "lost", "templatePath": "test/lost"},
+            {"panelId": "chest", "templatePath": "test/dialog"},
+            {"panelId": "flag", "templatePath": "test/dialog"},
+            {"panelId": "chart", "templatePath": "test/screen"},
+            {"panelId": "notice", "templatePath": "test/dialog", "canvasId": "OVERLAY"}])");
         GiveTable<GUIStatesRoot>("gui_state_root", R"([
             {"state": "base", "defaultSubstate": "base"},
             {"state": "island", "defaultSubstate": "island"},
@@ -97,6 +104,24 @@ protected:
             finishPopup = std::move(done);
         };
         gui->AddEventToQueue({.panelDependencyId = "purse", .ignoreFloatingUI = true, .eventAction = show}, priority);
+    }
+
+    /// The panels whose close button shows, after the service's turn of the frame and the layout.
+    std::vector<std::string> ClosersShown() {
+        gui->LateExecute();
+        StepFrames(2);
+        std::vector<std::string> panels;
+        for (const VisibleWidget& widget : Widgets::Visible()) {
+            if (widget.node->name == "closeButton") {
+                for (Handle<Node> node = widget.node; node; node = node->Parent()) {
+                    if (node->FindScript<GUIPanelView>()) {
+                        panels.push_back(node->name);
+                        break;
+                    }
+                }
+            }
+        }
+        return panels;
     }
 
     Injected<GUIService> gui;
@@ -243,4 +268,35 @@ TEST_F(GUIServiceTest, ATimedPanelGetsItsWholeTimeWheneverItIsOpened) {
 
 }  // namespace
 
+}  // namespace brinehold
+
+namespace brinehold {
+namespace {
+
+TEST_F(GUIServiceTest, OnlyTheTopmostFrameShowsWhenADialogOpensOverAnother) {
+    gui->OpenPanelView("chart");
+    EXPECT_THAT(ClosersShown(), ElementsAre("chart"));
+    gui->OpenPanelView("chest");
+    EXPECT_THAT(ClosersShown(), ElementsAre("chest"));
+    gui->OpenPanelView("flag");
+    EXPECT_THAT(ClosersShown(), ElementsAre("flag"));
+    gui->OpenPanelView("notice");
+    EXPECT_THAT(ClosersShown(), ElementsAre("notice"));
+
+    gui->ClosePanelView("notice");
+    EXPECT_THAT(ClosersShown(), ElementsAre("flag"));
+    // A presenter that hides its own panel uncovers the one below by the next frame.
+    gui->GetPanelView("flag")->GetNode().SetActive(false);
+    EXPECT_THAT(ClosersShown(), ElementsAre("chest"));
+    gui->ClosePanelView("flag");
+    gui->ClosePanelView("chest");
+    EXPECT_THAT(ClosersShown(), ElementsAre("chart"));
+    // Reopened over the screen, the dialog is the one that shows, and the screen comes back whole when it goes.
+    gui->OpenPanelView("flag");
+    EXPECT_THAT(ClosersShown(), ElementsAre("flag"));
+    gui->ClosePanelView("flag");
+    EXPECT_THAT(ClosersShown(), ElementsAre("chart"));
+}
+
+}  // namespace
 }  // namespace brinehold

@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TimeSpan.h"
 #include "progression/tutorial/TutorialService.h"
+#include "ui/gui/PanelFrame.h"
 #include "ui/panel_ids/disconnect_panel.h"
 
 namespace brinehold {
@@ -182,6 +183,7 @@ Handle<GUIPanelView> GUIService::OpenPanelView(std::string panelId, bool isGloba
     if (view) {
         view->GetNode().SetAsLastSibling();
     }
+    RestackFrames();
     return view;
 }
 
@@ -207,6 +209,7 @@ void GUIService::ClosePanelView(std::string panelId, bool refreshPanels) {
     if (refreshPanels) {
         RefreshOpenPanels();
     }
+    RestackFrames();
 }
 
 void GUIService::ClosePanelView(const Handle<Node>& panel) {
@@ -349,7 +352,33 @@ void GUIService::AddEventToQueue(EventQueueItem item, double priority) {
     eventPriorityQueue.emplace(priority, std::move(item));
 }
 
+void GUIService::RestackFrames() {
+    // The overlay lies over the panels, and within a layer the last child over the others.
+    std::vector<Handle<PanelFrame>> shown;
+    for (const Handle<Node>& layer : {PanelLayer, OverlayLayer}) {
+        if (!layer) {
+            continue;
+        }
+        for (const Handle<Node>& child : layer->Children()) {
+            const Handle<PanelFrame> frame = child->FindScript<PanelFrame>();
+            if (!frame) {
+                continue;
+            }
+            if (child->ActiveSelf()) {
+                shown.push_back(frame);
+            } else {
+                frame->SetCovered(false);
+            }
+        }
+    }
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        shown[index]->SetCovered(index + 1 < shown.size());
+    }
+}
+
 void GUIService::LateExecute() {
+    // Presenters also show and hide their panels themselves.
+    RestackFrames();
     if (eventPriorityQueue.empty() || (currentPromise && currentPromise->IsPending())) {
         return;
     }

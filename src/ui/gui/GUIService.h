@@ -125,6 +125,8 @@ private:
     void RefreshOpenPanels();
     void CloseFromLast(const PanelIds& openPanels);
     PanelIds NonStatePanels() const;
+    /// Shows the topmost framed panel of the panel and overlay layers, and hides the framed panels under it.
+    void RestackFrames();
 
     std::vector<Handle<Node>> BlockingLayers(const EventQueueItem& item) const;
     bool IsBlocked(const EventQueueItem& item) const;

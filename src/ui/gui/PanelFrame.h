@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/scene/Script.h"
+
+namespace brinehold {
+
+class CanvasGroup;
+
+/// Marks a panel that draws a frame of its own: a dialog or a screen. Only the topmost of them shows; the GUI service
+/// hides the ones that lie under it, so that a dialog opened over another never shows two ribbons and two close
+/// buttons. A hidden frame keeps its state and takes no touches.
+class PanelFrame : public Script {
+public:
+    void SetCovered(bool covered);
+    bool IsCovered() const { return covered; }
+
+private:
+    /// A group of its own, so that a fade that the panel runs on a group of its root is left alone.
+    Handle<CanvasGroup> veil;
+    bool covered = false;
+};
+
+}  // namespace brinehold
