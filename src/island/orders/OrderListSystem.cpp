@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/base/constants/CommandTypes.h"
 #include "app/base/constants/EventIds.h"
 #include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"

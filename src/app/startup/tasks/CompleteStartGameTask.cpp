@@ -25,6 +25,7 @@
 #include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIService.h"
 #include "ui/loading/AsyncProgress.h"
+#include "ui/panel_ids/information_panel.h"
 #include "ui/panel_ids/pirate_level_hud.h"
 #include "ui/panel_ids/update_notification_panel.h"
 #include "ui/player_level/PirateLevelViewPresenter.h"
