@@ -231,8 +231,8 @@ TEST_F(SaveJourney, PreferencesDamagedPastRepairAreSaidToBeBeforeANewPlayerIsMad
     player.WaitFor("lostPreferencesPanel");
     EXPECT_EQ(player.reports.Take("Damaged preferences"), 1);
     EXPECT_THAT(player.TextOf("lostPreferencesPanel"),
-                HasSubstr("The game's settings on this device were damaged and could not be restored, so it starts "
-                          "here as a new player."));
+                HasSubstr("The game's settings on this device were damaged and could not be restored, so it may "
+                          "start here as a new player."));
     player.Wait(5);
     EXPECT_FALSE(Preferences::HasKey(UserServiceConsts::PersistencyUserIdKey));
     EXPECT_EQ(Files::Read(player.Folder() / "preferences.txt.damaged"), damaged);

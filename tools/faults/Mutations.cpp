@@ -9,6 +9,8 @@
 
 #include "Soak.h"
 #include "accounts/abtests/BHJsonDiffPatch.h"
+#include "accounts/user/IUserService.h"
+#include "accounts/user/UserService.h"
 #include "app/base/utils/JsonUtils.h"
 #include "backend/LocalBackend.h"
 #include "data/loader/GameDataKeys.h"
@@ -16,6 +18,7 @@
 #include "data/store/DBData.h"
 #include "data/store/DatabaseService.h"
 #include "data/versions/DataVersionService.h"
+#include "framework/game/GameServices.h"
 #include "island/maps/TILED_DataProvider.h"
 #include "island/maps/TiledLevelData.h"
 #include "online/pvp/PvpService.h"
@@ -23,11 +26,13 @@
 #include "platform/core/Strings.h"
 #include "platform/device/Assets.h"
 #include "platform/device/Files.h"
+#include "platform/device/Preferences.h"
 #include "platform/device/Sqlite.h"
 #include "platform/json/BinaryObjects.h"
 #include "platform/net/Http.h"
 #include "support/Player.h"
 #include "support/platform/BinarySamples.h"
+#include "ui/binding/ApplicationInfoDataModel.h"
 
 namespace brinehold {
 namespace {
@@ -522,7 +527,100 @@ void MutateSaves(Soak& soak, Mutator& mutator, Tally& tally, const std::filesyst
     });
 }
 
+/// The installation's id in a preferences file, or nothing.
+std::optional<std::string> UserIdIn(const std::string& preferences) {
+    const std::string line = std::string(UserServiceConsts::PersistencyUserIdKey) + "=string ";
+    const std::size_t at = preferences.find(line);
+    if (at == std::string::npos || (at > 0 && preferences.at(at - 1) != '\n')) {
+        return std::nullopt;
+    }
+    const std::size_t from = at + line.size();
+    return preferences.substr(from, preferences.find('\n', from) - from);
+}
+
+/// The good game's preferences, damaged, sometimes with their last good copy too, and opened by a game in a process
+/// of its own. It must start as the same player, or say before anything else that it starts as a new one; either way
+/// the damaged file must be kept.
+void MutatePreferences(Soak& soak, Mutator& mutator, Tally& tally, const std::filesystem::path& good, int count) {
+    const std::filesystem::path trial = soak.folder / "damaged-preferences";
+    const std::optional<std::string> userId = UserIdIn(Files::Read(good / "preferences.txt"));
+    if (!userId) {
+        soak.Find("mutations", "preferences: the good game's preferences hold no user id");
+        return;
+    }
+    Repeat(soak, "preferences", count, [&] {
+        std::filesystem::remove_all(trial);
+        std::filesystem::copy(good, trial, std::filesystem::copy_options::recursive);
+        const std::string text = Files::Read(trial / "preferences.txt");
+        const std::string damaged = mutator.Mutate(text);
+        if (damaged == text) {
+            return false;
+        }
+        const bool both = mutator.Roll(0, 3) == 0;
+        Files::Write(trial / "preferences.txt", damaged);
+        if (both) {
+            Files::Write(trial / "preferences_backup.txt", mutator.Mutate(text));
+        }
+        KeepTrial(soak, "preferences", damaged);
+        const std::string damage = both ? "preferences and their copy" : "preferences";
+        const std::filesystem::path log = soak.folder / "damaged-preferences.log";
+        const pid_t child = StartSoakProcess(soak, {"--open-preferences", trial.string(), *userId}, log);
+        const std::optional<int> status = AwaitProcess(child, std::chrono::steady_clock::now() + LongestStart);
+        const int code = status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
+        if (!status) {
+            tally.Count("preferences", Outcome::Fault, fmt::format("with damaged {} the start hung", damage));
+        } else if (Files::ReadIfExists(trial / "preferences.txt.damaged") != damaged) {
+            tally.Count("preferences", Outcome::Fault,
+                        fmt::format("with damaged {} the damaged file was not kept", damage));
+        } else if (code == EXIT_SUCCESS) {
+            tally.Count("preferences", Outcome::Clean);
+        } else if (code == OpenPreferencesLost || code == OpenRefused) {
+            tally.Count("preferences", Outcome::ClearError);
+        } else if (code == OpenAsAnotherPlayer) {
+            tally.Count("preferences", Outcome::Fault,
+                        fmt::format("with damaged {} the game started as another player without a word", damage));
+        } else {
+            tally.Count(
+                "preferences", Outcome::Fault,
+                fmt::format("with damaged {} the game ended with status {}:\n{}", damage, *status, LogTail(log)));
+        }
+        return true;
+    });
+}
+
 }  // namespace
+
+int OpenDamagedPreferences(const std::filesystem::path& folder, const std::string& userId) {
+    PlayerOptions options{.waitForStart = false};
+    options.installation.dataFolder = folder;
+    Player player(options);
+    player.expectsFailedCommands = true;
+    const auto lost = [&] { return player.Get<ApplicationInfoDataModel>().lostPreferences.Value(); };
+    try {
+        // The services start, or the notice stops them, within the first frames.
+        player.Step(10);
+        if (lost()) {
+            fmt::print("said that the preferences were lost\n");
+            player.reports.TakeAll();
+            return OpenPreferencesLost;
+        }
+        player.WaitUntilStarted();
+    } catch (const DriverError& error) {
+        fmt::print("refused: {}\n", error.what());
+        player.reports.TakeAll();
+        return OpenRefused;
+    }
+    const std::string started = GameServices::User()->GetUserId();
+    for (const std::string& report : player.reports.TakeAll()) {
+        fmt::print("report: {}\n", report);
+    }
+    player.Quit();
+    if (started != userId) {
+        fmt::print("started as {}, not as {}\n", started, userId);
+        return OpenAsAnotherPlayer;
+    }
+    return EXIT_SUCCESS;
+}
 
 int OpenDamagedSave(const std::filesystem::path& folder) {
     PlayerOptions options{.waitForStart = false};
@@ -551,7 +649,7 @@ void SoakMutations(Soak& soak) {
     const int count = soak.counts.mutations;
     const int saves = std::max(3, count / 50);
     const int messages = count / 8;
-    const int each = (count - saves - 2 * messages) / 4;
+    const int each = (count - 2 * saves - 2 * messages) / 4;
 
     const std::filesystem::path good = soak.folder / "good-save";
     {
@@ -578,6 +676,8 @@ void SoakMutations(Soak& soak) {
     }
     MutateSaves(soak, mutator, tally, good, saves);
     tally.Print("save");
+    MutatePreferences(soak, mutator, tally, good, saves);
+    tally.Print("preferences");
 }
 
 }  // namespace brinehold

@@ -61,6 +61,14 @@ constexpr int OpenRefused = 2;
 /// Starts the game on the folder, plays a little and saves. Returns 0, or `OpenRefused` when the start failed.
 int OpenDamagedSave(const std::filesystem::path& folder);
 
+/// The exit codes of a start on damaged preferences that said it goes on as a new player, and of one that did so
+/// without a word.
+constexpr int OpenPreferencesLost = 3;
+constexpr int OpenAsAnotherPlayer = 4;
+/// Starts the game on the folder and sees whether it starts as the player with this id. Returns 0, `OpenRefused`,
+/// `OpenPreferencesLost` or `OpenAsAnotherPlayer`.
+int OpenDamagedPreferences(const std::filesystem::path& folder, const std::string& userId);
+
 /// Fills the disk under a game, in a process of its own, and checks what it says and keeps. Returns the exit code.
 int TryFullDisk(const std::filesystem::path& folder);
 

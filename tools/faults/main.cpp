@@ -186,6 +186,9 @@ int main(int argc, char** argv) {
         if (arguments.size() == 2 && arguments.front() == "--full-disk") {
             return TryFullDisk(arguments.at(1));
         }
+        if (arguments.size() == 3 && arguments.front() == "--open-preferences") {
+            return OpenDamagedPreferences(arguments.at(1), arguments.at(2));
+        }
         if (arguments.size() == 2 && arguments.front() == "--open") {
             return OpenDamagedSave(arguments.at(1));
         }

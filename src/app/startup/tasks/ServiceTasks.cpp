@@ -1,8 +1,6 @@
 #include "app/startup/tasks/ServiceTasks.h"
 
-#include "accounts/account/OrvoAccountService.h"
 #include "accounts/user/IUserService.h"
-#include "accounts/user/UserService.h"
 #include "app/startup/FunnelSteps.h"
 #include "data/versions/DataVersionService.h"
 #include "framework/game/GameServices.h"
@@ -23,18 +21,13 @@ struct FrameworkReadiness {
     Promise ready;
 };
 
-/// The preferences could not be restored, and without the installation's id or the account's token the services
-/// would make the player a new one.
-bool IdentityWasLost() {
-    return Preferences::WereLost() && (!Preferences::HasKey(UserServiceConsts::PersistencyUserIdKey) ||
-                                       !Preferences::HasKey(OrvoAccountService::TokenKey));
-}
-
 }  // namespace
 
 void OrvantoCoreServicesInitTask::Start() {
     AsyncProgress::SetProgressText("Loading services...");
-    if (!Slot<FrameworkReadiness>().requested && IdentityWasLost()) {
+    // Whatever lines of the damaged file still read may be damaged too, the installation's id and the account's token
+    // among them, so the player hears that the game may not know them before the services make anything of them.
+    if (!Slot<FrameworkReadiness>().requested && Preferences::WereLost()) {
         const Injected<ApplicationInfoDataModel> model;
         model->lostPreferences.SetValue(true);
         model->lostPreferences.SubscribeToChanged(this, Callback([this](bool shown) {

@@ -5,8 +5,8 @@
 namespace brinehold {
 
 /// Starts the service framework, and waits for it and for the A/B tests.
-/// Starts the framework's services. Where the preferences were damaged past repair and took the player's identity with
-/// them, the loading screen says so first, since the services then make a new one.
+/// Starts the framework's services. Where the preferences were damaged past repair, the loading screen says so first,
+/// since the services may then make the player a new identity.
 class OrvantoCoreServicesInitTask : public BootstrapTask {
     void Start() override;
     void StartFramework();
