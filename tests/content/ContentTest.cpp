@@ -72,6 +72,22 @@ std::vector<std::string> AssetsSharingAnId(const std::vector<const ShippedConten
     return failures;
 }
 
+/// A skirmish without one of its difficulty multipliers reads it as 0, which sends every enemy out sunk or harmless.
+std::vector<std::string> SkirmishesWithoutDifficulty(const std::vector<const ShippedContent::Row*>& skirmishes) {
+    std::vector<std::string> failures;
+    for (const auto* row : skirmishes) {
+        for (const char* member :
+             {"weaponsDifficultyMultiplier", "armorsDifficultyMultiplier", "hpDifficultyMultiplier"}) {
+            const JsonValue& value = row->value.Get(member);
+            if (!value.IsNumber() || value.AsDouble() <= 0) {
+                failures.push_back(fmt::format("{}: the skirmish \"{}\" needs {} above 0", row->origin,
+                                               row->value.Get("id").ToString(), member));
+            }
+        }
+    }
+    return failures;
+}
+
 class ContentTest : public ApplicationTest {
 protected:
     void AddTableReferences(References& found) const {
@@ -253,6 +269,21 @@ TEST_F(ContentTest, EveryShipThatSteersItselfHasATemperament) {
         EXPECT_TRUE(!steers || !row->value.Get("aiTypeId").ToString().empty())
             << row->origin << ": " << row->value.At("statsId").AsString() << " steers itself but names no aiTypeId";
     }
+}
+
+TEST_F(ContentTest, EverySkirmishSetsItsThreeDifficultyMultipliers) {
+    EXPECT_THAT(SkirmishesWithoutDifficulty(content.Rows("skirmishes_data")), testing::IsEmpty());
+
+    const std::vector<ShippedContent::Row> rows = {
+        {JsonValue::Parse(R"({"id": "reef", "weaponsDifficultyMultiplier": 1, "armorsDifficultyMultiplier": 0.5,
+                              "hpDifficultyMultiplier": 2})"),
+         "reef.py:3"},
+        {JsonValue::Parse(R"({"id": "shoal", "armorsDifficultyMultiplier": 0})"), "shoal.py:8"},
+    };
+    EXPECT_THAT(SkirmishesWithoutDifficulty({&rows.at(0), &rows.at(1)}),
+                testing::ElementsAre("shoal.py:8: the skirmish \"shoal\" needs weaponsDifficultyMultiplier above 0",
+                                     "shoal.py:8: the skirmish \"shoal\" needs armorsDifficultyMultiplier above 0",
+                                     "shoal.py:8: the skirmish \"shoal\" needs hpDifficultyMultiplier above 0"));
 }
 
 TEST_F(ContentTest, AMapNamesTheCellOfAnUnknownTile) {
