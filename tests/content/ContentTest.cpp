@@ -10,6 +10,7 @@
 #include "content/ShippedContent.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Strings.h"
+#include "platform/core/XmlCheck.h"
 #include "platform/device/Assets.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/templates/TemplateLibrary.h"
@@ -284,6 +285,25 @@ TEST_F(ContentTest, EverySkirmishSetsItsThreeDifficultyMultipliers) {
                 testing::ElementsAre("shoal.py:8: the skirmish \"shoal\" needs weaponsDifficultyMultiplier above 0",
                                      "shoal.py:8: the skirmish \"shoal\" needs armorsDifficultyMultiplier above 0",
                                      "shoal.py:8: the skirmish \"shoal\" needs hpDifficultyMultiplier above 0"));
+}
+
+// The game's readers are lenient, but the tools that draw and edit these files are not.
+TEST_F(ContentTest, EveryViewAndPictureIsStrictlyWellFormedXml) {
+    const std::filesystem::path source = BuildInfo::SourceFolder();
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source / "content")) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".xml" && extension != ".svg")) {
+            continue;
+        }
+        ++files;
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (const std::string& problem : XmlCheck::Problems(text)) {
+            ADD_FAILURE() << entry.path().lexically_relative(source).string() << ", " << problem;
+        }
+    }
+    EXPECT_GT(files, 100);
 }
 
 TEST_F(ContentTest, AMapNamesTheCellOfAnUnknownTile) {
