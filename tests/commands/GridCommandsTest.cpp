@@ -10,6 +10,7 @@
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/store/DatabaseService.h"
 #include "island/grid/SpawnRecords.h"
+#include "island/maps/TILED_DataProvider.h"
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "platform/core/Lists.h"
 #include "support/CommandTest.h"
@@ -51,6 +52,30 @@ TEST_F(GridCommandsTest, SpawningReportsEachObjectAndStopsAtTheFirstFailure) {
                 ElementsAre(true, true, false));
     EXPECT_EQ(CountOf("iron_0"), 2);
     EXPECT_THAT(Outcomes(Execute({.type = "SPAWN_IN_ISLAND", .output = "iron_0"})), ElementsAre(false, false));
+}
+
+TEST_F(GridCommandsTest, AnIslandThatIsNotLoadedGetsTheObjectInItsSaveAfterAResourceMakesRoom) {
+    constexpr char Camp[] = "camp_island_level";
+    ASSERT_NE(PlayerData()->currentLevelId, Camp);
+    const CommandData toCamp{.type = "SPAWN_IN_ISLAND", .output = "iron_0", .payload = {{"ISLAND_LOCATION", Camp}}};
+    const auto countInCamp = [&](const std::string& id) {
+        const Ref<RuntimeLevelData> saved = Get<RuntimeLevelDataService>().GetRuntimeLevelData(Camp);
+        return Lists::Count(saved->runtimeGridObjects, [&](const auto& object) { return object->id == id; });
+    };
+    EXPECT_THAT(Outcomes(Execute(toCamp)), ElementsAre(true));
+    EXPECT_EQ(countInCamp("iron_0"), 1);
+    EXPECT_EQ(CountOf("iron_0"), 0);
+
+    // Crammed with logs, the camp gives one of them up for the iron.
+    const Ref<RuntimeLevelData> saved = Get<RuntimeLevelDataService>().GetRuntimeLevelData(Camp);
+    const auto tiles = static_cast<std::size_t>(Get<TILED_DataProvider>().AvailableTiles(Camp));
+    while (saved->runtimeGridObjects.size() <= tiles) {
+        saved->runtimeGridObjects.push_back(MakeRef<RuntimeGridObjectData>(RuntimeGridObjectData{.id = "wood_0"}));
+    }
+    const int logs = countInCamp("wood_0");
+    EXPECT_THAT(Outcomes(Execute(toCamp)), ElementsAre(true));
+    EXPECT_EQ(countInCamp("wood_0"), logs - 1);
+    EXPECT_EQ(countInCamp("iron_0"), 2);
 }
 
 TEST_F(GridCommandsTest, LooseThingsAreMovedAsideForALargeBuilding) {

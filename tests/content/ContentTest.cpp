@@ -10,6 +10,7 @@
 #include "content/ShippedContent.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Strings.h"
+#include "platform/core/XmlCheck.h"
 #include "platform/device/Assets.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/templates/TemplateLibrary.h"
@@ -67,6 +68,22 @@ std::vector<std::string> AssetsSharingAnId(const std::vector<const ShippedConten
         if (const auto [first, isNew] = paths.emplace(id, path); !isNew) {
             failures.push_back(fmt::format("{} and {} are both the asset \"{}\"; rename one",
                                            PlaceOfAsset(first->second), PlaceOfAsset(path), id));
+        }
+    }
+    return failures;
+}
+
+/// A skirmish without one of its difficulty multipliers reads it as 0, which sends every enemy out sunk or harmless.
+std::vector<std::string> SkirmishesWithoutDifficulty(const std::vector<const ShippedContent::Row*>& skirmishes) {
+    std::vector<std::string> failures;
+    for (const auto* row : skirmishes) {
+        for (const char* member :
+             {"weaponsDifficultyMultiplier", "armorsDifficultyMultiplier", "hpDifficultyMultiplier"}) {
+            const JsonValue& value = row->value.Get(member);
+            if (!value.IsNumber() || value.AsDouble() <= 0) {
+                failures.push_back(fmt::format("{}: the skirmish \"{}\" needs {} above 0", row->origin,
+                                               row->value.Get("id").ToString(), member));
+            }
         }
     }
     return failures;
@@ -253,6 +270,40 @@ TEST_F(ContentTest, EveryShipThatSteersItselfHasATemperament) {
         EXPECT_TRUE(!steers || !row->value.Get("aiTypeId").ToString().empty())
             << row->origin << ": " << row->value.At("statsId").AsString() << " steers itself but names no aiTypeId";
     }
+}
+
+TEST_F(ContentTest, EverySkirmishSetsItsThreeDifficultyMultipliers) {
+    EXPECT_THAT(SkirmishesWithoutDifficulty(content.Rows("skirmishes_data")), testing::IsEmpty());
+
+    const std::vector<ShippedContent::Row> rows = {
+        {JsonValue::Parse(R"({"id": "reef", "weaponsDifficultyMultiplier": 1, "armorsDifficultyMultiplier": 0.5,
+                              "hpDifficultyMultiplier": 2})"),
+         "reef.py:3"},
+        {JsonValue::Parse(R"({"id": "shoal", "armorsDifficultyMultiplier": 0})"), "shoal.py:8"},
+    };
+    EXPECT_THAT(SkirmishesWithoutDifficulty({&rows.at(0), &rows.at(1)}),
+                testing::ElementsAre("shoal.py:8: the skirmish \"shoal\" needs weaponsDifficultyMultiplier above 0",
+                                     "shoal.py:8: the skirmish \"shoal\" needs armorsDifficultyMultiplier above 0",
+                                     "shoal.py:8: the skirmish \"shoal\" needs hpDifficultyMultiplier above 0"));
+}
+
+// The game's readers are lenient, but the tools that draw and edit these files are not.
+TEST_F(ContentTest, EveryViewAndPictureIsStrictlyWellFormedXml) {
+    const std::filesystem::path source = BuildInfo::SourceFolder();
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source / "content")) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".xml" && extension != ".svg")) {
+            continue;
+        }
+        ++files;
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (const std::string& problem : XmlCheck::Problems(text)) {
+            ADD_FAILURE() << entry.path().lexically_relative(source).string() << ", " << problem;
+        }
+    }
+    EXPECT_GT(files, 100);
 }
 
 TEST_F(ContentTest, AMapNamesTheCellOfAnUnknownTile) {

@@ -54,17 +54,13 @@ TEST(ShopJourney, APlayerShortOfGemsBuysAChestOfThemThatOutlivesARestart) {
     player.Tap("item_shop_tabs_content/item_shop_tab_header[0]/button");
     player.Tap(Target::Text("20"));
     player.WaitFor("goToShopButton");
-    player.Shot("/tmp/shop-out-of-gems.png");
     player.Tap("goToShopButton");
     player.WaitFor(Target::Text("$4.99"));
     player.Wait(1);
-    player.Shot("/tmp/shop-gems.png");
     player.Tap(Target::Text("$4.99"));
     player.WaitFor("payButton");
-    player.Shot("/tmp/shop-sheet.png");
     player.Tap("payButton");
     player.WaitFor("premium_purchase_complete_panel");
-    player.Shot("/tmp/shop-complete.png");
     player.Tap("close");
     EXPECT_EQ(Gems(player), 330);
 
@@ -164,7 +160,6 @@ TEST_F(StarterPackJourney, TheStarterPackIsOfferedOnceTheShopOpensAndBoughtForGo
     EXPECT_EQ(Get<GUIService>().CurrentStateId(), "level_hud_state");
     player.Wait(1);
     EXPECT_FALSE(player.Sees("starter_pack_panel")) << "only the first showing opens the offer";
-    player.Shot("/tmp/shop-hud.png");
     // At the longest time left, the button's timer still lies within the button.
     const Rect button = player.RectOf("OpenButton");
     const Rect timer = player.RectOf("timerLabel");
@@ -173,7 +168,6 @@ TEST_F(StarterPackJourney, TheStarterPackIsOfferedOnceTheShopOpensAndBoughtForGo
     player.Tap("OpenButton");
     player.WaitFor("starter_pack_panel");
     player.Wait(1);
-    player.Shot("/tmp/shop-starter.png");
     player.Tap(Target::Text("$1.99"));
     player.Tap("payButton");
     player.WaitUntil("the small pack", [&] { return Bought(player, "starterpacksmall"); });
@@ -233,7 +227,6 @@ TEST_F(ShopOffersJourney, ACardBuysDownItsOwnSlotWhenOneObjectFillsTwo) {
     Get<ShopItemPanelSystem>().OpenPanel();
     player.WaitFor("item_shop_content/item_shop_tab[1]/buyButton");
     player.Wait(1);
-    player.Shot("/tmp/shop-resources.png");
     // The restock bubble stands above the tabs with its tail over the selected one, the resources' third.
     const auto headers =
         Get<GUIService>().GetPanelView("item_shop_panel")->GetNode().GetScriptsInChildren<ShopItemTabHeader>();
@@ -372,7 +365,6 @@ TEST_F(ShopOffersJourney, ThePremiumLandIsBoughtOnTheHomeIsland) {
     Tap(cloud);
     player.WaitFor("premium_land_panel");
     player.Wait(1);
-    player.Shot("/tmp/shop-premium-land.png");
     player.Tap(Target::Text("$4.99"));
     player.Tap("payButton");
     player.WaitUntil("the land", [&] { return Bought(player, "premiumland"); });
@@ -390,14 +382,12 @@ TEST_F(ShopOffersJourney, CoralSellsForGoldAndKeepsHerBetterGoodsForTheReputable
     Tap(tent);
     player.WaitFor("black_market_panel");
     player.Wait(1);
-    player.Shot("/tmp/shop-black-market.png");
     const auto& items = tent->blackMarket().items;
     ASSERT_FALSE(items.empty());
     const int stock = items.front()->amountLeft;
     Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency = 0;
     player.Tap("itemContainer/template_black_market_item_component[0]/buyButton");
     player.WaitFor("goToCampButton");
-    player.Shot("/tmp/shop-out-of-gold.png");
     player.Tap("out_of_gold_panel/closeButton");
     EXPECT_EQ(items.front()->amountLeft, stock) << "nothing is bought without the gold";
     Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency = 1000;
@@ -408,7 +398,6 @@ TEST_F(ShopOffersJourney, CoralSellsForGoldAndKeepsHerBetterGoodsForTheReputable
         << "the last slot waits for more reputation";
     player.Tap("black_market_panel/infoButton");
     player.WaitFor("black_market_information_panel");
-    player.Shot("/tmp/shop-black-market-info.png");
     player.Tap("black_market_information_panel/closeButton");
     player.Tap("black_market_panel/closeButton");
     EXPECT_EQ(Get<GUIService>().CurrentStateId(), "level_hud_state");
@@ -435,7 +424,6 @@ TEST_F(ShopOffersJourney, GemsRestockAShelfAtOnceAndTheBadgeTellsOfNewOffers) {
 TEST_F(ShopOffersJourney, TheDeferredNoticeHoldsTheGameUntilItIsClosed) {
     Get<GUIService>().OpenPanelView("deferred_purchase_information");
     player.WaitFor("deferred_purchase_information/okButton");
-    player.Shot("/tmp/shop-deferred.png");
     EXPECT_TRUE(GameTimeSystem::TimeStopped());
     player.Tap("deferred_purchase_information/okButton");
     player.WaitUntilGone("deferred_purchase_information/okButton");

@@ -1,8 +1,11 @@
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Errors.h"
 #include "server/queues/NkAsyncMessageQueue.h"
+#include "server/queues/NkNakamaQueue.h"
+#include "server/session/NkStorageSession.h"
 #include "support/platform/ApplicationTest.h"
 #include "support/platform/Frames.h"
 
@@ -32,6 +35,22 @@ TEST_F(NkJobQueueTest, JobsStartInOrderOnTheNextFrameAndAWaitedJobAlwaysEnds) {
     ASSERT_TRUE(broken.IsCompleted());
     EXPECT_THROW(broken.Result(), Error);
     EXPECT_EQ(NkAsyncMessageQueue::Instance(), queue);
+}
+
+// A reload destroys the session while its calls wait in the queue; their callers still hear that they failed.
+TEST_F(NkJobQueueTest, AQueuedCallWhoseSessionIsGoneEndsAsUnknownError) {
+    auto session = std::make_unique<NkStorageSession>(false, false, true);
+    const Handle<NkNakamaQueue> queue = NkNakamaQueue::Instance();
+    const Task<NkResp> rpc = queue->EnequeRpc(session.get(), "ping", "{}", {});
+    const Task<NkError> auth = queue->EnqueueUpdateAuth(session.get(), "login", false, {});
+    queue->Reconnect(session.get());
+    session.reset();
+
+    StepFrames();
+    ASSERT_TRUE(rpc.IsCompleted());
+    EXPECT_EQ(rpc.Result().Error, NkError::ErrorUnknown);
+    ASSERT_TRUE(auth.IsCompleted());
+    EXPECT_EQ(auth.Result(), NkError::ErrorUnknown);
 }
 
 }  // namespace

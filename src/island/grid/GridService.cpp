@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "analytics/errors/ErrorReporting.h"
 #include "app/base/constants/WorldIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
@@ -13,6 +14,7 @@
 #include "island/grid/GridLayout.h"
 #include "island/grid/GroundTile.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Format.h"
 #include "platform/core/Lists.h"
 
 namespace brinehold {
@@ -193,7 +195,7 @@ void GridService::ReplaceCellInPosition(int row, int column, const Ref<GameEntit
     if (const Ref<GameEntity> occupant = cell.occupant; occupant && occupant->hasGrid()) {
         const Ref<GameEntity> pivot = GetCell(occupant->grid().pivot->row(), occupant->grid().pivot->column());
         DeAttach(occupant);
-        Attach(occupant, DoesFit(occupant, pivot) ? pivot : GetClosestFitPivotCell(occupant, pivot));
+        AttachOrPutBack(occupant, DoesFit(occupant, pivot) ? pivot : GetClosestFitPivotCell(occupant, pivot), pivot);
         if (occupant->grid().pivot && occupant->grid().pivot != pivot) {
             occupant->PositionOnCell();
         }
@@ -377,7 +379,25 @@ void GridService::MoveAside(const Ref<GameEntity>& occupant, const Ref<GameEntit
     const Ref<GameEntity> newPivot =
         GetClosestFitPivotCell(occupant, dropCell, GetCells(dropCell, dropped->grid().footprint));
     const bool bothFit = newPivot && GetClosestFitPivotCell(dropped, newPivot);
-    Attach(occupant, bothFit ? newPivot : oldPivot);
+    AttachOrPutBack(occupant, bothFit ? newPivot : oldPivot, oldPivot);
+}
+
+void GridService::AttachOrPutBack(const Ref<GameEntity>& entity, const Ref<GameEntity>& target,
+                                  const Ref<GameEntity>& formerPivot) {
+    if (DoesFit(entity, target)) {
+        Attach(entity, target);
+        return;
+    }
+    GridComponent& place = entity->grid();
+    place.pivot = formerPivot;
+    place.cells = GetCells(formerPivot, place.footprint);
+    for (const Ref<GameEntity>& covered : place.cells) {
+        covered->cell().occupant = entity;
+        covered->cell().isDirty = true;
+    }
+    ErrorReporting::RecordException(
+        "GridService", Format("{0} fits on no cell of the grid, so it stays at {1},{2}.", entity->objectId(),
+                              formerPivot->row(), formerPivot->column()));
 }
 
 Ref<GameEntity> GridService::FallbackPivot(const Ref<GameEntity>& entity, const Ref<GameEntity>& dropCell) {

@@ -152,6 +152,11 @@ private:
     bool AllCovered(const GameEntity& pivot, const Footprint& footprint, Test test) const;
     bool HasRoom(const GameEntity& pivot, const Footprint& footprint, const CellTypes& cellTypes,
                  bool ignoreOccupants) const;
+    /// Attaches a detached object at `target`. Where it does not fit, or there is none, the object goes back onto the
+    /// cells around its former pivot even though it no longer fits there, and that is reported: an object that stood on
+    /// no cell would drop out of the next save.
+    void AttachOrPutBack(const Ref<GameEntity>& entity, const Ref<GameEntity>& target,
+                         const Ref<GameEntity>& formerPivot);
     /// The occupant stays where it is unless both it and the dropped object find room.
     void MoveAside(const Ref<GameEntity>& occupant, const Ref<GameEntity>& dropped, const Ref<GameEntity>& dropCell);
     Ref<GameEntity> FallbackPivot(const Ref<GameEntity>& entity, const Ref<GameEntity>& dropCell);

@@ -50,11 +50,12 @@ void FleetInvasionRewardCardViewPresenter::Setup(const std::string& packageId, i
     items.Clear();
     titleText->SetText(Localization::Translate("GridObjects/" + packageId));
     // The card shows the chest that it was given, whatever tier its threshold would pick.
+    // A pooled card would otherwise keep the picture of the chest that it showed before.
     const Ref<GridObjectData> chest = dataProvider->GetGridObjectData(packageId);
+    chestIcon->SetSprite(chest ? spriteAtlasService->GetSprite(chest->icon) : nullptr);
     if (!chest) {
         return;
     }
-    chestIcon->SetSprite(spriteAtlasService->GetSprite(chest->icon));
     const Ref<CommandData> spawn = dataProvider->GetCommandData(chest->onSpawnCommand);
     const Ref<LootData> loot = spawn ? dataProvider->GetLootData(spawn->output) : nullptr;
     if (!loot) {

@@ -14,25 +14,34 @@ namespace {
 
 using enum NkStorageSession::LogLevel;
 
+// A job's session may be gone by the time the job runs, as after a reload: then even its log throws. So all of the job
+// runs inside the try, the catch looks before it logs, and the caller's task ends either way.
 Routine UpdateAuthJob(Handle<NkStorageSession> session, std::string context, bool ignoreConnecting,
                       ServerCallOptions options, TaskCompletionSource<NkError> pending) {
+    NkError outcome = NkError::ErrorUnknown;
     try {
-        pending.SetResult(co_await session->UpdateAuth(context + " - queued", ignoreConnecting, options));
+        outcome = co_await session->UpdateAuth(context + " - queued", ignoreConnecting, options);
     } catch (const std::exception& error) {
-        session->DLog(Format("Exception return from EnqueueUpdateAuth  {0}", error.what()), Debug);
-        pending.SetResult(NkError::ErrorUnknown);
+        if (session) {
+            session->DLog(Format("Exception return from EnqueueUpdateAuth  {0}", error.what()), Debug);
+        }
     }
+    pending.SetResult(outcome);
 }
 
 Routine RpcJob(Handle<NkStorageSession> session, std::string name, std::string payload, ServerCallOptions options,
                TaskCompletionSource<NkResp> pending) {
-    session->DLog(Format("Executing from queue: {0} payload length {1}", name, Strings::Utf16Length(payload)), Debug);
+    NkResp response;
     try {
-        pending.SetResult(co_await session->RpcCall(name, std::move(payload), options));
+        session->DLog(Format("Executing from queue: {0} payload length {1}", name, Strings::Utf16Length(payload)),
+                      Debug);
+        response = co_await session->RpcCall(name, std::move(payload), options);
     } catch (const std::exception& error) {
-        session->DLog(Format("Exception return from EnqueRpc  {0}", error.what()), Debug);
-        pending.SetResult(NkResp());
+        if (session) {
+            session->DLog(Format("Exception return from EnqueRpc  {0}", error.what()), Debug);
+        }
     }
+    pending.SetResult(std::move(response));
 }
 
 int ReconnectWaitSeconds(const NkStorageSession& session, int attempt) {
@@ -71,6 +80,10 @@ void NkNakamaQueue::Reconnect(Handle<NkStorageSession> session) {
 }
 
 Routine NkNakamaQueue::ReconnectJob(Handle<NkStorageSession> session) {
+    // A session that is gone has nothing to reconnect.
+    if (!session) {
+        co_return;
+    }
     if (reconnects >= session->MaxReconnectCount) {
         reconnects = 0;
         co_return;
@@ -86,7 +99,9 @@ Routine NkNakamaQueue::ReconnectJob(Handle<NkStorageSession> session) {
             reconnects = 0;
         }
     } catch (const std::exception& error) {
-        session->DLog(Format("Exception return from UpdateAuth reconnect {0}", error.what()), Debug);
+        if (session) {
+            session->DLog(Format("Exception return from UpdateAuth reconnect {0}", error.what()), Debug);
+        }
     }
 }
 

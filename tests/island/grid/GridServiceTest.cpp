@@ -131,6 +131,25 @@ TEST_F(GridServiceTest, AnOccupantOfAReplacedCellStaysPutWhileItFits) {
     EXPECT_FALSE(grid.IsOccupied(0, 1));
 }
 
+TEST_F(GridServiceTest, AnOccupantThatFitsNowhereStaysOnItsOwnCellsAndIsReported) {
+    grid.Load(MakeGrid(2, 2));
+    const Ref<GameEntity> hall = Place(0, 0, Square);
+    grid.ReplaceCellInPosition(0, 1, factory.CreateCell(0, 1, "extension", nullptr));
+    EXPECT_EQ(reports.Take("fits on no cell of the grid, so it stays at 0,0"), 1);
+    EXPECT_EQ(PivotOf(hall), IntVector2(0, 0));
+    EXPECT_EQ(hall->grid().cells.size(), 4u);
+    EXPECT_EQ(grid.GetCell(0, 1)->cell().occupant, hall);
+
+    // Pushed aside by a drop, with one of its cells locked meanwhile, it has nowhere to go either.
+    grid.Load(MakeGrid(2, 2));
+    const Ref<GameEntity> shed = Place(0, 0, Square);
+    grid.GetCell(1, 1)->cell().lockCell = true;
+    EXPECT_THROW(grid.SetEntityOn(Make(), 0, 0, /*tweenToCell=*/false), InvalidOperationError);
+    EXPECT_EQ(reports.Take("fits on no cell of the grid, so it stays at 0,0"), 1);
+    EXPECT_EQ(PivotOf(shed), IntVector2(0, 0));
+    EXPECT_EQ(grid.GetCell(1, 1)->cell().occupant, shed);
+}
+
 TEST_F(GridServiceTest, AnAddedGridIsShiftedAndCanBeTakenAwayAgain) {
     grid.Load(MakeGrid(3, 3));
     const Ref<GridData> deck = MakeGrid(2, 5);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -25,9 +27,11 @@
 #include "online_ui/pvp/PvpEquipmentCardViewPresenter.h"
 #include "online_ui/pvp/PvpFigureheadCardViewPresenter.h"
 #include "online_ui/pvp/PvpPlayerInfoPanelViewPresenter.h"
+#include "platform/render/Sprite.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/Text.h"
+#include "progression/quests/QuestRewardViewPresenter.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
 #include "ui/panel_ids/fleet_disband_panel.h"
@@ -76,6 +80,18 @@ TEST(FleetRewardBarTest, EachStepFillsAFifthAndTheOneUnderWayInProportion) {
     }
 }
 
+/// The pictures of what a reward card lists, in order.
+std::vector<std::string> ListedLoot(const Node& card) {
+    std::vector<std::string> icons;
+    for (const Handle<QuestRewardViewPresenter>& item : card.GetScriptsInChildren<QuestRewardViewPresenter>()) {
+        if (item->GetNode().ActiveInHierarchy()) {
+            const Ref<Sprite> icon = item->GetNode().FindDescendant("rewardImage")->GetScript<Image>()->GetSprite();
+            icons.push_back(icon ? icon->name : "");
+        }
+    }
+    return icons;
+}
+
 TEST(FleetRewardCardTest, ACardShowsTheChestItWasGivenWhateverChestItsThresholdWins) {
     Player anne;
     DataProviderSystem& data = anne.Get<DataProviderSystem>();
@@ -97,8 +113,19 @@ TEST(FleetRewardCardTest, ACardShowsTheChestItWasGivenWhateverChestItsThresholdW
     card->Setup(legendary, 10);
     EXPECT_EQ(card->GetNode().FindDescendant("titleText")->GetScript<Text>()->GetText(),
               Localization::Translate("GridObjects/" + legendary));
-    EXPECT_EQ(card->GetNode().FindDescendant("chestIcon")->GetScript<Image>()->GetSprite(),
-              anne.Get<SpriteAtlasService>().GetSprite(chest->icon));
+    const Handle<Image> icon = card->GetNode().FindDescendant("chestIcon")->GetScript<Image>();
+    EXPECT_EQ(icon->GetSprite(), anne.Get<SpriteAtlasService>().GetSprite(chest->icon));
+    // Its coins and gems come first, then each thing that it may hold once, such as the finest wood.
+    const std::vector<std::string> loot = ListedLoot(card->GetNode());
+    EXPECT_THAT(loot, testing::IsSupersetOf({"ui_icon_sc", "ui_icon_hc", "wood_4", "weapon_trail_2_rarity_2"}));
+    EXPECT_THAT(std::vector(loot.begin(), loot.begin() + 2), testing::ElementsAre("ui_icon_sc", "ui_icon_hc"));
+    EXPECT_EQ(std::set(loot.begin(), loot.end()).size(), loot.size());
+
+    // A pooled card given a chest that the tables lack keeps nothing of the chest it showed before.
+    card->Setup("no_such_chest", 10);
+    EXPECT_EQ(anne.reports.Take("no_such_chest"), 1);
+    EXPECT_FALSE(icon->GetSprite());
+    EXPECT_THAT(ListedLoot(card->GetNode()), testing::IsEmpty());
 }
 
 /// The named texts of the panel's shown rows of type `Row`, row by row.

@@ -252,6 +252,16 @@ TEST_F(CloudServiceTest, EveryWayOutOfTheAttachReachesACallbackWithTheRealError)
     EXPECT_NE(outcomes[3], NkError::ErrorOk.Id);
     EXPECT_THAT(failures.values, ElementsAre("11000008", "11000009"));
     reports.TakeAll();
+
+    // A service whose storage was never set up throws on the first call: the attach fails as unknown.
+    CloudService unready;
+    Finish(unready.AsyncAttachOrvoId(
+        "token", [&] { outcomes.push_back(NkError::ErrorOk.Id); }, [&](int error) { outcomes.push_back(error); }));
+    EXPECT_EQ(reports.Take("NullReferenceError"), 1);
+    ASSERT_EQ(outcomes.size(), 5u);
+    EXPECT_EQ(outcomes[4], NkError::ErrorUnknown.Id);
+    EXPECT_THAT(failures.values, ElementsAre("11000008", "11000009", "11000010"));
+    EXPECT_FALSE(unready.IsAuthenticated());
 }
 
 TEST_F(CloudServiceTest, AHardDeleteSaysWhetherTheCloudSaveIsGone) {
