@@ -27,6 +27,10 @@ if(BRINEHOLD_FLAVOUR STREQUAL tsan)
 endif()
 
 add_compile_options(${compile_flags} -Wall -Wextra -Wno-missing-field-initializers -Werror)
+# ccache hands one checkout's objects to another, so a path that is compiled in, such as the file that a failed test
+# names, is written relative to the checkout. ccache makes this flag's path relative too, and the precompiled headers,
+# which hold no such path, are left without it so that every checkout still shares them.
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 add_link_options(${link_flags})
 
 # With these settings every checkout on a machine shares its compiled objects.

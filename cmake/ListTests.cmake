@@ -25,6 +25,15 @@ if(flavour STREQUAL tsan)
 endif()
 
 foreach(program game_tests platform_tests)
+    # A program that was not built has no tests to list: one test stands in for them and fails, saying what to build.
+    if(NOT EXISTS ${build_folder}/${program})
+        message(WARNING "${program} is not built, so its tests cannot be listed: ninja -C ${build_folder} ${program} "
+            "builds it.")
+        add_test(${program}.NotBuilt ${cmake_program} -E echo "${program} is not built: ninja -C ${build_folder}"
+            "${program} builds it.")
+        set_tests_properties(${program}.NotBuilt PROPERTIES WILL_FAIL TRUE)
+        continue()
+    endif()
     execute_process(COMMAND ./${program} --gtest_list_tests OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
     string(REGEX REPLACE " +#[^\n]*" "" listing "${listing}")
     string(REPLACE "\n" ";" lines "${listing}")

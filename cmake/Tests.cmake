@@ -41,7 +41,8 @@ file(GLOB captain_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests
 add_program(benchmarks test ${bench_sources} ${captain_sources})
 target_link_libraries(benchmarks PRIVATE ${whole_game} platform_dependencies)
 
-# CTest lists the tests in the build folder, where the flavour is written down for it.
-file(WRITE ${CMAKE_BINARY_DIR}/TestFlavour.cmake "set(flavour ${BRINEHOLD_FLAVOUR})\n")
+# CTest lists the tests in the build folder, where the flavour, the folder and CMake are written down for it.
+file(WRITE ${CMAKE_BINARY_DIR}/TestFlavour.cmake "set(flavour ${BRINEHOLD_FLAVOUR})\n"
+    "set(build_folder ${CMAKE_BINARY_DIR})\nset(cmake_program ${CMAKE_COMMAND})\n")
 set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/TestFlavour.cmake
     ${PROJECT_SOURCE_DIR}/cmake/ListTests.cmake)

@@ -24,15 +24,16 @@ struct CommandData;
 /// There are eight forms of `Execute`: four take the id of a row of the command table and four a record, and each four
 /// take the place as nothing, a position, a cell, or both. The callback and the trigger may be empty.
 ///
-/// | form | place worked out | on failure |
-/// |---|---|---|
-/// | id, trigger | from the trigger (see the record's form) | logs it, returns |
-/// | id, position, trigger | the cell nearest the position | throws |
-/// | id, cell, trigger | the position of the trigger's HUD, or else of the cell | throws |
-/// | id, position, cell, trigger | none: both as given | throws |
-/// | record, trigger | the trigger's pivot cell and HUD position; without a trigger, the cell nearest the origin | logs
-/// it, returns | | record, position, trigger | as the id's | throws | | record, cell, trigger | as the id's | throws |
-/// | record, position, cell, trigger | as the id's | throws |
+/// | form                            | place worked out                                            | on failure |
+/// |---------------------------------|-------------------------------------------------------------|------------|
+/// | id, trigger                     | as the record's                                             | logs it    |
+/// | id, position, trigger           | the cell nearest the position                               | throws     |
+/// | id, cell, trigger               | the position of the trigger's HUD, or else of the cell      | throws     |
+/// | id, position, cell, trigger     | none: both as given                                         | throws     |
+/// | record, trigger                 | the trigger's cell and HUD; without one, nearest the origin | logs it    |
+/// | record, position, trigger       | as the id's                                                 | throws     |
+/// | record, cell, trigger           | as the id's                                                 | throws     |
+/// | record, position, cell, trigger | as the id's                                                 | throws     |
 ///
 /// An empty id does nothing in any form. A failure is an id without a row, a type without a handler, or whatever the
 /// handler throws. The forms without a place are the ones that objects run when tapped or when their time is up,
