@@ -314,7 +314,7 @@ def define_skirmishes(content):
                     zoneObjects=[f"zone_enemy_{enemy}" for enemy in enemies],
                     weaponsDifficultyMultiplier=damage, armorsDifficultyMultiplier=1, hpDifficultyMultiplier=hp,
                     lootId=battle_loot(content, skirmish_id, number, number), hudIcon="icon_skull",
-                    panelBanner="icon_skull", mapIcon="sea_map_raid",
+                    panelBanner="ui_enemy_raider", mapIcon="sea_map_raid",
                     name=content.text(f"Skirmishes/{skirmish_id}_name", name),
                     description=content.text(f"Skirmishes/{skirmish_id}_description", description))
 
@@ -328,7 +328,7 @@ def define_invasion_waves(content):
                         levelDetailsId=INVASION_MAP, tiledId=INVASION_MAP,
                         zoneObjects=[f"zone_enemy_{enemy}" for enemy in enemies],
                         weaponsDifficultyMultiplier=strength, armorsDifficultyMultiplier=strength,
-                        hpDifficultyMultiplier=strength, hudIcon="icon_skull", panelBanner="icon_skull",
+                        hpDifficultyMultiplier=strength, hudIcon="icon_skull", panelBanner="ui_enemy_raider",
                         mapIcon="icon_skull",
                         name=content.text(f"Skirmishes/{wave_id}_name", f"{kind.title()} Invasion, Wave {wave + 1}"),
                         description=content.text(f"Skirmishes/{wave_id}_description",

@@ -147,7 +147,10 @@ Vector2 RectTransform::Measure(float room) {
 }
 
 Vector2 RectTransform::MeasureContent(float room) {
-    const Vector2 children = flow.Measure(InFlow(ShownChildren()), room);
+    Vector2 children = flow.Measure(InFlow(ShownChildren()), room);
+    if (contentSizer) {
+        children = Vector2::Max(children, contentSizer->ContentSize(room));
+    }
     return graphic ? Vector2::Max(children, graphic->PreferredSize({room, width, height})) : children;
 }
 

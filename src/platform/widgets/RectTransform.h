@@ -12,6 +12,14 @@ namespace brinehold {
 
 class Graphic;
 
+/// A script whose box holds content that is not in its flow, such as a scroll's window on its list. A box of `auto`
+/// size is as large as that content, within its limits.
+class ISizesContent {
+public:
+    virtual ~ISizesContent() = default;
+    virtual Vector2 ContentSize(float room) = 0;
+};
+
 /// The box of a widget, in canvas units. Every node of the interface has one.
 ///
 /// A box is placed by its parent's flow (a stack, row, column or grid), or, once it has an anchor, against its
@@ -70,9 +78,12 @@ public:
     bool blocksTouches = false;
     /// How far outside the box a touch still counts.
     float reach = 0;
+    /// Set by the script of the same node that sizes the content, if any; it lives and dies with the box.
+    ISizesContent* contentSizer = nullptr;
 
 private:
     friend class WidgetSystem;
+    friend class ScrollList;
 
     void Configure(const TemplateReader& reader) override;
     void ReadSize(const TemplateReader& reader);

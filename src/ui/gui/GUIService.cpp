@@ -13,8 +13,8 @@
 #include "platform/core/Lists.h"
 #include "platform/core/Log.h"
 #include "platform/core/TimeSpan.h"
+#include "platform/widgets/PanelFrame.h"
 #include "progression/tutorial/TutorialService.h"
-#include "ui/gui/PanelFrame.h"
 #include "ui/panel_ids/disconnect_panel.h"
 
 namespace brinehold {

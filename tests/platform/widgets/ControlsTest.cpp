@@ -237,5 +237,24 @@ TEST_F(ControlsTest, NestedListsEachTakeTheirOwnDirection) {
     EXPECT_NEAR(Scrolled(), 60, 0.1f);
 }
 
+TEST_F(ControlsTest, AListOfAutoHeightIsAsTallAsItsRowsUntilItsLimitAndThenScrolls) {
+    Show(R"(<column name="board" anchor="top-left" width="600">
+              <scroll name="list" width="fill" height="auto" maxHeight="300"><column name="rows" gap="10">
+                <box name="row" size="500 80"/>
+              </column></scroll>
+              <box name="under" size="600 50"/>
+            </column>)");
+    EXPECT_EQ(Get("list").Size(), (Vector2{600, 80}));
+    EXPECT_EQ(Get("board").Size(), (Vector2{600, 130}));
+
+    for (int i = 0; i < 4; ++i) {
+        Get("row").GetNode().Clone(&Get("rows").GetNode());
+    }
+    StepFrames();
+    EXPECT_EQ(Get("list").Size(), (Vector2{600, 300}));
+    Drag({300, 900}, {300, 1000});
+    EXPECT_GT(Scrolled(), 0);
+}
+
 }  // namespace
 }  // namespace brinehold

@@ -46,6 +46,7 @@ void ScrollList::Configure(const TemplateReader& reader) {
 
 void ScrollList::OnLoaded() {
     GetRect().clips = true;
+    GetRect().contentSizer = this;
     if (const Handle<Node> node = GetNode().Find("scrollThumb")) {
         thumb = node->GetScript<Image>();
     }
@@ -53,6 +54,10 @@ void ScrollList::OnLoaded() {
         content->SetAnchors({0, vertical ? 1.0f : 0}, {horizontal ? 0 : 1.0f, 1});
         content->SetPivot({0, 1});
     }
+}
+
+Vector2 ScrollList::ContentSize(float room) {
+    return content ? content->Measure(horizontal ? Unlimited : room) : Vector2{};
 }
 
 void ScrollList::OnDisable() {

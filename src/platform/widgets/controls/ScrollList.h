@@ -14,7 +14,7 @@ NAMED_ENUM(ScrollDirection, Vertical, Horizontal, Both);
 /// The content's anchored position is the scroll position: zero at the top left, y growing as the list moves on and x
 /// falling. Code may set it freely; it is brought back within bounds at the end of the frame. Content that has an
 /// anchor of its own, as a chart that starts in the middle does, keeps it.
-class ScrollList final : public Widget, public IPointerDragHandler {
+class ScrollList final : public Widget, public IPointerDragHandler, private ISizesContent {
 public:
     RectTransform& Content() const { return *content; }
 
@@ -40,6 +40,9 @@ private:
     void Configure(const TemplateReader& reader) override;
     void OnLoaded() override;
     void OnDisable() override;
+    /// A scroll of `auto` size is as large as its content, so that a short list leaves no empty window under it;
+    /// `maxWidth` and `maxHeight` say where it starts to scroll.
+    Vector2 ContentSize(float room) override;
     void LateUpdate() override;
 
     /// The anchored positions that the content may have.

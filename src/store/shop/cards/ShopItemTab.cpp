@@ -65,6 +65,8 @@ void ShopItemTab::Setup(const Ref<ItemShopData>& offer, const Ref<RuntimeActiveS
     cost->SetText(ConversionUtils::FormatCost(offer->cost));
     scIcon->SetActive(offer->currencyType == CurrencyType::Soft);
     hdIcon->SetActive(offer->currencyType == CurrencyType::Hard);
+    // A price in gems wears the gem colour, as every button that spends gems does.
+    buyButtonFill->SetSpriteNamed(offer->currencyType == CurrencyType::Hard ? *gemButtonSprite : *goldButtonSprite);
 
     const Ref<GridObjectData> object = dataProvider->GetGridObjectData(offer->objectId);
     const std::string sprite = !offer->image.empty() ? offer->image : object ? object->icon : offer->objectId;

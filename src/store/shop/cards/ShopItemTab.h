@@ -70,6 +70,9 @@ private:
     Child<Text> minLevel{this, "minLevel"};
     Child<Node> infoButton{this, "infoButton"};
     Child<Node> toolTip{this, "toolTip"};
+    Child<Image> buyButtonFill{this, "buyButton"};
+    Setting<std::string> goldButtonSprite{this, "goldButtonSprite", "kit_button_go"};
+    Setting<std::string> gemButtonSprite{this, "gemButtonSprite", "kit_button_gem"};
     Child<Node> dropRatesRoot{this, "dropRatesRoot"};
     Child<Node> dropRatesText{this, "dropRatesText"};
     Child<Node> dropGuaranteedRoot{this, "dropGuaranteedRoot"};

@@ -10,7 +10,8 @@ REGISTER_SCRIPT(ShopItemTabHeader);
 
 namespace {
 
-constexpr Color Unselected{0.5f, 0.5f, 0.5f, 1};
+/// The chosen tab's own backing hides, and the light one under it shows: a darkened backing looked muddy.
+constexpr Color Unselected{1, 1, 1, 0};
 
 }  // namespace
 

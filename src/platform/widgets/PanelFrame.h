@@ -6,9 +6,9 @@ namespace brinehold {
 
 class CanvasGroup;
 
-/// Marks a panel that draws a frame of its own: a dialog or a screen. Only the topmost of them shows; the GUI service
-/// hides the ones that lie under it, so that a dialog opened over another never shows two ribbons and two close
-/// buttons. A hidden frame keeps its state and takes no touches.
+/// Marks a panel that draws a frame of its own: a dialog or a screen of the kit. Whoever stacks panels shows only the
+/// topmost of them and covers the ones under it, so that a dialog opened over another never shows two ribbons and two
+/// close buttons. A covered frame keeps its state and takes no touches.
 class PanelFrame : public Script {
 public:
     void SetCovered(bool covered);

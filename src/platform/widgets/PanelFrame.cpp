@@ -1,4 +1,4 @@
-#include "ui/gui/PanelFrame.h"
+#include "platform/widgets/PanelFrame.h"
 
 #include "platform/widgets/CanvasGroup.h"
 
