@@ -184,13 +184,15 @@ TEST_F(SeaJourneyBattles, InACloseFightNoPlateLiesOnAHullOrOnAnotherPlate) {
     EXPECT_GT(crowded, 30) << "frames with all four plates shown";
 }
 
-TEST_F(SeaJourneyBattles, ARivalCaptainAtSeaWearsTheirNameAndAChallenge) {
+TEST_F(SeaJourneyBattles, ARivalCaptainAtSeaSailsHerOwnColoursAndWearsHerNameAndAChallenge) {
     Config()->skirmishAutoEntranceTime = 0;
     SailOut();
     const auto rival = FromJson<Ref<RuntimeProfileData>>(
         R"({"id": "anne", "playerName": "Anne", "pirateLevel": 7, "trophyCount": 120})", "profile");
-    Get<EntityFactory>().CreateOpponentZoneObject("pvp_entry", Shallows, "", rival,
-                                                  Ship()->position() + Vector3{0, 0, 4});
+    const Ref<GameEntity> opponent = Get<EntityFactory>().CreateOpponentZoneObject(
+        "pvp_entry", Shallows, "", rival, Ship()->position() + Vector3{0, 0, 4});
+    // Her hull is the player's own, under sails of her own.
+    EXPECT_EQ(opponent->viewObject()->name, Ship()->viewObject()->name + "_rival");
     player.WaitFor("opponent_zone_hud/enterButton");
     EXPECT_EQ(player.TextOf("opponent_zone_hud/opponentName"), "Anne");
     EXPECT_EQ(player.TextOf("opponent_zone_hud/trophyCountText"), "120");
