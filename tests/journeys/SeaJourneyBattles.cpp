@@ -11,10 +11,14 @@
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "entities/Contexts.h"
+#include "entities/cameras/CameraService.h"
 #include "entities/components/AllComponents.h"
 #include "entities/factory/EntityFactory.h"
+#include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/json/Json.h"
+#include "platform/render/world/Camera.h"
+#include "platform/widgets/Widgets.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
 #include "sea_ui/results/SkirmishWinViewPresenter.h"
 #include "support/IslandTest.h"
@@ -132,13 +136,63 @@ TEST_F(SeaJourneyBattles, ARaiderWearsItsBarUntilTheShipsGunSinksItAndItsCrateCo
     player.WaitUntil("the crate on board", [&] { return !crate->hasView() || !crate->isEnabled(); });
 }
 
-TEST_F(SeaJourneyBattles, ARivalCaptainAtSeaWearsTheirNameAndAChallenge) {
+TEST_F(SeaJourneyBattles, InACloseFightNoPlateLiesOnAHullOrOnAnotherPlate) {
+    SailOut();
+    // Three raiders crowd the ship, one almost alongside: where each plate would hang, it lies on a hull or a plate.
+    std::vector<Ref<GameEntity>> ships{Ship()};
+    for (const Vector3 offset : {Vector3{1.6F, 0, 0.9F}, Vector3{-1.4F, 0, -1.1F}, Vector3{0.4F, 0, -2.0F}}) {
+        ships.push_back(Get<EntityFactory>().CreateZoneObject("zone_enemy_raider_1", Shallows, "",
+                                                              Ship()->position() + offset, true));
+    }
+    player.WaitUntil("their bars", [&] { return player.Sees("enemy_ship_hud/Container/barView"); });
+    const HUD_Service& huds = Get<HUD_Service>();
+    const Camera& camera = *Get<CameraService>().activeCamera();
+    int crowded = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        player.Step();
+        // Pressed this close, the ship is soon taken into a battle of its own.
+        if (Get<GUIService>().CurrentStateId() != "zone_ui_state") {
+            break;
+        }
+        std::vector<Rect> hulls;
+        std::vector<Rect> plates;
+        for (const Ref<GameEntity>& ship : ships) {
+            const Handle<HUD_Object> hud = huds.GetHUD(ship);
+            if (ship->hasView() && hud && hud->Container->ActiveInHierarchy()) {
+                hulls.push_back(HUD_Service::DrawnRect(*ship, camera));
+                plates.push_back(Widgets::OutlineOf(*hud->Container).drawn);
+            }
+        }
+        if (plates.size() == ships.size()) {
+            ++crowded;
+        }
+        for (std::size_t i = 0; i < plates.size(); ++i) {
+            for (const Rect& hull : hulls) {
+                EXPECT_FALSE(plates.at(i).Overlaps(hull))
+                    << "plate " << i << " on a hull, frame " << frame << " plate " << plates.at(i).x << ","
+                    << plates.at(i).y << " " << plates.at(i).width << "x" << plates.at(i).height << " hull " << hull.x
+                    << "," << hull.y << " " << hull.width << "x" << hull.height;
+            }
+            for (std::size_t j = 0; j < i; ++j) {
+                EXPECT_FALSE(plates.at(i).Overlaps(plates.at(j))) << "plates " << i << ", " << j << ", frame " << frame;
+            }
+        }
+        if (HasFailure()) {
+            break;
+        }
+    }
+    EXPECT_GT(crowded, 30) << "frames with all four plates shown";
+}
+
+TEST_F(SeaJourneyBattles, ARivalCaptainAtSeaSailsHerOwnColoursAndWearsHerNameAndAChallenge) {
     Config()->skirmishAutoEntranceTime = 0;
     SailOut();
     const auto rival = FromJson<Ref<RuntimeProfileData>>(
         R"({"id": "anne", "playerName": "Anne", "pirateLevel": 7, "trophyCount": 120})", "profile");
-    Get<EntityFactory>().CreateOpponentZoneObject("pvp_entry", Shallows, "", rival,
-                                                  Ship()->position() + Vector3{0, 0, 4});
+    const Ref<GameEntity> opponent = Get<EntityFactory>().CreateOpponentZoneObject(
+        "pvp_entry", Shallows, "", rival, Ship()->position() + Vector3{0, 0, 4});
+    // Her hull is the player's own, under sails of her own.
+    EXPECT_EQ(opponent->viewObject()->name, Ship()->viewObject()->name + "_rival");
     player.WaitFor("opponent_zone_hud/enterButton");
     EXPECT_EQ(player.TextOf("opponent_zone_hud/opponentName"), "Anne");
     EXPECT_EQ(player.TextOf("opponent_zone_hud/trophyCountText"), "120");

@@ -59,7 +59,8 @@ void WriteMessage(Node& label, const std::string& message, const Ref<Sprite>& sp
 
 void RiseAndFade(const Ref<GameEntity>& timer, float moveAmount, float seconds, bool unscaled) {
     const Handle<Node> label = timer->viewObject();
-    Tweens::Fade(label, 0, seconds).SetUnscaled(unscaled);
+    // It stays solid to be read for most of its rise, and fades at the end of it.
+    Tweens::Fade(label, 0, seconds).SetEase(Ease::InCubic).SetUnscaled(unscaled);
     Tweens::Move(label, label->Position() + Vector3::Up * moveAmount, seconds)
         .SetUnscaled(unscaled)
         .OnComplete(timer.Get(), [timer, label] {

@@ -21,6 +21,9 @@
 namespace brinehold {
 namespace {
 
+/// Names the look of another captain's ship after the player's of the same hull.
+constexpr char RivalLookSuffix[] = "_rival";
+
 std::string FigureheadIdOf(const RuntimeProfileData& profile) {
     return profile.shipFigurehead ? profile.shipFigurehead->Id : "";
 }
@@ -51,7 +54,11 @@ Ref<GameEntity> EntityFactory::CreateOpponentZoneObject(const std::string& zoneO
     const Ref<LevelDetailsData> level = CurrentLevel();
     AddAIOpponentComponent(entity, spawnPosition, level && level->isPvp);
 
-    CreateEntityView(entity, TemplatePath(ship->viewTemplate));
+    // Her hull is the one that the player's ship of that size has, under sails of another captain where it has such
+    // a look, so that the two are never taken for each other.
+    const std::string rivalLook = ship->viewTemplate + RivalLookSuffix;
+    CreateEntityView(entity,
+                     TemplatePath(dataProvider->GetAssetPath(rivalLook).empty() ? ship->viewTemplate : rivalLook));
     FactorySteps::AddRigidbody(*entity);
     FactorySteps::AddColliders(*entity);
     if (entity->view().viewSceneComponent) {

@@ -25,6 +25,8 @@ public:
     /// A tag that is only worth showing whole, such as a pirate's name: where two stand over each other on screen, the
     /// one further back rises above the other.
     virtual bool KeepsApart() const { return false; }
+    /// A health plate of a battle: it keeps off the hulls of the ships and forts that carry one, and off the others.
+    virtual bool KeepsOffHulls() const { return false; }
 
     Child<Node> Container{this, "Container"};
     /// A badge that stands for its entity: a tap on what it draws is a tap on the entity, not on whatever lies behind

@@ -13,9 +13,13 @@
 #include "entities/components/ObjectComponents.h"
 #include "entities/factory/FactoryPool.h"
 #include "entities/hud/KeepClear.h"
+#include "entities/views/ViewSceneComponent.h"
 #include "platform/core/Format.h"
 #include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
+#include "platform/render/world/ParticleSystem.h"
+#include "platform/render/world/Renderer.h"
+#include "platform/render/world/TrailRenderer.h"
 #include "platform/scene/animation/Tweens.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Widgets.h"
@@ -85,7 +89,70 @@ void HUD_Service::Execute() {
         RemoveHUD(entity);
     }
     KeepTagsApart();
+    KeepPlatesOffHulls();
     KeepClearOfEachOther();
+}
+
+Rect HUD_Service::DrawnRect(const GameEntity& entity, const Camera& camera) {
+    if (!entity.hasView() || !entity.viewObject()) {
+        return {};
+    }
+    const Handle<ViewSceneComponent> view = entity.view().viewSceneComponent;
+    const Node& picture = view && view->renderRoot ? *view->renderRoot : *entity.viewObject();
+    const Projection projection = camera.GetProjection();
+    Rect drawn;
+    for (const Handle<Renderer>& renderer : picture.GetScriptsInChildren<Renderer>()) {
+        // What drifts about the picture, and the shadow on the water, are no part of it.
+        if (!renderer->Enabled() || HandleCast<ParticleSystem>(renderer) || HandleCast<TrailRenderer>(renderer)) {
+            continue;
+        }
+        const Rect bounds = renderer->ScreenBounds(projection);
+        if (!bounds.IsEmpty()) {
+            drawn = drawn.IsEmpty() ? bounds : drawn.Union(bounds);
+        }
+    }
+    return drawn;
+}
+
+void HUD_Service::KeepPlatesOffHulls() const {
+    const Handle<Camera> camera = cameraService->activeCamera();
+    struct Plate {
+        HUD_Object* hud;
+        Rect drawn;
+        bool isPlayer;
+    };
+    std::vector<Plate> plates;
+    std::vector<Rect> hulls;
+    for (const auto& [entity, hud] : activeHUDs) {
+        if (!hud || !hud->KeepsOffHulls() || !hud->Container->ActiveInHierarchy()) {
+            continue;
+        }
+        plates.push_back({&*hud, Widgets::OutlineOf(*hud->Container).drawn, entity->isPlayer()});
+        if (const Rect hull = DrawnRect(*entity, *camera); !hull.IsEmpty()) {
+            hulls.push_back(hull);
+        }
+    }
+    if (plates.empty()) {
+        return;
+    }
+    std::ranges::stable_sort(plates, {},
+                             [](const Plate& each) { return std::make_tuple(!each.isPlayer, each.drawn.y); });
+    std::vector<Rect> rects;
+    for (const Plate& each : plates) {
+        rects.push_back(each.drawn);
+    }
+    // A plate goes no further from its ship than about its own width.
+    float reach = 0;
+    for (const Rect& rect : rects) {
+        reach = std::max(reach, 1.2f * std::max(rect.width, rect.height));
+    }
+    const std::vector<Vector2> shifts = KeepOffHulls(rects, hulls, reach);
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        if (shifts.at(i) != Vector2{}) {
+            Node& node = plates.at(i).hud->GetNode();
+            node.SetPosition(node.Position() + Vector3(shifts.at(i).x, shifts.at(i).y, 0));
+        }
+    }
 }
 
 void HUD_Service::KeepTagsApart() const {

@@ -11,6 +11,7 @@
 
 namespace brinehold {
 
+class Camera;
 class CameraService;
 class DataProviderSystem;
 class GUIService;
@@ -54,6 +55,10 @@ public:
     /// layer gives way itself. A layer is kept once, and forgotten when its node goes.
     void KeepClearOf(const Handle<Node>& layer);
 
+    /// Where the entity's picture is drawn on screen, in pixels: its sprites and models, without the smoke, foam and
+    /// trails around it. Empty without a view.
+    static Rect DrawnRect(const GameEntity& entity, const Camera& camera);
+
     /// Locked HUDs go on following and updating, unseen.
     void LockHuds() { lockHuds = true; }
     void UnlockHuds() { lockHuds = false; }
@@ -75,6 +80,9 @@ private:
     /// Lifts the tags that stand over each other on screen, after every HUD has been placed for the frame
     /// and before they keep clear of each other.
     void KeepTagsApart() const;
+    /// Moves the health plates of a battle off the ships and forts that carry them and off each other, the player's
+    /// own first and then from the bottom of the screen up, before they keep clear of the screen HUD.
+    void KeepPlatesOffHulls() const;
     /// Once every HUD hangs over its object for the frame: moves each with a button out from under the screen HUD's
     /// buttons and counters and from under the world HUDs placed before it, and hides a plain one that lies under
     /// them or whose object is off the screen.

@@ -1,6 +1,9 @@
 #include "entities/hud/KeepClear.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
 #include <vector>
 
 namespace brinehold {
@@ -113,6 +116,48 @@ std::vector<float> KeepApart(std::span<const Rect> tags) {
         placed.push_back(at);
     }
     return lifts;
+}
+
+std::vector<Vector2> KeepOffHulls(std::span<const Rect> plates, std::span<const Rect> hulls, float reach) {
+    // A step sideways counts for more than one up or down: a plate under its ship reads best.
+    constexpr float SidewaysCost = 1.5f;
+    std::vector<Vector2> shifts;
+    std::vector<Rect> taken(hulls.begin(), hulls.end());
+    for (const Rect& plate : plates) {
+        // The nearest free place is where the plate stays, or touches the edges of what is in its way. Only what
+        // lies within reach can be in the way.
+        std::vector<Rect> near;
+        std::ranges::copy_if(taken, std::back_inserter(near),
+                             [&](Rect other) { return other.Overlaps(plate.Expanded(reach)); });
+        std::vector<float> across{0};
+        std::vector<float> down{0};
+        for (const Rect& other : near) {
+            across.push_back(other.x - Gap - plate.XMax());
+            across.push_back(other.XMax() + Gap - plate.x);
+            down.push_back(other.y - Gap - plate.YMax());
+            down.push_back(other.YMax() + Gap - plate.y);
+        }
+        Vector2 shift;
+        if (!IsFree(plate, near)) {
+            float best = std::numeric_limits<float>::infinity();
+            for (const float x : across) {
+                for (const float y : down) {
+                    const float cost = std::hypot(x * SidewaysCost, y);
+                    // Of two as near, the lower.
+                    const bool nearer = cost < best || (cost == best && y < shift.y);
+                    if (cost <= reach && nearer && IsFree(Shifted(plate, {x, y}), near)) {
+                        shift = {x, y};
+                        best = cost;
+                    }
+                }
+            }
+        }
+        shifts.push_back(shift);
+        if (!plate.IsEmpty()) {
+            taken.push_back(Shifted(plate, shift));
+        }
+    }
+    return shifts;
 }
 
 float CoveredArea(Rect rect, std::span<const Rect> taken) {

@@ -27,6 +27,12 @@ KeepClearPlace KeepClear(Rect hud, bool carriesButton, std::span<const Rect> tak
 /// but stays as close above them as it can. One clear of those in front stays where it is.
 std::vector<float> KeepApart(std::span<const Rect> tags);
 
+/// The health plates of a battle, the front one first: how far each moves on the screen, in pixels, so that it covers
+/// none of the `hulls` and none of the plates before it. It takes the nearest such place, where a step sideways counts
+/// half as much again as one up or down and of two as near the lower wins, since a plate hangs under its ship. One
+/// that finds no such place within `reach` stays where it is.
+std::vector<Vector2> KeepOffHulls(std::span<const Rect> plates, std::span<const Rect> hulls, float reach);
+
 /// How much of `rect` the rectangles of `taken` cover, in square pixels; where they overlap each other it counts twice.
 float CoveredArea(Rect rect, std::span<const Rect> taken);
 

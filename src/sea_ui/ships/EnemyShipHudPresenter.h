@@ -23,6 +23,7 @@ class EnemyShipHudPresenter : public HUD_Object {
 public:
     void Setup(const std::string& hudId, const Ref<GameEntity>& owner) override;
     void UpdateHUD() override;
+    bool KeepsOffHulls() const override { return true; }
 
 private:
     Child<HpBarView> barView{this, "barView"};
@@ -41,6 +42,7 @@ class FortHudPresenter : public HUD_Object {
 public:
     void Setup(const std::string& hudId, const Ref<GameEntity>& owner) override;
     void UpdateHUD() override;
+    bool KeepsOffHulls() const override { return true; }
 
 private:
     Child<Image> resistanceIcon{this, "resistanceIcon"};
@@ -59,6 +61,7 @@ public:
     void Setup(const std::string& hudId, const Ref<GameEntity>& owner) override;
     void CleanUp() override;
     void UpdateHUD() override;
+    bool KeepsOffHulls() const override { return true; }
 
     void BuildReloadSlots();
     void DestroyWeaponSlots();

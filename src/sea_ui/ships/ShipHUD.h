@@ -24,6 +24,7 @@ public:
     void Setup(const std::string& hudId, const Ref<GameEntity>& owner) override;
     void CleanUp() override;
     void UpdateHUD() override;
+    bool KeepsOffHulls() const override { return true; }
 
     void BuildReloadSlots();
     void DestroyWeaponSlots();

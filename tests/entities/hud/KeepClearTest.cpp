@@ -120,5 +120,32 @@ TEST(KeepClearTest, TagsOverEachOtherRiseAboveThoseInFrontAndOnesClearStayPut) {
     }
 }
 
+TEST(KeepClearTest, BattlePlatesLeaveHullsAndEachOtherForTheNearestFreePlace) {
+    // Plates of 200 x 60, the front one first, and hulls of 200 x 100; the gap to what a plate clears is 8.
+    const std::vector<Rect> hulls = {{500, 500, 200, 100}, {560, 380, 200, 100}, {1200, 300, 100, 300}};
+    const std::vector<Rect> plates = {
+        {500, 450, 200, 60},   // under the first hull's keel and over the second: below the second
+        {520, 300, 200, 60},   // where the first went: below it
+        {1500, 500, 200, 60},  // far from everything: stays
+        {1220, 400, 200, 60},  // on the tall hull, which is nearer to leave sideways than up or down
+    };
+    const std::vector<Vector2> shifts = KeepOffHulls(plates, hulls, 240);
+    ASSERT_EQ(shifts.size(), plates.size());
+    EXPECT_EQ(shifts.at(0), Vector2(0, 380 - 8 - 510));
+    EXPECT_EQ(shifts.at(1), Vector2(0, 312 - 8 - 360));
+    EXPECT_EQ(shifts.at(2), Vector2());
+    EXPECT_EQ(shifts.at(3), Vector2(1300 + 8 - 1220, 0));
+    std::vector<Rect> placed = hulls;
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        const Rect at = Rect::FromCenter(plates.at(i).Center() + shifts.at(i), plates.at(i).Size());
+        for (const Rect& other : placed) {
+            EXPECT_FALSE(at.Overlaps(other)) << i;
+        }
+        placed.push_back(at);
+    }
+    // With no free place within reach, it stays where its ship puts it.
+    EXPECT_EQ(KeepOffHulls(std::vector<Rect>{plates.at(0)}, hulls, 100), std::vector<Vector2>{Vector2()});
+}
+
 }  // namespace
 }  // namespace brinehold
