@@ -8,6 +8,7 @@
 #include "island/grid/SceneSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "sea/loading/PlayerShipSpawnerSystem.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
@@ -57,6 +58,24 @@ TEST_F(SeaJourney, TheShipLeavesFromTheCaysPortSailsAndIsStoppedByLand) {
     EXPECT_GT(FlatDistance(away, port), 2);
     Steer({0, -300}, 8);
     EXPECT_GT(FlatDistance(Ship()->position(), cay->position()), 1.8f);
+}
+
+// The minimap's arrow for the ship pointed a quarter-turn away from the way that her bow pointed.
+TEST_F(SeaJourney, TheMinimapsArrowPointsWhereTheShipHeads) {
+    for (const Vector2 push : {Vector2{300, 0}, Vector2{0, 300}, Vector2{-300, 0}}) {
+        Steer(push, 4);
+        player.Wait(0.5);
+        // The bow lies along the ship's -x; the arrow is drawn pointing to the right of its own picture.
+        const Vector3 bow = Ship()->viewObject()->Rotation() * Vector3{-1, 0, 0};
+        const Handle<Node> icon = Scene::Find("minimap_player");
+        ASSERT_TRUE(icon);
+        const Handle<Node> arrow = icon->Children().empty() ? icon : icon->Children().front();
+        const Vector3 points = arrow->Rotation() * Vector3{1, 0, 0};
+        const float heading = std::atan2(bow.z, bow.x);
+        const float drawn = std::atan2(points.y, points.x);
+        const float off = std::remainder(heading - drawn, 2 * 3.14159265f);
+        EXPECT_LT(std::abs(off), 0.35f) << "pushed " << push.x << "," << push.y << ": off by " << off << " radians";
+    }
 }
 
 TEST_F(SeaJourney, TheSeaIsTheSameAfterARestartAndASunkShipSailsOnWhereItSank) {

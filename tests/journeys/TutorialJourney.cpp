@@ -287,7 +287,7 @@ TEST_F(TutorialJourney, ARestartInTheMiddleRepeatsNoRewardAndLocksNothing) {
 }
 
 // The next chapter opens on the Tasks screen, as the last one is collected. Its first words send the player to the
-// chest on the island, and its finger then points at the HUD below the screen.
+// chest on the island, at which its finger then points, below the screen.
 TEST_F(TutorialJourney, AChapterThatOpensWithAFingerPutsTheTasksScreenAwayForIt) {
     for (const char* told : {"merge_and_order", "collect_chapter_A"}) {
         Get<TutorialService>().CompleteTutorial(told, true);
@@ -310,13 +310,57 @@ TEST_F(TutorialJourney, AChapterThatOpensWithAFingerPutsTheTasksScreenAwayForIt)
 
     ReadTheBubble("interactiveDialog");
     player.WaitFor("finger_pointer");
-    // The Tasks screen, opened again to collect Wren's chapter, lies over the button: the finger waits for it to go.
+    // The Tasks screen, opened again, lies over the chest: the finger waits for it to go.
     player.Tap("open_chapter_panel");
     player.WaitFor("quest_panel");
     player.WaitUntilGone("finger_pointer");
     player.Tap("quest_panel/closeButton");
     player.WaitFor("finger_pointer");
+    Tap(Find("unlocked_tutorial_chest_1"));
+    player.WaitFor("finger_slider");
+}
+
+// Marlow sent the player to mount Wren's gun while the hand already lay on Sail, and nothing pointed at the chest that
+// holds the gun. Now the hand shows the chest, then the gun's way to the deck, and only the armed dinghy to sea.
+TEST_F(TutorialJourney, TheHandShowsTheGunsChestAndTheDeckBeforeItShowsSail) {
+    WatchTheStory();
+    FollowTheFingerIntoTheTasks();
+    player.Tap("questCollectButton");
+    ReadTheBubble("interactiveDialog");
+    player.WaitUntil("the tutorial's end", [&] { return !Active(); });
+    player.Tap("quest_panel/closeButton");
+    TaskEvents::Dispatch(TaskType::MergeObject, "wood_2");
+    ASSERT_TRUE(Main()->completed);
+    player.Tap("open_chapter_panel");
+    player.Tap("questCollectButton");
+    ASSERT_EQ(Main()->chapterId, "chapter_C");
+    player.WaitUntilGone("quest_panel", 5);
+    ReadTheBubble("interactiveDialog");
+
+    const auto pointsAt = [&](const Rect& spot) {
+        player.WaitFor("finger_pointer");
+        player.Wait(0.5);
+        // The finger's node is the point of its hand, which lies just off the button's edge.
+        const Vector2 tip = player.RectOf("finger_pointer").Center();
+        return Vector2::Distance(tip, spot.Center()) < std::max(spot.width, spot.height);
+    };
+    const Rect sail = player.RectOf("level_hud/goto_zone");
+    const Ref<GameEntity> chest = Find("unlocked_tutorial_chest_1");
+    ASSERT_TRUE(chest);
+    EXPECT_FALSE(pointsAt(sail)) << "the hand shows the way to sea before the gun is mounted";
+    Tap(chest);
+    player.WaitFor("finger_slider");
+    EXPECT_FALSE(player.Sees("finger_pointer"));
+    player.WaitUntil("the gun", [&] { return static_cast<bool>(Find("weapon_1_rarity_0_tutorial")); });
+    const auto slots = Grid().GetAllCellsWithTypeId("extension");
+    ASSERT_FALSE(slots.empty());
+    Drag(Find("weapon_1_rarity_0_tutorial"), slots.front());
+
+    EXPECT_TRUE(pointsAt(sail)) << player.Tree();
+    EXPECT_FALSE(player.Sees("finger_slider"));
     player.Tap("level_hud/goto_zone");
+    player.WaitUntil("the Shallows", [&] { return static_cast<bool>(Get<SceneSystem>().GetPlayerShip()); });
+    player.WaitUntilGone("finger_pointer");
 }
 
 TEST_F(TutorialJourney, AChapterWaitingOnALevelStartsWhenTheLevelIsReached) {

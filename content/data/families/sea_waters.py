@@ -175,8 +175,10 @@ def define_bullies(content):
                 aoeDamageRange=0.5, bulletHeightScale=0.6, hitChance=0.3, criticalChance=0.1,
                 bulletTemplate="template_bullet", bulletHitVFX="hit_fx", bulletMissVFX="splash_fx", shadowMinScale=0.5)
     # Sunk, it leaves a crate on the water as every raider does, and the Shallows' next lesson is to fish it out.
+    # They are kept with the sea, as their posts are: a raider that the player left afloat is still there on the way
+    # back, for the task that counts them and for the arrow that leads to them, and not a minute or so later.
     content.add("zone_objects_data", objectId=ship, typeId="enemy_ship", template="zone_enemy_raider_0",
-                statsId=ship, onDestroyCommand="enemy_sinks", icon="icon_ship")
+                statsId=ship, onDestroyCommand="enemy_sinks", icon="icon_ship", persistInZone=True)
     content.add("zone_objects_stats_data", statsId=ship, movementType="AiFighter", aiTypeId="ai_raider",
                 groupId=["pirates"], hp=BULLY.hp, hpCap=BULLY.hp * 20, maxSpeed=BULLY.speed, maxSpeedCap=8,
                 acceleration=BULLY.speed, turnSpeed=140, turnAcceleration=420, showHealthIndicator=True,

@@ -50,6 +50,8 @@ TASKS = {
                         "The old port lies across the Brine Sea. The first crossing is free."),
 }
 FIRST_CHAPTER_COMMAND = "start_chapter_A"
+# The chest on Castaway Cay that holds Wren's gun, and the gun.
+GUN_CHEST, FIRST_GUN = "unlocked_tutorial_chest_1", "weapon_1_rarity_0_tutorial"
 
 
 def define(content):
@@ -104,9 +106,18 @@ def define_voyage(content):
     tutorial_step(content, "start_chapter_C", 0, "intro_next",
          "The dinghy floats! Wren left a gun in that other chest. Mount it on the deck before the raiders notice.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY])
-    tutorial_step(content, "start_chapter_C", 1, "loadZone?zone_level_0_rev", "Once she's armed, tap Sail and we'll ask the gulls on that rock what's so funny. Drag to steer.",
-         awakeActions=[PUT_TASKS_AWAY, "pointFinger?level_hud.goto_zone"], preExitActions=["disablePointFinger"],
-         exitActions=["tutorialEnded"])
+    # The hand shows the chest and then the gun's way to the deck. Mounting it completes Wren's chapter, whose own
+    # words then point at Sail: the hand never shows the way out to sea while the dinghy is still unarmed.
+    tutorial_step(content, "start_chapter_C", 1, f"tap?{GUN_CHEST}", "Open the chest on the beach, then drag the gun onto the ring on the deck.",
+         awakeActions=[PUT_TASKS_AWAY, f"pointFinger?{GUN_CHEST}"], preExitActions=["disablePointFinger"])
+    tutorial_step(content, "start_chapter_C", 2, "complete_chapter_wren_0",
+         "Now drag the gun onto the ring on the dinghy's deck.",
+         awakeActions=[f"slideFinger?{FIRST_GUN}-tile=extension"], preExitActions=["disableSlideFinger"])
+    content.add("tutorials_data", id="complete_chapter_wren_0", trigger="complete_chapter_wren_0", persist=True)
+    tutorial_step(content, "complete_chapter_wren_0", 0, "loadZone?zone_level_0_rev",
+         "Now she bites. Tap Sail and we'll ask the gulls on that rock what's so funny. Drag to steer.",
+         awakeActions=[PUT_TASKS_AWAY, "disablePointFinger", "disableSlideFinger", "pointFinger?level_hud.goto_zone"],
+         preExitActions=["disablePointFinger"], exitActions=["tutorialEnded"])
 
     content.add("tutorials_data", id="start_chapter_G", trigger="start_chapter_G", persist=True)
     tutorial_step(content, "start_chapter_G", 0, "intro_next",

@@ -165,6 +165,24 @@ void FactoryGUI::PointFingerToNode(const Handle<Node>& element, const Handle<Nod
 void FactoryGUI::PointFingerToWorldPos(Vector3 worldPos, float angle) {
     const Vector3 point = ToScreen(worldPos);
     PlacePointer({point.x, point.y}, angle);
+    // A screen opened over the spot, such as the Tasks, hides what the finger shows: it waits for the screen to go.
+    // It comes back only if the screen hid it, and not when something else has put it away.
+    Slot<FrameLoop>().On(FramePhase::Late, pointerFollow,
+                         [this, spot = Vector2{point.x, point.y}, hiddenByScreen = false]() mutable {
+                             if (!fingerPointer) {
+                                 return;
+                             }
+                             const Handle<Node> hit = Widgets::HitTest(spot);
+                             const Handle<Node> screens = guiService->PanelLayer;
+                             const bool covered = hit && screens && hit->IsChildOf(*screens);
+                             if (covered && fingerPointer->ActiveSelf()) {
+                                 fingerPointer->SetActive(false);
+                                 hiddenByScreen = true;
+                             } else if (!covered && hiddenByScreen) {
+                                 fingerPointer->SetActive(true);
+                                 hiddenByScreen = false;
+                             }
+                         });
 }
 
 void FactoryGUI::PointFingerToScreenPos(Vector2 screenPos, float angle) {

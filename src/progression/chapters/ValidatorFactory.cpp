@@ -1,5 +1,6 @@
 #include "progression/chapters/ValidatorFactory.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -78,26 +79,31 @@ int CountEquipped(const TaskData& task, std::optional<EquipmentType> type,
     return count;
 }
 
-}  // namespace
-
-Ref<GenericValidator> ReachPirateLevelValidator(const Base& base) {
-    return StateCheck(base,
-                      [](const TaskData& task, const RuntimeTaskData&, const Variant& value) {
-                          const int level = value.IsNull() ? Progression()->pirateLevel : value.ToInt();
-                          return level >= task.amount;
-                      })
+/// A level to reach is counted as the level that the screen shows, and not as the level-ups since the task opened:
+/// at level 1 of 2 it reads 1 / 2, and once done 2 / 2.
+Ref<GenericValidator> ReachLevel(const Base& base, int (*current)()) {
+    const auto level = [current](const Variant& value) { return value.IsNull() ? current() : value.ToInt(); };
+    if (base.runtimeTaskData) {
+        base.runtimeTaskData->currentProgress =
+            std::max(base.runtimeTaskData->currentProgress, static_cast<float>(current()));
+    }
+    return StateCheck(base, [level](const TaskData& task, const RuntimeTaskData&,
+                                    const Variant& value) { return level(value) >= task.amount; })
+        .WithProgressHandler([level](const TaskData&, const RuntimeTaskData& record, const Variant& value) {
+            return std::max(record.currentProgress, static_cast<float>(level(value)));
+        })
         .WithSingleEventOnCompletion()
         .Build();
 }
 
+}  // namespace
+
+Ref<GenericValidator> ReachPirateLevelValidator(const Base& base) {
+    return ReachLevel(base, [] { return Progression()->pirateLevel; });
+}
+
 Ref<GenericValidator> ReachShipLevelValidator(const Base& base) {
-    return StateCheck(base,
-                      [](const TaskData& task, const RuntimeTaskData&, const Variant& value) {
-                          const int level = value.IsNull() ? Progression()->shipLevel : value.ToInt();
-                          return level >= task.amount;
-                      })
-        .WithSingleEventOnCompletion()
-        .Build();
+    return ReachLevel(base, [] { return Progression()->shipLevel; });
 }
 
 Ref<GenericValidator> ReachShipPartLevelValidator(const Base& base) {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr Matcher MinimapEntityMatcher =
     GameMatcher::AllOf(GameMatcher::ObjectData, GameMatcher::View, GameMatcher::MinimapNavigator);
-/// An unturned icon points to the right, as a ship with this yaw does.
+/// An icon is left unturned for a thing with this yaw: a ship, whose bow lies along -x, then heads north.
 constexpr float EastwardYaw = 90;
 
 }  // namespace

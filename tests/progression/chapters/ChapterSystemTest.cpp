@@ -314,6 +314,27 @@ TEST_F(ChapterSystemTest, StateChecksSettleFromWhatThePlayerAlreadyHas) {
     }
 }
 
+// "Ship level 2" read 0 / 2 on the dinghy, which is level 1, and 1 / 2 once the sloop was built: the bar counted the
+// level-ups since the task opened. It counts the level that the ship's and the captain's badges show.
+TEST_F(ChapterSystemTest, ALevelToReachReadsTheLevelThatTheBadgeShows) {
+    const Ref<RuntimeProgressionData> progress = Get<RuntimeProgressionDataService>().GetRuntimeProgressionData();
+    for (const char* type : {"ReachShipLevel", "ReachPL"}) {
+        int& level = std::string(type) == "ReachPL" ? progress->pirateLevel : progress->shipLevel;
+        level = 1;
+        const Ref<TaskData> task =
+            FromJson<Ref<TaskData>>(R"({"id":"grow","amount":2,"taskType":")" + std::string(type) + R"("})", "test");
+        const Ref<RuntimeTaskData> record = MakeRef<RuntimeTaskData>();
+        record->taskId = task->id;
+        const auto validator = chapters.GetTaskValidator(task->taskType, "x", "", task, record);
+        EXPECT_EQ(record->currentProgress, 1) << type;
+        EXPECT_FALSE(record->completed) << type;
+        level = 2;
+        TaskEvents::Dispatch(task->taskType, 2);
+        EXPECT_EQ(record->currentProgress, 2) << type;
+        EXPECT_TRUE(record->completed) << type;
+    }
+}
+
 TEST_F(ChapterSystemTest, ACounterTellsAnalyticsOfProgressOnlyPastEachFivePercent) {
     std::vector<std::pair<Ref<TaskValidator>, Ref<RuntimeTaskData>>> validators;
     for (const char* json :

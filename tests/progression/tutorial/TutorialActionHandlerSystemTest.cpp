@@ -313,6 +313,27 @@ TEST_F(TutorialActionHandlerSystemTest, TheFirstSailAfterTheRaidersAreNamedPoint
     EXPECT_THAT(reports.TakeAll(), testing::IsEmpty());
 }
 
+// Leaving the Shallows for Gull Rock lost the raiders, whose posts sent new ones only a minute or so later. Back at
+// sea Marlow said that the arrow pointed at them, and no arrow was drawn.
+TEST_F(TutorialActionHandlerSystemTest, TheRaidersLeftAfloatAreThereOnTheWayBackForTheArrow) {
+    const auto sail = [&](const std::string& levelId) {
+        bool arrived = false;
+        Get<LevelLoaderSystem>().LoadLevelWithLoadingScreen(levelId, true, [&] { arrived = true; });
+        player.WaitUntil(levelId, [&] { return arrived; });
+    };
+    sail("zone_level_0_rev");
+    player.Wait(3);
+    ASSERT_EQ(Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_enemy_bully").size(), 2u);
+    sail("island_level_tut_rev_3");
+    Get<TutorialService>().ForceCompleteTutorial("start_chapter_G", /*flush=*/false);
+
+    sail("zone_level_0_rev");
+    player.WaitUntil("the lesson", [&] { return Get<TutorialService>().IsTutorialActive(); });
+    player.Wait(1);
+    EXPECT_EQ(Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_enemy_bully").size(), 2u);
+    EXPECT_EQ(Get<PathMarkerSystem>().MarkedEntities().size(), 2u);
+}
+
 TEST_F(TutorialActionHandlerSystemTest, TheGameIsNotSavedByATutorialWhileItStillLoads) {
     LevelPersistentSystem& persistence = Get<LevelPersistentSystem>();
     Run({"lockPersistence"});

@@ -1,0 +1,330 @@
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/async/Time.h"
+#include "platform/core/Strings.h"
+#include "platform/render/Screen.h"
+#include "support/Player.h"
+#include "support/platform/driver/DriverError.h"
+
+namespace brinehold {
+namespace {
+
+/// A new player, who has read nothing but the README. They read only the screen: the hand, Marlow's words, the
+/// buttons and the words of the first open task, never the game's records. Where they find no way on, the journey
+/// fails with what the screen says.
+class NewPlayerJourney : public testing::Test {
+protected:
+    /// One thing that the screen shows, as `Tree()` tells it.
+    struct Shown {
+        std::string name;
+        std::string sprite;
+        std::string text;
+        Vector2 at;
+        Vector2 size;
+    };
+
+    std::vector<Shown> Look() const {
+        static const std::regex line(
+            R"(^\s*(\S+)(?: <([^>]*)>)?(?: \"(.*)\")?.* at (-?[\d.]+),(-?[\d.]+) ([\d.]+)x([\d.]+)$)");
+        std::vector<Shown> seen;
+        std::istringstream tree(player.Tree());
+        for (std::string row; std::getline(tree, row);) {
+            std::smatch match;
+            if (std::regex_match(row, match, line)) {
+                seen.push_back({match[1],
+                                match[2],
+                                match[3],
+                                {std::stof(match[4]), std::stof(match[5])},
+                                {std::stof(match[6]), std::stof(match[7])}});
+            }
+        }
+        return seen;
+    }
+
+    /// What the screen says, for a journey that finds no way on.
+    std::string Words() const {
+        std::string said;
+        for (const Shown& shown : Look()) {
+            if (!shown.text.empty()) {
+                said += "\"" + shown.text + "\" ";
+            }
+        }
+        return said;
+    }
+
+    bool AtSea() const { return player.Sees("zone_hud/questButton") || player.Sees("mini_map"); }
+
+    /// A tap that the screen refuses (covered, gone) is a move that did nothing; the next move looks again.
+    bool TryTap(const Target& target) {
+        try {
+            player.Tap(target);
+            return true;
+        } catch (const DriverError&) {
+            return false;
+        }
+    }
+
+    bool TryDrag(const Target& from, const Target& to) {
+        try {
+            player.Drag(from, to, 0.6);
+            return true;
+        } catch (const DriverError&) {
+            return false;
+        }
+    }
+
+    /// Words to be read, a popup to be closed.
+    bool ReadWhatIsSaid() {
+        if (player.Sees("tap_to_continue")) {
+            return TryTap("tap_to_continue");
+        }
+        if (player.Sees("interactiveDialog")) {
+            player.Wait(0.6);
+            return TryTap(Vector2(Screen::Width() / 2.0f, Screen::Height() * 0.65f));
+        }
+        if (player.Sees("pirate_levelUp_dialog/closeButton")) {
+            return TryTap("pirate_levelUp_dialog/closeButton");
+        }
+        return false;
+    }
+
+    /// The sliding hand is watched through one of its loops: it shows where to take something from, and where to.
+    /// Between loops it goes from sight, and it starts each one where the last began.
+    bool FollowTheSlidingHand() {
+        if (!player.Sees("finger_slider")) {
+            return false;
+        }
+        std::vector<std::vector<Vector2>> loops{{}};
+        bool wasShown = true;
+        bool complete = false;
+        for (int frame = 0; frame < 150 && !complete; ++frame) {
+            const bool shown = player.Sees("finger_slider");
+            if (shown) {
+                if (!wasShown && !loops.back().empty()) {
+                    loops.emplace_back();
+                }
+                loops.back().push_back(player.RectOf("finger_slider").Center());
+            }
+            complete = loops.size() > 2 || (loops.size() == 2 && !shown && !loops.back().empty());
+            wasShown = shown;
+            player.Wait(1.0 / 30);
+        }
+        // The first loop was joined half way; a whole one follows it, unless the hand went for good.
+        const std::vector<Vector2>& whole = loops.size() > 1 ? loops.at(1) : loops.front();
+        if (whole.size() < 2 || Vector2::Distance(whole.front(), whole.back()) < 20) {
+            return false;
+        }
+        return TryDrag(whole.front(), whole.back());
+    }
+
+    /// The pointing hand's tip rests on the top edge of what it points at: the smallest thing shown just below the tip
+    /// is tapped.
+    bool FollowThePointingHand() {
+        if (!player.Sees("finger_pointer")) {
+            return false;
+        }
+        const Vector2 tip = player.RectOf("finger_pointer").Center();
+        const Vector2 above{tip.x, tip.y - 30};
+        const std::vector<Shown> seen = Look();
+        const Shown* best = nullptr;
+        for (const Shown& shown : seen) {
+            const bool holds = std::abs(shown.at.x - above.x) <= shown.size.x / 2 &&
+                               std::abs(shown.at.y - above.y) <= shown.size.y / 2;
+            const float area = shown.size.x * shown.size.y;
+            if (holds && area > 400 && area < Screen::Width() * Screen::Height() * 0.2f &&
+                !shown.name.starts_with("_pool") && !shown.name.starts_with("finger") &&
+                (!best || area < best->size.x * best->size.y)) {
+                best = &shown;
+            }
+        }
+        return TryTap(best ? best->at : Vector2(tip.x, tip.y - 24));
+    }
+
+    /// The first open task's words, from the Tasks screen; a finished chapter is collected on the way.
+    std::string FirstOpenTask() {
+        const char* button = AtSea() ? "zone_hud/questButton" : "level_hud/open_chapter_panel";
+        if (!player.Sees("quest_panel") && !TryTap(button)) {
+            return "";
+        }
+        player.WaitFor("questDesc", 5);
+        if (player.Sees("questCollectButton")) {
+            TryTap("questCollectButton");
+            player.Wait(1);
+            return "";
+        }
+        const std::string task = player.TextOf("questDesc");
+        if (player.Sees("quest_panel/closeButton")) {
+            TryTap("quest_panel/closeButton");
+        }
+        player.Wait(0.5);
+        return task;
+    }
+
+    /// Two of a kind that lie on the island, by the pictures that the screen shows: one dragged onto the other.
+    bool MergeAPair(const std::string& kind) {
+        std::vector<Shown> goods;
+        for (const Shown& shown : Look()) {
+            if (shown.name.starts_with(kind) && shown.sprite.empty() && std::isdigit(shown.name.back())) {
+                goods.push_back(shown);
+            }
+        }
+        for (std::size_t a = 0; a < goods.size(); ++a) {
+            for (std::size_t b = a + 1; b < goods.size(); ++b) {
+                if (goods.at(a).name == goods.at(b).name && Vector2::Distance(goods.at(a).at, goods.at(b).at) > 10) {
+                    return TryDrag(goods.at(a).at, goods.at(b).at);
+                }
+            }
+        }
+        return false;
+    }
+
+    /// A chest that says how much it still holds, or else any chest.
+    bool TapAChest() {
+        std::vector<Shown> chests;
+        for (const Shown& shown : Look()) {
+            if (shown.name.starts_with("chest_") && shown.sprite.empty()) {
+                chests.push_back(shown);
+            }
+        }
+        for (const Shown& shown : Look()) {
+            if (shown.name != "amountText" || !shown.text.starts_with("x")) {
+                continue;
+            }
+            // Its badge stands over it.
+            for (const Shown& chest : chests) {
+                if (std::abs(chest.at.x - shown.at.x) < 40 && chest.at.y < shown.at.y) {
+                    return TryTap(chest.at);
+                }
+            }
+        }
+        return !chests.empty() && TryTap(chests.front().at);
+    }
+
+    /// Something whose name begins so, dropped on a thing of that name (or whose picture's name begins so), by where
+    /// the screen shows them.
+    bool DropOn(const std::string& what, const std::string& where, bool bySprite = false) {
+        std::optional<Vector2> from;
+        std::optional<Vector2> to;
+        for (const Shown& shown : Look()) {
+            // Equipment shows its picture under a name that all equipment shares.
+            if (!from && ((shown.name.starts_with(what) && shown.sprite.empty()) || shown.sprite.starts_with(what))) {
+                from = shown.at;
+            }
+            if (!to && (bySprite ? shown.sprite.starts_with(where) : shown.name == where)) {
+                to = shown.at;
+            }
+        }
+        return from && to && TryDrag(*from, *to);
+    }
+
+    /// A held thumb pushed the given way, in screen pixels, as on the joystick.
+    void Steer(Vector2 push, double seconds) {
+        const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
+        try {
+            player.Drag(middle, Vector2{middle.x + push.x, middle.y + push.y}, seconds);
+        } catch (const DriverError&) {
+        }
+    }
+
+    /// Towards a name on the screen, or the way that the task's words say when it is not in sight.
+    bool SailTowards(const std::string& label, Vector2 otherwise) {
+        for (const Shown& shown : Look()) {
+            if (shown.text == label) {
+                const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
+                Vector2 way{shown.at.x - middle.x, shown.at.y - middle.y};
+                const float length = std::max(1.0f, std::hypot(way.x, way.y));
+                Steer({way.x / length * 300, way.y / length * 300}, 2);
+                return true;
+            }
+        }
+        Steer(otherwise, 3);
+        return true;
+    }
+
+    /// One move, as a new player makes it: words first, then the hand, then what the first open task asks.
+    bool Move() {
+        if (ReadWhatIsSaid() || FollowTheSlidingHand() || FollowThePointingHand()) {
+            return true;
+        }
+        // Marlow's words, while they stand, say what to do before the list does.
+        if (player.Sees("informationDialog") && Act(player.TextOf("informationDialog"))) {
+            return true;
+        }
+        const std::string task = FirstOpenTask();
+        if (task.empty()) {
+            return true;
+        }
+        lastTask = task;
+        return Act(task);
+    }
+
+    /// What the words ask for, as far as the screen shows how.
+    bool Act(const std::string& task) {
+        if (Strings::Contains(task, "raft")) {
+            return DropOn("wood_", "moored_mast", /*bySprite=*/true);
+        }
+        if (Strings::Contains(task, "gun on")) {
+            return DropOn("weapon_", "tile_extension") || TapAChest();
+        }
+        if (Strings::Contains(task, "Merge") || Strings::Contains(task, "log")) {
+            return MergeAPair(Strings::Contains(task, "rope") ? "rope_" : "wood_") || TapAChest();
+        }
+        if (Strings::Contains(task, "Sail the Shallows")) {
+            return AtSea() ? (Steer({300, 0}, 3), true) : TryTap(Target::Text("Sail"));
+        }
+        if (Strings::Contains(task, "Gull Rock")) {
+            if (!AtSea()) {
+                return TryTap(Target::Text("Sail"));
+            }
+            if (player.Sees(Target::Text("Gull Rock")) && player.Sees(Target::Text("Land"))) {
+                return TryTap(Target::Text("Land"));
+            }
+            // Up the chart, and clear of the cay that lies north of the port.
+            return SailTowards("Gull Rock", {260, 300});
+        }
+        return false;
+    }
+
+    /// Plays on until `arrived` holds, within `minutes` of game time.
+    void PlayUntil(const std::string& goal, const std::function<bool()>& arrived, double minutes) {
+        const DateTime start = Time::UtcNow();
+        int idle = 0;
+        while (!arrived()) {
+            ASSERT_LT((Time::UtcNow() - start).TotalMinutes(), minutes)
+                << "No way on to " << goal << " after " << minutes << " minutes; the task was \"" << lastTask
+                << "\" and the screen says " << Words();
+            if (Move()) {
+                idle = 0;
+            } else if (++idle > 20) {
+                FAIL() << "No way on to " << goal << ": the task is \"" << lastTask << "\" and the screen says "
+                       << Words();
+            } else {
+                player.Wait(1);
+            }
+        }
+    }
+
+    Player player{{.watchesIntro = true}};
+    std::string lastTask;
+};
+
+// So far the journey reaches the Shallows with Wren's gun on the deck, the raft grown into the dinghy and the first
+// chapters collected, all by the hand and the words. From there the way to Gull Rock is "up the chart", with no
+// marker to follow: it is to go on to the second ship, Brinehold, a stronghold and the Salty Dog.
+TEST_F(NewPlayerJourney, FromAFreshInstallTheHandAndTheTasksLeadArmedToSea) {
+    PlayUntil(
+        "the Shallows with a gun on the deck",
+        [&] { return AtSea() && lastTask == "Land on Gull Rock" && !player.Sees("informationDialog"); }, 15);
+}
+
+}  // namespace
+}  // namespace brinehold
