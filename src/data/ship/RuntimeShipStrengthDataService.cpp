@@ -11,6 +11,7 @@
 #include "data/records/config/GameConfig.h"
 #include "data/records/equipment/EquipmentData.h"
 #include "data/records/save/IBattleableShip.h"
+#include "data/ship/CombatFigures.h"
 #include "platform/core/Numbers.h"
 
 namespace brinehold {
@@ -66,8 +67,9 @@ void RuntimeShipStrengthDataService::AddEquipment(ShipStrengthData& totals, cons
 float RuntimeShipStrengthDataService::CalculateDamage(const IBattleableShip& ship, const WeaponData& weapon,
                                                       const EquipmentData& equipment,
                                                       const RuntimeShipEquipmentData& item) {
-    const float damage = Boosted(weapon.DamageAt(item.Level), ship.WeaponsTypeFlatBoost.GetOr(equipment.specialty),
-                                 ship.WeaponsTypePercentageBoost.GetOr(equipment.specialty));
+    const float damage = CombatFigures::SpecialtyBoosted(weapon.DamageAt(item.Level), equipment.specialty,
+                                                         ship.WeaponsTypeFlatBoost, ship.WeaponsTypePercentageBoost);
+    // Grouped as the strength has always been: summing as a shot does would move some figures by their last digit.
     return damage + (ship.WeaponFlatBoost + damage * ship.WeaponPercentageBoost);
 }
 
@@ -85,9 +87,8 @@ float RuntimeShipStrengthDataService::CalculateDamageByReload(const IBattleableS
 float RuntimeShipStrengthDataService::CalculateResistance(const IBattleableShip& ship, const ArmorData& armor,
                                                           const EquipmentData& equipment,
                                                           const RuntimeShipEquipmentData& item) {
-    const float resistance =
-        Boosted(armor.ResistanceAt(item.Level), ship.ArmorsTypeFlatBoost.GetOr(equipment.specialty),
-                ship.ArmorsTypePercentageBoost.GetOr(equipment.specialty));
+    const float resistance = CombatFigures::SpecialtyBoosted(armor.ResistanceAt(item.Level), equipment.specialty,
+                                                             ship.ArmorsTypeFlatBoost, ship.ArmorsTypePercentageBoost);
     return resistance + (resistance * ship.ArmorPercentageBoost + ship.ArmorFlatBoost);
 }
 

@@ -12,12 +12,12 @@
 #include "data/records/combat/WeaponData.h"
 #include "data/records/equipment/EquipmentData.h"
 #include "data/records/island/GridObjectData.h"
+#include "data/ship/CombatFigures.h"
 #include "entities/GameEntity.h"
 #include "entities/components/GridComponents.h"
 #include "island_hud/equipment/EquipmentUpgradeStatViewPresenter.h"
 #include "management_ui/shell/ManagementPanelViewPresenter.h"
 #include "platform/core/EnumNames.h"
-#include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/animation/Animator.h"
 #include "platform/scene/templates/ScriptRegistry.h"
@@ -40,19 +40,13 @@ std::string LevelText(int shownLevel) {
     return Utils::FormatWith(Localization::Translate("General/Level"), std::to_string(shownLevel));
 }
 
+/// A stat at a level as the rows show it, and 0 for a piece without its row.
+template <class Row>
+std::string Shown(int (*figure)(const Row&, int), const Ref<Row>& row, int level) {
+    return std::to_string(row ? figure(*row, level) : 0);
+}
+
 }  // namespace
-
-int EquipmentHudPresenter::Damage(const Ref<WeaponData>& weapon, int level) {
-    return weapon ? Numbers::RoundToInt(weapon->DamageAt(level)) : 0;
-}
-
-int EquipmentHudPresenter::Ram(const Ref<ArmorData>& armor, int level) {
-    return armor ? Numbers::RoundToInt(armor->RamDamageAt(level)) : 0;
-}
-
-int EquipmentHudPresenter::Resist(const Ref<ArmorData>& armor, int level) {
-    return armor ? Numbers::RoundToInt(armor->ResistanceAt(level)) : 0;
-}
 
 void EquipmentHudPresenter::Awake() {
     OrderListExpandHUD::Awake();
@@ -178,14 +172,16 @@ void EquipmentHudPresenter::ShowEvolutionView(const EquipmentData& equipment, co
 void EquipmentHudPresenter::AddStatRows(const EquipmentData& before, int beforeLevel, const EquipmentData& after,
                                         int afterLevel) {
     if (before.type == EquipmentType::Weapon) {
-        AddRow("General/Damage", std::to_string(Damage(dataProvider->GetWeaponData(before.id), beforeLevel)),
-               std::to_string(Damage(dataProvider->GetWeaponData(after.id), afterLevel)));
+        AddRow("General/Damage", Shown(CombatFigures::ShownDamage, dataProvider->GetWeaponData(before.id), beforeLevel),
+               Shown(CombatFigures::ShownDamage, dataProvider->GetWeaponData(after.id), afterLevel));
         return;
     }
     const Ref<ArmorData> was = dataProvider->GetArmorData(before.id);
     const Ref<ArmorData> will = dataProvider->GetArmorData(after.id);
-    AddRow("General/Ram", std::to_string(Ram(was, beforeLevel)), std::to_string(Ram(will, afterLevel)));
-    AddRow("General/Resist", std::to_string(Resist(was, beforeLevel)), std::to_string(Resist(will, afterLevel)));
+    AddRow("General/Ram", Shown(CombatFigures::ShownRam, was, beforeLevel),
+           Shown(CombatFigures::ShownRam, will, afterLevel));
+    AddRow("General/Resist", Shown(CombatFigures::ShownResistance, was, beforeLevel),
+           Shown(CombatFigures::ShownResistance, will, afterLevel));
 }
 
 void EquipmentHudPresenter::AddRow(const std::string& term, const std::string& oldValue, const std::string& newValue) {

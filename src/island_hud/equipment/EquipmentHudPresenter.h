@@ -8,10 +8,8 @@
 namespace brinehold {
 
 class EquipmentUpgradeStatViewPresenter;
-struct ArmorData;
 struct EquipmentData;
 struct Sprite;
-struct WeaponData;
 
 /// The card of a selected gun or piece of armour: its name on its rarity's colour, and what its next level brings,
 /// or what it evolves into, or that it is at its top. Below that, the order that upgrades it.
@@ -22,11 +20,6 @@ public:
     void Setup(const std::string& hudId, const Ref<GameEntity>& owner) override;
     void CleanUp() override;
     void InfoButtonHandler() override;
-
-    /// A stat at a level, as the rows show it.
-    static int Damage(const Ref<WeaponData>& weapon, int level);
-    static int Ram(const Ref<ArmorData>& armor, int level);
-    static int Resist(const Ref<ArmorData>& armor, int level);
 
 protected:
     void Awake() override;

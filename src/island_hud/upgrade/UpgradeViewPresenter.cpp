@@ -14,10 +14,10 @@
 #include "data/records/config/GameConfig.h"
 #include "data/records/equipment/EquipmentData.h"
 #include "data/records/island/GridObjectData.h"
+#include "data/ship/CombatFigures.h"
 #include "data/ship/UpgradeStatInfo.h"
 #include "island_hud/converters/IslandResourceGeneratorHudHelper.h"
 #include "platform/core/EnumNames.h"
-#include "platform/core/Numbers.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/animation/Animator.h"
 #include "platform/scene/templates/ScriptRegistry.h"
@@ -31,13 +31,9 @@ namespace brinehold {
 REGISTER_SCRIPT(UpgradeViewPresenter);
 REGISTER_SCRIPT(UpgradeComponentViewPresenter);
 
-namespace {
-
-int Whole(float value) {
-    return Numbers::RoundToInt(value);
-}
-
-}  // namespace
+using CombatFigures::ShownDamage;
+using CombatFigures::ShownRam;
+using CombatFigures::ShownResistance;
 
 void UpgradeComponentViewPresenter::Setup(const std::string& upgradeName, const std::string& oldValue,
                                           const std::string& newValue, const std::string& iconId) {
@@ -48,18 +44,6 @@ void UpgradeComponentViewPresenter::Setup(const std::string& upgradeName, const 
     if (!iconId.empty()) {
         upgradeIcon->SetSprite(spriteAtlasService->GetSprite(iconId));
     }
-}
-
-int UpgradeViewPresenter::WeaponDamage(const WeaponData& weapon, int level) {
-    return Whole(weapon.DamageAt(level));
-}
-
-int UpgradeViewPresenter::ArmourResist(const ArmorData& armour, int level) {
-    return Whole(armour.ResistanceAt(level));
-}
-
-int UpgradeViewPresenter::ArmourRam(const ArmorData& armour, int level) {
-    return Whole(armour.RamDamageAt(level));
 }
 
 void UpgradeViewPresenter::Awake() {
@@ -133,8 +117,8 @@ void UpgradeViewPresenter::SetupWeapon(Name weaponName, const Ref<WeaponData>& w
     Setup(weaponName, std::to_string(oldLevel + 1), std::to_string(newLevel + 1), std::move(done));
     ShowBonus(0);
     if (weapon) {
-        CreateStatComponent(Localization::Translate("General/Damage"), std::to_string(WeaponDamage(*weapon, oldLevel)),
-                            std::to_string(WeaponDamage(*weapon, newLevel)));
+        CreateStatComponent(Localization::Translate("General/Damage"), std::to_string(ShownDamage(*weapon, oldLevel)),
+                            std::to_string(ShownDamage(*weapon, newLevel)));
     }
 }
 
@@ -145,11 +129,11 @@ void UpgradeViewPresenter::SetupArmour(Name armourName, const Ref<ArmorData>& ar
     if (!armour) {
         return;
     }
-    CreateStatComponent(Localization::Translate("General/Resist"), std::to_string(ArmourResist(*armour, oldLevel)),
-                        std::to_string(ArmourResist(*armour, newLevel)));
+    CreateStatComponent(Localization::Translate("General/Resist"), std::to_string(ShownResistance(*armour, oldLevel)),
+                        std::to_string(ShownResistance(*armour, newLevel)));
     if (armour->ramBaseDamage > 0) {
-        CreateStatComponent(Localization::Translate("General/Ram"), std::to_string(ArmourRam(*armour, oldLevel)),
-                            std::to_string(ArmourRam(*armour, newLevel)));
+        CreateStatComponent(Localization::Translate("General/Ram"), std::to_string(ShownRam(*armour, oldLevel)),
+                            std::to_string(ShownRam(*armour, newLevel)));
     }
 }
 
@@ -182,19 +166,19 @@ void UpgradeViewPresenter::SetupEquipment(Name equipmentName, const Ref<Equipmen
         if (!was || !will) {
             return;
         }
-        CreateStatComponent(Localization::Translate("General/Resist"), std::to_string(ArmourResist(*was, level)),
-                            std::to_string(ArmourResist(*will, level)));
+        CreateStatComponent(Localization::Translate("General/Resist"), std::to_string(ShownResistance(*was, level)),
+                            std::to_string(ShownResistance(*will, level)));
         if (was->ramBaseDamage > 0) {
-            CreateStatComponent(Localization::Translate("General/Ram"), std::to_string(ArmourRam(*was, level)),
-                                std::to_string(ArmourRam(*will, level)));
+            CreateStatComponent(Localization::Translate("General/Ram"), std::to_string(ShownRam(*was, level)),
+                                std::to_string(ShownRam(*will, level)));
         }
         return;
     }
     const Ref<WeaponData> was = dataProviderSystem->GetWeaponData(oldEquipment->id);
     const Ref<WeaponData> will = dataProviderSystem->GetWeaponData(newEquipment->id);
     if (was && will) {
-        CreateStatComponent(Localization::Translate("General/Damage"), std::to_string(WeaponDamage(*was, level)),
-                            std::to_string(WeaponDamage(*will, level)));
+        CreateStatComponent(Localization::Translate("General/Damage"), std::to_string(ShownDamage(*was, level)),
+                            std::to_string(ShownDamage(*will, level)));
     }
 }
 

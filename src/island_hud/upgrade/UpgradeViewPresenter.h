@@ -61,11 +61,6 @@ public:
     void SetupIslandResourceGenerator(Name name, int oldLevel, int newLevel, Building oldData, Building newData,
                                       Action<> done);
 
-    /// What the stats are worth at a level, rounded as the popup shows them.
-    static int WeaponDamage(const WeaponData& weapon, int level);
-    static int ArmourResist(const ArmorData& armour, int level);
-    static int ArmourRam(const ArmorData& armour, int level);
-
     void ContinueHandler();
     void SkipHandler();
 

@@ -6,8 +6,8 @@
 #include "data/records/combat/ArmorData.h"
 #include "data/records/combat/WeaponData.h"
 #include "data/records/equipment/EquipmentData.h"
+#include "data/ship/CombatFigures.h"
 #include "platform/core/Format.h"
-#include "platform/core/Numbers.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/Text.h"
@@ -15,14 +15,6 @@
 namespace brinehold {
 
 REGISTER_SCRIPT(EquipmentStatViewPresenter);
-
-namespace {
-
-std::string Rounded(float value) {
-    return ToText(Numbers::RoundToInt(static_cast<double>(value)));
-}
-
-}  // namespace
 
 void EquipmentStatViewPresenter::Setup(const std::string& description, const std::string& value) {
     statDescription->SetText(description);
@@ -45,12 +37,12 @@ void EquipmentStatViewPresenter::AddRows(Rows& rows, const Handle<Node>& contain
         if (!armor) {
             return;
         }
-        AddRow(rows, container, dataProvider, "General/Resist", Rounded(armor->ResistanceAt(level)));
+        AddRow(rows, container, dataProvider, "General/Resist", ToText(CombatFigures::ShownResistance(*armor, level)));
         if (armor->reflectDamage > 0) {
             AddRow(rows, container, dataProvider, "General/Reflect", ToText(armor->reflectDamage * 100.0f) + "%");
         }
         if (armor->ramBaseDamage > 0) {
-            AddRow(rows, container, dataProvider, "General/Ram", Rounded(armor->RamDamageAt(level)));
+            AddRow(rows, container, dataProvider, "General/Ram", ToText(CombatFigures::ShownRam(*armor, level)));
         }
         return;
     }
@@ -58,7 +50,7 @@ void EquipmentStatViewPresenter::AddRows(Rows& rows, const Handle<Node>& contain
     if (!weapon) {
         return;
     }
-    AddRow(rows, container, dataProvider, "General/Damage", Rounded(weapon->DamageAt(level)));
+    AddRow(rows, container, dataProvider, "General/Damage", ToText(CombatFigures::ShownDamage(*weapon, level)));
     AddRow(rows, container, dataProvider, "General/Range", ToText(weapon->MaxRange));
     AddRow(rows, container, dataProvider, "General/Reload", ToText(weapon->reloadTime));
     if (weapon->criticalChance > 0) {

@@ -1,51 +1,26 @@
 #include "management_ui/stats/ShipStatistics.h"
 
-#include <algorithm>
-
 #include "data/records/combat/ArmorData.h"
 #include "data/records/combat/WeaponData.h"
-#include "data/records/save/IBattleableShip.h"
+#include "data/ship/CombatFigures.h"
+#include "data/ship/RuntimeShipStrengthDataService.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 
 namespace brinehold::ShipStatistics {
-namespace {
-
-float BoostedBySpecialty(float base, EquipmentSpecialtyType specialty,
-                         const OrderedMap<EquipmentSpecialtyType, float>& flat,
-                         const OrderedMap<EquipmentSpecialtyType, float>& percentage) {
-    float value = base;
-    if (const auto found = flat.find(specialty); found != flat.end()) {
-        value = value + found->second;
-    }
-    if (const auto found = percentage.find(specialty); found != percentage.end()) {
-        value = value + value * found->second;
-    }
-    return value;
-}
-
-}  // namespace
 
 float GetWeaponDamage(const IBattleableShip& ship, EquipmentSpecialtyType specialty, const WeaponData& weaponData,
                       int level) {
-    const float base = weaponData.DamageAt(level);
-    const float damage =
-        BoostedBySpecialty(base, specialty, ship.WeaponsTypeFlatBoost, ship.WeaponsTypePercentageBoost);
-    return damage + ship.WeaponFlatBoost + damage * ship.WeaponPercentageBoost;
+    return CombatFigures::BoostedDamage(weaponData.DamageAt(level), specialty, ship);
 }
 
 float GetArmorDamage(const IBattleableShip& ship, EquipmentSpecialtyType specialty, const ArmorData& armorData,
                      int level) {
-    const float base = armorData.ResistanceAt(level);
-    const float resistance =
-        BoostedBySpecialty(base, specialty, ship.ArmorsTypeFlatBoost, ship.ArmorsTypePercentageBoost);
-    return resistance + resistance * ship.ArmorPercentageBoost + ship.ArmorFlatBoost;
+    return CombatFigures::BoostedResistance(armorData.ResistanceAt(level), specialty, ship);
 }
 
 std::string BoostedHpText(const IBattleableShip& ship) {
-    const float base = ship.MaxHp + ship.HpFlatBoost;
-    const float boosted = std::min(ship.MaxHpCap, base + base * ship.HpPercentageBoost);
-    return ToText(Numbers::TruncateToInt(boosted));
+    return ToText(Numbers::TruncateToInt(RuntimeShipStrengthDataService::CalculateShipMaxBoostedHp(ship)));
 }
 
 std::string PercentageText(float fraction) {

@@ -16,6 +16,7 @@
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "data/runtime/TaskEvents.h"
+#include "data/ship/CombatFigures.h"
 #include "entities/Contexts.h"
 #include "entities/components/AllComponents.h"
 #include "entities/factory/EntityFactory.h"
@@ -239,7 +240,7 @@ void BulletHitSystem::ReduceHp(const Ref<GameEntity>& shot, const Ref<GameEntity
 
 void BulletHitSystem::StealLifeForPlayer(const Ref<GameEntity>& shooter, float damage) {
     const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
-    if (ship->LifeStealPercentageBoost <= 0 && ship->LifeStealFlatBoost <= 0) {
+    if (!CombatFigures::StealsLife(*ship)) {
         return;
     }
     // What a lingering area effect steals goes to the player's ship, and only from the player's own effects.
@@ -248,8 +249,8 @@ void BulletHitSystem::StealLifeForPlayer(const Ref<GameEntity>& shooter, float d
         return;
     }
     ZoneObjectStatsComponent& stats = healed->zoneObjectStats();
-    const float hp = std::min(runtimeShipDataService->GetShipMaxBoostedHp(),
-                              ship->CurrentHp + ship->LifeStealPercentageBoost * damage + ship->LifeStealFlatBoost);
+    const float hp =
+        CombatFigures::HpAfterLifeSteal(*ship, ship->CurrentHp, runtimeShipDataService->GetShipMaxBoostedHp(), damage);
     const float gain = hp - stats.Hp;
     const float whole = std::trunc(gain);
     if (whole > 0 && shooter->isPlayer() && healed->hasView()) {

@@ -12,6 +12,7 @@
 #include "data/records/equipment/EquipmentData.h"
 #include "data/records/presentation/VFXData.h"
 #include "data/records/save/RuntimeShipData.h"
+#include "data/ship/CombatFigures.h"
 #include "entities/GameEntity.h"
 #include "entities/components/CombatComponents.h"
 #include "entities/components/EffectComponents.h"
@@ -27,25 +28,11 @@
 namespace brinehold::CombatRules {
 namespace {
 
-float ValueIn(const OrderedMap<EquipmentSpecialtyType, float>& map, EquipmentSpecialtyType specialty, bool& found) {
-    const auto entry = map.find(specialty);
-    found = entry != map.end();
-    return found ? entry->second : 0;
-}
-
 float BoostedResistance(const Armor& armor, const IBattleableShip* boosts) {
     if (!boosts) {
         return armor.BaseResistance * armor.ArmorDifficultyMultiplier;
     }
-    const EquipmentSpecialtyType specialty = armor.EquipmentData->specialty;
-    bool found = false;
-    float resistance = armor.BaseResistance;
-    resistance += ValueIn(boosts->ArmorsTypeFlatBoost, specialty, found);
-    const float share = ValueIn(boosts->ArmorsTypePercentageBoost, specialty, found);
-    if (found) {
-        resistance += resistance * share;
-    }
-    return (resistance + resistance * boosts->ArmorPercentageBoost + boosts->ArmorFlatBoost) *
+    return CombatFigures::BoostedResistance(armor.BaseResistance, armor.EquipmentData->specialty, *boosts) *
            armor.ArmorDifficultyMultiplier;
 }
 
@@ -80,16 +67,7 @@ const IBattleableShip* BoostsOf(const GameEntity& ship, const RuntimeShipData& p
 }
 
 float BoostedDamage(float damage, EquipmentSpecialtyType specialty, const IBattleableShip* boosts) {
-    if (!boosts) {
-        return damage;
-    }
-    bool found = false;
-    damage += ValueIn(boosts->WeaponsTypeFlatBoost, specialty, found);
-    const float share = ValueIn(boosts->WeaponsTypePercentageBoost, specialty, found);
-    if (found) {
-        damage += damage * share;
-    }
-    return damage + boosts->WeaponFlatBoost + damage * boosts->WeaponPercentageBoost;
+    return boosts ? CombatFigures::BoostedDamage(damage, specialty, *boosts) : damage;
 }
 
 float ResistanceSum(const GameEntity& defender, EquipmentSpecialtyType specialty, const RuntimeShipData& playerShip) {

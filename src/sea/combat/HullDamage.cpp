@@ -10,6 +10,7 @@
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "data/runtime/TaskEvents.h"
+#include "data/ship/CombatFigures.h"
 #include "entities/GameEntity.h"
 #include "entities/components/AllComponents.h"
 #include "entities/factory/EntityFactory.h"
@@ -80,13 +81,12 @@ float HitPlayerShip(GameEntity& ship, const Ref<GameEntity>& attacker, Equipment
 
 float StealLifeForOpponent(GameEntity& opponent, float damage, EntityFactory& entityFactory, FactoryGUI& factoryGUI) {
     OpponentComponent& figures = opponent.opponent();
-    if (figures.LifeStealPercentageBoost <= 0 && figures.LifeStealFlatBoost <= 0) {
+    if (!CombatFigures::StealsLife(figures)) {
         return 0;
     }
     ZoneObjectStatsComponent& stats = opponent.zoneObjectStats();
     const float healed =
-        std::min(figures.GetShipMaxBoostedHp(),
-                 figures.currentHp + figures.LifeStealPercentageBoost * damage + figures.LifeStealFlatBoost);
+        CombatFigures::HpAfterLifeSteal(figures, figures.currentHp, figures.GetShipMaxBoostedHp(), damage);
     const float gain = std::trunc(healed - stats.Hp);
     if (gain > 0 && opponent.hasView()) {
         entityFactory.CreateVFX(Constants::DB_KEY_HEALING_VFX, opponent.position());

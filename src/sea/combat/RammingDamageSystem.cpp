@@ -18,6 +18,7 @@
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "data/runtime/TaskEvents.h"
+#include "data/ship/CombatFigures.h"
 #include "entities/Contexts.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/AllComponents.h"
@@ -230,11 +231,10 @@ void RammingDamageSystem::ReduceHp(const Ref<GameEntity>& attacker, const Ref<Ga
     stats.Hp = std::max(0.0f, left);
     if (attacker->isPlayer()) {
         TaskEvents::Dispatch(TaskFor(SpecialtyTask::DoDamage, specialty), Numbers::RoundToInt(damage));
-        if (ship->LifeStealPercentageBoost > 0 || ship->LifeStealFlatBoost > 0) {
+        if (CombatFigures::StealsLife(*ship)) {
             ZoneObjectStatsComponent& own = attacker->zoneObjectStats();
-            const float hp =
-                std::min(runtimeShipDataService->GetShipMaxBoostedHp(),
-                         ship->CurrentHp + ship->LifeStealPercentageBoost * damage + ship->LifeStealFlatBoost);
+            const float hp = CombatFigures::HpAfterLifeSteal(*ship, ship->CurrentHp,
+                                                             runtimeShipDataService->GetShipMaxBoostedHp(), damage);
             const float whole = std::trunc(hp - own.Hp);
             if (whole > 0) {
                 entityFactory->CreateVFX(Constants::DB_KEY_HEALING_VFX, attacker->position());

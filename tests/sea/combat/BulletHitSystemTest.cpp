@@ -68,6 +68,20 @@ TEST_F(BulletHitSystemTest, ArmourTakesItsShareTimesTheReload) {
     EXPECT_EQ(raider->aIFighter().lastHitter, player);
 }
 
+TEST_F(BulletHitSystemTest, ThePlayersArmourIsBoostedByTheShipBeforeItsShareIsTaken) {
+    factory.AttachEquipments(player, {{"plate", 0}}, 1, 1, true);
+    ship->ArmorsTypeFlatBoost = {{EquipmentSpecialtyType::Pierce, 2}};
+    ship->ArmorsTypePercentageBoost = {{EquipmentSpecialtyType::Pierce, 0.5f}};
+    ship->ArmorPercentageBoost = 0.1f;
+    ship->ArmorFlatBoost = 0.5f;
+    // (1 + 2) x 1.5 = 4.5, and 4.5 + 0.45 + 0.5 = 5.45, of which a blast meets half for each of two seconds: a shot of
+    // 20 takes 14.55, or 15.
+    const Ref<GameEntity> raider = Ship("raider", {-20, 0, 0});
+    ShotAt(raider, player->position(), 20);
+    Land();
+    EXPECT_EQ(player->zoneObjectStats().Hp, 85);
+}
+
 TEST_F(BulletHitSystemTest, TheEnemyDamagesThePlayersShipAndItsRecord) {
     const Ref<GameEntity> raider = Ship("raider", {-20, 0, 0});
     ShotAt(raider, player->position(), 30);

@@ -60,6 +60,35 @@ TEST_F(RammingDamageSystemTest, ThePlayersRamOnAnEnemyIsReportedLikeAShot) {
     EXPECT_EQ(changes.values.at(0).newHpTotal, 0);
 }
 
+TEST_F(RammingDamageSystemTest, ThePlayersRamStealsLifeAsAShotDoesAndReportsTheWholeGain) {
+    ship->LifeStealPercentageBoost = 0.25f;
+    ship->LifeStealFlatBoost = 1.5f;
+    ship->CurrentHp = 50;
+    const Ref<GameEntity> player = Ship("sloop", {0, 0, 0});
+    player->zoneObjectStats().Hp = 50;
+    factory.AttachEquipments(player, {{"bow", 0}}, 1, 1, true);
+    // The raider's plate stops half a point of an impact: 19.5 rounds to the even 20.
+    const Ref<GameEntity> raider = Ship("raider");
+    Charge(player, raider, 4);
+    Started<RammingDamageSystem>().Execute();
+    EXPECT_EQ(raider->zoneObjectStats().Hp, 80);
+    EXPECT_EQ(player->zoneObjectStats().Hp, 56.5f);
+    EXPECT_EQ(ship->CurrentHp, 56.5f);
+    ASSERT_EQ(changes.values.size(), 2u);
+    EXPECT_TRUE(changes.values.at(0).isPlayer);
+    EXPECT_EQ(changes.values.at(0).hpChangeAmount, 6);
+    EXPECT_EQ(changes.values.at(1).hpChangeAmount, 20);
+
+    // No more than the boosted maximum.
+    ship->LifeStealFlatBoost = 90;
+    const Ref<GameEntity> other = Ship("raider", {0, 0, 30});
+    player->SetPosition({0, 0, 30});
+    player->shipEquipment().Armors.at(0)->CurrentReloadTime = 1;
+    Charge(player, other, 4);
+    Started<RammingDamageSystem>().Execute();
+    EXPECT_EQ(ship->CurrentHp, 100);
+}
+
 TEST_F(RammingDamageSystemTest, FriendsAndUnreachableFoesAreNotRammed) {
     const Ref<GameEntity> rammer = Ship("ram", {0, 0, 0});
     const Ref<GameEntity> mate = Ship("raider");

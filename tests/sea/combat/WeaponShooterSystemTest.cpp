@@ -114,5 +114,32 @@ TEST_F(WeaponShooterSystemTest, AWeaponWaitsOutItsAnticipationFiresOnceAndCoolsD
     EXPECT_EQ(Newest(GameMatcher::AllOf(GameMatcher::WeaponBullet))->weaponBullet().baseDamage, 10);
 }
 
+TEST_F(WeaponShooterSystemTest, ThePlayersShotsCarryTheShipsBoostsOfTheirSpecialtyFirst) {
+    ship->WeaponsTypeFlatBoost = {{EquipmentSpecialtyType::Blast, 2}, {EquipmentSpecialtyType::Pierce, 50}};
+    ship->WeaponsTypePercentageBoost = {{EquipmentSpecialtyType::Blast, 0.5f}};
+    ship->WeaponFlatBoost = 1;
+    ship->WeaponPercentageBoost = 0.1f;
+    const Ref<GameEntity> player = Ship("sloop");
+    factory.AttachEquipments(player, {{"gun", 0}}, 1, 1, true);
+    Ship("raider", {-5, 0, 0});
+    WeaponShooterSystem& shooter = Started<WeaponShooterSystem>();
+    // The raider shoots back: only the player's own shot counts here.
+    const auto ours = [&]() -> Ref<GameEntity> {
+        for (const Ref<GameEntity>& shot :
+             Contexts::sharedInstance().game.GetEntities(GameMatcher::AllOf(GameMatcher::WeaponBullet))) {
+            if (shot->weaponBullet().shooter == player) {
+                return shot;
+            }
+        }
+        return nullptr;
+    };
+    for (int frame = 0; frame < 100 && !ours(); ++frame) {
+        shooter.Execute();
+    }
+    ASSERT_TRUE(ours());
+    // (10 + 2) x 1.5 = 18, and 18 + 1 + 1.8.
+    EXPECT_EQ(ours()->weaponBullet().baseDamage, 20.8f);
+}
+
 }  // namespace
 }  // namespace brinehold
