@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <numbers>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "island/grid/SceneSystem.h"
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "island_hud/orders/OrderListComponentHUD.h"
+#include "platform/core/BuildInfo.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Screen.h"
@@ -148,19 +150,26 @@ void Captain::PlayUntilDone(const std::string& chapterId, int moveLimit) {
 
 void Captain::PlayUntil(const std::string& goal, int moveLimit, const std::function<bool()>& reached) {
     int missed = 0;
+    stretchGoal = goal;
+    stretchMoves.clear();
     for (int move = 0; move < moveLimit; ++move) {
         if (reached()) {
+            EndTheStretch(goal);
             return;
         }
         try {
+            made.clear();
             if (!PlayOn()) {
+                made = "nothing";
                 player.Wait(1);
             }
+            KeepTheCourse(made);
         } catch (const DriverError& error) {
             // A pan that went astray, or a building in front, can leave what a move reached for off the screen, as a
             // finger misses now and then: the next move looks again, a few times.
             if (Strings::Contains(error.what(), "is not shown") && ++missed <= MissesForgiven) {
                 Trace(std::string("missed, ") + error.what());
+                KeepTheCourse("missed");
                 continue;
             }
             // A task's toast can stand over what the move reached for, for longer than a finger waits when several
@@ -169,12 +178,115 @@ void Captain::PlayUntil(const std::string& goal, int moveLimit, const std::funct
             if (Strings::Contains(error.what(), "is covered by") && Strings::Contains(error.what(), Toast)) {
                 Trace(std::string("waiting out a toast, ") + error.what());
                 player.WaitUntilGone(Toast, 60);
+                KeepTheCourse("toast");
                 continue;
             }
-            FAIL() << error.what() << "\n" << Situation();
+            FAIL() << error.what() << "\n" << Departure() << Situation();
         }
     }
-    FAIL() << "The story did not " << goal << " in " << moveLimit << " moves.\n" << Situation();
+    FAIL() << "The story did not " << goal << " in " << moveLimit << " moves.\n" << Departure() << Situation();
+}
+
+std::filesystem::path Captain::CourseFile() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    return BuildInfo::SourceFolder() / "tests/journeys/campaign/courses" /
+           (std::string(test->test_suite_name()) + "." + test->name() + ".txt");
+}
+
+void Captain::ReadTheCourse() {
+    if (courseRead) {
+        return;
+    }
+    courseRead = true;
+    std::ifstream file(CourseFile());
+    for (std::string line; std::getline(file, line);) {
+        const auto equals = line.find(" = ");
+        if (line.starts_with("#") || equals == std::string::npos) {
+            continue;
+        }
+        std::vector<std::string> stretch;
+        for (const std::string& run : Strings::Split(line.substr(equals + 3), " | ")) {
+            const auto times = run.rfind('*');
+            const int count = times == std::string::npos ? 1 : std::stoi(run.substr(times + 1));
+            stretch.insert(stretch.end(), count, run.substr(0, times));
+        }
+        recordedCourse.emplace_back(line.substr(0, equals), stretch);
+    }
+}
+
+void Captain::KeepTheCourse(const std::string& move) {
+    ReadTheCourse();
+    stretchMoves.push_back(move);
+    const std::size_t index = runCourse.size();
+    // A course recorded before the journey changed its stretches holds it to nothing.
+    if (!departure.empty() || index >= recordedCourse.size() || recordedCourse.at(index).first != stretchGoal) {
+        return;
+    }
+    const std::vector<std::string>& recorded = recordedCourse.at(index).second;
+    const std::size_t at = stretchMoves.size() - 1;
+    const std::string expected = at < recorded.size() ? "\"" + recorded.at(at) + "\"" : "nothing: it had got there";
+    if (at < recorded.size() && recorded.at(at) == move) {
+        return;
+    }
+    departure = "The run left its recorded course (" + CourseFile().filename().string() + ") at move " +
+                std::to_string(moves) + " (number " + std::to_string(at + 1) + " towards \"" + stretchGoal +
+                "\"), on " + Here() + ": it went for \"" + move + "\" where the recorded run went for " + expected +
+                ".\nThe trace up to that move:\n";
+    for (const std::string& line : recentTrace) {
+        departure += "  " + line + "\n";
+    }
+    departure += "The screen after it:\n" + Situation() + "\n";
+    if (std::getenv("CAPTAIN_TRACE")) {
+        std::cerr << departure;
+    }
+}
+
+void Captain::EndTheStretch(const std::string& goal) {
+    ReadTheCourse();
+    const std::size_t index = runCourse.size();
+    if (departure.empty() && index < recordedCourse.size() && recordedCourse.at(index).first == goal &&
+        stretchMoves.size() < recordedCourse.at(index).second.size()) {
+        departure = "The run left its recorded course (" + CourseFile().filename().string() + ") at move " +
+                    std::to_string(moves) + ": it reached \"" + goal + "\" after " +
+                    std::to_string(stretchMoves.size()) + " moves, where the recorded run took " +
+                    std::to_string(recordedCourse.at(index).second.size()) + ".\nThe screen then:\n" + Situation() +
+                    "\n";
+    }
+    // Runs of the same move are written once, with their count.
+    std::string line = goal + " =";
+    for (std::size_t move = 0; move < stretchMoves.size();) {
+        std::size_t same = move;
+        while (same < stretchMoves.size() && stretchMoves.at(same) == stretchMoves.at(move)) {
+            ++same;
+        }
+        line += (move == 0 ? " " : " | ") + stretchMoves.at(move) +
+                (same - move > 1 ? "*" + std::to_string(same - move) : "");
+        move = same;
+    }
+    runCourse.push_back(line);
+}
+
+std::string Captain::Departure() {
+    if (recordedCourse.empty()) {
+        return "";
+    }
+    departureTold = true;
+    return departure.empty() ? "The run kept to its recorded course until here.\n" : departure;
+}
+
+void Captain::TearDown() {
+    if (HasFailure() && !departureTold && !departure.empty()) {
+        std::cerr << departure;
+    }
+    if (!HasFailure() && std::getenv("CAPTAIN_RECORD")) {
+        std::ofstream file(CourseFile());
+        file << "# What each move of a passing run went for, one stretch of play a line. CAPTAIN_RECORD=1 writes it\n"
+                "# anew; a run that leaves it says where.\n";
+        for (const std::string& line : runCourse) {
+            file << line << "\n";
+        }
+    }
+    IslandTest::TearDown();
 }
 
 void Captain::HearTheTutorialOut() {
@@ -213,6 +325,7 @@ bool Captain::PlayOn() {
     if (player.Sees("loading")) {
         player.WaitUntilGone("loading", 60);
         player.Wait(1);
+        made = "voyage";
         return true;
     }
     // A lost fight is left for a while, until the ship and its crew have grown: the rest of the story goes first.
@@ -232,12 +345,20 @@ bool Captain::PlayOn() {
         player.Tap(FightsOn() ? "player_ship_respawn_panel/keepFightingButton"
                               : "player_ship_respawn_panel/returnToIslandButton");
         player.Wait(1);
+        made = "sunk";
         return true;
     }
     // Skills start from the bare level, so a panel left open from the last move goes first, and a battle is fought to
     // its end before the story is looked at again.
-    if (FollowTheTutorial() || FinishABattle() || CollectFinishedChapters() || CloseAnyPanel()) {
-        return true;
+    for (const auto& [chore, name] :
+         {std::pair<bool (Captain::*)(), const char*>{&Captain::FollowTheTutorial, "tutorial"},
+          {&Captain::FinishABattle, "battle"},
+          {&Captain::CollectFinishedChapters, "chapter"},
+          {&Captain::CloseAnyPanel, "panel"}}) {
+        if ((this->*chore)()) {
+            made = name;
+            return true;
+        }
     }
     // The task that sent the ship away is seen through, so that a chapter that opens or lies on the way does not turn
     // the ship round.
@@ -245,7 +366,8 @@ bool Captain::PlayOn() {
         if (const auto [task, progress] = OpenTask(errand);
             task && !IsAGrind(task->taskType) && Pursue(*task, *progress)) {
             lastTask = task->id;
-            Trace(task->id + ", errand");
+            made = task->id + ", errand";
+            Trace(made);
             return true;
         }
         errand.clear();
@@ -278,7 +400,8 @@ bool Captain::PlayOn() {
                     if (!grind && (!onlyHere || Here() != from)) {
                         errand = task->id;
                     }
-                    Trace(task->id + (grind ? ", grind" : onlyHere ? "" : ", away"));
+                    made = task->id + (grind ? ", grind" : onlyHere ? "" : ", away");
+                    Trace(made);
                     return true;
                 }
             }
@@ -287,6 +410,7 @@ bool Captain::PlayOn() {
     // With nothing else to do, a shelved fight is tried again.
     if (!shelvedUntil.empty()) {
         shelvedUntil.clear();
+        made = "fights again";
         return true;
     }
     return false;
@@ -326,9 +450,16 @@ bool Captain::HasLostAFight() {
 }
 
 void Captain::Trace(const std::string& move) {
+    constexpr std::size_t Kept = 12;
+    const std::string line = "move " + std::to_string(moves) + " on " + Here() + " xp " +
+                             std::to_string(Progress()->pirateXp) + "/" + std::to_string(Progress()->pirateLevel) +
+                             ": " + move;
+    recentTrace.push_back(line);
+    if (recentTrace.size() > Kept) {
+        recentTrace.erase(recentTrace.begin());
+    }
     if (std::getenv("CAPTAIN_TRACE")) {
-        std::cerr << "move " << moves << " on " << Here() << " xp " << Progress()->pirateXp << "/"
-                  << Progress()->pirateLevel << ": " << move << "\n";
+        std::cerr << line << "\n";
     }
     if (const char* shots = std::getenv("CAPTAIN_SHOTS")) {
         player.Shot(std::filesystem::path(shots) / ("move_" + std::to_string(moves) + ".png"));
@@ -565,6 +696,7 @@ bool Captain::MergeAPair() {
     }
     for (auto& [id, same] : byId) {
         if (same.size() >= 2) {
+            Trace("  merging a pair of " + id);
             Drag(same.at(0), same.at(1));
             return true;
         }
@@ -706,6 +838,7 @@ bool Captain::MakeRoomOnTheGrid() {
             continue;
         }
         if (GoesIntoThePurse(object->objectId()) && TapIfReachable(object)) {
+            Trace("  making room by collecting " + object->objectId());
             player.Wait(0.6);
             return true;
         }

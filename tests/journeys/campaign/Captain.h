@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -265,6 +266,34 @@ private:
     std::string lastBattle;
     std::set<std::string> beatenAt;
     void PlayUntil(const std::string& goal, int moveLimit, const std::function<bool()>& reached);
+
+    // The course: what each move of each stretch of play (`PlayUntil`) went for, such as a task's id or "tutorial".
+    // A passing run with CAPTAIN_RECORD set writes its course to tests/journeys/campaign/courses/, one line per
+    // stretch. Every later run is compared with it as it goes, and a failure names the first move that left it, the
+    // trace up to that move and the screen after it, however many moves later the run failed.
+    void ReadTheCourse();
+    /// Notes what the move just made went for, and compares it with the recorded course. With CAPTAIN_TRACE set, a
+    /// move that leaves the course says so at once.
+    void KeepTheCourse(const std::string& made);
+    /// Ends the stretch towards the goal: a run that reached it sooner than the recorded one left the course too.
+    void EndTheStretch(const std::string& goal);
+    /// Where the run left its recorded course, for a failure's message; empty while it kept to it.
+    std::string Departure();
+    void TearDown() override;
+    static std::filesystem::path CourseFile();
+    /// The recorded course, one stretch a line, as the goal and each move, expanded.
+    std::vector<std::pair<std::string, std::vector<std::string>>> recordedCourse;
+    bool courseRead = false;
+    /// The stretches of this run, as they will be recorded.
+    std::vector<std::string> runCourse;
+    std::string stretchGoal;
+    std::vector<std::string> stretchMoves;
+    std::string departure;
+    bool departureTold = false;
+    /// What the current move went for.
+    std::string made;
+    /// The last lines of the trace, so that a departure shows the moves that led to it.
+    std::vector<std::string> recentTrace;
     bool Pursue(const TaskData& task, const RuntimeTaskData& progress);
     /// Says which task the move went for, when CAPTAIN_TRACE is set: a failed journey's path to its end. With
     /// CAPTAIN_SHOTS set to a folder, each move also leaves a picture of the screen there.
