@@ -212,6 +212,7 @@ TEST_F(StarterPackJourney, TheFirstOfferWaitsForTheTasksScreenAndTheLevelUp) {
 
 TEST_F(StarterPackJourney, APacksTilesCountWhatTheyHoldWithACapitalX) {
     Progress()->pirateLevel = 3;
+    Progress()->visitedIslands.push_back("camp_island_level");
     player.WaitFor("starter_pack_panel");
     for (const char* pack : {"leftRewardsParent", "rightRewardsParent"}) {
         const std::string quantity =
