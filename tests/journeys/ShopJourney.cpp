@@ -27,6 +27,7 @@
 #include "island/trade/BlackMarketSystem.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Files.h"
+#include "platform/render/Screen.h"
 #include "platform/vendors/PurchasingStore.h"
 #include "store/purchases/IAPSystem.h"
 #include "store/shop/ShopItemPanelSystem.h"
@@ -206,6 +207,7 @@ TEST_F(StarterPackJourney, TheFirstOfferWaitsForTheTasksScreenAndTheLevelUp) {
 
 TEST_F(StarterPackJourney, APacksTilesCountWhatTheyHoldWithACapitalX) {
     Progress()->pirateLevel = 3;
+    Progress()->visitedIslands.push_back("camp_island_level");
     player.WaitFor("starter_pack_panel");
     for (const char* pack : {"leftRewardsParent", "rightRewardsParent"}) {
         const std::string quantity =
@@ -320,7 +322,7 @@ TEST_F(ShopOffersJourney, AGunCaseBoughtForGemsComesOpenAndTheCameraShowsWhereIt
     Get<ShopItemPanelSystem>().ShowEquipmentPanel();
     const std::string card = "item_shop_content/item_shop_tab[1]";
     player.WaitFor(card + "/buyButton");
-    EXPECT_EQ(player.TextOf(card + "/description"), "Comes open: no lock, and nothing more to pay.");
+    EXPECT_EQ(player.TextOf(card + "/description"), "Unlocked: no more to pay.");
     player.Tap(card + "/buyButton");
     player.WaitUntil("the case", [&] {
         return CountOf("unlocked_equip_chest_premium_rarity_0") + CountOf("unlocked_equip_chest_premium_rarity_1") +
@@ -428,6 +430,23 @@ TEST_F(ShopOffersJourney, TheDeferredNoticeHoldsTheGameUntilItIsClosed) {
     player.Tap("deferred_purchase_information/okButton");
     player.WaitUntilGone("deferred_purchase_information/okButton");
     EXPECT_FALSE(GameTimeSystem::TimeStopped());
+}
+
+// A gem chest's card, which says that it comes open, pushed its chances out of the bottom.
+TEST_F(ShopOffersJourney, AChestCardForGemsHasRoomForItsWordsAndChances) {
+    Progress()->pirateLevel = 12;
+    Get<RuntimePlayerDataService>().GetRuntimePlayerData()->enabledUI.push_back("level_hud.item_shop");
+    Get<ShopItemPanelSystem>().OnSelectTab(Get<DataProviderSystem>().GetItemShopTabData("chests"));
+    Get<ShopItemPanelSystem>().OpenPanel();
+    const std::string card = "item_shop_content/item_shop_tab[3]";
+    player.WaitFor(card + "/buyButton");
+    EXPECT_EQ(player.TextOf(card + "/description"), "Unlocked: no more to pay.");
+    // Any text that overflows is reported, and fails the test.
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1920, 1080)}) {
+        Screen::Resize(width, height);
+        player.Wait(0.5);
+        EXPECT_TRUE(player.Sees(card + "/dropRatesRoot/equipment_drop_rate[2]"));
+    }
 }
 
 }  // namespace

@@ -215,6 +215,11 @@ Ref<GameEntity> HUD_Service::BadgeOwnerAt(Vector2 screenPoint) const {
     return owner;
 }
 
+bool HUD_Service::IsOnScreenInterface(Vector2 screenPoint) const {
+    const Handle<Node> hit = Widgets::HitTest(screenPoint);
+    return hit && !(HUDParent && hit->IsChildOf(*HUDParent));
+}
+
 void HUD_Service::KeepClearOfEachOther() const {
     struct Shown {
         HUD_Object* hud;

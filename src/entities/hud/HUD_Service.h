@@ -49,6 +49,9 @@ public:
     /// The entity whose badge is drawn at the point, of those whose badge stands for them; the last shown where
     /// several overlap. Empty where none is.
     Ref<GameEntity> BadgeOwnerAt(Vector2 screenPoint) const;
+    /// Whether a touch at the point stops at the screen's own interface, a button or a panel of it. A HUD that hangs
+    /// over something in the world does not count: what is let go over a badge lands on what lies beneath.
+    bool IsOnScreenInterface(Vector2 screenPoint) const;
 
     /// A layer outside the screen HUD that stands over the world's HUDs, such as Pip's tips. The HUDs keep clear of
     /// what on it stops touches, as they do of the screen HUD, all but the card of a tapped object, to which such a

@@ -105,7 +105,7 @@ bool DragSystem::HandleDragEnd(Vector3 screenPos) {
     inertia = true;
     timer = 0;
     // Dropped on a button or a panel, where no cell can be seen: it goes back to its own.
-    if (IsCarrying() && GestureService::IsOnUI()) {
+    if (IsCarrying() && picker.IsOnInterface(screenPos)) {
         CancelDraggedObject();
         return false;
     }

@@ -36,4 +36,8 @@ Ref<GameEntity> GridPicker::TappedAt(Vector3 screenPos) const {
     return EntityAt(screenPos);
 }
 
+bool GridPicker::IsOnInterface(Vector3 screenPos) const {
+    return hudService->IsOnScreenInterface(screenPos.XY());
+}
+
 }  // namespace brinehold

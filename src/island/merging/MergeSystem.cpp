@@ -5,7 +5,6 @@
 #include "app/base/constants/EventIds.h"
 #include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
-#include "app/base/gestures/GestureService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/enums/TaskType.h"
@@ -21,7 +20,7 @@
 namespace brinehold {
 
 bool MergeSystem::HandleDragEnd(Vector3 screenPos) {
-    if (!IsCarrying() || GestureService::IsOnUI()) {
+    if (!IsCarrying() || picker.IsOnInterface(screenPos)) {
         return false;
     }
     const Ref<GameEntity> cell = picker.CellAt(screenPos);

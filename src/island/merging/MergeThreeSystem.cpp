@@ -9,7 +9,6 @@
 #include "app/base/constants/EventIds.h"
 #include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
-#include "app/base/gestures/GestureService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/island/MergeComboData.h"
 #include "entities/GameEntity.h"
@@ -52,7 +51,8 @@ bool MergeThreeSystem::HandleDrag(Vector3 screenPos) {
 }
 
 bool MergeThreeSystem::HandleDragEnd(Vector3 screenPos) {
-    const bool merges = currentCell && IsCarrying() && Members().size() >= SmallestCluster && !GestureService::IsOnUI();
+    const bool merges =
+        currentCell && IsCarrying() && Members().size() >= SmallestCluster && !picker.IsOnInterface(screenPos);
     if (merges) {
         HandleMerge();
     }

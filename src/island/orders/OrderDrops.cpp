@@ -6,7 +6,6 @@
 #include "app/base/constants/EventIds.h"
 #include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
-#include "app/base/gestures/GestureService.h"
 #include "app/base/routines/SceneAttachment.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "commands/utilities/GameUtils.h"
@@ -79,7 +78,7 @@ bool OrderListSystem::HandleDragEnd(Vector3 screenPos) {
         return false;
     }
     // What the finger lets go over a button or a panel is not given to what lies hidden behind it.
-    const bool isTaken = !GestureService::IsOnUI() && TryDrop(screenPos);
+    const bool isTaken = !picker.IsOnInterface(screenPos) && TryDrop(screenPos);
     if (!isTaken) {
         dragged = nullptr;
     }

@@ -24,6 +24,13 @@ protected:
             }
         }
         player.Wait(2);
+        // The first ship raises the captain's level, whose celebration opens a moment later over the deck; a drop on
+        // it would go back to its cell.
+        if (upToLevel == 1) {
+            player.WaitFor("pirate_levelUp_dialog/closeButton");
+            player.Tap("pirate_levelUp_dialog/closeButton");
+            player.WaitUntilGone("pirate_levelUp_dialog");
+        }
         ClearGrid();
         LookAt(Cell(3, 0));
     }
