@@ -169,7 +169,7 @@ TEST_F(IslandJourney, OnAFullGridAChestAndAPalmKeepWhatTheyHold) {
     Tap(palm);
     WaitForState(worker, CrewState::Harvest);
     WaitForState(worker, CrewState::IdleHired);
-    EXPECT_TRUE(player.Sees(Target::Text("No room!")));
+    EXPECT_TRUE(player.Sees(Target::Text("No room! Merge or sell something to free a cell.")));
     EXPECT_TRUE(palm->objectContainer().IsFull());
 }
 

@@ -191,7 +191,7 @@ TEST_F(ManagementJourney, WithEverySlotTakenAPieceFindsNoRoomAndTheLastOneStaysM
     Press(&GunCard("weapon_0_rarity_1")->GetNode(), "equipButton");
     EXPECT_EQ(player.TextOf("equipmentCountText"), "2/2");
     Press(&GunCard("resist_0_rarity_0")->GetNode(), "equipButton");
-    EXPECT_TRUE(player.Sees(Target::Text("No room!")));
+    EXPECT_TRUE(player.Sees(Target::Text("No room! Merge or sell something to free a cell.")));
     EXPECT_EQ(spare->grid().pivot, spareCell);
     EXPECT_EQ(ShipData()->ActiveEquipments.size(), 2u);
     EXPECT_EQ(player.TextOf("equipmentCountText"), "2/2");

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "data/records/save/RuntimeShipData.h"
+#include "data/runtime/RuntimeShipDataService.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/GameMatcher.h"
+#include "entities/components/ObjectComponents.h"
 #include "island/grid/SceneSystem.h"
 #include "sea_ui/hud/TapNerbyShipHUD.h"
 #include "support/IslandTest.h"
@@ -12,9 +15,11 @@ namespace {
 
 class CargoAdriftTest : public IslandTest {
 protected:
-    Ref<GameEntity> Adrift() {
+    /// Any of them, or the first of that object.
+    Ref<GameEntity> Adrift(const std::string& objectId = {}) {
         for (const Ref<GameEntity>& entity : Contexts::sharedInstance().game.GetEntities(GameMatcher::View)) {
-            if (entity->isEnabled() && HudOf(entity) == "tap_nearby_ship_hud") {
+            if (entity->isEnabled() && HudOf(entity) == "tap_nearby_ship_hud" &&
+                (objectId.empty() || entity->objectId() == objectId)) {
                 return entity;
             }
         }
@@ -34,6 +39,22 @@ TEST_F(CargoAdriftTest, ATapOnTheBalloonOverCargoAlongsideTakesItAboard) {
     player.Tap("tap_nearby_ship_hud/tapContainer");
     player.WaitUntil(
         "the crate aboard", [&] { return !crate->isEnabled(); }, 5);
+}
+
+// A full hold said only that it was full, and a tap on the crate only "NO SPACE ON SHIP".
+TEST_F(CargoAdriftTest, AFullHoldSaysWhatMakesRoom) {
+    GoTo("zone_level_0_rev");
+    const Ref<GameEntity> crate = Adrift("zone_crate");
+    ASSERT_TRUE(crate);
+    Get<RuntimeShipDataService>().GetRuntimeShipData()->AvailableCellsCount = 0;
+    crate->SetPosition(Get<SceneSystem>().GetPlayerShip()->position() + Vector3(-3.5f, 0, -1.5f));
+    player.WaitFor("tap_nearby_ship_hud/noSpaceContainer", 5);
+    EXPECT_TRUE(player.Sees(Target::Text("Hold full: clear the deck at an island")));
+    player.Wait(1);
+    player.Tap("tap_nearby_ship_hud/noSpaceContainer");
+    player.WaitFor(Target::Text("NO SPACE ON SHIP"));
+    EXPECT_TRUE(player.Sees(Target::Text("Clear the deck at an island to make room")));
+    EXPECT_TRUE(crate->isEnabled());
 }
 
 // Cargo alongside the ship lies about as low as the label under her keel; its balloon steps clear of the label.

@@ -21,9 +21,17 @@
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/scene/animation/Ease.h"
+#include "platform/widgets/Localization.h"
 #include "ui/binding/DataBindingService.h"
 
 namespace brinehold {
+
+namespace {
+
+/// How far under a refusal the words on what makes room stand, in pixels.
+constexpr float HintBelow = 56;
+
+}  // namespace
 
 void CollectFromZoneCommand::ExecuteBodyCommand(const CommandArguments& run) {
     const Ref<GameEntity> ship = sceneSystem->GetPlayerShip();
@@ -37,6 +45,9 @@ void CollectFromZoneCommand::ExecuteBodyCommand(const CommandArguments& run) {
     }
     if (runtimeShipDataService->GetRuntimeShipData()->AvailableCellsCount < run.commandData->count) {
         factoryGUI->DisplayFloatingTextWorldPos(Constants::TEXT_NO_SPACE_ON_SHIP, run.executePos);
+        // What makes room, under the refusal.
+        factoryGUI->DisplayFloatingTextScreenPos(Localization::Translate("SeaMap/FreeTheHold"),
+                                                 factoryGUI->ToScreen(run.executePos) - Vector3(0, HintBelow, 0));
         return;
     }
     dataBinding->AddData(Constants::DATABINDING_NEW_COLLECTED_ITEMS, true);

@@ -98,9 +98,11 @@ public:
     /// opens. Flying icons and the fingers stay, since they finish what they stand for.
     void HideFloatingTexts();
 
+    /// Where a point of the world lies on the screen, through the active camera.
+    Vector3 ToScreen(Vector3 worldPos);
+
 private:
     Handle<Node> TakeFloating(const std::string& id, const Handle<Node>& parent = {});
-    Vector3 ToScreen(Vector3 worldPos);
     void PlacePointer(Vector2 screenPoint, float angle);
     void SlideAlong(std::vector<Vector2> screenPoints, float angle);
 
