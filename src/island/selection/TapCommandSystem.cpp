@@ -70,7 +70,12 @@ void TapCommandSystem::Tap(Vector3 screenPos, std::string_view eventId, std::str
         tutorialService->Notify("tap?" + object.typeId);
     }
     if (touched->hasCommand()) {
-        RunCommand(touched, touched->command().*command);
+        // The second of two quick taps is a tap of its own to what does nothing else on a double tap, such as a
+        // chest that gives a piece for each.
+        const CommandComponent& commands = touched->command();
+        const bool isDouble = command == &CommandComponent::onDoubleTapCommand;
+        RunCommand(touched,
+                   isDouble && commands.onDoubleTapCommand.empty() ? commands.onTapCommand : commands.*command);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "commands/utilities/GameUtils.h"
 #include "data/records/presentation/SceneObjectHUDData.h"
 #include "entities/cameras/CameraService.h"
+#include "entities/components/LootHolderComponent.h"
 #include "entities/factory/FactorySteps.h"
 #include "island/grid/GridService.h"
 #include "island/selection/NavigationHUDSystem.h"
@@ -68,6 +69,16 @@ TEST_F(SelectionTest, TheTapThatClosesAPopupReachesNothingBeneathIt) {
 
     player.Tap(middle);
     EXPECT_EQ(HudOf(dock), "order_list_expand_hud") << "a tap there without the popup";
+}
+
+// Two quick taps on a crate made a double tap, and the second took nothing out.
+TEST_F(SelectionTest, EachOfTwoQuickTapsOnACrateTakesAPieceOut) {
+    const Ref<GameEntity> crate = Put("crate_0", 3, 3);
+    const int pieces = crate->lootHolder().GetTotalLootCount();
+    ASSERT_EQ(pieces, 3);
+    player.DoubleTap(PointOn(crate, /*forTap=*/true));
+    player.Wait(1);
+    EXPECT_EQ(crate->lootHolder().GetTotalLootCount(), pieces - 2);
 }
 
 TEST_F(SelectionTest, OnlyOrdersThatTakeTheCarriedObjectOfferADrop) {
