@@ -274,6 +274,30 @@ TEST_F(OrderHudTest, TheShipsReadyBadgeFinishesTheUpgradeOverWhatLiesOnTheDeck) 
     player.WaitUntilGone("finger_pointer");
 }
 
+TEST_F(OrderHudTest, AShipThatRefusesWhatIsDroppedOnHerSaysWhyAndShowsWhatSheWants) {
+    Execute("build_ship_1", Find("ship_0"));
+    player.WaitUntil("the dinghy", [&] { return static_cast<bool>(Find("ship_1")); });
+    ClearGrid();
+    const Ref<GameEntity> dinghy = Find("ship_1");
+    Progress()->pirateLevel = 1;
+    Drag(Put("wood_0", 3, 3), dinghy);
+    EXPECT_TRUE(player.Sees(Target::Text("She takes goods from captain level 2")));
+
+    player.WaitUntil("her card", [&] { return HudOf(dinghy) == "order_list_expand_hud"; });
+    Tap(Cell(1, 1));
+    player.WaitUntil("her card put away", [&] { return HudOf(dinghy) != "order_list_expand_hud"; });
+
+    Progress()->pirateLevel = 2;
+    ClearGrid();
+    const Ref<GameEntity> chest = Put("unlocked_tutorial_chest_0", 3, 2);
+    ASSERT_EQ(chest->objectId(), "unlocked_tutorial_chest_0");
+    Drag(chest, dinghy);
+    EXPECT_TRUE(player.Sees(Target::Text("She has no use for that: see what she wants")));
+    player.WaitUntil("her card", [&] { return HudOf(dinghy) == "order_list_expand_hud"; });
+    player.WaitFor(Target::Text("0/12"));
+    player.WaitFor(Target::Text("0/6"));
+}
+
 TEST_F(OrderHudTest, SpeedUpsChargeOnlyForWhatTheyDo) {
     struct Case {
         const char* what;

@@ -25,14 +25,17 @@
 #include "entities/components/ObjectContainerComponent.h"
 #include "entities/components/OrderListComponent.h"
 #include "entities/components/PhysicsComponents.h"
+#include "entities/factory/FactoryGUI.h"
 #include "island/grid/GridService.h"
 #include "island/grid/Occupants.h"
 #include "island/orders/OrderListSystem.h"
 #include "island/persistence/LevelPersistentSystem.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
 #include "platform/async/Waits.h"
+#include "platform/core/Format.h"
 #include "platform/core/Lists.h"
 #include "platform/scene/animation/TweenAnimation.h"
+#include "platform/widgets/Localization.h"
 
 namespace brinehold {
 
@@ -112,6 +115,7 @@ bool OrderListSystem::TryDeliver(const Ref<GameEntity>& orderEntity) {
     }
     const OrderListComponent& list = orderEntity->orderList();
     if (!IsOpenTo(*list.data, *dragged)) {
+        RefuseForShip(orderEntity, Format(Localization::Translate("Orders/ShipOpensAtLevel"), list.data->minShipLevel));
         return false;
     }
     const ObjectDataComponent& ingredient = dragged->objectData();
@@ -119,12 +123,28 @@ bool OrderListSystem::TryDeliver(const Ref<GameEntity>& orderEntity) {
         return (each.id == ingredient.objectId || each.id == ingredient.typeId) && list.CanAddOrder(each.id);
     });
     if (!line) {
+        if (list.currentState == OrderListState::Order) {
+            RefuseForShip(orderEntity, Localization::Translate("Orders/ShipWantsOther"));
+        }
         return false;
     }
     AddOrder(line->id, ingredient.level, orderEntity, dragged);
     audioService->ExecuteAudio(dataProvider->GetGameConfig()->fillOrderDropAudioId);
     TryCompleteOrder(dragged, orderEntity, IngredientFlightSeconds);
     return true;
+}
+
+void OrderListSystem::RefuseForShip(const Ref<GameEntity>& orderEntity, const std::string& why) {
+    if (!orderEntity->isShip()) {
+        return;
+    }
+    // She says why, and her card then shows how much of each good she still wants.
+    factoryGUI->DisplayFloatingTextAtTouch(why);
+    GameUtils::DelayedCall(this, 0, [this, orderEntity] {
+        if (orderEntity->isEnabled() && orderEntity->hasOrderList()) {
+            objectSelectorHUDSystem->ShowSelectedHUDForEntity(orderEntity, /*moveCamera=*/false);
+        }
+    });
 }
 
 void OrderListSystem::TryCompleteOrder(const Ref<GameEntity>& ingredient, const Ref<GameEntity>& orderEntity,

@@ -20,6 +20,7 @@ class CommandSystem;
 class DataProviderSystem;
 class DatabaseService;
 class GameEntity;
+class FactoryGUI;
 class GridService;
 class LevelPersistentSystem;
 class ObjectSelectorHUDSystem;
@@ -87,6 +88,8 @@ private:
     bool TryDrop(Vector3 screenPos);
     DropTarget FindDropTarget(Vector3 screenPos) const;
     bool TryDeliver(const Ref<GameEntity>& orderEntity);
+    /// A ship that will not take what was dropped on her says why.
+    void RefuseForShip(const Ref<GameEntity>& orderEntity, const std::string& why);
     Routine TryCompleteOrderAfterAnimation(Ref<GameEntity> ingredient, Ref<GameEntity> orderEntity, float delay);
     Routine Heal(Ref<GameEntity> deadLand, Ref<GameEntity> healer, Ref<GameEntity> cell, float animationLength);
     /// Returns whether the dead land had been partly healed before.
@@ -117,6 +120,7 @@ private:
     Injected<DatabaseService> database;
     Injected<AudioService> audioService;
     Injected<GridService> gridService;
+    Injected<FactoryGUI> factoryGUI;
     GridPicker picker;
     OrderChange change;
 
