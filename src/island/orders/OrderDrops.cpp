@@ -94,7 +94,10 @@ bool OrderListSystem::TryDrop(Vector3 screenPos) {
         return false;
     }
     if (!target->hasDeadLand()) {
-        return TryDeliver(target);
+        // A ship whose deck has a cell under the finger for the object takes it there as cargo, and refuses nothing.
+        const Ref<GameEntity> under = picker.CellAt(screenPos);
+        const bool isCargo = under && under != cell && Occupants::MayStandOn(*dragged, under->typeId());
+        return TryDeliver(target, /*saysWhyNot=*/!isCargo);
     }
     return cell && IsHealer(*dragged) && gridService->IsBorderCell(cell) &&
            AddDeadLandOrder(target, dragged, cell, dataProvider->GetGameConfig()->landHealingFlyingAnimationLength);
@@ -109,13 +112,16 @@ OrderListSystem::DropTarget OrderListSystem::FindDropTarget(Vector3 screenPos) c
     return {picker.HitAt(screenPos), nullptr};
 }
 
-bool OrderListSystem::TryDeliver(const Ref<GameEntity>& orderEntity) {
+bool OrderListSystem::TryDeliver(const Ref<GameEntity>& orderEntity, bool saysWhyNot) {
     if (!orderEntity->hasOrderList() || !orderEntity->hasObjectData()) {
         return false;
     }
     const OrderListComponent& list = orderEntity->orderList();
     if (!IsOpenTo(*list.data, *dragged)) {
-        RefuseForShip(orderEntity, Format(Localization::Translate("Orders/ShipOpensAtLevel"), list.data->minShipLevel));
+        if (saysWhyNot) {
+            RefuseForShip(orderEntity,
+                          Format(Localization::Translate("Orders/ShipOpensAtLevel"), list.data->minShipLevel));
+        }
         return false;
     }
     const ObjectDataComponent& ingredient = dragged->objectData();
@@ -123,7 +129,7 @@ bool OrderListSystem::TryDeliver(const Ref<GameEntity>& orderEntity) {
         return (each.id == ingredient.objectId || each.id == ingredient.typeId) && list.CanAddOrder(each.id);
     });
     if (!line) {
-        if (list.currentState == OrderListState::Order) {
+        if (saysWhyNot && list.currentState == OrderListState::Order) {
             RefuseForShip(orderEntity, Localization::Translate("Orders/ShipWantsOther"));
         }
         return false;

@@ -87,7 +87,7 @@ private:
 
     bool TryDrop(Vector3 screenPos);
     DropTarget FindDropTarget(Vector3 screenPos) const;
-    bool TryDeliver(const Ref<GameEntity>& orderEntity);
+    bool TryDeliver(const Ref<GameEntity>& orderEntity, bool saysWhyNot);
     /// A ship that will not take what was dropped on her says why.
     void RefuseForShip(const Ref<GameEntity>& orderEntity, const std::string& why);
     Routine TryCompleteOrderAfterAnimation(Ref<GameEntity> ingredient, Ref<GameEntity> orderEntity, float delay);
