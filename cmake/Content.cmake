@@ -29,7 +29,8 @@ set(term_catalogue ${PROJECT_SOURCE_DIR}/content/text/catalogue.txt)
 set(generated_headers ${PROJECT_BINARY_DIR}/include)
 execute_process(COMMAND ${Python3_EXECUTABLE} -B ${term_generator} ${term_catalogue} ${generated_headers}
     COMMAND_ERROR_IS_FATAL ANY)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${term_generator} ${term_catalogue})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${term_generator} ${term_catalogue}
+    ${PROJECT_SOURCE_DIR}/tools/generate/headers.py)
 
 # So are the headers of the panel ids, one per panel, from the list of panels.
 set(panel_id_generator ${PROJECT_SOURCE_DIR}/tools/generate/panel_ids.py)

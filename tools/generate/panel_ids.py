@@ -11,6 +11,8 @@ import runpy
 import sys
 from pathlib import Path
 
+from headers import write_if_changed
+
 HEADER_FOLDER = "ui/panel_ids"
 EVERY_PANEL = "ui/PanelIds.h"
 HEADER = """// Generated from content/data/gui_panels/panels.py.
@@ -40,12 +42,6 @@ def code_names(script):
             sys.exit(f"{script}: {taken[name]} and {panel_id} would both be {name} in code")
         taken[name] = panel_id
     return names
-
-
-def write_if_changed(path, text):
-    """An untouched header rebuilds nothing."""
-    if not path.exists() or path.read_text(encoding="utf-8") != text:
-        path.write_text(text, encoding="utf-8")
 
 
 def main(script, include_folder):

@@ -7,6 +7,8 @@ import re
 import sys
 from pathlib import Path
 
+from headers import write_if_changed
+
 HEADER_FOLDER = "ui/terms"
 HEADER = """// Generated from content/text/catalogue.txt.
 #pragma once
@@ -62,12 +64,6 @@ def header(category, terms):
             f"inline std::string {name}() {{ return Localization::Translate({key}); }}" for name, key in keys.items()
         ),
     )
-
-
-def write_if_changed(path, text):
-    """An untouched header rebuilds nothing."""
-    if not path.exists() or path.read_text(encoding="utf-8") != text:
-        path.write_text(text, encoding="utf-8")
 
 
 def main(catalogue, include_folder):

@@ -268,9 +268,13 @@ void GridService::Attach(Ref<GameEntity> entity, Ref<GameEntity> cell) {
         return;
     }
     DeAttach(entity);
+    Occupy(entity, cell);
+}
+
+void GridService::Occupy(const Ref<GameEntity>& entity, const Ref<GameEntity>& pivot) {
     GridComponent& place = entity->grid();
-    place.pivot = cell;
-    place.cells = GetCells(cell, place.footprint);
+    place.pivot = pivot;
+    place.cells = GetCells(pivot, place.footprint);
     for (const Ref<GameEntity>& covered : place.cells) {
         covered->cell().occupant = entity;
         covered->cell().isDirty = true;
@@ -388,13 +392,7 @@ void GridService::AttachOrPutBack(const Ref<GameEntity>& entity, const Ref<GameE
         Attach(entity, target);
         return;
     }
-    GridComponent& place = entity->grid();
-    place.pivot = formerPivot;
-    place.cells = GetCells(formerPivot, place.footprint);
-    for (const Ref<GameEntity>& covered : place.cells) {
-        covered->cell().occupant = entity;
-        covered->cell().isDirty = true;
-    }
+    Occupy(entity, formerPivot);
     ErrorReporting::RecordException(
         "GridService", Format("{0} fits on no cell of the grid, so it stays at {1},{2}.", entity->objectId(),
                               formerPivot->row(), formerPivot->column()));

@@ -152,6 +152,8 @@ private:
     bool AllCovered(const GameEntity& pivot, const Footprint& footprint, Test test) const;
     bool HasRoom(const GameEntity& pivot, const Footprint& footprint, const CellTypes& cellTypes,
                  bool ignoreOccupants) const;
+    /// Stands the entity on the cells of its footprint round the pivot, with no check that they are free.
+    void Occupy(const Ref<GameEntity>& entity, const Ref<GameEntity>& pivot);
     /// Attaches a detached object at `target`. Where it does not fit, or there is none, the object goes back onto the
     /// cells around its former pivot even though it no longer fits there, and that is reported: an object that stood on
     /// no cell would drop out of the next save.
