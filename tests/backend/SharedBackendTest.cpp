@@ -1,3 +1,4 @@
+#include "backend/chat/ChatPeer.h"
 #include "platform/core/Strings.h"
 #include "platform/device/Crypto.h"
 #include "platform/device/Encoding.h"
@@ -104,9 +105,12 @@ TEST_F(SharedBackendTest, ATokenThatAnAccountKeptFromBeforeStillLogsIn) {
 }
 
 TEST_F(SharedBackendTest, WhoeverIsKickedOrLeavesHearsNoMoreOfTheFleetsChat) {
-    for (const bool kicked : {true, false}) {
+    enum class Parting { Kicked, Left, Disbanded };
+    for (const Parting parting : {Parting::Kicked, Parting::Left, Parting::Disbanded}) {
         const Ref<GameServerClient> client = NewClient();
-        const std::string round = kicked ? "kicked" : "left";
+        const std::string round = parting == Parting::Kicked ? "kicked"
+                                  : parting == Parting::Left ? "left"
+                                                             : "disbanded";
         Sailor anne(*this, client, "anne-" + round);
         Sailor bob(*this, client, "bob-" + round);
         const std::string fleet = JsonValue::Parse(Await(client->Rpc(anne.session, "create_group",
@@ -122,7 +126,21 @@ TEST_F(SharedBackendTest, WhoeverIsKickedOrLeavesHearsNoMoreOfTheFleetsChat) {
         Await(anne.socket->WriteChatMessage(channel, "all hands"));
         StepUntil([&] { return !bob.heard.empty() && bob.heard.back() == "all hands"; });
 
-        if (kicked) {
+        if (parting == Parting::Disbanded) {
+            // Once the leader leaves, the fleet is gone and nobody may write to its channel; whatever the server
+            // itself still posts there must reach none of its former crew.
+            Await(client->Rpc(anne.session, "leave_group", JsonValue::Object({{"groupId", fleet}}).Dump()));
+            const std::vector<std::string> before = bob.heard;
+            peers.Run([&](Backend& backend) {
+                backend.Get<ChatPeer>().PostNotice(fleet, anne.session->UserId(), ChatPeer::CodeLeft);
+            });
+            ASSERT_TRUE(peers.WaitUntilSent(5));
+            StepFrame();
+            EXPECT_EQ(bob.heard, before) << round;
+            EXPECT_THROW(Await(bob.socket->WriteChatMessage(channel, "still here")), ApiResponseError) << round;
+            continue;
+        }
+        if (parting == Parting::Kicked) {
             Await(client->KickGroupUsers(anne.session, fleet, {bob.session->UserId()}));
         } else {
             Await(client->Rpc(bob.session, "leave_group", JsonValue::Object({{"groupId", fleet}}).Dump()));
