@@ -223,9 +223,9 @@ TEST_F(SaveJourney, PreferencesDamagedPastRepairAreSaidToBeBeforeANewPlayerIsMad
     const std::string userId = GameServices::User()->GetUserId();
     player.Kill();
     const std::string damaged = "userService_UserId=string\n\xde\xad\n";
-    for (const char* name : {"preferences.txt", "preferences_backup.txt"}) {
-        Files::Write(player.Folder() / name, damaged);
-    }
+    const std::string damagedCopy = "userService_UserId=string\n\xbe\xef\n";
+    Files::Write(player.Folder() / "preferences.txt", damaged);
+    Files::Write(player.Folder() / "preferences_backup.txt", damagedCopy);
 
     player.Start();
     player.WaitFor("lostPreferencesPanel");
@@ -241,6 +241,8 @@ TEST_F(SaveJourney, PreferencesDamagedPastRepairAreSaidToBeBeforeANewPlayerIsMad
     player.WaitUntilStarted();
     EXPECT_NE(GameServices::User()->GetUserId(), userId);
     EXPECT_EQ(Files::Read(player.Folder() / "preferences.txt.damaged"), damaged);
+    EXPECT_EQ(Files::Read(player.Folder() / "preferences_backup.txt.damaged"), damagedCopy);
+    EXPECT_NE(Files::Read(player.Folder() / "preferences_backup.txt"), damagedCopy);
     player.Restart();
     EXPECT_FALSE(player.Sees("lostPreferencesPanel"));
 }

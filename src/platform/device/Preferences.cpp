@@ -96,6 +96,7 @@ public:
         values.clear();
         lost = false;
         Files::Delete(DamagedCopy());
+        Files::Delete(DamagedBackupCopy());
         Changed();
     }
 
@@ -120,6 +121,7 @@ private:
     static constexpr char DigestKey[] = "#digest";
 
     std::filesystem::path DamagedCopy() const { return file.string() + ".damaged"; }
+    std::filesystem::path DamagedBackupCopy() const { return lastGoodCopy.string() + ".damaged"; }
 
     static std::string DigestLine(const std::string& text) {
         return fmt::format("{}=string {}\n", DigestKey, Encoding::ToHex(Crypto::Sha256(text)));
@@ -158,7 +160,10 @@ private:
             Save();
             return;
         }
-        // The sound lines are all there is.
+        // The sound lines are all there is. The next save writes over the copy too, so a damaged one is kept first.
+        if (copyText) {
+            Files::Write(DamagedBackupCopy(), *copyText);
+        }
         values = std::move(reading.values);
         savedText = text.value_or("");
         lost = true;

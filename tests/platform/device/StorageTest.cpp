@@ -142,8 +142,13 @@ TEST_F(StorageTest, DamagedPreferencesKeepTheirSoundLinesAndACopy) {
         EXPECT_EQ(reports.Take("preferences.txt:2"), 1);
         EXPECT_TRUE(Preferences::WereLost());
         EXPECT_EQ(Files::Read(DataFolder::File("preferences.txt.damaged")), text);
+        // The first save writes over both files; a damaged copy is kept aside as the file is.
+        Preferences::Save();
+        const fs::path damagedCopy = DataFolder::File("preferences_backup.txt.damaged");
+        EXPECT_EQ(Files::ReadIfExists(damagedCopy), lastGoodCopy);
         Preferences::DeleteAll();
         EXPECT_FALSE(Files::Exists(DataFolder::File("preferences.txt.damaged")));
+        EXPECT_FALSE(Files::Exists(damagedCopy));
         EXPECT_FALSE(Preferences::WereLost());
     }
 }
