@@ -138,10 +138,14 @@ void DatabaseService::KeepBothAside(const std::string& damage, const std::string
 
 void DatabaseService::ReloadDatabase() {
     const std::lock_guard lock(access);
+    // The save may have come apart during play, so it is opened and checked again as at the start, and a damaged one
+    // gives way to its backup or is said to be damaged.
+    sqlDatabase.reset();
     database.clear();
+    restoredFromBackup = false;
     try {
         ReadApplicationConfig();
-        TryLoadDatabase();
+        OpenSaveOrBackup();
     } catch (...) {
         databaseDisabled = true;
         throw;

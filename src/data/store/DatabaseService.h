@@ -56,8 +56,9 @@ public:
     /// place, if the backup passes SQLite's check; `RestoredFromBackup` then tells. Otherwise both are kept aside and
     /// `DamagedSaveError` is thrown, so that the start can say so; the next start begins a new game.
     void Initialize();
-    /// The last `Initialize` put the backup in place of a damaged save.
+    /// The last `Initialize` or `ReloadDatabase` put the backup in place of a damaged save.
     bool RestoredFromBackup() const { return restoredFromBackup; }
+    /// Opens the save again and reads it, as `Initialize` does, with the same fallback to its backup.
     void ReloadDatabase();
     void ReconnectDatabase();
     void EnableDatabase();

@@ -229,15 +229,37 @@ TEST_F(DatabaseServiceTest, AFailedBackupTellsThePlayer) {
     EXPECT_NE(Row("a"), "no row");
 }
 
+/// The files of the folder whose names begin so.
+std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::string& prefix) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(prefix)) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
 TEST_F(DatabaseServiceTest, ASaveDamagedDuringPlayIsNeverBackedUp) {
     store->Set("a", 1, true, true);
     const std::string backup = Files::Read(Backup());
 
     Sql(R"(UPDATE storage SET data = '{"value":' WHERE file = 'a')");
-    EXPECT_THAT([&] { store->ReloadDatabase(); }, ThrowsMessage<JsonError>(HasSubstr("\"a\"")));
-    store->Flush();
+    const std::string damaged = Files::Read(Save());
 
-    EXPECT_TRUE(Files::Read(Backup()) == backup);
+    // A reload, as after a logout, checks the save as the start does and puts the backup in its place.
+    store->ReloadDatabase();
+    EXPECT_EQ(reports.Take("database_restored_from_backup"), 1);
+    EXPECT_TRUE(store->RestoredFromBackup());
+    EXPECT_EQ(store->Get<int>("a"), 1);
+    const std::vector<fs::path> aside = FilesStartingWith(Save().parent_path(), "bh_db_damaged_");
+    ASSERT_EQ(aside.size(), 1U);
+    EXPECT_TRUE(Files::Read(aside.front()) == damaged);
+    store->Set("c", 3, true);
+    store->Flush();
+    EXPECT_NE(Row("c"), "no row");
+    EXPECT_EQ(Row("a", Backup()), Row("a"));
+    EXPECT_NE(Row("a", Backup()), R"({"value":)");
 }
 
 TEST_F(DatabaseServiceTest, ASaveThatComesApartDuringPlayIsNotCopiedOverItsBackup) {
@@ -261,17 +283,12 @@ TEST_F(DatabaseServiceTest, ASaveThatComesApartDuringPlayIsNotCopiedOverItsBacku
 
     EXPECT_NE(Row("short"), "no row");
     EXPECT_TRUE(Files::Read(Backup()) == backup);
-}
 
-/// The files of the folder whose names begin so.
-std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::string& prefix) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().starts_with(prefix)) {
-            found.push_back(entry.path());
-        }
-    }
-    return found;
+    // The reload that follows, at a logout or a cloud switch, starts from the backup instead of failing for ever.
+    store->ReloadDatabase();
+    EXPECT_EQ(reports.Take("database_restored_from_backup"), 1);
+    EXPECT_TRUE(store->RestoredFromBackup());
+    EXPECT_EQ(store->Get<std::string>("long"), std::string(40000, 'x'));
 }
 
 /// Bytes written over the file's first table page, as a failing disk would.
