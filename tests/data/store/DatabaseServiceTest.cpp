@@ -48,6 +48,9 @@ protected:
     static Ref<DBData> Entry(int value) {
         return DBData::Parse(Format(R"({{"value":{0},"persist":true}})", value), "");
     }
+
+    /// The backup took the place of the save whose bytes were `damaged`, and said so; gives where that save lies aside.
+    fs::path ExpectRestoredWithSaveAside(const std::string& damaged);
 };
 
 TEST_F(DatabaseServiceTest, FlushWritesEntriesInTheirDiskFormAndBacksThemUp) {
@@ -240,6 +243,19 @@ std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::strin
     return found;
 }
 
+fs::path DatabaseServiceTest::ExpectRestoredWithSaveAside(const std::string& damaged) {
+    EXPECT_EQ(reports.Take("database_restored_from_backup"), 1);
+    EXPECT_TRUE(store->RestoredFromBackup());
+    EXPECT_EQ(store->Get<int>("a"), 1);
+    const std::vector<fs::path> aside = FilesStartingWith(Save().parent_path(), "bh_db_damaged_");
+    if (aside.size() != 1) {
+        ADD_FAILURE() << aside.size() << " damaged saves lie aside, where one should";
+        return {};
+    }
+    EXPECT_TRUE(Files::Read(aside.front()) == damaged);
+    return aside.front();
+}
+
 TEST_F(DatabaseServiceTest, ASaveDamagedDuringPlayIsNeverBackedUp) {
     store->Set("a", 1, true, true);
     const std::string backup = Files::Read(Backup());
@@ -249,12 +265,7 @@ TEST_F(DatabaseServiceTest, ASaveDamagedDuringPlayIsNeverBackedUp) {
 
     // A reload, as after a logout, checks the save as the start does and puts the backup in its place.
     store->ReloadDatabase();
-    EXPECT_EQ(reports.Take("database_restored_from_backup"), 1);
-    EXPECT_TRUE(store->RestoredFromBackup());
-    EXPECT_EQ(store->Get<int>("a"), 1);
-    const std::vector<fs::path> aside = FilesStartingWith(Save().parent_path(), "bh_db_damaged_");
-    ASSERT_EQ(aside.size(), 1U);
-    EXPECT_TRUE(Files::Read(aside.front()) == damaged);
+    ExpectRestoredWithSaveAside(damaged);
     store->Set("c", 3, true);
     store->Flush();
     EXPECT_NE(Row("c"), "no row");
@@ -313,13 +324,10 @@ TEST_F(DatabaseServiceTest, ADamagedSaveIsKeptAsideAndItsBackupTakesItsPlace) {
 
         store->Initialize();
 
-        EXPECT_EQ(reports.Take("database_restored_from_backup"), 1);
-        EXPECT_TRUE(store->RestoredFromBackup());
-        EXPECT_EQ(store->Get<int>("a"), 1);
-        const std::vector<fs::path> aside = FilesStartingWith(Save().parent_path(), "bh_db_damaged_");
-        ASSERT_EQ(aside.size(), 1U);
-        EXPECT_TRUE(Files::Read(aside.front()) == before);
-        fs::remove(aside.front());
+        const fs::path aside = ExpectRestoredWithSaveAside(before);
+        if (!aside.empty()) {
+            fs::remove(aside);
+        }
         RestartAndOpen();
         EXPECT_FALSE(store->RestoredFromBackup());
     }
