@@ -268,8 +268,11 @@ TEST_F(PvpServiceTest, TheBattleLogMarkShowsOnlyANewCursor) {
 TEST_F(PvpServiceTest, TheServerClockAnswersAndARefusalFailsTheTaskBehindTheDisconnectScreen) {
     const EventRecorder<DateTime> times({"on_server_time_returned"});
     DateTime answer;
+    // The backend's clock runs on while the answer travels, so the answer lies between the two readings.
+    const auto before = peers.clock.UtcNow().ToUnixSeconds();
     Await(pvp->GetServerTime([&answer](DateTime time) { answer = time; }));
-    EXPECT_EQ(answer.ToUnixSeconds(), peers.clock.UtcNow().ToUnixSeconds());
+    EXPECT_GE(answer.ToUnixSeconds(), before);
+    EXPECT_LE(answer.ToUnixSeconds(), peers.clock.UtcNow().ToUnixSeconds());
     EXPECT_EQ(times.values.size(), 1u);
 
     peers.SetDown(true);
