@@ -3,7 +3,6 @@
 Usage: panel_ids.py PANELS_SCRIPT INCLUDE_FOLDER
 
 A file includes the headers of the panels that it opens, so a new panel rebuilds only the files that name it.
-ui/PanelIds.h includes them all, for app/base/Constants.h alone.
 """
 
 import re
@@ -14,7 +13,6 @@ from pathlib import Path
 from headers import write_if_changed
 
 HEADER_FOLDER = "ui/panel_ids"
-EVERY_PANEL = "ui/PanelIds.h"
 HEADER = """// Generated from content/data/gui_panels/panels.py.
 #pragma once
 
@@ -54,8 +52,6 @@ def main(script, include_folder):
     for header in folder.glob("*.h"):
         if header.stem not in names:
             header.unlink()
-    includes = "".join(f'#include "{HEADER_FOLDER}/{panel_id}.h"\n' for panel_id in sorted(names))
-    write_if_changed(Path(include_folder) / EVERY_PANEL, f"// Generated from content/data/gui_panels/panels.py.\n#pragma once\n\n{includes}")
 
 
 if __name__ == "__main__":
