@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "accounts/account/OrvoAccountService.h"
+#include "accounts/account/OrvoAccountToken.h"
 #include "accounts/user/IUserService.h"
 #include "accounts/user/UserService.h"
 #include "data/queries/DataProviderSystem.h"
@@ -221,9 +222,20 @@ TEST_F(SaveJourney, DamagedPreferencesComeBackFromTheirCopyWithThePlayersIdentit
 
 TEST_F(SaveJourney, PreferencesDamagedPastRepairAreSaidToBeBeforeANewPlayerIsMade) {
     const std::string userId = GameServices::User()->GetUserId();
-    player.Kill();
-    const std::string damaged = "userService_UserId=string\n\xde\xad\n";
-    const std::string damagedCopy = "userService_UserId=string\n\xbe\xef\n";
+    const std::string token = Preferences::GetString(OrvoAccountService::TokenKey);
+    player.Quit();
+    // Every line still reads, but the ids and the token are garbled, as a failing disk leaves them.
+    const auto garble = [good = Files::Read(player.Folder() / "preferences.txt")](const std::string& with) {
+        std::string text = good;
+        for (const std::string key :
+             {UserServiceConsts::PersistencyUserIdKey, OrvoAccountService::TokenKey, "mstl-attribution-app-data"}) {
+            const std::string line = "\n" + key + "=string ";
+            text.replace(text.find(line) + line.size() + 3, with.size(), with);
+        }
+        return text;
+    };
+    const std::string damaged = garble("zz");
+    const std::string damagedCopy = garble("Q");
     Files::Write(player.Folder() / "preferences.txt", damaged);
     Files::Write(player.Folder() / "preferences_backup.txt", damagedCopy);
 
@@ -239,7 +251,10 @@ TEST_F(SaveJourney, PreferencesDamagedPastRepairAreSaidToBeBeforeANewPlayerIsMad
 
     player.Tap("goOnButton");
     player.WaitUntilStarted();
-    EXPECT_NE(GameServices::User()->GetUserId(), userId);
+    EXPECT_THAT(GameServices::User()->GetUserId(), AllOf(Not(userId), Not(HasSubstr("zz")), Not(HasSubstr("Q"))));
+    // A new account, since the garbled token could only be refused.
+    EXPECT_THAT(OrvoAccountToken::GetGameAccountId(Preferences::GetString(OrvoAccountService::TokenKey)),
+                testing::AllOf(Not(OrvoAccountToken::GetGameAccountId(token)), Not("")));
     EXPECT_EQ(Files::Read(player.Folder() / "preferences.txt.damaged"), damaged);
     EXPECT_EQ(Files::Read(player.Folder() / "preferences_backup.txt.damaged"), damagedCopy);
     EXPECT_NE(Files::Read(player.Folder() / "preferences_backup.txt"), damagedCopy);

@@ -160,11 +160,12 @@ private:
             Save();
             return;
         }
-        // The sound lines are all there is. The next save writes over the copy too, so a damaged one is kept first.
+        // Damage can leave a line readable with its value garbled, and a garbled id or token would be sent on as the
+        // player's own, so nothing of either file is kept: the game starts from clean preferences. Both files stay
+        // aside as they are, since the next save writes over the file and its copy.
         if (copyText) {
             Files::Write(DamagedBackupCopy(), *copyText);
         }
-        values = std::move(reading.values);
         savedText = text.value_or("");
         lost = true;
         Reports::File({ReportKind::Recorded, "Damaged preferences",
