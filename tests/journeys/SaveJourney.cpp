@@ -1,9 +1,12 @@
 #include <algorithm>
 
+#include "accounts/abtests/ABTestServiceConsts.h"
+#include "accounts/account/IOrvoAccountService.h"
 #include "accounts/account/OrvoAccountService.h"
 #include "accounts/account/OrvoAccountToken.h"
 #include "accounts/user/IUserService.h"
 #include "accounts/user/UserService.h"
+#include "compliance/attribution/MSTLAppAttributionData.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeConquestData.h"
@@ -19,9 +22,11 @@
 #include "data/store/DatabaseService.h"
 #include "data/versions/DataVersionService.h"
 #include "framework/game/GameServices.h"
+#include "platform/device/Encoding.h"
 #include "platform/device/Files.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/Sqlite.h"
+#include "server/session/NkStorageSession.h"
 #include "support/AnalyticsSinkReader.h"
 #include "support/GameTest.h"
 
@@ -260,6 +265,42 @@ TEST_F(SaveJourney, PreferencesDamagedPastRepairAreSaidToBeBeforeANewPlayerIsMad
     EXPECT_NE(Files::Read(player.Folder() / "preferences_backup.txt"), damagedCopy);
     player.Restart();
     EXPECT_FALSE(player.Sees("lostPreferencesPanel"));
+}
+
+// The file is sound, as the game wrote it, but one value in it cannot be read by the service that wrote it.
+TEST_F(SaveJourney, AStoredValueThatDoesNotReadIsReportedAndTheStartGoesOnWithoutIt) {
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* report;
+    };
+    for (const Case& garbled : {
+             Case{OrvoAccountService::TokenKey, "garbled", "names no account"},
+             Case{MSTLAttributionServiceConsts::PersistencyAppAttributionData, R"({"fit":)", "JsonError"},
+             Case{OrvoAccountService::LinkedLocalAuthIdsKey, "{", "JsonError"},
+             Case{ABTestServiceConsts::ConfigKey, "[", "JsonError"},
+             Case{NkStorageSession::PrefKeyName, "garbled", ""},
+         }) {
+        const std::string account = GameServices::OrvoAccountService()->GetGameAccountId();
+        Preferences::SetString(garbled.key, garbled.value);
+        player.Quit();
+        ASSERT_THAT(Files::Read(player.Folder() / "preferences.txt"),
+                    HasSubstr(Encoding::PercentEncode(garbled.key) + "=string " +
+                              Encoding::PercentEncode(garbled.value) + "\n"));
+
+        player.Start();
+        player.WaitUntilStarted();
+        if (*garbled.report != '\0') {
+            EXPECT_GE(player.reports.Take(garbled.report), 1) << garbled.key;
+        }
+        EXPECT_NE(Preferences::GetString(garbled.key), garbled.value) << garbled.key;
+        // Only the token's own account is lost with it.
+        EXPECT_EQ(GameServices::OrvoAccountService()->GetGameAccountId() == account,
+                  garbled.key != std::string(OrvoAccountService::TokenKey))
+            << garbled.key;
+        player.Restart();
+        EXPECT_THAT(player.reports.TakeAll(), testing::IsEmpty()) << garbled.key;
+    }
 }
 
 // The island's record is read only once the level loads, long after the start has first written the save.
