@@ -178,16 +178,15 @@ private:
         std::istringstream lines(text);
         std::string line;
         std::size_t start = 0;
-        std::optional<std::size_t> digestAt;
+        bool hasDigest = false;
         for (int number = 1; std::getline(lines, line); ++number) {
             try {
                 if (line.starts_with(std::string(DigestKey) + "=")) {
-                    if (digestAt || text.substr(start) != DigestLine(text.substr(0, start))) {
+                    // Compared with all that follows, so the digest must be the last line.
+                    if (text.substr(start) != DigestLine(text.substr(0, start))) {
                         throw FormatError("the digest does not match the lines above it");
                     }
-                    digestAt = start;
-                } else if (digestAt) {
-                    throw FormatError("a line follows the digest");
+                    hasDigest = true;
                 } else {
                     LoadLine(line, reading.values);
                 }
@@ -196,7 +195,7 @@ private:
             }
             start += line.size() + 1;
         }
-        if (!digestAt && digestRequired && !reading.damage) {
+        if (!hasDigest && digestRequired && !reading.damage) {
             reading.damage = path.string() + ": the digest is missing";
         }
         return reading;

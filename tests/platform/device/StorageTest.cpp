@@ -109,7 +109,8 @@ TEST_F(StorageTest, DamagedPreferencesComeBackFromTheirLastGoodCopy) {
     renamed.replace(renamed.find("id="), 3, "ie=");
     const std::string cut = good.substr(0, good.find('\n') + 1);
     // Damage that leaves every line readable shows through the digest, and a cut through the digest's absence.
-    for (const std::string& damaged : {renamed, cut, std::string("\xff\xfe"), std::string("missing")}) {
+    for (const std::string& damaged :
+         {renamed, cut, good + "ie=int 1\n", std::string("\xff\xfe"), std::string("missing")}) {
         Restart();
         if (damaged == "missing") {
             fs::remove(file);
