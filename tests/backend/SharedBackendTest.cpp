@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include "backend/chat/ChatPeer.h"
 #include "platform/core/Strings.h"
 #include "platform/device/Crypto.h"
@@ -184,6 +187,8 @@ TEST_F(SharedBackendTest, ASignedRequestIsTakenOnlyWithinAQuarterOfAnHourOfTheBa
         {JsonValue(seconds - 15 * 60 - 1), Status::Unauthorized},
         {JsonValue(seconds + 16 * 60), Status::Unauthorized},
         {JsonValue(1), Status::Unauthorized},
+        {JsonValue(std::numeric_limits<std::int64_t>::min()), Status::Unauthorized},
+        {JsonValue(std::numeric_limits<std::int64_t>::max()), Status::Unauthorized},
         {JsonValue("1"), Status::Unauthorized},
         {JsonValue(), Status::Unauthorized},
     };

@@ -1,8 +1,12 @@
 #include <algorithm>
 
+#include "accounts/abtests/ABTestServiceConsts.h"
+#include "accounts/account/IOrvoAccountService.h"
 #include "accounts/account/OrvoAccountService.h"
+#include "accounts/account/OrvoAccountToken.h"
 #include "accounts/user/IUserService.h"
 #include "accounts/user/UserService.h"
+#include "compliance/attribution/MSTLAppAttributionData.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeConquestData.h"
@@ -18,9 +22,11 @@
 #include "data/store/DatabaseService.h"
 #include "data/versions/DataVersionService.h"
 #include "framework/game/GameServices.h"
+#include "platform/device/Encoding.h"
 #include "platform/device/Files.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/Sqlite.h"
+#include "server/session/NkStorageSession.h"
 #include "support/AnalyticsSinkReader.h"
 #include "support/GameTest.h"
 
@@ -221,9 +227,20 @@ TEST_F(SaveJourney, DamagedPreferencesComeBackFromTheirCopyWithThePlayersIdentit
 
 TEST_F(SaveJourney, PreferencesDamagedPastRepairAreSaidToBeBeforeANewPlayerIsMade) {
     const std::string userId = GameServices::User()->GetUserId();
-    player.Kill();
-    const std::string damaged = "userService_UserId=string\n\xde\xad\n";
-    const std::string damagedCopy = "userService_UserId=string\n\xbe\xef\n";
+    const std::string token = Preferences::GetString(OrvoAccountService::TokenKey);
+    player.Quit();
+    // Every line still reads, but the ids and the token are garbled, as a failing disk leaves them.
+    const auto garble = [good = Files::Read(player.Folder() / "preferences.txt")](const std::string& with) {
+        std::string text = good;
+        for (const std::string key :
+             {UserServiceConsts::PersistencyUserIdKey, OrvoAccountService::TokenKey, "mstl-attribution-app-data"}) {
+            const std::string line = "\n" + key + "=string ";
+            text.replace(text.find(line) + line.size() + 3, with.size(), with);
+        }
+        return text;
+    };
+    const std::string damaged = garble("zz");
+    const std::string damagedCopy = garble("Q");
     Files::Write(player.Folder() / "preferences.txt", damaged);
     Files::Write(player.Folder() / "preferences_backup.txt", damagedCopy);
 
@@ -239,12 +256,51 @@ TEST_F(SaveJourney, PreferencesDamagedPastRepairAreSaidToBeBeforeANewPlayerIsMad
 
     player.Tap("goOnButton");
     player.WaitUntilStarted();
-    EXPECT_NE(GameServices::User()->GetUserId(), userId);
+    EXPECT_THAT(GameServices::User()->GetUserId(), AllOf(Not(userId), Not(HasSubstr("zz")), Not(HasSubstr("Q"))));
+    // A new account, since the garbled token could only be refused.
+    EXPECT_THAT(OrvoAccountToken::GetGameAccountId(Preferences::GetString(OrvoAccountService::TokenKey)),
+                testing::AllOf(Not(OrvoAccountToken::GetGameAccountId(token)), Not("")));
     EXPECT_EQ(Files::Read(player.Folder() / "preferences.txt.damaged"), damaged);
     EXPECT_EQ(Files::Read(player.Folder() / "preferences_backup.txt.damaged"), damagedCopy);
     EXPECT_NE(Files::Read(player.Folder() / "preferences_backup.txt"), damagedCopy);
     player.Restart();
     EXPECT_FALSE(player.Sees("lostPreferencesPanel"));
+}
+
+// The file is sound, as the game wrote it, but one value in it cannot be read by the service that wrote it.
+TEST_F(SaveJourney, AStoredValueThatDoesNotReadIsReportedAndTheStartGoesOnWithoutIt) {
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* report;
+    };
+    for (const Case& garbled : {
+             Case{OrvoAccountService::TokenKey, "garbled", "names no account"},
+             Case{MSTLAttributionServiceConsts::PersistencyAppAttributionData, R"({"fit":)", "JsonError"},
+             Case{OrvoAccountService::LinkedLocalAuthIdsKey, "{", "JsonError"},
+             Case{ABTestServiceConsts::ConfigKey, "[", "JsonError"},
+             Case{NkStorageSession::PrefKeyName, "garbled", ""},
+         }) {
+        const std::string account = GameServices::OrvoAccountService()->GetGameAccountId();
+        Preferences::SetString(garbled.key, garbled.value);
+        player.Quit();
+        ASSERT_THAT(Files::Read(player.Folder() / "preferences.txt"),
+                    HasSubstr(Encoding::PercentEncode(garbled.key) + "=string " +
+                              Encoding::PercentEncode(garbled.value) + "\n"));
+
+        player.Start();
+        player.WaitUntilStarted();
+        if (*garbled.report != '\0') {
+            EXPECT_GE(player.reports.Take(garbled.report), 1) << garbled.key;
+        }
+        EXPECT_NE(Preferences::GetString(garbled.key), garbled.value) << garbled.key;
+        // Only the token's own account is lost with it.
+        EXPECT_EQ(GameServices::OrvoAccountService()->GetGameAccountId() == account,
+                  garbled.key != std::string(OrvoAccountService::TokenKey))
+            << garbled.key;
+        player.Restart();
+        EXPECT_THAT(player.reports.TakeAll(), testing::IsEmpty()) << garbled.key;
+    }
 }
 
 // The island's record is read only once the level loads, long after the start has first written the save.

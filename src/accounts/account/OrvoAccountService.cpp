@@ -9,6 +9,7 @@
 #include "accounts/apple/IAppleSignInService.h"
 #include "accounts/facebook/IFacebookService.h"
 #include "accounts/user/IUserService.h"
+#include "analytics/errors/ErrorReporting.h"
 #include "compliance/core/IMSTLCoreComplianceService.h"
 #include "compliance/core/IMSTLPersonalDataAccessService.h"
 #include "framework/logging/Logger.h"
@@ -112,11 +113,27 @@ void OrvoAccountService::Logout(bool reload) {
 }
 
 void OrvoAccountService::Reload() {
+    ForgetUnreadableToken();
     if (GetOrvoAccountToken().empty()) {
         Register();
     } else {
         Login();
     }
+}
+
+// Every token that the account service issues names its account, so one that names none was garbled here and could only
+// be refused, at this start and every later one. The account it stood for cannot be reached with it, so a new one is
+// registered in its place.
+void OrvoAccountService::ForgetUnreadableToken() {
+    const std::string token = GetOrvoAccountToken();
+    if (token.empty() || !OrvoAccountToken::GetGameAccountId(token).empty()) {
+        return;
+    }
+    ErrorReporting::RecordException("[OrvoAccount] Unreadable token",
+                                    "The stored account token names no account, so a new account is registered");
+    persistenceService->Remove(LinkedLocalAuthIdsKey);
+    persistenceService->Remove(TokenKey);
+    persistenceService->PersistData();
 }
 
 void OrvoAccountService::Register() {

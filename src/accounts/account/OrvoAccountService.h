@@ -45,6 +45,7 @@ public:
 
 private:
     void ListenToSocialLogins();
+    void ForgetUnreadableToken();
     void Register();
     void Login();
     Action<Ref<RestErrorResponse>> FailAuthentication(const char* logMessage);

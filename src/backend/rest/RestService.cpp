@@ -1,6 +1,5 @@
 #include "backend/rest/RestService.h"
 
-#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -54,8 +53,10 @@ void RestCall::RequireSignature(const std::vector<std::string>& members) const {
         throw RestRefusal(RestErrorCode::InvalidRequest, "The request's signature is wrong", Status::Unauthorized);
     }
     // A signature proves only who made the request, not when, so a request kept from long ago is not taken.
+    // The bounds are taken from the backend's own clock, since a difference with the sender's value could overflow.
     const JsonValue& sent = body.Get("requestTimestamp");
-    if (!sent.IsInteger() || std::abs(sent.AsInt64() - timestamp) > MaxClockSkewSeconds) {
+    if (!sent.IsInteger() || sent.AsInt64() < timestamp - MaxClockSkewSeconds ||
+        sent.AsInt64() > timestamp + MaxClockSkewSeconds) {
         throw RestRefusal(RestErrorCode::InvalidRequest, "The request's time is too far from the server's",
                           Status::Unauthorized);
     }

@@ -7,6 +7,7 @@
 #include "framework/logging/Logger.h"
 #include "framework/persistence/IPersistencyService.h"
 #include "framework/utilities/DateTimeUtils.h"
+#include "platform/core/Strings.h"
 #include "platform/json/Json.h"
 
 namespace brinehold {
@@ -51,9 +52,14 @@ void MSTLAttributionService::LoadOrCreateRecord() {
 }
 
 Ref<MSTLAppAttributionData> MSTLAttributionService::ReadRecord() const {
+    const std::string text = persistencyService->GetString(PersistencyAppAttributionData);
+    if (Strings::IsBlank(text)) {
+        return nullptr;
+    }
     try {
-        return FromJson<Ref<MSTLAppAttributionData>>(persistencyService->GetString(PersistencyAppAttributionData));
-    } catch (const JsonError&) {
+        return FromJson<Ref<MSTLAppAttributionData>>(text);
+    } catch (const JsonError& error) {
+        logger->Error("The stored attribution record cannot be read, so a new one is made", error);
         return nullptr;
     }
 }

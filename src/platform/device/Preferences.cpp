@@ -160,11 +160,12 @@ private:
             Save();
             return;
         }
-        // The sound lines are all there is. The next save writes over the copy too, so a damaged one is kept first.
+        // Damage can leave a line readable with its value garbled, and a garbled id or token would be sent on as the
+        // player's own, so nothing of either file is kept: the game starts from clean preferences. Both files stay
+        // aside as they are, since the next save writes over the file and its copy.
         if (copyText) {
             Files::Write(DamagedBackupCopy(), *copyText);
         }
-        values = std::move(reading.values);
         savedText = text.value_or("");
         lost = true;
         Reports::File({ReportKind::Recorded, "Damaged preferences",
@@ -177,16 +178,15 @@ private:
         std::istringstream lines(text);
         std::string line;
         std::size_t start = 0;
-        std::optional<std::size_t> digestAt;
+        bool hasDigest = false;
         for (int number = 1; std::getline(lines, line); ++number) {
             try {
                 if (line.starts_with(std::string(DigestKey) + "=")) {
-                    if (digestAt || text.substr(start) != DigestLine(text.substr(0, start))) {
+                    // Compared with all that follows, so the digest must be the last line.
+                    if (text.substr(start) != DigestLine(text.substr(0, start))) {
                         throw FormatError("the digest does not match the lines above it");
                     }
-                    digestAt = start;
-                } else if (digestAt) {
-                    throw FormatError("a line follows the digest");
+                    hasDigest = true;
                 } else {
                     LoadLine(line, reading.values);
                 }
@@ -195,7 +195,7 @@ private:
             }
             start += line.size() + 1;
         }
-        if (!digestAt && digestRequired && !reading.damage) {
+        if (!hasDigest && digestRequired && !reading.damage) {
             reading.damage = path.string() + ": the digest is missing";
         }
         return reading;

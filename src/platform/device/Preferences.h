@@ -8,7 +8,8 @@
 /// missing or holds another kind of value gives the fallback. Main thread only.
 ///
 /// A damaged file is kept as "preferences.txt.damaged" and the last good copy takes its place. Where that is damaged
-/// too, the lines that could be read are all that is left, and `WereLost` says so.
+/// too, it is kept as "preferences_backup.txt.damaged", no value of either is trusted, the store starts empty, and
+/// `WereLost` says so.
 namespace brinehold::Preferences {
 
 bool HasKey(const std::string& key);

@@ -256,9 +256,8 @@ fs::path DatabaseServiceTest::ExpectRestoredWithSaveAside(const std::string& dam
     return aside.front();
 }
 
-TEST_F(DatabaseServiceTest, ASaveDamagedDuringPlayIsNeverBackedUp) {
+TEST_F(DatabaseServiceTest, ARowDamagedDuringPlayGivesWayToTheBackupAtTheNextReload) {
     store->Set("a", 1, true, true);
-    const std::string backup = Files::Read(Backup());
 
     Sql(R"(UPDATE storage SET data = '{"value":' WHERE file = 'a')");
     const std::string damaged = Files::Read(Save());

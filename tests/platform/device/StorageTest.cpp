@@ -109,7 +109,8 @@ TEST_F(StorageTest, DamagedPreferencesComeBackFromTheirLastGoodCopy) {
     renamed.replace(renamed.find("id="), 3, "ie=");
     const std::string cut = good.substr(0, good.find('\n') + 1);
     // Damage that leaves every line readable shows through the digest, and a cut through the digest's absence.
-    for (const std::string& damaged : {renamed, cut, std::string("\xff\xfe"), std::string("missing")}) {
+    for (const std::string& damaged :
+         {renamed, cut, good + "ie=int 1\n", std::string("\xff\xfe"), std::string("missing")}) {
         Restart();
         if (damaged == "missing") {
             fs::remove(file);
@@ -129,27 +130,45 @@ TEST_F(StorageTest, DamagedPreferencesComeBackFromTheirLastGoodCopy) {
     }
 }
 
-TEST_F(StorageTest, DamagedPreferencesKeepTheirSoundLinesAndACopy) {
-    const std::string text = "a=int 1\nb=int one\nc=int 3\n";
-    for (const std::optional<std::string>& lastGoodCopy :
-         {std::optional<std::string>(), std::optional<std::string>("a=int 2\n")}) {
+// Past repair, a line that still reads may hold a garbled value, so none is kept.
+TEST_F(StorageTest, DamagedPreferencesWithoutAGoodCopyStartEmptyAndAreKeptAside) {
+    Preferences::SetString("id", "mine");
+    Preferences::SetInt("count", 3);
+    Preferences::Save();
+    std::string garbled = Files::Read(DataFolder::File("preferences.txt"));
+    garbled.replace(garbled.find("mine"), 4, "mane");
+    struct Case {
+        std::string text;
+        std::optional<std::string> lastGoodCopy;
+        std::string damage;
+    };
+    for (const Case& damaged : {
+             Case{"id=string mine\ncount=int three\n", std::nullopt, "preferences.txt:2"},
+             Case{"id=string mine\ncount=int three\n", "id=string mine\n", "preferences.txt:2"},
+             Case{garbled, garbled, "the digest does not match"},
+         }) {
         Restart();
-        Files::Write(DataFolder::File("preferences.txt"), text);
-        if (lastGoodCopy) {
-            Files::Write(DataFolder::File("preferences_backup.txt"), *lastGoodCopy);
+        Files::Write(DataFolder::File("preferences.txt"), damaged.text);
+        Files::Delete(DataFolder::File("preferences_backup.txt"));
+        if (damaged.lastGoodCopy) {
+            Files::Write(DataFolder::File("preferences_backup.txt"), *damaged.lastGoodCopy);
         }
-        EXPECT_EQ(Preferences::GetInt("a") + Preferences::GetInt("c"), 4);
-        EXPECT_EQ(reports.Take("preferences.txt:2"), 1);
+        EXPECT_FALSE(Preferences::HasKey("id")) << damaged.text;
+        EXPECT_FALSE(Preferences::HasKey("count"));
+        EXPECT_EQ(reports.Take(damaged.damage), 1);
         EXPECT_TRUE(Preferences::WereLost());
-        EXPECT_EQ(Files::Read(DataFolder::File("preferences.txt.damaged")), text);
+        EXPECT_EQ(Files::Read(DataFolder::File("preferences.txt.damaged")), damaged.text);
         // The first save writes over both files; a damaged copy is kept aside as the file is.
+        Preferences::SetInt("count", 4);
         Preferences::Save();
         const fs::path damagedCopy = DataFolder::File("preferences_backup.txt.damaged");
-        EXPECT_EQ(Files::ReadIfExists(damagedCopy), lastGoodCopy);
+        EXPECT_EQ(Files::ReadIfExists(damagedCopy), damaged.lastGoodCopy);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("count"), 4);
+        EXPECT_FALSE(Preferences::WereLost());
         Preferences::DeleteAll();
         EXPECT_FALSE(Files::Exists(DataFolder::File("preferences.txt.damaged")));
         EXPECT_FALSE(Files::Exists(damagedCopy));
-        EXPECT_FALSE(Preferences::WereLost());
     }
 }
 

@@ -25,8 +25,8 @@ struct FrameworkReadiness {
 
 void OrvantoCoreServicesInitTask::Start() {
     AsyncProgress::SetProgressText("Loading services...");
-    // Whatever lines of the damaged file still read may be damaged too, the installation's id and the account's token
-    // among them, so the player hears that the game may not know them before the services make anything of them.
+    // Nothing of the damaged file is kept, the installation's id and the account's token among it, so the player hears
+    // that the game may not know them before the services make a new player.
     if (!Slot<FrameworkReadiness>().requested && Preferences::WereLost()) {
         const Injected<ApplicationInfoDataModel> model;
         model->lostPreferences.SetValue(true);
