@@ -106,6 +106,30 @@ TEST_F(SeaJourneyBattles, AfterTooManySinkingsOnlyTheWayHomeIsLeftAndTheShipArri
     });
 }
 
+// The way back from a sinking leads to the island last put out from, once it was landed on; the button had said "Sail
+// home" even when that was the tavern.
+TEST_F(SeaJourneyBattles, TheWayBackFromASinkingNamesTheIslandItLeadsTo) {
+    struct Case {
+        const char* lastIsland;
+        bool visited;
+        const char* label;
+        const char* destination;
+    };
+    for (const Case& test : {Case{"tavern_level_2", true, "Sail to The Salty Dog", "tavern_level_2"},
+                             Case{"island_level_rev_13", false, "Sail to Brinehold", "camp_island_level"}}) {
+        SCOPED_TRACE(test.lastIsland);
+        SailOut();
+        PlayerData()->currentIslandLevelId = test.lastIsland;
+        if (test.visited) {
+            Progress()->visitedIslands.emplace_back(test.lastIsland);
+        }
+        SinkTheShip();
+        EXPECT_EQ(player.TextOf("returnToIslandButton"), test.label);
+        player.Tap("returnToIslandButton");
+        player.WaitUntil("ashore", [&] { return PlayerData()->currentLevelId == test.destination; });
+    }
+}
+
 TEST_F(SeaJourneyBattles, ARaiderWearsItsBarUntilTheShipsGunSinksItAndItsCrateComesOnBoard) {
     SailOut();
     Get<EntityFactory>().AttachEquipments(Ship(), {{"weapon_1_rarity_0_tutorial", 0}}, 1, 1, true);

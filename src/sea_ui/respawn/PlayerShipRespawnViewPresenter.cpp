@@ -18,7 +18,9 @@
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "island/loading/LevelLoaderSystem.h"
+#include "platform/core/Format.h"
 #include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/Localization.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
 #include "sea/loading/PlayerShipSpawnerSystem.h"
@@ -61,7 +63,17 @@ int PlayerShipRespawnViewPresenter::RespawnCost() {
     return config->shipRespawnBaseSCCost * progression->shipLevel;
 }
 
+std::string PlayerShipRespawnViewPresenter::ReturnDestination() {
+    const std::string islandId = runtimePlayerDataService->GetRuntimePlayerData()->currentIslandLevelId;
+    const auto& visited = runtimeProgressionDataService->GetRuntimeProgressionData()->visitedIslands;
+    const bool known = !islandId.empty() && std::ranges::find(visited, islandId) != visited.end();
+    return known ? islandId : std::string(Constants::CAMP_LEVEL_ID);
+}
+
 void PlayerShipRespawnViewPresenter::Setup() {
+    // The way back leads to the island last landed on, which need not be home: the button names it.
+    returnToIslandLabel->SetText(Format(Localization::Translate("Battle/ReturnToIsland"),
+                                        Localization::Translate("Islands/" + ReturnDestination())));
     const Ref<GameConfig> config = dataProviderSystem->GetGameConfig();
     const bool noRespawn = runtimePlayerDataService->GetRuntimePlayerData()->deathCounter >
                            config->amountOfRespawnsAvailableAfterDyingInZone;
@@ -82,11 +94,7 @@ void PlayerShipRespawnViewPresenter::Setup() {
 }
 
 void PlayerShipRespawnViewPresenter::OnReturnToIslandClicked() {
-    const std::string islandId = runtimePlayerDataService->GetRuntimePlayerData()->currentIslandLevelId;
-    const auto& visited = runtimeProgressionDataService->GetRuntimeProgressionData()->visitedIslands;
-    const bool known = !islandId.empty() && std::ranges::find(visited, islandId) != visited.end();
-    const std::string destination = known ? islandId : std::string(Constants::CAMP_LEVEL_ID);
-    levelLoaderSystem->LoadLevelWithLoadingScreen(destination, true, [this] {
+    levelLoaderSystem->LoadLevelWithLoadingScreen(ReturnDestination(), true, [this] {
         runtimeShipDataService->GetRuntimeShipData()->CurrentHp =
             ReturnHpShare * runtimeShipDataService->GetShipMaxBoostedHp();
     });

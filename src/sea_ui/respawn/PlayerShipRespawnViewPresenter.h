@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Ref.h"
 #include "platform/inject/Injected.h"
 #include "platform/scene/Script.h"
@@ -28,6 +30,10 @@ public:
     void OnReturnToIslandClicked();
     void OnKeepFightingClicked();
 
+    /// The island that the way back leads to: the one the ship last put out from, when it was ever landed on, else the
+    /// camp.
+    std::string ReturnDestination();
+
     /// What keeping on fighting costs now: nothing below the configured pirate level, else gold per ship level.
     int RespawnCost();
 
@@ -43,6 +49,7 @@ private:
     Child<Button> returnToIslandButton{this, "returnToIslandButton"};
     Child<Button> keepFightingButton{this, "keepFightingButton"};
     Child<Text> keepFightingCostTextMesh{this, "keepFightingCostTextMesh"};
+    Child<Text> returnToIslandLabel{this, "returnToIslandLabel"};
 
     Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
     Injected<RuntimeCurrencyDataService> runtimeCurrencyDataService;
