@@ -30,12 +30,19 @@ std::string QuestNotification::ToString() const {
 void HudNotificationSystem::Initialize() {
     EventDispatcherService<std::string>::Subscribe(this, Constants::EVENT_AFTER_LOAD_LEVEL);
     EventDispatcherService<TaskUpdatedEventData>::Subscribe(this, Constants::EVENT_TASK_UPDATED);
+    EventDispatcherService<bool>::Subscribe(this, Constants::EVENT_CHAPTER_SYSTEM_INITIALIZED);
     status = SystemStatus::Idle;
+    chaptersSetUp = false;
 }
 
 void HudNotificationSystem::TearDown() {
     EventDispatcherService<std::string>::Unsubscribe(this);
     EventDispatcherService<TaskUpdatedEventData>::Unsubscribe(this);
+    EventDispatcherService<bool>::Unsubscribe(this);
+}
+
+void HudNotificationSystem::Receive(const std::string& /*eventId*/, const bool& /*value*/) {
+    chaptersSetUp = true;
 }
 
 void HudNotificationSystem::Receive(const std::string& /*eventId*/, const std::string& /*levelId*/) {
@@ -52,6 +59,9 @@ void HudNotificationSystem::Receive(const std::string& /*eventId*/, const TaskUp
     const Ref<TaskData> task = dataProviderSystem->GetTaskData(value.taskId);
     if (!task) {
         return;
+    }
+    if (!chaptersSetUp && !Lists::Contains(sentNotificationsIds, value.taskId)) {
+        sentNotificationsIds.push_back(value.taskId);
     }
     const int shown = Numbers::TruncateToInt(std::min(value.currentProgress, static_cast<float>(task->amount)));
     const Ref<Sprite> icon = task->icon.empty() ? nullptr : spriteAtlasService->GetSprite(task->icon);

@@ -97,6 +97,21 @@ TEST_F(QuestScreenTest, TheRowShowsWhatTheChapterPaysAndCollectingPaysItOnceAndM
     EXPECT_TRUE(Lists::Contains(Get<RuntimeChaptersProgressionDataService>().GetCompletedChapters(), "chapter_A"));
 }
 
+// Each start reports every running task once, and the toasts' memory of what they had shown began empty: after a
+// restart the old tasks came up marked "New" again.
+TEST_F(QuestScreenTest, ATasksToastIsNewOnlyInTheRunInWhichItsTaskBegan) {
+    player.WaitFor("level_hud/notificationText", 5);
+    EXPECT_EQ(player.TextOf("level_hud/notificationText"), "Feed wood to your raft");
+    EXPECT_TRUE(player.Sees("level_hud/newQuestTag"));
+    player.WaitUntilGone("level_hud/notificationText", 10);
+    Get<DatabaseService>().Flush();
+
+    player.Restart();
+    player.WaitFor("level_hud/notificationText", 10);
+    EXPECT_EQ(player.TextOf("level_hud/notificationText"), "Feed wood to your raft");
+    EXPECT_FALSE(player.Sees("level_hud/newQuestTag"));
+}
+
 // The row lies in a list that clips what leaves it, so a tip placed outside the row showed only its tail.
 TEST_F(QuestScreenTest, TheInfoButtonShowsTheWholeTipBesideItAndASecondTapPutsItAway) {
     player.Tap("open_chapter_panel");
