@@ -432,6 +432,31 @@ TEST_F(ShopOffersJourney, TheDeferredNoticeHoldsTheGameUntilItIsClosed) {
     EXPECT_FALSE(GameTimeSystem::TimeStopped());
 }
 
+// The ribbon of a sold-out offer reached past both sides of its card, over the cards beside it.
+TEST_F(ShopOffersJourney, ASoldOutRibbonLiesAcrossItsOwnCard) {
+    const Ref<RuntimePlayerData> record = Get<RuntimePlayerDataService>().GetRuntimePlayerData();
+    record->enabledUI.push_back("level_hud.item_shop");
+    record->hasOpenedTab["resources"] = true;
+    record->shopTabsRefreshRemainingTimes["resources"] = 3600;
+    record->shopTabsActiveShopItems["resources"] = {MakeRef<RuntimeActiveShopItemData>("wood_1", 3, 0),
+                                                    MakeRef<RuntimeActiveShopItemData>("wood_1", 0, 1)};
+    Get<ShopItemPanelSystem>().OnSelectTab(Get<DataProviderSystem>().GetItemShopTabData("resources"));
+    Get<ShopItemPanelSystem>().OpenPanel();
+    const std::string card = "item_shop_content/item_shop_tab[1]";
+    player.WaitFor(card + "/soldOut");
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Screen::Resize(width, height);
+        player.Wait(0.5);
+        const Rect shown = player.RectOf(card);
+        const Rect ribbon = player.RectOf(card + "/soldOutRibbon");
+        EXPECT_GE(ribbon.x, shown.x);
+        EXPECT_LE(ribbon.XMax(), shown.XMax());
+        EXPECT_TRUE(player.Sees(Target::Text("Sold out")));
+    }
+    Screen::Resize(1920, 1080);
+}
+
 // A gem chest's card, which says that it comes open, pushed its chances out of the bottom.
 TEST_F(ShopOffersJourney, AChestCardForGemsHasRoomForItsWordsAndChances) {
     Progress()->pirateLevel = 12;
