@@ -342,8 +342,6 @@ TEST_F(ShopOffersJourney, AGunCaseBoughtForGemsComesOpenAndTheCameraShowsWhereIt
         const Vector3 at = Get<CameraService>().position();
         return std::abs(at.x - bought->HUDPivot().x) < 0.5f && std::abs(at.z - bought->HUDPivot().z) < 0.5f;
     });
-    // The ribbon of the sold-out card may be measured while the card flashes.
-    reports.Take("\"Sold out\"");
 }
 
 TEST_F(ShopOffersJourney, AStarterPackGrantedAtSeaClosesBackToTheSea) {
