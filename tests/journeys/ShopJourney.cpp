@@ -455,6 +455,36 @@ TEST_F(ShopOffersJourney, ASoldOutRibbonLiesAcrossItsOwnCard) {
     Screen::Resize(1920, 1080);
 }
 
+// A barrel bought at sea was refused as on an island, by the words "Merge or sell something to free a cell"; bought
+// at home it lands open where the camera shows it, and the pirate in it is hired where the Crew screen lists them.
+TEST_F(ShopOffersJourney, ABarrelOfPiratesSaysWhereItCanGoAndThePirateShowsOnTheCrewScreen) {
+    GoTo("zone_level_0_rev");
+    Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency = 100;
+    Get<ShopItemPanelSystem>().ShowCrewPanel();
+    const std::string card = "item_shop_content/item_shop_tab[0]";
+    player.WaitFor(card + "/buyButton");
+    EXPECT_EQ(player.TextOf(card + "/displayName"), "Deckhand in a Barrel");
+    player.Tap(card + "/buyButton");
+    player.WaitFor(Target::Text("No room at sea: buy it on an island"));
+    EXPECT_EQ(Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency, 100);
+    player.Tap("item_shop_panel/close");
+
+    GoTo(PlayerData()->currentShipLevelId);
+    ClearGrid();
+    player.RunCommand("ui_enable_crew_HUD");
+    Get<ShopItemPanelSystem>().ShowCrewPanel();
+    player.WaitFor(card + "/buyButton");
+    player.Tap(card + "/buyButton");
+    player.WaitUntil("the barrel", [&] { return CountOf("unlocked_chest_crew_0") == 1; });
+    EXPECT_EQ(Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency, 85);
+    player.Tap("item_shop_panel/close");
+    player.WaitUntilGone("item_shop_panel");
+    Tap(Find("unlocked_chest_crew_0"));
+    player.WaitUntil("the pirate hired", [&] { return Crew()->availableCrewMembers.size() == 1; });
+    player.Tap("crew_selection");
+    player.WaitFor("management_panel/template_crew_card_component");
+}
+
 // A gem chest's card, which says that it comes open, pushed its chances out of the bottom.
 TEST_F(ShopOffersJourney, AChestCardForGemsHasRoomForItsWordsAndChances) {
     Progress()->pirateLevel = 12;
