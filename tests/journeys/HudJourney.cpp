@@ -11,11 +11,13 @@
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "entities/GameEntity.h"
+#include "island/loading/LevelLoaderSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/controls/Button.h"
+#include "sea_ui/hud/ZoneUiViewPresenter.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
 #include "ui/hud/CurrencyPanelSystem.h"
@@ -78,24 +80,15 @@ std::vector<ShownButton> ShownButtons(const std::vector<std::string>& panels) {
     return shown;
 }
 
-TEST(HudJourney, NoButtonOfTheHudCoversAnotherInAnyWindow) {
-    Player player;
-    // Every button that joins the HUD in the course of the story, and the starter pack's offer.
-    for (const char* unlock : {"ui_enable_camp_HUD", "ui_enable_pvp_hud", "ui_enable_inventory_HUD",
-                               "ui_enable_item_shop", "ui_enable_crew_HUD", "ui_enable_crew_collection_HUD"}) {
-        player.RunCommand(unlock);
-    }
-    player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 5;
-    player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->starterPackEndTime =
-        player.Get<TimeService>().GetServerTime().AddSeconds(3600);
-    player.WaitFor("level_hud/OpenButton");
+/// Each HUD button stands on the screen, clear of every other, in windows from the smallest to the widest.
+void ExpectNoButtonCoversAnother(Player& player, const std::vector<std::string>& panels, std::size_t atLeast) {
     for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(1920, 1080),
                                         std::pair(2400, 1080), std::pair(1280, 1024)}) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
         Screen::Resize(width, height);
         player.Wait(0.5);
-        const auto buttons = ShownButtons({"level_hud", "currency_hud", "pirate_level_hud"});
-        ASSERT_GE(buttons.size(), 10u) << player.Tree();
+        const auto buttons = ShownButtons(panels);
+        ASSERT_GE(buttons.size(), atLeast) << player.Tree();
         for (std::size_t a = 0; a < buttons.size(); ++a) {
             const ShownButton& one = buttons.at(a);
             EXPECT_TRUE(Rect::FromMinMax({}, Screen::Size()).Contains(one.rect.Center()))
@@ -110,6 +103,47 @@ TEST(HudJourney, NoButtonOfTheHudCoversAnotherInAnyWindow) {
         }
     }
     Screen::Resize(1920, 1080);
+    player.Wait(0.5);
+}
+
+void Sail(Player& player, const std::string& levelId) {
+    bool arrived = false;
+    player.Get<LevelLoaderSystem>().LoadLevelWithLoadingScreen(levelId, true, [&] { arrived = true; });
+    player.WaitUntil("the arrival", [&] { return arrived; });
+    player.WaitUntilGone("loading");
+}
+
+TEST(HudJourney, NoButtonOfTheHudCoversAnotherInAnyWindow) {
+    Player player;
+    // Every button that joins the HUD in the course of the story, and the starter pack's offer.
+    for (const char* unlock : {"ui_enable_camp_HUD", "ui_enable_pvp_hud", "ui_enable_inventory_HUD",
+                               "ui_enable_item_shop", "ui_enable_crew_HUD", "ui_enable_crew_collection_HUD",
+                               "ui_enable_world_map_button_map_HUD_zone", "ui_enable_anchor_button_HUD"}) {
+        player.RunCommand(unlock);
+    }
+    player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->enabledUI.push_back(
+        ZoneUiViewPresenter::EquipmentInfoUiId);
+    player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 5;
+    player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->starterPackEndTime =
+        player.Get<TimeService>().GetServerTime().AddSeconds(3600);
+    player.WaitFor("level_hud/OpenButton");
+    {
+        SCOPED_TRACE("on an island");
+        ExpectNoButtonCoversAnother(player, {"level_hud", "currency_hud", "pirate_level_hud"}, 10);
+    }
+    {
+        // The camp swaps the way home for the way out, under the chat's preview.
+        SCOPED_TRACE("at the camp");
+        Sail(player, "camp_island_level");
+        player.WaitFor("level_hud/exit_camp");
+        ExpectNoButtonCoversAnother(player, {"level_hud", "currency_hud", "pirate_level_hud"}, 10);
+    }
+    {
+        SCOPED_TRACE("at sea");
+        player.Tap("goto_zone");
+        player.WaitFor("zone_hud/infoButton");
+        ExpectNoButtonCoversAnother(player, {"zone_hud", "mini_map", "currency_hud", "pirate_level_hud"}, 5);
+    }
 }
 
 TEST(HudJourney, GoldCountsUpAsItArrivesAndThenShowsTheRemainder) {

@@ -342,8 +342,6 @@ TEST_F(ShopOffersJourney, AGunCaseBoughtForGemsComesOpenAndTheCameraShowsWhereIt
         const Vector3 at = Get<CameraService>().position();
         return std::abs(at.x - bought->HUDPivot().x) < 0.5f && std::abs(at.z - bought->HUDPivot().z) < 0.5f;
     });
-    // The ribbon of the sold-out card may be measured while the card flashes.
-    reports.Take("\"Sold out\"");
 }
 
 TEST_F(ShopOffersJourney, AStarterPackGrantedAtSeaClosesBackToTheSea) {
@@ -430,6 +428,61 @@ TEST_F(ShopOffersJourney, TheDeferredNoticeHoldsTheGameUntilItIsClosed) {
     player.Tap("deferred_purchase_information/okButton");
     player.WaitUntilGone("deferred_purchase_information/okButton");
     EXPECT_FALSE(GameTimeSystem::TimeStopped());
+}
+
+// The ribbon of a sold-out offer reached past both sides of its card, over the cards beside it.
+TEST_F(ShopOffersJourney, ASoldOutRibbonLiesAcrossItsOwnCard) {
+    const Ref<RuntimePlayerData> record = Get<RuntimePlayerDataService>().GetRuntimePlayerData();
+    record->enabledUI.push_back("level_hud.item_shop");
+    record->hasOpenedTab["resources"] = true;
+    record->shopTabsRefreshRemainingTimes["resources"] = 3600;
+    record->shopTabsActiveShopItems["resources"] = {MakeRef<RuntimeActiveShopItemData>("wood_1", 3, 0),
+                                                    MakeRef<RuntimeActiveShopItemData>("wood_1", 0, 1)};
+    Get<ShopItemPanelSystem>().OnSelectTab(Get<DataProviderSystem>().GetItemShopTabData("resources"));
+    Get<ShopItemPanelSystem>().OpenPanel();
+    const std::string card = "item_shop_content/item_shop_tab[1]";
+    player.WaitFor(card + "/soldOut");
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Screen::Resize(width, height);
+        player.Wait(0.5);
+        const Rect shown = player.RectOf(card);
+        const Rect ribbon = player.RectOf(card + "/soldOutRibbon");
+        EXPECT_GE(ribbon.x, shown.x);
+        EXPECT_LE(ribbon.XMax(), shown.XMax());
+        EXPECT_TRUE(player.Sees(Target::Text("Sold out")));
+    }
+    Screen::Resize(1920, 1080);
+}
+
+// A barrel bought at sea was refused as on an island, by the words "Merge or sell something to free a cell"; bought
+// at home it lands open where the camera shows it, and the pirate in it is hired where the Crew screen lists them.
+TEST_F(ShopOffersJourney, ABarrelOfPiratesSaysWhereItCanGoAndThePirateShowsOnTheCrewScreen) {
+    GoTo("zone_level_0_rev");
+    Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency = 100;
+    Get<ShopItemPanelSystem>().ShowCrewPanel();
+    const std::string card = "item_shop_content/item_shop_tab[0]";
+    player.WaitFor(card + "/buyButton");
+    EXPECT_EQ(player.TextOf(card + "/displayName"), "Deckhand in a Barrel");
+    player.Tap(card + "/buyButton");
+    player.WaitFor(Target::Text("No room at sea: buy it on an island"));
+    EXPECT_EQ(Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency, 100);
+    player.Tap("item_shop_panel/close");
+
+    GoTo(PlayerData()->currentShipLevelId);
+    ClearGrid();
+    player.RunCommand("ui_enable_crew_HUD");
+    Get<ShopItemPanelSystem>().ShowCrewPanel();
+    player.WaitFor(card + "/buyButton");
+    player.Tap(card + "/buyButton");
+    player.WaitUntil("the barrel", [&] { return CountOf("unlocked_chest_crew_0") == 1; });
+    EXPECT_EQ(Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency, 85);
+    player.Tap("item_shop_panel/close");
+    player.WaitUntilGone("item_shop_panel");
+    Tap(Find("unlocked_chest_crew_0"));
+    player.WaitUntil("the pirate hired", [&] { return Crew()->availableCrewMembers.size() == 1; });
+    player.Tap("crew_selection");
+    player.WaitFor("management_panel/template_crew_card_component");
 }
 
 // A gem chest's card, which says that it comes open, pushed its chances out of the bottom.

@@ -6,6 +6,7 @@
 #include "entities/GameEntity.h"
 #include "entities/GameMatcher.h"
 #include "entities/components/ObjectComponents.h"
+#include "entities/factory/EntityFactory.h"
 #include "island/grid/SceneSystem.h"
 #include "sea_ui/hud/TapNerbyShipHUD.h"
 #include "support/IslandTest.h"
@@ -55,6 +56,28 @@ TEST_F(CargoAdriftTest, AFullHoldSaysWhatMakesRoom) {
     player.WaitFor(Target::Text("NO SPACE ON SHIP"));
     EXPECT_TRUE(player.Sees(Target::Text("Clear the deck at an island to make room")));
     EXPECT_TRUE(crate->isEnabled());
+}
+
+// A bottle is read, not stowed: "Hold full" over it refused what a tap would still do.
+TEST_F(CargoAdriftTest, ABottleAlongsideOffersItselfToATapWhateverTheHoldHolds) {
+    GoTo("zone_level_0_rev");
+    Get<RuntimeShipDataService>().GetRuntimeShipData()->AvailableCellsCount = 0;
+    const Ref<GameEntity> bottle = Get<EntityFactory>().CreateZoneObject(
+        "zone_bottle_0_no_regen", "zone_level_0_rev", "",
+        Get<SceneSystem>().GetPlayerShip()->position() + Vector3(-3.5f, 0, -1.5f), true);
+    player.WaitUntil(
+        "its balloon",
+        [&] {
+            return player.Sees(Target::Text("Hold full: clear the deck at an island")) ||
+                   player.Sees("tap_nearby_bottle_hud/noSpaceContainer");
+        },
+        5);
+    EXPECT_FALSE(player.Sees(Target::Text("Hold full: clear the deck at an island")));
+    player.Wait(1);
+    player.Tap("tap_nearby_bottle_hud/noSpaceContainer");
+    player.WaitFor(
+        Target::Text("Squawk! A letter! \"Whoever finds this: the fog thins where the gulls fly. Sail on.\""), 5);
+    EXPECT_FALSE(bottle->isEnabled() && bottle->hasView());
 }
 
 // Cargo alongside the ship lies about as low as the label under her keel; its balloon steps clear of the label.

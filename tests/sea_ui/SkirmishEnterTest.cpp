@@ -33,30 +33,34 @@ protected:
     }
 };
 
+// A win rolls its table once (see the win screen), so a reward that every branch gives reads as certain.
 TEST_F(SkirmishEnterTest, TheChancesOfNestedTablesAddUpAndStartAfreshEachTime) {
     const auto screen = Open();
     screen->SkirmishSetup(data.GetSkirmish("gem_brawl"), 1);
     EXPECT_FLOAT_EQ(screen->HardCurrencyDropRate(), 1);
-    EXPECT_EQ(player.TextOf("hcDropRates"), "33%");
+    EXPECT_EQ(player.TextOf("hcDropRates"), "100%");
+    EXPECT_EQ(player.TextOf("scDropRates"), "0%");
     screen->SkirmishSetup(data.GetSkirmish("gem_brawl"), 1);
-    EXPECT_EQ(player.TextOf("hcDropRates"), "33%");
+    EXPECT_EQ(player.TextOf("hcDropRates"), "100%");
 
     screen->SkirmishSetup(data.GetSkirmish("gold_brawl"), 1);
     EXPECT_FLOAT_EQ(screen->HardCurrencyDropRate(), 0.25F);
-    EXPECT_EQ(player.TextOf("hcDropRates"), "8%");
-    EXPECT_EQ(player.TextOf("scDropRates"), "25%");
+    EXPECT_EQ(player.TextOf("hcDropRates"), "25%");
+    EXPECT_EQ(player.TextOf("scDropRates"), "75%");
     EXPECT_FALSE(player.Sees("crewRates/SkirmishCrewDropRateViewPresenter"));
 
-    // Half the rolls give a deckhand of three stars: a third of that share, cut to one decimal, on the third row.
+    // Half the wins give a deckhand of three stars, on the third row; gold that two branches give is still certain.
     AddRows<CrewMembersDataRoot>("crew_members_data",
                                  R"([{"objectId": "mate", "tierId": "deckhands", "starLevel": 3}])");
     AddRows<LootDataRoot>("loot_data",
                           R"([{"lootId": "deckhand", "guaranteedObjectLoot": [{"Key": "deckhands", "Value": 1}]},
-        {"lootId": "deckhand_or_gold", "chanceLootId": [{"Key": "deckhand", "Value": 1}, {"Key": "gold", "Value": 1}]}])");
+        {"lootId": "deckhand_or_gold", "guaranteedLootId": ["gold"],
+         "chanceLootId": [{"Key": "deckhand", "Value": 1}, {"Key": "gold", "Value": 1}]}])");
     AddRows<SkirmishesDataRoot>("skirmishes_data", R"([{"id": "crew_brawl", "lootId": "deckhand_or_gold",
         "name": "Battle/zone_stronghold_type_blast_1"}])");
     screen->SkirmishSetup(data.GetSkirmish("crew_brawl"), 1);
-    EXPECT_EQ(player.TextOf("crewRates/percentageText"), "16.6%");
+    EXPECT_EQ(player.TextOf("crewRates/percentageText"), "50%");
+    EXPECT_EQ(player.TextOf("scDropRates"), "100%");
     const Handle<Node> row = screen->GetNode().FindDescendant("crewRates")->Children().at(2);
     EXPECT_TRUE(row->ActiveSelf());
     const std::vector<Handle<Node>> stars = row->Find("stars")->Children();

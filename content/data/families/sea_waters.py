@@ -124,7 +124,8 @@ BOTTLES = [
 
 def define_bottles(content):
     """A message in a bottle, read as soon as the ship sails over it."""
-    huds(content, "bottle", idle="tap_nearby_ship_hud", holdSelectHUD="", animateSelection=False)
+    # It takes no room in the hold, so its balloon never says that the hold is full.
+    huds(content, "bottle", idle="tap_nearby_bottle_hud", holdSelectHUD="", animateSelection=False)
     for number, lines in enumerate(BOTTLES):
         object_id, dialog_id = f"zone_bottle_{number}{NO_REGEN}", f"bottle_{number}"
         read = command(content, f"read_{object_id}", "START_DIALOG", dialog_id, destroyTrigger=True, audioId="splash")

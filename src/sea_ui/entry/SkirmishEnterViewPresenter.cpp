@@ -91,8 +91,10 @@ void SkirmishEnterViewPresenter::OnDisable() {
     }
 }
 
+// A win rolls the table once, so the walk's sum is the chance itself. A reward that more than one branch can give
+// sums past one; it is still no more than certain.
 std::string SkirmishEnterViewPresenter::Percent(float rate) {
-    return Format("{0}%", static_cast<int>(std::trunc(rate * 100 / 3)));
+    return Format("{0}%", static_cast<int>(std::trunc(std::min(rate, 1.0F) * 100)));
 }
 
 void SkirmishEnterViewPresenter::CommonSetup(Kind kind, const Ref<TribeData>& tribe, const Ref<SkirmishData>& skirmish,
@@ -137,7 +139,7 @@ void SkirmishEnterViewPresenter::SkirmishSetup(const Ref<SkirmishData>& skirmish
     SetupEnemyTypes();
     for (std::size_t index = 0; index < crewDropRates.size() && index < crewTiersDropRates.size(); ++index) {
         const float rate = crewTiersDropRates.at(index);
-        const float shown = std::trunc(rate * 100 / 3 * 10) / 10;
+        const float shown = std::trunc(std::min(rate, 1.0F) * 100 * 10) / 10;
         crewDropRates.at(index)->SetActive(rate > 0);
         crewDropRates.at(index)->Setup(shown, static_cast<int>(index) + 1);
     }

@@ -15,6 +15,7 @@
 #include "data/records/save/RuntimeActiveShopItemData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/sea/LevelDetailsData.h"
 #include "data/records/shop/ItemShopData.h"
 #include "data/records/shop/ItemShopTabData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
@@ -146,7 +147,7 @@ void ShopItemTab::PurchaseItem() {
         }
         const bool room = object && gridService->HasFreeSpace(object->positionOnTypeCells, object->footprintData);
         if (!room && !goldPack && !tokenPack) {
-            floatingText->DisplayFloatingTextAtTouch(ScriptLocalization::General::NoSpace());
+            floatingText->DisplayFloatingTextAtTouch(NoRoomText());
         } else if (CanMakePurchase()) {
             MakePurchase(goldPack, tokenPack, object);
         } else {
@@ -154,6 +155,14 @@ void ShopItemTab::PurchaseItem() {
         }
     }
     ShowAmount();
+}
+
+// Away from an island there are no cells to free: what makes room is landing.
+std::string ShopItemTab::NoRoomText() {
+    const Ref<LevelDetailsData> level =
+        dataProvider->GetLevelDetailsData(playerService->GetRuntimePlayerData()->currentLevelId);
+    const bool onLand = level && (level->isIsland || level->isShip || level->isTavern);
+    return onLand ? ScriptLocalization::General::NoSpace() : Localization::Translate("Shop/NoRoomAtSea");
 }
 
 bool ShopItemTab::CanMakePurchase() {

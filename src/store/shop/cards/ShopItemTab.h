@@ -38,6 +38,8 @@ public:
     void PurchaseItem();
     /// Pays the price, when the player has it.
     bool CanMakePurchase();
+    /// Why there is no room for the offer, and what makes some.
+    std::string NoRoomText();
     void MakePurchase(bool isSoftCurrencyPack, bool isBattleTokensPack, const Ref<GridObjectData>& gridObject);
     void ShowOutOfCurrencyPopup();
     void ShowBattleTokensFullPopup();
