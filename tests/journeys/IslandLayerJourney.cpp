@@ -6,6 +6,7 @@
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/components/GridComponents.h"
+#include "entities/components/OrderListComponent.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/CloudBannerHUD.h"
 #include "platform/render/Screen.h"
@@ -109,6 +110,42 @@ TEST_F(IslandLayerJourney, FogMarkersAreOfOneSizeClearOfTheHudAndEachOtherAndOnl
         }
     }
     Screen::Resize(1920, 1080);
+}
+
+TEST_F(IslandLayerJourney, TheDeckCarriesOneArrowThatCountsEveryUpgradeAboardAndOneBadgeAnObject) {
+    Progress()->pirateLevel = 10;
+    Execute("build_ship_1", Find("ship_0"));
+    player.WaitFor("pirate_levelUp_dialog/closeButton");
+    player.Tap("pirate_levelUp_dialog/closeButton");
+    player.WaitUntilGone("pirate_levelUp_dialog");
+    const Ref<GameEntity> ship = Find("ship_1");
+    const Ref<GameEntity> slot = Grid().GetAllCellsWithTypeId("extension").at(0);
+    const Ref<GameEntity> gun = Put("weapon_1_rarity_0", slot->cell().row, slot->cell().column);
+    LookAt(ship);
+    player.Wait(1);
+    ASSERT_EQ(ship->orderList().currentState, OrderListState::Order);
+    ASSERT_EQ(gun->orderList().currentState, OrderListState::Order);
+
+    const Handle<HUD_Object> shipBadge = Get<HUD_Service>().GetHUD(ship);
+    const Handle<HUD_Object> gunBadge = Get<HUD_Service>().GetHUD(gun);
+    ASSERT_TRUE(shipBadge && gunBadge);
+    EXPECT_TRUE(shipBadge->GetNode().FindDescendant("OrderObjectContainer")->ActiveInHierarchy());
+    EXPECT_EQ(player.TextOf(shipBadge->GetNode().FindDescendant("deckCount")), "2")
+        << "the ship's own upgrade and the gun's";
+    // The gun shows that it is mounted, and nothing more.
+    std::vector<std::string> shown;
+    for (const Node* state : gunBadge->GetNode().Descendants()) {
+        if (state->ActiveInHierarchy() && state->name.ends_with("State")) {
+            shown.push_back(state->name);
+        }
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("equippedState"));
+
+    // Once the ship's own order is under way, the gun's arrow is its own again.
+    ship->orderList().currentState = OrderListState::UnderCompletion;
+    player.Wait(0.2);
+    EXPECT_TRUE(gunBadge->GetNode().FindDescendant("fillingState")->ActiveInHierarchy());
+    EXPECT_FALSE(gunBadge->GetNode().FindDescendant("equippedState")->ActiveInHierarchy());
 }
 
 TEST_F(IslandLayerJourney, ACelebrationHidesTheBadgesOfTheWorldUntilItHasGone) {
