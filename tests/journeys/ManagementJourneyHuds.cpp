@@ -148,6 +148,8 @@ TEST_F(ManagementJourneyHuds, ATallCardStaysOnScreenAndTheIslandsNameStepsAsideF
     for (const auto& [objectId, make] : objects) {
         ClearGrid();
         const auto object = make();
+        // A rebuilt depot claims the island, whose celebration puts every badge and card aside for the moment.
+        player.WaitUntilGone("island_claimed_overlay");
         // Apart enough from the tap that closed the last card that the two do not make a double tap.
         player.Wait(0.5);
         Tap(object);

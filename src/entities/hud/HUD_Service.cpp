@@ -24,6 +24,9 @@
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Widgets.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/island_claimed_overlay.h"
+#include "ui/panel_ids/island_discovery_overlay.h"
+#include "ui/panel_ids/stronghold_discovery_panel.h"
 
 namespace brinehold {
 namespace {
@@ -33,6 +36,13 @@ constexpr float ViewportMargin = 0.2f;
 /// Every HUD of a full camp may tween at once, on top of what the rest of the scene runs.
 constexpr int TweenCapacity = 1250;
 constexpr int SequenceCapacity = 50;
+/// The moments that the whole screen celebrates: while one shows, the badges of the world stand aside so that nothing
+/// but the news catches the eye.
+constexpr const char* Celebrations[] = {Constants::PANEL_ID_ISLAND_CLAIMED, Constants::PANEL_ID_ISLAND_DISCOVERY,
+                                        Constants::PANEL_ID_STRONGHOLD_DISCOVERY};
+/// The screen HUD keeps this margin about its buttons and counters, in pixels, into which no badge of the world comes:
+/// a badge beside a button would seem to be part of it. The card of a tapped object may come closer.
+constexpr float ReservedMargin = 28;
 
 bool HasActiveView(const GameEntity& entity) {
     return entity.hasView() && entity.viewObject() && entity.viewObject()->ActiveSelf();
@@ -77,6 +87,7 @@ void HUD_Service::Execute() {
     for (const Handle<Node>& layer : layersOver) {
         std::ranges::copy(Widgets::TouchStoppers(*layer), std::back_inserter(takenOver));
     }
+    celebrating = std::ranges::any_of(Celebrations, [&](const char* id) { return guiService->IsPanelOpen(id); });
     std::vector<Ref<GameEntity>> orphaned;
     for (const Ref<GameEntity>& entity : activeHUDs.Keys()) {
         if (!HasActiveView(*entity)) {
@@ -193,7 +204,7 @@ void HUD_Service::Follow(const Ref<GameEntity>& entity, const Handle<HUD_Object>
         RepositionHUD(entity, hud);
         hud->UpdateHUD();
     }
-    if (lockHuds) {
+    if (lockHuds || celebrating) {
         hud->Container->SetActive(false);
     }
 }
@@ -252,6 +263,9 @@ void HUD_Service::KeepClearOfEachOther() const {
         // where it comes up, and what stands over the HUDs gives way to it instead.
         std::vector<Rect> clearOf = taken;
         if (each.rank != 0) {
+            for (Rect& button : clearOf) {
+                button = button.Expanded(ReservedMargin);
+            }
             clearOf.insert(clearOf.end(), takenOver.begin(), takenOver.end());
         }
         std::vector<Rect> around = clearOf;

@@ -96,6 +96,8 @@ private:
     Injected<CameraService> cameraService;
     Handle<Node> HUDParent;
     bool lockHuds = false;
+    /// Whether a celebration over the whole screen shows this frame.
+    bool celebrating = false;
     OrderedMap<Ref<GameEntity>, Handle<HUD_Object>> activeHUDs;
     /// Where the screen HUD takes touches this frame.
     std::vector<Rect> taken;

@@ -2,11 +2,15 @@
 
 #include "app/base/constants/WorldIds.h"
 #include "data/records/island/CloudData.h"
+#include "data/records/presentation/SceneObjectHUDData.h"
+#include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/components/GridComponents.h"
+#include "entities/components/ObjectComponents.h"
 #include "island/grid/GridCloudSystem.h"
 #include "island/grid/SceneSystem.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
 
@@ -22,6 +26,45 @@ void CloudBannerHUD::Awake() {
 void CloudBannerHUD::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
     HUD_Object::Setup(hudId, owner);
     ShowBanner();
+}
+
+bool CloudBannerHUD::LiftsNext() const {
+    if (!IsOnCloud()) {
+        return false;
+    }
+    const int level = entity->cloud().data->unlockAtShipLevel;
+    constexpr Matcher Clouds = GameMatcher::AllOf(GameMatcher::Grid, GameMatcher::Cloud);
+    for (const Ref<GameEntity>& cloud : Contexts::sharedInstance().game.GetEntities(Clouds)) {
+        const bool carriesThisMarker =
+            cloud->hasObjectHUD() && cloud->objectHUD().HudsData && cloud->objectHUD().HudsData->idleHUD == id;
+        if (carriesThisMarker && cloud->cloud().data->unlockAtShipLevel < level) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CloudBannerHUD::UpdateHUD() {
+    // A group lifted elsewhere hands the glow on to the one after it.
+    if (LiftsNext() != showsNext) {
+        ShowWhetherNext();
+    }
+    // The tutorial may have taken the marker's face away.
+    standsOut->SetActive(showsNext && (locked->ActiveSelf() || unlocked->ActiveSelf()));
+}
+
+void CloudBannerHUD::UpdateLockState() {
+    CloudLevelBannerHUD::UpdateLockState();
+    ShowWhetherNext();
+}
+
+void CloudBannerHUD::ShowWhetherNext() {
+    if (!IsOnCloud()) {
+        return;
+    }
+    showsNext = LiftsNext();
+    standsOut->SetActive(showsNext && (locked->ActiveSelf() || unlocked->ActiveSelf()));
+    plate->SetSpriteNamed(showsNext ? "kit_round_go" : "kit_round_quiet");
 }
 
 void CloudBannerHUD::OnConfirmButton() {

@@ -53,22 +53,21 @@ void EquipmentIdleHudPresenter::UpdateHUD() {
         return;
     }
     const bool mounted = ExtensionEquippedHUD::IsOnExtension(*entity);
-    equippedState->SetActive(mounted);
-    unequippedState->SetActive(!mounted);
     const OrderListComponent& list = entity->orderList();
-    if (list.currentState == OrderListState::Order) {
-        const bool evolving = entity->hasGridEquipment() && entity->gridEquipment().IsEvolving;
-        fillingState->SetActive(!evolving);
-        evolutionState->SetActive(evolving);
-        fillingImage->SetFillAmount(list.GetFillPercentage());
-        completeState->SetActive(false);
-        upgradingState->SetActive(false);
-        return;
-    }
-    fillingState->SetActive(false);
-    evolutionState->SetActive(false);
+    const bool isOrder = list.currentState == OrderListState::Order;
+    // Mounted, its upgrade is counted on the ship's own arrow while that shows.
+    const bool folded = isOrder && mounted && deck.ShipStandsForThem();
+    const bool evolving = entity->hasGridEquipment() && entity->gridEquipment().IsEvolving;
+    fillingState->SetActive(isOrder && !folded && !evolving);
+    evolutionState->SetActive(isOrder && !folded && evolving);
+    fillingImage->SetFillAmount(list.GetFillPercentage());
     completeState->SetActive(list.currentState == OrderListState::CompleteReady);
     upgradingState->SetActive(list.currentState == OrderListState::UnderCompletion);
+    // One badge an object: the anchor only where no other shows.
+    const bool showsBadge = fillingState->ActiveSelf() || evolutionState->ActiveSelf() || completeState->ActiveSelf() ||
+                            upgradingState->ActiveSelf();
+    equippedState->SetActive(mounted && !showsBadge);
+    unequippedState->SetActive(!mounted && !showsBadge);
 }
 
 void EquipmentInfoPanelViewPresenter::Awake() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entities/hud/HUD_Object.h"
+#include "island_hud/orders/DeckUpgrades.h"
 #include "platform/inject/Injected.h"
 #include "platform/scene/Script.h"
 
@@ -10,7 +11,7 @@ class Button;
 class GUIService;
 class Image;
 
-/// The badge over a gun or piece of armour: whether it is mounted on the deck, and how its upgrade stands.
+/// The badge over a gun or piece of armour: how its upgrade stands, or else whether it is mounted on the deck.
 class EquipmentIdleHudPresenter : public HUD_Object {
 public:
     void UpdateHUD() override;
@@ -23,6 +24,7 @@ private:
     Child<Node> fillingState{this, "fillingState"};
     Child<Node> evolutionState{this, "evolutionState"};
     Child<Image> fillingImage{this, "fillingImage"};
+    DeckUpgrades deck;
 };
 
 /// Whether an object sits on one of the deck's mounting cells.

@@ -61,8 +61,15 @@ void TimedOrderListHUD::UpdateHUD() {
     const bool isOpen = state == OrderListState::Order && !isLocked;
     const bool invites = IsShip() || entity->isShipPart() || CanFillOrder();
 
+    // A part of the ship folds her arrow into the ship's, which counts what waits on her deck.
+    const bool folded = isOpen && entity->isShipPart() && deck.ShipStandsForThem();
     IdleObjectContainer->SetActive(isOpen && !invites);
-    OrderObjectContainer->SetActive(isOpen && invites);
+    OrderObjectContainer->SetActive(isOpen && invites && !folded);
+    if (deckCount) {
+        const int open = isOpen && IsShip() ? deck.CountOpen() : 0;
+        deckCount->SetActive(open > 1);
+        deckCountText->SetText(std::to_string(open));
+    }
     UnderCompletionObjectContainer->SetActive(state == OrderListState::UnderCompletion);
     CompletedObjectContainer->SetActive(state == OrderListState::CompleteReady);
     // The first ready ship is shown its check by the tutorial's hand: it is told once the check is on the screen.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "island_hud/orders/BaseOrderListIdleHUD.h"
+#include "island_hud/orders/DeckUpgrades.h"
 
 namespace brinehold {
 
@@ -37,12 +38,16 @@ protected:
     Child<Node> LockedContainer{this, "LockedContainer"};
     Child<Text> TimeText{this, "TimeText"};
     Child<Animator> ShipAnimator{this, "ShipAnimator"};
+    /// On the ship's arrow: how many upgrades wait aboard her, her own included.
+    OptionalChild<Node> deckCount{this, "deckCount"};
+    OptionalChild<Text> deckCountText{this, "deckCountText"};
 
 private:
     bool IsShip() const;
     void CollectReady();
     void ShowOrderLook();
 
+    DeckUpgrades deck;
     Injected<FactoryGUI> factoryGui;
     Injected<TutorialService> tutorialService;
     /// Whether the tutorial has heard that this badge shows a ready order.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "island_hud/orders/OrderSupply.h"
+#include "platform/core/Ref.h"
+#include "platform/inject/Injected.h"
+
+namespace brinehold {
+
+class GameEntity;
+class SceneSystem;
+
+/// The upgrades that wait for goods aboard the moored ship: her own, her parts' and those of the guns and armour
+/// mounted on her deck. While her own badge shows hers open, it stands for them all with their number, so that the deck
+/// carries one arrow and not one a piece.
+class DeckUpgrades {
+public:
+    /// A part of the ship, or equipment mounted on one of her cells.
+    static bool IsOnDeck(const GameEntity& entity);
+    /// Whether the ship's own badge shows an upgrade open, and so stands for those on her deck.
+    bool ShipStandsForThem() const;
+    /// Her own and those on her deck that wait for goods, on the loaded level.
+    int CountOpen() const;
+
+private:
+    bool IsOpen(const GameEntity& entity) const;
+
+    OrderSupply supply;
+    Injected<SceneSystem> sceneSystem;
+};
+
+}  // namespace brinehold
