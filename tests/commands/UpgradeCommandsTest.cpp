@@ -258,6 +258,22 @@ TEST_F(UpgradeCommandsTest, AShipPartMakesWayForItsNextLevelAndTheShipGainsItsBo
     EXPECT_GT(ShipData()->MaxSpeed, speed);
 }
 
+TEST_F(UpgradeCommandsTest, TheNewCutterIsShownWithTheMastAndBowThatStandOnHer) {
+    BuildShip(1);
+    BuildShip(2);
+    SitThroughTheShow();
+    BuildShip(3);
+    player.WaitFor("upgrade_equipment_panel");
+    // Her mast, bowsprit and cabin are objects of their own; only the highlight camera draws the show.
+    const int highlight = Layers::NameToLayer(Constants::SORTING_LAYER_HIGHLIGHT_LAYER);
+    for (const char* part : {"sail_ship_part_0", "bowsprit_ship_part_0", "back_ship_part_0"}) {
+        ASSERT_TRUE(Part(part)) << part;
+        EXPECT_EQ(Part(part)->viewObject()->Layer(), highlight) << part;
+    }
+    SitThroughTheShow();
+    EXPECT_EQ(Part("sail_ship_part_0")->viewObject()->Layer(), Layers::Default);
+}
+
 TEST_F(UpgradeCommandsTest, AGunLevelsUpToItsLimitAndThenEvolves) {
     const Ref<GameEntity> gun = OwnedGun(3);
     Execute("begin_evolution", gun);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/json/Json.h"
+#include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
 #include "platform/widgets/Widgets.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
@@ -314,6 +316,36 @@ TEST_F(SeaJourneyBattles, AStrongholdIsFoundAtSeaWonWithBothItsChallengesAndOpen
     player.Tap("zone_map_panel/strongholdRef/islandButton");
     player.WaitFor("stronghold_enter_panel/attackButton");
     EXPECT_FALSE(player.Sees("attackButtonDisable"));
+}
+
+TEST_F(SeaJourneyBattles, AShipHeldAgainstAnArenasFortStopsAtItsWallsAndTheFortStaysPut) {
+    SailOut();
+    Get<GUIService>()
+        .OpenPanelView<FortArenaEnterViewPresenter>("fort_arena_enter_panel")
+        ->SetData("island_level_rev_2");
+    player.Tap("enterButton");
+    player.WaitUntil("the arena", [&] { return IsOpen("fort_arena_hud") && Ship(); });
+    const auto forts = Get<SceneSystem>().GetAllEntitiesWithObjectId("arena_fort_2");
+    ASSERT_FALSE(forts.empty());
+    const Ref<GameEntity> fort = forts.front();
+    const Vector3 stands = fort->position();
+    // The ship is kept alive and pointed at the fort, and the thumb holds her against its walls.
+    const Camera& camera = *Get<CameraService>().activeCamera();
+    float closest = 1e9F;
+    for (int push = 0; push < 9; ++push) {
+        Ship()->zoneObjectStats().Hp = 1e6F;
+        ShipRecord()->CurrentHp = 1e6F;
+        const Vector3 from = camera.WorldToScreenPoint(Ship()->position());
+        const Vector3 to = camera.WorldToScreenPoint(fort->position());
+        const Vector2 way{to.x - from.x, to.y - from.y};
+        const float length = std::hypot(way.x, way.y);
+        const Vector2 middle{Screen::Width() / 2.0F, Screen::Height() / 2.0F};
+        player.Drag(middle, Vector2{middle.x + way.x / length * 300, middle.y + way.y / length * 300}, 1.5);
+        closest = std::min(closest, FlatDistance(Ship()->position(), fort->position()));
+    }
+    EXPECT_LT(FlatDistance(fort->position(), stands), 0.01F) << "the fort was pushed";
+    // Her beam and the fort's walls keep their centres at least 0.55 + 1.7 apart.
+    EXPECT_GT(closest, 2.2F) << "the ship sailed into the fort";
 }
 
 TEST_F(SeaJourneyBattles, OneFortArenaIsWonAndAnotherSurrenderedAndNeitherCostsTheHull) {

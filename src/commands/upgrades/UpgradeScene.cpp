@@ -107,6 +107,14 @@ void UpgradeScene::ChangeShipLayers(const Ref<GameEntity>& ship, std::string_vie
     for (const Ref<GameEntity>& cell : ShipCells()) {
         GameUtils::ChangeLayer(cell->viewObject(), layerName);
     }
+    if (!ship) {
+        return;
+    }
+    for (const Ref<GameEntity>& part : Contexts::sharedInstance().game.GetEntities(GameMatcher::ShipPart)) {
+        if (part->isEnabled() && part->hasView()) {
+            GameUtils::ChangeLayer(part->viewObject(), layerName);
+        }
+    }
 }
 
 }  // namespace brinehold

@@ -52,7 +52,8 @@ public:
     static void Unhighlight(const Ref<GameEntity>& entity);
     /// The cells of the deck, then the gun slots, then the figurehead's.
     std::vector<Ref<GameEntity>> ShipCells();
-    /// The ship's view and those of all its cells.
+    /// The ship's view, those of all its cells and, with a ship, those of the parts that stand on her (from the cutter
+    /// on her mast, bowsprit and cabin are objects of their own, and she would be shown without them).
     void ChangeShipLayers(const Ref<GameEntity>& ship, std::string_view layerName);
 
     Injected<ObjectSelectorHUDSystem> objectSelectorHUDSystem;
