@@ -539,8 +539,8 @@ std::optional<std::string> UserIdIn(const std::string& preferences) {
 }
 
 /// The good game's preferences, damaged, sometimes with their last good copy too, and opened by a game in a process
-/// of its own. It must start as the same player, or say before anything else that it starts as a new one; either way
-/// the damaged file must be kept.
+/// of its own. It must start as the same player, or say before anything else that it starts as a new one and then
+/// start; either way the damaged file must be kept.
 void MutatePreferences(Soak& soak, Mutator& mutator, Tally& tally, const std::filesystem::path& good, int count) {
     const std::filesystem::path trial = soak.folder / "damaged-preferences";
     const std::optional<std::string> userId = UserIdIn(Files::Read(good / "preferences.txt"));
@@ -574,8 +574,12 @@ void MutatePreferences(Soak& soak, Mutator& mutator, Tally& tally, const std::fi
                         fmt::format("with damaged {} the damaged file was not kept", damage));
         } else if (code == EXIT_SUCCESS) {
             tally.Count("preferences", Outcome::Clean);
-        } else if (code == OpenPreferencesLost || code == OpenRefused) {
+        } else if (code == OpenPreferencesLost) {
             tally.Count("preferences", Outcome::ClearError);
+        } else if (code == OpenRefused) {
+            // The save and the backend are sound, so nothing but the preferences can have stopped the start.
+            tally.Count("preferences", Outcome::Fault,
+                        fmt::format("with damaged {} the start failed:\n{}", damage, LogTail(log)));
         } else if (code == OpenAsAnotherPlayer) {
             tally.Count("preferences", Outcome::Fault,
                         fmt::format("with damaged {} the game started as another player without a word", damage));
@@ -596,13 +600,14 @@ int OpenDamagedPreferences(const std::filesystem::path& folder, const std::strin
     Player player(options);
     player.expectsFailedCommands = true;
     const auto lost = [&] { return player.Get<ApplicationInfoDataModel>().lostPreferences.Value(); };
+    bool said = false;
     try {
         // The services start, or the notice stops them, within the first frames.
         player.Step(10);
         if (lost()) {
             fmt::print("said that the preferences were lost\n");
-            player.reports.TakeAll();
-            return OpenPreferencesLost;
+            said = true;
+            player.Tap("goOnButton");
         }
         player.WaitUntilStarted();
     } catch (const DriverError& error) {
@@ -615,6 +620,9 @@ int OpenDamagedPreferences(const std::filesystem::path& folder, const std::strin
         fmt::print("report: {}\n", report);
     }
     player.Quit();
+    if (said) {
+        return OpenPreferencesLost;
+    }
     if (started != userId) {
         fmt::print("started as {}, not as {}\n", started, userId);
         return OpenAsAnotherPlayer;

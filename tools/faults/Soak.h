@@ -61,12 +61,12 @@ constexpr int OpenRefused = 2;
 /// Starts the game on the folder, plays a little and saves. Returns 0, or `OpenRefused` when the start failed.
 int OpenDamagedSave(const std::filesystem::path& folder);
 
-/// The exit codes of a start on damaged preferences that said it goes on as a new player, and of one that did so
-/// without a word.
+/// The exit codes of a start on damaged preferences that said it goes on as a new player and then started, and of one
+/// that started as another without a word.
 constexpr int OpenPreferencesLost = 3;
 constexpr int OpenAsAnotherPlayer = 4;
-/// Starts the game on the folder and sees whether it starts as the player with this id. Returns 0, `OpenRefused`,
-/// `OpenPreferencesLost` or `OpenAsAnotherPlayer`.
+/// Starts the game on the folder, past the notice that the preferences were lost, and sees whether it starts as the
+/// player with this id. Returns 0, `OpenRefused`, `OpenPreferencesLost` or `OpenAsAnotherPlayer`.
 int OpenDamagedPreferences(const std::filesystem::path& folder, const std::string& userId);
 
 /// Fills the disk under a game, in a process of its own, and checks what it says and keeps. Returns the exit code.
