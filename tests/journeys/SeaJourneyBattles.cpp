@@ -368,6 +368,42 @@ TEST_F(SeaJourneyBattles, TheTapMeantForALevelUpThatWentByItselfStartsNoBattleBe
     EXPECT_GT(FlatDistance(Ship()->position(), start), 1);
 }
 
+// Back at sea from a won stage, the ship lies where the battle found her, and whatever sails there may be armed. It
+// sank her before the player had a hand on the helm.
+TEST_F(SeaJourneyBattles, BackFromAWonStageTheShipIsLeftAloneForItsFirstMoments) {
+    Config()->islandAutoEntranceTime = 1e6F;
+    Progress()->pirateLevel = 4;
+    GoTo(BrineSea);
+    player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
+    player.Tap("mapButton");
+    player.Tap(Target::Text("Sail in"));
+    player.WaitFor("newAreaFeedback");
+    player.Tap("zone_map_panel/closeButton");
+    Ref<GameEntity> stronghold;
+    player.WaitUntil("the stronghold", [&] {
+        const auto found = Get<SceneSystem>().GetAllEntitiesWithObjectId(PierceStronghold);
+        stronghold = found.empty() ? nullptr : found.front();
+        return stronghold && stronghold->hasView();
+    });
+    Ship()->SetPosition(stronghold->position() + Vector3{2, 0, 2});
+    player.Tap("stronghold_hud/visitButton");
+    player.Tap("stronghold_enter_panel/attackButton");
+    player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && Ship(); });
+    SinkEveryFoe();
+    TakeTheSpoils();
+    player.WaitUntil("back at sea", [&] { return PlayerData()->currentLevelId == BrineSea && Ship(); });
+
+    // A raider lies alongside where she comes back.
+    const Ref<GameEntity> raider = Get<EntityFactory>().CreateZoneObject("zone_enemy_raider_1", BrineSea, "",
+                                                                         Ship()->position() + Vector3{3, 0, 2}, true);
+    raider->aIFighter().spawnPos = raider->position();
+    const float hp = Ship()->zoneObjectStats().Hp;
+    player.Wait(4);
+    EXPECT_FLOAT_EQ(Ship()->zoneObjectStats().Hp, hp) << "shot at in her first moments";
+    // Then the sea is itself again.
+    player.WaitUntil("the raider's guns", [&] { return Ship()->zoneObjectStats().Hp < hp; });
+}
+
 TEST_F(SeaJourneyBattles, OneFortArenaIsWonAndAnotherSurrenderedAndNeitherCostsTheHull) {
     SailOut();
     const float hp = ShipRecord()->CurrentHp;
