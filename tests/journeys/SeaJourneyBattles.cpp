@@ -16,6 +16,7 @@
 #include "entities/factory/EntityFactory.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
+#include "platform/async/Time.h"
 #include "platform/json/Json.h"
 #include "platform/render/world/Camera.h"
 #include "platform/widgets/Widgets.h"
@@ -348,10 +349,11 @@ TEST_F(SeaJourneyBattles, TheTapMeantForALevelUpThatWentByItselfStartsNoBattleBe
     // Rebuilt while the spoils were counted.
     stronghold()->timedCommand().enabled = false;
     player.WaitFor("pirate_levelUp_dialog");
+    const double shownAt = Time::RealTime();
     player.WaitFor("stronghold_enter_panel/attackButton");
     const Vector2 attack = player.RectOf("stronghold_enter_panel/attackButton").Center();
-    // The finger comes down as it goes from sight.
-    player.WaitUntilGone("pirate_levelUp_dialog");
+    // It stands for three seconds, and the finger comes down just after.
+    player.WaitUntil("its time up", [&] { return Time::RealTime() - shownAt > 3.05; });
     player.Tap(attack);
     player.Wait(1);
     EXPECT_FALSE(IsOpen("pirate_levelUp_dialog"));

@@ -263,11 +263,12 @@ TEST_F(GUIServiceTest, ATimedPanelGetsItsWholeTimeWheneverItIsOpened) {
     gui->OpenPanelView("timed");
     StepFrames(20);
     EXPECT_TRUE(gui->IsPanelOpen("timed"));
-    // Its time up, it leaves sight but lingers a moment for a tap on its way to it.
+    // Its time up, it fades, and takes touches until it has gone.
     StepFrames(15);
     ASSERT_TRUE(gui->IsPanelOpen("timed"));
     const auto alpha = [&] { return gui->GetPanelView("timed")->GetNode().GetOrAddScript<CanvasGroup>()->alpha; };
-    EXPECT_EQ(alpha(), 0);
+    EXPECT_GT(alpha(), 0);
+    EXPECT_LT(alpha(), 1);
     StepFrames(15);
     EXPECT_FALSE(gui->IsPanelOpen("timed"));
     gui->OpenPanelView("timed");

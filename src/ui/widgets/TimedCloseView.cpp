@@ -2,34 +2,45 @@
 
 #include <utility>
 
+#include "platform/async/Time.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {
 namespace {
 
-// How long a panel that has gone by itself still takes the touches meant for it, unseen. A finger already on its way
-// to it lands a moment after it has gone.
-constexpr double UnseenSeconds = 0.5;
+// How long a panel whose time is up takes to fade from sight. It takes touches until it has gone, so that a finger
+// already on its way to it lands on it and not on what lies beneath.
+constexpr float FadeSeconds = 0.5F;
 
 }  // namespace
 
 REGISTER_SCRIPT(TimedCloseView);
 
 void TimedCloseView::OnEnable() {
-    CallAfterSeconds(WhileActive(), timeVisible, [this] { GoUnseen(); });
+    CallAfterSeconds(WhileActive(), timeVisible, [this] { StartFading(); });
 }
 
-void TimedCloseView::GoUnseen() {
-    const Handle<CanvasGroup> group = GetNode().GetOrAddScript<CanvasGroup>();
-    alphaBeforeUnseen = group->alpha;
-    group->alpha = 0;
-    CallAfterSeconds(WhileActive(), UnseenSeconds, [this] { guiService->ClosePanelView(&GetNode()); });
+void TimedCloseView::StartFading() {
+    alphaBeforeFading = GetNode().GetOrAddScript<CanvasGroup>()->alpha;
+    fadeLeft = FadeSeconds;
+}
+
+void TimedCloseView::Update() {
+    if (!alphaBeforeFading) {
+        return;
+    }
+    fadeLeft -= Time::DeltaTime();
+    if (fadeLeft <= 0) {
+        guiService->ClosePanelView(&GetNode());
+        return;
+    }
+    GetNode().GetOrAddScript<CanvasGroup>()->alpha = *alphaBeforeFading * fadeLeft / FadeSeconds;
 }
 
 void TimedCloseView::OnDisable() {
-    if (alphaBeforeUnseen) {
-        GetNode().GetOrAddScript<CanvasGroup>()->alpha = *std::exchange(alphaBeforeUnseen, std::nullopt);
+    if (alphaBeforeFading) {
+        GetNode().GetOrAddScript<CanvasGroup>()->alpha = *std::exchange(alphaBeforeFading, std::nullopt);
     }
     OnHideView.Raise();
 }
