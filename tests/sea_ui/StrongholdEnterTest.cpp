@@ -5,6 +5,7 @@
 #include "sea/battles/StrongholdDifficultyData.h"
 #include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
 #include "support/FactoryTest.h"
+#include "support/platform/driver/DriverError.h"
 #include "ui/gui/GUIService.h"
 #include "ui/panel_ids/stronghold_enter_panel.h"
 
@@ -17,20 +18,24 @@ protected:
     StrongholdEnterTest() {
         player.PassStarterPackOffer();
         AddRows<LootDataRoot>("loot_data", R"([{"lootId": "wall_loot", "guaranteedObjectLoot": [{"Key": "sc",
-            "Value": 50}]}, {"lootId": "quick_loot", "guaranteedObjectLoot": [{"Key": "hc", "Value": 2}]}])");
+            "Value": 50}]}, {"lootId": "quick_loot", "guaranteedObjectLoot": [{"Key": "hc", "Value": 2}]},
+            {"lootId": "mixed_loot", "guaranteedObjectLoot": [{"Key": "sc", "Value": 50}, {"Key": "reputation",
+            "Value": 4}]}])");
         AddRows<SkirmishesDataRoot>("skirmishes_data", R"([
             {"id": "keep_1", "lootId": "wall_loot"}, {"id": "keep_2", "lootId": "wall_loot"},
-            {"id": "keep_3", "lootId": "wall_loot"}, {"id": "keep_4"}])");
+            {"id": "keep_3", "lootId": "wall_loot"}, {"id": "keep_4"}, {"id": "keep_5", "lootId": "mixed_loot"}])");
         AddRows<ChallengeDataRoot>("challenges_data", R"([{"challengeId": "quick", "duration": 60,
             "lootId": "quick_loot"}, {"challengeId": "lost", "duration": 90, "lootId": "no_such_loot"}])");
         AddRows<StrongholdBattleDataRoot>("strongholds_battle_data", R"([
             {"id": "b1", "skirmishId": "keep_1", "unlockPirateLevel": 5, "challengeIds": ["quick", "lost"]},
             {"id": "b2", "skirmishId": "keep_2", "unlockPirateLevel": 10},
             {"id": "b3", "skirmishId": "keep_3", "unlockPirateLevel": 15},
-            {"id": "b4", "skirmishId": "keep_4", "unlockPirateLevel": 10}])");
+            {"id": "b4", "skirmishId": "keep_4", "unlockPirateLevel": 10},
+            {"id": "b5", "skirmishId": "keep_5", "unlockPirateLevel": 1}])");
         AddRows<StrongholdDataRoot>("strongholds_data", R"([
             {"strongholdId": "keep_blast", "strongholdBattleIds": ["b1", "b2", "b3"]},
-            {"strongholdId": "twin_pierce", "strongholdBattleIds": ["b2", "b4"]}])");
+            {"strongholdId": "twin_pierce", "strongholdBattleIds": ["b2", "b4"]},
+            {"strongholdId": "fame_impact", "strongholdBattleIds": ["b5"]}])");
     }
 
     Handle<StrongholdBattleEnterViewPresenter> Open(const std::string& id, int pirateLevel) {
@@ -57,6 +62,8 @@ TEST_F(StrongholdEnterTest, TheHighestOpenDifficultyIsChosenWithItsLootAndTheFac
     EXPECT_FALSE(Sees("impactFaction") || Sees("pierceFaction"));
     EXPECT_TRUE(Sees("levelsRoot/Stronghold_difficulty_component[2]/lockedState"));
     EXPECT_TRUE(Sees("levelsRoot/Stronghold_difficulty_component[1]/selectedState"));
+    // The figure under a stage is the captain's level that opens it, and says so.
+    EXPECT_EQ(player.TextOf("levelsRoot/Stronghold_difficulty_component[2]/lockedText"), "Level 15");
 
     // The first difficulty's challenge brings its loot with its seconds; the challenge without a table adds nothing.
     const Ref<StrongholdDifficultyData> first = screen->Difficulties().front();
@@ -77,13 +84,34 @@ TEST_F(StrongholdEnterTest, TwoDifficultiesOfOneLevelLeaveTheEarlierChosen) {
     EXPECT_EQ(screen->StrongholdType(), "pierce");
 }
 
-TEST_F(StrongholdEnterTest, ALockedDifficultyCanBeLookedAtButNotAttacked) {
-    const auto screen = Open("keep_blast", 12);
-    screen->OnSelectDifficulty(screen->Difficulties().back());
-    screen->OnEnterClicked();
+// A locked stage, tapped to see its loot, left "Attack!" looking ready while it did nothing.
+TEST_F(StrongholdEnterTest, ALockedDifficultyCanBeLookedAtButNotAttackedAndTheButtonSaysWhy) {
+    Open("keep_blast", 12);
+    player.Tap("levelsRoot/Stronghold_difficulty_component[2]");
+    EXPECT_TRUE(Sees("attackButtonLocked"));
+    EXPECT_EQ(player.TextOf("lockedLevelText"), "Opens at level 15");
+    EXPECT_THROW(player.Tap("attackButton"), DriverError) << "the attack lies under the locked look";
     EXPECT_TRUE(Get<GUIService>().IsPanelOpen(Constants::PANEL_ID_STRONGHOLD_ENTER));
     EXPECT_TRUE(save->currentStrongholdBattleId.empty());
     EXPECT_FALSE(save->playedStrongholdDifficulties.contains("keep_blast"));
+
+    // An open stage chosen again, the attack is there to tap.
+    player.Tap("levelsRoot/Stronghold_difficulty_component[1]");
+    EXPECT_FALSE(Sees("attackButtonLocked"));
+    player.Tap("attackButton");
+    EXPECT_EQ(save->currentStrongholdBattleId, "b2");
+}
+
+// What comes by chance is shown without a number, named under its picture and, on a tap, told about.
+TEST_F(StrongholdEnterTest, EachChanceOfTheLootIsNamedAndReputationToo) {
+    Open("fame_impact", 3);
+    player.Step();
+    EXPECT_EQ(player.TextOf("rewardsRoot/template_quest_reward_item[0]"), "Gold");
+    EXPECT_EQ(player.TextOf("rewardsRoot/template_quest_reward_item[1]"), "Reputation");
+    player.Tap("rewardsRoot/template_quest_reward_item[1]");
+    player.WaitFor("object_info_panel");
+    EXPECT_NE(player.TextOf("object_info_panel").find("Coral"), std::string::npos)
+        << player.TextOf("object_info_panel");
 }
 
 TEST_F(StrongholdEnterTest, WithNothingOpenEveryTileIsLockedAndNothingIsOffered) {
@@ -95,6 +123,7 @@ TEST_F(StrongholdEnterTest, WithNothingOpenEveryTileIsLockedAndNothingIsOffered)
     }
     EXPECT_FALSE(Sees("rewardsRoot/template_quest_reward_item"));
     EXPECT_FALSE(Sees("blastFaction"));
+    EXPECT_EQ(player.TextOf("lockedLevelText"), "Opens at level 5");
     screen->OnEnterClicked();
     EXPECT_TRUE(Get<GUIService>().IsPanelOpen(Constants::PANEL_ID_STRONGHOLD_ENTER));
 }

@@ -17,6 +17,9 @@ REGISTER_SCRIPT(QuestRewardViewPresenter);
 void QuestRewardViewPresenter::Setup(const Ref<Sprite>& icon, int amount) {
     showInfoOnTap = false;
     rewardImage->SetSprite(icon);
+    if (nameText) {
+        nameText->SetActive(false);
+    }
     amountText->SetActive(amount > 0);
     amountText->SetText(std::to_string(amount));
     SetDefaultWidthHeight();
@@ -39,6 +42,10 @@ void QuestRewardViewPresenter::SetupChanceReward(const Ref<Sprite>& icon, const 
                                                  const std::string& id) {
     amountText->SetActive(false);
     SetupWithInfoPanel(icon, name, description, type, id);
+    if (nameText) {
+        nameText->SetActive(!name.empty());
+        nameText->SetText(name);
+    }
 }
 
 void QuestRewardViewPresenter::SetupTimedReward(const Ref<Sprite>& icon, int seconds, const std::string& name,

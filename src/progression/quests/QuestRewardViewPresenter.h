@@ -20,7 +20,7 @@ public:
     /// Leaves the amount as it is.
     void SetupWithInfoPanel(const Ref<Sprite>& icon, const std::string& name, const std::string& description,
                             const std::string& type, const std::string& id);
-    /// A reward that may drop, shown without a number.
+    /// A reward that may drop, shown without a number; where the cell has room for a caption, it names the reward.
     void SetupChanceReward(const Ref<Sprite>& icon, const std::string& name, const std::string& description,
                            const std::string& type, const std::string& id);
     /// A reward that lasts a while, such as a boost.
@@ -36,6 +36,7 @@ private:
     Child<Image> rewardImage{this, "rewardImage"};
     Child<Text> amountText{this, "amountText"};
     OptionalChild<Text> timeText{this, "timeText"};
+    OptionalChild<Text> nameText{this, "nameText"};
     Injected<GUIService> guiService;
 
     bool showInfoOnTap = false;

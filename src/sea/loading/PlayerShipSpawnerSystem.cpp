@@ -2,6 +2,7 @@
 
 #include "app/base/constants/GeneralValues.h"
 #include "app/base/constants/ScreenIds.h"
+#include "app/base/time/GameTimeSystem.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/queries/MissingRows.h"
 #include "data/records/config/GameConfig.h"
@@ -27,6 +28,9 @@ namespace brinehold {
 namespace {
 
 constexpr char DebugSkirmishMark[] = "debug";
+// How long foes leave alone a ship that is back at sea from a battle, in game seconds: enough to see where she lies and
+// steer away.
+constexpr float SparedAfterABattleSeconds = 5;
 
 bool IsBattleOrArena(const LevelDetailsData& level) {
     return level.isArena || level.isSkirmish || level.isPvp || level.isFleetInvasion;
@@ -35,6 +39,7 @@ bool IsBattleOrArena(const LevelDetailsData& level) {
 }  // namespace
 
 void PlayerShipSpawnerSystem::SpawnPlayer3DShip(bool forceSpawnInZone) {
+    sparedFor = 0;
     const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
     // A ship level that the tables have lost leaves the sea without the player's ship; it must not go unsaid.
     const Ref<LevelDetailsData> shipLevel = ExpectRow(
@@ -81,6 +86,10 @@ void PlayerShipSpawnerSystem::Place(const Ref<GameEntity>& ship, bool forceSpawn
     }
     ship->SetPosition(shipData->PreviousPosition);
     ship->SetLocalEulerAngles(shipData->PreviousRotation);
+    // She comes back where the battle found her, and what sailed there then may be there still.
+    sparedFor = SparedAfterABattleSeconds;
+    targetableAfterwards = ship->isTargetable();
+    ship->SetIsTargetable(false);
 }
 
 bool PlayerShipSpawnerSystem::PlaceOnSpawnPoint(const Ref<GameEntity>& ship) {
@@ -134,7 +143,14 @@ void PlayerShipSpawnerSystem::Execute() {
     if (!playerShip || !playerShip->IsAfloat()) {
         playerShip = nullptr;
         update = false;
+        sparedFor = 0;
         return;
+    }
+    if (sparedFor > 0) {
+        sparedFor -= GameTimeSystem::deltaTime();
+        if (sparedFor <= 0) {
+            playerShip->SetIsTargetable(targetableAfterwards);
+        }
     }
     const Ref<RuntimeShipData> shipData = runtimeShipDataService->GetRuntimeShipData();
     shipData->CurrentPosition = playerShip->position();
@@ -144,6 +160,7 @@ void PlayerShipSpawnerSystem::Execute() {
 void PlayerShipSpawnerSystem::TearDown() {
     playerShip = nullptr;
     update = false;
+    sparedFor = 0;
 }
 
 }  // namespace brinehold

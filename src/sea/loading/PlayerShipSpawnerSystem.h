@@ -18,7 +18,8 @@ class TILED_DataProvider;
 
 /// Puts the player's ship to sea whenever a sea level starts: at the battle's spawn point, where it last sailed, at the
 /// port of the island it left, or where it stood before a battle. Afterwards it notes the ship's position in the save
-/// every frame, so that the ship comes back where it was.
+/// every frame, so that the ship comes back where it was. Back from a battle, foes at sea leave the ship be for its
+/// first moments, so that whatever lies where it last stood cannot sink it before the player has a hand on the helm.
 class PlayerShipSpawnerSystem : public IInitializeSystem, public IExecuteSystem, public ITearDownSystem {
 public:
     void Initialize() override { SpawnPlayer3DShip(false); }
@@ -46,6 +47,10 @@ private:
 
     Ref<GameEntity> playerShip;
     bool update = false;
+    /// Game seconds left in which foes do not take the ship for a target, after it came back from a battle.
+    float sparedFor = 0;
+    /// Whether the ship is a target once they are over.
+    bool targetableAfterwards = true;
 };
 
 }  // namespace brinehold

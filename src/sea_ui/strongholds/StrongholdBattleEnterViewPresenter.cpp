@@ -39,6 +39,7 @@
 #include "island/loading/LevelLoaderSystem.h"
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "island/travel/QuickTravelService.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Localization.h"
@@ -291,7 +292,10 @@ Handle<QuestRewardViewPresenter> StrongholdBattleEnterViewPresenter::AddRewardCe
         name = Localization::Translate("General/Gems");
         description = Localization::Translate("General/Gems_Description");
     } else if (reward.objectId == Constants::TYPE_REPUTATION) {
+        // Named like the other currencies, so that a tap on the cell says what the skull stands for.
         icon = config->reputationRewardImage;
+        name = Localization::Translate("General/XPReward");
+        description = Localization::Translate("General/Reputation_Description");
     } else if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(reward.objectId)) {
         icon = object->icon;
         name = Localization::Translate("GridObjects/" + reward.objectId);
@@ -367,6 +371,7 @@ std::string StrongholdBattleEnterViewPresenter::CalculateMaxUnlockedStrongholdLe
 }
 
 void StrongholdBattleEnterViewPresenter::UpdateAttackButton() {
+    ShowWhetherTheSelectionIsOpen();
     std::optional<float> remaining;
     if (strongHoldEntity) {
         if (strongHoldEntity->hasTimedCommand() && strongHoldEntity->timedCommand().enabled) {
@@ -387,6 +392,23 @@ void StrongholdBattleEnterViewPresenter::UpdateAttackButton() {
         attackButtonDisable->SetActive(false);
         attackButton->SetInteractable(true);
     }
+}
+
+void StrongholdBattleEnterViewPresenter::ShowWhetherTheSelectionIsOpen() {
+    // A stage that the captain's level has not opened, or none at all, cannot be attacked: the button says so and from
+    // which level, in place of doing nothing.
+    const bool open = selectedDifficulty && IsUnlocked(*selectedDifficulty);
+    attackButtonLocked->SetActive(!open);
+    if (open) {
+        return;
+    }
+    int level = selectedDifficulty ? selectedDifficulty->UnlockLevel : 0;
+    if (!selectedDifficulty) {
+        for (const Ref<StrongholdDifficultyData>& difficulty : difficultyList) {
+            level = level == 0 ? difficulty->UnlockLevel : std::min(level, difficulty->UnlockLevel);
+        }
+    }
+    lockedLevelText->SetText(level > 0 ? Format(Localization::Translate("Battle/OpensAtLevel"), level) : std::string());
 }
 
 void StrongholdBattleEnterViewPresenter::Update() {

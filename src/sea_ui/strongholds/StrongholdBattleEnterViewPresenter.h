@@ -79,6 +79,8 @@ private:
     void SetFaction();
     std::string CalculateMaxUnlockedStrongholdLevel();
     void UpdateAttackButton();
+    /// Lays the locked look over the attack while the chosen stage, or every stage, is above the captain's level.
+    void ShowWhetherTheSelectionIsOpen();
     bool IsUnlocked(const StrongholdDifficultyData& difficulty);
     int PirateLevel();
     Handle<QuestRewardViewPresenter> AddRewardCell(const std::string& templateId, const Handle<Node>& parent,
@@ -91,6 +93,8 @@ private:
     Child<Text> strongHoldName{this, "strongHoldName"};
     Child<Button> attackButton{this, "attackButton"};
     Child<Node> attackButtonDisable{this, "attackButtonDisable"};
+    Child<Node> attackButtonLocked{this, "attackButtonLocked"};
+    Child<Text> lockedLevelText{this, "lockedLevelText"};
     Child<Button> closeButton{this, "closeButton"};
     Child<Button> quickTravelButton{this, "quickTravelButton"};
     Child<Node> levelsRoot{this, "levelsRoot"};

@@ -4,6 +4,7 @@
 
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "data/records/battles/SkirmishData.h"
+#include "platform/core/Format.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Localization.h"
@@ -31,7 +32,8 @@ void StrongholdDifficultyViewPresenter::Setup(const Ref<StrongholdDifficultyData
         }
         nameText->SetText(Localization::Translate(data->SkirmishData->name));
     }
-    lockedText->SetText(std::to_string(data->UnlockLevel));
+    // The captain's level that opens the stage, said as a level rather than a bare figure.
+    lockedText->SetText(Format(Localization::Translate("Battle/StageLevel"), data->UnlockLevel));
     notificationIcon->SetActive(newDifficulty);
 }
 
