@@ -7,6 +7,7 @@
 
 namespace brinehold {
 
+class CameraService;
 class GridCloudSystem;
 class ObjectSelectorHUDSystem;
 class SceneSystem;
@@ -26,6 +27,7 @@ private:
     Injected<ObjectSelectorHUDSystem> objectSelectorHudSystem;
     Injected<GridCloudSystem> cloudSystem;
     Injected<SceneSystem> sceneSystem;
+    Injected<CameraService> cameraService;
 };
 
 }  // namespace brinehold
