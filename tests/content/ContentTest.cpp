@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 
 #include <fmt/format.h>
@@ -14,6 +15,7 @@
 #include "platform/device/Assets.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/templates/TemplateLibrary.h"
+#include "platform/widgets/Localization.h"
 #include "support/platform/ApplicationTest.h"
 
 namespace brinehold {
@@ -304,6 +306,27 @@ TEST_F(ContentTest, EveryViewAndPictureIsStrictlyWellFormedXml) {
         }
     }
     EXPECT_GT(files, 100);
+}
+
+// "Feed a piece gunpowder" read as feeding a piece of gunpowder: with two bare nouns after the verb, the first ran into
+// the second. What is given and who takes it are said with "to".
+TEST_F(ContentTest, NoTextGivesOneThingAnotherWithTwoNounsInARow) {
+    const std::regex twoNouns(R"(\b(feed|give|hand)s? (a|an|the|your) ([a-z]+) ([a-z]+))", std::regex::icase);
+    // Words that part the two, or that say what is given without running into the noun before them.
+    const std::set<std::string> glue = {"to",   "and",  "or",    "with", "for",  "on", "at", "in",
+                                        "into", "from", "until", "more", "some", "a",  "an", "the"};
+    int terms = 0;
+    for (const std::string& term : Localization::Terms()) {
+        ++terms;
+        const std::string text = Localization::Translate(term);
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), twoNouns); match != std::sregex_iterator();
+             ++match) {
+            if (!glue.contains(Strings::ToLower((*match)[4].str()))) {
+                ADD_FAILURE() << term << ": " << text;
+            }
+        }
+    }
+    EXPECT_GT(terms, 1000);
 }
 
 TEST_F(ContentTest, AMapNamesTheCellOfAnUnknownTile) {

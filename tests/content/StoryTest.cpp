@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <iterator>
 #include <map>
 #include <set>
 #include <unordered_set>
@@ -216,6 +217,51 @@ TEST_F(StoryTest, NoChapterIsHandedOnToAThreadThatStillRunsAnother) {
         {"A", {"Main", {"B", "C"}, {}}}, {"B", {"One", {"D"}, {}}}, {"C", {"Two", {}, {}}}, {"D", {"Two", {}, {}}}};
     EXPECT_THAT(StoryWalk(busy).LostHandOns("A"),
                 testing::ElementsAre("D was handed on to thread Two while it ran another, and never ran"));
+}
+
+// Goods that a chapter pays wait in the mailbox at Brinehold, half an hour from the start: the opening paid a new
+// player goods that he could not reach, and its words told him of a mailbox that he had never seen.
+TEST_F(StoryTest, NoChapterPaysInGoodsBeforeThePlayerReachesTheMailbox) {
+    const ShippedContent content;
+    std::map<std::string, const JsonValue*> chapters;
+    for (const auto* row : content.Rows("chapters_data")) {
+        chapters[row->value.At("id").AsString()] = &row->value;
+    }
+    std::set<std::string> toBrinehold;
+    for (const auto* row : content.Rows("tasks_data")) {
+        if (row->value.At("taskType").ToString() == "VisitIsland" &&
+            row->value.Get("target").ToString() == "camp_island_level") {
+            toBrinehold.insert(row->value.At("id").AsString());
+        }
+    }
+    std::map<std::string, std::vector<std::string>> loot;
+    for (const auto* row : content.Rows("loot_data")) {
+        loot[row->value.At("lootId").AsString()] = ShippedContent::TextsAt(row->value, "guaranteedObjectLoot/Key");
+    }
+    // The chapters that can be collected before the player has been to Brinehold: from the first on, each whose
+    // required chapters all come before it, up to the one that takes the player there.
+    std::set<std::string> before;
+    std::vector<std::string> next = {"chapter_A"};
+    while (!next.empty()) {
+        const std::string id = next.back();
+        next.pop_back();
+        const JsonValue& chapter = *chapters.at(id);
+        const std::vector<std::string> tasks = ShippedContent::TextsAt(chapter, "tasks");
+        const bool goesThere = std::ranges::any_of(tasks, [&](const auto& task) { return toBrinehold.contains(task); });
+        const std::vector<std::string> required = ShippedContent::TextsAt(chapter, "requiredChapters");
+        if (goesThere || before.contains(id) ||
+            !std::ranges::all_of(required, [&](const auto& each) { return before.contains(each); })) {
+            continue;
+        }
+        before.insert(id);
+        std::ranges::copy(ShippedContent::TextsAt(chapter, "nextChapterIds"), std::back_inserter(next));
+    }
+    EXPECT_GE(before.size(), 8U);
+    for (const std::string& id : before) {
+        for (const std::string& reward : loot[chapters.at(id)->At("lootId").AsString()]) {
+            EXPECT_TRUE(reward == "sc" || reward == "hc") << id << " pays " << reward << " into the mailbox";
+        }
+    }
 }
 
 // A chapter opens on the Tasks screen, where the last one was collected. Its words may be told over the screen, but a

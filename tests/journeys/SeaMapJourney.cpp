@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/logic/IGameDataProvider.h"
@@ -21,6 +22,7 @@
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
 #include "online/pvp/PvpService.h"
+#include "platform/async/FrameLoop.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Node.h"
 #include "platform/widgets/RectTransform.h"
@@ -85,10 +87,18 @@ TEST_F(SeaMapJourney, TheJoystickFollowsTheThumbAndTheHudOpensTheChart) {
 }
 
 TEST_F(SeaMapJourney, SailingAlongsideAnIslandLandsOnIt) {
+    // The ring alone went unseen, so a ship that lingered landed without a word: the button says so as it fills.
+    const auto saidSo = std::make_shared<bool>(false);
+    Slot<FrameLoop>().On(FramePhase::EndOfFrame, this, [saidSo] {
+        *saidSo = *saidSo || std::ranges::any_of(Widgets::Visible(), [](const VisibleWidget& widget) {
+            return widget.text == "Landing...";
+        });
+    });
     // Out from the cay's port, then back at it: the ring fills while the cay lies off the bow, and the ship lands.
     Steer({0, 300}, 2);
     Steer({0, -300}, 1);
     player.WaitUntil("the landing", [&] { return PlayerData()->currentLevelId == "island_level_0"; });
+    EXPECT_TRUE(*saidSo);
     Look("landed");
 }
 
@@ -139,7 +149,14 @@ TEST_F(SeaMapJourney, TheLandButtonWantsTheShipAlongside) {
     Config()->minDistanceShipIsland = 0.5f;
     player.Tap("island_hud/visitButton");
     player.WaitFor(Target::Text("TOO FAR"));
+    // The refusal came up over the button's own label, where neither could be read, and said nothing of what to do.
+    player.Wait(0.7);
     Look("too_far");
+    const Rect button = player.RectOf("island_hud/visitButton");
+    for (const char* words : {"TOO FAR", "Sail up alongside first"}) {
+        ASSERT_TRUE(player.Sees(Target::Text(words))) << words;
+        EXPECT_FALSE(player.RectOf(Target::Text(words)).Overlaps(button)) << words;
+    }
     EXPECT_EQ(PlayerData()->currentLevelId, Shallows);
 
     Config()->minDistanceShipIsland = 9;

@@ -174,15 +174,15 @@ TEST_F(TutorialJourney, FollowingTheFingerMergesFillsTheFirstOrderAndCollectsThe
     player.WaitFor("quest_panel");
     player.WaitFor("finger_pointer");
     const int gems = Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency;
+    const size_t letters = Get<MailBoxSystem>().GetMessageData().size();
     player.Tap("questCollectButton");
 
     EXPECT_EQ(Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency, gems + 5);
     const auto& completed = Get<RuntimeChaptersProgressionDataService>().GetCompletedChapters();
     EXPECT_TRUE(Lists::Contains(completed, "chapter_A"));
     EXPECT_EQ(Main()->chapterId, "chapter_B");
-    const auto& letters = Get<MailBoxSystem>().GetMessageData();
-    ASSERT_FALSE(letters.empty());
-    EXPECT_EQ(letters.back()->templateId, "storyQuestReward");
+    // The mailbox lies at Brinehold, far off yet: the first pay is coins and gems, and nothing waits there.
+    EXPECT_EQ(Get<MailBoxSystem>().GetMessageData().size(), letters);
 
     ReadTheBubble("interactiveDialog");
     player.WaitUntil("the tutorial's end", [&] { return !Active(); });

@@ -42,6 +42,27 @@ TEST_F(CargoAdriftTest, ATapOnTheBalloonOverCargoAlongsideTakesItAboard) {
         "the crate aboard", [&] { return !crate->isEnabled(); }, 5);
 }
 
+// The balloon over cargo shows a finger, but a tap on the cargo itself found nothing to touch: only sailing over it,
+// or a tap on the balloon, took it.
+TEST_F(CargoAdriftTest, ATapOnWhatIsAdriftItselfTakesItAboard) {
+    GoTo("zone_level_0_rev");
+    int tried = 0;
+    for (const char* objectId : {"zone_crate", "zone_fish", "zone_shipwreck", "zone_bottle"}) {
+        const Ref<GameEntity> adrift = Adrift(objectId);
+        if (!adrift) {
+            continue;
+        }
+        ++tried;
+        adrift->SetPosition(Get<SceneSystem>().GetPlayerShip()->position() + Vector3(-3.5f, 0, -1.5f));
+        player.WaitFor("tap_nearby_ship_hud/tapContainer", 5);
+        player.Wait(1);
+        player.Tap(adrift->position());
+        player.WaitUntil(
+            std::string(objectId) + " aboard", [&] { return !adrift->isEnabled(); }, 5);
+    }
+    EXPECT_GE(tried, 2);
+}
+
 // A full hold said only that it was full, and a tap on the crate only "NO SPACE ON SHIP".
 TEST_F(CargoAdriftTest, AFullHoldSaysWhatMakesRoom) {
     GoTo("zone_level_0_rev");

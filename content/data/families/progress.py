@@ -5,16 +5,17 @@ from world import loot, pairs
 # The experience that leaves each level behind. The last level is never left; its figure only fills the bar.
 # From level 7 on the steps grow slowly, so that a level takes minutes of fighting and chapters rather than an hour.
 LEVEL_UP_XP = [20, 30, 60, 100, 140, 180, 230, 250, 280, 310, 340, 370, 740, 860, 1000, 1000]
-# From which pirate level each is shown, and the last level that shows it (None: every level from then on). The merge
-# tip is for the first minutes only: a captain who has made a level has merged, and had Pip repeat it for an hour.
+# By its id: the tip, the pirate level from which it is shown, and the last level that shows it (None: every level from
+# then on). A tip whose id is an object's id or type is about such objects, and Pip gives it only where one stands. The
+# merge tip is for the first minutes only: a captain who has made a level has merged.
 HINTS = {
-    0: ("Drag one thing onto its twin to merge them.", 0),
-    1: ("Tap a chest to open it. Whatever falls out is yours to merge.", None),
-    2: ("Tap a palm and a worker will chop it for you.", None),
-    3: ("Plants merge too. Bigger plants give bigger goods.", None),
-    4: ("Whatever lies on your deck sails with you.", None),
-    5: ("Armour is twice as good against its own kind of weapon.", None),
-    7: ("Crew posted at a depot ship the island's harvest home.", None),
+    "merging": ("Drag one thing onto its twin to merge them.", 0, 0),
+    "chest": ("Tap a chest to open it. Whatever falls out is yours to merge.", 1, None),
+    "wood_raw": ("Tap a palm and a worker will chop it for you.", 2, None),
+    "wood_raw_0": ("Young palms merge too. Bigger palms give more wood.", 3, None),
+    "deck_cargo": ("Whatever lies on your deck sails with you.", 4, None),
+    "armour_kinds": ("Armour is twice as good against its own kind of weapon.", 5, None),
+    "depot": ("Crew posted at a depot ship the island's harvest home.", 7, None),
 }
 # By resource: the least amount asked for, the gold paid per unit and the pirate level from which it is asked.
 TRADE = {"wood": (12, 5, 7), "rope": (10, 5, 7), "cloth": (8, 7, 7), "iron": (8, 7, 7), "wheat": (6, 9, 9),
@@ -31,10 +32,10 @@ def define(content):
 
 
 def define_pirate_levels(content):
-    for number, (hint, _) in enumerate(HINTS.values()):
-        content.text(f"Hint/HintLevel{number}", hint)
+    for hint_id, (hint, _, _) in HINTS.items():
+        content.text(f"Hint/{hint_id}", hint)
     for level, xp in enumerate(LEVEL_UP_XP):
-        hints = [f"HintLevel{number}" for number, (first_level, (_, last_level)) in enumerate(HINTS.items())
+        hints = [hint_id for hint_id, (_, first_level, last_level) in HINTS.items()
                  if first_level <= level and (last_level is None or level <= last_level)]
         content.add("pirate_level_data", pirateLevel=level, levelUpXp=xp, hints=hints[-2:],
                     enemyDamageScale=round(1 + 0.12 * level, 2), enemyHPScale=round(1 + 0.25 * level, 2),

@@ -2,12 +2,13 @@
 
 from world import PUT_TASKS_AWAY, chapters, command, tutorial_step
 
-# id: (thread, portrait, title, task, level, required chapters, next chapters, experience, rewards)
+# id: (thread, portrait, title, task, level, required chapters, next chapters, experience, rewards). Goods that a chapter
+# pays wait in Brinehold's mailbox, so the chapters before the player gets there pay in coins and gems alone.
 CHAPTERS = {
     "chapter_A": ("Main", "Marlow", "Off the Rock", "fill_raft", 0, [], ["chapter_B"], 10,
-                  {"sc": 50, "hc": 5, "wood_2": 1}),
+                  {"sc": 50, "hc": 5}),
     "chapter_B": ("Main", "Marlow", "Bigger Logs", "merge_planks", 0, ["chapter_A"],
-                  ["chapter_C", "chapter_wren_0"], 15, {"sc": 40, "wood_3": 1}),
+                  ["chapter_C", "chapter_wren_0"], 15, {"sc": 40}),
     "chapter_wren_0": ("One", "Wren", "Teeth for the Dinghy", "mount_first_gun", 0, ["chapter_B"],
                        ["chapter_wren_1"], 15, {"sc": 30}),
     "chapter_C": ("Main", "Marlow", "Out to Sea", "sail_out", 1, ["chapter_B"], ["chapter_D"], 20, {"sc": 40}),
@@ -15,7 +16,7 @@ CHAPTERS = {
                   {"sc": 40, "hc": 5}),
     "chapter_E": ("Main", "Marlow", "Many Hands", "chop_a_palm", 1, ["chapter_D"], ["chapter_F"], 15, {"sc": 30}),
     "chapter_F": ("Main", "Marlow", "Learning the Ropes", "merge_rope", 1, ["chapter_E"], ["chapter_G"], 20,
-                  {"sc": 40, "rope_1": 1}),
+                  {"sc": 40}),
     "chapter_G": ("Main", "Marlow", "Bullies of the Shallows", "sink_raiders", 2, ["chapter_F"], ["chapter_H"], 30,
                   {"sc": 80, "hc": 5}),
     "chapter_H": ("Main", "Marlow", "Flotsam", "fish_out_crates", 2, ["chapter_G"], ["chapter_I"], 20, {"sc": 50}),
@@ -45,7 +46,7 @@ TASKS = {
                         "Sail over a floating crate to haul it aboard."),
     # A task on the ship's level counts that level, so the title names it: the sloop is the ship at level 2.
     "build_sloop": ("ReachShipLevel", 2, "", "icon_ship", "Ship level 2: build the sloop",
-                    "Feed the dinghy logs and rope, and Wren builds her into a sloop."),
+                    "Feed logs and rope to the dinghy, and Wren builds her into a sloop."),
     "reach_brinehold": ("VisitIsland", 1, "camp_island_level", "icon_map", "Sail to Brinehold",
                         "The old port lies across the Brine Sea. The first crossing is free."),
 }
@@ -93,10 +94,10 @@ def define_opening(content):
                        "pointFinger?level_hud.open_chapter_panel"],
          preExitActions=["disablePointFinger"])
     tutorial_step(content, "collect_chapter_A", 1, "completed_chapter_A",
-         "Collect it! Coins and gems come at once. Goods come by mail.", entryAnimLength=0,
+         "Collect it! Coins and gems go straight into your purse.", entryAnimLength=0,
          startActions=["pointFinger?quest_panel.firstQuestCollect"], preExitActions=["disablePointFinger"])
     tutorial_step(content, "collect_chapter_A", 2, "outro_next",
-         "Goods go to Brinehold's mailbox, and that's where we're bound. Close the Tasks and make bigger logs!",
+         "We're bound for Brinehold, the old port. First, close the Tasks and make bigger logs!",
          dialog="TUT_INTERACTIVE_DIALOG", exitActions=["enableHints", "tutorialEnded"])
 
 

@@ -5,6 +5,7 @@
 #include "data/records/presentation/SceneObjectHUDData.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
+#include "entities/cameras/CameraService.h"
 #include "entities/components/GridComponents.h"
 #include "entities/components/ObjectComponents.h"
 #include "island/grid/GridCloudSystem.h"
@@ -17,6 +18,13 @@
 namespace brinehold {
 
 REGISTER_SCRIPT(CloudBannerHUD);
+
+namespace {
+
+/// How long the camera takes to the ground that a fog gave up.
+constexpr float ShowLiftedSeconds = 0.6f;
+
+}  // namespace
 
 void CloudBannerHUD::Awake() {
     HUD_Object::Awake();
@@ -77,7 +85,24 @@ void CloudBannerHUD::OnConfirmButton() {
         return;
     }
     const Ref<CloudData> data = entity->cloud().data;
+    const Ref<GameEntity> banner = entity;
+    // A group reaches further than its banner, often under the buttons at the screen's edge, where it lifted unseen:
+    // the camera goes to the middle of what the fog gave up.
+    Vector3 middle;
+    int clouds = 0;
+    constexpr Matcher Clouds = GameMatcher::AllOf(GameMatcher::Grid, GameMatcher::Cloud);
+    for (const Ref<GameEntity>& cloud : Contexts::sharedInstance().game.GetEntities(Clouds)) {
+        if (cloud->cloud().data->groupTag == data->groupTag) {
+            middle += cloud->position();
+            ++clouds;
+        }
+    }
     cloudSystem->TryUnlockCloud(data->groupTag, data->levelId, /*forced=*/false);
+    // The banner's own cloud goes with its group; a group that stayed is not shown.
+    if (clouds > 0 && !banner->isEnabled()) {
+        middle = middle * (1.0f / static_cast<float>(clouds));
+        cameraService->LerpPosition(middle.WithY(cameraService->position().y), ShowLiftedSeconds);
+    }
 }
 
 }  // namespace brinehold

@@ -7,6 +7,7 @@
 
 namespace brinehold {
 
+class CameraService;
 class GridCloudSystem;
 class Image;
 class ObjectSelectorHUDSystem;
@@ -38,6 +39,7 @@ private:
     Injected<ObjectSelectorHUDSystem> objectSelectorHudSystem;
     Injected<GridCloudSystem> cloudSystem;
     Injected<SceneSystem> sceneSystem;
+    Injected<CameraService> cameraService;
 };
 
 }  // namespace brinehold

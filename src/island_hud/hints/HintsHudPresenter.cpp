@@ -12,6 +12,7 @@
 #include "commands/logic/IGameServices.h"
 #include "commands/logic/pirate_level/IPirateLevelLogic.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/records/island/GridObjectData.h"
 #include "data/records/progression/TaskData.h"
 #include "data/records/save/RuntimeChapterData.h"
 #include "data/records/save/RuntimeTaskData.h"
@@ -40,6 +41,8 @@ REGISTER_SCRIPT(HintsHudPresenter);
 namespace {
 
 constexpr float LessonCheckSeconds = 0.25f;
+/// While no tip is under way, how often Pip looks for one that he may give.
+constexpr float LookForATipSeconds = 1;
 /// Room kept between the bubble and what it gives way to, in screen pixels.
 constexpr float LessonMargin = 40;
 
@@ -97,7 +100,30 @@ void HintsHudPresenter::LateUpdate() {
     }
     if (shown && content->ActiveSelf()) {
         bubbleRect = content->GetScript<RectTransform>()->WorldRect();
+        read = read || (!current.empty() && label->GetText() == currentText);
     }
+    if (waiting && allowed) {
+        lookIn -= Time::UnscaledDeltaTime();
+        if (lookIn <= 0) {
+            lookIn = LookForATipSeconds;
+            SetHint();
+        }
+    }
+}
+
+bool HintsHudPresenter::MaySpeak() {
+    return started && enabledByTutorial && IsIslandCameraFilming() && !IsUnderAScreen();
+}
+
+bool HintsHudPresenter::Applies(const std::string& hintId) {
+    auto [known, added] = aboutObjects.try_emplace(hintId, false);
+    if (added) {
+        known->second = std::ranges::any_of(tables->CombinedGridObjectData(), [&](const Ref<GridObjectData>& row) {
+            return row->objectId == hintId || row->typeId == hintId;
+        });
+    }
+    return !known->second || sceneSystem->GetEntityWithObjectIdOnGrid(hintId) ||
+           sceneSystem->GetEntityWithTypeIdOnGrid(hintId);
 }
 
 bool HintsHudPresenter::IsUnderAScreen() {
@@ -175,31 +201,45 @@ bool HintsHudPresenter::IsIslandCameraFilming() {
 }
 
 void HintsHudPresenter::SetHint() {
+    waiting = false;
     const std::vector<std::string> hintIds = dataProvider->PirateLevelDataProvider().CurrentPirateLevelInfo().HintIds;
-    if (hintIds.empty()) {
+    // The level's first tip that has not been told and that applies where the player is.
+    const auto next = std::ranges::find_if(
+        hintIds, [this](const std::string& id) { return !id.empty() && !told.contains(id) && Applies(id); });
+    if (next == hintIds.end() || !MaySpeak()) {
         content->SetActive(false);
+        current.clear();
+        waiting = true;
         return;
     }
-    if (hintsIndex >= static_cast<int>(hintIds.size())) {
-        hintsIndex = 0;
-    }
-    const std::string& hintId = hintIds.at(hintsIndex);
-    if (hintId.empty()) {
-        content->SetActive(false);
-        return;
-    }
+    hintsIndex = static_cast<int>(next - hintIds.begin());
+    const std::string hintId = *next;
     const std::string text = Localization::Translate("Hint/" + hintId);
     // Measure the whole hint first, so that the bubble keeps its size while the letters come.
     label->SetText(text);
     label->GetRect().SetHeight(label->PreferredHeight());
     label->SetText("");
-    carouselView->SetText(text)->OnComplete(this, [this] { SetHint(); });
+    current = hintId;
+    currentText = text;
+    read = false;
+    carouselView->SetText(text)->OnComplete(this, [this, hintId] { OnHintEnded(hintId); });
     hintsIndex = (hintsIndex + 1) % static_cast<int>(hintIds.size());
     content->SetActive(true);
 }
 
+void HintsHudPresenter::OnHintEnded(const std::string& hintId) {
+    if (hintId != current) {
+        return;
+    }
+    if (read) {
+        told.insert(hintId);
+    }
+    SetHint();
+}
+
 void HintsHudPresenter::OnCloseClicked() {
     content->SetActive(false);
+    read = true;
 }
 
 void HintsHudPresenter::OnHintsTutorialEvent(const HintsTutorialEvent& eventData) {

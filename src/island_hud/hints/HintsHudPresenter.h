@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,11 +28,12 @@ class TextTypingCarouselView;
 class TutorialService;
 struct HintsTutorialEvent;
 
-/// Pip the parrot's tips over the island: the hints of the player's pirate level, typed out one after another and round
-/// again. The player may wave the current one away; the tutorial switches the whole thing off while it talks. Pip also
-/// keeps quiet while a screen, an overlay or Marlow's words are over the island, and gives way while his bubble would
-/// cover the card of a tapped object or what the lesson is about: a tutorial finger, or an object that an open task
-/// names.
+/// Pip the parrot's tips over the island: the hints of the player's pirate level, typed out one after another. Each is
+/// given once: a tip that the player has read whole, or waved away, is not given again, and once the level's tips are
+/// told Pip falls silent until the next level brings new ones. A tip about a kind of object is given only where one
+/// stands. The tutorial switches the whole thing off while it talks. Pip also keeps quiet while a screen, an overlay or
+/// Marlow's words are over the island, and gives way while his bubble would cover the card of a tapped object or what
+/// the lesson is about: a tutorial finger, or an object that an open task names.
 class HintsHudPresenter : public Script, public IEventListener<> {
 public:
     void SetHint();
@@ -53,6 +56,12 @@ private:
     std::vector<Rect> LessonSpots();
     bool CoversTheLesson();
     bool CoversACard();
+    /// Pip speaks only while he can be seen, so that no tip is told under a screen or during the tutorial.
+    bool MaySpeak();
+    /// A tip whose id is an object's id or type is about such objects, and applies only where one stands on the level.
+    bool Applies(const std::string& hintId);
+    /// The tip's turn is over: read whole or waved away, it is told; otherwise it comes again.
+    void OnHintEnded(const std::string& hintId);
 
     Child<Canvas> canvas{this, "canvas"};
     Child<TextTypingCarouselView> carouselView{this, "carouselView"};
@@ -78,6 +87,17 @@ private:
     /// Seconds until the lesson's spots are looked at again: finding objects by id walks the level.
     float lessonCheckIn = 0;
     bool givesWay = false;
+    /// The tips told since the game started.
+    std::set<std::string> told;
+    /// The tip in the bubble, and whether the player has had it whole in view or waved it away.
+    std::string current;
+    std::string currentText;
+    bool read = false;
+    /// No tip is under way: one is looked for while Pip may speak, a few times a second.
+    bool waiting = false;
+    float lookIn = 0;
+    /// Whether each hint id names objects, by the tables.
+    std::map<std::string, bool> aboutObjects;
 };
 
 }  // namespace brinehold

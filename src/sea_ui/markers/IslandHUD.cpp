@@ -82,7 +82,7 @@ void IslandHUD::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
     } else {
         ShowForeignIsland(isCamp, invaded, autoInvaded);
     }
-    AutoEntrance::Draw(autoEntranceGauge.Get(), autoEntranceTime, gameConfig->islandAutoEntranceTime);
+    DrawGauge();
 }
 
 void IslandHUD::ShowOwnIsland(bool isCamp, bool autoInvaded) {
@@ -152,11 +152,22 @@ void IslandHUD::UpdateHUD() {
     const float fullAt = gameConfig->islandAutoEntranceTime;
     if (AutoEntrance::Step(autoEntranceTime, fills, fullAt, fullAt, AutoEntrance::Clamp::AfterStep, *playerShip,
                            target)) {
-        AutoEntrance::Draw(autoEntranceGauge.Get(), autoEntranceTime, fullAt);
+        DrawGauge();
         TryEnterIsland();
         return;
     }
-    AutoEntrance::Draw(autoEntranceGauge.Get(), autoEntranceTime, fullAt);
+    DrawGauge();
+}
+
+void IslandHUD::DrawGauge() {
+    AutoEntrance::Draw(autoEntranceGauge.Get(), autoEntranceTime, gameConfig->islandAutoEntranceTime);
+    // The ring alone went unseen, and a ship that lingered beside an island landed on it without a word: while it
+    // fills, the button says that she is landing.
+    const bool landing = autoEntranceTime > 0;
+    if (landing != saysLanding) {
+        saysLanding = landing;
+        tapText->GetScript<Text>()->SetTerm(landing ? "SeaMap/Landing" : "SeaMap/Land");
+    }
 }
 
 void IslandHUD::TryEnterIsland() {

@@ -74,10 +74,14 @@ protected:
 
 private:
     void ShowOwnIsland(bool isCamp, bool autoInvaded);
+    /// The ring round the button, and the button's word.
+    void DrawGauge();
     void ShowForeignIsland(bool isCamp, bool invaded, bool autoInvaded);
     void OpenFort();
 
     bool canEnter = true;
+    /// The button says "Landing" rather than "Land" while the ring fills.
+    bool saysLanding = false;
     Ref<GameConfig> gameConfig;
     Injected<DataProviderSystem> dataProvider;
     Injected<IGameDataProvider> gameDataProvider;

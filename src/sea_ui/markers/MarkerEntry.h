@@ -22,8 +22,9 @@ public:
     static bool RefusedUnderAttack(SceneSystem& sceneSystem, GUIService& guiService);
     /// Tells the player, where the finger is, that a place of the chart is still to be visited.
     static void SayUnvisitedAtPointer(FactoryGUI& factoryGui);
-    /// A short text that rises from the button.
-    static void Say(const std::string& text, const Handle<Node>& button, FactoryGUI& factoryGui);
+    /// A short text that rises from above the button, with the advice on what to do under it when there is some.
+    static void Say(const std::string& text, const Handle<Node>& button, FactoryGUI& factoryGui,
+                    const std::string& advice = {});
 };
 
 }  // namespace brinehold

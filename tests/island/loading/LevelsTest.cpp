@@ -4,6 +4,7 @@
 #include "app/base/constants/GeneralValues.h"
 #include "app/base/loop/SystemSwitcher.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/records/island/CloudData.h"
 #include "data/records/island/GridObjectData.h"
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -14,6 +15,7 @@
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "entities/Contexts.h"
+#include "entities/cameras/CameraService.h"
 #include "entities/components/BuildingComponents.h"
 #include "entities/components/GridComponents.h"
 #include "entities/components/ObjectComponents.h"
@@ -263,6 +265,31 @@ TEST_F(LevelObjectsTest, ACloudBannerLiftsItsGroupOnceThePirateLevelIsReached) {
 
     EXPECT_FALSE(Find("camp_cloud_1"));
     EXPECT_TRUE(Find("camp_cloud_4"));
+}
+
+// A fog group reaches well beyond its banner, under the buttons at the screen's edge, and lifted there unseen.
+TEST_F(LevelObjectsTest, TheCameraGoesToTheGroundThatALiftedFogGaveUp) {
+    GoTo(HempHollow);
+    Progress()->pirateLevel = 4;
+    Vector3 middle;
+    const std::vector<Ref<GameEntity>> group =
+        Lists::Where(Get<SceneSystem>().GetAllEntitiesWithType("cloud"),
+                     [](const Ref<GameEntity>& cloud) { return cloud->cloud().data->groupTag == "camp_cloud_1"; });
+    ASSERT_GE(group.size(), 2U);
+    for (const Ref<GameEntity>& cloud : group) {
+        middle = middle + cloud->position() * (1.0f / static_cast<float>(group.size()));
+    }
+    CameraService& camera = Get<CameraService>();
+    camera.SetPosition(camera.position() + Vector3(6, 0, -6));
+    const auto apart = [&] { return Vector2(camera.position().x - middle.x, camera.position().z - middle.z); };
+    const float before = apart().Magnitude();
+    const Handle<CloudBannerHUD> hud =
+        Templates::Instantiate<CloudBannerHUD>("island/cloud_banner_hud", Get<GUIService>().ContextHudLayer);
+    hud->Setup("cloud_banner_hud", Find("camp_cloud_1_UI"));
+    hud->OnConfirmButton();
+    player.Wait(1);
+    EXPECT_FALSE(Find("camp_cloud_1"));
+    EXPECT_LT(apart().Magnitude(), std::min(1.0f, before / 4)) << "from " << before;
 }
 
 // No flow of the game loads a duel through this reduced loader yet; this keeps it honest until one does.

@@ -37,35 +37,49 @@ protected:
         player.WaitUntil("the hint " + hintId, [&] { return player.Sees(Content) && player.TextOf(Content) == text; });
     }
 
+    void SetPirateLevel(int level) {
+        Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = level;
+    }
+
     void Publish(bool enabled) {
         Get<IGameServices>().MessageBrokerService().Publish(HintsTutorialEvent{.IsEnabled = enabled});
     }
 };
 
-TEST_F(HintsHudTest, TheHintsOfThePirateLevelComeInTurnAndRoundAgain) {
-    WaitForHint("HintLevel0");
-    Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 2;
-    WaitForHint("HintLevel1");
-    WaitForHint("HintLevel2");
-    WaitForHint("HintLevel1");
+// Pip typed his tip out anew every few seconds, whatever the player did, and told of palms on an island without any.
+TEST_F(HintsHudTest, EachTipIsToldOnceAndOnlyWhereWhatItIsAboutStands) {
+    WaitForHint("merging");
+    SetPirateLevel(2);
+    WaitForHint("chest");
+    // Castaway Cay has chests but no palms: once the chest tip is read, Pip falls silent.
+    const std::string chestTip = Localization::Translate("Hint/chest");
+    for (int look = 0; look < 30; ++look) {
+        player.Wait(0.5);
+        if (player.Sees(Content)) {
+            ASSERT_EQ(player.TextOf(Content), chestTip) << "after " << 0.5 * (look + 1) << " s";
+        }
+    }
+    EXPECT_FALSE(player.Sees(Content));
+
+    Put("wood_raw_1", 3, 3);
+    WaitForHint("wood_raw");
 }
 
 // Pip told a new captain to merge for the whole opening, long after the first merge.
 TEST_F(HintsHudTest, TheMergeTipEndsWithTheFirstPirateLevel) {
-    WaitForHint("HintLevel0");
-    Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 1;
-    WaitForHint("HintLevel1");
     for (int level = 1; level < Get<DataProviderSystem>().GetMaxPirateLevel(); ++level) {
-        EXPECT_FALSE(Lists::Contains(Get<DataProviderSystem>().GetPirateLevelData(level)->hints, "HintLevel0"))
+        EXPECT_FALSE(Lists::Contains(Get<DataProviderSystem>().GetPirateLevelData(level)->hints, "merging"))
             << "at level " << level;
     }
 }
 
 TEST_F(HintsHudTest, AHintWavedAwayMakesRoomForTheNextAndTheTutorialSilencesThemAll) {
-    WaitForHint("HintLevel0");
+    Put("wood_raw_1", 3, 3);
+    SetPirateLevel(2);
+    WaitForHint("chest");
     player.Tap(Close);
     EXPECT_FALSE(player.Sees(Content));
-    WaitForHint("HintLevel0");
+    WaitForHint("wood_raw");
 
     Publish(false);
     player.WaitUntilGone("hints_hud/canvas");
@@ -75,7 +89,7 @@ TEST_F(HintsHudTest, AHintWavedAwayMakesRoomForTheNextAndTheTutorialSilencesThem
 
 // The tip lay over the Tasks screen, the level-up and Marlow's words.
 TEST_F(HintsHudTest, PipKeepsQuietUnderAScreenAnOverlayAndMarlowsWords) {
-    WaitForHint("HintLevel0");
+    WaitForHint("merging");
     for (const char* panel : {"quest_panel", "pirate_levelUp_dialog"}) {
         Get<GUIService>().OpenPanelView(panel);
         player.WaitUntilGone(Content);
@@ -93,7 +107,7 @@ TEST_F(HintsHudTest, PipKeepsQuietUnderAScreenAnOverlayAndMarlowsWords) {
 }
 
 TEST_F(HintsHudTest, PipGivesWayToAFingerUnderHisBubbleAndToWhatAnOpenTaskNames) {
-    WaitForHint("HintLevel0");
+    WaitForHint("merging");
     const Rect bubble = player.RectOf(Content);
     Get<FactoryGUI>().PointFingerToWorldPos(Vector3::Zero, 0);
     player.Wait(0.5);
@@ -121,8 +135,10 @@ TEST_F(HintsHudTest, PipGivesWayToAFingerUnderHisBubbleAndToWhatAnOpenTaskNames)
 
 // A chest's badge peeked out from under the bubble, and a tap on the bubble went through to it.
 TEST_F(HintsHudTest, ABadgeUnderPipsBubbleGivesWayAndATapOnTheBubbleReachesNothingUnderIt) {
-    WaitForHint("HintLevel0");
+    WaitForHint("merging");
     const Rect bubble = player.RectOf(Content);
+    // The chest tip comes once the merge tip is told, with the chest's badge under the bubble by then.
+    SetPirateLevel(1);
     ClearGrid();
     const Ref<GameEntity> chest = Put("unlocked_tutorial_chest_0", 3, 3);
     const Handle<Node> badge = Get<HUD_Service>().GetHUD(chest)->Container.Get();
@@ -137,6 +153,7 @@ TEST_F(HintsHudTest, ABadgeUnderPipsBubbleGivesWayAndATapOnTheBubbleReachesNothi
         player.Wait(1);
     }
     ASSERT_LE(offset().Magnitude(), 24);
+    WaitForHint("chest");
     EXPECT_FALSE(player.Sees(badge));
     const Handle<Node> hit = Widgets::HitTest(bubble.Center());
     EXPECT_TRUE(hit && hit->IsChildOf(*Scene::Find("hints_hud")));
@@ -147,7 +164,7 @@ TEST_F(HintsHudTest, ABadgeUnderPipsBubbleGivesWayAndATapOnTheBubbleReachesNothi
 
 // The tip lay over the card of a chest on the right of the screen.
 TEST_F(HintsHudTest, PipGivesWayToTheCardOfATappedObjectUnderHisBubble) {
-    WaitForHint("HintLevel0");
+    WaitForHint("merging");
     const Rect bubble = player.RectOf(Content);
     ClearGrid();
     const Ref<GameEntity> chest = Put("locked_daily_chest", 3, 3);

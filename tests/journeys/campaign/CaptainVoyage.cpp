@@ -606,6 +606,8 @@ void Captain::LearnTheVoyageSkills() {
         for (const Ref<GameEntity>& entity : Get<SceneSystem>().GetAllEntitiesWithTypeOnGrid(task.target + "_raw")) {
             Tap(entity);
             player.Wait(3);
+            // A plant left selected takes the next tap as a second look rather than a harvest.
+            TapTheGroundShown();
             return true;
         }
         return TapASource();
