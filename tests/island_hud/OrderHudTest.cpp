@@ -282,6 +282,10 @@ TEST_F(OrderHudTest, AShipThatRefusesWhatIsDroppedOnHerSaysWhyAndShowsWhatSheWan
     player.WaitUntil("the dinghy", [&] { return static_cast<bool>(Find("ship_1")); });
     ClearGrid();
     const Ref<GameEntity> dinghy = Find("ship_1");
+    // The dinghy's XP makes a level, whose celebration puts away any card: it is over before her card is looked at.
+    player.WaitFor("pirate_levelUp_dialog/closeButton");
+    player.Tap("pirate_levelUp_dialog/closeButton");
+    player.WaitUntilGone("pirate_levelUp_dialog");
     Progress()->pirateLevel = 1;
     Drag(Put("wood_0", 3, 3), dinghy);
     EXPECT_TRUE(player.Sees(Target::Text("She takes goods from captain level 2")));
