@@ -54,6 +54,20 @@ TEST_F(ConverterHudTest, ATapOnABadgeOpensItsOwnObjectAndNotTheOneBehindIt) {
     EXPECT_EQ(HudOf(cloth), "");
 }
 
+// Salt let go over the wheelwright's badge traded places with the cloth hidden under the badge.
+TEST_F(ConverterHudTest, ADropOnABadgeIsForItsOwnObjectAndNotTheOneBehindIt) {
+    const auto wheelwright = Put("T1_converter_0_lvl_0", 3, 3);
+    // Under the middle of the badge.
+    Put("cloth_3", 5, 1);
+    const auto salt = Put("salt_0", 1, 1);
+    player.WaitFor("converter_idle_hud/Container");
+    player.WaitUntil("the wheelwright to settle", [&] { return !wheelwright->isTweening; });
+    player.Drag(PointOn(salt), player.RectOf("converter_idle_hud/Container").Center());
+    player.Wait(1.5);
+    EXPECT_EQ(IdOn(5, 1), "cloth_3");
+    EXPECT_EQ(IdOn(1, 1), "salt_0") << "the wheelwright has no use for it, so it goes back";
+}
+
 TEST_F(ConverterHudTest, AGeneratorCardComparesThisLevelWithTheNext) {
     struct Case {
         int number;

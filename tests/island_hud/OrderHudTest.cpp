@@ -7,12 +7,15 @@
 #include "analytics/client/GA.h"
 #include "app/base/messages/IMessageBrokerService.h"
 #include "app/base/messages/TutorialMessages.h"
+#include "commands/dispatch/CommandRecords.h"
+#include "commands/dispatch/CommandSystem.h"
 #include "commands/logic/IGameServices.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/economy/OrderListData.h"
 #include "data/records/island/GridObjectData.h"
+#include "data/records/progression/PirateLevelData.h"
 #include "data/records/save/OrderData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimeProgressionData.h"
@@ -279,6 +282,10 @@ TEST_F(OrderHudTest, AShipThatRefusesWhatIsDroppedOnHerSaysWhyAndShowsWhatSheWan
     player.WaitUntil("the dinghy", [&] { return static_cast<bool>(Find("ship_1")); });
     ClearGrid();
     const Ref<GameEntity> dinghy = Find("ship_1");
+    // The dinghy's XP makes a level, whose celebration puts away any card: it is over before her card is looked at.
+    player.WaitFor("pirate_levelUp_dialog/closeButton");
+    player.Tap("pirate_levelUp_dialog/closeButton");
+    player.WaitUntilGone("pirate_levelUp_dialog");
     Progress()->pirateLevel = 1;
     Drag(Put("wood_0", 3, 3), dinghy);
     EXPECT_TRUE(player.Sees(Target::Text("She takes goods from captain level 2")));
@@ -296,6 +303,21 @@ TEST_F(OrderHudTest, AShipThatRefusesWhatIsDroppedOnHerSaysWhyAndShowsWhatSheWan
     player.WaitUntil("her card", [&] { return HudOf(dinghy) == "order_list_expand_hud"; });
     player.WaitFor(Target::Text("0/12"));
     player.WaitFor(Target::Text("0/6"));
+}
+
+// Her card, "Opens at pirate level 2", stayed up under the rays of the level that opened her.
+TEST_F(OrderHudTest, ALevelUpPutsAwayTheCardThatItOutdates) {
+    Execute("build_ship_1", Find("ship_0"));
+    player.WaitUntil("the dinghy", [&] { return static_cast<bool>(Find("ship_1")); });
+    ClearGrid();
+    const Ref<GameEntity> dinghy = Find("ship_1");
+    Progress()->pirateLevel = 1;
+    Drag(Put("wood_0", 3, 3), dinghy);
+    player.WaitUntil("her card", [&] { return HudOf(dinghy) == "order_list_expand_hud"; });
+    Get<CommandSystem>().Execute({}, CommandRecords::AddXp(Tables().GetPirateLevelData(1)->levelUpXp, "test"),
+                                 Vector3::Zero, nullptr, nullptr);
+    player.WaitFor("pirate_levelUp_dialog");
+    EXPECT_NE(HudOf(dinghy), "order_list_expand_hud");
 }
 
 TEST_F(OrderHudTest, SpeedUpsChargeOnlyForWhatTheyDo) {

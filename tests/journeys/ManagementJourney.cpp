@@ -13,6 +13,7 @@
 #include "data/records/save/RuntimeShipEquipmentData.h"
 #include "data/runtime/RuntimeCrewDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
 #include "island/crew/CrewService.h"
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "management_ui/collection/CrewCollectionPanelView.h"
@@ -318,6 +319,33 @@ TEST_F(ManagementJourney, AFigureheadOnAnIslandThatIsNotLoadedGoesOnTheBowAndSur
     EXPECT_EQ(SavedCopies(PlayerData()->currentShipLevelId, id), 1);
     ASSERT_TRUE(ShipData()->ActiveFigurehead);
     EXPECT_EQ(ShipData()->ActiveFigurehead->UniqueId, id);
+}
+
+// A pirate's "+15% pierce resistance" left the stats' pierce resistance at 0: the share strengthens pierce armour,
+// and the ship had none. The pirate's boost is named for what it works on, and it shows once such armour is aboard.
+TEST_F(ManagementJourney, APiratesShareOnASpecialtysArmourShowsOnThatArmour) {
+    BuildShip(2);
+    const Ref<RuntimePlayerCrewMemberData> pete = Get<CrewService>().CreateRuntimeCrewMember("crew_member_gunner_2");
+    pete->skills = {"PierceResist"};
+    Crew()->activeCrewMembers.push_back(pete);
+    Get<RuntimeShipDataService>().UpdateShipBoosts(ShipBoostUpdateType::CrewAdded);
+    Put("resist_0_rarity_4", 4, 1);
+
+    Open("equipment");
+    const auto& cards = Panel().EquipmentTab()->AvailableCards();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(player.TextOf("pierceStateResistValueText"), "0") << "nothing of pierce is mounted";
+    Press(&cards.front()->GetNode(), "equipButton");
+    // Six, and a sixth again less a little.
+    EXPECT_EQ(player.TextOf("pierceStateResistValueText"), "7");
+
+    player.Tap("crewManagementPanelTabViewPresenter/selectButton");
+    player.WaitFor("crewManagementPanelViewPresenter");
+    const auto aboard = Panel().CrewTab()->ActiveCards().back();
+    player.Tap(aboard->GetNode().FindDescendant("hiredFrontButton"));
+    player.Tap(aboard->GetNode().FindDescendant("hiredInfoButton"));
+    player.WaitFor("template_crew_boost_info_component");
+    EXPECT_EQ(player.TextOf("template_crew_boost_info_component"), "Pierce armour +15%");
 }
 
 TEST_F(ManagementJourney, CrewIsHiredBoughtABerthBoardedAndFused) {

@@ -12,7 +12,8 @@ SKILLS = {
     "LifeSteal": ("LifeSteal", "icon_skull", 0.3),
     "MovementSpeed": ("MovementSpeed", "icon_ship", 0.5),
     **{f"{name.title()}Damage": (f"{name.title()}Damage", f"icon_{name}", 1.5) for name in SPECIALTIES},
-    **{f"{name.title()}Resist": (f"{name.title()}Resist", f"icon_{name}_resist", 1.5) for name in SPECIALTIES},
+    # A crew's share on a specialty's resistance strengthens the armour of that specialty, and nothing without it.
+    **{f"{name.title()}Resist": (f"{name.title()}Armour", f"icon_{name}_resist", 1.5) for name in SPECIALTIES},
 }
 SHIP_STATS = {
     "Hp": ("Hp", "icon_heart"),

@@ -173,6 +173,10 @@ void DragSystem::HandleDraggedObject(Vector3 screenPos) {
 }
 
 Ref<GameEntity> DragSystem::DropTarget(Vector3 screenPos) const {
+    // A badge hides whatever stands under it, and its object had no use for the drop: it goes back to its own cell.
+    if (picker.BadgeOwnerAt(screenPos, dragged)) {
+        return dragged->grid().pivot;
+    }
     Ref<GameEntity> cell = picker.CellAt(screenPos);
     if (!cell) {
         cell = gridService->GetClosestCell(picker.GroundAt(screenPos));

@@ -36,6 +36,11 @@ Ref<GameEntity> GridPicker::TappedAt(Vector3 screenPos) const {
     return EntityAt(screenPos);
 }
 
+Ref<GameEntity> GridPicker::BadgeOwnerAt(Vector3 screenPos, const Ref<GameEntity>& carried) const {
+    const Ref<GameEntity> owner = hudService->BadgeOwnerAt(screenPos.XY());
+    return owner == carried ? nullptr : owner;
+}
+
 bool GridPicker::IsOnInterface(Vector3 screenPos) const {
     return hudService->IsOnScreenInterface(screenPos.XY());
 }

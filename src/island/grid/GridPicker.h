@@ -23,6 +23,9 @@ public:
     Ref<GameEntity> EntityAt(Vector3 screenPos, bool forceOnGrid = false) const;
     /// What a tap there is meant for: the object whose badge floats there, or else what `EntityAt` finds.
     Ref<GameEntity> TappedAt(Vector3 screenPos) const;
+    /// The object whose badge floats there. The badge hides the ground and whatever stands on it from the finger, so
+    /// a drop there is for that object or for nothing; `carried` does not count.
+    Ref<GameEntity> BadgeOwnerAt(Vector3 screenPos, const Ref<GameEntity>& carried) const;
     /// Whether a button or a panel of the screen lies there, which hides the world from the finger; an object's badge
     /// does not.
     bool IsOnInterface(Vector3 screenPos) const;

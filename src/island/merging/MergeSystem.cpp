@@ -20,7 +20,8 @@
 namespace brinehold {
 
 bool MergeSystem::HandleDragEnd(Vector3 screenPos) {
-    if (!IsCarrying() || picker.IsOnInterface(screenPos)) {
+    // Nothing merges with what lies hidden under a button or a badge.
+    if (!IsCarrying() || picker.IsOnInterface(screenPos) || picker.BadgeOwnerAt(screenPos, dragged)) {
         return false;
     }
     const Ref<GameEntity> cell = picker.CellAt(screenPos);

@@ -51,8 +51,8 @@ bool MergeThreeSystem::HandleDrag(Vector3 screenPos) {
 }
 
 bool MergeThreeSystem::HandleDragEnd(Vector3 screenPos) {
-    const bool merges =
-        currentCell && IsCarrying() && Members().size() >= SmallestCluster && !picker.IsOnInterface(screenPos);
+    const bool merges = currentCell && IsCarrying() && Members().size() >= SmallestCluster &&
+                        !picker.IsOnInterface(screenPos) && !picker.BadgeOwnerAt(screenPos, dragged);
     if (merges) {
         HandleMerge();
     }

@@ -105,6 +105,9 @@ bool OrderListSystem::TryDrop(Vector3 screenPos) {
 
 OrderListSystem::DropTarget OrderListSystem::FindDropTarget(Vector3 screenPos) const {
     const SeeThrough carried(*dragged);
+    if (const Ref<GameEntity> owner = picker.BadgeOwnerAt(screenPos, dragged); owner && Occupants::IsPlaced(*owner)) {
+        return {owner, owner->grid().pivot};
+    }
     const Ref<GameEntity> target = picker.EntityAt(screenPos);
     if (target && Occupants::IsPlaced(*target)) {
         return {target, target->grid().pivot};

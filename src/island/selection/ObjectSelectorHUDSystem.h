@@ -63,9 +63,10 @@ public:
     void MoveCamera(const Ref<GameEntity>& entity, Vector3 cameraOffset, bool moveCamera, bool flash, float delay);
 
     void DeleteSelectedEntity(Ref<GameEntity> entity);
+    /// Nothing is selected or held any more, and every object shows its idle HUD.
+    void Deselect();
 
 private:
-    void Deselect();
     void ShowInFront(const std::string& hudId, const Ref<GameEntity>& entity);
     bool IsHoldAllowed() const;
     void CompleteHold();

@@ -13,6 +13,7 @@
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
+#include "island/selection/ObjectSelectorHUDSystem.h"
 #include "platform/async/Time.h"
 #include "platform/async/Waits.h"
 #include "platform/core/Format.h"
@@ -159,6 +160,9 @@ Routine PirateLevelViewPresenter::CelebrateWhenClear() {
     while (!IsClearForCelebration()) {
         co_await NextFrame();
     }
+    // A card left open under the celebration speaks of the level that has just passed, such as "Opens at pirate
+    // level 2" over a ship that the new level opens; it is put away, and a tap brings it back up to date.
+    objectSelector->Deselect();
     guiService->OpenPanelView<PirateLevelUpViewPresenter>(Constants::PANEL_ID_PIRATE_LEVEL_UP_DIALOG)
         ->SetData(std::exchange(levelToCelebrate, 0));
 }

@@ -11,6 +11,7 @@ namespace brinehold {
 
 class DataProviderSystem;
 class GUIService;
+class ObjectSelectorHUDSystem;
 class RuntimePlayerDataService;
 class RuntimeProgressionDataService;
 class TutorialService;
@@ -63,6 +64,7 @@ private:
     Injected<TutorialService> tutorialService;
     Injected<DataProviderSystem> dataProvider;
     Injected<GUIService> guiService;
+    Injected<ObjectSelectorHUDSystem> objectSelector;
 
     int viewLevel = 0;
     int viewXp = 0;

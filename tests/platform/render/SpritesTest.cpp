@@ -88,6 +88,21 @@ TEST_F(SpritesTest, EverySpriteOfTheGameCanBeDrawnAndHasItsOwnName) {
     }
 }
 
+// A pile of logs drew the pair with a third log on top, and the two were taken for each other on the island.
+TEST_F(SpritesTest, APileOfLogsCoversFarMoreThanThePair) {
+    const auto covered = [](std::string_view name) {
+        const Bitmap bitmap = Sprites::Get(name)->Rasterize(1);
+        int opaque = 0;
+        for (int row = 0; row < bitmap.height; ++row) {
+            for (int column = 0; column < bitmap.width; ++column) {
+                opaque += (bitmap.At(column, row) >> 24) > 128 ? 1 : 0;
+            }
+        }
+        return opaque;
+    };
+    EXPECT_GT(covered("wood_2"), covered("wood_1") * 3 / 2);
+}
+
 TEST_F(SpritesTest, AnOpenedRewardChestFitsItsPictureLidAndAll) {
     for (const char* look : {"wooden", "silver", "gold", "epic", "legendary"}) {
         const Bitmap bitmap = Sprites::Get(std::string("chest_") + look + "_unlocked")->Rasterize(1);
