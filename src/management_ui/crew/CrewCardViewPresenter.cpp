@@ -16,6 +16,7 @@
 #include "data/runtime/RuntimeCrewDataService.h"
 #include "island/crew/CrewService.h"
 #include "management_ui/crew/CrewCardBoostInfoViewPresenter.h"
+#include "management_ui/crew/CrewRarity.h"
 #include "platform/core/Numbers.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Image.h"
@@ -124,6 +125,7 @@ void CrewCardViewPresenter::ShowFront(bool hired) {
     }
     const int stars = Numbers::TruncateToInt(crewMemberData->starLevel);
     ExtensionMethods::ShowFirst(hired ? hiredStarSceneObjects : notHiredStarSceneObjects, stars);
+    (hired ? hiredRarityFrame : notHiredRarityFrame)->color = CrewRarityColor(stars);
 }
 
 void CrewCardViewPresenter::ShowBack(bool hired) {
