@@ -240,7 +240,8 @@ void ObjectSelectorHUDSystem::ShowSelectedHUDForEntity(Ref<GameEntity> entity, b
 
 void ObjectSelectorHUDSystem::KeepClearOfTheFoot(const Ref<GameEntity>& entity) {
     const Handle<Camera> camera = cameraService->activeCamera();
-    if (entity != touchedSelected || !entity->hasView() || !camera || !guiService->HudLayer ||
+    // Only objects on an island's grid: at sea the camera follows the ship.
+    if (entity != touchedSelected || !entity->hasView() || !entity->hasGrid() || !camera || !guiService->HudLayer ||
         cameraService->isTweening) {
         return;
     }
@@ -250,11 +251,9 @@ void ObjectSelectorHUDSystem::KeepClearOfTheFoot(const Ref<GameEntity>& entity) 
     }
     // The object with the ground it stands on.
     Rect object = HUD_Service::DrawnRect(*entity, *camera);
-    if (entity->hasGrid()) {
-        for (const Ref<GameEntity>& cell : entity->grid().cells) {
-            const Rect ground = HUD_Service::DrawnRect(*cell, *camera);
-            object = object.IsEmpty() ? ground : ground.IsEmpty() ? object : object.Union(ground);
-        }
+    for (const Ref<GameEntity>& cell : entity->grid().cells) {
+        const Rect ground = HUD_Service::DrawnRect(*cell, *camera);
+        object = object.IsEmpty() ? ground : ground.IsEmpty() ? object : object.Union(ground);
     }
     const Rect footCard = Widgets::OutlineOf(*foot).drawn;
     // Screen rectangles have y upwards: the object's bottom edge is to come above the top of the card at the foot.
