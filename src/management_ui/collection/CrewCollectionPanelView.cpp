@@ -6,6 +6,7 @@
 #include "app/base/utils/NodeExtensions.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/records/config/GameConfig.h"
 #include "data/records/crew/CrewMemberData.h"
 #include "data/records/island/GridObjectData.h"
 #include "management_ui/crew/CrewRarity.h"
@@ -44,7 +45,7 @@ void CrewCollectionCard::Setup(const std::string& crewName, float stars, const R
     }
     const int starCount = Numbers::TruncateToInt(stars);
     ExtensionMethods::ShowFirst(starSceneObjects, starCount);
-    rarityFrame->color = CrewRarityColor(starCount);
+    rarityFrame->color = CrewRarityColor(starCount, dataProvider->GetGameConfig().Get());
     crewImage->SetSprite(sprite);
     crewImage->color = Color{1, 1, 1, 1};
     selection.Renew();

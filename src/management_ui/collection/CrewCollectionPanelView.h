@@ -45,6 +45,7 @@ private:
     Child<Image> rarityFrame{this, "rarityFrame"};
     Child<Image> crewImage{this, "crewImage"};
     OptionalChild<Button> crewSelect{this, "crewSelect"};
+    Injected<DataProviderSystem> dataProvider;
     Lifetime selection;
 };
 

@@ -1,15 +1,23 @@
 #include "management_ui/crew/CrewRarity.h"
 
 #include <algorithm>
-#include <array>
+
+#include "data/records/config/GameConfig.h"
+#include "data/records/enums/RarityType.h"
 
 namespace brinehold {
 
-Color CrewRarityColor(int stars) {
-    // As the rarity frames of equipment cards.
-    constexpr std::array Ladder = {Color::FromRgb(0xB8C0C8), Color::FromRgb(0x6CC644), Color::FromRgb(0x3FA0EE),
-                                   Color::FromRgb(0xB040D8), Color::FromRgb(0xF2A922)};
-    return Ladder.at(static_cast<std::size_t>(std::clamp(stars, 1, static_cast<int>(Ladder.size())) - 1));
+Color CrewRarityColor(int stars, const GameConfig* config) {
+    if (!config) {
+        return Color::Gray;
+    }
+    const auto rarity = static_cast<RarityType>(std::clamp(stars, 1, 5) - 1);
+    for (const auto& [each, text] : config->rarityColor) {
+        if (each == rarity) {
+            return Color::TryParse(text).value_or(Color::Gray);
+        }
+    }
+    return Color::Gray;
 }
 
 }  // namespace brinehold

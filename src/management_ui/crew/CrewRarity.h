@@ -4,9 +4,12 @@
 
 namespace brinehold {
 
-/// The colour of the frame round a pirate's portrait, by the stars the pirate was born with: the same ladder of
-/// common, uncommon, rare, epic and legendary as the frames of guns and armour, so that every card of a pirate, on
-/// the deck, in the training hall or in the collection, says the same at a glance.
-Color CrewRarityColor(int stars);
+struct GameConfig;
+
+/// The colour of the frame round a pirate's portrait, by the stars the pirate was born with: one star is common, five
+/// legendary, in the game's own colours of rarity, as the frames of guns and armour. So every card of a pirate, on the
+/// deck, in the training hall or in the collection, says the same at a glance. A rarity without a colour of its own
+/// is framed in grey, as is any without the config.
+Color CrewRarityColor(int stars, const GameConfig* config);
 
 }  // namespace brinehold
