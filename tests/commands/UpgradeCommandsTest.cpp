@@ -307,10 +307,13 @@ TEST_F(UpgradeCommandsTest, AFailedEvolutionCostsThePlayerNothing) {
     EXPECT_EQ(ShipData()->AvailableEquipments.size(), 1u);
 }
 
-TEST_F(UpgradeCommandsTest, AConfirmedUpgradeShowsThePieceAndLeavesItsLevelToTheLogic) {
+TEST_F(UpgradeCommandsTest, AConfirmedUpgradeShowsThePieceOnItsRaysAndLeavesItsLevelToTheLogic) {
     const Ref<GameEntity> gun = OwnedGun(2);
     Get<IGameServices>().CommandService().ExecuteCommand(ConfirmEquipmentUpgradeCommand(gun, /*useHc=*/false));
+    player.WaitFor("continueButton");
+    EXPECT_TRUE(gun->viewObject()->FindDescendant("highlight_rays_fx")) << "the piece stands on its rays";
     SitThroughTheShow();
+    EXPECT_FALSE(gun->viewObject()->FindDescendant("highlight_rays_fx")) << "the rays go with the show";
     EXPECT_EQ(gun->gridEquipment().Level, 2);
     EXPECT_EQ(ShipData()->AvailableEquipments.at(0)->Level, 2);
 }

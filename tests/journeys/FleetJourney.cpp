@@ -53,6 +53,7 @@ TEST(FleetJourney, TwoCaptainsShareAFleetFoundedOnItsScreens) {
     const int goldBefore = anneGold.GetRuntimeCurrencyData()->softCurrency;
     Found(anne, "Harbour Cats");
     anne.WaitUntil("the crew list", [&] { return anne.Sees(Target::Text("Crew 1/10")); });
+    EXPECT_TRUE(anne.Sees(Target::Text("No other captain has joined yet."))) << "the empty list says why it is empty";
     EXPECT_EQ(anneGold.GetRuntimeCurrencyData()->softCurrency, goldBefore - 250);
     const std::string fleetId = FleetIdOf(anne);
     ASSERT_FALSE(fleetId.empty());
@@ -87,6 +88,7 @@ TEST(FleetJourney, TwoCaptainsShareAFleetFoundedOnItsScreens) {
     anne.Get<GUIService>();
     FleetScreens::OpenFleetPanelOnMembers(nullptr);
     anne.WaitUntil("Anne's crew list", [&] { return anne.Sees(Target::Text("Crew 2/10")); });
+    EXPECT_FALSE(anne.Sees("aloneNotice"));
     EXPECT_TRUE(anne.Sees("editButton"));
     // Each card tells its captain's place.
     anne.WaitFor(Target::Text("1."));

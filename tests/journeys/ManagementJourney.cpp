@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -32,6 +33,7 @@
 #include "support/EventRecorder.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/crew_collection_panel.h"
 #include "ui/panel_ids/crew_fusion_panel.h"
 #include "ui/panel_ids/crew_member_card_panel.h"
 #include "ui/panel_ids/management_panel.h"
@@ -472,6 +474,57 @@ TEST_F(ManagementJourney, TheCollectionOpensFromTheHudAndShowsTheKindsHired) {
     player.Tap("Close2");
     player.WaitUntilGone("crew_collection_panel");
     EXPECT_EQ(Get<GUIService>().CurrentStateId(), Constants::GUI_STATE_ID_LEVEL_HUD);
+}
+
+TEST_F(ManagementJourney, EveryCardOfAPirateIsFramedInTheColourOfItsStarsOnTheDeckAndInTheCollection) {
+    // The ladder of the frames of guns: common, uncommon, rare.
+    const std::map<int, Color> frames = {
+        {1, Color::FromRgb(0xB8C0C8)}, {2, Color::FromRgb(0x6CC644)}, {3, Color::FromRgb(0x3FA0EE)}};
+    const auto starsOf = [&](const std::string& crewId) {
+        return Numbers::TruncateToInt(Tables().GetCrewMemberData(crewId)->starLevel);
+    };
+    for (const char* pirate : {"crew_member_navigator_3", "crew_member_gunner_2", "crew_member_harvester_r_1"}) {
+        Get<CrewService>().CreateRuntimeCrewMember(pirate);
+    }
+    std::set<int> kinds;
+    for (const auto& member : Crew()->availableCrewMembers) {
+        kinds.insert(starsOf(member->id));
+    }
+    ASSERT_GE(kinds.size(), 2u) << "pirates of more than one rarity";
+
+    Open("crew");
+    for (const auto& card : Panel().CrewTab()->AvailableCards()) {
+        const bool hired = card->GetNode().FindDescendant("hiredStateSceneObject")->ActiveSelf();
+        const Handle<Node> frame = card->GetNode().FindDescendant(hired ? "hiredRarityFrame" : "notHiredRarityFrame");
+        EXPECT_EQ(frame->GetScript<Image>()->color, frames.at(starsOf(card->GetPlayerCrewMember()->id)))
+            << card->GetPlayerCrewMember()->name;
+    }
+    Close();
+
+    Execute({.type = "ENABLE_UI", .output = "level_hud.crew_collection"});
+    player.Tap("crew_collection");
+    player.WaitFor("LoadingCompleted");
+    int framed = 0;
+    for (const auto& card : player.Get<GUIService>()
+                                .GetPanelView<CrewCollectionPanelView>(Constants::PANEL_ID_CREW_COLLECTION)
+                                ->GetNode()
+                                .GetScriptsInChildren<CrewCollectionCard>()) {
+        const Handle<Node> name = card->GetNode().FindDescendant("name");
+        if (!name) {
+            continue;  // a kind not met yet
+        }
+        const auto member = std::ranges::find_if(Crew()->availableCrewMembers,
+                                                 [&](const auto& each) { return each->name == player.TextOf(name); });
+        ASSERT_NE(member, Crew()->availableCrewMembers.end()) << player.TextOf(name);
+        const int stars = starsOf((*member)->id);
+        EXPECT_EQ(card->GetNode().FindDescendant("rarityFrame")->GetScript<Image>()->color, frames.at(stars));
+        const auto shownStars = std::ranges::count_if(card->GetNode().Descendants(), [](const Node* each) {
+            return each->name == "starSceneObjects" && each->ActiveSelf();
+        });
+        EXPECT_EQ(shownStars, stars) << player.TextOf(name);
+        ++framed;
+    }
+    EXPECT_GE(framed, 2);
 }
 
 TEST_F(ManagementJourney, TheInfoViewLeadsToTheTrainingHallOnItsPirateAndBack) {

@@ -160,9 +160,9 @@ TEST_F(ManagementJourneyHuds, ATallCardStaysOnScreenAndTheIslandsNameStepsAsideF
         EXPECT_GE(shown.y, 0) << objectId;
         EXPECT_LE(shown.YMax(), player.RectOf("sc_container").y) << objectId << " runs under the currency bar";
         EXPECT_FALSE(player.Sees("island_details")) << objectId << ": the island's name shows over the card";
-        // The camera looks above a chest to show its card whole, but not so far that the chest's cell sinks under
-        // the object card at the foot of the screen.
-        if (objectId.starts_with("locked_")) {
+        // The camera looks above an object to show its card whole, but not so far that the object sinks under the
+        // object card at the foot of the screen; where there is no room for both, that card steps aside.
+        if (player.Sees("information_ui")) {
             EXPECT_GT(player.RectOf(Cell(2, 2)->viewObject()).y, player.RectOf("information_ui").YMax())
                 << objectId << " stands on the object card";
         }

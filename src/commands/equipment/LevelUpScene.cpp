@@ -30,6 +30,7 @@ void LevelUpScene::Play(const HighlightCameraSettingsData& timing, const Action<
     constexpr float HudRemovalDelay = 0.15f;
     const float size = OrthographicSize(timing.equipmentPadding);
     ChangeShipLayers(nullptr, Constants::SORTING_LAYER_DEFAULT);
+    ShowRaysBehind(equipment);
     Highlight(equipment);
     cameraService->SetHighlightCamera({cameraOrigin.x, 0, cameraOrigin.z}, size,
                                       Constants::UPGRADE_PANEL_CAMERA_SETTINGS_ID);
@@ -48,6 +49,7 @@ void LevelUpScene::Play(const HighlightCameraSettingsData& timing, const Action<
 
 void LevelUpScene::Finish() {
     hudService->UnlockHuds();
+    TakeRaysAway(equipment);
     Unhighlight(equipment);
     End();
     if (equipment->hasView()) {

@@ -1,5 +1,6 @@
 #include "commands/upgrades/UpgradeScene.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/base/constants/ScreenIds.h"
@@ -17,12 +18,23 @@
 #include "island/selection/ObjectSelectorHUDSystem.h"
 #include "island_hud/upgrade/UpgradeViewPresenter.h"
 #include "platform/core/Lists.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/world/Camera.h"
+#include "platform/render/world/SpriteRenderer.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Templates.h"
 #include "ui/gui/GUIService.h"
 #include "ui/panel_ids/upgrade_equipment_panel.h"
 
 namespace brinehold {
+
+namespace {
+
+/// The rays behind a highlighted object.
+constexpr char RaysName[] = "highlight_rays_fx";
+constexpr char RaysAddress[] = "entities/highlight_rays_fx";
+
+}  // namespace
 
 UpgradeScene::UpgradeScene() : cameraOrigin(cameraService->position()) {
     gestureService->EnableTouch(false);
@@ -89,6 +101,32 @@ void UpgradeScene::Highlight(const Ref<GameEntity>& entity) {
 void UpgradeScene::Unhighlight(const Ref<GameEntity>& entity) {
     if (entity && entity->hasView()) {
         GameUtils::ChangeLayer(entity->viewObject(), Constants::SORTING_LAYER_DEFAULT);
+    }
+}
+
+void UpgradeScene::ShowRaysBehind(const Ref<GameEntity>& entity) {
+    if (!entity || !entity->hasView() || entity->viewObject()->FindDescendant(RaysName)) {
+        return;
+    }
+    const Handle<SpriteRenderer> picture = entity->viewObject()->GetScriptInChildren<SpriteRenderer>();
+    if (!picture || !picture->sprite) {
+        return;
+    }
+    // Centred on the picture and larger than it, so that they show round it on every side. On its node, they take
+    // its layer as it is highlighted.
+    const Vector2 size = picture->sprite->WorldSize();
+    const Vector2 pivot = picture->pivot.value_or(picture->sprite->pivot);
+    const Handle<Node> rays = Templates::Instantiate(RaysAddress, Handle<Node>(&picture->GetNode()));
+    rays->SetLocalPosition({(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0});
+    rays->SetLocalScale(Vector3::One * (1.6f * std::max(size.x, size.y)));
+}
+
+void UpgradeScene::TakeRaysAway(const Ref<GameEntity>& entity) {
+    if (!entity || !entity->hasView()) {
+        return;
+    }
+    if (const Handle<Node> rays = entity->viewObject()->FindDescendant(RaysName)) {
+        rays->Destroy();
     }
 }
 

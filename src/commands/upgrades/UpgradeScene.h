@@ -50,6 +50,9 @@ public:
     /// These two pass over an entity that has gone.
     static void Highlight(const Ref<GameEntity>& entity);
     static void Unhighlight(const Ref<GameEntity>& entity);
+    /// Rays that turn behind the middle of the entity's picture while its new rank is told, and their end.
+    static void ShowRaysBehind(const Ref<GameEntity>& entity);
+    static void TakeRaysAway(const Ref<GameEntity>& entity);
     /// The cells of the deck, then the gun slots, then the figurehead's.
     std::vector<Ref<GameEntity>> ShipCells();
     /// The ship's view, those of all its cells and, with a ship, those of the parts that stand on her (from the cutter

@@ -320,6 +320,11 @@ Handle<HUD_Object> HUD_Service::AssignHUD(const std::string& hudId, const Ref<Ga
     return hud;
 }
 
+bool HUD_Service::IsShown(const Ref<GameEntity>& entity) const {
+    const Handle<HUD_Object> hud = GetHUD(entity);
+    return hud && hud->Container->ActiveInHierarchy() && !GivesWay(*hud);
+}
+
 std::string HUD_Service::GetHUDID(const Ref<GameEntity>& entity) const {
     const Handle<HUD_Object> hud = GetHUD(entity);
     return hud ? hud->id : std::string();

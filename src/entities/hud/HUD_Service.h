@@ -38,6 +38,8 @@ public:
     }
 
     bool HasHUD(const Ref<GameEntity>& entity) const { return static_cast<bool>(GetHUD(entity)); }
+    /// Whether the entity's HUD stood on screen when the HUDs were last placed: neither off it nor giving way.
+    bool IsShown(const Ref<GameEntity>& entity) const;
     /// Empty for an entity without a HUD.
     std::string GetHUDID(const Ref<GameEntity>& entity) const;
     void RemoveHUD(Ref<GameEntity> entity);

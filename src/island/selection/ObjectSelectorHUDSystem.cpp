@@ -1,5 +1,6 @@
 #include "island/selection/ObjectSelectorHUDSystem.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -19,6 +20,7 @@
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
+#include "entities/components/GridComponents.h"
 #include "entities/components/ObjectComponents.h"
 #include "entities/components/OrderListComponent.h"
 #include "entities/hud/HUD_Service.h"
@@ -27,7 +29,11 @@
 #include "island/orders/OrderListSystem.h"
 #include "island/selection/Squash.h"
 #include "island_hud/objects/TapHoldHUD.h"
+#include "platform/render/Screen.h"
+#include "platform/render/world/Camera.h"
+#include "platform/widgets/Widgets.h"
 #include "progression/tutorial/TutorialService.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
 
@@ -35,6 +41,11 @@ namespace {
 
 constexpr float FlashSeconds = 0.5f;
 constexpr float CameraSeconds = 0.5f;
+/// A card is laid out in the frame after it is shown, and only then can the object be kept clear of the foot.
+constexpr float CardLayoutSeconds = 0.1f;
+/// Between the object and the object card at the foot, or between its card and the counters, in pixels.
+constexpr float FootGap = 12;
+constexpr float LiftSeconds = 0.25f;
 
 /// A filled order that has nothing left to wait for needs no HUD.
 bool IsSettled(const OrderListComponent& list) {
@@ -220,8 +231,58 @@ void ObjectSelectorHUDSystem::ShowSelectedHUDForEntity(Ref<GameEntity> entity, b
         Squash(*entity);
     }
     Flash(entity);
-    FocusOnObject(entity, forceMoveCamera || (moveCamera && huds->centerCameraOnSelect), /*flash=*/false,
-                  CameraSeconds);
+    const bool movesCamera = forceMoveCamera || (moveCamera && huds->centerCameraOnSelect);
+    FocusOnObject(entity, movesCamera, /*flash=*/false, CameraSeconds);
+    GameUtils::DelayedCall(
+        this, (movesCamera ? CameraSeconds : 0) + CardLayoutSeconds, [this, entity] { KeepClearOfTheFoot(entity); },
+        /*ignoreTimeScale=*/true);
+}
+
+void ObjectSelectorHUDSystem::KeepClearOfTheFoot(const Ref<GameEntity>& entity) {
+    const Handle<Camera> camera = cameraService->activeCamera();
+    // Only objects on an island's grid: at sea the camera follows the ship.
+    if (entity != touchedSelected || !entity->hasView() || !entity->hasGrid() || !camera || !guiService->HudLayer ||
+        cameraService->isTweening) {
+        return;
+    }
+    const Handle<Node> foot = guiService->HudLayer->FindDescendant("information_ui");
+    if (!foot || !foot->ActiveInHierarchy()) {
+        return;
+    }
+    // The object with the ground it stands on.
+    Rect object = HUD_Service::DrawnRect(*entity, *camera);
+    for (const Ref<GameEntity>& cell : entity->grid().cells) {
+        const Rect ground = HUD_Service::DrawnRect(*cell, *camera);
+        object = object.IsEmpty() ? ground : ground.IsEmpty() ? object : object.Union(ground);
+    }
+    const Rect footCard = Widgets::OutlineOf(*foot).drawn;
+    // Screen rectangles have y upwards: the object's bottom edge is to come above the top of the card at the foot.
+    float lift = footCard.YMax() + FootGap - object.y;
+    if (object.IsEmpty() || footCard.IsEmpty() || lift <= 0) {
+        return;
+    }
+    const Handle<Node> counters = guiService->HudLayer->FindDescendant("currency_hud");
+    const float ceiling =
+        counters && counters->ActiveInHierarchy() ? Widgets::OutlineOf(*counters).drawn.y : Screen::Size().y;
+    float room = lift;
+    for (const Rect& card : hudService->ShownCards()) {
+        room = std::min(room, ceiling - FootGap - card.YMax());
+    }
+    // Where the card above is too tall to leave the object room, the card at the foot, which only names the object
+    // again, steps aside until the next tap.
+    if (room < lift) {
+        foot->SetActive(false);
+        return;
+    }
+    // The camera moves down the ground by as much as the object is to rise on the screen.
+    const Vector3 ground = entity->position();
+    const auto onGround = [&](Vector2 pixel) {
+        const Ray ray = camera->ScreenPointToRay(pixel);
+        return ray.GetPoint(ray.DistanceToPlane(Vector3::Up, ground).value_or(0));
+    };
+    const Vector2 middle = object.Center();
+    const Vector3 shift = onGround(middle) - onGround(middle + Vector2(0, lift));
+    cameraService->LerpPosition(cameraService->position() + shift.WithY(0), LiftSeconds);
 }
 
 void ObjectSelectorHUDSystem::ShowInFront(const std::string& hudId, const Ref<GameEntity>& entity) {

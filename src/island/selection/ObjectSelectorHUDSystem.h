@@ -16,6 +16,7 @@ class CameraService;
 class DataProviderSystem;
 class GameEntity;
 class GridService;
+class GUIService;
 class HUD_Service;
 class OrderListSystem;
 class RuntimeProgressionDataService;
@@ -70,6 +71,9 @@ private:
     void ShowInFront(const std::string& hudId, const Ref<GameEntity>& entity);
     bool IsHoldAllowed() const;
     void CompleteHold();
+    /// Once a card hangs over the tapped object, the camera lifts the object clear of the object card at the foot of
+    /// the screen; where the card over it leaves no room for that under the counters, the card at the foot steps aside.
+    void KeepClearOfTheFoot(const Ref<GameEntity>& entity);
 
     Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
     Injected<DataProviderSystem> dataProvider;
@@ -78,6 +82,7 @@ private:
     Injected<CameraService> cameraService;
     Injected<GridService> gridService;
     Injected<HUD_Service> hudService;
+    Injected<GUIService> guiService;
     GridPicker picker;
 
     bool isOnUI = false;

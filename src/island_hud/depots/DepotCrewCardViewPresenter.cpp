@@ -21,6 +21,8 @@
 #include "entities/factory/FactoryGUI.h"
 #include "island_hud/OutOfCurrency.h"
 #include "management_ui/collection/CrewCollectionPanelView.h"
+#include "management_ui/crew/CrewRarity.h"
+#include "platform/core/Numbers.h"
 #include "platform/render/world/Camera.h"
 #include "platform/scene/animation/Tween.h"
 #include "platform/scene/animation/Tweens.h"
@@ -94,6 +96,7 @@ void DepotCrewCardViewPresenter::SetData(const Ref<GameEntity>& depotEntity,
     evolveIcon->SetActive(!info.CanHarvest);
     const Ref<GameConfig> config = Injected<DataProviderSystem>()->GetGameConfig();
     banner->color = info.HireCurrency == CurrencyType::Hard ? config->PremiumColor() : config->CommonColor();
+    rarityFrame->color = CrewRarityColor(Numbers::TruncateToInt(info.StarLevel), config.Get());
 }
 
 void DepotCrewCardViewPresenter::ShowAtFinger(const std::string& text) {

@@ -58,6 +58,7 @@ private:
     Child<Image> icon{this, "icon"};
     Child<Image> starLevel{this, "starLevel"};
     Child<Image> banner{this, "banner"};
+    Child<Image> rarityFrame{this, "rarityFrame"};
 
     Injected<RuntimeCurrencyDataService> runtimeCurrencyDataService;
     Injected<SpriteAtlasService> spriteAtlasService;

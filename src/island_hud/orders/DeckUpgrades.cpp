@@ -4,6 +4,7 @@
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/components/OrderListComponent.h"
+#include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
 #include "island_hud/equipment/EquipmentBadges.h"
 
@@ -19,8 +20,9 @@ bool DeckUpgrades::IsOpen(const GameEntity& entity) const {
 }
 
 bool DeckUpgrades::ShipStandsForThem() const {
+    // Her badge may give way to the screen's buttons, and then each stands for itself again.
     const Ref<GameEntity> ship = sceneSystem->GetEntityWithTypeIdOnGrid(Constants::OBJECT_TYPE_SHIP);
-    return ship && IsOpen(*ship);
+    return ship && IsOpen(*ship) && hudService->IsShown(ship);
 }
 
 int DeckUpgrades::CountOpen() const {

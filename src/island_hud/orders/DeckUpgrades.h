@@ -7,6 +7,7 @@
 namespace brinehold {
 
 class GameEntity;
+class HUD_Service;
 class SceneSystem;
 
 /// The upgrades that wait for goods aboard the moored ship: her own, her parts' and those of the guns and armour
@@ -16,7 +17,7 @@ class DeckUpgrades {
 public:
     /// A part of the ship, or equipment mounted on one of her cells.
     static bool IsOnDeck(const GameEntity& entity);
-    /// Whether the ship's own badge shows an upgrade open, and so stands for those on her deck.
+    /// Whether the ship's own badge shows an upgrade open on screen, and so stands for those on her deck.
     bool ShipStandsForThem() const;
     /// Her own and those on her deck that wait for goods, on the loaded level.
     int CountOpen() const;
@@ -26,6 +27,7 @@ private:
 
     OrderSupply supply;
     Injected<SceneSystem> sceneSystem;
+    Injected<HUD_Service> hudService;
 };
 
 }  // namespace brinehold

@@ -3,11 +3,15 @@
 #include "app/base/constants/ScreenIds.h"
 #include "app/base/constants/TemplateIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
+#include "app/base/utils/NodeExtensions.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/records/config/GameConfig.h"
 #include "data/records/crew/CrewMemberData.h"
 #include "data/records/island/GridObjectData.h"
+#include "management_ui/crew/CrewRarity.h"
 #include "platform/core/Format.h"
+#include "platform/core/Numbers.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Localization.h"
@@ -39,9 +43,9 @@ void CrewCollectionCard::Setup(const std::string& crewName, float stars, const R
     if (nameText) {
         nameText->SetText(crewName);
     }
-    if (starImage) {
-        starImage->SetFillAmount(stars / MostStars);
-    }
+    const int starCount = Numbers::TruncateToInt(stars);
+    ExtensionMethods::ShowFirst(starSceneObjects, starCount);
+    rarityFrame->color = CrewRarityColor(starCount, dataProvider->GetGameConfig().Get());
     crewImage->SetSprite(sprite);
     crewImage->color = Color{1, 1, 1, 1};
     selection.Renew();

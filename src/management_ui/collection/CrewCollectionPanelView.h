@@ -41,9 +41,11 @@ public:
 
 private:
     OptionalChild<Text> nameText{this, "name"};
-    OptionalChild<Image> starImage{this, "starImage"};
+    ChildList<Node> starSceneObjects{this, "starSceneObjects"};
+    Child<Image> rarityFrame{this, "rarityFrame"};
     Child<Image> crewImage{this, "crewImage"};
     OptionalChild<Button> crewSelect{this, "crewSelect"};
+    Injected<DataProviderSystem> dataProvider;
     Lifetime selection;
 };
 

@@ -8,6 +8,7 @@
 #include "app/base/utils/NodeExtensions.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/records/config/GameConfig.h"
 #include "data/records/config/NamingConfig.h"
 #include "data/records/crew/CrewMemberData.h"
 #include "data/records/crew/CrewSkillData.h"
@@ -16,6 +17,7 @@
 #include "data/runtime/RuntimeCrewDataService.h"
 #include "island/crew/CrewService.h"
 #include "management_ui/crew/CrewCardBoostInfoViewPresenter.h"
+#include "management_ui/crew/CrewRarity.h"
 #include "platform/core/Numbers.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Image.h"
@@ -124,6 +126,8 @@ void CrewCardViewPresenter::ShowFront(bool hired) {
     }
     const int stars = Numbers::TruncateToInt(crewMemberData->starLevel);
     ExtensionMethods::ShowFirst(hired ? hiredStarSceneObjects : notHiredStarSceneObjects, stars);
+    (hired ? hiredRarityFrame : notHiredRarityFrame)->color =
+        CrewRarityColor(stars, dataProviderSystem->GetGameConfig().Get());
 }
 
 void CrewCardViewPresenter::ShowBack(bool hired) {

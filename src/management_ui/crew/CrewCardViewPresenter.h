@@ -88,6 +88,7 @@ private:
     Child<Text> hiredCrewNameText{this, "hiredCrewNameText"};
     Child<Node> hiredCrewBoostIconsTransform{this, "hiredCrewBoostIconsTransform"};
     ChildList<Node> hiredStarSceneObjects{this, "hiredStarSceneObjects"};
+    Child<Image> hiredRarityFrame{this, "hiredRarityFrame"};
     Child<Button> hiredFrontButton{this, "hiredFrontButton"};
     Child<Node> hiredBackStateSceneObject{this, "hiredBackStateSceneObject"};
     Child<Node> hiredStatsContainerTransform{this, "hiredStatsContainerTransform"};
@@ -109,6 +110,7 @@ private:
     Child<Text> notHiredCrewNameText{this, "notHiredCrewNameText"};
     Child<Node> notHiredCrewBoostIconsTransform{this, "notHiredCrewBoostIconsTransform"};
     ChildList<Node> notHiredStarSceneObjects{this, "notHiredStarSceneObjects"};
+    Child<Image> notHiredRarityFrame{this, "notHiredRarityFrame"};
     Child<Button> notHiredFrontButton{this, "notHiredFrontButton"};
     Child<Node> notHiredBackStateSceneObject{this, "notHiredBackStateSceneObject"};
     Child<Node> notHiredStatsContainerTransform{this, "notHiredStatsContainerTransform"};

@@ -105,6 +105,7 @@ void FleetMembersViewPresenter::ShowFleet(const Ref<FleetData>& fleet) {
             card->GetNode().SetSiblingIndex(0);
         }
     }
+    aloneNotice->SetActive(members.size() <= 1);
     editButton->SetActive(!fleet->leaderId.empty() && fleet->leaderId == fleetService->GetUserIdFromSession());
     guiService->ClosePanelView(Constants::PANEL_ID_LOADING_CLOUD);
 }

@@ -32,6 +32,8 @@ private:
     void ShowFleet(const Ref<FleetData>& fleet);
 
     Child<Node> cardContainer{this, "cardContainer"};
+    /// Drawn in the empty list while the captain sails in the fleet alone.
+    Child<Node> aloneNotice{this, "aloneNotice"};
     Child<Button> editButton{this, "editButton"};
     Child<Button> leaveButton{this, "leaveButton"};
     Child<Text> fleetTitle{this, "fleetTitle"};
