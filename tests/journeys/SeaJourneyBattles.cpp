@@ -19,6 +19,7 @@
 #include "island/grid/SceneSystem.h"
 #include "platform/async/Time.h"
 #include "platform/json/Json.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
 #include "platform/widgets/Widgets.h"
@@ -209,6 +210,28 @@ TEST_F(SeaJourneyBattles, InACloseFightNoPlateLiesOnAHullOrOnAnotherPlate) {
         }
     }
     EXPECT_GT(crowded, 30) << "frames with all four plates shown";
+}
+
+TEST_F(SeaJourneyBattles, EachHullIsDrawnAsLongAsTheShipThatSailsAndGrowsWithHer) {
+    SailOut();
+    const Camera& camera = *Get<CameraService>().activeCamera();
+    const Vector3 at = Ship()->position() + Vector3{0, 0, -30};
+    const float pixelsPerUnit = camera.WorldToScreenPoint(at + Vector3::Right).x - camera.WorldToScreenPoint(at).x;
+    float shorter = 0;
+    for (int level = 0; level <= 6; ++level) {
+        const std::string hull = "zone_ship_" + std::to_string(level);
+        const Ref<GameEntity> ship = Get<EntityFactory>().CreateZoneObject(hull, Shallows, "", at, true);
+        player.Step();
+        // Lying with her bow along -x, her picture is as wide as she is long; sails and outline add a little.
+        const float drawn = HUD_Service::DrawnRect(*ship, camera).width / pixelsPerUnit;
+        const float length = ship->viewObject()->GetScript<CapsuleCollider>()->Height();
+        EXPECT_GT(drawn, 0.85F * length) << hull;
+        EXPECT_LT(drawn, 1.2F * length) << hull;
+        EXPECT_GT(drawn, shorter) << hull << " is no longer than the hull before her";
+        shorter = drawn;
+        ship->viewObject()->SetActive(false);
+        ship->Destroy();
+    }
 }
 
 TEST_F(SeaJourneyBattles, ARivalCaptainAtSeaSailsHerOwnColoursAndWearsHerNameAndAChallenge) {

@@ -322,7 +322,7 @@ TEST_F(SeaMapJourney, RivalsOnTheChartLeaveTheIslandsAndTheirNamesToBeRead) {
     EXPECT_EQ(rivals, static_cast<int>(points.size())) << "a rival waits on every point";
 }
 
-TEST_F(SeaMapJourney, NotesOnTheChartStayInTheWindowAndClearOfItsButtons) {
+TEST_F(SeaMapJourney, NotesOnTheChartStayInTheWindowClearOfItsButtonsAndGiveWayToOneAnother) {
     // The bosses' areas still to open, a tribe's convoy under way and rivals about; the first boss's note is open.
     Config()->islandAutoEntranceTime = 1e6f;
     IZoneDataProvider& zones = Get<IGameDataProvider>().ZoneDataProvider();
@@ -368,8 +368,19 @@ TEST_F(SeaMapJourney, NotesOnTheChartStayInTheWindowAndClearOfItsButtons) {
     const Rect window = boxOf(chart.scrollRect->GetNode());
     const std::vector<Rect> buttons{boxOf(chart.sailButton->GetNode()), boxOf(chart.closeButton->GetNode()),
                                     boxOf(chart.interrogationButton->GetNode())};
+    // The islands' names stand where they are; every note gives way to them and to the notes placed before it.
+    const auto names = [&] {
+        std::vector<Rect> found;
+        for (const Node* name : chart.GetNode().Descendants()) {
+            if (name->name == "islandNameText" && name->ActiveInHierarchy()) {
+                found.push_back(Widgets::OutlineOf(*name).drawn);
+            }
+        }
+        return found;
+    };
     const auto notesRead = [&](const std::string& where) {
         int read = 0;
+        std::vector<Rect> taken = names();
         for (const auto& note : chart.GetNode().GetScriptsInChildren<ChartNote>()) {
             RectTransform& box = *note->GetNode().GetScript<RectTransform>();
             if (!window.Contains(box.ParentRect()->WorldRect().Center())) {
@@ -377,6 +388,11 @@ TEST_F(SeaMapJourney, NotesOnTheChartStayInTheWindowAndClearOfItsButtons) {
             }
             ++read;
             const Rect drawn = box.WorldRect();
+            for (const Rect& other : taken) {
+                EXPECT_FALSE(drawn.Expanded(-2).Overlaps(other))
+                    << note->GetNode().Path() << " lies over another label " << where;
+            }
+            taken.push_back(drawn);
             EXPECT_TRUE(drawn.x >= window.x && drawn.y >= window.y && drawn.XMax() <= window.XMax() &&
                         drawn.YMax() <= window.YMax())
                 << note->GetNode().Path() << " is cut by the window's edge " << where;
@@ -386,6 +402,8 @@ TEST_F(SeaMapJourney, NotesOnTheChartStayInTheWindowAndClearOfItsButtons) {
         }
         return read;
     };
+    player.Wait(1);
+    EXPECT_GT(notesRead("as the chart opens"), 0);
     // Each sign is brought as far towards each corner of the window as the chart goes: under the Sail button, off the
     // right edge, under the top right buttons.
     for (const Handle<Node>& sign : {bosses.front(), convoys.front(), rivals.front()}) {

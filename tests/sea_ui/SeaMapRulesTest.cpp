@@ -95,6 +95,19 @@ TEST(SeaMapRulesTest, TheChartIsTheZoneScaledAboutItsMiddle) {
     EXPECT_EQ(ZoneMapViewPresenter::WorldToMapPosition({144, 0, -96}, map, world), (Vector2{1152, -768}));
 }
 
+TEST(SeaMapRulesTest, TheShipsMarkerStandsOnHerPointButWhollyOnTheChart) {
+    const Vector2 map{2304, 1536};
+    const float edge = 1152 - ZoneMapViewPresenter::SHIP_MARKER_MARGIN;
+    const float top = 768 - ZoneMapViewPresenter::SHIP_MARKER_MARGIN;
+    EXPECT_EQ(ZoneMapViewPresenter::ShipMarkerOnChart({-300, 200}, map), (Vector2{-300, 200}));
+    // A ship at the world's origin, as a place not yet known reads, lies in the chart's top left corner.
+    EXPECT_EQ(ZoneMapViewPresenter::ShipMarkerOnChart({-1152, 768}, map), (Vector2{-edge, top}));
+    EXPECT_EQ(ZoneMapViewPresenter::ShipMarkerOnChart({1400, -100}, map), (Vector2{edge, -100}));
+    EXPECT_EQ(ZoneMapViewPresenter::ShipMarkerOnChart({0, -900}, map), (Vector2{0, -top}));
+    // A chart smaller than the marker keeps it in the middle.
+    EXPECT_EQ(ZoneMapViewPresenter::ShipMarkerOnChart({50, 50}, {100, 100}), (Vector2{0, 0}));
+}
+
 TEST(SeaMapRulesTest, ASmallChartGrowsEvenlyUntilItAndItsBorderCoverTheWindow) {
     const Vector2 window{1920, 1080};
     const Vector2 border = ZoneMapViewPresenter::CHART_BORDER * 2;

@@ -94,7 +94,7 @@ def define_stronghold(content, specialty, name, unlocks, description):
 
 
 def define_arena(content, island, arena_map, specialty, ships, level):
-    content.add("level_details_data", id=arena_map, isArena=True, gridType="Cart", backgroundTemplate="open_sea",
+    content.add("level_details_data", id=arena_map, isArena=True, gridType="Cart", backgroundTemplate="gull_sea",
                 backgroundAudioId="music_sea")
     content.text(f"Islands/{arena_map}", "Fort Arena")
     gear = {f"weapon_aoe_{specialty}_rarity_0": 1, f"resist_{specialty}_rarity_0": 1}

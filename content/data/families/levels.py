@@ -81,7 +81,7 @@ def define_island(content, level_id, name, object_id, size, kind):
 
 def define_zones(content):
     for level_id, name in ZONES.items():
-        content.add("level_details_data", id=level_id, isZone=True, gridType="Cart", backgroundTemplate="open_sea",
+        content.add("level_details_data", id=level_id, isZone=True, gridType="Cart", backgroundTemplate="gull_sea",
                     backgroundAudioId="music_sea")
         content.text(f"Islands/{level_id}", name)
     content.add("zone_map_unlock", zoneLevelId="zone_level_0_rev", layerId="ZoneObjects", cloudSize={"x": 30, "y": 24})

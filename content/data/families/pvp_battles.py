@@ -7,7 +7,7 @@ OPPONENT = "pvp_opponent"
 
 
 def define(content):
-    content.add("level_details_data", id=PVP_MAP, isPvp=True, gridType="Cart", backgroundTemplate="open_sea",
+    content.add("level_details_data", id=PVP_MAP, isPvp=True, gridType="Cart", backgroundTemplate="gull_sea",
                 backgroundAudioId="music_battle")
     content.text(f"Islands/{PVP_MAP}", "Duelling Waters")
     content.add("zone_objects_data", objectId=OPPONENT, typeId=OPPONENT, template="sea_marker", statsId=OPPONENT,

@@ -299,7 +299,7 @@ def battle_loot(content, loot_id, number, grade):
 
 def define_battle_maps(content):
     for level_id, flag in {SKIRMISH_MAP: "isSkirmish", INVASION_MAP: "isFleetInvasion"}.items():
-        water = "skirmish_sea" if flag == "isSkirmish" else "open_sea"
+        water = "skirmish_sea" if flag == "isSkirmish" else "gull_sea"
         content.add("level_details_data", id=level_id, gridType="Cart", backgroundTemplate=water,
                     backgroundAudioId="music_battle", **{flag: True})
 

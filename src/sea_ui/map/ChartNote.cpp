@@ -153,7 +153,10 @@ void ChartNote::LateUpdate() {
     // A note whose sign has left the window goes with it.
     if (view.area.Contains(signDrawn.Center())) {
         const Rect unmoved = Moved(box->WorldRect(), shifted * -pixels);
-        wanted = PlaceBy(unmoved, signDrawn, view.area, view.covers);
+        std::vector<Rect> covers = view.covers;
+        covers.insert(covers.end(), view.labels.begin(), view.labels.end());
+        wanted = PlaceBy(unmoved, signDrawn, view.area, covers);
+        chart->TakeNotePlace(Moved(unmoved, wanted.shift));
         wanted.shift = wanted.shift * (1 / pixels);
     }
     if ((wanted.shift - shifted).Magnitude() > Slack || wanted.flipped != flipped) {

@@ -12,14 +12,17 @@ class RectTransform;
 class ZoneMapViewPresenter;
 
 /// A note that stands by a sign on the chart, such as a boss's, a rival's plate or a countdown. While its sign is in
-/// the window it moves by the least that lets it be read whole: inside the window and off the buttons that stand over
-/// the chart, going to the sign's other side rather than over it. A bubble's tail keeps pointing at the sign.
+/// the window it moves by the least that lets it be read whole: inside the window, off the buttons that stand over
+/// the chart and off the islands' names and the notes placed before it, going to the sign's other side rather than
+/// over it. A bubble's tail keeps pointing at the sign.
 class ChartNote : public Script {
 public:
     /// How far inside the window's edge, and from each button, a note keeps.
     static constexpr float EDGE = 12;
     /// How near its bubble's corner a tail may go.
     static constexpr float TAIL_INSET = 34;
+    /// How far apart two labels on the chart keep.
+    static constexpr float LABEL_GAP = 3;
 
     /// The least shift that puts `note` inside `area` and off each of `covers`. Where no shift clears every cover, it
     /// stays inside the area off as many as it can; a note larger than the area keeps to its lower left corner.

@@ -147,7 +147,21 @@ const ZoneMapViewPresenter::ReadableView& ZoneMapViewPresenter::Readable() {
             readable.covers.push_back(drawn.Expanded(ChartNote::EDGE));
         }
     }
+    readable.labels.clear();
+    for (const auto& [id, item] : islandViewPresenters) {
+        const Handle<Node> name = item ? item->GetNode().FindDescendant("islandNameText") : nullptr;
+        if (name && name->ActiveInHierarchy()) {
+            if (const Rect drawn = Widgets::OutlineOf(*name).drawn; !drawn.IsEmpty()) {
+                readable.labels.push_back(drawn.Expanded(ChartNote::LABEL_GAP));
+            }
+        }
+    }
     return readable;
+}
+
+void ZoneMapViewPresenter::TakeNotePlace(Rect drawn) {
+    Readable();
+    readable.labels.push_back(drawn.Expanded(ChartNote::LABEL_GAP));
 }
 
 Handle<Node> ZoneMapViewPresenter::Content() const {
@@ -309,11 +323,18 @@ void ZoneMapViewPresenter::ShowClouds(const std::string& zoneId, Vector2 mapSize
     }
 }
 
+Vector2 ZoneMapViewPresenter::ShipMarkerOnChart(Vector2 point, Vector2 uiMapSize) {
+    const Vector2 room{std::max(0.0f, uiMapSize.x / 2 - SHIP_MARKER_MARGIN),
+                       std::max(0.0f, uiMapSize.y / 2 - SHIP_MARKER_MARGIN)};
+    return {Maths::Clamp(point.x, -room.x, room.x), Maths::Clamp(point.y, -room.y, room.y)};
+}
+
 void ZoneMapViewPresenter::ShowPlayerAndIslandIcons(const std::string& zoneId, Vector2 mapSize, Vector2 worldSize) {
     IZoneDataProvider& zones = dataProvider->ZoneDataProvider();
     const Ref<LevelDetailsData> level = CurrentLevel();
     if (!level || !level->isIsland) {
-        playerShip->SetAnchoredPosition(WorldToMapPosition(zones.PlayerShipPosition(), mapSize, worldSize));
+        playerShip->SetAnchoredPosition(
+            ShipMarkerOnChart(WorldToMapPosition(zones.PlayerShipPosition(), mapSize, worldSize), mapSize));
     }
     // The items are made after the marker, and the ship must lie over the island she is moored at.
     playerShip->GetNode().SetAsLastSibling();

@@ -86,6 +86,12 @@ public:
     /// Where the ship's picture lies from the marker's point while she is moored at an island: beside its shore, for
     /// over the island's middle she would hide it and it her.
     static constexpr Vector2 MOORED_SHIP_OFFSET{95, -40};
+    /// How far inside the chart's edge the middle of the ship's marker keeps: half the marker at the top of its
+    /// pulse, and the inked edge.
+    static constexpr float SHIP_MARKER_MARGIN = 70;
+    /// Where the marker of a ship at sea stands: on her point, but wholly on the chart, so that a ship at the edge of
+    /// the zone, or one whose place is not yet known, is not drawn over the frame.
+    static Vector2 ShipMarkerOnChart(Vector2 point, Vector2 uiMapSize);
     /// For areas sorted by unlock level, how many levels of locked areas lie before each cloud: -1 for an open area.
     /// The first locked area of a new level still shares the step of those before it.
     static std::vector<int> CloudSteps(const std::vector<ZoneAreaInfo>& sortedAreas);
@@ -108,12 +114,16 @@ public:
     static constexpr Vector2 FOCUS_MARGIN{360, 240};
 
     /// Where a note on the chart can be read: the window, a little inside its edge, and the buttons and the sea's name
-    /// that stand over it, each with a little room round it. Taken once a frame.
+    /// that stand over it, each with a little room round it. Taken once a frame. `labels` are the islands' names and
+    /// the notes already placed in the frame, which a note gives way to as well.
     struct ReadableView {
         Rect area;
         std::vector<Rect> covers;
+        std::vector<Rect> labels;
     };
     const ReadableView& Readable();
+    /// A note that has found its place for the frame keeps the notes placed after it off that place.
+    void TakeNotePlace(Rect drawn);
 
     Child<ZoneMapCampViewPresenter> camp{this, "camp"};
     Child<ZoneMapTimerViewPresenter> timerRef{this, "timerRef"};
