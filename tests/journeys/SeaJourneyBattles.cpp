@@ -370,6 +370,8 @@ TEST_F(SeaJourneyBattles, AShipHeldAgainstAnArenasFortStopsAtItsWallsAndTheFortS
     EXPECT_LT(FlatDistance(fort->position(), stands), 0.01F) << "the fort was pushed";
     // Her beam and the fort's walls keep their centres at least 0.55 + 1.7 apart.
     EXPECT_GT(closest, 2.2F) << "the ship sailed into the fort";
+}
+
 // Back at sea from a won stage, the renown lifts the captain a level while the gate of the stronghold, rebuilt, opens
 // beneath the popup. The popup goes by itself; the tap meant for it, landing a moment later, started the next stage.
 TEST_F(SeaJourneyBattles, TheTapMeantForALevelUpThatWentByItselfStartsNoBattleBeneathIt) {
