@@ -94,7 +94,9 @@ def define(content):
         ("chapter_camp_9", "A shrine to the harpoon, in ruins. Rebuild it and it hands out figureheads, now and then.",
          "Tap the shrine to see what it wants."))
     chapter_intro(content, "chapter_tobias_1",
-                  "Tobias, merchant, at your service. Anything you don't need, I'll buy. Anything at all.",
+                  # What the stall refuses has no price: open chests and crates.
+                  "Tobias, merchant, at your service. Goods and gear you don't need, I'll buy. Open chests and "
+                  "crates, I won't.",
                   "Put it on the mat in front of my stall.", finger="shop_0")
     # The shop's stock for gold opens with this chapter; before it the shop sells only gold and gems.
     content.add("tutorials_data", id="start_chapter_tobias_3", trigger="start_chapter_tobias_3", persist=True)
