@@ -37,8 +37,9 @@ TASKS = {
                      "The bloom bomb waits in the mailbox. Take it out and drop it on the grey crust."),
     "turn_a_wheel": ("CompleteOrderObject", 1, "T1_converter_0_lvl_0", "T1_converter_0_lvl_0",
                      "Fill the wheelwright's order", "Tap the wheelwright by the market and feed it wood and rope."),
-    "visit_the_tavern": ("VisitIsland", 1, "tavern_level_2", "icon_map", "Drop in at the Salty Dog",
-                         "Tap Sail. The tavern floats just off Brinehold."),
+    # The chart names an island only once it has been visited, so the words say where the tavern lies.
+    "visit_the_tavern": ("VisitIsland", 1, "tavern_level_2", "icon_map", "Sail east to the tavern",
+                         "Tap Sail and steer east of Brinehold to the little palm isle. The Salty Dog is on it."),
     "hire_a_hand": ("HireCrew", 1, "", "icon_pirate", "Hire a pirate at the Salty Dog",
                     "Tap a pirate in the tavern and pay the hiring fee."),
     "sell_at_the_stall": ("SellType", 1, "", "shop_0", "Sell something at the market stall",
@@ -75,8 +76,10 @@ def define(content):
                   "Wheels and other goods don't sit on the quay. They go in your Hold, safe from gulls.",
                   "Tap the wheelwright to see its order.", finger="T1_converter_0_lvl_0",
                   unlock="ui_enable_inventory_HUD", button="level_hud.inventory_button")
+    # The pirates are hired in the next chapter, which opens once this one is collected: so these words ask for no
+    # hire yet, which the hire task would not count.
     chapter_intro(content, "chapter_camp_4",
-                  "A port needs pirates, and pirates drink at the Salty Dog. Let's go and hire some.")
+                  "A port needs pirates, and pirates drink at the Salty Dog, on the palm isle east of the port. Tap Sail!")
     chapter_intro(content, "chapter_camp_5",
                   "Pick a pirate who looks like they can lift things. Ignore the one asleep in the soup.",
                   "The Roster keeps a face for every pirate you meet, hired or not. Handy for grudges.",
