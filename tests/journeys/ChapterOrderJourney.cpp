@@ -10,8 +10,12 @@
 #include "entities/GameEntity.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/core/Lists.h"
+#include "platform/render/Sprite.h"
+#include "platform/widgets/Image.h"
 #include "progression/tutorial/TutorialService.h"
 #include "support/IslandTest.h"
+#include "ui/gui/GUIPanelView.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
 namespace {
@@ -60,6 +64,16 @@ protected:
             }
         }
         return said;
+    }
+
+    /// The portrait beside the words on screen.
+    std::string Speaker() {
+        const Handle<Node> dialog = Get<GUIService>()
+                                        .GetPanelView<GUIPanelView>("tutorial_panel")
+                                        ->GetNode()
+                                        .FindDescendant("interactiveDialog");
+        const Ref<Sprite> portrait = dialog->FindDescendant("portrait")->GetScript<Image>()->GetSprite();
+        return portrait ? portrait->name : "";
     }
 
     Ref<RuntimeChapterData> Chapter(const std::string& chapterId) {
@@ -130,6 +144,23 @@ TEST_F(ChapterOrderJourney, NoWordsAskForAHireBeforeItsTaskAndTheHireThatItAsksF
     }
     HireAPirate();
     EXPECT_TRUE(Done("chapter_camp_5"));
+}
+
+// Every chapter's words showed Marlow's face, Tobias's and Wren's too.
+TEST_F(ChapterOrderJourney, EachChaptersWordsShowTheFaceOfWhoeverSpeaksThem) {
+    ArriveWith("camp_island_level",
+               {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G", "chapter_H",
+                "chapter_I", "chapter_camp_1"},
+               "chapter_camp_2");
+    player.WaitFor("interactiveDialog", 5);
+    EXPECT_EQ(Speaker(), "portrait_marlow");
+    ReadWhatIsSaid();
+
+    Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_tobias_1,Three"});
+    Get<TutorialService>().TryLoadTutorial("start_chapter_tobias_1");
+    player.WaitFor("interactiveDialog", 5);
+    EXPECT_EQ(Speaker(), "portrait_tobias");
+    ReadWhatIsSaid();
 }
 
 }  // namespace

@@ -105,10 +105,12 @@ def define(content):
     content.add("tutorials_data", id="start_chapter_tobias_3", trigger="start_chapter_tobias_3", persist=True)
     tutorial_step(content, "start_chapter_tobias_3", 0, "intro_next",
                   "My shop sells chests, goods and gold. Prices are fair. Fair to me, mostly.",
-                  dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, exitActions=["callCommand?ui_enable_item_shop"])
+                  dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, dialogCustomImage="portrait_tobias",
+                  exitActions=["callCommand?ui_enable_item_shop"])
     tutorial_step(content, "start_chapter_tobias_3", 1, "intro_next",
                   "Tap Shop and buy a wooden chest. It pays for itself. Probably.", dialog="TUT_INTERACTIVE_DIALOG",
-                  maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY, "pointFinger?level_hud.item_shop"],
+                  maskAlpha=0.5, dialogCustomImage="portrait_tobias",
+                  awakeActions=[PUT_TASKS_AWAY, "pointFinger?level_hud.item_shop"],
                   exitActions=["disablePointFinger", "tutorialEnded"])
     chapter_intro(content, "chapter_tobias_2",
                   "The gulls bring your pay to the mailbox. They do peck, but only a little.",
