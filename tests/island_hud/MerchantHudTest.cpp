@@ -58,6 +58,23 @@ TEST_F(MerchantHudTest, TheStallBuysWhatHasAPriceAndRefusesTheRest) {
     player.WaitUntilGone("shop_hud/interactableStateSceneObject");
 }
 
+// Tobias says that he buys goods and gear but not open chests or crates, and the stall must keep to his word.
+TEST_F(MerchantHudTest, TheStallTakesGoodsAndGearAndRefusesOpenChestsAndCratesAsTobiasSays) {
+    for (const char* goods : {"wood_2", "rope_1", "weapon_0_rarity_0", "locked_chest_wooden"}) {
+        ClearGrid();
+        PutMerchant("shop_0", "shop", goods);
+        player.WaitFor("shop_hud/interactableButton");
+        EXPECT_FALSE(player.Sees("shop_hud/nonInteractableStateSceneObject")) << goods;
+    }
+    for (const char* refused : {"unlocked_chest_wooden", "crate_0"}) {
+        ClearGrid();
+        PutMerchant("shop_0", "shop", refused);
+        player.WaitFor("shop_hud/nonInteractableStateSceneObject");
+        EXPECT_TRUE(player.Sees(Target::Text("Tobias won't buy this"))) << refused;
+        EXPECT_FALSE(player.Sees("shop_hud/interactableButton")) << refused;
+    }
+}
+
 TEST_F(MerchantHudTest, APlainNewGunIsScrappedAtOnceAndABetterOneAsksFirst) {
     PutMerchant("salvage_building", "salvage", "weapon_0_rarity_0");
     player.Tap("salvage_hud/salvageButton");

@@ -37,8 +37,9 @@ TASKS = {
                      "The bloom bomb waits in the mailbox. Take it out and drop it on the grey crust."),
     "turn_a_wheel": ("CompleteOrderObject", 1, "T1_converter_0_lvl_0", "T1_converter_0_lvl_0",
                      "Fill the wheelwright's order", "Tap the wheelwright by the market and feed it wood and rope."),
-    "visit_the_tavern": ("VisitIsland", 1, "tavern_level_2", "icon_map", "Drop in at the Salty Dog",
-                         "Tap Sail. The tavern floats just off Brinehold."),
+    # The chart names an island only once it has been visited, so the words say where the tavern lies.
+    "visit_the_tavern": ("VisitIsland", 1, "tavern_level_2", "icon_map", "Sail east to the tavern",
+                         "Tap Sail and steer east of Brinehold to the little palm isle. The Salty Dog is on it."),
     "hire_a_hand": ("HireCrew", 1, "", "icon_pirate", "Hire a pirate at the Salty Dog",
                     "Tap a pirate in the tavern and pay the hiring fee."),
     "sell_at_the_stall": ("SellType", 1, "", "shop_0", "Sell something at the market stall",
@@ -75,8 +76,10 @@ def define(content):
                   "Wheels and other goods don't sit on the quay. They go in your Hold, safe from gulls.",
                   "Tap the wheelwright to see its order.", finger="T1_converter_0_lvl_0",
                   unlock="ui_enable_inventory_HUD", button="level_hud.inventory_button")
+    # The pirates are hired in the next chapter, which opens once this one is collected: so these words ask for no
+    # hire yet, which the hire task would not count.
     chapter_intro(content, "chapter_camp_4",
-                  "A port needs pirates, and pirates drink at the Salty Dog. Let's go and hire some.")
+                  "A port needs pirates, and pirates drink at the Salty Dog, on the palm isle east of the port. Tap Sail!")
     chapter_intro(content, "chapter_camp_5",
                   "Pick a pirate who looks like they can lift things. Ignore the one asleep in the soup.",
                   "The Roster keeps a face for every pirate you meet, hired or not. Handy for grudges.",
@@ -94,16 +97,20 @@ def define(content):
         ("chapter_camp_9", "A shrine to the harpoon, in ruins. Rebuild it and it hands out figureheads, now and then.",
          "Tap the shrine to see what it wants."))
     chapter_intro(content, "chapter_tobias_1",
-                  "Tobias, merchant, at your service. Anything you don't need, I'll buy. Anything at all.",
+                  # What the stall refuses has no price: open chests and crates.
+                  "Tobias, merchant, at your service. Goods and gear you don't need, I'll buy. Open chests and "
+                  "crates, I won't.",
                   "Put it on the mat in front of my stall.", finger="shop_0")
     # The shop's stock for gold opens with this chapter; before it the shop sells only gold and gems.
     content.add("tutorials_data", id="start_chapter_tobias_3", trigger="start_chapter_tobias_3", persist=True)
     tutorial_step(content, "start_chapter_tobias_3", 0, "intro_next",
                   "My shop sells chests, goods and gold. Prices are fair. Fair to me, mostly.",
-                  dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, exitActions=["callCommand?ui_enable_item_shop"])
+                  dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, dialogCustomImage="portrait_tobias",
+                  exitActions=["callCommand?ui_enable_item_shop"])
     tutorial_step(content, "start_chapter_tobias_3", 1, "intro_next",
                   "Tap Shop and buy a wooden chest. It pays for itself. Probably.", dialog="TUT_INTERACTIVE_DIALOG",
-                  maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY, "pointFinger?level_hud.item_shop"],
+                  maskAlpha=0.5, dialogCustomImage="portrait_tobias",
+                  awakeActions=[PUT_TASKS_AWAY, "pointFinger?level_hud.item_shop"],
                   exitActions=["disablePointFinger", "tutorialEnded"])
     chapter_intro(content, "chapter_tobias_2",
                   "The gulls bring your pay to the mailbox. They do peck, but only a little.",

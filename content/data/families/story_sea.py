@@ -126,7 +126,7 @@ def define_islands(content):
     content.add("tutorials_data", id="discover_zone_boss_0", trigger="discover_zone_boss_0", persist=True)
     tutorial_step(content, "discover_zone_boss_0", 0, "intro_next",
                   "Squawk! It's awake! It's awake and it's looking at me!", dialog="TUT_INTERACTIVE_DIALOG",
-                  maskAlpha=0.5, exitActions=["tutorialEnded"])
+                  maskAlpha=0.5, dialogCustomImage="portrait_pip", exitActions=["tutorialEnded"])
 
 
 def define_battles(content):
@@ -140,10 +140,11 @@ def define_battles(content):
     content.add("tutorials_data", id="start_chapter_odessa_3", trigger="start_chapter_odessa_3", persist=True)
     tutorial_step(content, "start_chapter_odessa_3", 0, "intro_next",
                   "Other captains sail these waters too. They think they are better than you. Prove them wrong.",
-                  dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, exitActions=[f"callCommand?{enable_pvp}"])
+                  dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, dialogCustomImage="portrait_odessa",
+                  exitActions=[f"callCommand?{enable_pvp}"])
     tutorial_step(content, "start_chapter_odessa_3", 1, "intro_next",
                   "Tap Battle in port for a duel. Their crews sail their ships; nobody minds a swim.",
-                  dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY, "pointFinger?level_hud.open_pvp_panel"],
+                  dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, dialogCustomImage="portrait_odessa", awakeActions=[PUT_TASKS_AWAY, "pointFinger?level_hud.open_pvp_panel"],
                   exitActions=["disablePointFinger", "tutorialEnded"])
     chapter_intro(content, "chapter_odessa_4",
                   "A captain alone is brave. A fleet is braver and has more snacks.",

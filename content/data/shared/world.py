@@ -175,8 +175,11 @@ def chapter_intro(content, chapter_id, *lines, finger="", unlock="", button=""):
     then points at that `button` (a "panel.view") while it says what the button is for."""
     tutorial_id = f"start_{chapter_id}"
     content.add("tutorials_data", id=tutorial_id, trigger=tutorial_id, persist=True)
+    speaker = speaker_portrait(content, chapter_id)
     for index, text in enumerate(lines):
         members = {"dialog": "TUT_INTERACTIVE_DIALOG", "maskAlpha": 0.5, "exitActions": []}
+        if speaker:
+            members["dialogCustomImage"] = speaker
         if unlock and index == 0:
             members["exitActions"] = [f"callCommand?{unlock}"]
         if button and index == 1:
@@ -188,6 +191,16 @@ def chapter_intro(content, chapter_id, *lines, finger="", unlock="", button=""):
         if not members["exitActions"]:
             del members["exitActions"]
         tutorial_step(content, tutorial_id, index, "intro_next", text, **members)
+
+
+def speaker_portrait(content, chapter_id):
+    """The portrait that the words of a chapter show in place of Marlow's, when the chapter is another's; empty for
+    his own. The chapter must have been added before its words."""
+    for row in content.rows["chapters_data"]:
+        if row["id"] == chapter_id:
+            who = row["characterAssigned"]
+            return "" if who == "Marlow" else f"portrait_{who.lower()}"
+    raise ValueError(f"{chapter_id} has words but no chapter")
 
 
 def fog_then_building_intros(content, fog, building, lifting, rebuilding):

@@ -41,7 +41,8 @@ void PlainTextBindingComponent::OnValueChanged(const std::string&, const std::st
     component->SetText(value);
 }
 
-void ImageBindingComponent::OnValueChanged(const std::string&, const std::string& spriteId) {
+void ImageBindingComponent::OnValueChanged(const std::string&, const std::string& value) {
+    const std::string& spriteId = value.empty() ? *emptySprite : value;
     if (spriteId.empty()) {
         component->SetEnabled(false);
         return;

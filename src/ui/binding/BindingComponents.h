@@ -52,6 +52,8 @@ class ImageBindingComponent : public SceneBindingComponent<Image, std::string> {
     Setting<bool> setNativeSize{this, "setNativeSize"};
     /// Scales the sprite's own size, or without `setNativeSize` the size that the template gave the image.
     Setting<float> multiplyNativeSize{this, "multiplyNativeSize", 1};
+    /// Shown for an empty value, which otherwise hides the image.
+    Setting<std::string> emptySprite{this, "emptySprite"};
     Injected<SpriteAtlasService> spriteAtlasService;
     std::optional<Vector2> templateSize;
 };

@@ -1,0 +1,167 @@
+#include <string>
+#include <vector>
+
+#include "data/records/save/RuntimeChapterData.h"
+#include "data/records/save/RuntimeChaptersProgressionData.h"
+#include "data/records/save/RuntimeCrewData.h"
+#include "data/records/save/RuntimeProgressionData.h"
+#include "data/runtime/RuntimeChaptersProgressionDataService.h"
+#include "data/runtime/RuntimeCurrencyDataService.h"
+#include "entities/GameEntity.h"
+#include "island/grid/SceneSystem.h"
+#include "platform/core/Lists.h"
+#include "platform/render/Sprite.h"
+#include "platform/widgets/Image.h"
+#include "progression/tutorial/TutorialService.h"
+#include "support/IslandTest.h"
+#include "ui/gui/GUIPanelView.h"
+#include "ui/gui/GUIService.h"
+
+namespace brinehold {
+namespace {
+
+/// Chapters in port, played by a player who reads Marlow's words and does what they say: no task may ask for what
+/// the story has already had the player do, unless it counts that.
+class ChapterOrderJourney : public IslandTest {
+protected:
+    /// The opening told and played, and the port's chapters before `ready` done; `ready` has just begun, and its words
+    /// are being told.
+    void ArriveWith(const std::string& levelId, const std::vector<std::string>& done, const std::string& ready) {
+        for (const char* told : {"merge_and_order", "collect_chapter_A"}) {
+            Get<TutorialService>().CompleteTutorial(told, true);
+        }
+        GoTo(levelId);
+        Execute({.type = "ADD_XP_COMMAND", .output = "FORCED", .count = 400});
+        player.WaitUntil("level 3", [&] { return Progress()->pirateLevel >= 3; });
+        CloseTheLevelUps();
+        auto& record = *Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData();
+        record.currentChapters.emplace();
+        record.completedChapters = done;
+        Execute({.type = "INITIALISE_CHAPTER", .output = ready + ",Main"});
+        ASSERT_TRUE(Chapter(ready));
+        // As the collection of the chapter before would have it told.
+        Get<TutorialService>().TryLoadTutorial("start_" + ready);
+    }
+
+    void CloseTheLevelUps() {
+        for (int popup = 0; popup < 6; ++popup) {
+            player.Wait(1);
+            if (player.Sees("pirate_levelUp_dialog/closeButton")) {
+                player.Tap("pirate_levelUp_dialog/closeButton");
+            }
+        }
+    }
+
+    /// Taps through Marlow's words, and returns the last line that he said.
+    std::string ReadWhatIsSaid() {
+        std::string said;
+        for (int line = 0; line < 8; ++line) {
+            player.Wait(1);
+            if (player.Sees("interactiveDialog")) {
+                said = player.TextOf("interactiveDialog/dialogText");
+                player.Wait(0.6);
+                player.Tap(Vector2(960, 700));
+            }
+        }
+        return said;
+    }
+
+    /// The portrait beside the words on screen.
+    std::string Speaker() {
+        const Handle<Node> dialog = Get<GUIService>()
+                                        .GetPanelView<GUIPanelView>("tutorial_panel")
+                                        ->GetNode()
+                                        .FindDescendant("interactiveDialog");
+        const Ref<Sprite> portrait = dialog->FindDescendant("portrait")->GetScript<Image>()->GetSprite();
+        return portrait ? portrait->name : "";
+    }
+
+    Ref<RuntimeChapterData> Chapter(const std::string& chapterId) {
+        const auto& chapters =
+            Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->currentChapters;
+        if (chapters) {
+            for (const Ref<RuntimeChapterData>& chapter : chapters->Values()) {
+                if (chapter->chapterId == chapterId) {
+                    return chapter;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    bool Done(const std::string& chapterId) {
+        const Ref<RuntimeChapterData> chapter = Chapter(chapterId);
+        return (chapter && chapter->completed) ||
+               Lists::Contains(Get<RuntimeChaptersProgressionDataService>().GetCompletedChapters(), chapterId);
+    }
+
+    /// Taps a pirate of the tavern and pays the fee on their card.
+    void HireAPirate() {
+        Get<RuntimeCurrencyDataService>().GainSC(5000);
+        Get<RuntimeCurrencyDataService>().GainHC(500);
+        const auto before = Crew()->availableCrewMembers.size();
+        for (const Ref<GameEntity>& pirate : Get<SceneSystem>().GetAllEntitiesWithType("crew")) {
+            if (!pirate->hasCrewMember() || !pirate->hasView() ||
+                Crew()->IsCrewMemberAvailable(pirate->objectId(), pirate->uniqueId())) {
+                continue;
+            }
+            LookAt(pirate);
+            Tap(pirate);
+            player.WaitFor("crew_hud/hireButton", 5);
+            player.Tap("crew_hud/hireButton");
+            player.WaitUntil("the hire", [&] { return Crew()->availableCrewMembers.size() > before; });
+            return;
+        }
+        FAIL() << "no pirate to hire in the tavern";
+    }
+};
+
+// Marlow asked for a hire on the way to the Salty Dog, and the hire task opened only once the visit was collected:
+// the pirate hired on arrival was never counted. Now his words ask for no hire before its task, and say where the
+// tavern lies, which the chart names only once it has been visited.
+TEST_F(ChapterOrderJourney, NoWordsAskForAHireBeforeItsTaskAndTheHireThatItAsksForIsCounted) {
+    ArriveWith("camp_island_level",
+               {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G", "chapter_H",
+                "chapter_I", "chapter_camp_1", "chapter_camp_2", "chapter_camp_3"},
+               "chapter_camp_4");
+    const std::string toldInPort = ReadWhatIsSaid();
+    EXPECT_EQ(toldInPort.find("hire"), std::string::npos) << toldInPort;
+    EXPECT_NE(toldInPort.find("east of the port"), std::string::npos) << toldInPort;
+
+    GoTo("tavern_level_2");
+    ASSERT_TRUE(Done("chapter_camp_4"));
+    player.Tap("open_chapter_panel");
+    player.WaitFor("questCollectButton", 5);
+    player.Tap("questCollectButton");
+    ASSERT_TRUE(Chapter("chapter_camp_5"));
+    const std::string toldInTheTavern = ReadWhatIsSaid();
+    EXPECT_NE(toldInTheTavern.find("pirate"), std::string::npos) << toldInTheTavern;
+
+    CloseTheLevelUps();
+    if (player.Sees("quest_panel/closeButton")) {
+        player.Tap("quest_panel/closeButton");
+        player.WaitUntilGone("quest_panel");
+    }
+    HireAPirate();
+    EXPECT_TRUE(Done("chapter_camp_5"));
+}
+
+// Every chapter's words showed Marlow's face, Tobias's and Wren's too.
+TEST_F(ChapterOrderJourney, EachChaptersWordsShowTheFaceOfWhoeverSpeaksThem) {
+    ArriveWith("camp_island_level",
+               {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G", "chapter_H",
+                "chapter_I", "chapter_camp_1"},
+               "chapter_camp_2");
+    player.WaitFor("interactiveDialog", 5);
+    EXPECT_EQ(Speaker(), "portrait_marlow");
+    ReadWhatIsSaid();
+
+    Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_tobias_1,Three"});
+    Get<TutorialService>().TryLoadTutorial("start_chapter_tobias_1");
+    player.WaitFor("interactiveDialog", 5);
+    EXPECT_EQ(Speaker(), "portrait_tobias");
+    ReadWhatIsSaid();
+}
+
+}  // namespace
+}  // namespace brinehold
