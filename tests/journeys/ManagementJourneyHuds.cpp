@@ -160,8 +160,8 @@ TEST_F(ManagementJourneyHuds, ATallCardStaysOnScreenAndTheIslandsNameStepsAsideF
         EXPECT_GE(shown.y, 0) << objectId;
         EXPECT_LE(shown.YMax(), player.RectOf("sc_container").y) << objectId << " runs under the currency bar";
         EXPECT_FALSE(player.Sees("island_details")) << objectId << ": the island's name shows over the card";
-        // The camera looks above an object to show its card whole, but not so far that the object sinks under the
-        // object card at the foot of the screen; where there is no room for both, that card steps aside.
+        // The camera looks above an object to show its card whole; where the object then lies under the object card
+        // at the foot of the screen, that card steps aside.
         if (player.Sees("information_ui")) {
             EXPECT_GT(player.RectOf(Cell(2, 2)->viewObject()).y, player.RectOf("information_ui").YMax())
                 << objectId << " stands on the object card";

@@ -40,8 +40,8 @@ constexpr int SequenceCapacity = 50;
 /// but the news catches the eye.
 constexpr const char* Celebrations[] = {Constants::PANEL_ID_ISLAND_CLAIMED, Constants::PANEL_ID_ISLAND_DISCOVERY,
                                         Constants::PANEL_ID_STRONGHOLD_DISCOVERY};
-/// The screen HUD keeps this margin about its buttons and counters, in pixels, into which no badge of the world comes:
-/// a badge beside a button would seem to be part of it. The card of a tapped object may come closer.
+/// The screen HUD keeps this margin about its buttons and counters, in pixels, into which no badge of an island's
+/// object comes: a badge beside a button would seem to be part of it. The card of a tapped object may come closer.
 constexpr float ReservedMargin = 28;
 
 bool HasActiveView(const GameEntity& entity) {
@@ -204,7 +204,8 @@ void HUD_Service::Follow(const Ref<GameEntity>& entity, const Handle<HUD_Object>
         RepositionHUD(entity, hud);
         hud->UpdateHUD();
     }
-    if (lockHuds || celebrating) {
+    // A celebration puts aside the badges of an island's objects; the ship's bars and the sea's controls stay.
+    if (lockHuds || (celebrating && entity->hasGrid())) {
         hud->Container->SetActive(false);
     }
 }
@@ -237,12 +238,18 @@ void HUD_Service::KeepClearOfEachOther() const {
         WidgetOutline outline;
         /// Which claims its place first: the card of a tapped object, then the HUDs with a button, then the rest.
         int rank;
+        /// The badge of an object on an island's grid, which keeps out of the margin about the screen's buttons.
+        bool onGrid;
     };
     std::vector<Shown> shown;
     for (const auto& [entity, hud] : activeHUDs) {
         if (hud && hud->Container->ActiveInHierarchy()) {
             const WidgetOutline outline = Widgets::OutlineOf(*hud->Container);
-            shown.push_back({&*hud, outline, IsShownCard(*entity, hud) ? 0 : outline.hasControl ? 1 : 2});
+            shown.push_back({&*hud, outline,
+                             IsShownCard(*entity, hud) ? 0
+                             : outline.hasControl      ? 1
+                                                       : 2,
+                             entity->hasGrid()});
         }
     }
     // Of two of a rank, the one lower on the screen stands over the object nearer the eye, and is placed first.
@@ -263,8 +270,10 @@ void HUD_Service::KeepClearOfEachOther() const {
         // where it comes up, and what stands over the HUDs gives way to it instead.
         std::vector<Rect> clearOf = taken;
         if (each.rank != 0) {
-            for (Rect& button : clearOf) {
-                button = button.Expanded(ReservedMargin);
+            if (each.onGrid) {
+                for (Rect& button : clearOf) {
+                    button = button.Expanded(ReservedMargin);
+                }
             }
             clearOf.insert(clearOf.end(), takenOver.begin(), takenOver.end());
         }

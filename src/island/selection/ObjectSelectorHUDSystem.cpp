@@ -29,7 +29,6 @@
 #include "island/orders/OrderListSystem.h"
 #include "island/selection/Squash.h"
 #include "island_hud/objects/TapHoldHUD.h"
-#include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
 #include "platform/widgets/Widgets.h"
 #include "progression/tutorial/TutorialService.h"
@@ -43,9 +42,6 @@ constexpr float FlashSeconds = 0.5f;
 constexpr float CameraSeconds = 0.5f;
 /// A card is laid out in the frame after it is shown, and only then can the object be kept clear of the foot.
 constexpr float CardLayoutSeconds = 0.1f;
-/// Between the object and the object card at the foot, or between its card and the counters, in pixels.
-constexpr float FootGap = 12;
-constexpr float LiftSeconds = 0.25f;
 
 /// A filled order that has nothing left to wait for needs no HUD.
 bool IsSettled(const OrderListComponent& list) {
@@ -239,10 +235,9 @@ void ObjectSelectorHUDSystem::ShowSelectedHUDForEntity(Ref<GameEntity> entity, b
 }
 
 void ObjectSelectorHUDSystem::KeepClearOfTheFoot(const Ref<GameEntity>& entity) {
+    // Only objects on an island's grid: at sea the foot shows no card.
     const Handle<Camera> camera = cameraService->activeCamera();
-    // Only objects on an island's grid: at sea the camera follows the ship.
-    if (entity != touchedSelected || !entity->hasView() || !entity->hasGrid() || !camera || !guiService->HudLayer ||
-        cameraService->isTweening) {
+    if (entity != touchedSelected || !entity->hasView() || !entity->hasGrid() || !camera || !guiService->HudLayer) {
         return;
     }
     const Handle<Node> foot = guiService->HudLayer->FindDescendant("information_ui");
@@ -255,34 +250,11 @@ void ObjectSelectorHUDSystem::KeepClearOfTheFoot(const Ref<GameEntity>& entity) 
         const Rect ground = HUD_Service::DrawnRect(*cell, *camera);
         object = object.IsEmpty() ? ground : ground.IsEmpty() ? object : object.Union(ground);
     }
-    const Rect footCard = Widgets::OutlineOf(*foot).drawn;
-    // Screen rectangles have y upwards: the object's bottom edge is to come above the top of the card at the foot.
-    float lift = footCard.YMax() + FootGap - object.y;
-    if (object.IsEmpty() || footCard.IsEmpty() || lift <= 0) {
-        return;
-    }
-    const Handle<Node> counters = guiService->HudLayer->FindDescendant("currency_hud");
-    const float ceiling =
-        counters && counters->ActiveInHierarchy() ? Widgets::OutlineOf(*counters).drawn.y : Screen::Size().y;
-    float room = lift;
-    for (const Rect& card : hudService->ShownCards()) {
-        room = std::min(room, ceiling - FootGap - card.YMax());
-    }
-    // Where the card above is too tall to leave the object room, the card at the foot, which only names the object
-    // again, steps aside until the next tap.
-    if (room < lift) {
+    // The card at the foot only names the object again, which its own card does over it: where the object lies
+    // under the card at the foot, that card steps aside until the next tap. The camera stays where the player put it.
+    if (!object.IsEmpty() && object.Overlaps(Widgets::OutlineOf(*foot).drawn)) {
         foot->SetActive(false);
-        return;
     }
-    // The camera moves down the ground by as much as the object is to rise on the screen.
-    const Vector3 ground = entity->position();
-    const auto onGround = [&](Vector2 pixel) {
-        const Ray ray = camera->ScreenPointToRay(pixel);
-        return ray.GetPoint(ray.DistanceToPlane(Vector3::Up, ground).value_or(0));
-    };
-    const Vector2 middle = object.Center();
-    const Vector3 shift = onGround(middle) - onGround(middle + Vector2(0, lift));
-    cameraService->LerpPosition(cameraService->position() + shift.WithY(0), LiftSeconds);
 }
 
 void ObjectSelectorHUDSystem::ShowInFront(const std::string& hudId, const Ref<GameEntity>& entity) {

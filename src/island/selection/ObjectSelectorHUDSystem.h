@@ -71,8 +71,8 @@ private:
     void ShowInFront(const std::string& hudId, const Ref<GameEntity>& entity);
     bool IsHoldAllowed() const;
     void CompleteHold();
-    /// Once a card hangs over the tapped object, the camera lifts the object clear of the object card at the foot of
-    /// the screen; where the card over it leaves no room for that under the counters, the card at the foot steps aside.
+    /// Once a card hangs over the tapped object, the object card at the foot of the screen steps aside where the
+    /// object lies under it.
     void KeepClearOfTheFoot(const Ref<GameEntity>& entity);
 
     Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
