@@ -91,6 +91,10 @@ protected:
             player.Wait(0.6);
             return TryTap(Vector2(Screen::Width() / 2.0f, Screen::Height() * 0.65f));
         }
+        if (player.Sees(Target::Text("OK"))) {
+            attacked = Strings::Contains(Words(), "under attack");
+            return TryTap(Target::Text("OK"));
+        }
         if (player.Sees("pirate_levelUp_dialog/closeButton")) {
             return TryTap("pirate_levelUp_dialog/closeButton");
         }
@@ -155,7 +159,12 @@ protected:
         if (!player.Sees("quest_panel") && !TryTap(button)) {
             return "";
         }
-        player.WaitFor("questDesc", 5);
+        // Mid-fight the list is refused with a word to close; the next move reads that.
+        try {
+            player.WaitFor("questDesc", 5);
+        } catch (const DriverError&) {
+            return "";
+        }
         if (player.Sees("questCollectButton")) {
             TryTap("questCollectButton");
             player.Wait(1);
@@ -173,7 +182,9 @@ protected:
     bool MergeAPair(const std::string& kind) {
         std::vector<Shown> goods;
         for (const Shown& shown : Look()) {
-            if (shown.name.starts_with(kind) && shown.sprite.empty() && std::isdigit(shown.name.back())) {
+            // What grows where it stands (palms, hemp) is picked, not merged.
+            if (shown.name.starts_with(kind) && shown.sprite.empty() && std::isdigit(shown.name.back()) &&
+                !Strings::Contains(shown.name, "_raw_")) {
                 goods.push_back(shown);
             }
         }
@@ -185,6 +196,31 @@ protected:
             }
         }
         return false;
+    }
+
+    /// The first thing shown whose name begins so.
+    std::optional<Vector2> Find(const std::string& kind) const {
+        for (const Shown& shown : Look()) {
+            if (shown.name.starts_with(kind) && shown.sprite.empty()) {
+                return shown.at;
+            }
+        }
+        return std::nullopt;
+    }
+
+    bool TapA(const std::string& kind) {
+        const std::optional<Vector2> at = Find(kind);
+        return at && TryTap(*at);
+    }
+
+    /// A plant is tapped once, and then the worker walks there and gathers it piece by piece: a second tap would call
+    /// him off.
+    bool SendTheWorkerTo(const std::string& kind) {
+        if (!TapA(kind)) {
+            return false;
+        }
+        player.Wait(12);
+        return true;
     }
 
     /// A chest that says how much it still holds, or else any chest.
@@ -235,19 +271,37 @@ protected:
         }
     }
 
-    /// Towards a name on the screen, or the way that the task's words say when it is not in sight.
-    bool SailTowards(const std::string& label, Vector2 otherwise) {
+    /// The push that steers from the ship towards a point of the screen. The camera keeps the ship near the middle.
+    void SteerTowards(Vector2 point, double seconds) {
+        const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
+        const Vector2 way{point.x - middle.x, point.y - middle.y};
+        const float length = std::max(1.0f, std::hypot(way.x, way.y));
+        Steer({way.x / length * 300, way.y / length * 300}, seconds);
+    }
+
+    /// The arrow on the water runs from the ship to where it leads. Its distance hangs a little way along it while the
+    /// end is out of sight; with the end in sight, the chevrons lead there.
+    bool FollowTheArrow() {
+        if (player.Sees("marker_distance_hud")) {
+            SteerTowards(player.RectOf("marker_distance_hud").Center(), 2);
+            return true;
+        }
+        if (player.Sees("template_path_marker")) {
+            SteerTowards(player.RectOf("template_path_marker").Center(), 1);
+            return true;
+        }
+        return false;
+    }
+
+    /// Towards a name on the screen; with the name out of sight there is no way to tell.
+    bool SailTowards(const std::string& label) {
         for (const Shown& shown : Look()) {
             if (shown.text == label) {
-                const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
-                Vector2 way{shown.at.x - middle.x, shown.at.y - middle.y};
-                const float length = std::max(1.0f, std::hypot(way.x, way.y));
-                Steer({way.x / length * 300, way.y / length * 300}, 2);
+                SteerTowards(shown.at, 2);
                 return true;
             }
         }
-        Steer(otherwise, 3);
-        return true;
+        return false;
     }
 
     /// One move, as a new player makes it: words first, then the hand, then what the first open task asks.
@@ -259,24 +313,89 @@ protected:
         if (player.Sees("informationDialog") && Act(player.TextOf("informationDialog"))) {
             return true;
         }
+        // At sea the task in mind is worked at for a while before the list is read again: mid-fight, it stays shut.
+        if (AtSea() && !lastTask.empty() && movesSinceReading < 6 && Act(lastTask)) {
+            ++movesSinceReading;
+            return true;
+        }
         const std::string task = FirstOpenTask();
         if (task.empty()) {
             return true;
         }
         lastTask = task;
+        movesSinceReading = 0;
         return Act(task);
+    }
+
+    /// Towards a raider in sight, or else the way a pin round the ship points.
+    bool Fight() {
+        const std::optional<Vector2> raider = Find("zone_enemy");
+        const std::optional<Vector2> pin = Find("point_of_interest_hud");
+        if (!raider && !pin) {
+            return false;
+        }
+        SteerTowards(raider ? *raider : *pin, 2);
+        return true;
     }
 
     /// What the words ask for, as far as the screen shows how.
     bool Act(const std::string& task) {
+        // Under attack, the chart and the list stay shut until the raiders are dealt with.
+        if (attacked && AtSea()) {
+            attacked = false;
+            if (Fight()) {
+                return true;
+            }
+        }
         if (Strings::Contains(task, "raft")) {
             return DropOn("wood_", "moored_mast", /*bySprite=*/true);
         }
         if (Strings::Contains(task, "gun on")) {
             return DropOn("weapon_", "tile_extension") || TapAChest();
         }
+        const bool ashore = Strings::Contains(task, "palm") || Strings::Contains(task, "Merge") ||
+                            Strings::Contains(task, "log") || Strings::Contains(task, "sloop");
+        if (ashore && AtSea()) {
+            // Beside an island its Land button shows; elsewhere the ship goes back to her mooring.
+            return TryTap(Target::Text(player.Sees(Target::Text("Land")) ? "Land" : "Moor"));
+        }
+        if (Strings::Contains(task, "palm")) {
+            return SendTheWorkerTo("wood_raw_");
+        }
         if (Strings::Contains(task, "Merge") || Strings::Contains(task, "log")) {
-            return MergeAPair(Strings::Contains(task, "rope") ? "rope_" : "wood_") || TapAChest();
+            // Hemp gives twine, as the task's tip says.
+            const bool rope = Strings::Contains(task, "rope");
+            return MergeAPair(rope ? "rope_" : "wood_") || (rope && SendTheWorkerTo("rope_raw_")) || TapAChest();
+        }
+        if (Strings::Contains(task, "sloop")) {
+            return TapA("collectReadyButton") || DropOn("rope_", "moored_mast", /*bySprite=*/true) ||
+                   DropOn("wood_", "moored_mast", /*bySprite=*/true) || MergeAPair("wood_") || TapAChest();
+        }
+        if (Strings::Contains(task, "raiders")) {
+            if (!AtSea()) {
+                return TryTap(Target::Text("Sail"));
+            }
+            // The arrow leads to the raiders it was drawn to; after them, the pins round the ship point at any
+            // raider near enough, and the tip says where they lurk.
+            if (FollowTheArrow() || Fight()) {
+                return true;
+            }
+            Steer({300, -300}, 3);
+            return true;
+        }
+        if (Strings::Contains(task, "Brinehold")) {
+            if (!AtSea()) {
+                return TryTap(Target::Text("Sail"));
+            }
+            // Marlow shows the way on the chart, which offers the port's first crossing.
+            return TryTap(Target::Text("Travel")) || TryTap(Target::Text("Map"));
+        }
+        if (Strings::Contains(task, "crates")) {
+            if (!AtSea()) {
+                return TryTap(Target::Text("Sail"));
+            }
+            const std::optional<Vector2> crate = Find("zone_crate");
+            return crate && (SteerTowards(*crate, 1), true);
         }
         if (Strings::Contains(task, "Sail the Shallows")) {
             return AtSea() ? (Steer({300, 0}, 3), true) : TryTap(Target::Text("Sail"));
@@ -285,11 +404,10 @@ protected:
             if (!AtSea()) {
                 return TryTap(Target::Text("Sail"));
             }
-            if (player.Sees(Target::Text("Gull Rock")) && player.Sees(Target::Text("Land"))) {
+            if (player.Sees(Target::Text("Land"))) {
                 return TryTap(Target::Text("Land"));
             }
-            // Up the chart, and clear of the cay that lies north of the port.
-            return SailTowards("Gull Rock", {260, 300});
+            return FollowTheArrow() || SailTowards("Gull Rock");
         }
         return false;
     }
@@ -315,11 +433,13 @@ protected:
 
     Player player{{.watchesIntro = true}};
     std::string lastTask;
+    int movesSinceReading = 0;
+    bool attacked = false;
 };
 
 // So far the journey reaches the Shallows with Wren's gun on the deck, the raft grown into the dinghy and the first
-// chapters collected, all by the hand and the words. From there the way to Gull Rock is "up the chart", with no
-// marker to follow: it is to go on to the second ship, Brinehold, a stronghold and the Salty Dog.
+// chapters collected, all by the hand and the words. From there it follows an arrow on the water where one is drawn,
+// and otherwise a name in sight: the way to Gull Rock is still only "up the chart", with no marker to follow.
 TEST_F(NewPlayerJourney, FromAFreshInstallTheHandAndTheTasksLeadArmedToSea) {
     PlayUntil(
         "the Shallows with a gun on the deck",
