@@ -1,7 +1,9 @@
 #include "data/store/DatabaseService.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "analytics/AnalyticTracker.h"
@@ -41,6 +43,17 @@ std::vector<SqliteRow> ToRows(const OrderedMap<std::string, std::string>& texts)
         rows.push_back({KeyField(key), SqliteField(DatabaseService::DB_DATA_FIELD, SqliteFieldType::String, json)});
     }
     return rows;
+}
+
+std::size_t HashOf(std::string_view text) {
+    return std::hash<std::string_view>()(text);
+}
+
+void ReportUnreadableCopy(const std::string& damage) {
+    // The next start finds the damage in the save and puts the backup in its place.
+    const std::string message = Format("The save is not backed up, since a copy of it does not read: {0}", damage);
+    Log::Error("[sqlite-engine] " + message);
+    AnalyticTracker::SendGenericErrorEvent("database_damaged", message, std::vector<std::string>());
 }
 
 }  // namespace
@@ -110,6 +123,7 @@ std::size_t DatabaseService::OpenSaveOrBackup() {
 void DatabaseService::ForgetLoadedRows() {
     sqlDatabase.reset();
     database.clear();
+    rowHashes.clear();
     stagedPersistData.clear();
     runtimePersistData.clear();
     ReadApplicationConfig();
@@ -200,9 +214,11 @@ DatabaseService::Texts DatabaseService::ReadRows() const {
 std::size_t DatabaseService::TryLoadDatabase() {
     stagedPersistData.clear();
     runtimePersistData.clear();
+    rowHashes.clear();
     const Texts rows = ReadRows();
     for (const auto& [key, json] : rows) {
         const Ref<DBData> entry = DBData::Parse(json, key);
+        rowHashes[key] = HashOf(json);
         database[key] = entry;
         if (entry->runtime) {
             runtimePersistData[key] = entry;
@@ -348,9 +364,11 @@ bool DatabaseService::SetPersistData(Entries persistData) {
         runtimePersistData = std::move(oldRuntime);
     };
     int rowsWritten = SqliteDatabase::Failed;
+    Texts texts;
     try {
         UpdateLastTimeSaved();
-        rowsWritten = sqlDatabase->ReplaceTableContents(DB_TABLE_NAME, ToRows(TextsOfWriteSet()));
+        texts = TextsOfWriteSet();
+        rowsWritten = sqlDatabase->ReplaceTableContents(DB_TABLE_NAME, ToRows(texts));
     } catch (...) {
         restoreWriteSet();
         throw;
@@ -360,6 +378,7 @@ bool DatabaseService::SetPersistData(Entries persistData) {
         // Otherwise the next flush would mix the two saves.
         restoreWriteSet();
     } else {
+        NoteRowsWritten(texts, /*wholeTable=*/true);
         // Only a start on the new save shows that the game can read it; until then the backup keeps the old one.
         backupHeld = true;
     }
@@ -399,7 +418,11 @@ void DatabaseService::RestoreSnapshot(const Snapshot& snapshot) {
     stagedPersistData = entriesOf(snapshot.stagedKeys);
     runtimePersistData = entriesOf(snapshot.runtimeKeys);
     if (sqlDatabase) {
-        FinishWrite(sqlDatabase->ReplaceTableContents(DB_TABLE_NAME, ToRows(snapshot.rows)));
+        const int rowsWritten = sqlDatabase->ReplaceTableContents(DB_TABLE_NAME, ToRows(snapshot.rows));
+        if (rowsWritten != SqliteDatabase::Failed) {
+            NoteRowsWritten(snapshot.rows, /*wholeTable=*/true);
+        }
+        FinishWrite(rowsWritten);
     }
 }
 
@@ -440,7 +463,20 @@ void DatabaseService::UpdateLastTimeSaved() {
 }
 
 void DatabaseService::ReplaceRowsInTable(const Texts& texts) {
-    FinishWrite(sqlDatabase->ReplaceRowsInTable(DB_TABLE_NAME, ToRows(texts)));
+    const int rowsWritten = sqlDatabase->ReplaceRowsInTable(DB_TABLE_NAME, ToRows(texts));
+    if (rowsWritten != SqliteDatabase::Failed) {
+        NoteRowsWritten(texts, /*wholeTable=*/false);
+    }
+    FinishWrite(rowsWritten);
+}
+
+void DatabaseService::NoteRowsWritten(const Texts& texts, bool wholeTable) {
+    if (wholeTable) {
+        rowHashes.clear();
+    }
+    for (const auto& [key, json] : texts) {
+        rowHashes[key] = HashOf(json);
+    }
 }
 
 bool DatabaseService::FinishWrite(int rowsWritten) {
@@ -453,25 +489,32 @@ bool DatabaseService::FinishWrite(int rowsWritten) {
         return true;
     }
     try {
-        // A file that has come apart since it was opened must not take the place of the last good copy.
-        if (Sqlite::Connection* connection = sqlDatabase->Connection()) {
-            connection->CheckIntegrity();
-        }
+        files.BackupDatabase([this](const std::filesystem::path& copy) { CheckCopyOfSave(copy); });
     } catch (const Sqlite::Failure& error) {
-        // The next start finds the damage and puts the backup in its place.
-        const std::string message =
-            Format("The save is not backed up, since SQLite's check of it fails: {0}", error.what());
-        Log::Error("[sqlite-engine] " + message);
-        AnalyticTracker::SendGenericErrorEvent("database_damaged", message, std::vector<std::string>());
-        return true;
-    }
-    try {
-        files.BackupDatabase();
+        ReportUnreadableCopy(error.what());
+    } catch (const JsonError& error) {
+        ReportUnreadableCopy(error.what());
     } catch (const IoError& error) {
         Log::Error(error.what());
         ReportSaveFailure();
     }
     return true;
+}
+
+// The open connection may still hold pages that have since been damaged on the disk, so the check reads the copy
+// itself: what passes is what the backup holds. A row that holds the very text that was last read or written reads as
+// it did then, so only the others need parsing, which on a large save costs several times the rest of the check.
+void DatabaseService::CheckCopyOfSave(const std::filesystem::path& copy) const {
+    Sqlite::Connection connection(copy);
+    connection.CheckIntegrity();
+    const std::string select = Format("SELECT {0}, {1} FROM {2}", DB_PRIMARY_KEY, DB_DATA_FIELD, DB_TABLE_NAME);
+    for (Sqlite::Statement rows = connection.Prepare(select); rows.Step();) {
+        const std::string key = rows.Text(0);
+        const std::string json = rows.Text(1);
+        if (const auto known = rowHashes.find(key); known == rowHashes.end() || known->second != HashOf(json)) {
+            DBData::Parse(json, key);
+        }
+    }
 }
 
 void DatabaseService::ReportSaveFailure() {
@@ -528,6 +571,7 @@ void DatabaseService::ClearAllPersisted(bool saveToCloud) {
 
 void DatabaseService::Remove(const std::string& key) {
     database.erase(key);
+    rowHashes.erase(key);
     stagedPersistData.erase(key);
     runtimePersistData.erase(key);
     if (sqlDatabase) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "data/store/DBData.h"
@@ -183,8 +184,13 @@ private:
     Texts TextsOfWriteSet();
     void UpdateLastTimeSaved();
     void ReplaceRowsInTable(const Texts& texts);
-    /// Makes the backup after a write that worked, and tells the player of one that did not.
+    /// Keeps the hashes of the rows that a write has put in the file. A write of the whole table forgets the others.
+    void NoteRowsWritten(const Texts& texts, bool wholeTable);
+    /// Makes the backup after a write that worked, and tells the player of one that did not. A save that does not read
+    /// back whole, as the start reads it, never replaces the backup.
     bool FinishWrite(int rowsWritten);
+    /// Throws what opening the copy as the save would: `Sqlite::Failure` or `JsonError`.
+    void CheckCopyOfSave(const std::filesystem::path& copy) const;
     void ReportSaveFailure();
     void Remove(const std::string& key);
 
@@ -195,6 +201,8 @@ private:
     Entries stagedPersistData;
     /// Written by every full flush.
     Entries runtimePersistData;
+    /// The hash of each row's text as this run last wrote it, or read and parsed it.
+    std::unordered_map<std::string, std::size_t> rowHashes;
     bool databaseDisabled = false;
     bool backupHeld = false;
     bool restoredFromBackup = false;

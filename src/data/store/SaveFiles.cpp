@@ -140,14 +140,14 @@ bool SaveFiles::HasBackup() {
     return Files::Exists(BackupPath());
 }
 
-void SaveFiles::BackupDatabase() {
+void SaveFiles::BackupDatabase(const Files::Approval& approve) {
     const fs::path database = BuildDatabasePath(DB_ID);
     if (!Files::Exists(database)) {
         return;
     }
     // SQLite has made the save itself safe on the disk before this, and a crash cannot leave a copy half written, so
     // waiting for the disk at every save would buy little.
-    Files::CopyUnsynced(database, BackupPath());
+    Files::CopyUnsyncedOnceApproved(database, BackupPath(), approve);
     CopyIfPresent(GetInternalStoragePath(Constants::PATH_VERSION_LOG),
                   GetPersistentDataPath(Constants::PATH_VERSION_LOG), Files::CopyUnsynced);
     Log::Info(Format("[sqlite-engine] Backed up player data to save file: {0}", BackupPath().string()));

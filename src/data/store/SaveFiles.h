@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/Errors.h"
+#include "platform/device/Files.h"
 
 namespace brinehold {
 
@@ -35,8 +36,9 @@ public:
     void MigrateDatabase();
 
     static bool HasBackup();
-    /// Throws `IoError`, and then leaves the old backup whole.
-    void BackupDatabase();
+    /// Copies the save over the backup once `approve` has passed the copy. Throws `IoError`, or what `approve` throws,
+    /// and then leaves the old backup whole.
+    void BackupDatabase(const Files::Approval& approve = {});
     /// Copies the backup to a dated name that no later backup overwrites.
     static void KeepBackupAside();
     /// The database must be closed.

@@ -18,9 +18,10 @@ void Check(const std::error_code& error, std::string_view verb, const fs::path& 
     }
 }
 
-/// Writes a draft beside the file and puts it in the file's place, so that the file is never half written.
+/// Writes a draft beside the file and puts it in the file's place, so that the file is never half written. A draft
+/// that is not approved goes.
 template <class Fill>
-void Replace(const fs::path& path, const Fill& fill) {
+void Replace(const fs::path& path, const Fill& fill, const Approval& approve = {}) {
     MakeFolders(path.parent_path());
     const fs::path draft = path.string() + ".draft";
     try {
@@ -28,8 +29,11 @@ void Replace(const fs::path& path, const Fill& fill) {
             FileDescriptor file(draft, FileDescriptor::Access::Overwrite);
             fill(file);
         }
+        if (approve) {
+            approve(draft);
+        }
         Move(draft, path);
-    } catch (const IoError&) {
+    } catch (...) {
         std::error_code ignored;
         fs::remove(draft, ignored);
         throw;
@@ -75,8 +79,13 @@ void Copy(const fs::path& from, const fs::path& to) {
 }
 
 void CopyUnsynced(const fs::path& from, const fs::path& to) {
+    CopyUnsyncedOnceApproved(from, to, {});
+}
+
+void CopyUnsyncedOnceApproved(const fs::path& from, const fs::path& to, const Approval& approve) {
     FileDescriptor source(from, FileDescriptor::Access::Read);
-    Replace(to, [&source](FileDescriptor& draft) { draft.CopyFrom(source); });
+    Replace(
+        to, [&source](FileDescriptor& draft) { draft.CopyFrom(source); }, approve);
 }
 
 void Append(const fs::path& path, std::string_view bytes) {

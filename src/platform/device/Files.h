@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,12 @@ void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
 /// game still leaves the old copy or the new, while a power cut may lose the new one. For copies of files that are
 /// kept safe by other means, made too often to wait for the disk each time.
 void CopyUnsynced(const std::filesystem::path& from, const std::filesystem::path& to);
+/// Looks over a new copy before it takes the place of the old one, and throws to keep the old one.
+using Approval = std::function<void(const std::filesystem::path& copy)>;
+/// `CopyUnsynced`, where the copy takes the place of `to` only once `approve` has returned on it. What `approve` throws
+/// leaves `to` as it was, and comes out of here.
+void CopyUnsyncedOnceApproved(const std::filesystem::path& from, const std::filesystem::path& to,
+                              const Approval& approve);
 /// Adds to the end of the file, making it (for its owner only) when it is missing.
 void Append(const std::filesystem::path& path, std::string_view bytes);
 void Move(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -272,6 +272,43 @@ TEST_F(DatabaseServiceTest, ARowDamagedDuringPlayGivesWayToTheBackupAtTheNextRel
     EXPECT_NE(Row("a", Backup()), R"({"value":)");
 }
 
+/// Writes `with` over the one place in the file that holds `bytes`, in place and unknown to SQLite, as a failing disk
+/// does: the pages still hold together, and a connection that has them cached still reads the old bytes.
+void DamageInPlace(const fs::path& file, const std::string& bytes, const std::string& with) {
+    const std::string content = Files::Read(file);
+    const std::size_t at = content.find(bytes);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(content.find(bytes, at + 1), std::string::npos);
+    std::fstream onDisk(file, std::ios::in | std::ios::out | std::ios::binary);
+    onDisk.seekp(static_cast<std::streamoff>(at));
+    onDisk.write(with.data(), static_cast<std::streamsize>(with.size()));
+}
+
+TEST_F(DatabaseServiceTest, ARowDamagedSinceTheStartIsNotCopiedOverItsBackup) {
+    // Long enough to run over pages of its own, which writing another key leaves alone.
+    std::string log;
+    for (int line = 0; line < 8000; ++line) {
+        log += Format("{0} ", line);
+    }
+    store->Set("a", log, true, true);
+    RestartAndOpen();
+    DamageInPlace(Save(), " 7990 ", R"( 79"0 )");
+
+    // Another row is written, and the damaged one, which this run has neither written nor read since the start, is
+    // copied along unless the copy is looked at.
+    store->Set("c", 3, true);
+    store->Flush();
+
+    EXPECT_NE(Row("c"), "no row");
+    EXPECT_EQ(Row("a", Backup()), R"({"value":")" + log + R"(","persist":true})");
+    EXPECT_FALSE(Files::Exists(Backup().string() + ".draft"));
+    ASSERT_EQ(analytics->events.at("generic_error").size(), 1u);
+    EXPECT_EQ(analytics->events.at("generic_error").front().at("id"), "database_damaged");
+    RestartAndOpen();
+    EXPECT_EQ(reports.Take("database_restored_from_backup"), 1);
+    EXPECT_EQ(store->Get<std::string>("a"), log);
+}
+
 TEST_F(DatabaseServiceTest, ASaveThatComesApartDuringPlayIsNotCopiedOverItsBackup) {
     store->Set("long", std::string(40000, 'x'), true);
     store->FlushKeys({"long"});
