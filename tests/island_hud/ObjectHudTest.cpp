@@ -174,6 +174,10 @@ TEST_F(ObjectHudTest, AnOrderExtensionsBadgeShowsWhereItLiesAndHowItsOrderStands
                     list.GetFillPercentage());
 
     Drag(gun, Grid().GetAllCellsWithTypeId("extension").at(0));
+    // Mounting the first gun lifts the captain a level, whose celebration puts the gun's card away as it opens.
+    player.WaitFor("pirate_levelUp_dialog/closeButton");
+    player.Tap("pirate_levelUp_dialog/closeButton");
+    player.WaitUntilGone("pirate_levelUp_dialog");
     expectMounted(true);
 }
 
