@@ -55,17 +55,28 @@ void HintsHudPresenter::Awake() {
     canvas->SetActive(false);
     // The scene stands before the game data has loaded, and again through every reload.
     EventDispatcherService<>::Subscribe(this, Constants::EVENT_START_GAME_COMPLETED);
+    EventDispatcherService<>::Subscribe(this, Constants::EVENT_RELOAD_GAME);
+    EventDispatcherService<>::Subscribe(this, Constants::EVENT_RELOAD_LOGOUT_GAME);
     Localization::LanguageChanged().Add(this, [this] {
-        if (started) {
+        if (started && !reloading) {
             SetHint();
         }
     });
 }
 
 void HintsHudPresenter::Receive(const std::string& eventId) {
+    if (eventId == Constants::EVENT_RELOAD_GAME || eventId == Constants::EVENT_RELOAD_LOGOUT_GAME) {
+        // Pip falls silent and looks for no tip until the game has started again.
+        reloading = true;
+        waiting = false;
+        current.clear();
+        content->SetActive(false);
+        return;
+    }
     if (eventId != Constants::EVENT_START_GAME_COMPLETED) {
         return;
     }
+    reloading = false;
     if (!started) {
         services->MessageBrokerService().Subscribe(this, &HintsHudPresenter::OnHintsTutorialEvent);
     }
@@ -83,7 +94,7 @@ void HintsHudPresenter::OnDestroy() {
 }
 
 void HintsHudPresenter::LateUpdate() {
-    const bool allowed = started && enabledByTutorial && IsIslandCameraFilming() && !IsUnderAScreen();
+    const bool allowed = MaySpeak();
     if (allowed && content->ActiveSelf()) {
         lessonCheckIn -= Time::UnscaledDeltaTime();
         if (lessonCheckIn <= 0) {
@@ -112,7 +123,7 @@ void HintsHudPresenter::LateUpdate() {
 }
 
 bool HintsHudPresenter::MaySpeak() {
-    return started && enabledByTutorial && IsIslandCameraFilming() && !IsUnderAScreen();
+    return started && !reloading && enabledByTutorial && IsIslandCameraFilming() && !IsUnderAScreen();
 }
 
 bool HintsHudPresenter::Applies(const std::string& hintId) {
@@ -202,11 +213,14 @@ bool HintsHudPresenter::IsIslandCameraFilming() {
 
 void HintsHudPresenter::SetHint() {
     waiting = false;
-    const std::vector<std::string> hintIds = dataProvider->PirateLevelDataProvider().CurrentPirateLevelInfo().HintIds;
+    std::vector<std::string> hintIds;
+    if (MaySpeak()) {
+        hintIds = dataProvider->PirateLevelDataProvider().CurrentPirateLevelInfo().HintIds;
+    }
     // The level's first tip that has not been told and that applies where the player is.
     const auto next = std::ranges::find_if(
         hintIds, [this](const std::string& id) { return !id.empty() && !told.contains(id) && Applies(id); });
-    if (next == hintIds.end() || !MaySpeak()) {
+    if (next == hintIds.end()) {
         content->SetActive(false);
         current.clear();
         waiting = true;
@@ -228,7 +242,7 @@ void HintsHudPresenter::SetHint() {
 }
 
 void HintsHudPresenter::OnHintEnded(const std::string& hintId) {
-    if (hintId != current) {
+    if (hintId != current || reloading) {
         return;
     }
     if (read) {

@@ -81,6 +81,8 @@ private:
     Injected<RuntimeChaptersProgressionDataService> chapters;
     /// Until the game has started there is no pirate level to take hints from.
     bool started = false;
+    /// From a reload until the game has started again, the tables that hints come from are being read anew.
+    bool reloading = false;
     bool enabledByTutorial = true;
     /// Where the bubble was when it last showed; it hides without moving, so the place holds while it gives way.
     Rect bubbleRect;
