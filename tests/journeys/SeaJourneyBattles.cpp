@@ -51,6 +51,17 @@ protected:
         player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
     }
 
+    /// The first stronghold of the Brine Sea, once the sea has drawn it.
+    Ref<GameEntity> TheStronghold() {
+        Ref<GameEntity> stronghold;
+        player.WaitUntil("the stronghold", [&] {
+            const auto found = Get<SceneSystem>().GetAllEntitiesWithObjectId(PierceStronghold);
+            stronghold = found.empty() ? nullptr : found.front();
+            return stronghold && stronghold->hasView();
+        });
+        return stronghold;
+    }
+
     void SinkTheShip() {
         Ship()->zoneObjectStats().Hp = 0;
         player.WaitUntil("the wreck screen", [&] { return IsOpen(RespawnPanel); });
@@ -262,12 +273,7 @@ TEST_F(SeaJourneyBattles, AStrongholdIsFoundAtSeaWonWithBothItsChallengesAndOpen
     player.Tap("zone_map_panel/closeButton");
     player.WaitUntil("the sea again", [&] { return Get<GUIService>().CurrentStateId() == "zone_ui_state"; });
 
-    Ref<GameEntity> stronghold;
-    player.WaitUntil("the stronghold", [&] {
-        const auto found = Get<SceneSystem>().GetAllEntitiesWithObjectId(PierceStronghold);
-        stronghold = found.empty() ? nullptr : found.front();
-        return stronghold && stronghold->hasView();
-    });
+    const Ref<GameEntity> stronghold = TheStronghold();
     Ship()->SetPosition(stronghold->position() + Vector3{2, 0, 2});
     const float hp = ShipRecord()->CurrentHp;
     player.WaitFor("stronghold_hud/unvisitedState");
@@ -382,12 +388,7 @@ TEST_F(SeaJourneyBattles, BackFromAWonStageTheShipIsLeftAloneForItsFirstMoments)
     player.Tap(Target::Text("Sail in"));
     player.WaitFor("newAreaFeedback");
     player.Tap("zone_map_panel/closeButton");
-    Ref<GameEntity> stronghold;
-    player.WaitUntil("the stronghold", [&] {
-        const auto found = Get<SceneSystem>().GetAllEntitiesWithObjectId(PierceStronghold);
-        stronghold = found.empty() ? nullptr : found.front();
-        return stronghold && stronghold->hasView();
-    });
+    const Ref<GameEntity> stronghold = TheStronghold();
     Ship()->SetPosition(stronghold->position() + Vector3{2, 0, 2});
     player.Tap("stronghold_hud/visitButton");
     player.Tap("stronghold_enter_panel/attackButton");
