@@ -17,10 +17,10 @@ function(add_filtered_test name program filter timeout)
     set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "${environment}")
 endfunction()
 
-# ThreadSanitizer makes the game's code several times slower still, and the suites that build whole games take minutes
-# under it on a busy machine: they get the journeys' limit there.
+# The sanitizers make the game's code several times slower, and the suites that build whole games or walk every order
+# of the story take minutes under them on a busy machine: they get the journeys' limit there.
 set(suite_timeout 600)
-if(flavour STREQUAL tsan)
+if(flavour STREQUAL tsan OR flavour STREQUAL sanitize)
     set(suite_timeout 1800)
 endif()
 
