@@ -15,6 +15,7 @@
 #include "data/records/config/GameConfig.h"
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
+#include "entities/components/AllComponents.h"
 #include "entities/components/GridComponents.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/crew/CrewControlSystem.h"
@@ -23,6 +24,7 @@
 #include "island/loading/LevelLoaderSystem.h"
 #include "island/persistence/LevelPersistentSystem.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
+#include "platform/core/Lists.h"
 #include "platform/json/Json.h"
 #include "platform/render/Screen.h"
 #include "platform/widgets/RectTransform.h"
@@ -332,6 +334,43 @@ TEST_F(TutorialActionHandlerSystemTest, TheRaidersLeftAfloatAreThereOnTheWayBack
     player.Wait(1);
     EXPECT_EQ(Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_enemy_bully").size(), 2u);
     EXPECT_EQ(Get<PathMarkerSystem>().MarkedEntities().size(), 2u);
+}
+
+// Raiders sunk before Marlow names them are still being manned again on their posts when the lesson's sail marks
+// them. The arrow found nothing then, and the new crews that put out a minute later were left to be met by chance.
+TEST_F(TutorialActionHandlerSystemTest, RaidersSunkBeforeTheLessonAreMarkedOnceTheirPostsSendNewOnes) {
+    const auto sail = [&](const std::string& levelId) {
+        bool arrived = false;
+        Get<LevelLoaderSystem>().LoadLevelWithLoadingScreen(levelId, true, [&] { arrived = true; });
+        player.WaitUntil(levelId, [&] { return arrived; });
+    };
+    const auto raiders = [&] { return Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_enemy_bully"); };
+    sail("zone_level_0_rev");
+    player.WaitUntil("the raiders", [&] { return raiders().size() == 2; });
+    for (const Ref<GameEntity>& raider : raiders()) {
+        raider->zoneObjectStats().Hp = 0;
+    }
+    player.WaitUntil("both sunk", [&] { return !Lists::Any(raiders(), [](const auto& r) { return r->IsAfloat(); }); });
+    sail("island_level_tut_rev_3");
+    Get<TutorialService>().ForceCompleteTutorial("start_chapter_G", /*flush=*/false);
+
+    sail("zone_level_0_rev");
+    player.WaitUntil("the lesson", [&] { return Get<TutorialService>().IsTutorialActive(); });
+    player.Wait(1);
+    player.Tap(Vector2(Screen::Width() / 2.0f, Screen::Height() / 2.0f));
+    player.WaitUntil("the words put away", [&] { return !Get<TutorialService>().IsTutorialActive(); });
+    PathMarkerSystem& path = Get<PathMarkerSystem>();
+    EXPECT_TRUE(path.MarkedEntities().empty());
+    player.WaitUntil(
+        "new crews", [&] { return raiders().size() == 2; }, 150);
+    player.Step(2);
+    ASSERT_EQ(path.MarkedEntities().size(), 2u);
+    // The arrow leads to the nearer of the two first.
+    const Vector3 ship = Get<SceneSystem>().GetPlayerShip()->position();
+    const auto away = [&](const Ref<GameEntity>& raider) { return (raider->position() - ship).SqrMagnitude(); };
+    EXPECT_LE(away(path.MarkedEntities().at(0)), away(path.MarkedEntities().at(1)));
+    ASSERT_TRUE(path.Marker());
+    EXPECT_EQ(path.Marker()->markerPath().target, path.MarkedEntities().at(0));
 }
 
 TEST_F(TutorialActionHandlerSystemTest, TheGameIsNotSavedByATutorialWhileItStillLoads) {
