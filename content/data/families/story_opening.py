@@ -126,7 +126,7 @@ def define_voyage(content):
     # is most often at sea, and again on each sail until the ship has landed there, when Marlow's next words end it.
     content.add("tutorials_data", id="start_chapter_D", trigger="start_chapter_D", persist=True)
     tutorial_step(content, "start_chapter_D", 0, "intro_next",
-         "See the arrow on the water? It points the way to Gull Rock. Steer along it, and tap Land once we're close.",
+         "Gull Rock lies off the dotted line. At sea an arrow on the water points the way: steer along it, and tap Land once we're close.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY, ROUTE_TO_GULL_ROCK],
          exitActions=["tutorialEnded"])
     content.add("tutorials_data", id="gull_rock_route", trigger="loadZone?zone_level_0_rev",
@@ -140,15 +140,23 @@ def define_voyage(content):
     tutorial_step(content, "start_chapter_G", 0, "intro_next",
          "Two raiders bully the Shallows. Sail close, and your gun fires on its own. Sunk pirates swim home.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY], exitActions=["tutorialEnded"])
-    # Told on the first sail after that: the dotted line on the water runs from island to island, and new captains
-    # followed it looking for the raiders. An arrow leads to one raider and then the other, and stays once the words
-    # are put away; it goes when both have sunk or the ship leaves the Shallows.
+    # Told on each sail after that until both have sunk: the dotted line on the water runs from island to island, and
+    # new captains followed it looking for the raiders. An arrow leads to the nearer raider and then the other, and
+    # stays once the words are put away; it goes when both have sunk or the ship leaves the Shallows, and comes back
+    # on the next sail, so a captain who put in before the fight is over still finds them.
     content.add("tutorials_data", id="raiders_route", trigger="loadZone?zone_level_0_rev",
-                prerequisite="start_chapter_G", persist=True)
+                prerequisite="start_chapter_G")
     tutorial_step(content, "raiders_route", 0, "intro_next",
          "The dotted line only joins the islands. The raiders are where the arrow points: follow it and they're yours.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5,
          awakeActions=["drawPathInZoneTo?zone_enemy_bully-zone_enemy_bully"], exitActions=["tutorialEnded"])
+
+    # With the second raider sunk the arrow to them has done its work, and is put away for good.
+    content.add("tutorials_data", id="complete_chapter_G", trigger="complete_chapter_G", persist=True)
+    tutorial_step(content, "complete_chapter_G", 0, "intro_next",
+         "Both bullies sunk! Collect the chapter under Tasks, and mind the crates they left afloat.",
+         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5,
+         awakeActions=["forceCompleteTutorial?raiders_route", "disablePathMarker"], exitActions=["tutorialEnded"])
 
     content.add("tutorials_data", id="start_chapter_E", trigger="start_chapter_E", persist=True)
     tutorial_step(content, "start_chapter_E", 0, "intro_next",

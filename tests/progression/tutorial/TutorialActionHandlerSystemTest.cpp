@@ -294,8 +294,8 @@ TEST_F(TutorialActionHandlerSystemTest, AtSeaTheActionsMoveTheCameraMarkThePathA
     EXPECT_THAT(reports.TakeAll(), testing::IsEmpty());
 }
 
-TEST_F(TutorialActionHandlerSystemTest, TheFirstSailAfterTheRaidersAreNamedPointsTheWayToEachOfThem) {
-    // Once Marlow has named the raiders, the next sail in the Shallows marks them; the words go, the arrow stays.
+TEST_F(TutorialActionHandlerSystemTest, EachSailAfterTheRaidersAreNamedPointsTheWayToThemUntilBothHaveSunk) {
+    // Once Marlow has named the raiders, each sail in the Shallows marks them; the words go, the arrow stays.
     Get<TutorialService>().ForceCompleteTutorial("start_chapter_G", /*flush=*/false);
     bool arrived = false;
     Get<LevelLoaderSystem>().LoadLevelWithLoadingScreen("zone_level_0_rev", true, [&] { arrived = true; });
@@ -310,8 +310,28 @@ TEST_F(TutorialActionHandlerSystemTest, TheFirstSailAfterTheRaidersAreNamedPoint
     }
     player.Tap(Vector2(Screen::Width() / 2.0f, Screen::Height() / 2.0f));
     player.WaitUntil("the words put away", [&] { return !Get<TutorialService>().IsTutorialActive(); });
-    EXPECT_TRUE(Get<DataProviderSystem>().IsTutorialComplete("raiders_route"));
     EXPECT_EQ(Get<PathMarkerSystem>().MarkedEntities().size(), 2u);
+
+    // Put in before the fight is over, the next sail marks them again.
+    const auto sail = [&](const std::string& levelId) {
+        bool there = false;
+        Get<LevelLoaderSystem>().LoadLevelWithLoadingScreen(levelId, true, [&] { there = true; });
+        player.WaitUntil(levelId, [&] { return there; });
+    };
+    sail("island_level_tut_rev_3");
+    EXPECT_FALSE(Get<DataProviderSystem>().IsTutorialComplete("raiders_route"));
+    sail("zone_level_0_rev");
+    player.WaitUntil("the lesson again", [&] { return Get<TutorialService>().IsTutorialActive(); });
+    player.Wait(1);
+    EXPECT_EQ(Get<PathMarkerSystem>().MarkedEntities().size(), 2u);
+    player.Tap(Vector2(Screen::Width() / 2.0f, Screen::Height() / 2.0f));
+    player.WaitUntil("the words put away", [&] { return !Get<TutorialService>().IsTutorialActive(); });
+
+    // With both sunk, Marlow's words put the arrow away for good.
+    ASSERT_TRUE(Get<TutorialService>().TryLoadTutorial("complete_chapter_G"));
+    player.Step(2);
+    EXPECT_TRUE(Get<DataProviderSystem>().IsTutorialComplete("raiders_route"));
+    EXPECT_TRUE(Get<PathMarkerSystem>().MarkedEntities().empty());
     EXPECT_THAT(reports.TakeAll(), testing::IsEmpty());
 }
 
@@ -334,6 +354,44 @@ TEST_F(TutorialActionHandlerSystemTest, TheRaidersLeftAfloatAreThereOnTheWayBack
     player.Wait(1);
     EXPECT_EQ(Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_enemy_bully").size(), 2u);
     EXPECT_EQ(Get<PathMarkerSystem>().MarkedEntities().size(), 2u);
+}
+
+// Gull Rock lies off the chart's dotted line. Whether its chapter opened at sea or on the cay, each sail until the ship
+// has landed there draws the arrow from her to the rock; on the rock it is gone, and Marlow's words there end it.
+TEST_F(TutorialActionHandlerSystemTest, TheArrowToGullRockIsDrawnOnEachSailUntilTheShipHasLandedThere) {
+    const auto sail = [&](const std::string& levelId) {
+        bool there = false;
+        Get<LevelLoaderSystem>().LoadLevelWithLoadingScreen(levelId, true, [&] { there = true; });
+        player.WaitUntil(levelId, [&] { return there; });
+    };
+    const auto putTheWordsAway = [&] {
+        player.Wait(1);
+        player.Tap(Vector2(Screen::Width() / 2.0f, Screen::Height() / 2.0f));
+        player.WaitUntil("the words put away", [&] { return !Get<TutorialService>().IsTutorialActive(); });
+    };
+    TutorialService& tutorials = Get<TutorialService>();
+    PathMarkerSystem& path = Get<PathMarkerSystem>();
+    tutorials.ForceCompleteTutorial("start_chapter_D", /*flush=*/false);
+    for (int sails = 0; sails < 2; ++sails) {
+        sail("zone_level_0_rev");
+        player.WaitUntil("the way to Gull Rock", [&] { return tutorials.IsTutorialActive(); });
+        putTheWordsAway();
+        player.Step(2);
+        const Ref<GameEntity> rock = Get<SceneSystem>().GetEntityWithObjectId("island_tut_rev_3");
+        ASSERT_TRUE(path.Marker()) << sails;
+        EXPECT_EQ(path.Marker()->markerPath().target, rock);
+        EXPECT_EQ(path.Marker()->markerPath().from, Get<SceneSystem>().GetPlayerShip());
+        sail(sails == 0 ? "island_level_0" : "island_level_tut_rev_3");
+        EXPECT_FALSE(path.Marker());
+    }
+    ASSERT_TRUE(tutorials.TryLoadTutorial("start_chapter_E"));
+    player.Step(2);
+    tutorials.CompleteCurrentTutorial();
+    EXPECT_TRUE(Get<DataProviderSystem>().IsTutorialComplete("gull_rock_route"));
+    sail("zone_level_0_rev");
+    player.Step(5);
+    EXPECT_FALSE(tutorials.IsTutorialActive());
+    EXPECT_FALSE(path.Marker());
 }
 
 // Raiders sunk before Marlow names them are still being manned again on their posts when the lesson's sail marks
