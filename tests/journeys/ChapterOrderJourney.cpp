@@ -146,6 +146,35 @@ TEST_F(ChapterOrderJourney, NoWordsAskForAHireBeforeItsTaskAndTheHireThatItAsksF
     EXPECT_TRUE(Done("chapter_camp_5"));
 }
 
+// On arrival at the Salty Dog nothing pointed at the pay, and a pirate hired before it was collected was never counted,
+// since the hire task opens only with the next chapter. Now the hand leads to Tasks and to Collect first.
+TEST_F(ChapterOrderJourney, OnArrivalAtTheTavernTheHandLeadsToThePayBeforeTheHireTaskOpens) {
+    ArriveWith("camp_island_level",
+               {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G", "chapter_H",
+                "chapter_I", "chapter_camp_1", "chapter_camp_2", "chapter_camp_3"},
+               "chapter_camp_4");
+    ReadWhatIsSaid();
+    GoTo("tavern_level_2");
+    ASSERT_TRUE(Done("chapter_camp_4"));
+
+    player.WaitFor("finger_pointer", 5);
+    EXPECT_TRUE(player.Sees(Target::Text("The Salty Dog! Tap Tasks and collect, and then we'll pick a pirate.")));
+    player.Tap("open_chapter_panel");
+    player.WaitFor("questCollectButton", 5);
+    player.WaitFor("finger_pointer", 5);
+    player.Tap("questCollectButton");
+    ASSERT_TRUE(Chapter("chapter_camp_5"));
+    ReadWhatIsSaid();
+    CloseTheLevelUps();
+    if (player.Sees("quest_panel/closeButton")) {
+        player.Tap("quest_panel/closeButton");
+        player.WaitUntilGone("quest_panel");
+    }
+    EXPECT_FALSE(Get<TutorialService>().IsTutorialActive());
+    HireAPirate();
+    EXPECT_TRUE(Done("chapter_camp_5"));
+}
+
 // Every chapter's words showed Marlow's face, Tobias's and Wren's too.
 TEST_F(ChapterOrderJourney, EachChaptersWordsShowTheFaceOfWhoeverSpeaksThem) {
     ArriveWith("camp_island_level",

@@ -76,10 +76,18 @@ def define(content):
                   "Wheels and other goods don't sit on the quay. They go in your Hold, safe from gulls.",
                   "Tap the wheelwright to see its order.", finger="T1_converter_0_lvl_0",
                   unlock="ui_enable_inventory_HUD", button="level_hud.inventory_button")
-    # The pirates are hired in the next chapter, which opens once this one is collected: so these words ask for no
-    # hire yet, which the hire task would not count.
+    # The pirates are hired in the next chapter, which opens once this one is collected: the words ask for no hire
+    # yet, and on arrival the hand leads to the pay first, so that the hire is counted.
     chapter_intro(content, "chapter_camp_4",
                   "A port needs pirates, and pirates drink at the Salty Dog, on the palm isle east of the port. Tap Sail!")
+    content.add("tutorials_data", id="complete_chapter_camp_4", trigger="complete_chapter_camp_4", persist=True)
+    tutorial_step(content, "complete_chapter_camp_4", 0, "move_next",
+                  "The Salty Dog! Tap Tasks and collect, and then we'll pick a pirate.", entryAnimLength=0,
+                  awakeActions=["pointFinger?level_hud.open_chapter_panel"], preExitActions=["disablePointFinger"])
+    tutorial_step(content, "complete_chapter_camp_4", 1, "completed_chapter_camp_4",
+                  "Collect it, and the crew are yours to choose from.", entryAnimLength=0,
+                  startActions=["pointFinger?quest_panel.firstQuestCollect"], preExitActions=["disablePointFinger"],
+                  exitActions=["tutorialEnded"])
     chapter_intro(content, "chapter_camp_5",
                   "Pick a pirate who looks like they can lift things. Ignore the one asleep in the soup.",
                   "The Roster keeps a face for every pirate you meet, hired or not. Handy for grudges.",
