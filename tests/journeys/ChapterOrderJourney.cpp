@@ -8,6 +8,8 @@
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "entities/GameEntity.h"
+#include "entities/components/AllComponents.h"
+#include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/core/Lists.h"
 #include "platform/render/Sprite.h"
@@ -144,6 +146,77 @@ TEST_F(ChapterOrderJourney, NoWordsAskForAHireBeforeItsTaskAndTheHireThatItAsksF
     }
     HireAPirate();
     EXPECT_TRUE(Done("chapter_camp_5"));
+}
+
+// On arrival at the Salty Dog nothing pointed at the pay, and a pirate hired before it was collected was never counted,
+// since the hire task opens only with the next chapter. Now the hand leads to Tasks and to Collect first.
+TEST_F(ChapterOrderJourney, OnArrivalAtTheTavernTheHandLeadsToThePayBeforeTheHireTaskOpens) {
+    ArriveWith("camp_island_level",
+               {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G", "chapter_H",
+                "chapter_I", "chapter_camp_1", "chapter_camp_2", "chapter_camp_3"},
+               "chapter_camp_4");
+    ReadWhatIsSaid();
+    GoTo("tavern_level_2");
+    ASSERT_TRUE(Done("chapter_camp_4"));
+
+    player.WaitFor("finger_pointer", 5);
+    EXPECT_TRUE(player.Sees(Target::Text("The Salty Dog! Tap Tasks and collect, and then we'll pick a pirate.")));
+    player.Tap("open_chapter_panel");
+    player.WaitFor("questCollectButton", 5);
+    player.WaitFor("finger_pointer", 5);
+    player.Tap("questCollectButton");
+    ASSERT_TRUE(Chapter("chapter_camp_5"));
+    ReadWhatIsSaid();
+    CloseTheLevelUps();
+    if (player.Sees("quest_panel/closeButton")) {
+        player.Tap("quest_panel/closeButton");
+        player.WaitUntilGone("quest_panel");
+    }
+    EXPECT_FALSE(Get<TutorialService>().IsTutorialActive());
+    HireAPirate();
+    EXPECT_TRUE(Done("chapter_camp_5"));
+}
+
+// The mailbox's lesson opened only once something had been sold at the stall, long after the box had been opened for
+// the bloom bomb and for letter after letter; "Check the mailbox" then stayed at 0, since a task counts only what is
+// done while it runs. Now it opens with the market's pay, the first letter, and the box opened for the bomb counts.
+TEST_F(ChapterOrderJourney, TheMailboxLessonOpensWithTheFirstLetterAndCountsTheBoxOpenedForTheBomb) {
+    ArriveWith("camp_island_level",
+               {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G", "chapter_H",
+                "chapter_I"},
+               "chapter_camp_1");
+    ReadWhatIsSaid();
+    Get<RuntimeCurrencyDataService>().GainSC(5000);
+    const auto banners = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("camp_cloud_0_UI");
+    ASSERT_FALSE(banners.empty());
+    LookAt(banners.front());
+    player.Tap(Get<HUD_Service>().GetHUD(banners.front())->GetNode().Find("Container/confirmButton/unlocked"));
+    player.WaitUntil("the market's fog lifted", [&] { return Done("chapter_camp_1"); });
+    player.Tap("open_chapter_panel");
+    player.WaitFor("questCollectButton", 5);
+    player.Tap("questCollectButton");
+    ASSERT_TRUE(Chapter("chapter_tobias_1"));
+    EXPECT_EQ(Chapter("chapter_tobias_1")->runtimeTaskData.front()->taskId, "open_the_mailbox");
+    ASSERT_TRUE(Chapter("chapter_camp_2"));
+    // Tobias speaks of the mailbox, and Marlow sends the player to it for the bomb.
+    ReadWhatIsSaid();
+    CloseTheLevelUps();
+    if (player.Sees("quest_panel/closeButton")) {
+        player.Tap("quest_panel/closeButton");
+        player.WaitUntilGone("quest_panel");
+    }
+
+    // The last tap on the words may have fallen through to a workshop's card.
+    if (player.Sees("object_info_panel/closeButton")) {
+        player.Tap("object_info_panel/closeButton");
+        player.WaitUntilGone("object_info_panel");
+    }
+    const auto boxes = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("mail_building_0");
+    ASSERT_FALSE(boxes.empty());
+    LookAt(boxes.front());
+    Tap(boxes.front());
+    player.WaitFor("mailbox_panel", 5);
+    EXPECT_TRUE(Done("chapter_tobias_1"));
 }
 
 // Every chapter's words showed Marlow's face, Tobias's and Wren's too.

@@ -104,6 +104,20 @@ TEST_F(SeaJourneyBattles, ASunkShipFightsOnFreeThenForGoldUntilTheCrewHasHadEnou
     EXPECT_EQ(PlayerData()->deathCounter, 3);
 }
 
+// After "Keep fighting" the camera followed the wreck and stayed where she had gone down, while the ship that fought
+// on sailed off the screen, her island's Land button and all.
+TEST_F(SeaJourneyBattles, AfterASinkingTheCameraFollowsTheShipThatFightsOn) {
+    SailOut();
+    SinkTheShip();
+    player.Tap("keepFightingButton");
+    player.WaitUntil("the ship afloat again", [&] { return Ship() && !Ship()->isDestroyZoneEntity(); });
+    const Vector3 offset = Config()->cartCameraPosOffset;
+    Ship()->SetPosition(Ship()->position() + Vector3(25, 0, 0));
+    player.WaitUntil(
+        "the camera over the ship",
+        [&] { return FlatDistance(Get<CameraService>().position(), Ship()->position() + offset) < 0.5F; }, 5);
+}
+
 TEST_F(SeaJourneyBattles, AfterTooManySinkingsOnlyTheWayHomeIsLeftAndTheShipArrivesBattered) {
     SailOut();
     PlayerData()->deathCounter = Config()->amountOfRespawnsAvailableAfterDyingInZone;

@@ -4,8 +4,11 @@ from world import PUT_TASKS_AWAY, chapter_intro, chapters, fog_banner, fog_then_
 
 # id: (thread, portrait, title, task, level, required chapters, next chapters, experience, rewards)
 CHAPTERS = {
-    "chapter_camp_1": ("Main", "Marlow", "Fog on the Port", "lift_market_fog", 3, [], ["chapter_camp_2"], 15,
-                       {"sc": 60, "land_healer_1": 1}),
+    # The market's fog hides the mailbox, and its pay is the first letter: the mailbox's lesson opens with it, so
+    # that the box opened for the bomb counts.
+    "chapter_camp_1": ("Main", "Marlow", "Fog on the Port", "lift_market_fog", 3, [],
+                       ["chapter_tobias_1", "chapter_camp_2"], 15, {"sc": 60, "land_healer_1": 1}),
+    # Tobias's thread starts here too, for a game saved before it opened with the market's pay.
     "chapter_camp_2": ("Main", "Marlow", "Brine Rot", "heal_the_rot", 3, ["chapter_camp_1"],
                        ["chapter_camp_3", "chapter_tobias_1"], 15, {"sc": 50, "wood_2": 1, "rope_1": 1}),
     "chapter_camp_3": ("Main", "Marlow", "The Wheelwright", "turn_a_wheel", 3, ["chapter_camp_2"],
@@ -22,10 +25,10 @@ CHAPTERS = {
                        ["chapter_camp_9"], 15, {"sc": 80, "wood_3": 1}),
     "chapter_camp_9": ("Main", "Marlow", "Harpoons for Luck", "raise_the_shrine", 5, ["chapter_camp_8"],
                        ["chapter_sea_1"], 30, {"sc": 100, "hc": 5}),
-    "chapter_tobias_1": ("Three", "Tobias", "Something to Sell", "sell_at_the_stall", 3, ["chapter_camp_2"],
-                         ["chapter_tobias_2"], 15, {"sc": 40}),
-    "chapter_tobias_2": ("Three", "Tobias", "Letters by Gull", "open_the_mailbox", 3, ["chapter_tobias_1"], ["chapter_tobias_3"], 10,
-                         {"sc": 40, "treasury_1": 1}),
+    "chapter_tobias_1": ("Three", "Tobias", "Letters by Gull", "open_the_mailbox", 3, ["chapter_camp_1"],
+                         ["chapter_tobias_2"], 10, {"sc": 40, "treasury_1": 1}),
+    "chapter_tobias_2": ("Three", "Tobias", "Something to Sell", "sell_at_the_stall", 3,
+                         ["chapter_camp_2", "chapter_tobias_1"], ["chapter_tobias_3"], 15, {"sc": 40}),
     "chapter_tobias_3": ("Three", "Tobias", "Window Shopping", "buy_a_chest", 3, ["chapter_tobias_2"], ["chapter_tobias_4"], 15,
                          {"sc": 60}),
 }
@@ -76,10 +79,18 @@ def define(content):
                   "Wheels and other goods don't sit on the quay. They go in your Hold, safe from gulls.",
                   "Tap the wheelwright to see its order.", finger="T1_converter_0_lvl_0",
                   unlock="ui_enable_inventory_HUD", button="level_hud.inventory_button")
-    # The pirates are hired in the next chapter, which opens once this one is collected: so these words ask for no
-    # hire yet, which the hire task would not count.
+    # The pirates are hired in the next chapter, which opens once this one is collected: the words ask for no hire
+    # yet, and on arrival the hand leads to the pay first, so that the hire is counted.
     chapter_intro(content, "chapter_camp_4",
                   "A port needs pirates, and pirates drink at the Salty Dog, on the palm isle east of the port. Tap Sail!")
+    content.add("tutorials_data", id="complete_chapter_camp_4", trigger="complete_chapter_camp_4", persist=True)
+    tutorial_step(content, "complete_chapter_camp_4", 0, "move_next",
+                  "The Salty Dog! Tap Tasks and collect, and then we'll pick a pirate.", entryAnimLength=0,
+                  awakeActions=["pointFinger?level_hud.open_chapter_panel"], preExitActions=["disablePointFinger"])
+    tutorial_step(content, "complete_chapter_camp_4", 1, "completed_chapter_camp_4",
+                  "Collect it, and the crew are yours to choose from.", entryAnimLength=0,
+                  startActions=["pointFinger?quest_panel.firstQuestCollect"], preExitActions=["disablePointFinger"],
+                  exitActions=["tutorialEnded"])
     chapter_intro(content, "chapter_camp_5",
                   "Pick a pirate who looks like they can lift things. Ignore the one asleep in the soup.",
                   "The Roster keeps a face for every pirate you meet, hired or not. Handy for grudges.",
@@ -97,9 +108,11 @@ def define(content):
         ("chapter_camp_9", "A shrine to the harpoon, in ruins. Rebuild it and it hands out figureheads, now and then.",
          "Tap the shrine to see what it wants."))
     chapter_intro(content, "chapter_tobias_1",
+                  "Tobias, merchant, at your service. The gulls bring your pay to the mailbox. They do peck, but only "
+                  "a little.", finger="mail_building_0")
+    chapter_intro(content, "chapter_tobias_2",
                   # What the stall refuses has no price: open chests and crates.
-                  "Tobias, merchant, at your service. Goods and gear you don't need, I'll buy. Open chests and "
-                  "crates, I won't.",
+                  "Goods and gear you don't need, I'll buy. Open chests and crates, I won't.",
                   "Put it on the mat in front of my stall.", finger="shop_0")
     # The shop's stock for gold opens with this chapter; before it the shop sells only gold and gems.
     content.add("tutorials_data", id="start_chapter_tobias_3", trigger="start_chapter_tobias_3", persist=True)
@@ -112,6 +125,3 @@ def define(content):
                   maskAlpha=0.5, dialogCustomImage="portrait_tobias",
                   awakeActions=[PUT_TASKS_AWAY, "pointFinger?level_hud.item_shop"],
                   exitActions=["disablePointFinger", "tutorialEnded"])
-    chapter_intro(content, "chapter_tobias_2",
-                  "The gulls bring your pay to the mailbox. They do peck, but only a little.",
-                  finger="mail_building_0")

@@ -57,7 +57,9 @@ void PlayerShipSpawnerSystem::SpawnPlayer3DShip(bool forceSpawnInZone) {
         entityFactory->AttachEquipments(ship, equipment, 1, 1, true);
     }
     Place(ship, forceSpawnInZone);
-    shipCameraSystem->RepositionCameraToPlayerShip();
+    // The camera follows the ship just launched: after a sinking the wreck is still the first player's ship that the
+    // scene finds, and following it left the camera where she went down.
+    shipCameraSystem->RepositionCameraToShip(ship);
     if (ship->hasZoneObjectStats()) {
         ship->zoneObjectStats().Hp = shipData->CurrentHp;
         ship->zoneObjectStats().MaxHp = runtimeShipDataService->GetShipMaxBoostedHp();
