@@ -236,6 +236,38 @@ TEST_F(SeaJourneyBattles, InACloseFightNoPlateLiesOnAHullOrOnAnotherPlate) {
     EXPECT_GT(crowded, 30) << "frames with all four plates shown";
 }
 
+TEST_F(SeaJourneyBattles, ARivalSailingUnderTheTopBarsKeepsHerPlateInViewBelowThem) {
+    SailOut();
+    const Camera& camera = *Get<CameraService>().activeCamera();
+    const std::vector<Rect> bars = Widgets::TouchStoppers(*Get<GUIService>().HudLayer);
+    const auto underTheBars = [&](Vector3 point) {
+        const Vector2 on = camera.WorldToScreenPoint(point).XY();
+        return std::ranges::any_of(bars, [&](Rect bar) { return bar.Contains(on); });
+    };
+    // Ahead of the ship, where her plate would hang under the counters at the top of the screen.
+    Vector3 ahead = Ship()->position();
+    for (int step = 0; step < 80 && !underTheBars(ahead); ++step) {
+        ahead += Vector3{0, 0, 0.25F};
+    }
+    ASSERT_TRUE(underTheBars(ahead)) << "nothing of the screen's HUD stands over the sea ahead";
+    const Ref<GameEntity> raider =
+        Get<EntityFactory>().CreateZoneObject("zone_enemy_raider_1", Shallows, "", ahead, true);
+    Handle<HUD_Object> hud;
+    player.WaitUntil("her plate", [&] {
+        hud = Get<HUD_Service>().GetHUD(raider);
+        return hud && hud->Container->ActiveInHierarchy();
+    });
+    for (int frame = 0; frame < 10; ++frame) {
+        player.Step();
+        const Rect plate = Widgets::OutlineOf(*hud->Container).drawn;
+        EXPECT_TRUE(Rect::FromMinMax({}, Screen::Size()).Contains(plate.Center())) << "frame " << frame;
+        for (const Rect& bar : bars) {
+            EXPECT_FALSE(plate.Overlaps(bar)) << "frame " << frame;
+        }
+    }
+    EXPECT_TRUE(player.Sees("enemy_ship_hud/Container/barView"));
+}
+
 TEST_F(SeaJourneyBattles, EachHullIsDrawnAsLongAsTheShipThatSailsAndGrowsWithHer) {
     SailOut();
     const Camera& camera = *Get<CameraService>().activeCamera();

@@ -280,7 +280,10 @@ void HUD_Service::KeepClearOfEachOther() const {
         std::vector<Rect> around = clearOf;
         const Rect reach = drawn.Expanded(std::max(drawn.width, drawn.height));
         std::ranges::copy_if(placed, std::back_inserter(around), [&](Rect other) { return other.Overlaps(reach); });
-        KeepClearPlace place = KeepClear(drawn, each.outline.hasControl, around, screen);
+        // A battle's plate is read throughout the fight, so it steps out from under the bars like a card with a
+        // button rather than vanishing while its ship sails beneath them.
+        const bool stepsOut = each.outline.hasControl || each.hud->KeepsOffHulls();
+        KeepClearPlace place = KeepClear(drawn, stepsOut, around, screen);
         // One that steps further, as past a rail of buttons in from the edge, may come onto one placed beyond its
         // reach; it looks again with all of them.
         const Rect landed = Rect::FromCenter(drawn.Center() + place.shift, drawn.Size());
@@ -288,7 +291,7 @@ void HUD_Service::KeepClearOfEachOther() const {
             std::ranges::any_of(placed, [&](Rect other) { return other.Overlaps(landed) && !other.Overlaps(reach); })) {
             around = clearOf;
             around.insert(around.end(), placed.begin(), placed.end());
-            place = KeepClear(drawn, each.outline.hasControl, around, screen);
+            place = KeepClear(drawn, stepsOut, around, screen);
         }
         if (place.shift != Vector2{}) {
             Node& node = each.hud->GetNode();
