@@ -96,6 +96,10 @@ protected:
             attacked = Strings::Contains(Words(), "under attack");
             return TryTap(Target::Text("OK"));
         }
+        // An offer for money is waved away.
+        if (player.Sees("starter_pack_panel/closeButton")) {
+            return TryTap("starter_pack_panel/closeButton");
+        }
         // A new ship shows what she brings.
         if (player.Sees(Target::Text("Continue"))) {
             return TryTap(Target::Text("Continue"));
@@ -455,9 +459,13 @@ protected:
             return true;
         }
         if (Strings::Contains(task, "Brinehold")) {
-            // Marlow shows the way on the chart, which offers the port's first crossing.
+            // Marlow shows the way on the chart, which offers the port's first crossing; it ends beside the port.
             if (player.Sees(Target::Text("Travel"))) {
-                return TryTap(Target::Text("Travel"));
+                crossed = TryTap(Target::Text("Travel"));
+                return crossed;
+            }
+            if (crossed && player.Sees(Target::Text("Land"))) {
+                return TryTap(Target::Text("Land"));
             }
             if (!AtSea() && !player.Sees("zone_map_panel")) {
                 return TryTap(Target::Text("Sail"));
@@ -520,13 +528,15 @@ protected:
     int movesSinceReading = 0;
     bool attacked = false;
     bool holdFull = false;
+    bool crossed = false;
 };
 
 // The journey reaches the Shallows with Wren's gun on the deck and the raft grown into the dinghy, follows the arrow on
 // the water to Gull Rock, signs on its castaway, twists rope and sinks the raiders. The flotsam waits for the sloop, so
 // Wren's hull is then the first open task: the journey sails back to Gull Rock by the chart, feeds the dinghy what her
-// card still counts and launches the sloop; it clears a full hold at an island, fishes out crates, and Marlow sends the
-// ship across to Brinehold. All by the hand, the words and what the screen shows.
+// card still counts and launches the sloop; it clears a full hold at an island, fishes out crates, takes the chart's
+// free crossing to Brinehold, lands there and waves the starter pack away, until the port's fog is the task. All by the
+// hand, the words and what the screen shows.
 TEST_F(NewPlayerJourney, FromAFreshInstallTheHandTheWordsAndTheArrowLeadAcrossTheShallows) {
     ASSERT_NO_FATAL_FAILURE(PlayUntil(
         "the Shallows with a gun on the deck",
@@ -537,6 +547,8 @@ TEST_F(NewPlayerJourney, FromAFreshInstallTheHandTheWordsAndTheArrowLeadAcrossTh
         "the sloop", [&] { return lastTask == "Fish out two crates"; }, 20));
     ASSERT_NO_FATAL_FAILURE(PlayUntil(
         "the crossing to Brinehold", [&] { return lastTask == "Sail to Brinehold"; }, 15));
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(
+        "Brinehold", [&] { return lastTask == "Lift the fog by the market"; }, 10));
 }
 
 }  // namespace
