@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <regex>
@@ -94,6 +95,14 @@ protected:
         if (player.Sees(Target::Text("OK"))) {
             attacked = Strings::Contains(Words(), "under attack");
             return TryTap(Target::Text("OK"));
+        }
+        // An offer for money is waved away.
+        if (player.Sees("starter_pack_panel/closeButton")) {
+            return TryTap("starter_pack_panel/closeButton");
+        }
+        // A new ship shows what she brings.
+        if (player.Sees(Target::Text("Continue"))) {
+            return TryTap(Target::Text("Continue"));
         }
         if (player.Sees("pirate_levelUp_dialog/closeButton")) {
             return TryTap("pirate_levelUp_dialog/closeButton");
@@ -223,11 +232,11 @@ protected:
         return true;
     }
 
-    /// A chest that says how much it still holds, or else any chest.
-    bool TapAChest() {
+    /// A chest or crate that says how much it still holds, or else any chest.
+    bool TapAChest(bool orAnyChest = true) {
         std::vector<Shown> chests;
         for (const Shown& shown : Look()) {
-            if (shown.name.starts_with("chest_") && shown.sprite.empty()) {
+            if ((shown.name.starts_with("chest_") || shown.name == "crate") && shown.sprite.empty()) {
                 chests.push_back(shown);
             }
         }
@@ -242,7 +251,7 @@ protected:
                 }
             }
         }
-        return !chests.empty() && TryTap(chests.front().at);
+        return orAnyChest && !chests.empty() && TryTap(chests.front().at);
     }
 
     /// Something whose name begins so, dropped on a thing of that name (or whose picture's name begins so), by where
@@ -251,8 +260,11 @@ protected:
         std::optional<Vector2> from;
         std::optional<Vector2> to;
         for (const Shown& shown : Look()) {
-            // Equipment shows its picture under a name that all equipment shares.
-            if (!from && ((shown.name.starts_with(what) && shown.sprite.empty()) || shown.sprite.starts_with(what))) {
+            // Equipment shows its picture under a name that all equipment shares; pictures on cards are no goods.
+            // What grows (palms, hemp) stays put.
+            const bool grows = Strings::Contains(shown.name, "_raw_") || Strings::Contains(shown.sprite, "_raw_");
+            const bool picture = shown.name == "renderRoot" && shown.sprite.starts_with(what);
+            if (!from && !grows && ((shown.name.starts_with(what) && shown.sprite.empty()) || picture)) {
                 from = shown.at;
             }
             if (!to && (bySprite ? shown.sprite.starts_with(where) : shown.name == where)) {
@@ -260,6 +272,26 @@ protected:
             }
         }
         return from && to && TryDrag(*from, *to);
+    }
+
+    /// Whether an order's card, while it shows, still wants more of a good: each row shows the good's picture and how
+    /// much has come of how much. Without the card nothing says no.
+    bool StillWanted(const std::string& good) const {
+        const std::vector<Shown> seen = Look();
+        for (const Shown& icon : seen) {
+            if (icon.name != "orderIcon" || icon.sprite != good + "_type") {
+                continue;
+            }
+            for (const Shown& count : seen) {
+                int has = 0;
+                int wants = 0;
+                if (count.name == "orderProgressText" && std::abs(count.at.y - icon.at.y) < 10 &&
+                    std::sscanf(count.text.c_str(), "%d/%d", &has, &wants) == 2) {
+                    return has < wants;
+                }
+            }
+        }
+        return true;
     }
 
     /// A held thumb pushed the given way, in screen pixels, as on the joystick.
@@ -304,6 +336,41 @@ protected:
         return false;
     }
 
+    /// Back to Gull Rock, where the palms and the hemp grow: beside it its Land button shows, in sight its name does,
+    /// and out of sight the chart names it, further up, and offers to sail there.
+    bool GoAshore() {
+        // From afar Land says to sail up alongside first: the ship is steered to the button, which stands by the
+        // island.
+        if (player.Sees(Target::Text("Land"))) {
+            if (Strings::Contains(Words(), "alongside first")) {
+                SteerTowards(player.RectOf(Target::Text("Land")).Center(), 1);
+                return true;
+            }
+            return TryTap(Target::Text("Land"));
+        }
+        if (player.Sees(Target::Text("Travel"))) {
+            return TryTap(Target::Text("Travel"));
+        }
+        if (AtSea()) {
+            return SailTowards("Gull Rock") || TryTap(Target::Text("Map"));
+        }
+        if (TapTheIslandNamed("Gull Rock")) {
+            return true;
+        }
+        const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
+        return TryDrag(middle, Vector2(middle.x, middle.y - Screen::Height() * 0.3f));
+    }
+
+    /// On the chart an island's name stands under its picture, which takes the tap.
+    bool TapTheIslandNamed(const std::string& island) {
+        for (const Shown& shown : Look()) {
+            if (shown.text == island) {
+                return TryTap(Vector2(shown.at.x, shown.at.y - 90));
+            }
+        }
+        return false;
+    }
+
     /// One move, as a new player makes it: words first, then the hand, then what the first open task asks.
     bool Move() {
         if (ReadWhatIsSaid() || FollowTheSlidingHand() || FollowThePointingHand()) {
@@ -312,6 +379,10 @@ protected:
         // Marlow's words, while they stand, say what to do before the list does.
         if (player.Sees("informationDialog") && Act(player.TextOf("informationDialog"))) {
             return true;
+        }
+        // The chart, once open, is read for the task in mind; the list cannot be reached from it.
+        if (player.Sees("zone_map_panel") && !lastTask.empty()) {
+            return Act(lastTask) || TryTap("zone_map_panel/closeButton");
         }
         // At sea the task in mind is worked at for a while before the list is read again: mid-fight, it stays shut.
         if (AtSea() && !lastTask.empty() && movesSinceReading < 6 && Act(lastTask)) {
@@ -355,9 +426,8 @@ protected:
         }
         const bool ashore = Strings::Contains(task, "palm") || Strings::Contains(task, "Merge") ||
                             Strings::Contains(task, "log") || Strings::Contains(task, "sloop");
-        if (ashore && AtSea()) {
-            // Beside an island its Land button shows; elsewhere the ship goes back to her mooring.
-            return TryTap(Target::Text(player.Sees(Target::Text("Land")) ? "Land" : "Moor"));
+        if (ashore && (AtSea() || player.Sees("zone_map_panel") || player.Sees(Target::Text("Travel")))) {
+            return GoAshore();
         }
         if (Strings::Contains(task, "palm")) {
             return SendTheWorkerTo("wood_raw_");
@@ -368,8 +438,13 @@ protected:
             return MergeAPair(rope ? "rope_" : "wood_") || (rope && SendTheWorkerTo("rope_raw_")) || TapAChest();
         }
         if (Strings::Contains(task, "sloop")) {
-            return TapA("collectReadyButton") || DropOn("rope_", "moored_mast", /*bySprite=*/true) ||
-                   DropOn("wood_", "moored_mast", /*bySprite=*/true) || MergeAPair("wood_") || TapAChest();
+            // Her card says what she still wants: logs and rope, which the palms and the hemp give.
+            const bool rope = StillWanted("rope");
+            const bool wood = StillWanted("wood");
+            return TapA("collectReadyButton") || (rope && DropOn("rope_", "moored_mast", /*bySprite=*/true)) ||
+                   (wood && DropOn("wood_", "moored_mast", /*bySprite=*/true)) ||
+                   (rope && SendTheWorkerTo("rope_raw_")) || (wood && SendTheWorkerTo("wood_raw_")) || TapAChest() ||
+                   TryTap(Target::Text("Sail"));
         }
         if (Strings::Contains(task, "raiders")) {
             if (!AtSea()) {
@@ -384,14 +459,31 @@ protected:
             return true;
         }
         if (Strings::Contains(task, "Brinehold")) {
-            if (!AtSea()) {
+            // Marlow shows the way on the chart, which offers the port's first crossing; it ends beside the port.
+            if (player.Sees(Target::Text("Travel"))) {
+                crossed = TryTap(Target::Text("Travel"));
+                return crossed;
+            }
+            if (crossed && player.Sees(Target::Text("Land"))) {
+                return TryTap(Target::Text("Land"));
+            }
+            if (!AtSea() && !player.Sees("zone_map_panel")) {
                 return TryTap(Target::Text("Sail"));
             }
-            // Marlow shows the way on the chart, which offers the port's first crossing.
-            return TryTap(Target::Text("Travel")) || TryTap(Target::Text("Map"));
+            return TryTap(Target::Text("Map"));
         }
         if (Strings::Contains(task, "crates")) {
+            // A full hold says to clear the deck at an island: what lies there in crates and chests is taken out onto
+            // the island, and the ship sails again.
+            holdFull = holdFull || Strings::Contains(Words(), "Hold full");
+            if (holdFull && (AtSea() || player.Sees("zone_map_panel"))) {
+                return GoAshore();
+            }
+            if (holdFull && TapAChest(/*orAnyChest=*/false)) {
+                return true;
+            }
             if (!AtSea()) {
+                holdFull = false;
                 return TryTap(Target::Text("Sail"));
             }
             const std::optional<Vector2> crate = Find("zone_crate");
@@ -435,11 +527,16 @@ protected:
     std::string lastTask;
     int movesSinceReading = 0;
     bool attacked = false;
+    bool holdFull = false;
+    bool crossed = false;
 };
 
 // The journey reaches the Shallows with Wren's gun on the deck and the raft grown into the dinghy, follows the arrow on
-// the water to Gull Rock, signs on its castaway, twists rope, sinks the raiders and fishes out crates, all by the hand,
-// the words and what the screen shows, until Marlow sends the ship across to Brinehold.
+// the water to Gull Rock, signs on its castaway, twists rope and sinks the raiders. The flotsam waits for the sloop, so
+// Wren's hull is then the first open task: the journey sails back to Gull Rock by the chart, feeds the dinghy what her
+// card still counts and launches the sloop; it clears a full hold at an island, fishes out crates, takes the chart's
+// free crossing to Brinehold, lands there and waves the starter pack away, until the port's fog is the task. All by the
+// hand, the words and what the screen shows.
 TEST_F(NewPlayerJourney, FromAFreshInstallTheHandTheWordsAndTheArrowLeadAcrossTheShallows) {
     ASSERT_NO_FATAL_FAILURE(PlayUntil(
         "the Shallows with a gun on the deck",
@@ -447,7 +544,11 @@ TEST_F(NewPlayerJourney, FromAFreshInstallTheHandTheWordsAndTheArrowLeadAcrossTh
     ASSERT_NO_FATAL_FAILURE(PlayUntil(
         "Gull Rock", [&] { return lastTask == "Chop a palm"; }, 10));
     ASSERT_NO_FATAL_FAILURE(PlayUntil(
-        "the crossing to Brinehold", [&] { return lastTask == "Sail to Brinehold"; }, 30));
+        "the sloop", [&] { return lastTask == "Fish out two crates"; }, 20));
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(
+        "the crossing to Brinehold", [&] { return lastTask == "Sail to Brinehold"; }, 15));
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(
+        "Brinehold", [&] { return lastTask == "Lift the fog by the market"; }, 10));
 }
 
 }  // namespace

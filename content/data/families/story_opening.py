@@ -19,7 +19,10 @@ CHAPTERS = {
                   {"sc": 40}),
     "chapter_G": ("Main", "Marlow", "Bullies of the Shallows", "sink_raiders", 2, ["chapter_F"], ["chapter_H"], 30,
                   {"sc": 80, "hc": 5}),
-    "chapter_H": ("Main", "Marlow", "Flotsam", "fish_out_crates", 2, ["chapter_G"], ["chapter_I"], 20, {"sc": 50}),
+    # The flotsam waits for the sloop: the dinghy's deck is full after a few goods, and so Wren's hull is the next thing
+    # the Tasks list shows once the raiders are sunk, not a line below the story for the rest of the Shallows.
+    "chapter_H": ("Main", "Marlow", "Flotsam", "fish_out_crates", 2, ["chapter_G", "chapter_wren_1"], ["chapter_I"], 20,
+                  {"sc": 50}),
     "chapter_wren_1": ("One", "Wren", "A Proper Hull", "build_sloop", 0, ["chapter_wren_0"], ["chapter_wren_20"], 30,
                        {"sc": 60}),
     "chapter_I": ("Main", "Marlow", "Brinehold Bound", "reach_brinehold", 2, ["chapter_H"], ["chapter_camp_1"], 30,
