@@ -693,10 +693,10 @@ std::optional<int> Captain::Needs::RoomRank(const std::string& objectId, const s
     if (ids.contains(objectId)) {
         return std::nullopt;
     }
-    if (types.contains(typeId)) {
-        return 2;
+    if (makings.contains(objectId)) {
+        return 0;
     }
-    return makings.contains(objectId) ? 1 : 0;
+    return types.contains(typeId) ? 1 : 2;
 }
 
 Captain::Needs Captain::WhatTheChaptersNeed() {

@@ -128,8 +128,8 @@ protected:
     /// With only a few free cells left, collects a coin, gem or scroll lying on the grid, or merges a pair. False when
     /// there is room, or nothing to collect or merge.
     bool MakeRoomOnTheGrid();
-    /// Merges the least needed pair on the grid to make room (see `Needs::RoomRank`), the lowest tier first. False when
-    /// there is none that may go.
+    /// Merges a pair on the grid to make room, the most readily merged first (see `Needs::RoomRank`), then the lowest
+    /// tier. False when there is none that may go.
     bool MergeAPair();
 
     /// What the open chapters' tasks ask for, and what the orders of the objects they name want: the objects that the
@@ -146,9 +146,9 @@ protected:
         bool equipment = false;
         /// Whether the object is wanted in any of these ways.
         bool Wants(const std::string& objectId, const std::string& typeId) const;
-        /// How much a pair of these may be merged away to make room: 0 for what no chapter needs, 1 for the makings of
-        /// what one does, 2 for a chain that an order takes by the piece; none for what a later move drags or merges
-        /// as it is.
+        /// How readily a pair of these is merged to make room: 0 for the makings of what a chapter wants, which it
+        /// brings nearer, 1 for a chain that an order takes by the piece, and 2, only when nothing else may go, for
+        /// what no chapter is about; none for what a later move drags or merges as it is.
         std::optional<int> RoomRank(const std::string& objectId, const std::string& typeId) const;
     };
     Needs WhatTheChaptersNeed();

@@ -80,8 +80,12 @@ void Captain::LearnTheCampSkills() {
             // Trinkets are made for selling; anything else of the asked type will do, and with no type asked, what
             // the chapters need least.
             const Needs needs = WhatTheChaptersNeed();
-            const auto spare = [&](const Ref<GameEntity>& object) {
-                return object->typeId() == "treasury" ? -1 : needs.RoomRank(object->objectId(), object->typeId());
+            const auto spare = [&](const Ref<GameEntity>& object) -> std::optional<int> {
+                if (object->typeId() == "treasury") {
+                    return -1;
+                }
+                const std::optional<int> rank = needs.RoomRank(object->objectId(), object->typeId());
+                return rank ? std::optional<int>(2 - *rank) : std::nullopt;
             };
             Ref<GameEntity> ware;
             for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {

@@ -23,13 +23,13 @@ TEST_F(CaptainChoiceJourney, TheChaptersNeedWhatTheirTasksNameAndTheTiersThatMak
     EXPECT_TRUE(needs.ids.contains("wood_2"));
     EXPECT_EQ(needs.makings, (std::set<std::string>{"wood_0", "wood_1"}));
     EXPECT_EQ(needs.RoomRank("wood_2", "wood"), std::nullopt);
-    EXPECT_EQ(needs.RoomRank("wood_0", "wood"), 1);
-    EXPECT_EQ(needs.RoomRank("rope_0", "rope"), 0);
+    EXPECT_EQ(needs.RoomRank("wood_0", "wood"), 0);
+    EXPECT_EQ(needs.RoomRank("rope_0", "rope"), 2);
 }
 
-TEST_F(CaptainChoiceJourney, MakingRoomMergesWhatNoChapterNeedsFirst) {
-    // The rope that the chapter merges sorts before the wood that nothing asks for, but the wood goes first.
-    OpenOnly("chapter_F");
+TEST_F(CaptainChoiceJourney, MakingRoomMergesWhatAChapterNeedsBeforeWhatNoChapterIsAbout) {
+    // The rope that nothing asks for sorts before the logs that make the chapter's pile, but the logs go first.
+    OpenOnly("chapter_B");
     Put("rope_0", 1, 1);
     Put("rope_0", 1, 3);
     Put("wood_0", 3, 1);
@@ -38,7 +38,7 @@ TEST_F(CaptainChoiceJourney, MakingRoomMergesWhatNoChapterNeedsFirst) {
     player.Wait(1);
     EXPECT_EQ(Count("wood_0"), 0u);
     EXPECT_EQ(Count("rope_0"), 2u);
-    // With nothing else to merge, a chain that an order or a task takes by the piece may still go.
+    // With nothing else to merge, the rope may go after all.
     ASSERT_TRUE(MergeAPair());
     player.Wait(1);
     EXPECT_EQ(Count("rope_0"), 0u);
