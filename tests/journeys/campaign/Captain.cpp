@@ -7,10 +7,12 @@
 #include <fstream>
 #include <iostream>
 #include <numbers>
+#include <tuple>
 #include <utility>
 
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
+#include "data/records/equipment/EquipmentData.h"
 #include "data/records/island/GridObjectData.h"
 #include "data/records/island/MergeComboData.h"
 #include "data/records/progression/TutorialStep.h"
@@ -683,20 +685,108 @@ bool Captain::Make(const std::string& objectId, int count) {
     return TapASource();
 }
 
-bool Captain::MergeAPair() {
-    std::map<std::string, std::vector<Ref<GameEntity>>> byId;
-    for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
-        const Ref<GameEntity> object = cell->cell().occupant;
-        if (object && object->isDraggable() && Tables().GetMergeComboDataForInput(object->objectId())) {
-            auto& same = byId[object->objectId()];
-            if (!Lists::Contains(same, object)) {
-                same.push_back(object);
+bool Captain::Needs::Wants(const std::string& objectId, const std::string& typeId) const {
+    return ids.contains(objectId) || makings.contains(objectId) || types.contains(typeId);
+}
+
+std::optional<int> Captain::Needs::RoomRank(const std::string& objectId, const std::string& typeId) const {
+    if (ids.contains(objectId)) {
+        return std::nullopt;
+    }
+    if (makings.contains(objectId)) {
+        return 0;
+    }
+    return types.contains(typeId) ? 1 : 2;
+}
+
+Captain::Needs Captain::WhatTheChaptersNeed() {
+    Needs needs;
+    const auto ordersOf = [&](const Ref<GameEntity>& object) {
+        if (object->hasOrderList()) {
+            for (const Ref<OrderListComponent::Order>& order : object->orderList().orderList) {
+                if (order->amount >= order->target || Tables().IsInventoryItemType(order->id)) {
+                    continue;
+                }
+                (object->orderList().IsObjectOrder(order->id) ? needs.ids : needs.types).insert(order->id);
+            }
+        }
+        if (object->hasTradeFleet()) {
+            for (const Ref<TradeFleetComponent::OrderSlot>& slot : object->tradeFleet().orderSlots) {
+                if (!slot->rewarded) {
+                    (slot->orderSlotType == OrderSlotType::Object ? needs.ids : needs.types).insert(slot->id);
+                }
+            }
+        }
+    };
+    for (const Ref<RuntimeChapterData>& chapter : OpenChapters()) {
+        for (const Ref<RuntimeTaskData>& progress : chapter->runtimeTaskData) {
+            const Ref<TaskData> task = progress->completed ? nullptr : Tables().GetTaskData(progress->taskId);
+            if (!task) {
+                continue;
+            }
+            switch (task->taskType) {
+                case TaskType::HealLand:
+                    needs.types.insert("land_healer");
+                    break;
+                case TaskType::SellType:
+                    needs.types.insert(task->target.empty() ? "treasury" : task->target);
+                    break;
+                case TaskType::HaveEquippedWeapon:
+                case TaskType::HaveEquippedFigurehead:
+                case TaskType::CollectFromGridType:
+                    needs.equipment = true;
+                    break;
+                case TaskType::ReachShipLevel:
+                    if (const Ref<GameEntity> ship = IsAtSea() ? nullptr : MooredShip()) {
+                        ordersOf(ship);
+                    }
+                    break;
+                default:
+                    break;
+            }
+            if (task->target.empty()) {
+                continue;
+            }
+            (Tables().GetGridObjectData(task->target) ? needs.ids : needs.types).insert(task->target);
+            // The objects that the task names, by id or by type, want what their orders ask for.
+            for (const auto& named : {Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid(task->target),
+                                      Get<SceneSystem>().GetAllEntitiesWithTypeOnGrid(task->target)}) {
+                for (const Ref<GameEntity>& object : named) {
+                    ordersOf(object);
+                }
             }
         }
     }
-    for (auto& [id, same] : byId) {
+    for (const std::string& wanted : needs.ids) {
+        for (std::string lower = LowerTier(wanted); !lower.empty() && needs.makings.insert(lower).second;
+             lower = LowerTier(lower)) {
+        }
+    }
+    return needs;
+}
+
+bool Captain::MergeAPair() {
+    const Needs needs = WhatTheChaptersNeed();
+    // The pairs that may go, by how little they are needed, then by tier and id.
+    std::map<std::tuple<int, int, std::string>, std::vector<Ref<GameEntity>>> pairs;
+    for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
+        const Ref<GameEntity> object = cell->cell().occupant;
+        if (!object || !object->isDraggable() || !Tables().GetMergeComboDataForInput(object->objectId())) {
+            continue;
+        }
+        const Ref<GridObjectData> data = Tables().GetGridObjectData(object->objectId());
+        const std::optional<int> rank = needs.RoomRank(object->objectId(), object->typeId());
+        if (!rank || (needs.equipment && Tables().GetEquipmentData(object->objectId()))) {
+            continue;
+        }
+        auto& same = pairs[{*rank, data ? data->level : 0, object->objectId()}];
+        if (!Lists::Contains(same, object)) {
+            same.push_back(object);
+        }
+    }
+    for (auto& [key, same] : pairs) {
         if (same.size() >= 2) {
-            Trace("  merging a pair of " + id);
+            Trace("  merging a pair of " + std::get<2>(key) + " to make room");
             Drag(same.at(0), same.at(1));
             return true;
         }

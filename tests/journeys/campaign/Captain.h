@@ -128,8 +128,30 @@ protected:
     /// With only a few free cells left, collects a coin, gem or scroll lying on the grid, or merges a pair. False when
     /// there is room, or nothing to collect or merge.
     bool MakeRoomOnTheGrid();
-    /// Merges the lowest pair on the grid. False when there is none.
+    /// Merges a pair on the grid to make room, the most readily merged first (see `Needs::RoomRank`), then the lowest
+    /// tier. False when there is none that may go.
     bool MergeAPair();
+
+    /// What the open chapters' tasks ask for, and what the orders of the objects they name want: the objects that the
+    /// captain's general moves (making room, tapping a chest) may choose among, so that things on the island that no
+    /// chapter is about are left as they lie.
+    struct Needs {
+        /// Objects wanted as they are: a task's target, or what an order of an object that a task names asks for.
+        std::set<std::string> ids;
+        /// Chains of which any tier will do, as a type order takes.
+        std::set<std::string> types;
+        /// The lower tiers that the wanted objects are merged from.
+        std::set<std::string> makings;
+        /// Whether a task asks for a gun or a carving, which no move then merges away.
+        bool equipment = false;
+        /// Whether the object is wanted in any of these ways.
+        bool Wants(const std::string& objectId, const std::string& typeId) const;
+        /// How readily a pair of these is merged to make room: 0 for the makings of what a chapter wants, which it
+        /// brings nearer, 1 for a chain that an order takes by the piece, and 2, only when nothing else may go, for
+        /// what no chapter is about; none for what a later move drags or merges as it is.
+        std::optional<int> RoomRank(const std::string& objectId, const std::string& typeId) const;
+    };
+    Needs WhatTheChaptersNeed();
     /// Takes the HUD's way back to Brinehold from an island. False when already there, at sea, or with no way.
     bool GoHome();
     /// Opens the mailbox and collects each letter's goods. False when there is no mailbox here.

@@ -77,14 +77,26 @@ void Captain::LearnTheCampSkills() {
         }
         const Ref<GameEntity> mat = mats.front();
         if (!mat->cell().occupant) {
-            // Trinkets are made for selling; anything else of the asked type will do.
+            // Trinkets are made for selling; anything else of the asked type will do, and with no type asked, what
+            // the chapters need least.
+            const Needs needs = WhatTheChaptersNeed();
+            const auto spare = [&](const Ref<GameEntity>& object) -> std::optional<int> {
+                if (object->typeId() == "treasury") {
+                    return -1;
+                }
+                const std::optional<int> rank = needs.RoomRank(object->objectId(), object->typeId());
+                return rank ? std::optional<int>(2 - *rank) : std::nullopt;
+            };
             Ref<GameEntity> ware;
             for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
                 const Ref<GameEntity> object = cell->cell().occupant;
                 if (!object || !object->isDraggable() || object->isShip() || IsBloomBomb(object)) {
                     continue;
                 }
-                if (task.target.empty() ? object->typeId() == "treasury" || !ware : object->typeId() == task.target) {
+                // The last trinket on the grid goes; failing one, the first of what is needed least.
+                if (task.target.empty()
+                        ? spare(object) && (!ware || *spare(object) == -1 || *spare(object) < *spare(ware))
+                        : object->typeId() == task.target) {
                     ware = object;
                 }
             }

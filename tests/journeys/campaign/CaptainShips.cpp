@@ -88,6 +88,8 @@ bool Captain::MountAFigurehead() {
     for (const Ref<GameEntity>& carving :
          Get<SceneSystem>().GetAllEntitiesWithTypeOnGrid(Constants::OBJECT_TYPE_FIGUREHEAD)) {
         if (carving->hasGrid() && carving->grid().pivot && !Lists::Contains(bows, carving->grid().pivot)) {
+            Trace("  mounting " + carving->objectId() + " from " + std::to_string(carving->grid().pivot->row()) + "," +
+                  std::to_string(carving->grid().pivot->column()));
             Drag(carving, *bare);
             player.Wait(1);
             return true;

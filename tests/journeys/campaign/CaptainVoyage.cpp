@@ -6,6 +6,7 @@
 
 #include "commands/utilities/GameUtils.h"
 #include "data/records/equipment/EquipmentData.h"
+#include "data/records/island/GridObjectData.h"
 #include "data/records/save/RuntimeGridObjectData.h"
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -486,10 +487,17 @@ bool Captain::MakeRoomInTheHold() {
     if (!deck) {
         return false;
     }
+    // Only a pair that the merge on the deck may take makes room: not one that the chapters want as it is.
+    const Needs needs = WhatTheChaptersNeed();
+    const auto mayGo = [&](const std::string& id) {
+        const Ref<GridObjectData> data = Tables().GetGridObjectData(id);
+        return Tables().GetMergeComboDataForInput(id) && needs.RoomRank(id, data ? data->typeId : "") &&
+               !(needs.equipment && Tables().GetEquipmentData(id));
+    };
     std::map<std::string, int> count;
     bool room = false;
     for (const Ref<RuntimeGridObjectData>& object : deck->runtimeGridObjects) {
-        room = room || GoesIntoThePurse(object->id) || ++count[object->id] == 2;
+        room = room || GoesIntoThePurse(object->id) || (mayGo(object->id) && ++count[object->id] == 2);
     }
     if (!room) {
         return false;
