@@ -426,13 +426,7 @@ TEST_F(SeaJourneyBattles, AShipHeldAgainstAnArenasFortStopsAtItsWallsAndTheFortS
 // Back at sea from a won stage, the ship lies where the battle found her, and whatever sails there may be armed. It
 // sank her before the player had a hand on the helm.
 TEST_F(SeaJourneyBattles, BackFromAWonStageTheShipIsLeftAloneForItsFirstMoments) {
-    Config()->islandAutoEntranceTime = 1e6F;
-    Progress()->pirateLevel = 4;
-    GoTo(BrineSea);
-    player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
-    player.Tap("mapButton");
-    player.Tap(Target::Text("Sail in"));
-    player.WaitFor("newAreaFeedback");
+    OpenTheBrineSeasFirstArea();
     player.Tap("zone_map_panel/closeButton");
     const Ref<GameEntity> stronghold = TheStronghold();
     Ship()->SetPosition(stronghold->position() + Vector3{2, 0, 2});

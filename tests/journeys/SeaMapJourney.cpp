@@ -176,13 +176,7 @@ TEST_F(SeaMapJourney, AnIslandNeverVisitedWearsNoEmptyPlateWhereItsNameWouldBe) 
 }
 
 TEST_F(SeaMapJourney, AnAreaOpenedOnTheChartSignsItsBattleThereAndTheShipComesBackToWhereItLies) {
-    Config()->islandAutoEntranceTime = 1e6f;
-    Progress()->pirateLevel = 4;
-    GoTo(BrineSea);
-    player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
-    player.Tap("mapButton");
-    player.Tap(Target::Text("Sail in"));
-    player.WaitFor("newAreaFeedback");
+    OpenTheBrineSeasFirstArea();
 
     // The raiders of the opened waters are signed on the chart at once.
     Handle<SkirmishZoneMapIconViewPresenter> sign;

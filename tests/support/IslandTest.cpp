@@ -13,6 +13,7 @@
 #include "entities/hud/HUD_Service.h"
 #include "island/crew/CrewService.h"
 #include "island/fsm/IFSM.h"
+#include "island/grid/SceneSystem.h"
 #include "island/loading/CrewObjectLoaderSystem.h"
 #include "island/loading/LevelLoaderSystem.h"
 #include "island/maps/TILED_TilesetItemProperty.h"
@@ -105,6 +106,16 @@ void IslandTest::WaitUntilAtRest(const Ref<GameEntity>& entity) {
         const bool isInFlight = entity->hasGrid() && !entity->grid().pivot;
         return !entity->isTweening && !isInFlight && !Get<CameraService>().isTweening;
     });
+}
+
+void IslandTest::OpenTheBrineSeasFirstArea() {
+    Config()->islandAutoEntranceTime = 1e6F;
+    Progress()->pirateLevel = 4;
+    GoTo("zone_level_1_rev");
+    player.WaitUntil("the ship", [&] { return static_cast<bool>(Get<SceneSystem>().GetPlayerShip()); });
+    player.Tap("mapButton");
+    player.Tap(Target::Text("Sail in"));
+    player.WaitFor("newAreaFeedback");
 }
 
 void IslandTest::GoTo(const std::string& levelId) {

@@ -37,6 +37,9 @@ protected:
 
     // Setting the scene.
     void GoTo(const std::string& levelId);
+    /// At pirate level 4, sails to the Brine Sea, where the ship is never taken into an island by itself, and opens
+    /// the sea's first area from the chart, which is left open.
+    void OpenTheBrineSeasFirstArea();
     /// Removes every object but the ship.
     void ClearGrid();
     /// As a map would bring it, so that equipment is the player's.

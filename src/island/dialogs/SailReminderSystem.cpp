@@ -1,7 +1,7 @@
 #include "island/dialogs/SailReminderSystem.h"
 
 #include "app/base/constants/EventIds.h"
-#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/ViewIds.h"
 #include "app/base/constants/WorldIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"

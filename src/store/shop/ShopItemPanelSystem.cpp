@@ -9,6 +9,7 @@
 #include "app/base/constants/CommandTypes.h"
 #include "app/base/constants/DataKeys.h"
 #include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/ViewIds.h"
 #include "app/base/constants/WorldIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/time/GameTimeSystem.h"

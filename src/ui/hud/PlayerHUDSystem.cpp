@@ -3,6 +3,7 @@
 #include "app/base/constants/BindingPaths.h"
 #include "app/base/constants/EventIds.h"
 #include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/ViewIds.h"
 #include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/messages/GameMessages.h"

@@ -1,6 +1,6 @@
 #include "ui/minimap/MiniMapHUDSystem.h"
 
-#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/ViewIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "entities/Contexts.h"

@@ -1,6 +1,6 @@
 #include "ui/story/IntroTutorialPanelSystem.h"
 
-#include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/ViewIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "online_ui/settings/SettingsPanelViewPresenter.h"
 #include "platform/widgets/controls/Button.h"
