@@ -30,6 +30,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Localization.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "progression/quests/QuestRewardViewPresenter.h"
 #include "support/Player.h"
@@ -126,6 +127,25 @@ TEST(FleetRewardCardTest, ACardShowsTheChestItWasGivenWhateverChestItsThresholdW
     EXPECT_EQ(anne.reports.Take("no_such_chest"), 1);
     EXPECT_FALSE(icon->GetSprite());
     EXPECT_THAT(ListedLoot(card->GetNode()), testing::IsEmpty());
+}
+
+TEST(FleetRewardCardTest, TheFirstChestOfTheInvasionPrizesShowsWholeWithEveryRowOfWhatItMayHold) {
+    Player anne;
+    const Handle<FleetInvasionRewardListViewPresenter> list =
+        anne.Get<GUIService>().OpenPanelView<FleetInvasionRewardListViewPresenter>(
+            Constants::PANEL_ID_FLEET_INVASION_INFO_DETAILS);
+    list->Setup();
+    anne.Step();
+    anne.Step();
+    const auto boxOf = [](const Node& node) { return node.GetScript<RectTransform>()->WorldRect(); };
+    const Rect view = boxOf(*list->GetNode().FindDescendant("rewardScroll"));
+    const std::vector<Handle<FleetInvasionRewardCardViewPresenter>> cards =
+        list->GetNode().GetScriptsInChildren<FleetInvasionRewardCardViewPresenter>();
+    ASSERT_FALSE(cards.empty());
+    const Rect card = boxOf(cards.front()->GetNode());
+    // The wooden chest holds three rows of things; not one of them is cut by the list's edge.
+    ASSERT_GE(ListedLoot(cards.front()->GetNode()).size(), 11U);
+    EXPECT_EQ(card.Intersection(view), card);
 }
 
 /// The named texts of the panel's shown rows of type `Row`, row by row.
