@@ -1,3 +1,6 @@
+#include <set>
+#include <string>
+
 #include "platform/render/Sprite.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Templates.h"
@@ -40,6 +43,46 @@ TEST_F(ViewsTest, TextOnADarkPlateIsLight) {
             const Color& c = text->color;
             const float luminance = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
             EXPECT_GT(luminance, 0.5f) << address << ": " << text->GetNode().name;
+        }
+        view->Destroy();
+    }
+}
+
+/// Whether a node or anything inside it wears a ribbon.
+bool WearsARibbon(const Node& node) {
+    for (const Handle<Image>& image : node.GetScriptsInChildren<Image>(true)) {
+        if (image->GetSprite() && image->GetSprite()->name.starts_with("kit_ribbon")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A panel's board is framed and its name rides on a ribbon across the frame's top edge; a board that drops the ribbon
+// reads as a plain box, as Coral's tent once did with its name in bare letters. Only the short notices, which tell
+// one thing under a round badge or the name of the object itself, go without.
+TEST_F(ViewsTest, EveryPanelsOuterBoardWearsItsRibbon) {
+    const std::set<std::string> notices = {"panels/ban_panel", "panels/information_panel", "panels/locked_object_panel",
+                                           "panels/too_many_battle_tokens_panel"};
+    const Handle<Node> shelf = Node::Create("shelf");
+    shelf->SetActive(false);
+    for (const std::string& address : Templates::Addresses()) {
+        if (!address.starts_with("panels/") || notices.contains(address)) {
+            continue;
+        }
+        const Handle<Node> view = Templates::Instantiate(address, shelf);
+        for (const Handle<Image>& image : view->GetScriptsInChildren<Image>(true)) {
+            if (!image->GetSprite() || image->GetSprite()->name != "kit_frame") {
+                continue;
+            }
+            bool outer = true;
+            for (const Node* at = image->GetNode().Parent(); at && outer; at = at->Parent()) {
+                const Handle<Image> above = at->GetScript<Image>();
+                outer = !(above && above->GetSprite() && above->GetSprite()->name == "kit_frame");
+            }
+            if (outer) {
+                EXPECT_TRUE(WearsARibbon(image->GetNode())) << address << ": " << image->GetNode().name;
+            }
         }
         view->Destroy();
     }

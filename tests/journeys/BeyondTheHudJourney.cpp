@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "commands/dispatch/CommandRecords.h"
 #include "data/records/economy/DepotData.h"
 #include "data/store/DatabaseService.h"
@@ -67,6 +69,11 @@ TEST_F(BeyondTheHudJourney, TheCampIsAnnouncedAndItsMailboxHoldsTheWelcomeLetter
 
     Tap(Find("mail_building_0"));
     player.WaitFor("notificationObject");
+    // One letter, and the box is about as tall as it, not a tall empty box beneath it.
+    const Rect box = player.RectOf("lettersWell");
+    const Rect letters = player.RectOf("messagesRoot");
+    EXPECT_EQ(letters.Intersection(box), letters);
+    EXPECT_LT(box.height, std::max(letters.height, 240.0f) + 30) << box.height << " for letters of " << letters.height;
     player.Tap(Target::Text("Welcome to Brinehold"));
     player.WaitFor("collectButton");
     EXPECT_EQ(player.TextOf("mailbox_letter_panel/dateText"), "2/6/25");

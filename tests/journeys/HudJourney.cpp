@@ -237,6 +237,9 @@ TEST(HudJourney, TheInventoryListsEachItemOnceAndExplainsIt) {
     player.RunCommand("ui_enable_inventory_HUD");
     player.Tap("inventory_button");
     EXPECT_TRUE(player.Sees("emptyInfo"));
+    // An empty hold keeps room for its notice.
+    const Rect notice = player.RectOf("emptyInfo");
+    EXPECT_EQ(notice.Intersection(player.RectOf("holdWell")), notice);
     player.Tap("closeButton");
 
     player.Get<InventoryService>().AddItem("T1_resource_0", 12);
@@ -246,6 +249,13 @@ TEST(HudJourney, TheInventoryListsEachItemOnceAndExplainsIt) {
         player.Tap("inventory_button");
         player.reports.Take("No GridObjectData for type mermaid");
         EXPECT_EQ(player.TextOf("itemsParent"), "x12 x3");
+        if (opening == 0) {
+            // One row of goods, and the board is as tall as that row, not a tall empty box beneath it.
+            const Rect hold = player.RectOf("holdWell");
+            const Rect row = player.RectOf("itemsParent");
+            EXPECT_EQ(row.Intersection(hold), row);
+            EXPECT_LT(hold.height, row.height + 30) << hold.height << " for a row of " << row.height;
+        }
         player.Tap(Target::Text("x12"));
         EXPECT_EQ(player.TextOf("object_info_panel/nameText"), "Wheel");
         player.Tap("object_info_panel/closeButton");

@@ -11,6 +11,8 @@
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "island/loading/LevelLoaderSystem.h"
+#include "platform/render/Sprite.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Localization.h"
 #include "sea_ui/results/SkirmishWinViewPresenter.h"
 #include "support/FactoryTest.h"
@@ -105,6 +107,33 @@ TEST_F(SkirmishWinTest, ADoubleTapGoesToTheSummaryAndClosingRestoresTheShipsHitP
     SkipToTheEndAndClose(screen);
     EXPECT_FLOAT_EQ(ship->CurrentHp, 80);
     EXPECT_TRUE(screen->Rewards().empty());
+}
+
+TEST_F(SkirmishWinTest, TheSummaryStandsOnAFramedBoardUnderItsRibbonWithEveryTileOnItAndATapOnItSailsOn) {
+    const auto screen = Open();
+    screen->SetupSkirmish(data.GetSkirmish("brawl"));
+    player.DoubleTap("victoryBannerSceneObject");
+    player.WaitUntil("the summary", [&] { return screen->State() == WinAnimationState::Summary; });
+    player.Wait(1);
+
+    const Handle<Image> board = screen->GetNode().FindDescendant("summarySceneObject")->GetScript<Image>();
+    ASSERT_TRUE(board && board->GetSprite());
+    EXPECT_EQ(board->GetSprite()->name, "kit_frame");
+    const Rect frame = player.RectOf("summarySceneObject");
+    // The ribbon lies across the board's top edge (the screen's y grows upwards), within its width.
+    const Rect ribbon = player.RectOf("summaryRibbon");
+    EXPECT_LT(ribbon.y, frame.YMax());
+    EXPECT_GT(ribbon.YMax(), frame.YMax());
+    EXPECT_GE(ribbon.x, frame.x);
+    EXPECT_LE(ribbon.XMax(), frame.XMax());
+    for (int i = 0; i < 3; ++i) {
+        const Rect tile = player.RectOf("summaryRewardRootContentTransform/reward_tab[" + std::to_string(i) + "]");
+        EXPECT_EQ(tile.Intersection(frame), tile) << "tile " << i;
+        EXPECT_FALSE(tile.Overlaps(ribbon)) << "tile " << i;
+    }
+    // The board lets the tap through to the sea's gestures, which end the screen.
+    player.DoubleTap("summarySceneObject");
+    player.WaitUntil("the screen closes", [&] { return !Get<GUIService>().IsPanelOpen("skirmish_win_panel"); });
 }
 
 TEST_F(SkirmishWinTest, ALaterWinCountsUpFromItsOwnBalanceNotFromWhereTheLastOneEnded) {

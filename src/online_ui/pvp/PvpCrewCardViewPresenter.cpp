@@ -8,12 +8,14 @@
 #include "app/base/utils/NodeExtensions.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/records/config/GameConfig.h"
 #include "data/records/config/NamingConfig.h"
 #include "data/records/crew/CrewMemberData.h"
 #include "data/records/save/RuntimePlayerCrewMemberData.h"
 #include "island/crew/CrewService.h"
 #include "management_ui/crew/CrewCardBoostInfoViewPresenter.h"
 #include "management_ui/crew/CrewCardViewPresenter.h"
+#include "management_ui/crew/CrewRarity.h"
 #include "platform/core/Numbers.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 
@@ -61,6 +63,7 @@ void PvpCrewCardViewPresenter::SetupFront(const Ref<RuntimePlayerCrewMemberData>
     fusionLevelText->SetText(CrewService::FormatFusionLevel(runtimePlayerCrewMemberData->fusionLevel));
     const int stars = crewMemberData ? static_cast<int>(crewMemberData->starLevel) : 0;
     ExtensionMethods::ShowFirst(starMarks, stars);
+    rarityFrame->color = CrewRarityColor(stars, dataProviderSystem->GetGameConfig().Get());
 }
 
 void PvpCrewCardViewPresenter::SetupBack(const Ref<RuntimePlayerCrewMemberData>& member,

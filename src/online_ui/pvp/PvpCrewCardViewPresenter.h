@@ -34,6 +34,7 @@ private:
     Child<Node> frontFace{this, "frontFace"};
     Child<Button> frontButton{this, "frontButton"};
     Child<Image> crewImage{this, "crewImage"};
+    Child<Image> rarityFrame{this, "rarityFrame"};
     ChildList<Node> starMarks{this, "starMark"};
     Child<Text> nameText{this, "nameText"};
     Child<Text> fusionLevelText{this, "fusionLevelText"};

@@ -9,6 +9,7 @@
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/island/GridObjectData.h"
+#include "data/records/save/RuntimePlayerCrewMemberData.h"
 #include "data/records/save/RuntimeProfileData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
@@ -30,6 +31,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Localization.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "progression/quests/QuestRewardViewPresenter.h"
 #include "support/Player.h"
@@ -128,6 +130,25 @@ TEST(FleetRewardCardTest, ACardShowsTheChestItWasGivenWhateverChestItsThresholdW
     EXPECT_THAT(ListedLoot(card->GetNode()), testing::IsEmpty());
 }
 
+TEST(FleetRewardCardTest, TheFirstChestOfTheInvasionPrizesShowsWholeWithEveryRowOfWhatItMayHold) {
+    Player anne;
+    const Handle<FleetInvasionRewardListViewPresenter> list =
+        anne.Get<GUIService>().OpenPanelView<FleetInvasionRewardListViewPresenter>(
+            Constants::PANEL_ID_FLEET_INVASION_INFO_DETAILS);
+    list->Setup();
+    anne.Step();
+    anne.Step();
+    const auto boxOf = [](const Node& node) { return node.GetScript<RectTransform>()->WorldRect(); };
+    const Rect view = boxOf(*list->GetNode().FindDescendant("rewardScroll"));
+    const std::vector<Handle<FleetInvasionRewardCardViewPresenter>> cards =
+        list->GetNode().GetScriptsInChildren<FleetInvasionRewardCardViewPresenter>();
+    ASSERT_FALSE(cards.empty());
+    const Rect card = boxOf(cards.front()->GetNode());
+    // The wooden chest holds three rows of things; not one of them is cut by the list's edge.
+    ASSERT_GE(ListedLoot(cards.front()->GetNode()).size(), 11U);
+    EXPECT_EQ(card.Intersection(view), card);
+}
+
 /// The named texts of the panel's shown rows of type `Row`, row by row.
 template <class Row>
 std::vector<std::string> RowTexts(const Node& panel, const std::vector<std::string>& names) {
@@ -143,6 +164,26 @@ std::vector<std::string> RowTexts(const Node& panel, const std::vector<std::stri
 template <class Card>
 std::size_t Shown(const Node& panel) {
     return panel.GetScriptsInChildren<Card>().size();
+}
+
+TEST(PvpCrewCardTest, ARivalsPirateIsFramedInTheColourOfItsStarsAsOnTheDeck) {
+    Player player;
+    DataProviderSystem& data = player.Get<DataProviderSystem>();
+    const Handle<PvpCrewCardViewPresenter> card =
+        GameUtils::CreateComponent(data, Constants::TEMPLATE_PVP_CREW_CARD_COMPONENT,
+                                   player.Get<GUIService>().PanelLayer)
+            ->GetScript<PvpCrewCardViewPresenter>();
+    const Handle<Image> frame = card->GetNode().FindDescendant("rarityFrame")->GetScript<Image>();
+    // The ladder of the frames of guns: common, uncommon, rare.
+    const std::map<std::string, Color> cases = {{"crew_member_harvester_r_1", Color::FromRgb(0xB8C0C8)},
+                                                {"crew_member_gunner_2", Color::FromRgb(0x6CC644)},
+                                                {"crew_member_navigator_3", Color::FromRgb(0x3FA0EE)}};
+    for (const auto& [crewId, colour] : cases) {
+        const auto member = MakeRef<RuntimePlayerCrewMemberData>();
+        member->id = crewId;
+        card->SetupFront(member);
+        EXPECT_EQ(frame->color, colour) << crewId;
+    }
 }
 
 TEST(FleetMemberCardTest, AShipmateWithoutANameIsCalledCaptain) {
