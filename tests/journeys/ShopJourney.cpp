@@ -426,6 +426,36 @@ TEST_F(ShopOffersJourney, CoralSellsForGoldAndKeepsHerBetterGoodsForTheReputable
     EXPECT_EQ(Get<GUIService>().CurrentStateId(), "level_hud_state");
 }
 
+// The last of Coral's cards stood half past the board's edge, to be found only by dragging the row.
+TEST_F(ShopOffersJourney, EveryCardOfCoralsTentShowsWholeOnItsBoardOnEveryScreen) {
+    Progress()->pirateLevel = 8;
+    GoTo("camp_island_level");
+    Get<GridCloudSystem>().TryUnlockCloud("camp_cloud_5", "", /*forced=*/true);
+    Get<BlackMarketSystem>().InitialiseBlackMarket();
+    const Ref<GameEntity> tent = Get<BlackMarketSystem>().GetBlackMarketEntity();
+    ASSERT_TRUE(tent);
+    LookAt(tent);
+    Tap(tent);
+    player.WaitFor("black_market_panel");
+    const std::size_t cards = tent->blackMarket().items.size();
+    ASSERT_GE(cards, 6U);
+    for (const auto& [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(1920, 1080), std::pair(2400, 1080)}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Screen::Resize(width, height);
+        player.Wait(0.5);
+        const Rect screen = Rect::FromMinMax({}, Screen::Size());
+        const Rect shown = player.RectOf("black_market_panel/shelf");
+        for (std::size_t i = 0; i < cards; ++i) {
+            const Rect card =
+                player.RectOf("itemContainer/template_black_market_item_component[" + std::to_string(i) + "]");
+            EXPECT_EQ(card.Intersection(shown), card) << "card " << i << " is cut off by its board";
+            EXPECT_EQ(card.Intersection(screen), card) << "card " << i << " runs off the screen";
+        }
+    }
+    Screen::Resize(1920, 1080);
+}
+
 TEST_F(ShopOffersJourney, GemsRestockAShelfAtOnceAndTheBadgeTellsOfNewOffers) {
     const Ref<RuntimePlayerData> record = Get<RuntimePlayerDataService>().GetRuntimePlayerData();
     record->enabledUI.push_back("level_hud.item_shop");
