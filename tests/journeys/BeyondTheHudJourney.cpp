@@ -36,7 +36,9 @@ TEST_F(BeyondTheHudJourney, AtSeaTheMinimapShowsTheShipAndTheIslandItLeft) {
     EXPECT_TRUE(player.Sees("mini_map/navigators_container/minimap_player"));
 }
 
-TEST_F(BeyondTheHudJourney, TheShipsBarGivesWayWhereSheSailsUnderTheMinimap) {
+// Her bar is read all the while she sails, so where she lies under the chart it steps out clear of it, as a battle's
+// plates do, rather than going.
+TEST_F(BeyondTheHudJourney, TheShipsBarStepsOutFromUnderTheMinimapWhereSheSailsBeneathIt) {
     player.Tap("goto_zone");
     player.WaitFor("ship_hud/name");
     // The chart's middle, where its pins hang.
@@ -53,7 +55,8 @@ TEST_F(BeyondTheHudJourney, TheShipsBarGivesWayWhereSheSailsUnderTheMinimap) {
         camera.SetPosition(camera.position() + shift);
         player.Wait(0.5);
     }
-    player.WaitUntilGone("ship_hud/name");
+    player.WaitUntil("the ship's bar shown clear of the chart",
+                     [&] { return player.Sees("ship_hud/name") && !player.RectOf("ship_hud/name").Overlaps(chart); });
 }
 
 TEST_F(BeyondTheHudJourney, TheCampIsAnnouncedAndItsMailboxHoldsTheWelcomeLetter) {
