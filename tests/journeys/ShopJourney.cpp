@@ -140,7 +140,24 @@ TEST(ShopJourney, PurchasesMadeInTwoRunsAreBothGranted) {
     EXPECT_EQ(Gems(player), before + 120) << "the second order is a new one, not the first one again";
 }
 
-class ShopOffersJourney : public IslandTest {};
+class ShopOffersJourney : public IslandTest {
+protected:
+    // Brinehold at level 8 with the fog over Coral's tent lifted, her shelves stocked and her board open.
+    Ref<GameEntity> OpenCoralsTent() {
+        Progress()->pirateLevel = 8;
+        GoTo("camp_island_level");
+        Get<GridCloudSystem>().TryUnlockCloud("camp_cloud_5", "", /*forced=*/true);
+        Get<BlackMarketSystem>().InitialiseBlackMarket();
+        Ref<GameEntity> tent = Get<BlackMarketSystem>().GetBlackMarketEntity();
+        if (!tent) {
+            return tent;
+        }
+        LookAt(tent);
+        Tap(tent);
+        player.WaitFor("black_market_panel");
+        return tent;
+    }
+};
 
 class StarterPackJourney : public IslandTest {
 protected:
@@ -395,15 +412,8 @@ TEST_F(ShopOffersJourney, ThePremiumLandIsBoughtOnTheHomeIsland) {
 }
 
 TEST_F(ShopOffersJourney, CoralSellsForGoldAndKeepsHerBetterGoodsForTheReputable) {
-    Progress()->pirateLevel = 8;
-    GoTo("camp_island_level");
-    Get<GridCloudSystem>().TryUnlockCloud("camp_cloud_5", "", /*forced=*/true);
-    Get<BlackMarketSystem>().InitialiseBlackMarket();
-    const Ref<GameEntity> tent = Get<BlackMarketSystem>().GetBlackMarketEntity();
+    const Ref<GameEntity> tent = OpenCoralsTent();
     ASSERT_TRUE(tent);
-    LookAt(tent);
-    Tap(tent);
-    player.WaitFor("black_market_panel");
     player.Wait(1);
     const auto& items = tent->blackMarket().items;
     ASSERT_FALSE(items.empty());
@@ -428,15 +438,8 @@ TEST_F(ShopOffersJourney, CoralSellsForGoldAndKeepsHerBetterGoodsForTheReputable
 
 // The last of Coral's cards stood half past the board's edge, to be found only by dragging the row.
 TEST_F(ShopOffersJourney, EveryCardOfCoralsTentShowsWholeOnItsBoardOnEveryScreen) {
-    Progress()->pirateLevel = 8;
-    GoTo("camp_island_level");
-    Get<GridCloudSystem>().TryUnlockCloud("camp_cloud_5", "", /*forced=*/true);
-    Get<BlackMarketSystem>().InitialiseBlackMarket();
-    const Ref<GameEntity> tent = Get<BlackMarketSystem>().GetBlackMarketEntity();
+    const Ref<GameEntity> tent = OpenCoralsTent();
     ASSERT_TRUE(tent);
-    LookAt(tent);
-    Tap(tent);
-    player.WaitFor("black_market_panel");
     const std::size_t cards = tent->blackMarket().items.size();
     ASSERT_GE(cards, 6U);
     for (const auto& [width, height] :
