@@ -9,6 +9,7 @@
 #include "island_hud/merchants/SalvageHUD.h"
 #include "progression/quests/QuestRewardViewPresenter.h"
 #include "support/IslandTest.h"
+#include "support/Wording.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {
@@ -73,6 +74,13 @@ TEST_F(MerchantHudTest, TheStallTakesGoodsAndGearAndRefusesOpenChestsAndCratesAs
         EXPECT_TRUE(player.Sees(Target::Text("Tobias won't buy this"))) << refused;
         EXPECT_FALSE(player.Sees("shop_hud/interactableButton")) << refused;
     }
+}
+
+// "Tobias won't buy" on one line and "this" alone below it: a refusal on a plate reads as one phrase.
+TEST_F(MerchantHudTest, ARefusalOnTheMatLeavesNoWordAloneOnALine) {
+    PutMerchant("shop_0", "shop", "crate_0");
+    player.WaitFor(Target::Text("Tobias won't buy this"));
+    EXPECT_TRUE(KeepsNoWordAlone(player, "Tobias won't buy this"));
 }
 
 TEST_F(MerchantHudTest, APlainNewGunIsScrappedAtOnceAndABetterOneAsksFirst) {

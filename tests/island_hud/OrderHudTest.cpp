@@ -42,6 +42,7 @@
 #include "platform/widgets/controls/Button.h"
 #include "support/AnalyticsSinkReader.h"
 #include "support/IslandTest.h"
+#include "support/Wording.h"
 #include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
 
@@ -289,6 +290,7 @@ TEST_F(OrderHudTest, AShipThatRefusesWhatIsDroppedOnHerSaysWhyAndShowsWhatSheWan
     Progress()->pirateLevel = 1;
     Drag(Put("wood_0", 3, 3), dinghy);
     EXPECT_TRUE(player.Sees(Target::Text("She takes goods from captain level 2")));
+    EXPECT_TRUE(KeepsNoWordAlone(player, "She takes goods from captain level 2"));
 
     player.WaitUntil("her card", [&] { return HudOf(dinghy) == "order_list_expand_hud"; });
     Tap(Cell(1, 1));
@@ -300,6 +302,7 @@ TEST_F(OrderHudTest, AShipThatRefusesWhatIsDroppedOnHerSaysWhyAndShowsWhatSheWan
     ASSERT_EQ(chest->objectId(), "unlocked_tutorial_chest_0");
     Drag(chest, dinghy);
     EXPECT_TRUE(player.Sees(Target::Text("She has no use for that: see what she wants")));
+    EXPECT_TRUE(KeepsNoWordAlone(player, "She has no use for that: see what she wants"));
     player.WaitUntil("her card", [&] { return HudOf(dinghy) == "order_list_expand_hud"; });
     player.WaitFor(Target::Text("0/12"));
     player.WaitFor(Target::Text("0/6"));

@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/base/time/GameTimeSystem.h"
 #include "app/base/time/TimeService.h"
@@ -178,6 +182,36 @@ TEST(HudJourney, EachLevelIsAnnouncedOnceTheOpenPanelHasClosed) {
     EXPECT_EQ(player.TextOf("pirate_levelUp_dialog/levelText"), "2");
     player.Tap("pirate_levelUp_dialog/closeButton");
     EXPECT_EQ(player.TextOf("xp_icon"), "2");
+}
+
+// "Word of you is spreading." was all a level ever said: it names what the level opens, from the tables that wait
+// for one, and keeps those words for a level that opens nothing by name.
+TEST(HudJourney, ALevelUpSaysWhatTheNewLevelOpens) {
+    Player player;
+    const auto progression = player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData();
+    const auto hud =
+        player.Get<GUIService>().GetPanelView<PirateLevelViewPresenter>(Constants::PANEL_ID_PIRATE_LEVEL_HUD);
+    const std::vector<std::pair<int, std::vector<std::string>>> levels = {
+        {1, {"Word of you is spreading."}},
+        {2, {"Now open: ", "a bigger ship to build", "a long press"}},
+        {3, {"Now open: the mailbox."}},
+        {4, {"a bigger ship to build", "new waters at sea", "a harder stronghold stage"}},
+    };
+    for (const auto& [level, words] : levels) {
+        progression->pirateLevel = level - 1;
+        progression->pirateXp = 0;
+        hud->Setup();
+        hud->SetData(level, 0);
+        player.WaitFor("pirate_levelUp_dialog/descriptionText");
+        const std::string said = player.TextOf("pirate_levelUp_dialog/descriptionText");
+        for (const std::string& word : words) {
+            EXPECT_NE(said.find(word), std::string::npos) << "level " << level << " says \"" << said << "\"";
+        }
+        // A popup reads at a glance: no more than three things, however many the level opens.
+        EXPECT_LE(std::count(said.begin(), said.end(), ','), 1) << said;
+        player.Tap("pirate_levelUp_dialog/closeButton");
+        player.WaitUntilGone("pirate_levelUp_dialog");
+    }
 }
 
 TEST(HudJourney, TheEndOfTheLastBarOpensNoPopup) {

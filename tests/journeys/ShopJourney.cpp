@@ -186,6 +186,29 @@ TEST_F(StarterPackJourney, TheStarterPackIsOfferedOnceTheShopOpensAndBoughtForGo
                                     [](const auto& letter) { return letter->templateId == "starterPackReward"; }));
 }
 
+// The goods of a pack had no details, touched or held, where the same goods in the hold have them.
+TEST_F(StarterPackJourney, EachGoodOfAPackTellsWhatItIsWhenTouchedOrHeld) {
+    Progress()->pirateLevel = 3;
+    Progress()->visitedIslands.push_back("camp_island_level");
+    player.WaitFor("starter_pack_panel");
+    player.Wait(1);
+    for (const bool held : {false, true}) {
+        // The small pack's two repair kits.
+        const Target tile = Target::Text("X2");
+        if (held) {
+            player.Hold(tile, 1.5);
+        } else {
+            player.Tap(tile);
+        }
+        player.WaitFor("object_info_panel/nameText");
+        EXPECT_FALSE(player.TextOf("object_info_panel/nameText").empty()) << (held ? "held" : "touched");
+        EXPECT_FALSE(player.TextOf("object_info_panel/descriptionText").empty()) << (held ? "held" : "touched");
+        player.Tap("object_info_panel/closeButton");
+        player.WaitUntilGone("object_info_panel");
+    }
+    EXPECT_TRUE(player.Sees("starter_pack_panel"));
+}
+
 // Collecting a chapter made level 3: the offer took the Tasks screen away and the level-up came over both.
 TEST_F(StarterPackJourney, TheFirstOfferWaitsForTheTasksScreenAndTheLevelUp) {
     Progress()->visitedIslands.push_back("camp_island_level");

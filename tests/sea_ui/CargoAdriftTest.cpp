@@ -10,6 +10,7 @@
 #include "island/grid/SceneSystem.h"
 #include "sea_ui/hud/TapNerbyShipHUD.h"
 #include "support/IslandTest.h"
+#include "support/Wording.h"
 
 namespace brinehold {
 namespace {
@@ -76,6 +77,7 @@ TEST_F(CargoAdriftTest, AFullHoldSaysWhatMakesRoom) {
     player.Tap("tap_nearby_ship_hud/noSpaceContainer");
     player.WaitFor(Target::Text("NO SPACE ON SHIP"));
     EXPECT_TRUE(player.Sees(Target::Text("Clear the deck at an island to make room")));
+    EXPECT_TRUE(KeepsNoWordAlone(player, "Clear the deck at an island to make room"));
     EXPECT_TRUE(crate->isEnabled());
 }
 

@@ -39,6 +39,26 @@ TEST_F(LoadingScreenTest, ShowsTheProgressAndCatchesUpAfterBeingHidden) {
     EXPECT_EQ(model->userId.OnChanged.Count(), 1u);
 }
 
+// The raw id is for a player who writes to support: it says what it is, and takes little room.
+TEST_F(LoadingScreenTest, ThePlayersIdIsSmallAndLabelledAndShowsOnlyOnceThereIsOne) {
+    StepFrames();
+    EXPECT_FALSE(Get<Text>("userId").IsActiveAndEnabled());
+
+    model->userId.SetValue("3d28e37d83751a9d4ff9feaefeb054ec");
+    StepFrames();
+    const Text& id = Get<Text>("userId");
+    EXPECT_TRUE(id.IsActiveAndEnabled());
+    EXPECT_EQ(id.GetText(), "3d28e37d83751a9d4ff9feaefeb054ec");
+    const Rect label = RectOf("userIdRow");
+    EXPECT_LT(label.height, RectOf("loadingText").height);
+    bool labelled = false;
+    for (const Handle<Text>& text : canvas->FindDescendant("userIdRow")->GetScriptsInChildren<Text>()) {
+        labelled = labelled || text->GetText() == "Player ID";
+    }
+    EXPECT_TRUE(labelled);
+    EXPECT_TRUE(Overflowing().empty());
+}
+
 TEST_F(LoadingScreenTest, AFailedStartCanBeTriedAgainUnlessTheGameIsTooOld) {
     EventRecorder<> reloads{Constants::EVENT_RELOAD_GAME};
     model->loadingError.SetValue(true);

@@ -34,6 +34,12 @@ Ref<StrongholdBattleData> DataProviderSystem::GetStrongholdBattleData(const std:
                                                          &StrongholdBattleData::id, battleId);
 }
 
+std::vector<Ref<StrongholdBattleData>> DataProviderSystem::GetAllStrongholdBattleData() {
+    const Ref<StrongholdBattleDataRoot> table =
+        tables->RootOrNone<StrongholdBattleDataRoot>(Constants::DB_KEY_STRONGHOLDS_BATTLE_DATA_ROOT);
+    return table ? table->root : std::vector<Ref<StrongholdBattleData>>{};
+}
+
 Ref<ChallengeData> DataProviderSystem::GetChallengeData(const std::string& challengeId) {
     return tables->FindGuarded<ChallengeDataRoot>(Constants::DB_KEY_CHALLENGES_DATA_ROOT, &ChallengeData::challengeId,
                                                   challengeId);

@@ -149,6 +149,9 @@ public:
     std::vector<std::string> GetObjectIdsWithOrderValueInTier(const std::string& typeId, int orderValue);
     OrderedMap<std::string, int> GetObjectsIdAndQuantitiesWithOrderValue(const std::string& typeId, int orderValue);
 
+    /// Every hull the ship can have.
+    const std::vector<Ref<GridObjectData>>& GetAllShipGridObjectData();
+
     // Ship parts.
 
     Ref<OffGridObjectData> GetOffGridObject(const std::string& objectId);
@@ -194,6 +197,7 @@ public:
     Ref<LevelDetailsData> GetLevelDetailsFromZoneObjectId(const std::string& objectId);
     std::vector<Ref<ZoneMapData>> GetZoneMapDataByZoneBossId(const std::string& zoneBossId);
     std::vector<Ref<ZoneMapData>> GetZoneMapDataByZone(const std::string& zoneLevelId);
+    const std::vector<Ref<ZoneMapData>>& GetAllZoneMapData();
     Ref<ZoneMapData> GetZoneMapDataByZoneAndLayer(const std::string& zoneLevelId, const std::string& layerId);
     /// Throws when the zone has no such cloud.
     IntVector2 GetZoneMapCloudSize(const std::string& zoneLevelId, const std::string& areaCloudId);
@@ -222,6 +226,8 @@ public:
     Ref<SkirmishData> GetSkirmishDataByZoneObjectId(const std::string& zoneObjectId);
     Ref<StrongholdData> GetStrongholdData(const std::string& id);
     Ref<StrongholdBattleData> GetStrongholdBattleData(const std::string& battleId);
+    /// Guarded.
+    std::vector<Ref<StrongholdBattleData>> GetAllStrongholdBattleData();
     Ref<ChallengeData> GetChallengeData(const std::string& challengeId);
     Ref<StrongholdUpgradeData> GetStrongholdUpgradeData(const std::string& id);
     Ref<TribeData> GetTribeData(const std::string& tribesId);

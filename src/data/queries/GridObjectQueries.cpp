@@ -16,6 +16,10 @@
 
 namespace brinehold {
 
+const std::vector<Ref<GridObjectData>>& DataProviderSystem::GetAllShipGridObjectData() {
+    return tables->Rows<GridObjectDataRoot>(Constants::DB_KEY_SHIP_GRID_OBJECT_DATA_ROOT);
+}
+
 const GridObjectIndex& DataProviderSystem::GridObjects() {
     if (!gridObjects) {
         auto index = std::make_unique<GridObjectIndex>();

@@ -43,6 +43,10 @@ std::vector<Ref<ZoneMapData>> DataProviderSystem::GetZoneMapDataByZone(const std
                                             zoneLevelId);
 }
 
+const std::vector<Ref<ZoneMapData>>& DataProviderSystem::GetAllZoneMapData() {
+    return tables->Rows<ZoneMapDataRoot>(Constants::DB_KEY_ZONE_MAP_DATA_ROOT);
+}
+
 Ref<ZoneMapData> DataProviderSystem::GetZoneMapDataByZoneAndLayer(const std::string& zoneLevelId,
                                                                   const std::string& layerId) {
     return Lists::FindFirst(GetZoneMapDataByZone(zoneLevelId), Having(&ZoneMapData::layerId, layerId));

@@ -32,6 +32,7 @@
 #include "island/grid/SceneSystem.h"
 #include "management_ui/shell/ManagementPanelViewPresenter.h"
 #include "platform/core/Lists.h"
+#include "platform/widgets/Localization.h"
 #include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIService.h"
 #include "ui/panel_ids/management_panel.h"
@@ -131,8 +132,11 @@ void CrewControlSystem::SendToHarvest(const Ref<GameEntity>& target) {
         CrewMemberComponent& member = pirate->crewMember();
         if (member.target == target) {
             member.target = nullptr;
+            // A second tap calls the worker off. "CANCEL" read as a button, and players tapped again to hurry
+            // him: the words say what the tap has done.
             if (Send(pirate, Constants::STATE_EVENT_CREW_CANCEL)) {
-                say(Constants::TEXT_CANCEL);
+                factoryGUI->DisplayFloatingTextWorldPos(Localization::Translate("Crew/WorkStopped"),
+                                                        target->position());
             }
             return;
         }

@@ -175,6 +175,13 @@ bool Text::Overflows() {
     return !fits || GetRect().Spills();
 }
 
+std::vector<std::string> Text::ShownLines() {
+    if (text.empty()) {
+        return {};
+    }
+    return Fitted().Block().Lines();
+}
+
 Vector2 Text::Origin() {
     const Rect area = Area();
     const TextBlock& block = Fitted().Block();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Ref.h"
 #include "platform/widgets/Graphic.h"
@@ -41,6 +42,8 @@ public:
     std::optional<Vector2> LinkPosition(std::string_view id);
     /// Whether part of the text lies outside its box, or the box outside those that hold it.
     bool Overflows();
+    /// The lines as they are shown in the text's box.
+    std::vector<std::string> ShownLines();
 
     /// For input fields: the byte before which the caret blinks. The text shifts to keep it in the box.
     void SetCaret(std::optional<size_t> byte);

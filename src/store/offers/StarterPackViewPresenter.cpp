@@ -98,7 +98,8 @@ void StarterPackViewPresenter::ListContents(const Ref<PremiumItemShopData>& reco
             continue;
         }
         std::string icon;
-        if (const Ref<GridObjectData> content = dataProvider->GetGridObjectData(key)) {
+        const Ref<GridObjectData> content = dataProvider->GetGridObjectData(key);
+        if (content) {
             icon = content->icon;
         } else {
             const auto mapped = std::ranges::find_if(config->crewTierIconMapping,
@@ -108,8 +109,14 @@ void StarterPackViewPresenter::ListContents(const Ref<PremiumItemShopData>& reco
         if (icon.empty()) {
             continue;
         }
-        rewards.Add<PremiumRewardTabViewPresenter>(Constants::TEMPLATE_PREMIUM_REWARD_TAB, &*pack.rewardsParent)
-            ->Setup(icon, quantity);
+        const auto tile =
+            rewards.Add<PremiumRewardTabViewPresenter>(Constants::TEMPLATE_PREMIUM_REWARD_TAB, &*pack.rewardsParent);
+        // A good of the pack tells what it is when touched; a crew tier has only its picture.
+        if (content) {
+            tile->Setup(content, quantity);
+        } else {
+            tile->Setup(icon, quantity);
+        }
     }
 }
 

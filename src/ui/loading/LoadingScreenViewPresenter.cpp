@@ -20,7 +20,7 @@ void LoadingScreenViewPresenter::Awake() {
 void LoadingScreenViewPresenter::OnEnable() {
     model->applicationVersion.SubscribeToChanged(subscriptions, [this](const std::string&) { ShowVersions(); });
     model->configurationVersion.SubscribeToChanged(subscriptions, [this](const std::string&) { ShowVersions(); });
-    model->userId.SubscribeToChanged(subscriptions, [this](const std::string& id) { userId->SetText(id); });
+    model->userId.SubscribeToChanged(subscriptions, [this](const std::string& id) { ShowUserId(id); });
     model->loadingError.SubscribeToChanged(subscriptions, [this](bool) { ShowFailure(); });
     model->damagedSave.SubscribeToChanged(subscriptions, [this](bool) { ShowFailure(); });
     model->lostPreferences.SubscribeToChanged(subscriptions,
@@ -36,6 +36,12 @@ void LoadingScreenViewPresenter::ShowFailure() {
     const bool failed = model->loadingError.Value();
     disconnectionPanel->SetActive(failed && !model->damagedSave.Value());
     damagedSavePanel->SetActive(failed && model->damagedSave.Value());
+}
+
+void LoadingScreenViewPresenter::ShowUserId(const std::string& id) {
+    userId->SetText(id);
+    // A label over nothing would only puzzle: the row waits for the id.
+    userIdRow->SetActive(!id.empty());
 }
 
 void LoadingScreenViewPresenter::ShowVersions() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/inject/Injected.h"
 #include "platform/scene/Script.h"
 #include "platform/widgets/Text.h"
@@ -22,7 +24,9 @@ private:
     void OnDisable() override;
     void ShowVersions();
     void ShowFailure();
+    void ShowUserId(const std::string& id);
 
+    Child<Node> userIdRow{this, "userIdRow"};
     Child<Text> userId{this, "userId"};
     Child<Text> appVersion{this, "appVersion"};
     Child<Node> disconnectionPanel{this, "disconnectionPanel"};

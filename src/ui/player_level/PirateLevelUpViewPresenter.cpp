@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/templates/ScriptRegistry.h"
+#include "ui/player_level/LevelUnlocks.h"
 
 namespace brinehold {
 
@@ -10,6 +11,13 @@ REGISTER_SCRIPT(PirateLevelUpViewPresenter);
 
 void PirateLevelUpViewPresenter::SetData(int level) {
     levelText->SetText(std::to_string(level));
+    // A level that opens nothing by name keeps the popup's own words.
+    const std::string opens = LevelUnlocks::Sentence(*dataProvider, level);
+    if (opens.empty()) {
+        descriptionText->SetTerm("PirateLevel/LevelUpDescription");
+    } else {
+        descriptionText->SetText(opens);
+    }
 }
 
 }  // namespace brinehold

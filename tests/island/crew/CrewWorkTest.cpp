@@ -69,7 +69,7 @@ TEST_F(CrewWorkTest, AHarvestOrderNeedsAnIdleWorkerAndASecondOneRecallsThem) {
     const Ref<GameEntity> worker = AddWorker("crew_member_harvester_r_1");
     Get<CrewControlSystem>().SendToHarvest(palm);
     order(Put("wood_raw_0", 1, 1), "WORKERs BUSY");
-    order(palm, "CANCEL");
+    order(palm, "Work stopped");
 
     EXPECT_EQ(StateOf(worker), CrewState::IdleHired);
 }

@@ -200,6 +200,17 @@ int TextBlock::LineCount() const {
     return pango_layout_get_line_count(layout->pango.get());
 }
 
+std::vector<std::string> TextBlock::Lines() const {
+    PangoLayout* pango = layout->pango.get();
+    const std::string_view letters = pango_layout_get_text(pango);
+    std::vector<std::string> lines;
+    for (GSList* each = pango_layout_get_lines_readonly(pango); each; each = each->next) {
+        const auto* line = static_cast<PangoLayoutLine*>(each->data);
+        lines.emplace_back(letters.substr(static_cast<size_t>(line->start_index), static_cast<size_t>(line->length)));
+    }
+    return lines;
+}
+
 std::string TextBlock::LinkAt(Vector2 point) const {
     int byte = 0;
     int trailing = 0;

@@ -35,6 +35,8 @@ public:
 
     Vector2 Size() const { return size; }
     int LineCount() const;
+    /// The letters of each line as it is broken, without the markup.
+    std::vector<std::string> Lines() const;
     const std::vector<InlineSprite>& Sprites() const { return sprites; }
 
     /// The id of the link under the point, or an empty string.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/InputQueue.h"
+#include "platform/widgets/Text.h"
 #include "support/platform/driver/ScreenReader.h"
 #include "support/platform/driver/TestWorld.h"
 
@@ -169,6 +171,16 @@ std::string Driver::TextOf(const Target& target) const {
 Rect Driver::RectOf(const Target& target) const {
     MakeCurrent();
     return Require(Screen(), target).rect;
+}
+
+std::vector<std::string> Driver::LinesOf(const Target& target) const {
+    MakeCurrent();
+    const Handle<Node> node = Require(Screen(), target).node;
+    const Handle<Text> label = node ? node->GetScript<Text>() : Handle<Text>();
+    if (!label) {
+        throw std::runtime_error(fmt::format("{} is no label", target.Describe()));
+    }
+    return label->ShownLines();
 }
 
 std::string Driver::Tree() const {

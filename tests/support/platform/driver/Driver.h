@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/core/Rect.h"
 #include "platform/render/Bitmap.h"
@@ -50,6 +51,8 @@ public:
     /// The texts shown by the target and inside it, joined by spaces. Like `RectOf`, it throws for a hidden target.
     std::string TextOf(const Target& target) const;
     Rect RectOf(const Target& target) const;
+    /// The lines into which the label at the target is broken, as they are shown.
+    std::vector<std::string> LinesOf(const Target& target) const;
     /// What is shown, one thing to a line, with names, texts and rectangles.
     std::string Tree() const;
 
