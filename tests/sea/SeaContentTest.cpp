@@ -1,6 +1,8 @@
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/AllTables.h"
 #include "data/store/DatabaseService.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Templates.h"
 #include "support/GameTest.h"
 
 namespace brinehold {
@@ -29,6 +31,30 @@ TEST_F(SeaContentTest, EveryWeaponReloadsReachesAndFliesOrLandsAtOnce) {
         EXPECT_GE(pattern->amountShoots, 1) << weapon->id;
         EXPECT_TRUE(data.GetEquipmentData(weapon->id)) << weapon->id;
     }
+}
+
+TEST_F(SeaContentTest, TheRocksOfAnIslandAtSeaStandWithinTheShoreThatStopsShipsAndStopNothingThemselves) {
+    int islands = 0;
+    for (const Ref<ZoneObjectData>& row : Rows<ZoneObjectsDataRoot>("zone_objects_data")) {
+        if (row->typeId != "island" && row->typeId != "island_camp") {
+            continue;
+        }
+        ++islands;
+        const Handle<Node> island = Templates::Instantiate(data.GetAssetPath(row->viewTemplate));
+        const auto shores = island->GetScriptsInChildren<SphereCollider>(true);
+        ASSERT_EQ(shores.size(), 1U) << row->objectId;
+        const float shore = shores[0]->Radius() * shores[0]->GetNode().LossyScale().x;
+        const Handle<Node> rocks = island->FindDescendant("rocks");
+        ASSERT_TRUE(rocks) << row->objectId;
+        EXPECT_TRUE(rocks->GetScriptsInChildren<Collider>(true).empty()) << row->objectId;
+        ASSERT_GT(rocks->ChildCount(), 0) << row->objectId;
+        for (const Handle<Node>& rock : rocks->Children()) {
+            const Vector3 from = rock->Position() - island->Position();
+            EXPECT_LT(Vector2(from.x, from.z).Magnitude(), shore) << row->objectId << " " << rock->Path();
+        }
+        island->Destroy();
+    }
+    EXPECT_GE(islands, 10);
 }
 
 TEST_F(SeaContentTest, EveryComputerShipHasATemperamentAndTheWeaponsOfItsKind) {
