@@ -440,13 +440,17 @@ protected:
     bool attacked = false;
 };
 
-// So far the journey reaches the Shallows with Wren's gun on the deck, the raft grown into the dinghy and the first
-// chapters collected, all by the hand and the words. From there it follows an arrow on the water where one is drawn,
-// and otherwise a name in sight: the way to Gull Rock is still only "up the chart", with no marker to follow.
-TEST_F(NewPlayerJourney, FromAFreshInstallTheHandAndTheTasksLeadArmedToSea) {
-    PlayUntil(
+// The journey reaches the Shallows with Wren's gun on the deck and the raft grown into the dinghy, follows the arrow on
+// the water to Gull Rock, signs on its castaway, twists rope, sinks the raiders and fishes out crates, all by the hand,
+// the words and what the screen shows, until Marlow sends the ship across to Brinehold.
+TEST_F(NewPlayerJourney, FromAFreshInstallTheHandTheWordsAndTheArrowLeadAcrossTheShallows) {
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(
         "the Shallows with a gun on the deck",
-        [&] { return AtSea() && lastTask == "Land on Gull Rock" && !player.Sees("informationDialog"); }, 15);
+        [&] { return AtSea() && lastTask == "Land on Gull Rock" && !player.Sees("informationDialog"); }, 15));
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(
+        "Gull Rock", [&] { return lastTask == "Chop a palm"; }, 10));
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(
+        "the crossing to Brinehold", [&] { return lastTask == "Sail to Brinehold"; }, 30));
 }
 
 }  // namespace

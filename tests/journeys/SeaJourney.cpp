@@ -1,4 +1,7 @@
 #include <cmath>
+#include <string>
+
+#include <gmock/gmock.h>
 
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeShipData.h"
@@ -97,6 +100,26 @@ TEST_F(SeaJourney, TheSeaIsTheSameAfterARestartAndASunkShipSailsOnWhereItSank) {
     Get<PlayerShipSpawnerSystem>().SpawnPlayer3DShip(true);
     player.WaitUntil("the ship afloat again", [&] { return Ship() && !Ship()->isDestroyZoneEntity(); });
     EXPECT_LT(FlatDistance(Ship()->position(), sunk), 2);
+}
+
+// A raider back off its post takes the ship on; the chart, the list and the mooring wait, and their refusal said only
+// that this was no time to read charts, not what to do about it.
+TEST_F(SeaJourney, UnderAttackTheChartTheTasksAndTheMooringSayWhatToDoFirst) {
+    const Ref<GameEntity> raider = Get<EntityFactory>().CreateZoneObject("zone_enemy_bully", Shallows, "",
+                                                                         Ship()->position() + Vector3{0, 0, 5}, true);
+    raider->aIFighter().spawnPos = raider->position();
+    player.WaitUntil("the raider's attack", [&] { return Get<SceneSystem>().IsPlayerShipUnderAttack(); });
+    for (const char* button : {"zone_hud/mapButton", "zone_hud/questButton", "zone_hud/anchorButton"}) {
+        player.Tap(button);
+        player.WaitFor("information_panel");
+        const std::string words = player.TextOf("information_panel");
+        EXPECT_THAT(words, testing::HasSubstr("under attack")) << button;
+        EXPECT_THAT(words, testing::HasSubstr("Sink the raiders or sail clear of their guns")) << button;
+        player.Tap("information_panel/okButton");
+        player.WaitUntilGone("information_panel");
+        EXPECT_FALSE(player.Sees("zone_map_panel") || player.Sees("quest_panel")) << button;
+        EXPECT_TRUE(Ship() && Ship()->IsAfloat()) << button;
+    }
 }
 
 TEST_F(SeaJourney, TheShipsGunSinksARaiderWhoseCrateFloatsOn) {

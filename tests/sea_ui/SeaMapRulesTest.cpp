@@ -1,5 +1,7 @@
 #include <limits>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -175,7 +177,11 @@ TEST(SeaMapRulesTest, APointerFadesWithTheCubeOfItsDistance) {
 }
 
 TEST(SeaMapRulesTest, ReadOutsOfDistanceAndTime) {
-    EXPECT_EQ(MarkerPathDistanceHUD::FormatDistance(12.34f), "12.3 km");
+    // Something just off screen lies a dozen world units away: a stone's throw, not twelve kilometres.
+    for (const auto& [units, shown] : std::vector<std::pair<float, std::string>>{
+             {12.7f, "130 m"}, {0.2f, "0 m"}, {99.4f, "990 m"}, {99.6f, "1.0 km"}, {123.4f, "1.2 km"}}) {
+        EXPECT_EQ(MarkerPathDistanceHUD::FormatDistance(units), shown) << units;
+    }
     EXPECT_EQ(ZoneGroupSpawnerHUD::WholeSeconds(59.9f), 59);
     EXPECT_EQ(ZoneGroupSpawnerHUD::WholeSeconds(std::numeric_limits<float>::infinity()),
               std::numeric_limits<int>::min());

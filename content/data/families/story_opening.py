@@ -35,7 +35,7 @@ TASKS = {
                         "Open the chests on the beach and drag the gun onto your ship."),
     "sail_out": ("SailDistance", 20, "", "icon_map", "Sail the Shallows", "Tap Sail, then hold and drag to steer."),
     "reach_gull_rock": ("VisitIsland", 1, "island_level_tut_rev_3", "icon_map", "Land on Gull Rock",
-                        "Steer up the chart to the rock with the gulls and sail alongside."),
+                        "Follow the arrow on the water to the rock with the gulls, and tap Land once you're close."),
     "chop_a_palm": ("SpawnType", 1, "wood_raw_harvested", "wood_raw_1", "Chop a palm",
                     "Tap a palm on Gull Rock and your new hand will fell it."),
     "merge_rope": ("MergeType", 2, "rope", "rope_1", "Merge rope twice",
@@ -51,6 +51,8 @@ TASKS = {
                         "The old port lies across the Brine Sea. The first crossing is free."),
 }
 FIRST_CHAPTER_COMMAND = "start_chapter_A"
+# The arrow on the water that leads to Gull Rock.
+ROUTE_TO_GULL_ROCK = "drawPathInZoneTo?island_tut_rev_3"
 # The chest on Castaway Cay that holds Wren's gun, and the gun.
 GUN_CHEST, FIRST_GUN = "unlocked_tutorial_chest_1", "weapon_1_rarity_0_tutorial"
 
@@ -120,24 +122,47 @@ def define_voyage(content):
          awakeActions=[PUT_TASKS_AWAY, "disablePointFinger", "disableSlideFinger", "pointFinger?level_hud.goto_zone"],
          preExitActions=["disablePointFinger"], exitActions=["tutorialEnded"])
 
+    # Gull Rock lies off the chart's dotted line, so an arrow on the water leads there: drawn as the chapter opens, which
+    # is most often at sea, and again on each sail until the ship has landed there, when Marlow's next words end it.
+    content.add("tutorials_data", id="start_chapter_D", trigger="start_chapter_D", persist=True)
+    tutorial_step(content, "start_chapter_D", 0, "intro_next",
+         "Gull Rock lies off the dotted line. At sea an arrow on the water points the way: steer along it, and tap Land once we're close.",
+         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY, ROUTE_TO_GULL_ROCK],
+         exitActions=["tutorialEnded"])
+    content.add("tutorials_data", id="gull_rock_route", trigger="loadZone?zone_level_0_rev",
+                prerequisite="start_chapter_D")
+    tutorial_step(content, "gull_rock_route", 0, "intro_next",
+         "Gull Rock is where the arrow points. Steer along it and tap Land once we're close.",
+         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[ROUTE_TO_GULL_ROCK],
+         exitActions=["tutorialEnded"])
+
     content.add("tutorials_data", id="start_chapter_G", trigger="start_chapter_G", persist=True)
     tutorial_step(content, "start_chapter_G", 0, "intro_next",
          "Two raiders bully the Shallows. Sail close, and your gun fires on its own. Sunk pirates swim home.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY], exitActions=["tutorialEnded"])
-    # Told on the first sail after that: the dotted line on the water runs from island to island, and new captains
-    # followed it looking for the raiders. An arrow leads to one raider and then the other, and stays once the words
-    # are put away; it goes when both have sunk or the ship leaves the Shallows.
+    # Told on each sail after that until both have sunk: the dotted line on the water runs from island to island, and
+    # new captains followed it looking for the raiders. An arrow leads to the nearer raider and then the other, and
+    # stays once the words are put away; it goes when both have sunk or the ship leaves the Shallows, and comes back
+    # on the next sail, so a captain who put in before the fight is over still finds them.
     content.add("tutorials_data", id="raiders_route", trigger="loadZone?zone_level_0_rev",
-                prerequisite="start_chapter_G", persist=True)
+                prerequisite="start_chapter_G")
     tutorial_step(content, "raiders_route", 0, "intro_next",
          "The dotted line only joins the islands. The raiders are where the arrow points: follow it and they're yours.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5,
          awakeActions=["drawPathInZoneTo?zone_enemy_bully-zone_enemy_bully"], exitActions=["tutorialEnded"])
 
+    # With the second raider sunk the arrow to them has done its work, and is put away for good.
+    content.add("tutorials_data", id="complete_chapter_G", trigger="complete_chapter_G", persist=True)
+    tutorial_step(content, "complete_chapter_G", 0, "intro_next",
+         "Both bullies sunk! Collect the chapter under Tasks, and mind the crates they left afloat.",
+         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5,
+         awakeActions=["forceCompleteTutorial?raiders_route", "disablePathMarker"], exitActions=["tutorialEnded"])
+
     content.add("tutorials_data", id="start_chapter_E", trigger="start_chapter_E", persist=True)
     tutorial_step(content, "start_chapter_E", 0, "intro_next",
          "A castaway lives here and says he can swing an axe. Tap a palm and he'll prove it.",
-         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY],
+         dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5,
+         awakeActions=[PUT_TASKS_AWAY, "forceCompleteTutorial?gull_rock_route"],
          exitActions=["callCommand?ui_enable_crew_HUD"])
     tutorial_step(content, "start_chapter_E", 1, "intro_next",
          "Every hand you find signs on under Crew. Tap it to see who's aboard and who's napping.",

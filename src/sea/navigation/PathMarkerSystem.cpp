@@ -28,9 +28,59 @@ constexpr float ScrollPerSecond = 1.5f;
 }  // namespace
 
 void PathMarkerSystem::DrawPathTo(const std::string& objectId) {
-    const Ref<GameEntity> target = sceneSystem->GetEntityWithObjectId(objectId, markedEntites);
-    if (target && target->hasView()) {
+    // Raiders sunk a while ago are still waiting on their posts for new crews, so the arrow cannot give up on them:
+    // what is not afloat yet is waited for, and marked the moment it is.
+    if (const Ref<GameEntity> target = NearestUnmarked(objectId)) {
         markedEntites.push_back(target);
+    } else {
+        awaitedIds.push_back(objectId);
+    }
+}
+
+Ref<GameEntity> PathMarkerSystem::NearestUnmarked(const std::string& objectId) const {
+    const Ref<GameEntity> ship = sceneSystem->GetPlayerShip();
+    const bool fromShip = ship && ship->hasView();
+    Ref<GameEntity> nearest;
+    float nearestDistance = 0;
+    for (const Ref<GameEntity>& entity : sceneSystem->GetAllEntitiesWithObjectId(objectId)) {
+        if (!entity->IsAfloat() || std::ranges::find(markedEntites, entity) != markedEntites.end()) {
+            continue;
+        }
+        if (!fromShip) {
+            return entity;
+        }
+        const float distance = (entity->position() - ship->position()).SqrMagnitude();
+        if (!nearest || distance < nearestDistance) {
+            nearest = entity;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+void PathMarkerSystem::MarkWhatHasComeAfloat() {
+    for (auto id = awaitedIds.begin(); id != awaitedIds.end();) {
+        if (const Ref<GameEntity> target = NearestUnmarked(*id)) {
+            markedEntites.push_back(target);
+            id = awaitedIds.erase(id);
+        } else {
+            ++id;
+        }
+    }
+}
+
+void PathMarkerSystem::LeadToTheNearestOfItsKind() {
+    // With one of its kind sunk, the arrow turns to the nearest of them still afloat, a new crew off a post too,
+    // rather than to one across the sea that happened to be marked.
+    const Ref<GameEntity>& next = markedEntites.front();
+    const Ref<GameEntity> nearer = NearestUnmarked(next->objectId());
+    const Ref<GameEntity> ship = sceneSystem->GetPlayerShip();
+    if (!nearer || !ship || !ship->hasView()) {
+        return;
+    }
+    const Vector3 at = ship->position();
+    if ((nearer->position() - at).SqrMagnitude() < (next->position() - at).SqrMagnitude()) {
+        markedEntites.front() = nearer;
     }
 }
 
@@ -48,6 +98,7 @@ void PathMarkerSystem::DrawPathToIsland(const std::string& islandId) {
 void PathMarkerSystem::TearDown() {
     DestroyMarker();
     markedEntites.clear();
+    awaitedIds.clear();
     playerShip = nullptr;
 }
 
@@ -59,6 +110,7 @@ void PathMarkerSystem::DestroyMarker() {
 }
 
 void PathMarkerSystem::Execute() {
+    MarkWhatHasComeAfloat();
     if (markedEntites.empty()) {
         DestroyMarker();
         return;
@@ -66,6 +118,9 @@ void PathMarkerSystem::Execute() {
     const Ref<GameEntity> target = markedEntites.front();
     if (!target || !target->IsAfloat()) {
         markedEntites.erase(markedEntites.begin());
+        if (!markedEntites.empty() && markedEntites.front()) {
+            LeadToTheNearestOfItsKind();
+        }
         return;
     }
     DrawTo(target);

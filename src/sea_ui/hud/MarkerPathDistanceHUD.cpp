@@ -1,5 +1,6 @@
 #include "sea_ui/hud/MarkerPathDistanceHUD.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/base/utils/ScreenUtils.h"
@@ -17,7 +18,13 @@ void MarkerPathDistanceHUD::Awake() {
 }
 
 std::string MarkerPathDistanceHUD::FormatDistance(float distance) {
-    return Format("{0:F1} km", distance);
+    // The figure was once the bare world distance read as kilometres, so a rock just off screen lay "12.7 km" away.
+    // Read at the sea's own scale instead: under a kilometre in whole tens of metres, beyond it in kilometres.
+    const float metres = std::max(0.0f, distance) * MetresPerWorldUnit;
+    if (metres < 995) {
+        return Format("{0} m", static_cast<int>(std::lround(metres / 10)) * 10);
+    }
+    return Format("{0:F1} km", metres / 1000);
 }
 
 void MarkerPathDistanceHUD::UpdateHUD() {

@@ -12,7 +12,9 @@ class CameraService;
 class MarkerPathDistanceHUD : public HUD_Object {
 public:
     void UpdateHUD() override;
-    /// In world units, one decimal, whatever the player's language.
+    /// The sea's scale: a hull a couple of world units long is a small ship of some twenty metres.
+    static constexpr float MetresPerWorldUnit = 10;
+    /// A distance in world units as the player reads it, whatever the player's language: "130 m", "1.2 km".
     static std::string FormatDistance(float distance);
 
     Child<Text> distanceText{this, "distanceText"};

@@ -15,6 +15,7 @@
 #include "data/records/config/GameConfig.h"
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
+#include "entities/components/AllComponents.h"
 #include "entities/components/GridComponents.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/crew/CrewControlSystem.h"
@@ -23,6 +24,7 @@
 #include "island/loading/LevelLoaderSystem.h"
 #include "island/persistence/LevelPersistentSystem.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
+#include "platform/core/Lists.h"
 #include "platform/json/Json.h"
 #include "platform/render/Screen.h"
 #include "platform/widgets/RectTransform.h"
@@ -292,8 +294,8 @@ TEST_F(TutorialActionHandlerSystemTest, AtSeaTheActionsMoveTheCameraMarkThePathA
     EXPECT_THAT(reports.TakeAll(), testing::IsEmpty());
 }
 
-TEST_F(TutorialActionHandlerSystemTest, TheFirstSailAfterTheRaidersAreNamedPointsTheWayToEachOfThem) {
-    // Once Marlow has named the raiders, the next sail in the Shallows marks them; the words go, the arrow stays.
+TEST_F(TutorialActionHandlerSystemTest, EachSailAfterTheRaidersAreNamedPointsTheWayToThemUntilBothHaveSunk) {
+    // Once Marlow has named the raiders, each sail in the Shallows marks them; the words go, the arrow stays.
     Get<TutorialService>().ForceCompleteTutorial("start_chapter_G", /*flush=*/false);
     bool arrived = false;
     Get<LevelLoaderSystem>().LoadLevelWithLoadingScreen("zone_level_0_rev", true, [&] { arrived = true; });
@@ -308,8 +310,28 @@ TEST_F(TutorialActionHandlerSystemTest, TheFirstSailAfterTheRaidersAreNamedPoint
     }
     player.Tap(Vector2(Screen::Width() / 2.0f, Screen::Height() / 2.0f));
     player.WaitUntil("the words put away", [&] { return !Get<TutorialService>().IsTutorialActive(); });
-    EXPECT_TRUE(Get<DataProviderSystem>().IsTutorialComplete("raiders_route"));
     EXPECT_EQ(Get<PathMarkerSystem>().MarkedEntities().size(), 2u);
+
+    // Put in before the fight is over, the next sail marks them again.
+    const auto sail = [&](const std::string& levelId) {
+        bool there = false;
+        Get<LevelLoaderSystem>().LoadLevelWithLoadingScreen(levelId, true, [&] { there = true; });
+        player.WaitUntil(levelId, [&] { return there; });
+    };
+    sail("island_level_tut_rev_3");
+    EXPECT_FALSE(Get<DataProviderSystem>().IsTutorialComplete("raiders_route"));
+    sail("zone_level_0_rev");
+    player.WaitUntil("the lesson again", [&] { return Get<TutorialService>().IsTutorialActive(); });
+    player.Wait(1);
+    EXPECT_EQ(Get<PathMarkerSystem>().MarkedEntities().size(), 2u);
+    player.Tap(Vector2(Screen::Width() / 2.0f, Screen::Height() / 2.0f));
+    player.WaitUntil("the words put away", [&] { return !Get<TutorialService>().IsTutorialActive(); });
+
+    // With both sunk, Marlow's words put the arrow away for good.
+    ASSERT_TRUE(Get<TutorialService>().TryLoadTutorial("complete_chapter_G"));
+    player.Step(2);
+    EXPECT_TRUE(Get<DataProviderSystem>().IsTutorialComplete("raiders_route"));
+    EXPECT_TRUE(Get<PathMarkerSystem>().MarkedEntities().empty());
     EXPECT_THAT(reports.TakeAll(), testing::IsEmpty());
 }
 
@@ -332,6 +354,81 @@ TEST_F(TutorialActionHandlerSystemTest, TheRaidersLeftAfloatAreThereOnTheWayBack
     player.Wait(1);
     EXPECT_EQ(Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_enemy_bully").size(), 2u);
     EXPECT_EQ(Get<PathMarkerSystem>().MarkedEntities().size(), 2u);
+}
+
+// Gull Rock lies off the chart's dotted line. Whether its chapter opened at sea or on the cay, each sail until the ship
+// has landed there draws the arrow from her to the rock; on the rock it is gone, and Marlow's words there end it.
+TEST_F(TutorialActionHandlerSystemTest, TheArrowToGullRockIsDrawnOnEachSailUntilTheShipHasLandedThere) {
+    const auto sail = [&](const std::string& levelId) {
+        bool there = false;
+        Get<LevelLoaderSystem>().LoadLevelWithLoadingScreen(levelId, true, [&] { there = true; });
+        player.WaitUntil(levelId, [&] { return there; });
+    };
+    const auto putTheWordsAway = [&] {
+        player.Wait(1);
+        player.Tap(Vector2(Screen::Width() / 2.0f, Screen::Height() / 2.0f));
+        player.WaitUntil("the words put away", [&] { return !Get<TutorialService>().IsTutorialActive(); });
+    };
+    TutorialService& tutorials = Get<TutorialService>();
+    PathMarkerSystem& path = Get<PathMarkerSystem>();
+    tutorials.ForceCompleteTutorial("start_chapter_D", /*flush=*/false);
+    for (int sails = 0; sails < 2; ++sails) {
+        sail("zone_level_0_rev");
+        player.WaitUntil("the way to Gull Rock", [&] { return tutorials.IsTutorialActive(); });
+        putTheWordsAway();
+        player.Step(2);
+        const Ref<GameEntity> rock = Get<SceneSystem>().GetEntityWithObjectId("island_tut_rev_3");
+        ASSERT_TRUE(path.Marker()) << sails;
+        EXPECT_EQ(path.Marker()->markerPath().target, rock);
+        EXPECT_EQ(path.Marker()->markerPath().from, Get<SceneSystem>().GetPlayerShip());
+        sail(sails == 0 ? "island_level_0" : "island_level_tut_rev_3");
+        EXPECT_FALSE(path.Marker());
+    }
+    ASSERT_TRUE(tutorials.TryLoadTutorial("start_chapter_E"));
+    player.Step(2);
+    tutorials.CompleteCurrentTutorial();
+    EXPECT_TRUE(Get<DataProviderSystem>().IsTutorialComplete("gull_rock_route"));
+    sail("zone_level_0_rev");
+    player.Step(5);
+    EXPECT_FALSE(tutorials.IsTutorialActive());
+    EXPECT_FALSE(path.Marker());
+}
+
+// Raiders sunk before Marlow names them are still being manned again on their posts when the lesson's sail marks
+// them. The arrow found nothing then, and the new crews that put out a minute later were left to be met by chance.
+TEST_F(TutorialActionHandlerSystemTest, RaidersSunkBeforeTheLessonAreMarkedOnceTheirPostsSendNewOnes) {
+    const auto sail = [&](const std::string& levelId) {
+        bool arrived = false;
+        Get<LevelLoaderSystem>().LoadLevelWithLoadingScreen(levelId, true, [&] { arrived = true; });
+        player.WaitUntil(levelId, [&] { return arrived; });
+    };
+    const auto raiders = [&] { return Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_enemy_bully"); };
+    sail("zone_level_0_rev");
+    player.WaitUntil("the raiders", [&] { return raiders().size() == 2; });
+    for (const Ref<GameEntity>& raider : raiders()) {
+        raider->zoneObjectStats().Hp = 0;
+    }
+    player.WaitUntil("both sunk", [&] { return !Lists::Any(raiders(), [](const auto& r) { return r->IsAfloat(); }); });
+    sail("island_level_tut_rev_3");
+    Get<TutorialService>().ForceCompleteTutorial("start_chapter_G", /*flush=*/false);
+
+    sail("zone_level_0_rev");
+    player.WaitUntil("the lesson", [&] { return Get<TutorialService>().IsTutorialActive(); });
+    player.Wait(1);
+    player.Tap(Vector2(Screen::Width() / 2.0f, Screen::Height() / 2.0f));
+    player.WaitUntil("the words put away", [&] { return !Get<TutorialService>().IsTutorialActive(); });
+    PathMarkerSystem& path = Get<PathMarkerSystem>();
+    EXPECT_TRUE(path.MarkedEntities().empty());
+    player.WaitUntil(
+        "new crews", [&] { return raiders().size() == 2; }, 150);
+    player.Step(2);
+    ASSERT_EQ(path.MarkedEntities().size(), 2u);
+    // The arrow leads to the nearer of the two first.
+    const Vector3 ship = Get<SceneSystem>().GetPlayerShip()->position();
+    const auto away = [&](const Ref<GameEntity>& raider) { return (raider->position() - ship).SqrMagnitude(); };
+    EXPECT_LE(away(path.MarkedEntities().at(0)), away(path.MarkedEntities().at(1)));
+    ASSERT_TRUE(path.Marker());
+    EXPECT_EQ(path.Marker()->markerPath().target, path.MarkedEntities().at(0));
 }
 
 TEST_F(TutorialActionHandlerSystemTest, TheGameIsNotSavedByATutorialWhileItStillLoads) {

@@ -85,6 +85,45 @@ TEST_F(NavigationTest, ThePathLeadsToEachMarkedObjectInTurn) {
     EXPECT_FALSE(path.Marker());
 }
 
+// The Shallows' raiders come back off their posts a minute or so after they sink. An arrow asked for while none was
+// afloat used to mark nothing, and one drawn to the first raider of the list could lead across the sea past another.
+TEST_F(NavigationTest, ThePathLeadsToTheNearestOfItsKindAndWaitsForOneToComeAfloat) {
+    PathMarkerSystem& path = Get<PathMarkerSystem>();
+    path.DrawPathTo(std::vector<std::string>{"raider", "raider"});
+    EXPECT_TRUE(path.MarkedEntities().empty());
+    path.Execute();
+    EXPECT_FALSE(path.Marker());
+
+    const Ref<GameEntity> far = Make("raider", {0, 0, 40});
+    const Ref<GameEntity> near = Make("raider", {12, 0, 0});
+    path.Execute();
+    ASSERT_THAT(path.MarkedEntities(), testing::ElementsAre(near, far));
+    EXPECT_TRUE(path.AwaitedIds().empty());
+    path.Execute();
+    ASSERT_TRUE(path.Marker());
+    EXPECT_EQ(path.Marker()->markerPath().target, near);
+
+    // The near one sinks and a new crew puts out close by: the arrow takes the new one before the far one.
+    near->SetIsDestroyZoneEntity(true);
+    const Ref<GameEntity> fresh = Make("raider", {-15, 0, 0});
+    path.Execute();
+    path.Execute();
+    EXPECT_EQ(path.Marker()->markerPath().target, fresh);
+    EXPECT_THAT(path.MarkedEntities(), testing::ElementsAre(fresh));
+
+    // Two were asked for and two have sunk: the arrow has done its work, whatever is still afloat.
+    fresh->SetIsDestroyZoneEntity(true);
+    path.Execute();
+    path.Execute();
+    EXPECT_FALSE(path.Marker());
+    EXPECT_TRUE(far->IsAfloat());
+
+    path.DrawPathTo("nowhere");
+    EXPECT_THAT(path.AwaitedIds(), testing::ElementsAre("nowhere"));
+    path.TearDown();
+    EXPECT_TRUE(path.AwaitedIds().empty());
+}
+
 TEST_F(NavigationTest, ABossWakesWhenTheShipComesWithinItsDistanceAndSaysSoOnce) {
     PlayerActivatedZoneSystem discovery;
     EventRecorder<Ref<GameEntity>> discovered{Constants::EVENT_ZONE_ENTITY_DISCOVERY};
