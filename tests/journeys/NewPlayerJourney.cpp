@@ -139,8 +139,8 @@ protected:
         return TryDrag(whole.front(), whole.back());
     }
 
-    /// The pointing hand's tip rests on the top edge of what it points at: the smallest thing shown just below the tip
-    /// is tapped.
+    /// The pointing hand's tip rests on the top edge of what it points at, or, where the hand would hide its words,
+    /// on its lower corner: the smallest thing shown at the tip or just below it is tapped.
     bool FollowThePointingHand() {
         if (!player.Sees("finger_pointer")) {
             return false;
@@ -150,8 +150,11 @@ protected:
         const std::vector<Shown> seen = Look();
         const Shown* best = nullptr;
         for (const Shown& shown : seen) {
-            const bool holds = std::abs(shown.at.x - above.x) <= shown.size.x / 2 &&
-                               std::abs(shown.at.y - above.y) <= shown.size.y / 2;
+            const auto at = [&](Vector2 point) {
+                return std::abs(shown.at.x - point.x) <= shown.size.x / 2 &&
+                       std::abs(shown.at.y - point.y) <= shown.size.y / 2;
+            };
+            const bool holds = at(tip) || at(above);
             const float area = shown.size.x * shown.size.y;
             if (holds && area > 400 && area < Screen::Width() * Screen::Height() * 0.2f &&
                 !shown.name.starts_with("_pool") && !shown.name.starts_with("finger") &&

@@ -17,6 +17,7 @@
 #include "entities/factory/EntityFactory.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
+#include "platform/async/Time.h"
 #include "platform/json/Json.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Screen.h"
@@ -421,6 +422,59 @@ TEST_F(SeaJourneyBattles, AShipHeldAgainstAnArenasFortStopsAtItsWallsAndTheFortS
     EXPECT_LT(FlatDistance(fort->position(), stands), 0.01F) << "the fort was pushed";
     // Her beam and the fort's walls keep their centres at least 0.55 + 1.7 apart.
     EXPECT_GT(closest, 2.2F) << "the ship sailed into the fort";
+}
+
+// Back at sea from a won stage, the renown lifts the captain a level while the gate of the stronghold, rebuilt, opens
+// beneath the popup. The popup goes by itself; the tap meant for it, landing a moment later, started the next stage.
+TEST_F(SeaJourneyBattles, TheTapMeantForALevelUpThatWentByItselfStartsNoBattleBeneathIt) {
+    Config()->skirmishAutoEntranceTime = 1e6F;
+    // Level 4, 40 short of the next: the stage's renown makes up the rest.
+    Execute({.type = "ADD_XP_COMMAND", .output = "FORCED", .count = 310});
+    // Each level passed has its popup, one after another: the last is put away when none has come for a while.
+    for (int quiet = 0; quiet < 8;) {
+        player.Wait(0.5);
+        quiet = IsOpen("pirate_levelUp_dialog") ? 0 : quiet + 1;
+    }
+    GoTo(BrineSea);
+    player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
+    player.Tap("mapButton");
+    player.Tap(Target::Text("Sail in"));
+    player.WaitFor("newAreaFeedback");
+    player.Tap("zone_map_panel/closeButton");
+    const auto stronghold = [&] {
+        const auto found = Get<SceneSystem>().GetAllEntitiesWithObjectId(PierceStronghold);
+        return found.empty() ? nullptr : found.front();
+    };
+    player.WaitUntil("the stronghold", [&] { return stronghold() && stronghold()->hasView(); });
+    Ship()->SetPosition(stronghold()->position() + Vector3{2, 0, 2});
+    player.Tap("stronghold_hud/visitButton");
+    player.Tap("stronghold_enter_panel/attackButton");
+    player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && Ship(); });
+    SinkEveryFoe();
+    TakeTheSpoils();
+    player.WaitUntil("back at sea", [&] { return PlayerData()->currentLevelId == BrineSea && Ship() && stronghold(); });
+    // Rebuilt while the spoils were counted.
+    stronghold()->timedCommand().enabled = false;
+    player.WaitFor("pirate_levelUp_dialog");
+    const double shownAt = Time::RealTime();
+    player.WaitFor("stronghold_enter_panel/attackButton");
+    const Vector2 attack = player.RectOf("stronghold_enter_panel/attackButton").Center();
+    // It stands for three seconds, and the finger comes down just after.
+    player.WaitUntil("its time up", [&] { return Time::RealTime() - shownAt > 3.05; });
+    player.Tap(attack);
+    player.Wait(1);
+    EXPECT_FALSE(IsOpen("pirate_levelUp_dialog"));
+    EXPECT_EQ(PlayerData()->currentLevelId, BrineSea) << "a stage began under the popup";
+    // Once it has gone, the gate is the player's again, and the battle takes the first push of the thumb.
+    player.Tap(attack);
+    player.WaitUntil("the next stage", [&] { return PlayerData()->currentLevelId != BrineSea && Ship(); });
+    const Vector3 start = Ship()->position();
+    const Vector2 middle = player.RectOf("skirmish_hud").Center();
+    player.TouchDown(middle);
+    player.MoveTo(Vector2{middle.x + 250, middle.y});
+    player.Wait(1);
+    player.Release();
+    EXPECT_GT(FlatDistance(Ship()->position(), start), 1);
 }
 
 // Back at sea from a won stage, the ship lies where the battle found her, and whatever sails there may be armed. It

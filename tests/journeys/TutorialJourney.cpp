@@ -22,10 +22,13 @@
 #include "platform/core/Lists.h"
 #include "platform/render/world/Camera.h"
 #include "platform/scene/Scene.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Widgets.h"
 #include "progression/tutorial/ActiveTutorial.h"
 #include "progression/tutorial/TutorialService.h"
 #include "support/IslandTest.h"
+#include "ui/gui/GUIPanelView.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
 namespace {
@@ -153,6 +156,25 @@ protected:
 
     int hiddenWords = 0;
     std::string firstHidden;
+
+    /// What is drawn under the node of that name now: its texts only, or everything.
+    static std::vector<Rect> Drawn(const std::string& name, bool textsOnly) {
+        std::vector<Rect> drawn;
+        const Handle<Node> root = Scene::Find(name);
+        for (const VisibleWidget& widget : Widgets::Visible()) {
+            if (root && (widget.node == root || widget.node->IsChildOf(*root)) &&
+                (!textsOnly || !widget.text.empty())) {
+                drawn.push_back(widget.rect);
+            }
+        }
+        return drawn;
+    }
+
+    static bool AnyOverlap(const std::vector<Rect>& some, const std::vector<Rect>& others) {
+        return std::ranges::any_of(some, [&](const Rect& one) {
+            return std::ranges::any_of(others, [&](const Rect& other) { return one.Overlaps(other); });
+        });
+    }
 };
 
 TEST_F(TutorialJourney, FollowingTheFingerMergesFillsTheFirstOrderAndCollectsTheFirstChapter) {
@@ -377,6 +399,63 @@ TEST_F(TutorialJourney, AChapterWaitingOnALevelStartsWhenTheLevelIsReached) {
     ASSERT_TRUE(Main());
     EXPECT_EQ(Main()->chapterId, "chapter_C");
     EXPECT_TRUE(record.chaptersWaitingToStart.empty());
+}
+
+// The hand that showed "Collect" lay over the word, and a task's toast came up under Marlow's words where they stand
+// while a hand lies at their foot. The hand hangs off the button's corner, and the raised words stand under the toast.
+TEST_F(TutorialJourney, TheHandLeavesCollectReadableAndNoToastLiesUnderMarlowsRaisedWords) {
+    int collectHidden = 0;
+    int toastUnderWords = 0;
+    int bothShown = 0;
+    Slot<FrameLoop>().On(FramePhase::EndOfFrame, this, [&] {
+        const std::vector<Rect> hand = Drawn("finger_pointer", false);
+        if (AnyOverlap(hand, Drawn("questCollectButton", true))) {
+            ++collectHidden;
+        }
+        // The whole of each, since what lies under the other is neither drawn nor seen.
+        const auto inPanel = [&](const char* panel, const char* name) {
+            const Handle<GUIPanelView> view = Get<GUIService>().GetPanelView<GUIPanelView>(panel);
+            return view ? view->GetNode().FindDescendant(name) : nullptr;
+        };
+        const Handle<Node> toast = inPanel("level_hud", "notificationObject");
+        if (!toast || !toast->ActiveInHierarchy()) {
+            return;
+        }
+        for (const char* bubble : {"interactiveDialog", "informationDialog"}) {
+            const Handle<Node> words = inPanel("tutorial_panel", bubble);
+            if (words && words->ActiveInHierarchy()) {
+                ++bothShown;
+                const auto rect = [](const Handle<Node>& node) {
+                    return node->GetScript<RectTransform>()->WorldRect();
+                };
+                toastUnderWords += rect(toast).Overlaps(rect(words)) ? 1 : 0;
+            }
+        }
+    });
+    WatchTheStory();
+    FollowTheFingerIntoTheTasks();
+    player.WaitFor("finger_pointer");
+    player.Wait(1.5);
+    // Its point still lies on the button: a tap there collects.
+    player.Tap(player.RectOf("finger_pointer").Center());
+    ASSERT_EQ(Main()->chapterId, "chapter_B");
+    ReadTheBubble("interactiveDialog");
+    player.WaitUntil("the tutorial's end", [&] { return !Active(); });
+    player.Tap("quest_panel/closeButton");
+    TaskEvents::Dispatch(TaskType::MergeObject, "wood_2");
+    player.Tap("open_chapter_panel");
+    player.Tap("questCollectButton");
+    ASSERT_EQ(Main()->chapterId, "chapter_C");
+    player.WaitUntilGone("quest_panel", 5);
+    // Read as a player reads them, the first words are put away as the new task's toast comes up; the next, "Open the
+    // chest", have the hand on the beach at their foot.
+    player.Wait(2);
+    ReadTheBubble("interactiveDialog");
+    player.WaitFor("finger_pointer");
+    player.Wait(2);
+    EXPECT_EQ(collectHidden, 0) << "frames on which the hand hid Collect";
+    EXPECT_EQ(toastUnderWords, 0) << "frames on which a toast lay under Marlow's words";
+    EXPECT_GT(bothShown, 0) << "the toast never showed with the words";
 }
 
 }  // namespace

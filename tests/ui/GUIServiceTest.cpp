@@ -6,6 +6,7 @@
 #include "platform/core/Variant.h"
 #include "platform/inject/Container.h"
 #include "platform/scene/Templates.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Widgets.h"
 #include "progression/tutorial/TutorialService.h"
 #include "support/EventRecorder.h"
@@ -262,8 +263,16 @@ TEST_F(GUIServiceTest, ATimedPanelGetsItsWholeTimeWheneverItIsOpened) {
     gui->OpenPanelView("timed");
     StepFrames(20);
     EXPECT_TRUE(gui->IsPanelOpen("timed"));
+    // Its time up, it fades, and takes touches until it has gone.
+    StepFrames(15);
+    ASSERT_TRUE(gui->IsPanelOpen("timed"));
+    const auto alpha = [&] { return gui->GetPanelView("timed")->GetNode().GetOrAddScript<CanvasGroup>()->alpha; };
+    EXPECT_GT(alpha(), 0);
+    EXPECT_LT(alpha(), 1);
     StepFrames(15);
     EXPECT_FALSE(gui->IsPanelOpen("timed"));
+    gui->OpenPanelView("timed");
+    EXPECT_EQ(alpha(), 1) << "seen again at the next opening";
 }
 
 }  // namespace

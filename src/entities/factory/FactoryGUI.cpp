@@ -1,5 +1,6 @@
 #include "entities/factory/FactoryGUI.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,9 @@
 
 namespace brinehold {
 namespace {
+
+// The pointer's picture bobs between 12 and 42 pixels under its point (the pointer's template): 12 is its highest.
+constexpr float PointerBobTop = 12;
 
 constexpr Vector2 ReferenceScreen{1920, 1080};
 
@@ -139,12 +143,12 @@ void FactoryGUI::PointFingerToUIElement(const std::string& panelId, const std::s
 }
 
 void FactoryGUI::PointFingerToNode(const Handle<Node>& element, const Handle<Node>& panel, float angle) {
-    const float halfHeight = element->GetScript<RectTransform>()->WorldRect().height / 2;
-    PlacePointer({element->Position().x, element->Position().y + halfHeight}, angle);
+    PlacePointer(element->Position().XY() + Vector2{0, element->GetScript<RectTransform>()->WorldRect().height / 2},
+                 angle);
     // The control moves with its screen, goes when the player closes it and lies under any screen opened over it:
     // the finger keeps with it, and does not tap at a screen that is not there to be tapped.
     pointerFollow.Renew();
-    Slot<FrameLoop>().On(FramePhase::Late, pointerFollow, [this, panel, element, halfHeight] {
+    Slot<FrameLoop>().On(FramePhase::Late, pointerFollow, [this, panel, element] {
         if (!fingerPointer) {
             return;
         }
@@ -157,9 +161,63 @@ void FactoryGUI::PointFingerToNode(const Handle<Node>& element, const Handle<Nod
             fingerPointer->SetActive(shown);
         }
         if (shown) {
-            fingerPointer->SetPosition({element->Position().x, element->Position().y + halfHeight, 0});
+            const Vector2 at = element->Position().XY() + TipOffsetOn(element, panel);
+            fingerPointer->SetPosition({at.x, at.y, 0});
         }
     });
+}
+
+Vector2 FactoryGUI::TipOffsetOn(const Handle<Node>& element, const Handle<Node>& panel) const {
+    const Rect box = element->GetScript<RectTransform>()->WorldRect();
+    // The tip on the middle of the top edge, the hand hanging down over the control.
+    const Vector2 onTop{0, box.height / 2};
+    const std::vector<Rect> reach = FingerReach();
+    if (reach.empty()) {
+        return onTop;
+    }
+    // The hand's reach about its tip, wherever the tip is now.
+    const Vector2 tipNow = fingerPointer->Position().XY();
+    const Rect aboutTip{reach.front().x - tipNow.x, reach.front().y - tipNow.y, reach.front().width,
+                        reach.front().height};
+    const auto handWith = [&](Vector2 offset) {
+        const Vector2 tip = element->Position().XY() + offset;
+        return Rect{tip.x + aboutTip.x, tip.y + aboutTip.y, aboutTip.width, aboutTip.height};
+    };
+    // The words on the control: its own, or those of the screen under a spot that stands over a control.
+    std::vector<Rect> words;
+    for (const Handle<Text>& text : (panel ? *panel : *element).GetScriptsInChildren<Text>()) {
+        const Rect shown = text->GetNode().GetScript<RectTransform>()->WorldRect();
+        if (!shown.IsEmpty() && shown.Overlaps(box)) {
+            words.push_back(shown);
+        }
+    }
+    const Rect fromTop = handWith(onTop);
+    if (std::ranges::none_of(words, [&](const Rect& line) { return fromTop.Overlaps(line); })) {
+        return onTop;
+    }
+    // Otherwise the tip goes to the lower right corner, and the hand hangs off the control's lower edge with the top
+    // of its picture, turned as it is, under the words even at the top of its bob; that needs the words to end above
+    // the corner, and room on the screen below it.
+    float rise = 0;
+    for (Node* node : fingerPointer->Descendants()) {
+        const Handle<RectTransform> picture = node->FindScript<RectTransform>();
+        if (picture && picture->GetGraphic()) {
+            rise = std::max(rise, picture->WorldRect().YMax() - node->Position().y);
+        }
+    }
+    const float inset = std::min(box.width, box.height) * 0.12F;
+    float underWords = box.YMax();
+    for (const Rect& line : words) {
+        underWords = std::min(underWords, line.y);
+    }
+    const float tipY = underWords - rise + PointerBobTop;
+    const Vector2 inCorner{box.width / 2 - inset, tipY - box.Center().y};
+    const Rect hand = handWith(inCorner);
+    RectTransform* screen = panel ? panel->FindScript<RectTransform>() : nullptr;
+    const Rect room = screen ? screen->WorldRect() : Rect{};
+    const bool onScreen = !room.IsEmpty() && hand.x >= room.x && hand.y >= room.y && hand.XMax() <= room.XMax() &&
+                          hand.YMax() <= room.YMax();
+    return onScreen && tipY >= box.y ? inCorner : onTop;
 }
 
 void FactoryGUI::PointFingerToWorldPos(Vector3 worldPos, float angle) {

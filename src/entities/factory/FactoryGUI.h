@@ -66,7 +66,8 @@ public:
     /// lies under another screen.
     void PointFingerToUIElement(const std::string& panelId, const std::string& viewId, float angle);
     /// Points at a control and keeps with it while it moves; the finger hides while the control is hidden or lies
-    /// under anything but `within`, the screen or badge that holds it.
+    /// under anything but `within`, the screen or badge that holds it. The hand keeps off the control's own words
+    /// where it can.
     void PointFingerToNode(const Handle<Node>& element, const Handle<Node>& within, float angle);
     void PointFingerToWorldPos(Vector3 worldPos, float angle);
     void PointFingerToScreenPos(Vector2 screenPos, float angle);
@@ -102,6 +103,9 @@ public:
     Vector3 ToScreen(Vector3 worldPos);
 
 private:
+    /// Where on `element`, from its middle, the pointer's tip goes: the middle of its top edge, or just inside its
+    /// lower right corner when the hand would hide the control's words from the top and keeps on `panel` there.
+    Vector2 TipOffsetOn(const Handle<Node>& element, const Handle<Node>& panel) const;
     Handle<Node> TakeFloating(const std::string& id, const Handle<Node>& parent = {});
     void PlacePointer(Vector2 screenPoint, float angle);
     void SlideAlong(std::vector<Vector2> screenPoints, float angle);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Event.h"
 #include "platform/inject/Injected.h"
 #include "platform/scene/Script.h"
@@ -8,7 +10,8 @@ namespace brinehold {
 
 class GUIService;
 
-/// On a panel's root: closes the panel once it has been shown for `timeVisible` seconds.
+/// On a panel's root: closes the panel once it has been shown for `timeVisible` seconds, after a short fade during
+/// which it still takes touches, so that a tap meant for it reaches nothing beneath.
 class TimedCloseView : public Script {
 public:
     /// Raised however the panel comes to be hidden.
@@ -17,9 +20,14 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
+    void StartFading();
 
     Setting<float> timeVisible{this, "timeVisible", 2};
     Injected<GUIService> guiService;
+    /// Set while the panel fades: the alpha to give back.
+    std::optional<float> alphaBeforeFading;
+    float fadeLeft = 0;
 };
 
 }  // namespace brinehold

@@ -213,6 +213,8 @@ protected:
     /// Shuts the first of these battle gates that is open: passing close by a hold or a raid's mark opens its gate,
     /// which holds the sea still until it is shut.
     bool ShutAGate(std::initializer_list<const char*> gates);
+    /// Whether a hold's gate stands open with its Attack! to be tapped.
+    bool HoldsGateIsLit();
     /// Heads home to the mooring, or waits there, while the hull is not yet mended for a monster. False when it is.
     bool MendFirst();
     /// Says, when CAPTAIN_TRACE is set, what the ship and the monster fight with, what the purse, the Hold and the

@@ -347,6 +347,12 @@ bool Captain::SailUpTo(const std::string& objectId, const std::string& button, c
     return true;
 }
 
+bool Captain::HoldsGateIsLit() {
+    // The hold's sign on the water stands still while its gate is up, so a gate that opened just as the hold was
+    // rebuilt leaves the sign reading "00s" under an Attack! that takes the ship in: the gate is what counts.
+    return player.Sees("stronghold_enter_panel/attackButton");
+}
+
 bool Captain::ShutAGate(std::initializer_list<const char*> gates) {
     for (const char* gate : gates) {
         if (player.Sees(gate)) {
@@ -545,9 +551,13 @@ void Captain::LearnTheSeaSkills() {
         }
         const Ref<GameEntity> hold = IsAtSea() ? NearestAtSea("zone_stronghold_type_pierce") : nullptr;
         if (hold && !IsShelved(hold->objectId()) && !Get<SceneSystem>().IsPlayerShipUnderAttack() &&
-            !player.Sees("stronghold_hud/inactiveState")) {
+            (HoldsGateIsLit() || !player.Sees("stronghold_hud/inactiveState"))) {
             return SailUpTo("zone_stronghold_type_pierce", "stronghold_hud/visitButton",
                             "stronghold_enter_panel/attackButton");
+        }
+        // A gate that is not to be gone through now is shut, or the sea stays still under it.
+        if (ShutAGate({"stronghold_enter_panel/attackButton"})) {
+            return true;
         }
         if (hold && FlatDistance(hold->position(), Ship()->position()) < 3 * EntryDistance) {
             const std::optional<Vector2> heading = HeadingOnScreen(hold);

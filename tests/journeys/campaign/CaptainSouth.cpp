@@ -275,8 +275,12 @@ void Captain::LearnTheSouthSkills() {
         if (ShutAGate({"stronghold_enter_panel/attackButtonDisable", "skirmish_enter_panel/attackButton"})) {
             return true;
         }
-        if (!Get<SceneSystem>().IsPlayerShipUnderAttack() && !player.Sees("stronghold_hud/inactiveState")) {
+        if (!Get<SceneSystem>().IsPlayerShipUnderAttack() &&
+            (HoldsGateIsLit() || !player.Sees("stronghold_hud/inactiveState"))) {
             return SailUpTo(hold, "stronghold_hud/visitButton", "stronghold_enter_panel/attackButton");
+        }
+        if (ShutAGate({"stronghold_enter_panel/attackButton"})) {
+            return true;
         }
         // While it is rebuilt, the raiders about are sunk; with none in sight the ship stands off the hold, whose gate
         // would open again alongside, and waits.
