@@ -437,6 +437,31 @@ TEST_F(SeaMapFromAnIslandJourney, TheChartShowsTheShipAtTheCayAndItsSailButtonPu
     });
 }
 
+TEST_F(SeaMapFromAnIslandJourney, AnIslandsNameOnTheChartTakesTheTapOfItsPicture) {
+    // A player reads the name as the island: a tap on it opened nothing, for only the picture took a touch.
+    Progress()->visitedIslands.push_back("camp_island_level");
+    Progress()->pirateLevel = 4;
+    struct Place {
+        const char* zone;
+        const char* name;
+    };
+    for (const Place place : {Place{Shallows, "Castaway Cay"}, Place{BrineSea, "Brinehold"}}) {
+        SCOPED_TRACE(place.name);
+        if (PlayerData()->currentZoneLevelId != place.zone) {
+            GoTo(place.zone);
+            player.WaitFor("mapButton");
+        }
+        player.Tap(PlayerData()->currentLevelId == place.zone ? "mapButton" : "open_world_map");
+        player.WaitFor(Target::Text(place.name));
+        player.Tap(Target::Text(place.name));
+        player.WaitUntil("the island's details", [&] { return IsOpen("island_details_panel"); });
+        player.Tap("island_details_panel/closeButton");
+        player.WaitUntil("the chart alone", [&] { return !IsOpen("island_details_panel"); });
+        player.Tap("zone_map_panel/closeButton");
+        player.WaitUntilGone("zone_map_panel/closeButton");
+    }
+}
+
 class SeaMapJourneyOnFourByThree : public IslandTest {
 protected:
     static PlayerOptions FourByThree() {

@@ -19,6 +19,7 @@ REGISTER_SCRIPT(ZoneMapCampViewPresenter);
 
 void ZoneMapCampViewPresenter::Awake() {
     campButton->onClick.Add(this, [this] { OnCamp(); });
+    nameButton->onClick.Add(this, [this] { campButton->Click(); });
 }
 
 void ZoneMapCampViewPresenter::Init(IGameServices& /*gameServices*/, IGameDataProvider& gameDataProvider) {

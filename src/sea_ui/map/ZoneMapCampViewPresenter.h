@@ -27,6 +27,7 @@ public:
     void SetData(const std::string& zoneLevelId, Vector2 position);
 
     Child<Button> campButton{this, "campButton"};
+    Child<Button> nameButton{this, "nameButton"};
     Child<Node> callToActionNotification{this, "callToActionNotification"};
     RectTransform& rectTransform() const { return *GetScript<RectTransform>(); }
 

@@ -43,6 +43,15 @@ void ZoneMapIslandViewPresenter::Awake() {
     visitedButton->onClick.Add(this, [this] { OnVisited(); });
     unvisitedButton->onClick.Add(this, [this] { OnUnvisited(); });
     enemyIslandButton->onClick.Add(this, [this] { OnEnemy(); });
+    // The name answers as the picture of the state that shows, and keeps any lock put on that picture.
+    nameButton->onClick.Add(this, [this] {
+        for (Button* picture : {&*visitedButton, &*unvisitedButton, &*enemyIslandButton}) {
+            if (picture->GetNode().ActiveInHierarchy()) {
+                picture->Click();
+                return;
+            }
+        }
+    });
 }
 
 void ZoneMapIslandViewPresenter::Init(IGameServices& gameServices, IGameDataProvider& gameDataProvider) {

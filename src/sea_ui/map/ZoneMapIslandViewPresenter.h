@@ -42,6 +42,7 @@ public:
     Child<Button> visitedButton{this, "visitedButton"};
     Child<Button> unvisitedButton{this, "unvisitedButton"};
     Child<Button> enemyIslandButton{this, "enemyIslandButton"};
+    Child<Button> nameButton{this, "nameButton"};
     Child<Text> islandNameText{this, "islandNameText"};
     Child<Node> unvisitedState{this, "unvisitedState"};
     Child<Image> unvisitedStateImage{this, "unvisitedStateImage"};

@@ -40,6 +40,7 @@ constexpr Matcher strongholdsMatcher = GameMatcher::AllOf(GameMatcher::ZoneObjec
 
 void ZoneMapStrongholdViewPresenter::Awake() {
     islandButton->onClick.Add(this, [this] { OnTap(); });
+    nameButton->onClick.Add(this, [this] { islandButton->Click(); });
 }
 
 void ZoneMapStrongholdViewPresenter::Init(IGameServices& gameServices, IGameDataProvider& gameDataProvider) {

@@ -42,6 +42,7 @@ public:
     void OnDespawn();
 
     Child<Button> islandButton{this, "islandButton"};
+    Child<Button> nameButton{this, "nameButton"};
     Child<Image> activeStateImage{this, "activeStateImage"};
     Child<Node> activeState{this, "activeState"};
     Child<Node> inactiveState{this, "inactiveState"};
