@@ -344,7 +344,7 @@ TEST_F(TutorialJourney, AChapterThatOpensWithAFingerPutsTheTasksScreenAwayForIt)
 
 // Marlow sent the player to mount Wren's gun while the hand already lay on Sail, and nothing pointed at the chest that
 // holds the gun. Now the hand shows the chest, then the gun's way to the deck, and only the armed dinghy to sea.
-TEST_F(TutorialJourney, TheHandShowsTheGunsChestAndTheDeckBeforeItShowsSail) {
+TEST_F(TutorialJourney, TheHandShowsTheGunsChestThenRestsOnTheDecksRingBeforeItShowsSail) {
     WatchTheStory();
     FollowTheFingerIntoTheTasks();
     player.Tap("questCollectButton");
@@ -376,6 +376,19 @@ TEST_F(TutorialJourney, TheHandShowsTheGunsChestAndTheDeckBeforeItShowsSail) {
     player.WaitUntil("the gun", [&] { return static_cast<bool>(Find("weapon_1_rarity_0_tutorial")); });
     const auto slots = Grid().GetAllCellsWithTypeId("extension");
     ASSERT_FALSE(slots.empty());
+    // The hand swept from the gun and faded as it reached the ring, so it was last seen over the deck's edge: it rests
+    // on the ring that Marlow names, whole and at its size, before it lifts.
+    const Vector3 ring = Get<CameraService>().activeCamera()->WorldToScreenPoint(slots.front()->position());
+    float restsOnRing = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        const Handle<Node> hand = Scene::Find("finger_slider");
+        if (hand && hand->ActiveInHierarchy() && hand->LocalScale().x < 1.01f &&
+            Vector2::Distance(hand->Position().XY(), ring.XY()) < 12) {
+            restsOnRing += 1.0f / 30;
+        }
+        player.Wait(1.0 / 30);
+    }
+    EXPECT_GE(restsOnRing, 0.5f);
     Drag(Find("weapon_1_rarity_0_tutorial"), slots.front());
 
     EXPECT_TRUE(pointsAt(sail)) << player.Tree();

@@ -116,9 +116,11 @@ def define_voyage(content):
     # words then point at Sail: the hand never shows the way out to sea while the dinghy is still unarmed.
     tutorial_step(content, "start_chapter_C", 1, f"tap?{GUN_CHEST}", "Open the chest on the beach, then drag the gun onto the ring on the deck.",
          awakeActions=[PUT_TASKS_AWAY, f"pointFinger?{GUN_CHEST}"], preExitActions=["disablePointFinger"])
+    # The ring is named twice, so that the hand rests on it for a move's length before it lifts: swept there and lifted
+    # at once, it was last seen over the deck's edge.
     tutorial_step(content, "start_chapter_C", 2, "complete_chapter_wren_0",
          "Now drag the gun onto the ring on the dinghy's deck.",
-         awakeActions=[f"slideFinger?{FIRST_GUN}-tile=extension"], preExitActions=["disableSlideFinger"])
+         awakeActions=[f"slideFinger?{FIRST_GUN}-tile=extension-tile=extension"], preExitActions=["disableSlideFinger"])
     content.add("tutorials_data", id="complete_chapter_wren_0", trigger="complete_chapter_wren_0", persist=True)
     tutorial_step(content, "complete_chapter_wren_0", 0, "loadZone?zone_level_0_rev",
          "Now she bites. Tap Sail and we'll ask the gulls on that rock what's so funny. Drag to steer.",
