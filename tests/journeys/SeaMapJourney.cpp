@@ -8,6 +8,7 @@
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/logic/IGameDataProvider.h"
 #include "commands/logic/levels/IZoneLogic.h"
+#include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/SkirmishData.h"
 #include "data/records/battles/StrongholdData.h"
@@ -18,12 +19,14 @@
 #include "data/records/sea/AIConfigData.h"
 #include "data/records/sea/LevelDetailsData.h"
 #include "entities/GameEntity.h"
+#include "entities/cameras/CameraService.h"
 #include "entities/components/AllComponents.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
 #include "online/pvp/PvpService.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/render/Screen.h"
+#include "platform/render/world/Camera.h"
 #include "platform/scene/Node.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Widgets.h"
@@ -237,6 +240,48 @@ TEST_F(SeaMapJourney, APostWhoseShipWasSunkCountsDownToItsNextShipOnTheChart) {
     EXPECT_TRUE(std::ranges::any_of(timers, [](const auto& timer) {
         return timer->GetNode().ActiveInHierarchy() && timer->mapIcon->GetNode().ActiveSelf();
     }));
+}
+
+TEST_F(SeaMapJourney, APostsCountdownStepsOutFromUnderTheHudsButtons) {
+    // "Raider sails again in 38s" lay on the Moor button: a plate read for a while steps out clear of the buttons, as
+    // a battle's plate steps out from under the bars.
+    Config()->islandAutoEntranceTime = 1e6f;
+    Ref<GameEntity> raider;
+    player.WaitUntil("the post's raider", [&] {
+        const auto ships = Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_enemy_bully");
+        raider = ships.empty() ? nullptr : ships.front();
+        return raider && raider->hasZoneObjectStats();
+    });
+    raider->zoneObjectStats().Hp = 0;
+    Ref<GameEntity> waiting;
+    player.WaitUntil("the post waits", [&] {
+        for (const char* id : {"zone_post_bully_0", "zone_post_bully_1"}) {
+            const Ref<GameEntity> post = Get<SceneSystem>().GetEntityWithObjectId(id);
+            if (post && post->hasTimedCommand() && post->timedCommand().enabled) {
+                waiting = post;
+            }
+        }
+        return static_cast<bool>(waiting);
+    });
+    const Handle<Camera> camera = Get<CameraService>().activeCamera();
+    const char* buttons[] = {"zone_hud/mapButton", "zone_hud/anchorButton", "zone_hud/questButton"};
+    const Rect moor = player.RectOf("zone_hud/anchorButton");
+    // The post's foot on and about the button, so that its plate would come onto the button from each side.
+    for (const Vector2 at : {moor.Center(), Vector2{moor.XMax(), moor.YMax()}, Vector2{moor.XMax() + 60, moor.y},
+                             Vector2{moor.x, moor.YMax() + 40}}) {
+        SCOPED_TRACE(std::to_string(int(at.x)) + "," + std::to_string(int(at.y)));
+        waiting->viewObject()->SetPosition(GameUtils::GetPlaneTouchPos(at, camera));
+        player.Wait(0.5);
+        const Handle<ZoneGroupSpawnerHUD> countdown = Get<HUD_Service>().GetHUD<ZoneGroupSpawnerHUD>(waiting);
+        ASSERT_TRUE(countdown);
+        Look(("post_by_moor_" + std::to_string(int(at.x))).c_str());
+        ASSERT_TRUE(Get<HUD_Service>().IsShown(waiting)) << "the countdown gave way rather than step out";
+        const Rect plate = Widgets::OutlineOf(*countdown->Container).drawn;
+        for (const char* button : buttons) {
+            // Beside a button it would seem a part of it, so it keeps a margin too.
+            EXPECT_FALSE(plate.Overlaps(player.RectOf(button).Expanded(20))) << button << "\n" << player.Tree();
+        }
+    }
 }
 
 TEST_F(SeaMapJourney, RivalsOnTheChartLeaveTheIslandsAndTheirNamesToBeRead) {

@@ -27,6 +27,9 @@ public:
     virtual bool KeepsApart() const { return false; }
     /// A health plate of a battle: it keeps off the hulls of the ships and forts that carry one, and off the others.
     virtual bool KeepsOffHulls() const { return false; }
+    /// Read for a while, as a battle's plate or a countdown is: under the screen's bars and buttons it steps out clear
+    /// of them, as a card with a button does, rather than give way or lie on them.
+    virtual bool StepsOut() const { return KeepsOffHulls(); }
 
     Child<Node> Container{this, "Container"};
     /// A badge that stands for its entity: a tap on what it draws is a tap on the entity, not on whatever lies behind

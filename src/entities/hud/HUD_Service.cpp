@@ -41,7 +41,8 @@ constexpr int SequenceCapacity = 50;
 constexpr const char* Celebrations[] = {Constants::PANEL_ID_ISLAND_CLAIMED, Constants::PANEL_ID_ISLAND_DISCOVERY,
                                         Constants::PANEL_ID_STRONGHOLD_DISCOVERY};
 /// The screen HUD keeps this margin about its buttons and counters, in pixels, into which no badge of an island's
-/// object comes: a badge beside a button would seem to be part of it. The card of a tapped object may come closer.
+/// object, nor a plate that steps out, comes: a badge beside a button would seem to be part of it. The card of a tapped
+/// object may come closer.
 constexpr float ReservedMargin = 28;
 
 bool HasActiveView(const GameEntity& entity) {
@@ -238,7 +239,8 @@ void HUD_Service::KeepClearOfEachOther() const {
         WidgetOutline outline;
         /// Which claims its place first: the card of a tapped object, then the HUDs with a button, then the rest.
         int rank;
-        /// The badge of an object on an island's grid, which keeps out of the margin about the screen's buttons.
+        /// The badge of an object on an island's grid, which keeps out of the margin about the screen's buttons, as a
+        /// plate that steps out does.
         bool onGrid;
     };
     std::vector<Shown> shown;
@@ -270,7 +272,7 @@ void HUD_Service::KeepClearOfEachOther() const {
         // where it comes up, and what stands over the HUDs gives way to it instead.
         std::vector<Rect> clearOf = taken;
         if (each.rank != 0) {
-            if (each.onGrid) {
+            if (each.onGrid || each.hud->StepsOut()) {
                 for (Rect& button : clearOf) {
                     button = button.Expanded(ReservedMargin);
                 }
@@ -280,9 +282,9 @@ void HUD_Service::KeepClearOfEachOther() const {
         std::vector<Rect> around = clearOf;
         const Rect reach = drawn.Expanded(std::max(drawn.width, drawn.height));
         std::ranges::copy_if(placed, std::back_inserter(around), [&](Rect other) { return other.Overlaps(reach); });
-        // A battle's plate is read throughout the fight, so it steps out from under the bars like a card with a
-        // button rather than vanishing while its ship sails beneath them.
-        const bool stepsOut = each.outline.hasControl || each.hud->KeepsOffHulls();
+        // A battle's plate is read throughout the fight, and a countdown until it runs out, so each steps out from
+        // under the bars like a card with a button rather than vanishing or lying on a button.
+        const bool stepsOut = each.outline.hasControl || each.hud->StepsOut();
         KeepClearPlace place = KeepClear(drawn, stepsOut, around, screen);
         // One that steps further, as past a rail of buttons in from the edge, may come onto one placed beyond its
         // reach; it looks again with all of them.

@@ -20,6 +20,7 @@ public:
     void Setup(const std::string& hudId, const Ref<GameEntity>& owner) override;
     void CleanUp() override;
     void UpdateHUD() override;
+    bool StepsOut() const override { return true; }
     /// The whole seconds left; an endless wait counts as the smallest number.
     static int WholeSeconds(float remainingTime);
     /// The object that the spawner sends out next: its one kind, or the kind at its place in the turn of several;
