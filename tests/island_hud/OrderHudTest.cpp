@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,11 +36,14 @@
 #include "island_hud/speed_up/SpeedUpTypeDetails.h"
 #include "island_hud/speed_up/SpeedUpTypeDetailsFactory.h"
 #include "island_hud/speed_up/SpeedUpTypeHelper.h"
+#include "platform/async/FrameLoop.h"
+#include "platform/core/Application.h"
 #include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "platform/widgets/Widgets.h"
 #include "platform/widgets/controls/Button.h"
 #include "support/AnalyticsSinkReader.h"
 #include "support/IslandTest.h"
@@ -306,6 +311,42 @@ TEST_F(OrderHudTest, AShipThatRefusesWhatIsDroppedOnHerSaysWhyAndShowsWhatSheWan
     player.WaitUntil("her card", [&] { return HudOf(dinghy) == "order_list_expand_hud"; });
     player.WaitFor(Target::Text("0/12"));
     player.WaitFor(Target::Text("0/6"));
+}
+
+// Moored from the sea, the raft's deck held nothing for her and nothing said so, and her beckoning arrow let a tap fall
+// on the deck beneath. She says that nothing aboard is for her, and her arrow opens her card with what she wants.
+TEST_F(OrderHudTest, MooredFromTheSeaAnEmptyDeckSaysSoAndHerArrowOpensHerCard) {
+    const auto said = std::make_shared<bool>(false);
+    Slot<FrameLoop>().On(FramePhase::EndOfFrame, this, [said] {
+        *said = *said || std::ranges::any_of(Widgets::Visible(), [](const VisibleWidget& widget) {
+            return widget.text == "Nothing aboard is for her yet";
+        });
+    });
+    const auto moor = [&] {
+        GoTo("zone_level_0_rev");
+        player.WaitFor("zone_hud/anchorButton");
+        *said = false;
+        player.Tap("zone_hud/anchorButton");
+        player.WaitUntil("the deck", [&] { return PlayerData()->currentLevelId == PlayerData()->currentShipLevelId; });
+    };
+    moor();
+    player.WaitUntil("her words", [&] { return *said; });
+    EXPECT_TRUE(player.Sees(Target::Text("Tap her arrow to see what she wants")));
+    player.Wait(2);
+    const Ref<GameEntity> raft = Find("ship_0");
+    ASSERT_TRUE(raft);
+    player.Tap("timed_order_list_hud/OrderObjectContainer");
+    player.WaitUntil("her card", [&] { return HudOf(raft) == "order_list_expand_hud"; });
+    EXPECT_TRUE(player.Sees(Target::Text("0/4")));
+
+    // A log on her deck is for her: she says nothing.
+    const auto deck = Grid().GetAllCellsWithTypeId("ship");
+    const auto free = std::ranges::find_if(deck, [](const Ref<GameEntity>& cell) { return !cell->cell().occupant; });
+    ASSERT_NE(free, deck.end());
+    Put("wood_0", (*free)->cell().row, (*free)->cell().column);
+    moor();
+    player.Wait(3);
+    EXPECT_FALSE(*said);
 }
 
 // Her card, "Opens at pirate level 2", stayed up under the rays of the level that opened her.

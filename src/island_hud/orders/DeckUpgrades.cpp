@@ -1,6 +1,7 @@
 #include "island_hud/orders/DeckUpgrades.h"
 
 #include "app/base/constants/WorldIds.h"
+#include "data/queries/DataProviderSystem.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/components/OrderListComponent.h"
@@ -25,15 +26,35 @@ bool DeckUpgrades::ShipStandsForThem() const {
     return ship && IsOpen(*ship) && hudService->IsShown(ship);
 }
 
-int DeckUpgrades::CountOpen() const {
-    int open = 0;
+std::vector<Ref<GameEntity>> DeckUpgrades::Open() const {
+    std::vector<Ref<GameEntity>> open;
     for (const Ref<GameEntity>& entity :
          Contexts::sharedInstance().game.GetEntities(GameMatcher::AllOf(GameMatcher::Grid, GameMatcher::OrderList))) {
         const bool aboard =
             entity->hasObjectData() && (entity->typeId() == Constants::OBJECT_TYPE_SHIP || IsOnDeck(*entity));
-        open += aboard && IsOpen(*entity) ? 1 : 0;
+        if (aboard && IsOpen(*entity)) {
+            open.push_back(entity);
+        }
     }
     return open;
+}
+
+int DeckUpgrades::CountOpen() const {
+    return static_cast<int>(Open().size());
+}
+
+bool DeckUpgrades::AnyAboardFeedsThem() const {
+    for (const Ref<GameEntity>& upgrade : Open()) {
+        for (const Ref<OrderListComponent::Order>& line : upgrade->orderList().orderList) {
+            // A line names a type or one object, such as a rare part.
+            const bool wanted = line->amount < line->target;
+            if (wanted && (supply.HasType(line->id) ||
+                           (dataProviderSystem->GetGridObjectData(line->id) && supply.HasObject(line->id)))) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace brinehold

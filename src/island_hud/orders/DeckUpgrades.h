@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "island_hud/orders/OrderSupply.h"
 #include "platform/core/Ref.h"
 #include "platform/inject/Injected.h"
 
 namespace brinehold {
 
+class DataProviderSystem;
 class GameEntity;
 class HUD_Service;
 class SceneSystem;
@@ -21,11 +24,16 @@ public:
     bool ShipStandsForThem() const;
     /// Her own and those on her deck that wait for goods, on the loaded level.
     int CountOpen() const;
+    /// Whether something on the loaded level, or in the hold, is still wanted by one of those upgrades.
+    bool AnyAboardFeedsThem() const;
 
 private:
     bool IsOpen(const GameEntity& entity) const;
+    /// Her own and the upgrades on her deck that wait for goods.
+    std::vector<Ref<GameEntity>> Open() const;
 
     OrderSupply supply;
+    Injected<DataProviderSystem> dataProviderSystem;
     Injected<SceneSystem> sceneSystem;
     Injected<HUD_Service> hudService;
 };

@@ -45,6 +45,9 @@ void TimedOrderListHUD::Setup(const std::string& hudId, const Ref<GameEntity>& o
     BaseOrderListIdleHUD::Setup(hudId, owner);
     toldReady = false;
     ShipAnimator->SetEnabled(IsShip());
+    // The ship's arrow beckons, and stands for her and her deck: a tap on it opens her card, with what she wants,
+    // rather than falling on the deck beneath.
+    tapsOwner = IsShip();
 }
 
 bool TimedOrderListHUD::IsShip() const {

@@ -3,12 +3,19 @@
 #include <algorithm>
 
 #include "app/base/constants/ScreenIds.h"
+#include "app/base/constants/WorldIds.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
+#include "entities/GameEntity.h"
+#include "entities/factory/FactoryGUI.h"
+#include "entities/hud/HUD_Object.h"
+#include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
 #include "island/loading/LevelLoaderSystem.h"
+#include "island_hud/orders/DeckUpgrades.h"
+#include "platform/widgets/Localization.h"
 #include "sea_ui/markers/MarkerEntry.h"
 #include "ui/gui/GUIService.h"
 #include "ui/panel_ids/equipment_info_panel.h"
@@ -56,8 +63,22 @@ void ZoneUiViewPresenter::OnAnchorButtonClicked() {
     if (RefusedUnderAttack()) {
         return;
     }
-    levelLoaderSystem->LoadLevelWithLoadingScreen(runtimePlayerDataService->GetRuntimePlayerData()->currentShipLevelId,
-                                                  /*unloadCurrentLevel=*/true);
+    levelLoaderSystem->LoadLevelWithLoadingScreen(
+        runtimePlayerDataService->GetRuntimePlayerData()->currentShipLevelId, /*unloadCurrentLevel=*/true, [this] {
+            GameUtils::DelayedCall(
+                this, DeckWordsDelay, [this] { SayWhenNothingAboardIsForHer(); }, /*ignoreTimeScale=*/true);
+        });
+}
+
+void ZoneUiViewPresenter::SayWhenNothingAboardIsForHer() {
+    const Ref<GameEntity> ship = sceneSystem->GetEntityWithTypeIdOnGrid(Constants::OBJECT_TYPE_SHIP);
+    const DeckUpgrades deck;
+    if (!ship || deck.CountOpen() == 0 || deck.AnyAboardFeedsThem() || !hudService->IsShown(ship)) {
+        return;
+    }
+    MarkerEntry::Say(Localization::Translate("Orders/NothingAboard"),
+                     Handle<Node>(hudService->GetHUD(ship)->Container.Get()), *factoryGui,
+                     Localization::Translate("Orders/SeeWhatSheWants"));
 }
 
 void ZoneUiViewPresenter::OnOpenChapterPanel() {

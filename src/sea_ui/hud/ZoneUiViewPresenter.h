@@ -6,7 +6,9 @@
 
 namespace brinehold {
 
+class FactoryGUI;
 class GUIService;
+class HUD_Service;
 class LevelLoaderSystem;
 class RuntimePlayerDataService;
 class SceneSystem;
@@ -20,6 +22,8 @@ public:
     static constexpr char EquipmentInfoUiId[] = "zone_hud.open_equipment_info";
     /// How long the loading screen of the chart shows before the chart, on the engine's scaled clock.
     static constexpr float MapOpeningDelay = 0.05f;
+    /// How long after the deck is loaded the ship says that nothing aboard is for her, once it is in view.
+    static constexpr float DeckWordsDelay = 1;
 
     void OnMapButtonClicked();
     void OnAnchorButtonClicked();
@@ -37,11 +41,16 @@ private:
     void RefreshInfoButton();
     /// Shows the notice and answers true while the ship is being attacked.
     bool RefusedUnderAttack();
+    /// Moored from the sea, a deck with nothing on it that her upgrades take showed nothing to do: she says so, and
+    /// where to see what she wants.
+    void SayWhenNothingAboardIsForHer();
 
     Injected<RuntimePlayerDataService> runtimePlayerDataService;
     Injected<LevelLoaderSystem> levelLoaderSystem;
     Injected<SceneSystem> sceneSystem;
     Injected<GUIService> guiService;
+    Injected<HUD_Service> hudService;
+    Injected<FactoryGUI> factoryGui;
 };
 
 }  // namespace brinehold
