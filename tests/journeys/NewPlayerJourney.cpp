@@ -104,6 +104,10 @@ protected:
         if (player.Sees(Target::Text("Continue"))) {
             return TryTap(Target::Text("Continue"));
         }
+        // A good's detail, opened by a touch on its picture, is read and closed.
+        if (player.Sees("object_info_panel/closeButton")) {
+            return TryTap("object_info_panel/closeButton");
+        }
         if (player.Sees("pirate_levelUp_dialog/closeButton")) {
             return TryTap("pirate_levelUp_dialog/closeButton");
         }
@@ -183,6 +187,11 @@ protected:
             return "";
         }
         const std::string task = player.TextOf("questDesc");
+        // The info button beside the title tells where and how.
+        lastTip.clear();
+        if (TryTap("toolTipButton") && player.Sees("toolTipDescription")) {
+            lastTip = player.TextOf("toolTipDescription");
+        }
         if (player.Sees("quest_panel/closeButton")) {
             TryTap("quest_panel/closeButton");
         }
@@ -374,6 +383,21 @@ protected:
         return false;
     }
 
+    /// The tip names a fog by the level on its banner.
+    bool LiftTheFogNamed(const std::string& tip) {
+        std::smatch match;
+        if (!std::regex_search(tip, match, std::regex(R"(banner marked (\d+))"))) {
+            return false;
+        }
+        const std::vector<Shown> seen = Look();
+        for (const Shown& shown : seen) {
+            if (shown.name == "requiredLevel" && shown.text == match[1].str()) {
+                return TryTap(shown.at);
+            }
+        }
+        return false;
+    }
+
     /// One move, as a new player makes it: words first, then the hand, then what the first open task asks.
     bool Move() {
         if (ReadWhatIsSaid() || FollowTheSlidingHand() || FollowThePointingHand()) {
@@ -495,6 +519,9 @@ protected:
         if (Strings::Contains(task, "Sail the Shallows")) {
             return AtSea() ? (Steer({300, 0}, 3), true) : TryTap(Target::Text("Sail"));
         }
+        if (Strings::Contains(task, "fog")) {
+            return LiftTheFogNamed(lastTip);
+        }
         if (Strings::Contains(task, "Gull Rock")) {
             if (!AtSea()) {
                 return TryTap(Target::Text("Sail"));
@@ -532,14 +559,15 @@ protected:
     bool attacked = false;
     bool holdFull = false;
     bool crossed = false;
+    std::string lastTip;
 };
 
 // The journey reaches the Shallows with Wren's gun on the deck and the raft grown into the dinghy, follows the arrow on
 // the water to Gull Rock, signs on its castaway, twists rope and sinks the raiders. The flotsam waits for the sloop, so
 // Wren's hull is then the first open task: the journey sails back to Gull Rock by the chart, feeds the dinghy what her
 // card still counts and launches the sloop; it clears a full hold at an island, fishes out crates, takes the chart's
-// free crossing to Brinehold, lands there and waves the starter pack away, until the port's fog is the task. All by the
-// hand, the words and what the screen shows.
+// free crossing to Brinehold, lands there, waves the starter pack away and lifts the market's fog by the banner that
+// the task's tip names. All by the hand, the words and what the screen shows.
 TEST_F(NewPlayerJourney, FromAFreshInstallTheHandTheWordsAndTheArrowLeadAcrossTheShallows) {
     ASSERT_NO_FATAL_FAILURE(PlayUntil(
         "the Shallows with a gun on the deck",
@@ -552,6 +580,9 @@ TEST_F(NewPlayerJourney, FromAFreshInstallTheHandTheWordsAndTheArrowLeadAcrossTh
         "the crossing to Brinehold", [&] { return lastTask == "Sail to Brinehold"; }, 15));
     ASSERT_NO_FATAL_FAILURE(PlayUntil(
         "Brinehold", [&] { return lastTask == "Lift the fog by the market"; }, 10));
+    // The market's fog lifts by its banner, which the task's tip names, and the task counts it.
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(
+        "the market's fog lifted", [&] { return lastTask == "Heal a patch of brine rot"; }, 5));
 }
 
 }  // namespace

@@ -157,10 +157,13 @@ def define_voyage(content):
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5,
          awakeActions=["drawPathInZoneTo?zone_enemy_bully-zone_enemy_bully"], exitActions=["tutorialEnded"])
 
-    # With the second raider sunk the arrow to them has done its work, and is put away for good.
+    # With the second raider sunk the arrow to them has done its work, and is put away for good. The crates they spill
+    # wait for the sloop (see chapter_H), and the words say so: a player who saw them bob by and nothing move on
+    # Tasks thought the fishing was broken.
     content.add("tutorials_data", id="complete_chapter_G", trigger="complete_chapter_G", persist=True)
     tutorial_step(content, "complete_chapter_G", 0, "intro_next",
-         "Both bullies sunk! Collect the chapter under Tasks, and mind the crates they left afloat.",
+         "Both bullies sunk! Collect the chapter under Tasks. Their crates can bob for now: the dinghy has no room, "
+         "and Wren's sloop will fish them out.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5,
          awakeActions=["forceCompleteTutorial?raiders_route", "disablePathMarker"], exitActions=["tutorialEnded"])
 

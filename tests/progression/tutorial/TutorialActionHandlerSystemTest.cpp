@@ -13,6 +13,7 @@
 #include "commands/logic/IGameServices.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
+#include "data/records/progression/ChapterData.h"
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/AllComponents.h"
@@ -25,6 +26,7 @@
 #include "island/persistence/LevelPersistentSystem.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
 #include "platform/core/Lists.h"
+#include "platform/core/Strings.h"
 #include "platform/json/Json.h"
 #include "platform/render/Screen.h"
 #include "platform/widgets/RectTransform.h"
@@ -332,6 +334,20 @@ TEST_F(TutorialActionHandlerSystemTest, EachSailAfterTheRaidersAreNamedPointsThe
     player.Step(2);
     EXPECT_TRUE(Get<DataProviderSystem>().IsTutorialComplete("raiders_route"));
     EXPECT_TRUE(Get<PathMarkerSystem>().MarkedEntities().empty());
+    EXPECT_THAT(reports.TakeAll(), testing::IsEmpty());
+}
+
+// The flotsam chapter opens only once Wren's hull is built, so the crates that the raiders spill bob by with nothing on
+// Tasks about them. Marlow's words as the second sinks say so, or the fishing reads as broken.
+TEST_F(TutorialActionHandlerSystemTest, AsTheRaidersSinkMarlowSaysThatTheirCratesWaitForTheSloop) {
+    const Ref<ChapterData> flotsam = Get<DataProviderSystem>().GetChapterData("chapter_H");
+    ASSERT_TRUE(flotsam);
+    ASSERT_TRUE(Lists::Contains(flotsam->requiredChapters, "chapter_wren_1"));
+    ASSERT_TRUE(Get<TutorialService>().TryLoadTutorial("complete_chapter_G"));
+    player.WaitUntil("Marlow's words", [&] { return Get<TutorialService>().IsTutorialActive(); });
+    player.Wait(3);
+    const std::string words = player.Tree();
+    EXPECT_TRUE(Strings::Contains(words, "crates") && Strings::Contains(words, "sloop")) << words;
     EXPECT_THAT(reports.TakeAll(), testing::IsEmpty());
 }
 
