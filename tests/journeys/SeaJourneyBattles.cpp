@@ -237,6 +237,63 @@ TEST_F(SeaJourneyBattles, InACloseFightNoPlateLiesOnAHullOrOnAnotherPlate) {
     EXPECT_GT(crowded, 30) << "frames with all four plates shown";
 }
 
+TEST_F(SeaJourneyBattles, AHitsFigureRisesClearOfEveryHullSailAndPlateOfTheFight) {
+    SailOut();
+    // Two raiders at gun range trade shots with the ship, whose figures rise over her masthead and theirs.
+    Get<EntityFactory>().AttachEquipments(Ship(), {{"weapon_1_rarity_0_tutorial", 0}}, 1, 1, true);
+    std::vector<Ref<GameEntity>> ships{Ship()};
+    for (const Vector3 offset : {Vector3{2.6F, 0, 1.2F}, Vector3{-2.4F, 0, 1.6F}}) {
+        ships.push_back(Get<EntityFactory>().CreateZoneObject("zone_enemy_raider_1", Shallows, "",
+                                                              Ship()->position() + offset, true));
+        ships.back()->aIFighter().spawnPos = ships.back()->position();
+    }
+    const HUD_Service& huds = Get<HUD_Service>();
+    const Camera& camera = *Get<CameraService>().activeCamera();
+    const Node& floating = *Get<GUIService>().FloatingUiLayer;
+    int seen = 0;
+    int overTheShip = 0;
+    for (int frame = 0; frame < 600 && overTheShip < 3; ++frame) {
+        player.Step();
+        if (Get<GUIService>().CurrentStateId() != "zone_ui_state") {
+            break;
+        }
+        std::vector<Rect> clutter;
+        for (const Ref<GameEntity>& ship : ships) {
+            const Handle<HUD_Object> hud = huds.GetHUD(ship);
+            if (ship->hasView() && hud && hud->Container->ActiveInHierarchy()) {
+                clutter.push_back(HUD_Service::DrawnRect(*ship, camera));
+                clutter.push_back(Widgets::OutlineOf(*hud->Container).drawn);
+            }
+        }
+        const Rect own = HUD_Service::DrawnRect(*Ship(), camera);
+        for (const VisibleWidget& shown : Widgets::Visible()) {
+            const std::size_t first = shown.text.find_first_not_of('\n');
+            const bool isFigure = first != std::string::npos && (shown.text[first] == '-' || shown.text[first] == '+');
+            if (!isFigure || !shown.node->IsChildOf(floating)) {
+                continue;
+            }
+            ++seen;
+            if (shown.rect.x < own.XMax() && shown.rect.XMax() > own.x) {
+                ++overTheShip;
+            }
+            // Ships sail on under a figure that has risen from its place, so it is held to where it stands now, a
+            // hair inside its letters.
+            const Rect figure = shown.rect.Expanded(-2);
+            for (const Rect& other : clutter) {
+                EXPECT_FALSE(figure.Overlaps(other))
+                    << "\"" << shown.text << "\" at " << figure.x << "," << figure.y << " " << figure.width << "x"
+                    << figure.height << " on " << other.x << "," << other.y << " " << other.width << "x" << other.height
+                    << ", frame " << frame;
+            }
+        }
+        if (HasFailure()) {
+            break;
+        }
+    }
+    EXPECT_GT(seen, 0) << "no figure rose";
+    EXPECT_GT(overTheShip, 0) << "no figure rose over the ship";
+}
+
 TEST_F(SeaJourneyBattles, ARivalSailingUnderTheTopBarsKeepsHerPlateInViewBelowThem) {
     SailOut();
     const Camera& camera = *Get<CameraService>().activeCamera();
