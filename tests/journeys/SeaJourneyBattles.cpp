@@ -18,15 +18,21 @@
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/async/Time.h"
+#include "platform/core/Ray.h"
 #include "platform/json/Json.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Widgets.h"
+#include "sea/battles/StrongholdArrivalMethod.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
+#include "sea_ui/battle/SeeThroughOverShips.h"
 #include "sea_ui/results/SkirmishWinViewPresenter.h"
+#include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/stronghold_enter_panel.h"
 
 namespace brinehold {
 namespace {
@@ -324,6 +330,53 @@ TEST_F(SeaJourneyBattles, ARivalSailingUnderTheTopBarsKeepsHerPlateInViewBelowTh
         }
     }
     EXPECT_TRUE(player.Sees("enemy_ship_hud/Container/barView"));
+}
+
+TEST_F(SeaJourneyBattles, AShipUnderAStrongholdsChallengesShowsThroughTheCardUntilSheSailsOut) {
+    Config()->islandAutoEntranceTime = 1e6F;
+    Progress()->pirateLevel = 4;
+    GoTo(BrineSea);
+    player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
+    PlayerData()->playedStrongholdDifficulties.try_emplace(PierceStronghold);
+    Get<GUIService>()
+        .OpenPanelView<StrongholdBattleEnterViewPresenter>(Constants::PANEL_ID_STRONGHOLD_ENTER)
+        ->SetData(PierceStronghold, 0, false, Time::LocalNow(), StrongholdArrivalMethod::ZoneMap);
+    player.Tap("attackButton");
+    player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && player.Sees("challengeHudSceneObject"); });
+    const Handle<Node> card = Get<GUIService>().HudLayer->FindDescendant("challengeHudSceneObject");
+    ASSERT_TRUE(card);
+    const auto alpha = [&] {
+        const Handle<CanvasGroup> group = card->GetScript<CanvasGroup>();
+        return group ? group->alpha : 1.0F;
+    };
+    Ref<GameEntity> raider;
+    for (const Ref<GameEntity>& foe : Contexts::sharedInstance().game.GetEntities(
+             GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats))) {
+        if (foe->hasView() && foe->hasAIFighter()) {
+            raider = foe;
+        }
+    }
+    ASSERT_TRUE(raider) << "no raider in the battle";
+    const Camera& camera = *Get<CameraService>().activeCamera();
+    const Rect shown = player.RectOf("challengeHudSceneObject");
+    player.Wait(0.5);
+    EXPECT_FLOAT_EQ(alpha(), 1) << "with no ship under it";
+
+    // Held under the card's middle, she shows through it, and the card still takes touches there.
+    const Ray ray = camera.ScreenPointToRay(shown.Center());
+    const Vector3 under = ray.GetPoint(ray.DistanceToPlane(Vector3::Up, raider->position()).value());
+    const Vector3 away = raider->position();
+    player.WaitUntil("the card fades", [&] {
+        raider->SetPosition(under);
+        return alpha() <= SeeThroughOverShips::SeeThroughAlpha;
+    });
+    EXPECT_TRUE(HUD_Service::DrawnRect(*raider, camera).Overlaps(shown));
+    EXPECT_TRUE(Widgets::HitTest(shown.Center())) << "a see-through card lets touches through";
+    EXPECT_FLOAT_EQ(player.RectOf("challengeHudSceneObject").y, shown.y) << "the card stays where it was";
+
+    // Once she has sailed out, it comes back whole.
+    raider->SetPosition(away);
+    player.WaitUntil("the card whole again", [&] { return alpha() >= 1; });
 }
 
 TEST_F(SeaJourneyBattles, EachHullIsDrawnAsLongAsTheShipThatSailsAndGrowsWithHer) {
