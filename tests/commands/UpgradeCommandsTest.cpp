@@ -23,7 +23,9 @@
 #include "data/store/DatabaseService.h"
 #include "entities/Contexts.h"
 #include "entities/GameMatcher.h"
+#include "entities/cameras/CameraService.h"
 #include "entities/hud/HUD_Object.h"
+#include "entities/hud/HUD_Service.h"
 #include "platform/render/Bitmap.h"
 #include "platform/scene/Node.h"
 #include "support/CommandTest.h"
@@ -57,6 +59,19 @@ protected:
         EXPECT_EQ(ShownBadge(), "");
         player.Tap("continueButton");
         EXPECT_TRUE(TouchIsOn());
+    }
+
+    /// The piece stands in the middle of its stage, on its rays, clear of the panel's board.
+    void ExpectOnItsStage(const Ref<GameEntity>& piece, const std::string& panel) {
+        EXPECT_TRUE(piece->viewObject()->FindDescendant("highlight_rays_fx")) << "the piece stands on its rays";
+        // Once the camera has made room for the panel.
+        player.Wait(1);
+        const Rect stage = player.RectOf(panel + "/stageFrame");
+        const Rect board = player.RectOf(panel + "/upgradeAnimator");
+        const Vector2 middle = HUD_Service::DrawnRect(*piece, *Get<CameraService>().HighlightCamera).Center();
+        EXPECT_LT(std::abs(middle.x - stage.Center().x), stage.width / 10) << "across";
+        EXPECT_LT(std::abs(middle.y - stage.Center().y), stage.height / 10) << "up and down";
+        EXPECT_LE(stage.XMax(), board.x) << "the stage and the board stand side by side";
     }
 
     void BuildShip(int level) {
@@ -283,7 +298,11 @@ TEST_F(UpgradeCommandsTest, AGunLevelsUpToItsLimitAndThenEvolves) {
     EXPECT_EQ(gun->orderList().currentState, OrderListState::Evolution);
 
     Execute("evolve_equipment", gun);
+    player.WaitFor("evolve_equipment_panel/continueButton");
+    ExpectOnItsStage(Find("weapon_0_rarity_1"), "evolve_equipment_panel");
     SitThroughTheShow();
+    EXPECT_FALSE(Find("weapon_0_rarity_1")->viewObject()->FindDescendant("highlight_rays_fx"))
+        << "the rays go with the show";
     ASSERT_EQ(ShipData()->AvailableEquipments.size(), 1u);
     EXPECT_EQ(ShipData()->AvailableEquipments.front()->UniqueId, Find("weapon_0_rarity_1")->uniqueId());
     EXPECT_EQ(Find("weapon_0_rarity_1")->gridEquipment().Level, 4);
@@ -311,7 +330,7 @@ TEST_F(UpgradeCommandsTest, AConfirmedUpgradeShowsThePieceOnItsRaysAndLeavesItsL
     const Ref<GameEntity> gun = OwnedGun(2);
     Get<IGameServices>().CommandService().ExecuteCommand(ConfirmEquipmentUpgradeCommand(gun, /*useHc=*/false));
     player.WaitFor("continueButton");
-    EXPECT_TRUE(gun->viewObject()->FindDescendant("highlight_rays_fx")) << "the piece stands on its rays";
+    ExpectOnItsStage(gun, "upgrade_equipment_panel");
     SitThroughTheShow();
     EXPECT_FALSE(gun->viewObject()->FindDescendant("highlight_rays_fx")) << "the rays go with the show";
     EXPECT_EQ(gun->gridEquipment().Level, 2);

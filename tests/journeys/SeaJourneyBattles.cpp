@@ -18,15 +18,21 @@
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/async/Time.h"
+#include "platform/core/Ray.h"
 #include "platform/json/Json.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Widgets.h"
+#include "sea/battles/StrongholdArrivalMethod.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
+#include "sea_ui/battle/SeeThroughOverShips.h"
 #include "sea_ui/results/SkirmishWinViewPresenter.h"
+#include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/stronghold_enter_panel.h"
 
 namespace brinehold {
 namespace {
@@ -237,6 +243,63 @@ TEST_F(SeaJourneyBattles, InACloseFightNoPlateLiesOnAHullOrOnAnotherPlate) {
     EXPECT_GT(crowded, 30) << "frames with all four plates shown";
 }
 
+TEST_F(SeaJourneyBattles, AHitsFigureRisesClearOfEveryHullSailAndPlateOfTheFight) {
+    SailOut();
+    // Two raiders at gun range trade shots with the ship, whose figures rise over her masthead and theirs.
+    Get<EntityFactory>().AttachEquipments(Ship(), {{"weapon_1_rarity_0_tutorial", 0}}, 1, 1, true);
+    std::vector<Ref<GameEntity>> ships{Ship()};
+    for (const Vector3 offset : {Vector3{2.6F, 0, 1.2F}, Vector3{-2.4F, 0, 1.6F}}) {
+        ships.push_back(Get<EntityFactory>().CreateZoneObject("zone_enemy_raider_1", Shallows, "",
+                                                              Ship()->position() + offset, true));
+        ships.back()->aIFighter().spawnPos = ships.back()->position();
+    }
+    const HUD_Service& huds = Get<HUD_Service>();
+    const Camera& camera = *Get<CameraService>().activeCamera();
+    const Node& floating = *Get<GUIService>().FloatingUiLayer;
+    int seen = 0;
+    int overTheShip = 0;
+    for (int frame = 0; frame < 600 && overTheShip < 3; ++frame) {
+        player.Step();
+        if (Get<GUIService>().CurrentStateId() != "zone_ui_state") {
+            break;
+        }
+        std::vector<Rect> clutter;
+        for (const Ref<GameEntity>& ship : ships) {
+            const Handle<HUD_Object> hud = huds.GetHUD(ship);
+            if (ship->hasView() && hud && hud->Container->ActiveInHierarchy()) {
+                clutter.push_back(HUD_Service::DrawnRect(*ship, camera));
+                clutter.push_back(Widgets::OutlineOf(*hud->Container).drawn);
+            }
+        }
+        const Rect own = HUD_Service::DrawnRect(*Ship(), camera);
+        for (const VisibleWidget& shown : Widgets::Visible()) {
+            const std::size_t first = shown.text.find_first_not_of('\n');
+            const bool isFigure = first != std::string::npos && (shown.text[first] == '-' || shown.text[first] == '+');
+            if (!isFigure || !shown.node->IsChildOf(floating)) {
+                continue;
+            }
+            ++seen;
+            if (shown.rect.x < own.XMax() && shown.rect.XMax() > own.x) {
+                ++overTheShip;
+            }
+            // Ships sail on under a figure that has risen from its place, so it is held to where it stands now, a
+            // hair inside its letters.
+            const Rect figure = shown.rect.Expanded(-2);
+            for (const Rect& other : clutter) {
+                EXPECT_FALSE(figure.Overlaps(other))
+                    << "\"" << shown.text << "\" at " << figure.x << "," << figure.y << " " << figure.width << "x"
+                    << figure.height << " on " << other.x << "," << other.y << " " << other.width << "x" << other.height
+                    << ", frame " << frame;
+            }
+        }
+        if (HasFailure()) {
+            break;
+        }
+    }
+    EXPECT_GT(seen, 0) << "no figure rose";
+    EXPECT_GT(overTheShip, 0) << "no figure rose over the ship";
+}
+
 TEST_F(SeaJourneyBattles, ARivalSailingUnderTheTopBarsKeepsHerPlateInViewBelowThem) {
     SailOut();
     const Camera& camera = *Get<CameraService>().activeCamera();
@@ -267,6 +330,53 @@ TEST_F(SeaJourneyBattles, ARivalSailingUnderTheTopBarsKeepsHerPlateInViewBelowTh
         }
     }
     EXPECT_TRUE(player.Sees("enemy_ship_hud/Container/barView"));
+}
+
+TEST_F(SeaJourneyBattles, AShipUnderAStrongholdsChallengesShowsThroughTheCardUntilSheSailsOut) {
+    Config()->islandAutoEntranceTime = 1e6F;
+    Progress()->pirateLevel = 4;
+    GoTo(BrineSea);
+    player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
+    PlayerData()->playedStrongholdDifficulties.try_emplace(PierceStronghold);
+    Get<GUIService>()
+        .OpenPanelView<StrongholdBattleEnterViewPresenter>(Constants::PANEL_ID_STRONGHOLD_ENTER)
+        ->SetData(PierceStronghold, 0, false, Time::LocalNow(), StrongholdArrivalMethod::ZoneMap);
+    player.Tap("attackButton");
+    player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && player.Sees("challengeHudSceneObject"); });
+    const Handle<Node> card = Get<GUIService>().HudLayer->FindDescendant("challengeHudSceneObject");
+    ASSERT_TRUE(card);
+    const auto alpha = [&] {
+        const Handle<CanvasGroup> group = card->GetScript<CanvasGroup>();
+        return group ? group->alpha : 1.0F;
+    };
+    Ref<GameEntity> raider;
+    for (const Ref<GameEntity>& foe : Contexts::sharedInstance().game.GetEntities(
+             GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats))) {
+        if (foe->hasView() && foe->hasAIFighter()) {
+            raider = foe;
+        }
+    }
+    ASSERT_TRUE(raider) << "no raider in the battle";
+    const Camera& camera = *Get<CameraService>().activeCamera();
+    const Rect shown = player.RectOf("challengeHudSceneObject");
+    player.Wait(0.5);
+    EXPECT_FLOAT_EQ(alpha(), 1) << "with no ship under it";
+
+    // Held under the card's middle, she shows through it, and the card still takes touches there.
+    const Ray ray = camera.ScreenPointToRay(shown.Center());
+    const Vector3 under = ray.GetPoint(ray.DistanceToPlane(Vector3::Up, raider->position()).value());
+    const Vector3 away = raider->position();
+    player.WaitUntil("the card fades", [&] {
+        raider->SetPosition(under);
+        return alpha() <= SeeThroughOverShips::SeeThroughAlpha;
+    });
+    EXPECT_TRUE(HUD_Service::DrawnRect(*raider, camera).Overlaps(shown));
+    EXPECT_TRUE(Widgets::HitTest(shown.Center())) << "a see-through card lets touches through";
+    EXPECT_FLOAT_EQ(player.RectOf("challengeHudSceneObject").y, shown.y) << "the card stays where it was";
+
+    // Once she has sailed out, it comes back whole.
+    raider->SetPosition(away);
+    player.WaitUntil("the card whole again", [&] { return alpha() >= 1; });
 }
 
 TEST_F(SeaJourneyBattles, EachHullIsDrawnAsLongAsTheShipThatSailsAndGrowsWithHer) {

@@ -137,6 +137,7 @@ void EvolutionCommand::ExchangeShipRecords(const Evolution& evolution) {
 
 void EvolutionCommand::ShowPanel(const Ref<UpgradeScene>& scene, Evolution& evolution) {
     const auto complete = [scene, evolved = evolution.evolved] {
+        UpgradeScene::TakeRaysAway(evolved);
         UpgradeScene::Unhighlight(evolved);
         scene->End();
     };
@@ -145,6 +146,8 @@ void EvolutionCommand::ShowPanel(const Ref<UpgradeScene>& scene, Evolution& evol
         complete();
         return;
     }
+    // The new piece stands on its rays while its rank is told; made first, they take its layer with it.
+    UpgradeScene::ShowRaysBehind(evolution.evolved);
     scene->Reveal(evolution.evolved);
     scene->MakeRoomForPanel(0.5f);
     const Handle<UpgradeViewPresenter> panel =

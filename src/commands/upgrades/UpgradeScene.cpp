@@ -33,6 +33,8 @@ namespace {
 /// The rays behind a highlighted object.
 constexpr char RaysName[] = "highlight_rays_fx";
 constexpr char RaysAddress[] = "entities/highlight_rays_fx";
+/// Across, as a share of the picture's longer side: they show round it, and fade out inside the frame of its stage.
+constexpr float RaysScale = 1.3f;
 
 }  // namespace
 
@@ -118,7 +120,7 @@ void UpgradeScene::ShowRaysBehind(const Ref<GameEntity>& entity) {
     const Vector2 pivot = picture->pivot.value_or(picture->sprite->pivot);
     const Handle<Node> rays = Templates::Instantiate(RaysAddress, Handle<Node>(&picture->GetNode()));
     rays->SetLocalPosition({(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0});
-    rays->SetLocalScale(Vector3::One * (1.6f * std::max(size.x, size.y)));
+    rays->SetLocalScale(Vector3::One * (RaysScale * std::max(size.x, size.y)));
 }
 
 void UpgradeScene::TakeRaysAway(const Ref<GameEntity>& entity) {

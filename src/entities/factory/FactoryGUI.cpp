@@ -1,6 +1,10 @@
 #include "entities/factory/FactoryGUI.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
+#include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,9 +22,12 @@
 #include "entities/factory/FactorySteps.h"
 #include "entities/floating/FloatingUI.h"
 #include "entities/floating/StarFXViewPresenter.h"
+#include "entities/hud/HUD_Service.h"
+#include "entities/hud/KeepClear.h"
 #include "entities/views/FingerSlide.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/core/Application.h"
+#include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
 #include "platform/scene/animation/Tweens.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -38,6 +45,13 @@ namespace {
 constexpr float PointerBobTop = 12;
 
 constexpr Vector2 ReferenceScreen{1920, 1080};
+
+/// Between a battle's figure and the top of the picture that it stands over, in pixels.
+constexpr float FigureGap = 8;
+/// The room kept beside a rising figure, as a share of its height.
+constexpr float FigureSpace = 0.4f;
+/// How far aside from where it was hit a figure may start, as a share of its height.
+constexpr float FigureReach = 3;
 
 Vector2 FromReferenceScreen(Vector2 point) {
     return Utils::TransformScreenPos(point, ReferenceScreen);
@@ -59,6 +73,21 @@ void WriteMessage(Node& label, const std::string& message, const Ref<Sprite>& sp
     for (const Handle<Text>& text : label.GetScriptsInChildren<Text>(/*includeInactive=*/true)) {
         text->SetText(message);
     }
+}
+
+/// Where a text's letters stand, in pixels: an empty line that a figure opens with takes room but shows nothing.
+Rect FigureRect(Node& label) {
+    Rect figure;
+    for (const Handle<Text>& text : label.GetScriptsInChildren<Text>()) {
+        Rect drawn = text->GetNode().GetOrAddScript<RectTransform>()->WorldRect();
+        const std::vector<std::string> lines = text->ShownLines();
+        const auto shown = std::ranges::find_if(lines, [](const std::string& line) { return !line.empty(); });
+        if (!lines.empty() && shown != lines.begin()) {
+            drawn.height *= static_cast<float>(lines.end() - shown) / static_cast<float>(lines.size());
+        }
+        figure = figure.IsEmpty() ? drawn : figure.Union(drawn);
+    }
+    return figure;
 }
 
 void RiseAndFade(const Ref<GameEntity>& timer, float moveAmount, float seconds, bool unscaled) {
@@ -344,27 +373,83 @@ void FactoryGUI::DisplayFloatingTextAtTouch(const std::string& message, float ra
 void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vector3 screenPos,
                                               const std::string& templateId, float moveAmount,
                                               const Ref<Sprite>& sprite) {
+    const Ref<VFXData> record = TextEffect(templateId);
+    const Handle<Node> label = TakeFloatingText(*record, message, screenPos, sprite);
+    Launch(label, *record, moveAmount);
+}
+
+void FactoryGUI::DisplayBattleFigure(const std::string& message, const GameEntity& over, Vector3 at,
+                                     const std::string& templateId) {
+    const Handle<Camera> camera = cameraService->activeCamera();
+    if (!camera) {
+        return;
+    }
+    // It starts over the ship's masthead, above where it was hit.
+    Vector3 point = ToScreen(at);
+    if (const Rect drawn = HUD_Service::DrawnRect(over, *camera); !drawn.IsEmpty()) {
+        point.x = std::clamp(point.x, drawn.x, drawn.XMax());
+        point.y = std::max(point.y, drawn.YMax() + FigureGap);
+    }
+    const Ref<VFXData> record = TextEffect(templateId);
+    const Handle<Node> label = TakeFloatingText(*record, message, point, {});
+    std::erase_if(risingFigures,
+                  [](const RisingFigure& figure) { return !figure.timer->isEnabled() || !figure.timer->hasView(); });
+    std::vector<Rect> taken = hudService->BattlePlates();
+    std::ranges::copy(hudService->BattleHulls(), std::back_inserter(taken));
+    const std::size_t clutter = taken.size();
+    for (const RisingFigure& figure : risingFigures) {
+        taken.push_back(figure.way);
+    }
+    const Rect figure = FigureRect(*label);
+    const float moveAmount = DEFALT_FLOATING_MOVE_AMOUNT;
+    const float reach = FigureReach * figure.height;
+    const float top = Screen::Size().y;
+    // Where the battle is too crowded for that, it keeps clear of the ships and plates at least.
+    std::optional<Vector2> clear = RiseClear(figure, moveAmount, taken, top, reach);
+    if (!clear) {
+        clear = RiseClear(figure, moveAmount, std::span(taken).first(clutter), top, reach);
+    }
+    const Vector2 shift = clear.value_or(Vector2{});
+    label->SetPosition(point + Vector3(shift.x, shift.y, 0));
+    // Two figures side by side would read as one: the next keeps a space's width from this one's way.
+    const float space = FigureSpace * figure.height;
+    const Rect way{figure.x + shift.x - space, figure.y + shift.y, figure.width + 2 * space,
+                   figure.height + moveAmount};
+    risingFigures.push_back({Launch(label, *record, moveAmount), way});
+}
+
+Ref<VFXData> FactoryGUI::TextEffect(const std::string& templateId) {
     const std::string effectId = templateId.empty() ? Constants::DB_KEY_FLOATING_TEXT_VFX : templateId;
-    const auto record = FactorySteps::Require(dataProviderSystem->GetVFXData(effectId), "text effect", effectId);
-    const Handle<Node> label = TakeFloating(record->viewTemplate);
+    return FactorySteps::Require(dataProviderSystem->GetVFXData(effectId), "text effect", effectId);
+}
+
+Handle<Node> FactoryGUI::TakeFloatingText(const VFXData& record, const std::string& message, Vector3 screenPos,
+                                          const Ref<Sprite>& sprite) {
+    const Handle<Node> label = TakeFloating(record.viewTemplate);
     Tweens::CancelAll(label, /*complete=*/true);
     label->GetOrAddScript<CanvasGroup>()->alpha = 1;
+    label->SetLocalScale(Vector3::One);
     WriteMessage(*label, message, sprite);
     label->SetPosition(screenPos);
+    return label;
+}
 
-    const Ref<GameEntity> timer = CreateTimedEntity(label, *record);
+Ref<GameEntity> FactoryGUI::Launch(const Handle<Node>& label, const VFXData& record, float moveAmount) {
+    const Ref<GameEntity> timer = CreateTimedEntity(label, record);
     std::erase_if(floatingTexts, [](const Ref<GameEntity>& text) { return !text->isEnabled() || !text->hasView(); });
     floatingTexts.push_back(timer);
-    const float halfTime = record->activeTime * 0.5f;
-    const bool unscaled = record->ignoreTimescale;
+    const float halfTime = record.activeTime * 0.5f;
+    const bool unscaled = record.ignoreTimescale;
     Tweens::Scale(label, Vector3::One, halfTime)
         .From(Vector3::Zero)
         .SetEase(Ease::OutBack)
         .SetUnscaled(unscaled)
         .OnComplete(timer.Get(), [=] { RiseAndFade(timer, moveAmount, halfTime, unscaled); });
+    return timer;
 }
 
 void FactoryGUI::HideFloatingTexts() {
+    risingFigures.clear();
     for (const Ref<GameEntity>& timer : std::exchange(floatingTexts, {})) {
         if (!timer->isEnabled() || !timer->hasView()) {
             continue;

@@ -23,8 +23,10 @@ class FingerSlide;
 class FloatingUI;
 class GUIService;
 class GameEntity;
+class HUD_Service;
 class RectTransform;
 struct Sprite;
+struct VFXData;
 
 /// Makes the short-lived things that float above all panels: icons that fly to a counter, texts that rise and fade,
 /// the tutorial's two fingers and the star of the fusion meter. All of them come from the view pools.
@@ -90,6 +92,11 @@ public:
                                      float moveAmount, const Ref<Sprite>& sprite = {});
     void DisplayFloatingTextScreenPos(const std::string& message, Vector3 screenPos, const std::string& templateId = {},
                                       float moveAmount = DEFALT_FLOATING_MOVE_AMOUNT, const Ref<Sprite>& sprite = {});
+    /// A figure of a battle, such as a hit's loss, over `over` where it was hit `at`: it stands above the ship's or
+    /// fort's picture, sails and all, and its whole rise keeps clear of the battle's other ships, of their plates and
+    /// of the figures still rising. Without a camera it is not shown.
+    void DisplayBattleFigure(const std::string& message, const GameEntity& over, Vector3 at,
+                             const std::string& templateId);
     /// The plain text where the finger touches the screen, raised by `raisedBy` pixels: how a button says no.
     void DisplayFloatingTextAtTouch(const std::string& message, float raisedBy = 0);
 
@@ -107,6 +114,12 @@ private:
     /// lower right corner when the hand would hide the control's words from the top and keeps on `panel` there.
     Vector2 TipOffsetOn(const Handle<Node>& element, const Handle<Node>& panel) const;
     Handle<Node> TakeFloating(const std::string& id, const Handle<Node>& parent = {});
+    Ref<VFXData> TextEffect(const std::string& templateId);
+    /// A text written and standing at full size at the point, not yet growing.
+    Handle<Node> TakeFloatingText(const VFXData& record, const std::string& message, Vector3 screenPos,
+                                  const Ref<Sprite>& sprite);
+    /// Grows the text, then lets it rise and fade; the timer gives its view back when its time is up.
+    Ref<GameEntity> Launch(const Handle<Node>& label, const VFXData& record, float moveAmount);
     void PlacePointer(Vector2 screenPoint, float angle);
     void SlideAlong(std::vector<Vector2> screenPoints, float angle);
 
@@ -114,6 +127,7 @@ private:
     Injected<GUIService> guiService;
     Injected<CameraService> cameraService;
     Injected<AudioService> audioService;
+    Injected<HUD_Service> hudService;
     Handle<Node> floatingUIParent;
     Handle<Node> fingerPointer;
     /// Keeps the pointer with the control of a screen that it points at.
@@ -121,6 +135,12 @@ private:
     Handle<FingerSlide> fingerSlider;
     /// The timers of the texts on screen; one that has given its view back is dropped when the next text comes.
     std::vector<Ref<GameEntity>> floatingTexts;
+    struct RisingFigure {
+        Ref<GameEntity> timer;
+        /// All that it covers on its way up, in pixels.
+        Rect way;
+    };
+    std::vector<RisingFigure> risingFigures;
 };
 
 }  // namespace brinehold

@@ -167,6 +167,34 @@ void HUD_Service::KeepPlatesOffHulls() const {
     }
 }
 
+std::vector<Rect> HUD_Service::BattlePlates() const {
+    std::vector<Rect> plates;
+    for (const auto& [entity, hud] : activeHUDs) {
+        if (hud && hud->KeepsOffHulls() && hud->Container->ActiveInHierarchy() && !GivesWay(*hud)) {
+            if (const Rect plate = Widgets::OutlineOf(*hud->Container).drawn; !plate.IsEmpty()) {
+                plates.push_back(plate);
+            }
+        }
+    }
+    return plates;
+}
+
+std::vector<Rect> HUD_Service::BattleHulls() const {
+    const Handle<Camera> camera = cameraService->activeCamera();
+    std::vector<Rect> hulls;
+    if (!camera) {
+        return hulls;
+    }
+    for (const auto& [entity, hud] : activeHUDs) {
+        if (hud && hud->KeepsOffHulls() && hud->Container->ActiveInHierarchy()) {
+            if (const Rect hull = DrawnRect(*entity, *camera); !hull.IsEmpty()) {
+                hulls.push_back(hull);
+            }
+        }
+    }
+    return hulls;
+}
+
 void HUD_Service::KeepTagsApart() const {
     std::vector<std::pair<Handle<HUD_Object>, Rect>> tags;
     for (const auto& [entity, hud] : activeHUDs) {

@@ -64,6 +64,12 @@ public:
     /// trails around it. Empty without a view.
     static Rect DrawnRect(const GameEntity& entity, const Camera& camera);
 
+    /// Where the health plates of a battle stood when the HUDs were last placed, in pixels; of those that give way,
+    /// none.
+    std::vector<Rect> BattlePlates() const;
+    /// Where the ships and forts that carry those plates are drawn, in pixels.
+    std::vector<Rect> BattleHulls() const;
+
     /// Locked HUDs go on following and updating, unseen.
     void LockHuds() { lockHuds = true; }
     void UnlockHuds() { lockHuds = false; }

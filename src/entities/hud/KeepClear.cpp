@@ -160,6 +160,41 @@ std::vector<Vector2> KeepOffHulls(std::span<const Rect> plates, std::span<const 
     return shifts;
 }
 
+std::optional<Vector2> RiseClear(Rect figure, float rise, std::span<const Rect> taken, float top, float reach) {
+    constexpr float SidewaysCost = 1.5f;
+    const Rect way{figure.x, figure.y, figure.width, figure.height + rise};
+    // Beside where it would be, the nearest places are those that touch the edges of what is in its way.
+    std::vector<float> across{0};
+    for (const Rect& other : taken) {
+        across.push_back(other.x - Gap - way.XMax());
+        across.push_back(other.XMax() + Gap - way.x);
+    }
+    std::optional<Vector2> best;
+    float bestCost = std::numeric_limits<float>::infinity();
+    for (const float x : across) {
+        if (std::abs(x) > reach) {
+            continue;
+        }
+        Rect at = Shifted(way, {x, 0});
+        // Clearing one may bring it onto another further up; each it clears is behind it for good, so this ends.
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Rect& other : taken) {
+                if (!other.IsEmpty() && at.Overlaps(other)) {
+                    at.y = other.YMax() + Gap;
+                    moved = true;
+                }
+            }
+        }
+        const float cost = std::hypot(x * SidewaysCost, at.y - way.y);
+        if (at.YMax() <= top && cost < bestCost) {
+            best = Vector2{x, at.y - way.y};
+            bestCost = cost;
+        }
+    }
+    return best;
+}
+
 float CoveredArea(Rect rect, std::span<const Rect> taken) {
     float area = 0;
     for (const Rect& each : taken) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -32,6 +33,12 @@ std::vector<float> KeepApart(std::span<const Rect> tags);
 /// half as much again as one up or down and of two as near the lower wins, since a plate hangs under its ship. One
 /// that finds no such place within `reach` stays where it is.
 std::vector<Vector2> KeepOffHulls(std::span<const Rect> plates, std::span<const Rect> hulls, float reach);
+
+/// A figure of a battle that starts at `figure` and rises `rise` pixels: where it starts instead, as a shift in pixels,
+/// so that nothing of `taken` lies anywhere on its way. It starts higher, or beside where it would, whichever is the
+/// nearer (a step aside counts half as much again), but carries its way neither above `top`, the top of the screen,
+/// nor further aside than `reach`. Empty where there is no such place.
+std::optional<Vector2> RiseClear(Rect figure, float rise, std::span<const Rect> taken, float top, float reach);
 
 /// How much of `rect` the rectangles of `taken` cover, in square pixels; where they overlap each other it counts twice.
 float CoveredArea(Rect rect, std::span<const Rect> taken);

@@ -134,8 +134,8 @@ bool BulletHitSystem::Damage(const Ref<GameEntity>& shot, const Ref<GameEntity>&
     const Ref<GameEntity>& shooter = bullet.shooter;
     const Vector3 at = PositionOf(collider);
     if (!target->isActiveCollider()) {
-        factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Miss(), at + Left,
-                                                Constants::DB_KEY_MISS_FLOATING_TEXT_VFX);
+        factoryGUI->DisplayBattleFigure(ScriptLocalization::General::Miss(), *target, at + Left,
+                                        Constants::DB_KEY_MISS_FLOATING_TEXT_VFX);
         return false;
     }
     if (!shooter || !shooter->isPersistentAreaOfEffect()) {
@@ -157,17 +157,18 @@ bool BulletHitSystem::Damage(const Ref<GameEntity>& shot, const Ref<GameEntity>&
     }
     PlayEffect(shot, true, weapon.spawnVFXOnHitEntity ? at : bullet.targetPos);
     if (!target->isDamageable()) {
-        factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Immune(), at + Left,
-                                                Constants::DB_KEY_IMMUNE_FLOATING_TEXT_VFX);
+        factoryGUI->DisplayBattleFigure(ScriptLocalization::General::Immune(), *target, at + Left,
+                                        Constants::DB_KEY_IMMUNE_FLOATING_TEXT_VFX);
         return true;
     }
     if (damage > 0 && survives) {
-        if (crit > 0) {
-            factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Crit(), at + Right,
-                                                    Constants::DB_KEY_CRIT_HIT_FLOATING_TEXT_VFX);
-        }
+        // The loss stands nearest the ship, and the word for a critical hit over it.
         if (const std::string figure = LossText(damage); !figure.empty()) {
-            factoryGUI->DisplayFloatingTextWorldPos(figure, at, GameUtils::GetFloatingTextTemplateId(equipment));
+            factoryGUI->DisplayBattleFigure(figure, *target, at, GameUtils::GetFloatingTextTemplateId(equipment));
+        }
+        if (crit > 0) {
+            factoryGUI->DisplayBattleFigure(ScriptLocalization::General::Crit(), *target, at + Right,
+                                            Constants::DB_KEY_CRIT_HIT_FLOATING_TEXT_VFX);
         }
         Flash(*target);
     }
@@ -193,8 +194,8 @@ void BulletHitSystem::Reflect(const Ref<GameEntity>& shot, const Ref<GameEntity>
             SendHpChanged(false, reflect, shooter->opponent().currentHp);
         }
         if (const std::string figure = LossText(reflect); shooter->hasView() && !figure.empty()) {
-            factoryGUI->DisplayFloatingTextWorldPos(figure, shooter->position() + Left,
-                                                    Constants::DB_KEY_REFLECT_FLOATING_TEXT_VFX);
+            factoryGUI->DisplayBattleFigure(figure, *shooter, shooter->position() + Left,
+                                            Constants::DB_KEY_REFLECT_FLOATING_TEXT_VFX);
         }
     }
     HullDamage::TallyReflect(shooter, target, reflect);
@@ -255,8 +256,8 @@ void BulletHitSystem::StealLifeForPlayer(const Ref<GameEntity>& shooter, float d
     const float whole = std::trunc(gain);
     if (whole > 0 && shooter->isPlayer() && healed->hasView()) {
         entityFactory->CreateVFX(Constants::DB_KEY_HEALING_VFX, healed->position());
-        factoryGUI->DisplayFloatingTextWorldPos("+" + FormatNumber(whole, "F0"), healed->position(),
-                                                Constants::DB_KEY_FLOATING_TEXT_HEAL_FX);
+        factoryGUI->DisplayBattleFigure("+" + FormatNumber(whole, "F0"), *healed, healed->position(),
+                                        Constants::DB_KEY_FLOATING_TEXT_HEAL_FX);
     }
     stats.Hp = hp;
     ship->CurrentHp = stats.Hp;
@@ -273,8 +274,8 @@ bool BulletHitSystem::Heal(const Ref<GameEntity>& shot, const Ref<GameEntity>& t
     if (const std::string figure = GainText(-heal); heal < 0 && stats.Hp < stats.MaxHp && !figure.empty()) {
         const bool isFriend =
             std::ranges::find(stats.GroupId, Constants::ZONE_OBJECT_STAT_GROUP_ID_PLAYER) != stats.GroupId.end();
-        factoryGUI->DisplayFloatingTextWorldPos(
-            figure, at,
+        factoryGUI->DisplayBattleFigure(
+            figure, *target, at,
             isFriend ? Constants::DB_KEY_FLOATING_TEXT_HEAL_FX : Constants::DB_KEY_FLOATING_TEXT_HEAL_ENEMY_FX);
     }
     // A heal reports no change: whoever listens counts reported changes as damage, and the new total says it all.

@@ -90,8 +90,8 @@ float StealLifeForOpponent(GameEntity& opponent, float damage, EntityFactory& en
     const float gain = std::trunc(healed - stats.Hp);
     if (gain > 0 && opponent.hasView()) {
         entityFactory.CreateVFX(Constants::DB_KEY_HEALING_VFX, opponent.position());
-        factoryGUI.DisplayFloatingTextWorldPos("+" + FormatNumber(gain, "F0"), opponent.position(),
-                                               Constants::DB_KEY_FLOATING_TEXT_HEAL_FX);
+        factoryGUI.DisplayBattleFigure("+" + FormatNumber(gain, "F0"), opponent, opponent.position(),
+                                       Constants::DB_KEY_FLOATING_TEXT_HEAL_FX);
     }
     stats.Hp = healed;
     figures.currentHp = stats.Hp;

@@ -129,8 +129,8 @@ void RammingDamageSystem::Strike(const Ref<GameEntity>& attacker, Armor& armor, 
                                  const Handle<Collider>& collider, Vector3 bow) {
     const Vector3 at = collider->GetNode().Position();
     if (!defender->isActiveCollider()) {
-        factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Miss(), at + Left,
-                                                Constants::DB_KEY_MISS_FLOATING_TEXT_VFX);
+        factoryGUI->DisplayBattleFigure(ScriptLocalization::General::Miss(), *defender, at + Left,
+                                        Constants::DB_KEY_MISS_FLOATING_TEXT_VFX);
         return;
     }
     if (AIShipComponent* mind = GameUtils::GetAiShipComponent(defender)) {
@@ -157,7 +157,7 @@ void RammingDamageSystem::Strike(const Ref<GameEntity>& attacker, Armor& armor, 
     if (defender->isDamageable()) {
         if (damage > 0 && survives) {
             if (const std::string figure = LossText(damage); !figure.empty()) {
-                factoryGUI->DisplayFloatingTextWorldPos(figure, at, textTemplate);
+                factoryGUI->DisplayBattleFigure(figure, *defender, at, textTemplate);
             }
             if (defender->hasView() && defender->viewObject()) {
                 if (const Handle<HitFlasher> flasher = defender->viewObject()->GetScript<HitFlasher>()) {
@@ -168,8 +168,8 @@ void RammingDamageSystem::Strike(const Ref<GameEntity>& attacker, Armor& armor, 
         Reflect(attacker, defender, damage, textTemplate);
         ReduceHp(attacker, defender, armor, damage, resistance);
     } else {
-        factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Immune(), at + Left,
-                                                Constants::DB_KEY_IMMUNE_FLOATING_TEXT_VFX);
+        factoryGUI->DisplayBattleFigure(ScriptLocalization::General::Immune(), *defender, at + Left,
+                                        Constants::DB_KEY_IMMUNE_FLOATING_TEXT_VFX);
     }
     armor.CurrentReloadTime = 0;
 }
@@ -192,9 +192,10 @@ void RammingDamageSystem::Reflect(const Ref<GameEntity>& attacker, const Ref<Gam
         // A share too small to take a point that shows is sent back without a word.
         if (const std::string figure = LossText(reflect); !figure.empty()) {
             const Vector3 at = attacker->position() + Left;
-            factoryGUI->DisplayFloatingTextWorldPos(ScriptLocalization::General::Reflect(), at,
-                                                    Constants::DB_KEY_REFLECT_FLOATING_TEXT_VFX);
-            factoryGUI->DisplayFloatingTextWorldPos(figure, at, textTemplate);
+            // The loss stands nearest the ship, and the word that says it came back over it.
+            factoryGUI->DisplayBattleFigure(figure, *attacker, at, textTemplate);
+            factoryGUI->DisplayBattleFigure(ScriptLocalization::General::Reflect(), *attacker, at,
+                                            Constants::DB_KEY_REFLECT_FLOATING_TEXT_VFX);
         }
     }
     HullDamage::TallyReflect(attacker, defender, reflect);
@@ -238,8 +239,8 @@ void RammingDamageSystem::ReduceHp(const Ref<GameEntity>& attacker, const Ref<Ga
             const float whole = std::trunc(hp - own.Hp);
             if (whole > 0) {
                 entityFactory->CreateVFX(Constants::DB_KEY_HEALING_VFX, attacker->position());
-                factoryGUI->DisplayFloatingTextWorldPos("+" + FormatNumber(whole, "F0"), attacker->position(),
-                                                        Constants::DB_KEY_FLOATING_TEXT_HEAL_FX);
+                factoryGUI->DisplayBattleFigure("+" + FormatNumber(whole, "F0"), *attacker, attacker->position(),
+                                                Constants::DB_KEY_FLOATING_TEXT_HEAL_FX);
             }
             own.Hp = hp;
             ship->CurrentHp = own.Hp;

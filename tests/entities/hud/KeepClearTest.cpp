@@ -1,5 +1,6 @@
 #include "entities/hud/KeepClear.h"
 
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -145,6 +146,34 @@ TEST(KeepClearTest, BattlePlatesLeaveHullsAndEachOtherForTheNearestFreePlace) {
     }
     // With no free place within reach, it stays where its ship puts it.
     EXPECT_EQ(KeepOffHulls(std::vector<Rect>{plates.at(0)}, hulls, 100), std::vector<Vector2>{Vector2()});
+}
+
+TEST(KeepClearTest, ABattlesFigureStartsHigherOrAsideUntilNothingLiesOnItsWayUp) {
+    // A figure of 60 x 40 that rises 100, so its way is 140 tall; the gap to what it clears is 8.
+    constexpr Rect Figure{500, 500, 60, 40};
+    const Rect plate{480, 560, 200, 30};    // across its way: it starts above the plate
+    const Rect hull{520, 600, 150, 100};    // over that place: above the hull as well
+    const Rect beside{600, 500, 100, 300};  // beside its way: no matter
+    const Rect high{300, 680, 500, 300};    // above the plate, reaching too near the top to clear
+    const Rect post{470, 400, 40, 500};     // a tall thing on its left edge: it steps aside
+    struct Case {
+        const char* what;
+        std::vector<Rect> taken;
+        std::optional<Vector2> shift;
+    };
+    const std::vector<Case> cases = {
+        {"nothing in the way", {beside}, Vector2{}},
+        {"a plate across it", {plate}, Vector2{0, 590 + 8 - 500}},
+        {"a hull over the plate: aside of the hull and over the plate",
+         {hull, plate, beside},
+         Vector2{520 - 8 - 560, 590 + 8 - 500}},
+        {"too high to clear, so aside of the plate", {plate, high}, Vector2{480 - 8 - 560, 0}},
+        {"a post: aside rather than up", {post}, Vector2{510 + 8 - 500, 0}},
+        {"nowhere within reach", {plate, high, Rect{0, 450, 1920, 100}}, std::nullopt},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(RiseClear(Figure, 100, each.taken, 1080, 200), each.shift) << each.what;
+    }
 }
 
 }  // namespace

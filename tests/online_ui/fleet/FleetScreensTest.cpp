@@ -28,6 +28,7 @@
 #include "online_ui/pvp/PvpEquipmentCardViewPresenter.h"
 #include "online_ui/pvp/PvpFigureheadCardViewPresenter.h"
 #include "online_ui/pvp/PvpPlayerInfoPanelViewPresenter.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Localization.h"
@@ -310,6 +311,49 @@ TEST(PvpPlayerInfoPanelTest, OnlyTheLeaderLookingAtAShipmateMayKick) {
             << test.leader << " leads, and they sail with " << test.theirFleet;
         gui.ClosePanelView(Constants::PANEL_PVP_PLAYER_INFO_PANEL);
     }
+}
+
+TEST(PvpPlayerInfoPanelTest, TheCaptainsBoardIsAsLargeAsTheirGunsArmourAndCrew) {
+    Player anne;
+    anne.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 5;
+    PvpService& pvp = anne.Get<PvpService>();
+    pvp.FetchOpponents({});
+    anne.WaitUntil("the rivals", [&] { return !pvp.currentMatchmakingOpponents.empty(); });
+    Ref<RuntimeProfileData> rival;
+    for (const Ref<RuntimeProfileData>& each : pvp.currentMatchmakingOpponents) {
+        if (!each->equipments.empty() && !each->crewMembers.empty()) {
+            rival = each;
+        }
+    }
+    ASSERT_TRUE(rival) << "a computer captain with guns and crew";
+    GUIService& gui = anne.Get<GUIService>();
+    const auto boardFor = [&](std::size_t pieces) {
+        const auto captain = MakeRef<RuntimeProfileData>(*rival);
+        captain->equipments.assign(pieces, rival->equipments.front());
+        captain->shipFigurehead = nullptr;
+        gui.OpenPanelView<PvpPlayerInfoPanelViewPresenter>(Constants::PANEL_PVP_PLAYER_INFO_PANEL)->Setup(captain);
+        anne.Wait(1);
+        const Rect board = anne.RectOf("pvp_player_info_panel/dialogFrame");
+        // What it holds reaches down to the board's margin: no empty parchment below the crew (y runs upwards).
+        EXPECT_LT(anne.RectOf("pvp_player_info_panel/crewContainer").y - board.y, 100) << pieces << " pieces";
+        EXPECT_TRUE(Rect::FromMinMax({}, Screen::Size()).Contains(board.Min()) &&
+                    Rect::FromMinMax({}, Screen::Size()).Contains(board.Max() - Vector2{1, 1}))
+            << pieces << " pieces";
+        gui.ClosePanelView(Constants::PANEL_PVP_PLAYER_INFO_PANEL);
+        return board;
+    };
+    const Rect one = boardFor(1);
+    const Rect two = boardFor(2);
+    const Rect five = boardFor(5);
+    const Rect eight = boardFor(8);
+    const Rect twelve = boardFor(12);
+    // Not the board of 1640 that it was whatever it held.
+    EXPECT_LT(one.width, 1400);
+    // A few pieces leave the board at its least width, and a full row widens it; more scroll through that row.
+    EXPECT_EQ(one.Size(), two.Size());
+    EXPECT_GT(five.width, two.width + 300);
+    EXPECT_EQ(eight.Size(), five.Size());
+    EXPECT_EQ(twelve.Size(), five.Size());
 }
 
 }  // namespace

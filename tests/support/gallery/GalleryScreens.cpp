@@ -455,9 +455,11 @@ void Gallery::ShowAnEvolution() {
         const Ref<GameEntity> piece = *gun;
         scene->Frame(piece->viewObject(), EvolutionPadding, Constants::EVOLUTION_PANEL_CAMERA_SETTINGS_ID);
         player.Wait(1);
+        UpgradeScene::ShowRaysBehind(piece);
         scene->Reveal(piece);
         scene->MakeRoomForPanel(0.5f);
         restore = [scene, piece] {
+            UpgradeScene::TakeRaysAway(piece);
             UpgradeScene::Unhighlight(piece);
             scene->End();
         };
