@@ -96,8 +96,12 @@ Vector3 IslandTest::PointOn(const Ref<GameEntity>& entity, bool forTap) {
 }
 
 void IslandTest::LookAt(const Ref<GameEntity>& spot) {
+    LookAt(spot->position());
+}
+
+void IslandTest::LookAt(Vector3 point) {
     player.WaitUntil("the camera to be free", [&] { return !Get<CameraService>().isTweening; });
-    Get<CameraService>().SetPosition(spot->position().WithY(0));
+    Get<CameraService>().SetPosition(point.WithY(0));
     player.Step();
 }
 

@@ -34,6 +34,8 @@ protected:
     /// under the badge of another object, which takes the tap for that object.
     Vector3 PointOn(const Ref<GameEntity>& entity, bool forTap = false);
     void LookAt(const Ref<GameEntity>& spot);
+    /// Over a point of the world, as where a badge is drawn.
+    void LookAt(Vector3 point);
 
     // Setting the scene.
     void GoTo(const std::string& levelId);

@@ -119,8 +119,13 @@ void CameraService::LerpZoom(float value, float duration) {
     TweenZoom(value, duration);
 }
 
+float CameraService::SettledZoom() const {
+    return zoomAnim.IsActive() ? zoomTarget : zoom;
+}
+
 void CameraService::TweenZoom(float value, float duration) {
     zoomAnim.Cancel();
+    zoomTarget = value;
     zoomAnim = Tweens::Value(this, zoom, value, duration, [this](float step) { PublishZoom(step); })
                    .SetEase(Ease::OutExpo)
                    .SetUnscaled();

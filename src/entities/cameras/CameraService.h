@@ -49,6 +49,8 @@ public:
 
     /// Half the height of the view, in world units.
     float Zoom() const { return zoom; }
+    /// The zoom that a running tween of it comes to rest at, or else the zoom.
+    float SettledZoom() const;
     void SetZoom(float value);
     void LerpZoom(float value, float duration);
 
@@ -90,6 +92,7 @@ private:
     Handle<Camera> active;
     Vector3 lastPosition;
     float zoom = 0;
+    float zoomTarget = 0;
     Vector3 boundaryCenter;
     Tween zoomAnim;
     /// While the island opens with its sweep in, the zoom that it sweeps to, which stays remembered in its place: the

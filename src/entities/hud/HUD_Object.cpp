@@ -1,5 +1,6 @@
 #include "entities/hud/HUD_Object.h"
 
+#include "entities/GameEntity.h"
 #include "platform/scene/animation/Animator.h"
 
 namespace brinehold {
@@ -13,6 +14,10 @@ REGISTER_SCRIPT(HUD_Object);
 
 void HUD_Object::Awake() {
     animator = GetScript<Animator>();
+}
+
+Vector3 HUD_Object::Pivot() const {
+    return entity->HUDPivot();
 }
 
 void HUD_Object::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Ref.h"
+#include "platform/core/Vector3.h"
 #include "platform/scene/Script.h"
 
 namespace brinehold {
@@ -30,6 +31,15 @@ public:
     /// Read for a while, as a battle's plate or a countdown is: under the screen's bars and buttons it steps out clear
     /// of them, as a card with a button does, rather than give way or lie on them.
     virtual bool StepsOut() const { return KeepsOffHulls(); }
+    /// The point of the world that it hangs over: its entity's HUD pivot, unless it is drawn a little way from it.
+    virtual Vector3 Pivot() const;
+    /// Drawn away from its object, as a fog's marker on the fog's edge: it takes its place after every badge that
+    /// stands over its own object, so that it never covers one that a player means to tap. It steps out from under
+    /// the least part of the screen's HUD or another badge, but no further than its own size; beyond, it gives way.
+    virtual bool DrawnAside() const { return false; }
+    /// One drawn aside that the player is to tap next: it is placed before the others, and steps as far as it must
+    /// rather than giving way, so that it can always be tapped.
+    virtual bool StandsOut() const { return false; }
 
     Child<Node> Container{this, "Container"};
     /// A badge that stands for its entity: a tap on what it draws is a tap on the entity, not on whatever lies behind

@@ -222,7 +222,7 @@ void HUD_Service::KeepTagsApart() const {
 }
 
 void HUD_Service::Follow(const Ref<GameEntity>& entity, const Handle<HUD_Object>& hud) const {
-    const bool isVisible = Utils::IsVisible(entity->HUDPivot(), *cameraService->activeCamera(), ViewportMargin);
+    const bool isVisible = Utils::IsVisible(hud->Pivot(), *cameraService->activeCamera(), ViewportMargin);
     if (isVisible != hud->Container->ActiveSelf()) {
         hud->Container->SetActive(isVisible);
         if (isVisible) {
@@ -230,7 +230,7 @@ void HUD_Service::Follow(const Ref<GameEntity>& entity, const Handle<HUD_Object>
         }
     }
     if (isVisible) {
-        RepositionHUD(entity, hud);
+        RepositionHUD(hud);
         hud->UpdateHUD();
     }
     // A celebration puts aside the badges of an island's objects; the ship's bars and the sea's controls stay.
@@ -265,7 +265,9 @@ void HUD_Service::KeepClearOfEachOther() const {
     struct Shown {
         HUD_Object* hud;
         WidgetOutline outline;
-        /// Which claims its place first: the card of a tapped object, then the HUDs with a button, then the rest.
+        /// Which claims its place first: the card of a tapped object, then the HUDs with a button, then the rest, and
+        /// last those drawn away from their objects, which keep off every badge over what it belongs to: of them the
+        /// one that stands out first.
         int rank;
         /// The badge of an object on an island's grid, which keeps out of the margin about the screen's buttons, as a
         /// plate that steps out does.
@@ -277,6 +279,7 @@ void HUD_Service::KeepClearOfEachOther() const {
             const WidgetOutline outline = Widgets::OutlineOf(*hud->Container);
             shown.push_back({&*hud, outline,
                              IsShownCard(*entity, hud) ? 0
+                             : hud->DrawnAside()       ? (hud->StandsOut() ? 3 : 4)
                              : outline.hasControl      ? 1
                                                        : 2,
                              entity->hasGrid()});
@@ -289,10 +292,18 @@ void HUD_Service::KeepClearOfEachOther() const {
     std::vector<Rect> placed;
     for (const Shown& each : shown) {
         const Rect drawn = each.outline.drawn;
+        // A battle's plate is read throughout the fight, and a countdown until it runs out, so each steps out from
+        // under the bars like a card with a button rather than vanishing or lying on a button.
+        const bool stepsOut = each.outline.hasControl || each.hud->StepsOut();
+        // A marker drawn aside keeps clear of the least part of what it would lie on. It steps no further than its own
+        // size from its place, lest it stand over what it does not belong to, and gives way beyond, all but the one
+        // that stands out, which may always be tapped.
+        const bool wholly = each.hud->DrawnAside();
+        const bool roams = !wholly || each.hud->StandsOut();
         // A plain badge whose object has gone past the edge would stand at the edge over something else; it gives
-        // way. One with a button comes back onto the screen to be tapped.
+        // way, as does a marker drawn aside. One with a button comes back onto the screen to be tapped.
         const Vector2 anchor = each.hud->GetNode().Position().XY();
-        if (!each.outline.hasControl && !screen.Contains(anchor)) {
+        if ((!each.outline.hasControl || !roams) && !screen.Contains(anchor)) {
             GiveWay(*each.hud, true);
             continue;
         }
@@ -310,10 +321,7 @@ void HUD_Service::KeepClearOfEachOther() const {
         std::vector<Rect> around = clearOf;
         const Rect reach = drawn.Expanded(std::max(drawn.width, drawn.height));
         std::ranges::copy_if(placed, std::back_inserter(around), [&](Rect other) { return other.Overlaps(reach); });
-        // A battle's plate is read throughout the fight, and a countdown until it runs out, so each steps out from
-        // under the bars like a card with a button rather than vanishing or lying on a button.
-        const bool stepsOut = each.outline.hasControl || each.hud->StepsOut();
-        KeepClearPlace place = KeepClear(drawn, stepsOut, around, screen);
+        KeepClearPlace place = KeepClear(drawn, stepsOut, around, screen, wholly);
         // One that steps further, as past a rail of buttons in from the edge, may come onto one placed beyond its
         // reach; it looks again with all of them.
         const Rect landed = Rect::FromCenter(drawn.Center() + place.shift, drawn.Size());
@@ -321,7 +329,16 @@ void HUD_Service::KeepClearOfEachOther() const {
             std::ranges::any_of(placed, [&](Rect other) { return other.Overlaps(landed) && !other.Overlaps(reach); })) {
             around = clearOf;
             around.insert(around.end(), placed.begin(), placed.end());
-            place = KeepClear(drawn, stepsOut, around, screen);
+            place = KeepClear(drawn, stepsOut, around, screen, wholly);
+        }
+        if (!roams && place.shown) {
+            // Walled in, it would stay where it is, on what covers it.
+            const Rect at = Rect::FromCenter(drawn.Center() + place.shift, drawn.Size());
+            const auto covers = [&](Rect other) { return other.Overlaps(at); };
+            const bool clear = std::ranges::none_of(clearOf, covers) && std::ranges::none_of(placed, covers);
+            if (!clear || place.shift.Magnitude() > std::max(drawn.width, drawn.height)) {
+                place = {.shown = false};
+            }
         }
         if (place.shift != Vector2{}) {
             Node& node = each.hud->GetNode();
@@ -381,9 +398,9 @@ void HUD_Service::RemoveHUD(Ref<GameEntity> entity) {
     }
 }
 
-void HUD_Service::RepositionHUD(const Ref<GameEntity>& entity, const Handle<HUD_Object>& hud) const {
+void HUD_Service::RepositionHUD(const Handle<HUD_Object>& hud) const {
     if (const Handle<Camera> camera = cameraService->activeCamera()) {
-        hud->GetNode().SetPosition(camera->WorldToScreenPoint(entity->HUDPivot()).WithZ(0));
+        hud->GetNode().SetPosition(camera->WorldToScreenPoint(hud->Pivot()).WithZ(0));
     }
 }
 

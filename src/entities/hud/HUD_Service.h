@@ -43,7 +43,7 @@ public:
     /// Empty for an entity without a HUD.
     std::string GetHUDID(const Ref<GameEntity>& entity) const;
     void RemoveHUD(Ref<GameEntity> entity);
-    void RepositionHUD(const Ref<GameEntity>& entity, const Handle<HUD_Object>& hud) const;
+    void RepositionHUD(const Handle<HUD_Object>& hud) const;
     /// Whether the card of a tapped or held object stands on screen.
     bool ShowsCard() const;
     /// Where those cards are drawn, in pixels.

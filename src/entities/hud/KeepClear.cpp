@@ -52,7 +52,7 @@ KeepClearPlace KeepBannerClear(Rect hud, std::span<const Rect> taken, Rect scree
 
 }  // namespace
 
-KeepClearPlace KeepClear(Rect hud, bool carriesButton, std::span<const Rect> taken, Rect screen) {
+KeepClearPlace KeepClear(Rect hud, bool carriesButton, std::span<const Rect> taken, Rect screen, bool wholly) {
     if (hud.IsEmpty()) {
         return {};
     }
@@ -64,7 +64,8 @@ KeepClearPlace KeepClear(Rect hud, bool carriesButton, std::span<const Rect> tak
     // The part of a card with a button that hangs past the edge cannot be tapped either, as when a tall card over an
     // object at the top of the island reaches up past the counters.
     const float offScreen = seen > 0 ? area - seen : 0;
-    if (CoveredArea(hud, taken) + offScreen < CoveredCardShare * area) {
+    const float covered = CoveredArea(hud, taken) + offScreen;
+    if (wholly ? covered <= 0 : covered < CoveredCardShare * area) {
         return {};
     }
     // The nearest free place lies with each edge either where it was, against an edge of a taken rectangle, or just

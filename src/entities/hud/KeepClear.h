@@ -22,7 +22,9 @@ struct KeepClearPlace {
 /// exists it stays put, as it would without this rule. A banner of which only a corner lies under the screen HUD can
 /// still be read, and is left as it is; a card with a button steps out from under any strip of it, and the part of it
 /// that hangs past the edge of the screen counts as covered. `taken` may also hold the world HUDs placed before it.
-KeepClearPlace KeepClear(Rect hud, bool carriesButton, std::span<const Rect> taken, Rect screen);
+/// One with a button that keeps clear `wholly`, as a fog's marker drawn away from its object, steps out from under the
+/// least part of them.
+KeepClearPlace KeepClear(Rect hud, bool carriesButton, std::span<const Rect> taken, Rect screen, bool wholly = false);
 
 /// Tags that are read whole, the front one first: how far each rises, in pixels, so that it lies over none before it
 /// but stays as close above them as it can. One clear of those in front stays where it is.

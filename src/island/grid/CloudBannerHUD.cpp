@@ -1,5 +1,14 @@
 #include "island/grid/CloudBannerHUD.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "app/base/constants/WorldIds.h"
 #include "data/records/island/CloudData.h"
 #include "data/records/presentation/SceneObjectHUDData.h"
@@ -8,10 +17,16 @@
 #include "entities/cameras/CameraService.h"
 #include "entities/components/GridComponents.h"
 #include "entities/components/ObjectComponents.h"
+#include "entities/hud/HUD_Service.h"
 #include "island/grid/GridCloudSystem.h"
+#include "island/grid/GridService.h"
 #include "island/grid/SceneSystem.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
+#include "platform/core/Ray.h"
+#include "platform/render/Screen.h"
+#include "platform/render/world/Camera.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
 
@@ -23,6 +38,11 @@ namespace {
 
 /// How long the camera takes to the ground that a fog gave up.
 constexpr float ShowLiftedSeconds = 0.6f;
+/// How far the zoom may move before the marker looks again for its place: a pinch moves it seldom, not at every step.
+constexpr float ZoomTolerance = 0.15f;
+/// The points of the marker's face that are looked under, along each side.
+constexpr int FaceSamples = 5;
+constexpr Matcher Clouds = GameMatcher::AllOf(GameMatcher::Grid, GameMatcher::Cloud);
 
 }  // namespace
 
@@ -33,6 +53,7 @@ void CloudBannerHUD::Awake() {
 
 void CloudBannerHUD::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
     HUD_Object::Setup(hudId, owner);
+    measured.reset();
     ShowBanner();
 }
 
@@ -73,6 +94,149 @@ void CloudBannerHUD::ShowWhetherNext() {
     showsNext = LiftsNext();
     standsOut->SetActive(showsNext && (locked->ActiveSelf() || unlocked->ActiveSelf()));
     plate->SetSpriteNamed(showsNext ? "kit_round_go" : "kit_round_quiet");
+}
+
+Vector3 CloudBannerHUD::Pivot() const {
+    const Vector3 own = HUD_Object::Pivot();
+    if (!IsOnCloud()) {
+        return own;
+    }
+    const Measured now{.clouds = Contexts::sharedInstance().game.GetEntities(Clouds).size(),
+                       .screen = Screen::Size(),
+                       .zoom = cameraService->SettledZoom()};
+    // Fog only ever lifts, so a count that has not changed means a fog that has not changed.
+    const bool stillHolds = measured && measured->clouds == now.clouds && measured->screen == now.screen &&
+                            std::abs(now.zoom - measured->zoom) <= ZoomTolerance * measured->zoom;
+    if (!stillHolds) {
+        toTheEdge = FindTheEdge();
+    }
+    return own + toTheEdge;
+}
+
+Vector3 CloudBannerHUD::FindTheEdge() const {
+    const Handle<Camera> camera = cameraService->activeCamera();
+    const Rect face = confirmButton->GetRect().WorldRect();
+    if (!camera || !camera->orthographic || camera->orthographicSize <= 0 || face.IsEmpty()) {
+        // Looked for again at the next frame, once there is something to measure by.
+        measured.reset();
+        return {};
+    }
+    const auto& clouds = Contexts::sharedInstance().game.GetEntities(Clouds);
+    measured = Measured{.clouds = clouds.size(), .screen = Screen::Size(), .zoom = cameraService->SettledZoom()};
+
+    // Which group's fog stands on each cell.
+    std::map<std::pair<int, int>, std::string> fog;
+    for (const Ref<GameEntity>& cloud : clouds) {
+        const std::string& group = cloud->cloud().data->groupTag;
+        for (const Ref<GameEntity>& cell : cloud->grid().cells) {
+            fog.emplace(std::pair(cell->cell().row, cell->cell().column), group);
+        }
+        if (const Ref<GameEntity>& cell = cloud->grid().pivot) {
+            fog.emplace(std::pair(cell->cell().row, cell->cell().column), group);
+        }
+    }
+    // The ground that lies open, and its middle, which the captain looks at while the fog stands about it.
+    std::vector<std::pair<int, int>> openCells;
+    Vector3 middle;
+    for (const Ref<GameEntity>& cell : gridService->GetAllCells()) {
+        if (!fog.contains({cell->cell().row, cell->cell().column})) {
+            openCells.emplace_back(cell->cell().row, cell->cell().column);
+            middle += cell->position();
+        }
+    }
+    const auto open = static_cast<int>(openCells.size());
+    if (open == 0) {
+        return {};
+    }
+    middle = middle * (1.0f / static_cast<float>(open));
+
+    // The face as it stands about its pivot, at the zoom that the camera comes to rest at: with the camera looking
+    // straight along its axis, a point of the screen that far from a pivot lies as far from it in the world whatever
+    // the camera looks at.
+    const Vector2 hung = GetNode().Position().XY();
+    const float toRest = measured->zoom / camera->orthographicSize;
+    const Vector2 from = face.Min() - hung;
+    const Vector2 size = face.Size();
+    const Vector3 lift = HUD_Object::Pivot() - entity->position();
+    const std::string& group = entity->cloud().data->groupTag;
+    // What lies under the face of a marker hung over that cloud: the cells of the open ground, and of another
+    // group's fog, that it covers.
+    const auto covers = [&](const Ref<GameEntity>& cloud) {
+        const Vector2 pivot = camera->WorldToScreenPoint(cloud->position() + lift).XY();
+        int onOpenGround = 0;
+        int onOtherFog = 0;
+        for (int across = 0; across < FaceSamples; ++across) {
+            for (int up = 0; up < FaceSamples; ++up) {
+                const Vector2 step{static_cast<float>(across) / (FaceSamples - 1),
+                                   static_cast<float>(up) / (FaceSamples - 1)};
+                const Vector2 point = pivot + (from + Vector2{size.x * step.x, size.y * step.y}) * toRest;
+                const Ray ray = camera->ScreenPointToRay(point);
+                const std::optional<float> distance = ray.DistanceToPlane(Vector3::Up, Vector3::Zero);
+                const Ref<GameEntity> cell = distance ? gridService->GetCell(ray.GetPoint(*distance)) : nullptr;
+                if (!cell) {
+                    continue;
+                }
+                const auto under = fog.find({cell->cell().row, cell->cell().column});
+                onOpenGround += under == fog.end() ? 1 : 0;
+                onOtherFog += under != fog.end() && under->second != group ? 1 : 0;
+            }
+        }
+        return std::pair(onOpenGround, onOtherFog);
+    };
+    // The markers of the groups that lift before this one have found their places first: this one keeps off them.
+    const int level = entity->cloud().data->unlockAtShipLevel;
+    std::vector<Vector2> before;
+    for (const Ref<GameEntity>& cloud : clouds) {
+        const Handle<HUD_Object> other = cloud == entity ? nullptr : hudService->GetHUD(cloud);
+        if (!other || !other->DrawnAside()) {
+            continue;
+        }
+        const int otherLevel = cloud->cloud().data->unlockAtShipLevel;
+        if (otherLevel < level || (otherLevel == level && cloud->cloud().data->groupTag < group)) {
+            before.push_back(camera->WorldToScreenPoint(other->Pivot()).XY());
+        }
+    }
+    const auto meetsAnother = [&](const Ref<GameEntity>& cloud) {
+        const Vector2 pivot = camera->WorldToScreenPoint(cloud->position() + lift).XY();
+        return std::ranges::count_if(before, [&](Vector2 other) {
+            return std::abs(other.x - pivot.x) < size.x * toRest && std::abs(other.y - pivot.y) < size.y * toRest;
+        });
+    };
+    // How many steps from cell to cell, straight or aslant, a cloud lies from the open ground.
+    const auto stepsToOpenGround = [&](const Ref<GameEntity>& cloud) {
+        const Ref<GameEntity>& cell = cloud->grid().pivot;
+        int nearest = std::numeric_limits<int>::max();
+        for (const auto& [row, column] : openCells) {
+            nearest =
+                std::min(nearest, std::max(std::abs(row - cell->cell().row), std::abs(column - cell->cell().column)));
+        }
+        return nearest;
+    };
+    // Of the group's clouds whose marker would cover no open ground and no marker placed before, the nearest to the
+    // open ground: on the edge that faces the open land where the group meets it, and on the side of the land where
+    // it lies behind another group. Of those as near, one whose marker covers the least of another group's fog, and
+    // then the one nearest the middle.
+    const Vector3 at = entity->position();
+    std::tuple<int, std::ptrdiff_t, int, int, float> best{std::numeric_limits<int>::max(), 0, 0, 0, 0.0f};
+    Vector3 way;
+    for (const Ref<GameEntity>& cloud : clouds) {
+        if (!cloud->grid().pivot || cloud->cloud().data->groupTag != group) {
+            continue;
+        }
+        const auto [onOpenGround, onOtherFog] = covers(cloud);
+        const std::tuple<int, std::ptrdiff_t, int, int, float> score{
+            onOpenGround, meetsAnother(cloud), stepsToOpenGround(cloud), onOtherFog,
+            (cloud->position() - middle).WithY(0).SqrMagnitude()};
+        if (score < best) {
+            best = score;
+            way = (cloud->position() - at).WithY(0);
+        }
+    }
+    return way;
+}
+
+bool CloudBannerHUD::DrawnAside() const {
+    return IsOnCloud();
 }
 
 void CloudBannerHUD::OnConfirmButton() {

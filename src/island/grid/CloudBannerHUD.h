@@ -1,14 +1,19 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "island/grid/CloudLevelHUDs.h"
+#include "platform/core/Vector2.h"
 #include "platform/inject/Injected.h"
 
 namespace brinehold {
 
 class CameraService;
 class GridCloudSystem;
+class GridService;
+class HUD_Service;
 class Image;
 class ObjectSelectorHUDSystem;
 class SceneSystem;
@@ -16,6 +21,9 @@ class SceneSystem;
 /// The marker on a group of clouds. It shows the pirate level that lifts them once that is near, and lifts them on a
 /// tap once it is reached. Of the markers on the level, the group that lifts next glows, in green once it may be
 /// lifted; the others that may be lifted stay blue, so that one stands out however many wait.
+///
+/// It is drawn on the fog's edge that faces the open ground, though no nearer it than leaves every cell under its
+/// face in fog: a tap on the open ground always reaches what stands there.
 class CloudBannerHUD : public CloudLevelBannerHUD {
 public:
     void Setup(const std::string& hudId, const Ref<GameEntity>& owner) override;
@@ -28,6 +36,13 @@ public:
     /// Too early, it shows the ship instead.
     void OnConfirmButton();
 
+    /// Over the cloud of its group nearest the middle of the open ground whose face, at the zoom that the camera comes
+    /// to rest at, lies wholly over fog or sea; of those, one over its own group's fog before one over another's. The
+    /// cloud that carries it keeps the cell that the map gives it; only the drawing moves.
+    Vector3 Pivot() const override;
+    bool DrawnAside() const override;
+    bool StandsOut() const override { return showsNext; }
+
 private:
     void Awake() override;
     void ShowWhetherNext();
@@ -36,10 +51,23 @@ private:
     Child<Image> plate{this, "unlocked"};
     bool showsNext = false;
 
+    /// What the way to the fog's edge was found for: it is found again once the fog, the screen or the zoom changes.
+    struct Measured {
+        std::size_t clouds = 0;
+        Vector2 screen;
+        float zoom = 0;
+    };
+    Vector3 FindTheEdge() const;
+    /// The way from the marker's cell to where it is drawn.
+    mutable Vector3 toTheEdge;
+    mutable std::optional<Measured> measured;
+
     Injected<ObjectSelectorHUDSystem> objectSelectorHudSystem;
     Injected<GridCloudSystem> cloudSystem;
     Injected<SceneSystem> sceneSystem;
     Injected<CameraService> cameraService;
+    Injected<GridService> gridService;
+    Injected<HUD_Service> hudService;
 };
 
 }  // namespace brinehold

@@ -368,7 +368,9 @@ void TutorialActionHandlerSystem::PointFinger(const std::string& argument) {
     if (!entity) {
         return;
     }
-    factoryGUI->PointFingerToWorldPos(entity->HUDPivot(), PointFingerAngle);
+    // A fog's marker is drawn on the fog's edge, away from the cell of its cloud: the hand goes where it is drawn.
+    const Handle<HUD_Object> hud = hudService->GetHUD(entity);
+    factoryGUI->PointFingerToWorldPos(hud ? hud->Pivot() : entity->HUDPivot(), PointFingerAngle);
 }
 
 void TutorialActionHandlerSystem::PointFingerAtButton(const std::string& argument) {

@@ -68,6 +68,18 @@ TEST(KeepClearTest, APlainHudGivesWayAndOneWithAButtonStepsTheLeastDistanceClear
     }
 }
 
+TEST(KeepClearTest, OneThatKeepsClearWhollyStepsOutFromUnderASliverThatACardWouldLeave) {
+    const Rect counter{800, 1000, 300, 80};
+    const Rect marker{850, 904, 112, 100};
+    EXPECT_FLOAT_EQ(KeepClear(marker, true, std::vector<Rect>{counter}, Screen).shift.y, 0);
+    const KeepClearPlace place = KeepClear(marker, true, std::vector<Rect>{counter}, Screen, /*wholly=*/true);
+    EXPECT_TRUE(place.shown);
+    EXPECT_FLOAT_EQ(place.shift.x, 0);
+    EXPECT_FLOAT_EQ(place.shift.y, -12);
+    // Clear of everything, it stays.
+    EXPECT_EQ(KeepClear(marker, true, std::vector<Rect>{{0, 0, 100, 100}}, Screen, true).shift, Vector2{});
+}
+
 TEST(KeepClearTest, AHudHalfOffTheScreenIsNotPushedFurtherOff) {
     // A column of buttons from top to bottom: left of it is nearer, but would hide more of the HUD beyond the edge.
     const Rect hud{-50, 500, 200, 100};

@@ -29,12 +29,13 @@ void Captain::LearnTheCampSkills() {
         if (banner.empty()) {
             return GoHome();
         }
-        LookAt(banner.front());
-        // The banner of the fog asked for, and not another that has also come unlocked.
+        // The banner of the fog asked for, and not another that has also come unlocked. It is drawn on the fog's edge,
+        // which is where the eye finds it.
         const Handle<HUD_Object> hud = Get<HUD_Service>().GetHUD(banner.front());
         if (!hud) {
             return false;
         }
+        LookAt(hud->Pivot());
         // A workshop's card left open nearby may stand over the banner's button; it is put away first.
         ClearingAnyCard([&] { player.Tap(hud->GetNode().Find("Container/confirmButton/unlocked")); });
         player.Wait(1);
