@@ -6,6 +6,7 @@
 #include "island/crew/CrewFSMProvider.h"
 #include "island/fsm/FSMSystem.h"
 #include "island/grid/GridPicker.h"
+#include "island/grid/GridService.h"
 #include "platform/render/world/Camera.h"
 #include "platform/render/world/SpriteRenderer.h"
 #include "support/IslandTest.h"
@@ -72,6 +73,28 @@ TEST_F(CrewWorkTest, AHarvestOrderNeedsAnIdleWorkerAndASecondOneRecallsThem) {
     order(palm, "CANCEL");
 
     EXPECT_EQ(StateOf(worker), CrewState::IdleHired);
+}
+
+// A worker at rest paces beside the ship, and was seen standing in the water off the island and on the dinghy's deck.
+TEST_F(CrewWorkTest, AWorkerAtRestKeepsToTheLand) {
+    const Ref<GameEntity> worker = AddWorker("crew_member_harvester_r_1");
+    ASSERT_FALSE(Get<GridService>().GetAllCellsWithTypeId("ship").empty());
+    int spots = 0;
+    Vector3 last = worker->crewMember().movePosition;
+    player.WaitUntil(
+        "a dozen spots paced",
+        [&] {
+            const Vector3 spot = worker->crewMember().movePosition;
+            if (spot != last && spot != worker->position()) {
+                last = spot;
+                ++spots;
+                const Ref<GameEntity> under = Get<GridService>().GetCell(spot);
+                EXPECT_TRUE(under && under->typeId() != "ship")
+                    << "spot " << spots << " lies " << (under ? "on the deck" : "in the water");
+            }
+            return spots >= 12;
+        },
+        600);
 }
 
 TEST_F(CrewWorkTest, DugUpLootIsNotLeftInTheSharedCommand) {

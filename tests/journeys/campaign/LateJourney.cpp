@@ -389,9 +389,9 @@ TEST_F(LateJourney, AtLevelSevenTheCaptainWinsADuelRaisesTheFlagTowerAndFiresWre
 
 TEST_F(LateJourney, WindpostFieldIsFoundInTheWesternWatersAndClaimed) {
     ASSERT_NO_FATAL_FAILURE(ComeHomeFromTheKraken(8, "chapter_late_4"));
-    // The sea's chapters leave the captain a cutter.
-    Execute({.type = "UPDATE_SHIP", .output = "ship_level_3"});
-    player.Wait(3);
+    // The sea's chapters leave the captain the cutter that Wren's thread has built by level 8, a gun on each slot:
+    // from level 8 a tribe may hold the field, and its fort is stormed before anyone lands.
+    ASSERT_NO_FATAL_FAILURE(FitOut("ship_level_3", "weapon_0_rarity_0", 2));
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_5"));
     EXPECT_EQ(Here(), "island_level_rev_1");
     player.Restart(TimeSpan::FromMinutes(2));
@@ -401,8 +401,7 @@ TEST_F(LateJourney, WindpostFieldIsFoundInTheWesternWatersAndClaimed) {
 
 TEST_F(LateJourney, ATribeTakesWindpostFieldAndItsFortFallsToTheCutter) {
     ASSERT_NO_FATAL_FAILURE(ComeHomeFromTheKraken(8, "chapter_late_4"));
-    Execute({.type = "UPDATE_SHIP", .output = "ship_level_3"});
-    player.Wait(3);
+    ASSERT_NO_FATAL_FAILURE(FitOut("ship_level_3", "weapon_0_rarity_0", 2));
     // The western waters open, and with them the tribes put to sea; one of them takes the field before the captain
     // comes, as may happen from level 8.
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_4"));

@@ -55,7 +55,26 @@ std::optional<Vector3> CrewHired::ChooseSpot() const {
     const float side = cell->cell().TILED_column == maxColumn ? -1 : 1;
     const float along = Random::Value();
     const FloatVector2 spacing = gridService->grid->settings.cellSpacing;
-    return cell->position() + Vector3{(1 - along) * side * spacing.x, 0, along * spacing.y};
+    return OnLand(cell->position() + Vector3{(1 - along) * side * spacing.x, 0, along * spacing.y});
+}
+
+std::optional<Vector3> CrewHired::OnLand(Vector3 spot) const {
+    // The deck's edge lies over the water or on the deck itself wherever the ship is not moored against the shore:
+    // the worker waits on the nearest free ground beside it instead.
+    const Ref<GameEntity> under = gridService->GetCell(spot);
+    if (under && IsLand(under->typeId())) {
+        return spot;
+    }
+    for (const char* land : {Constants::TILE_GRID_ID, Constants::TILE_TAVERN_ID}) {
+        if (const Ref<GameEntity> ground = gridService->GetClosestCell(spot, land, /*empty=*/true); ground) {
+            return ground->position();
+        }
+    }
+    return std::nullopt;
+}
+
+bool CrewHired::IsLand(const std::string& typeId) {
+    return typeId == Constants::TILE_GRID_ID || typeId == Constants::TILE_TAVERN_ID;
 }
 
 float CrewHired::ArrivalRange() const {

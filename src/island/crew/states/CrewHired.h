@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "island/crew/states/CrewStrolling.h"
 #include "platform/core/Ref.h"
@@ -19,6 +20,9 @@ public:
 
 private:
     std::optional<Vector3> ChooseSpot() const override;
+    /// The spot itself when it lies on the island's ground, else the nearest free ground cell.
+    std::optional<Vector3> OnLand(Vector3 spot) const;
+    static bool IsLand(const std::string& typeId);
     float ArrivalRange() const override;
 
     Injected<CrewControlSystem> crewControlSystem;
