@@ -805,14 +805,20 @@ bool Captain::TapASource(const std::string& typeId) {
         const Ref<GameEntity> object = cell->cell().occupant;
         // A locked chest only shows what it holds until its lock gives.
         if (object && object->hasLootHolder() && object->lootHolder().GetTotalLootCount() > 0 &&
-            !Tables().GetLockedGridObjectData(object->objectId()) && holds(object)) {
+            !Tables().GetLockedGridObjectData(object->objectId()) && holds(object) && !IsSpent(object)) {
             if (Grid().GetFreeSpacesCount({"grid"}) == 0) {
                 return MergeAPair();
             }
+            const int held = object->lootHolder().GetTotalLootCount();
             if (!TapIfReachable(object)) {
                 continue;
             }
             player.Wait(0.6);
+            // One that gave nothing at a tap is left alone for a while, as a player stops tapping a box that will
+            // not open, rather than tapped again at every move.
+            if (object->isEnabled() && object->hasLootHolder() && object->lootHolder().GetTotalLootCount() == held) {
+                spentUntil[object.Get()] = moves + IdleMoves;
+            }
             // A shrine keeps its gift on its card, and hands it out by the card's button.
             if (player.Sees("tribal_wonder_hud/collectButton")) {
                 player.Tap("tribal_wonder_hud/collectButton");
@@ -822,6 +828,11 @@ bool Captain::TapASource(const std::string& typeId) {
         }
     }
     return false;
+}
+
+bool Captain::IsSpent(const Ref<GameEntity>& source) const {
+    const auto spent = spentUntil.find(source.Get());
+    return spent != spentUntil.end() && moves < spent->second;
 }
 
 bool Captain::FeedOrderOf(const Ref<GameEntity>& object) {

@@ -96,6 +96,8 @@ protected:
     bool IsUnderTheScreenHud(Vector2 pixel);
     /// Whether Pip's tip, which stands over the island as the screen HUD does, would take a touch at the pixel.
     bool IsUnderPipsTip(Vector2 pixel);
+    /// Whether a stroke that begins at the pixel picks up a piece of the grid there rather than moving the view.
+    bool GrabsAPiece(Vector2 pixel);
     /// Where a tap on the spot would land, or its foot when no finger reaches it.
     Vector3 FingerPointOn(const Ref<GameEntity>& spot);
     /// A free cell of the grid whose four neighbours are free too, where no badge of a neighbour reaches.
@@ -276,6 +278,10 @@ private:
     static constexpr int IdleMoves = 20;
     /// Whether the task had nothing to do where it is done, a short while ago.
     bool IsIdle(const std::string& taskId) const;
+    /// The sources of goods that gave nothing at their last tap, by the move until which they are left alone.
+    std::map<const GameEntity*, int> spentUntil;
+    /// Whether the source gave nothing at a tap a short while ago.
+    bool IsSpent(const Ref<GameEntity>& source) const;
     /// Whether the task is a battle or a monster's fight, which may be lost.
     bool IsAFight(const std::string& taskId);
     /// Whether the screen shows a fight lost, at sea or on a battle's map.

@@ -1,4 +1,12 @@
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "entities/cameras/CameraService.h"
+#include "entities/components/AllComponents.h"
 #include "journeys/campaign/Captain.h"
+#include "platform/render/world/Camera.h"
 
 namespace brinehold {
 namespace {
@@ -50,6 +58,44 @@ TEST_F(CaptainChoiceJourney, MakingRoomLeavesAPairThatTheTaskMergesAsItIsToTheTa
     Put("wood_2", 1, 3);
     EXPECT_FALSE(MergeAPair());
     EXPECT_EQ(Count("wood_2"), 2u);
+}
+
+TEST_F(CaptainChoiceJourney, APanBeginsBesideAPieceAndLeavesEveryPieceWhereItLies) {
+    // Every free cell of the island holds a piece that merges with nothing, so that a stroke begun on the island
+    // begins on one, and one that picked it up would set it down on another's cell, swapping the two.
+    OpenOnly("chapter_B");
+    std::vector<std::pair<Ref<GameEntity>, Ref<GameEntity>>> laid;
+    for (const Ref<GameEntity>& cell : Grid().GetAllCellsWithTypeId("grid")) {
+        if (cell->isEnabled() && cell->hasView() && !cell->cell().occupant) {
+            laid.emplace_back(Put("rope_6", cell->cell().row, cell->cell().column), cell);
+        }
+    }
+    ASSERT_GT(laid.size(), 10u);
+    const auto farthest = [&](auto along) {
+        return std::ranges::max_element(laid, {}, [&](const auto& piece) { return along(piece.second->cell()); })
+            ->second;
+    };
+    const auto& camera = *Get<CameraService>().activeCamera();
+    int pans = 0;
+    for (const auto& [from, to] : {std::pair{farthest([](const auto& at) { return at.row + at.column; }),
+                                             farthest([](const auto& at) { return -at.row - at.column; })},
+                                   std::pair{farthest([](const auto& at) { return at.row - at.column; }),
+                                             farthest([](const auto& at) { return at.column - at.row; })}}) {
+        for (const auto& [away, spot] : {std::pair{from, to}, std::pair{to, from}}) {
+            // The view is put on one end of the island, and the captain brings the other end into it.
+            LookAt(away);
+            const Vector3 before = camera.WorldToScreenPoint(spot->position());
+            BringIntoView(spot);
+            const Vector3 after = camera.WorldToScreenPoint(spot->position());
+            pans += std::hypot(after.x - before.x, after.y - before.y) > 1 ? 1 : 0;
+            for (const auto& [piece, cell] : laid) {
+                ASSERT_EQ(piece->grid().pivot, cell)
+                    << "a stroke towards " << spot->cell().row << "," << spot->cell().column
+                    << " carried off the piece of " << cell->cell().row << "," << cell->cell().column;
+            }
+        }
+    }
+    EXPECT_GT(pans, 0) << "no spot needed the view to move";
 }
 
 }  // namespace

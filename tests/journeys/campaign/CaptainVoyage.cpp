@@ -234,6 +234,11 @@ bool Captain::TapTheGroundAround(const std::function<bool(const Ref<GameEntity>&
     return false;
 }
 
+bool Captain::GrabsAPiece(Vector2 pixel) {
+    const Ref<GameEntity> under = GridPicker().EntityAt(Vector3{pixel.x, pixel.y, 0}, /*forceOnGrid=*/true);
+    return under && under->isEnabled() && under->isDraggable();
+}
+
 bool Captain::IsFreeAllRound(const Ref<GameEntity>& cell) {
     if (!cell->isEnabled()) {
         return false;
@@ -252,7 +257,9 @@ void Captain::BringIntoView(const Ref<GameEntity>& spot) {
     constexpr float Stroke = 400;
     const float width = static_cast<float>(Screen::Width());
     const float height = static_cast<float>(Screen::Height());
-    // A stroke that begins on an object or a card moves that rather than the view; the next grabs beside it.
+    // A stroke that begins on a card moves nothing; the next grabs beside it. One that would begin on a piece of the
+    // grid, or on Pip's tip, begins beside it instead, as a player grabs bare ground or water to pan: a piece picked
+    // up would be carried off to wherever the stroke ends, however little the story wants it.
     constexpr float Aside = 160;
     constexpr float Edge = 1;
     float aside = 0;
@@ -272,13 +279,18 @@ void Captain::BringIntoView(const Ref<GameEntity>& spot) {
         // off the button that covers it.
         const float grab = isUnderHud ? 0.5f : 1.0f;
         const float length = std::max(std::hypot(dx, dy), 1.0f);
-        // The grab beside the stroke stays on the screen.
-        Vector2 from{std::clamp(width / 2 - grab * dx - aside * dy / length, Edge, width - Edge),
-                     std::clamp(height / 2 - grab * dy + aside * dx / length, Edge, height - Edge)};
-        // A stroke that begins on Pip's tip moves nothing: it begins beside the stroke instead.
-        for (float beside = Aside; beside <= 4 * Aside && IsUnderPipsTip(from); beside += Aside) {
-            from = {std::clamp(width / 2 - grab * dx - (aside + beside) * dy / length, Edge, width - Edge),
-                    std::clamp(height / 2 - grab * dy + (aside + beside) * dx / length, Edge, height - Edge)};
+        // The grab beside the stroke stays on the screen. A blocked one moves further to one side, then to the other;
+        // with none clear, the stroke begins where it would.
+        const auto grabAt = [&](float beside) {
+            return Vector2{std::clamp(width / 2 - grab * dx - (aside + beside) * dy / length, Edge, width - Edge),
+                           std::clamp(height / 2 - grab * dy + (aside + beside) * dx / length, Edge, height - Edge)};
+        };
+        Vector2 from = grabAt(0);
+        for (const float beside : {0, 1, 2, 3, 4, -1, -2, -3, -4}) {
+            if (const Vector2 at = grabAt(beside * Aside); !IsUnderPipsTip(at) && !GrabsAPiece(at)) {
+                from = at;
+                break;
+            }
         }
         player.Drag(from, Vector2{from.x + dx, from.y + dy}, 0.5);
         player.Wait(0.5);
