@@ -160,7 +160,8 @@ CachedText& Text::Fitted() {
     fittedTo = room;
     float fontSize = shape.size;
     fitted = Shaped(fontSize, room.x);
-    while (minFontSize > 0 && fontSize > minFontSize && !Fits(fitted->Block(), room)) {
+    // A text held to a number of lines fits them by ending in an ellipsis; it shrinks first.
+    while (minFontSize > 0 && fontSize > minFontSize && (!Fits(fitted->Block(), room) || fitted->Block().CutShort())) {
         fontSize = std::max(fontSize - ShrinkStep, *minFontSize);
         fitted = Shaped(fontSize, room.x);
     }
@@ -180,6 +181,10 @@ std::vector<std::string> Text::ShownLines() {
         return {};
     }
     return Fitted().Block().Lines();
+}
+
+bool Text::CutShort() {
+    return !text.empty() && Fitted().Block().CutShort();
 }
 
 Vector2 Text::Origin() {

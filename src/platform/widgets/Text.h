@@ -44,6 +44,8 @@ public:
     bool Overflows();
     /// The lines as they are shown in the text's box.
     std::vector<std::string> ShownLines();
+    /// Whether the box has too few lines for the text, which then ends in an ellipsis.
+    bool CutShort();
 
     /// For input fields: the byte before which the caret blinks. The text shifts to keep it in the box.
     void SetCaret(std::optional<size_t> byte);

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
@@ -6,6 +7,7 @@
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/commands/CommandData.h"
+#include "data/records/progression/ChapterData.h"
 #include "data/records/progression/TaskData.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
@@ -21,7 +23,9 @@
 #include "island/loading/LevelLoaderSystem.h"
 #include "island/mail/MailBoxSystem.h"
 #include "platform/core/Lists.h"
+#include "platform/core/Strings.h"
 #include "platform/render/world/Camera.h"
+#include "platform/widgets/Localization.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "progression/quests/TaskComponentViewPresenter.h"
@@ -190,6 +194,34 @@ TEST_F(QuestScreenTest, OnTheIslandATasksToastHangsClearOfTheMooredShipAndOpensT
     }
     player.Tap("level_hud/notificationButton");
     player.WaitFor("questCollectButton", 5);
+}
+
+// The toast had room for one line of 28 points, so "Lift the fog by the market" showed as "Lift the fog by the mar...":
+// every task of the story is shown whole in it.
+TEST_F(QuestScreenTest, ATasksToastShowsTheWholeTitleOfEveryTaskOfTheStory) {
+    player.WaitFor("level_hud/notificationText", 5);
+    const Handle<Text> label = Get<GUIService>()
+                                   .GetPanelView<GUIPanelView>("level_hud")
+                                   ->GetNode()
+                                   .FindDescendant("notificationText")
+                                   ->GetScript<Text>();
+    ASSERT_TRUE(label);
+    int checked = 0;
+    for (const Ref<ChapterData>& chapter : Get<DataProviderSystem>().GetChaptersData()) {
+        for (const std::string& taskId : chapter->tasks) {
+            const Ref<TaskData> task = Get<DataProviderSystem>().GetTaskData(taskId);
+            ASSERT_TRUE(task) << taskId;
+            const std::string title = Localization::Translate(task->title);
+            label->SetText(title);
+            player.Wait(0.05);
+            EXPECT_FALSE(label->CutShort()) << title;
+            const std::vector<std::string> lines = label->ShownLines();
+            EXPECT_TRUE(lines.size() == 1 || Strings::Trim(lines.back()).find(' ') != std::string::npos)
+                << title << ": a word alone on its last line";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 20);
 }
 
 TEST_F(QuestScreenTest, ATaskCardShowsItsLockOrThatItIsDone) {

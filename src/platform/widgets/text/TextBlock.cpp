@@ -211,6 +211,10 @@ std::vector<std::string> TextBlock::Lines() const {
     return lines;
 }
 
+bool TextBlock::CutShort() const {
+    return pango_layout_is_ellipsized(layout->pango.get()) != 0;
+}
+
 std::string TextBlock::LinkAt(Vector2 point) const {
     int byte = 0;
     int trailing = 0;

@@ -37,6 +37,8 @@ public:
     int LineCount() const;
     /// The letters of each line as it is broken, without the markup.
     std::vector<std::string> Lines() const;
+    /// Whether the lines that it may take cut the text short, ending it with an ellipsis.
+    bool CutShort() const;
     const std::vector<InlineSprite>& Sprites() const { return sprites; }
 
     /// The id of the link under the point, or an empty string.
