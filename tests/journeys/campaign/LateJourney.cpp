@@ -85,7 +85,8 @@ protected:
         for (int move = 0; move < 150 && held(); ++move) {
             for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
             }
-            if (!FinishABattle() && !StormATribesFort()) {
+            // The tribe's ships may sink her on the way.
+            if (!RaiseTheSunkShip() && !FinishABattle() && !StormATribesFort()) {
                 LandOn(island);
             }
         }
@@ -401,8 +402,8 @@ TEST_F(LateJourney, WindpostFieldIsFoundInTheWesternWatersAndClaimed) {
 
 TEST_F(LateJourney, ATribeTakesWindpostFieldAndItsFortFallsToTheCutter) {
     ASSERT_NO_FATAL_FAILURE(ComeHomeFromTheKraken(8, "chapter_late_4"));
-    Execute({.type = "UPDATE_SHIP", .output = "ship_level_3"});
-    player.Wait(3);
+    // The cutter is armed as the sea's chapters leave it, whatever guns the opening happened to leave on deck.
+    ASSERT_NO_FATAL_FAILURE(FitOut("ship_level_3", "weapon_0_rarity_0", 2));
     // The western waters open, and with them the tribes put to sea; one of them takes the field before the captain
     // comes, as may happen from level 8.
     ASSERT_NO_FATAL_FAILURE(PlayUntilDone("chapter_late_4"));
