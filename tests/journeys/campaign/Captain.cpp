@@ -342,11 +342,7 @@ bool Captain::PlayOn() {
         shelvedUntil[lastBattle] = moves + ShelvedMoves;
         beatenAt.insert(std::exchange(lastBattle, {}));
     }
-    // A sunk ship is patched up where it lies when that is worth it, and sailed home otherwise.
-    if (player.Sees("player_ship_respawn_panel")) {
-        player.Tap(FightsOn() ? "player_ship_respawn_panel/keepFightingButton"
-                              : "player_ship_respawn_panel/returnToIslandButton");
-        player.Wait(1);
+    if (RaiseTheSunkShip()) {
         made = "sunk";
         return true;
     }
@@ -598,6 +594,17 @@ bool Captain::CollectFinishedChapters() {
         player.ScrollTo("quest_panel/content", "questCollectButton");
     }
     player.Tap("questCollectButton");
+    player.Wait(1);
+    return true;
+}
+
+bool Captain::RaiseTheSunkShip() {
+    // A sunk ship is patched up where it lies when that is worth it, and sailed home otherwise.
+    if (!player.Sees("player_ship_respawn_panel")) {
+        return false;
+    }
+    player.Tap(FightsOn() ? "player_ship_respawn_panel/keepFightingButton"
+                          : "player_ship_respawn_panel/returnToIslandButton");
     player.Wait(1);
     return true;
 }

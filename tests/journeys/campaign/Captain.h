@@ -63,6 +63,8 @@ protected:
     bool CollectFinishedChapters();
     /// Shuts whatever panel stands in the way of the island.
     bool CloseAnyPanel();
+    /// Answers the card of a ship sunk at sea: patched up where she lies, or sailed home. False when none is shown.
+    bool RaiseTheSunkShip();
 
     // What the story is at.
     std::vector<Ref<RuntimeChapterData>> OpenChapters();

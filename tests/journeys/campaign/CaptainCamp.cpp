@@ -1,4 +1,5 @@
 #include "data/records/equipment/EquipmentData.h"
+#include "data/records/island/GridObjectData.h"
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/runtime/RuntimeCrewDataService.h"
 #include "entities/components/AllComponents.h"
@@ -77,6 +78,21 @@ void Captain::LearnTheCampSkills() {
             return false;
         }
         const Ref<GameEntity> mat = mats.front();
+        // The stall pays only for what has a price, as its card says; whatever else lies on the mat is refused
+        // ("Tobias won't buy this") and is taken off again, to make way for something that sells.
+        const auto sells = [&](const Ref<GameEntity>& object) {
+            const Ref<GridObjectData> data = Tables().GetGridObjectData(object->objectId());
+            return data && data->softCurrencyPrice > 0;
+        };
+        if (const Ref<GameEntity> refused = mat->cell().occupant; refused && !sells(refused)) {
+            const Ref<GameEntity> aside = Grid().GetFreeCell({"grid"});
+            if (!aside) {
+                return false;
+            }
+            Drag(refused, aside);
+            player.Wait(0.6);
+            return true;
+        }
         if (!mat->cell().occupant) {
             // Trinkets are made for selling; anything else of the asked type will do, and with no type asked, what
             // the chapters need least.
@@ -91,7 +107,7 @@ void Captain::LearnTheCampSkills() {
             Ref<GameEntity> ware;
             for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
                 const Ref<GameEntity> object = cell->cell().occupant;
-                if (!object || !object->isDraggable() || object->isShip() || IsBloomBomb(object)) {
+                if (!object || !object->isDraggable() || object->isShip() || IsBloomBomb(object) || !sells(object)) {
                     continue;
                 }
                 // The last trinket on the grid goes; failing one, the first of what is needed least.

@@ -85,7 +85,8 @@ protected:
         for (int move = 0; move < 150 && held(); ++move) {
             for (int panel = 0; panel < 3 && CloseAnyPanel(); ++panel) {
             }
-            if (!FinishABattle() && !StormATribesFort()) {
+            // The tribe's ships may sink her on the way.
+            if (!RaiseTheSunkShip() && !FinishABattle() && !StormATribesFort()) {
                 LandOn(island);
             }
         }
@@ -401,6 +402,7 @@ TEST_F(LateJourney, WindpostFieldIsFoundInTheWesternWatersAndClaimed) {
 
 TEST_F(LateJourney, ATribeTakesWindpostFieldAndItsFortFallsToTheCutter) {
     ASSERT_NO_FATAL_FAILURE(ComeHomeFromTheKraken(8, "chapter_late_4"));
+    // Armed as in the journey before: the cutter of level 8 with a gun on each slot.
     ASSERT_NO_FATAL_FAILURE(FitOut("ship_level_3", "weapon_0_rarity_0", 2));
     // The western waters open, and with them the tribes put to sea; one of them takes the field before the captain
     // comes, as may happen from level 8.
