@@ -26,6 +26,7 @@
 #include "entities/cameras/CameraService.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/GridService.h"
+#include "island/grid/Occupants.h"
 #include "island/orders/OrderListSystem.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
 #include "island_hud/orders/OrderListComponentHUD.h"
@@ -311,6 +312,48 @@ TEST_F(OrderHudTest, AShipThatRefusesWhatIsDroppedOnHerSaysWhyAndShowsWhatSheWan
     player.WaitUntil("her card", [&] { return HudOf(dinghy) == "order_list_expand_hud"; });
     player.WaitFor(Target::Text("0/12"));
     player.WaitFor(Target::Text("0/6"));
+}
+
+// A log let go on the ship's arrow came down on the deck cell that the arrow hides, and fed her nothing.
+TEST_F(OrderHudTest, ALogLetGoOnTheShipsArrowFeedsHer) {
+    GoTo("zone_level_0_rev");
+    player.WaitFor("zone_hud/anchorButton");
+    player.Tap("zone_hud/anchorButton");
+    player.WaitUntil("the deck", [&] { return PlayerData()->currentLevelId == PlayerData()->currentShipLevelId; });
+    const Ref<GameEntity> raft = Find("ship_0");
+    ASSERT_TRUE(raft);
+    const auto deck = Grid().GetAllCellsWithTypeId("ship");
+    const auto free = std::ranges::find_if(deck, [](const Ref<GameEntity>& cell) { return !cell->cell().occupant; });
+    ASSERT_NE(free, deck.end());
+    const Ref<GameEntity> log = Put("wood_0", (*free)->cell().row, (*free)->cell().column);
+    player.WaitFor("timed_order_list_hud/OrderObjectContainer");
+    player.Wait(2);
+    const float before = raft->orderList().GetFillPercentage();
+
+    // While a good is carried her arrow gives way to the badge that takes it, in the same place.
+    const Vector2 arrow = player.RectOf("timed_order_list_hud/OrderObjectContainer").Center();
+    const Vector3 start = PointOn(log);
+    player.TouchDown(start);
+    player.MoveTo(start + Vector3::Up);
+    player.MoveTo(arrow);
+    player.Release();
+    player.WaitUntil("the log is used up", [&] { return !log->isEnabled() || !Occupants::IsPlaced(*log); });
+    EXPECT_GT(raft->orderList().GetFillPercentage(), before);
+}
+
+// Nothing said how much wood and rope the sloop takes: the task that asks for her names the dinghy's order.
+TEST_F(OrderHudTest, TheSloopsTaskNamesWhatTheDinghysOrderWants) {
+    const Ref<OrderListData> order = Tables().GetOrderListData("order_ship_1");
+    ASSERT_TRUE(order);
+    const std::string words = Localization::Translate("Tasks/build_sloop_tip");
+    int goods = 0;
+    for (const auto& list : {order->objectOrderList, order->typeOrderList}) {
+        for (const auto& [good, amount] : list) {
+            ++goods;
+            EXPECT_NE(words.find(std::to_string(amount) + " " + good), std::string::npos) << good << ": " << words;
+        }
+    }
+    EXPECT_EQ(goods, 2);
 }
 
 // Moored from the sea, the raft's deck held nothing for her and nothing said so, and her beckoning arrow let a tap fall

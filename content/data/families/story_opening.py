@@ -49,7 +49,8 @@ TASKS = {
                         "Sail over a floating crate to haul it aboard."),
     # A task on the ship's level counts that level, so the title names it: the sloop is the ship at level 2.
     "build_sloop": ("ReachShipLevel", 2, "", "icon_ship", "Ship level 2: build the sloop",
-                    "Feed logs and rope to the dinghy, and Wren builds her into a sloop."),
+                    "Wren wants 12 wood and 6 rope. Drop logs and rope on the dinghy's arrow; tap it for what is "
+                    "still to come."),
     "reach_brinehold": ("VisitIsland", 1, "camp_island_level", "icon_map", "Sail to Brinehold",
                         "The old port lies across the Brine Sea. The first crossing is free."),
 }

@@ -9,6 +9,12 @@ namespace brinehold {
 
 REGISTER_SCRIPT(OrderListDropComponentHUD);
 
+void OrderListDropComponentHUD::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
+    HUD_Object::Setup(hudId, owner);
+    // What is let go on the gauge goes to its object, not to the cell that the gauge hides.
+    tapsOwner = true;
+}
+
 void OrderListDropComponentHUD::UpdateHUD() {
     if (entity && entity->hasOrderList()) {
         fillImage->SetFillAmount(entity->orderList().GetFillPercentage());

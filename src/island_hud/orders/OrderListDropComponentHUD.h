@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "entities/hud/HUD_Object.h"
 
 namespace brinehold {
@@ -9,6 +11,7 @@ class Image;
 /// The gauge over an object that wants what the player is carrying.
 class OrderListDropComponentHUD : public HUD_Object {
 public:
+    void Setup(const std::string& hudId, const Ref<GameEntity>& owner) override;
     void UpdateHUD() override;
 
 private:
