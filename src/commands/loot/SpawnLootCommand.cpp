@@ -66,9 +66,8 @@ void SpawnLootCommand::HandOut(const CommandArguments& run, const Loot& item) {
         holder.ConsumeObject(id);
         rewardService->RewardCrew(pirate, run.executePos, "hire", "chest");
         ExecuteFX(run);
-    } else if (itemTypeViewHelper->TryAddItemToInventory(id, 1, run.executePos)) {
-        // A heap for the store goes a piece a tap, as the count on the crate promises, rather than all at once.
-        holder.ConsumeObject(id);
+    } else if (itemTypeViewHelper->TryAddItemToInventory(id, item.amount, run.executePos)) {
+        holder.ConsumeObject(id, item.amount);
         ExecuteFX(run);
     } else if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(id)) {
         rewardService->RewardGridObject(object, run.executePos, run.cell, run.trigger,

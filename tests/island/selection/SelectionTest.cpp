@@ -1,6 +1,5 @@
 #include "commands/utilities/GameUtils.h"
 #include "data/records/presentation/SceneObjectHUDData.h"
-#include "data/runtime/InventoryService.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/LootHolderComponent.h"
 #include "entities/factory/FactorySteps.h"
@@ -21,7 +20,6 @@ using testing::ElementsAre;
 class SelectionTest : public IslandTest {
 protected:
     SelectionTest() { ClearGrid(); }
-    void TapOutEveryPiece(const Ref<GameEntity>& crate, int pieces);
 };
 
 TEST_F(SelectionTest, ATapSelectsUntilTheNextOneUnlessTheCellIsLocked) {
@@ -81,47 +79,6 @@ TEST_F(SelectionTest, EachOfTwoQuickTapsOnACrateTakesAPieceOut) {
     player.DoubleTap(PointOn(crate, /*forTap=*/true));
     player.Wait(1);
     EXPECT_EQ(crate->lootHolder().GetTotalLootCount(), pieces - 2);
-}
-
-// Flotsam and a gun case hold powder by the heap; quick taps emptied them early.
-TEST_F(SelectionTest, TapsAtFourASecondTakeEveryPieceOfACrateOneATime) {
-    for (const auto& [id, count] : {std::pair{"resource_crate", 7}, {"unlocked_equip_chest_premium_rarity_0", 9}}) {
-        SCOPED_TRACE(id);
-        ClearGrid();
-        TapOutEveryPiece(Put(id, 3, 3), count);
-    }
-}
-
-void SelectionTest::TapOutEveryPiece(const Ref<GameEntity>& crate, int pieces) {
-    ASSERT_EQ(crate->lootHolder().GetTotalLootCount(), pieces);
-    InventoryService& hold = Get<InventoryService>();
-    const auto stored = [&] {
-        int total = 0;
-        for (const auto& [item, quantity] : hold.GetAllItemQuantities()) {
-            total += quantity;
-        }
-        return total;
-    };
-    const auto onGrid = [&] {
-        int total = 0;
-        for (int row = 0; row < 8; ++row) {
-            for (int column = 0; column < 8; ++column) {
-                const Ref<GameEntity> cell = Cell(row, column);
-                total += cell && cell->cell().occupant && cell->cell().occupant != crate ? 1 : 0;
-            }
-        }
-        return total;
-    };
-    const int storedBefore = stored();
-    for (int tap = 1; tap <= pieces; ++tap) {
-        ASSERT_TRUE(crate->isEnabled()) << "gone before tap " << tap;
-        ASSERT_EQ(crate->lootHolder().GetTotalLootCount(), pieces - tap + 1);
-        player.Tap(PointOn(crate, /*forTap=*/true));
-        player.Wait(0.25);
-        EXPECT_EQ(onGrid() + stored() - storedBefore, tap) << "after tap " << tap;
-    }
-    player.Wait(1);
-    EXPECT_FALSE(crate->isEnabled());
 }
 
 TEST_F(SelectionTest, OnlyOrdersThatTakeTheCarriedObjectOfferADrop) {
