@@ -383,6 +383,42 @@ protected:
         return false;
     }
 
+    /// The bloom bud comes by mail: the letter not yet read holds it. Out on the island a tap on a bloom good sends it
+    /// flying to the nearest rot, as Marlow says.
+    bool HealTheRot() {
+        if (player.Sees("mailbox_letter_panel")) {
+            if (player.Sees("mailbox_letter_panel/collectButton")) {
+                return TryTap("mailbox_letter_panel/collectButton");
+            }
+            return TryTap("mailbox_letter_panel/closeButton");
+        }
+        if (player.Sees("mailbox_panel")) {
+            // An unread letter wears a badge at its right; the row itself takes the tap.
+            for (const Shown& shown : Look()) {
+                if (shown.name == "notificationObject") {
+                    return TryTap(Vector2(shown.at.x + 400, shown.at.y - 20));
+                }
+            }
+            return TryTap("mailbox_panel/closeButton");
+        }
+        // A good that the rot still covers shows beneath it and takes no tap.
+        const std::vector<Shown> seen = Look();
+        const auto underRot = [&](const Shown& good) {
+            return std::any_of(seen.begin(), seen.end(), [&](const Shown& rot) {
+                return rot.name.starts_with("dead_land_object") && std::abs(rot.at.x - good.at.x) < rot.size.x / 2 &&
+                       std::abs(rot.at.y - good.at.y) < rot.size.y / 2;
+            });
+        };
+        for (const Shown& shown : seen) {
+            if (shown.name.starts_with("land_healer_") && shown.sprite.empty() && !underRot(shown)) {
+                const bool tapped = TryTap(shown.at);
+                player.Wait(2);
+                return tapped;
+            }
+        }
+        return TapA("mailbox_idle_hud");
+    }
+
     /// The tip names a fog by the level on its banner.
     bool LiftTheFogNamed(const std::string& tip) {
         std::smatch match;
@@ -519,6 +555,9 @@ protected:
         if (Strings::Contains(task, "Sail the Shallows")) {
             return AtSea() ? (Steer({300, 0}, 3), true) : TryTap(Target::Text("Sail"));
         }
+        if (Strings::Contains(task, "brine rot")) {
+            return HealTheRot();
+        }
         if (Strings::Contains(task, "fog")) {
             return LiftTheFogNamed(lastTip);
         }
@@ -567,7 +606,8 @@ protected:
 // Wren's hull is then the first open task: the journey sails back to Gull Rock by the chart, feeds the dinghy what her
 // card still counts and launches the sloop; it clears a full hold at an island, fishes out crates, takes the chart's
 // free crossing to Brinehold, lands there, waves the starter pack away and lifts the market's fog by the banner that
-// the task's tip names. All by the hand, the words and what the screen shows.
+// the task's tip names, and heals the brine rot by a tap on a bloom good. All by the hand, the words and what the
+// screen shows.
 TEST_F(NewPlayerJourney, FromAFreshInstallTheHandTheWordsAndTheArrowLeadAcrossTheShallows) {
     ASSERT_NO_FATAL_FAILURE(PlayUntil(
         "the Shallows with a gun on the deck",
@@ -583,6 +623,9 @@ TEST_F(NewPlayerJourney, FromAFreshInstallTheHandTheWordsAndTheArrowLeadAcrossTh
     // The market's fog lifts by its banner, which the task's tip names, and the task counts it.
     ASSERT_NO_FATAL_FAILURE(PlayUntil(
         "the market's fog lifted", [&] { return lastTask == "Heal a patch of brine rot"; }, 5));
+    // A bloom good lying free is tapped, as Marlow's words say, and flies to the rot.
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(
+        "the rot healed", [&] { return lastTask == "Fill the wheelwright's order"; }, 5));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TASKS = {
     "lift_market_fog": ("OpenIslandCloudPatch", 1, "camp_cloud_0", "camp_cloud", "Lift the fog by the market",
                         f"Tap {fog_banner('camp_cloud_0')}, on the fog by the mailbox at the west end of the port."),
     "heal_the_rot": ("HealLand", 1, "", "land_healer_1", "Heal a patch of brine rot",
-                     "The bloom bomb waits in the mailbox. Take it out and drop it on the grey crust."),
+                     "The bloom bud waits in the mailbox. Take it out and tap it, and it flies to the grey crust."),
     "turn_a_wheel": ("CompleteOrderObject", 1, "T1_converter_0_lvl_0", "T1_converter_0_lvl_0",
                      "Fill the wheelwright's order", "Tap the wheelwright by the market and feed it wood and rope."),
     # The chart names an island only once it has been visited, so the words say where the tavern lies.
@@ -72,7 +72,7 @@ def define(content):
                   finger="camp_cloud_0_UI")
     chapter_intro(content, "chapter_camp_2",
                   "That grey crust is brine rot. Morwenna's doing. It smells like a boot.",
-                  "A bloom bomb heals it, and yours came by mail. Tap the mailbox, then drop the bomb on the rot.",
+                  "A bloom bud heals it, and yours came by mail. Tap the mailbox, then tap the bud: it flies to the rot.",
                   finger="mail_building_0")
     chapter_intro(content, "chapter_camp_3",
                   "The old wheelwright still turns, if somebody feeds it. Wood and rope make a wheel.",
