@@ -64,6 +64,29 @@ protected:
         player.Drag(Middle(), Vector2{Middle().x + push.x, Middle().y + push.y}, seconds);
     }
 
+    /// Sinks the raider that one of the Shallows' two posts sent, and gives back the post, now counting down to its
+    /// next ship.
+    Ref<GameEntity> SinkAPostsRaider() {
+        Ref<GameEntity> raider;
+        player.WaitUntil("the post's raider", [&] {
+            const auto ships = Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_enemy_bully");
+            raider = ships.empty() ? nullptr : ships.front();
+            return raider && raider->hasZoneObjectStats();
+        });
+        raider->zoneObjectStats().Hp = 0;
+        Ref<GameEntity> waiting;
+        player.WaitUntil("the post waits", [&] {
+            for (const char* id : {"zone_post_bully_0", "zone_post_bully_1"}) {
+                const Ref<GameEntity> post = Get<SceneSystem>().GetEntityWithObjectId(id);
+                if (post && post->hasTimedCommand() && post->timedCommand().enabled) {
+                    waiting = post;
+                }
+            }
+            return static_cast<bool>(waiting);
+        });
+        return waiting;
+    }
+
     void Look(const char* name) {
         if (const char* folder = std::getenv("SEAMAP_SHOTS")) {
             player.Shot(std::string(folder) + "/" + name + ".png");
@@ -204,24 +227,7 @@ TEST_F(SeaMapJourney, AnAreaOpenedOnTheChartSignsItsBattleThereAndTheShipComesBa
 
 TEST_F(SeaMapJourney, APostWhoseShipWasSunkCountsDownToItsNextShipOnTheChart) {
     Config()->islandAutoEntranceTime = 1e6f;
-    Ref<GameEntity> raider;
-    player.WaitUntil("the post's raider", [&] {
-        const auto ships = Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_enemy_bully");
-        raider = ships.empty() ? nullptr : ships.front();
-        return raider && raider->hasZoneObjectStats();
-    });
-    raider->zoneObjectStats().Hp = 0;
-    // Either of the Shallows' two posts may have sent it.
-    Ref<GameEntity> waiting;
-    player.WaitUntil("the post waits", [&] {
-        return std::ranges::any_of(std::array{"zone_post_bully_0", "zone_post_bully_1"}, [&](const char* id) {
-            const Ref<GameEntity> post = Get<SceneSystem>().GetEntityWithObjectId(id);
-            if (post && post->hasTimedCommand() && post->timedCommand().enabled) {
-                waiting = post;
-            }
-            return static_cast<bool>(waiting);
-        });
-    });
+    const Ref<GameEntity> waiting = SinkAPostsRaider();
     // Its countdown at sea, once the post is in view, says which ship comes back, and when.
     waiting->viewObject()->SetPosition(Ship()->position() + Vector3{4, 0, -3});
     player.Wait(1);
@@ -246,23 +252,7 @@ TEST_F(SeaMapJourney, APostsCountdownStepsOutFromUnderTheHudsButtons) {
     // "Raider sails again in 38s" lay on the Moor button: a plate read for a while steps out clear of the buttons, as
     // a battle's plate steps out from under the bars.
     Config()->islandAutoEntranceTime = 1e6f;
-    Ref<GameEntity> raider;
-    player.WaitUntil("the post's raider", [&] {
-        const auto ships = Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_enemy_bully");
-        raider = ships.empty() ? nullptr : ships.front();
-        return raider && raider->hasZoneObjectStats();
-    });
-    raider->zoneObjectStats().Hp = 0;
-    Ref<GameEntity> waiting;
-    player.WaitUntil("the post waits", [&] {
-        for (const char* id : {"zone_post_bully_0", "zone_post_bully_1"}) {
-            const Ref<GameEntity> post = Get<SceneSystem>().GetEntityWithObjectId(id);
-            if (post && post->hasTimedCommand() && post->timedCommand().enabled) {
-                waiting = post;
-            }
-        }
-        return static_cast<bool>(waiting);
-    });
+    const Ref<GameEntity> waiting = SinkAPostsRaider();
     const Handle<Camera> camera = Get<CameraService>().activeCamera();
     const char* buttons[] = {"zone_hud/mapButton", "zone_hud/anchorButton", "zone_hud/questButton"};
     const Rect moor = player.RectOf("zone_hud/anchorButton");
