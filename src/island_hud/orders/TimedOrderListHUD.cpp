@@ -47,7 +47,10 @@ void TimedOrderListHUD::Setup(const std::string& hudId, const Ref<GameEntity>& o
     ShipAnimator->SetEnabled(IsShip());
     // The ship's arrow beckons, and stands for her and her deck: a tap on it opens her card, with what she wants,
     // rather than falling on the deck beneath.
-    tapsOwner = IsShip();
+    if (!templateTapsOwner) {
+        templateTapsOwner = static_cast<bool>(tapsOwner);
+    }
+    tapsOwner = *templateTapsOwner || IsShip();
 }
 
 bool TimedOrderListHUD::IsShip() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "island_hud/orders/BaseOrderListIdleHUD.h"
@@ -52,6 +53,9 @@ private:
     Injected<TutorialService> tutorialService;
     /// Whether the tutorial has heard that this badge shows a ready order.
     bool toldReady = false;
+    /// What the view's own template says of taps on it (a converter's badge takes them for its converter): a pooled
+    /// view serves one owner after another, and only the ship's arrow adds to it.
+    std::optional<bool> templateTapsOwner;
 };
 
 }  // namespace brinehold
