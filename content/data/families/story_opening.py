@@ -128,12 +128,11 @@ def define_voyage(content):
          awakeActions=[PUT_TASKS_AWAY, "disablePointFinger", "disableSlideFinger", "pointFinger?level_hud.goto_zone"],
          preExitActions=["disablePointFinger"], exitActions=["tutorialEnded"])
 
-    # The dotted line joins only the islands the player has been to, so an arrow on the water leads to Gull Rock: drawn
-    # as the chapter opens, which is most often at sea, and again on each sail until the ship has landed there, when
-    # Marlow's next words end it.
+    # Gull Rock lies off the chart's dotted line, so an arrow on the water leads there: drawn as the chapter opens, which
+    # is most often at sea, and again on each sail until the ship has landed there, when Marlow's next words end it.
     content.add("tutorials_data", id="start_chapter_D", trigger="start_chapter_D", persist=True)
     tutorial_step(content, "start_chapter_D", 0, "intro_next",
-         "Gull Rock is the next island, and no line leads there yet. At sea an arrow on the water points the way: steer along it, and tap Land once we're close.",
+         "Gull Rock lies off the dotted line. At sea an arrow on the water points the way: steer along it, and tap Land once we're close.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY, ROUTE_TO_GULL_ROCK],
          exitActions=["tutorialEnded"])
     content.add("tutorials_data", id="gull_rock_route", trigger="loadZone?zone_level_0_rev",

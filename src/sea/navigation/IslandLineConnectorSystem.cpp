@@ -6,17 +6,10 @@
 #include "app/base/constants/TemplateIds.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
-#include "data/records/battles/StrongholdData.h"
-#include "data/records/save/RuntimePlayerData.h"
-#include "data/records/save/RuntimeProgressionData.h"
-#include "data/records/sea/LevelDetailsData.h"
-#include "data/runtime/RuntimePlayerDataService.h"
-#include "data/runtime/RuntimeProgressionDataService.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/components/AllComponents.h"
 #include "entities/factory/FactoryPool.h"
-#include "platform/core/Lists.h"
 #include "platform/core/Maths.h"
 #include "platform/render/world/SpriteRenderer.h"
 #include "platform/scene/Node.h"
@@ -42,17 +35,6 @@ void IslandLineConnectorSystem::DisableAllLineConnectors() {
     GameUtils::ReleaseComponents(lineConnectors);
 }
 
-bool IslandLineConnectorSystem::IsNamed(const GameEntity& stop) {
-    const std::string& objectId = stop.objectData().objectId;
-    if (stop.isStronghold()) {
-        const Ref<StrongholdData> stronghold = dataProviderSystem->GetStrongholdData(objectId);
-        return stronghold &&
-               playerService->GetRuntimePlayerData()->playedStrongholdDifficulties.contains(stronghold->strongholdId);
-    }
-    const Ref<LevelDetailsData> level = dataProviderSystem->GetLevelDetailsFromZoneObjectId(objectId);
-    return level && Lists::Contains(progressionService->GetRuntimeProgressionData()->visitedIslands, level->id);
-}
-
 void IslandLineConnectorSystem::BuildLines() {
     const auto found = Contexts::sharedInstance().game.GetEntities(Stops);
     std::vector<Ref<GameEntity>> stops(found.begin(), found.end());
@@ -61,7 +43,7 @@ void IslandLineConnectorSystem::BuildLines() {
     for (std::size_t at = 0; at + 1 < stops.size(); ++at) {
         const Ref<GameEntity>& from = stops.at(at);
         const Ref<GameEntity>& to = stops.at(at + 1);
-        if (from->objectData().level < 0 || !IsNamed(*from) || !IsNamed(*to)) {
+        if (from->objectData().level < 0) {
             continue;
         }
         const Vector3 a = from->position();

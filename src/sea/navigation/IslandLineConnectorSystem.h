@@ -9,14 +9,10 @@
 namespace brinehold {
 
 class DataProviderSystem;
-class GameEntity;
 class Node;
-class RuntimePlayerDataService;
-class RuntimeProgressionDataService;
 
 /// The dotted route across a sea zone: a line from each island, the camp and each stronghold to the next one in the
-/// order of their levels, so the player sees where to sail next. A line is drawn only between places whose names the
-/// screen shows, those the player has been to: one to a place that nothing names ran off the screen towards nothing.
+/// order of their levels, so the player sees where to sail next.
 class IslandLineConnectorSystem : public IInitializeSystem, public ITearDownSystem {
 public:
     void Initialize() override { BuildLines(); }
@@ -30,12 +26,8 @@ public:
 
 private:
     void BuildLines();
-    /// An island or the camp once visited, a stronghold once fought: what the chart and the sea show by its name.
-    bool IsNamed(const GameEntity& stop);
 
     Injected<DataProviderSystem> dataProviderSystem;
-    Injected<RuntimeProgressionDataService> progressionService;
-    Injected<RuntimePlayerDataService> playerService;
     std::vector<Handle<Node>> lineConnectors;
 };
 

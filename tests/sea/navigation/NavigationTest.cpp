@@ -2,7 +2,6 @@
 #include "data/records/AllTables.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeProgressionData.h"
-#include "data/records/sea/LevelDetailsData.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "entities/components/AllComponents.h"
 #include "platform/scene/Node.h"
@@ -139,33 +138,21 @@ TEST_F(NavigationTest, ABossWakesWhenTheShipComesWithinItsDistanceAndSaysSoOnce)
     EXPECT_EQ(discovered.values.size(), 1u);
 }
 
-TEST_F(NavigationTest, LinesJoinTheIslandsThatThePlayerHasBeenToInTheOrderOfTheirLevels) {
-    // The Brine Sea's islands, each with its level and its name.
+TEST_F(NavigationTest, LinesJoinTheIslandsInTheOrderOfTheirLevels) {
     IslandLineConnectorSystem& lines = Get<IslandLineConnectorSystem>();
-    const auto isle = [&](const char* id, Vector3 at, int level) {
-        const Ref<GameEntity> entity = Make(id, at);
+    const auto isle = [&](Vector3 at, int level) {
+        const Ref<GameEntity> entity = Make("isle", at);
         entity->SetIsZoneIsland(true);
         entity->objectData().level = level;
     };
-    isle("island_rev_0", {20, 0, 0}, 2);
-    isle("island_rev_1", {0, 0, 0}, -1);
-    isle("island_rev_2", {10, 0, 0}, 1);
-    isle("island_rev_10", {40, 0, 0}, 3);
-    std::vector<std::string>& visited =
-        Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->visitedIslands;
-    visited = {"island_level_rev_0", "island_level_rev_1", "island_level_rev_2"};
+    isle({20, 0, 0}, 2);
+    isle({0, 0, 0}, -1);
+    isle({10, 0, 0}, 1);
     lines.RebuildLines();
 
-    // -1 starts no line, and the line on to level 3 would run towards a place that nothing names yet, so only the
-    // line from level 1 to level 2 is drawn.
+    // -1 starts no line, so only the line from level 1 to level 2 is drawn.
     ASSERT_EQ(lines.LineConnectors().size(), 1u);
     EXPECT_NEAR(lines.LineConnectors().at(0)->Position().x, 15, 1e-3);
-
-    // Once the player has been there, its name shows and the route leads on to it.
-    visited.push_back("island_level_rev_10");
-    lines.RebuildLines();
-    ASSERT_EQ(lines.LineConnectors().size(), 2u);
-    EXPECT_NEAR(lines.LineConnectors().at(1)->Position().x, 30, 1e-3);
     lines.TearDown();
     EXPECT_TRUE(lines.LineConnectors().empty());
 }
