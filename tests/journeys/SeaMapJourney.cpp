@@ -112,6 +112,48 @@ TEST_F(SeaMapJourney, TheJoystickFollowsTheThumbAndTheHudOpensTheChart) {
     player.WaitUntil("the chart", [&] { return Get<GUIService>().CurrentStateId() == "world_map_state"; });
 }
 
+TEST_F(SeaMapJourney, AFlickSteersFromWhereThePressBeganAndAPlateThatTakesNoTapSteersToo) {
+    // A quick flick came to the game as one move: the stick's centre went under the finger where the move ended, so
+    // the knob sat on it and a finger held there steered nothing. A press on a post's countdown, which takes no tap,
+    // was taken for a press on the interface and steered nothing either.
+    Config()->islandAutoEntranceTime = 1e6f;
+    const Ref<GameEntity> waiting = SinkAPostsRaider();
+    // A post's countdown beside the ship, wherever the last push took her; none before a flick on open sea.
+    const auto pressAt = [&](bool onThePlate) {
+        waiting->viewObject()->SetPosition(Ship()->position() + Vector3{onThePlate ? 4.0f : 40.0f, 0, -3});
+        player.Wait(1);
+        const Handle<ZoneGroupSpawnerHUD> countdown = Get<HUD_Service>().GetHUD<ZoneGroupSpawnerHUD>(waiting);
+        if (!onThePlate) {
+            return Middle();
+        }
+        EXPECT_TRUE(countdown && Get<HUD_Service>().IsShown(waiting));
+        return Widgets::OutlineOf(*countdown->Container).drawn.Center();
+    };
+    // Each push the other way from the last, so that the heading shows that it steered.
+    const struct {
+        const char* name;
+        bool onThePlate;
+        double seconds;
+        float way;
+    } cases[] = {{"a flick on open sea", false, 0, 1},
+                 {"a flick from a post's countdown", true, 0, -1},
+                 {"a slow drag from a post's countdown", true, 0.5, 1}};
+    for (const auto& flick : cases) {
+        SCOPED_TRACE(flick.name);
+        const float way = flick.way;
+        const Vector2 press = pressAt(flick.onThePlate);
+        player.TouchDown(press);
+        player.MoveTo(Vector2{press.x, press.y + way * 250}, flick.seconds);
+        player.Wait(0.5);
+        ASSERT_TRUE(player.Sees("joystickBase"));
+        EXPECT_GT(way * (player.RectOf("joystickFinger").Center().y - player.RectOf("joystickBase").Center().y), 50);
+        EXPECT_TRUE(Ship()->zoneObjectStats().Accelerate);
+        EXPECT_NEAR(Ship()->zoneObjectStats().TargetDirection.z, way, 1e-3f);
+        player.Release();
+        player.WaitUntilGone("joystickBase");
+    }
+}
+
 TEST_F(SeaMapJourney, SailingAlongsideAnIslandLandsOnIt) {
     // The ring alone went unseen, so a ship that lingered landed without a word: the button says so as it fills.
     const auto saidSo = std::make_shared<bool>(false);

@@ -53,8 +53,14 @@ void PlayerShipControlSystem::TearDown() {
     playerShip = nullptr;
 }
 
-bool PlayerShipControlSystem::HandleDragStart(Vector3 /*screenPos*/) {
+bool PlayerShipControlSystem::HandleDragStart(Vector3 screenPos) {
     dragOnUI = GestureService::IsOnUI();
+    // The stick's centre is where the finger went down, and the move that made the press a drag is its first step: a
+    // quick flick reaches the game as that one move, and a finger held still after it must steer by it.
+    centerPos = dragOnUI ? Vector3::Zero : Vector3::FromXY(GestureService::GetTapDownPos());
+    if (!dragOnUI) {
+        MoveTowardTouchPos(screenPos);
+    }
     return false;
 }
 

@@ -17,9 +17,9 @@ class JoystickHUD;
 class SceneSystem;
 struct GameConfig;
 
-/// The thumb joystick of sea levels. The first step of a drag sets its centre under the finger; from then on the
-/// finger's offset from the centre is the heading that the player's ship steers for, at full drive, until the finger
-/// lifts. A drag that began on the interface never steers.
+/// The thumb joystick of sea levels. Its centre is where the finger went down; from the move that makes the press a
+/// drag on, the finger's offset from the centre is the heading that the player's ship steers for, at full drive, until
+/// the finger lifts. A drag that began on the interface never steers.
 class PlayerShipControlSystem : public AwakeStateSystem, public ITearDownSystem, public IDragHandler {
 public:
     void Initialize() override;

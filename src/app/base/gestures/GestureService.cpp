@@ -87,6 +87,10 @@ Vector2 GestureService::GetTouchPos() {
     return Stats().GetTouchPos();
 }
 
+Vector2 GestureService::GetTapDownPos() {
+    return Stats().tapDownPosition;
+}
+
 void GestureService::SetupGestureEventDispatcher() {
     AddTouchHandler(&dispatcher);
     AddTouchHoldHandler(&dispatcher);

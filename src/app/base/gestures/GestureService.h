@@ -65,6 +65,8 @@ public:
     static float ScreenToInches(float pixels);
     static bool DetectAnyTouch();
     static Vector2 GetTouchPos();
+    /// Where the finger of the gesture under way went down.
+    static Vector2 GetTapDownPos();
 
     bool enableDrag = true;
     bool enableHold = true;
