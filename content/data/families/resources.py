@@ -84,7 +84,8 @@ def define_plants(content, resource):
     for tier, name in enumerate(PLANTS[resource][0]):
         plant_id, stump_id = f"{resource}_raw_{tier}", f"{resource}_raw_harvested_{tier}"
         leave = command(content, f"leave_{stump_id}", "SPAWN_ON_GRID", stump_id, animate=False)
-        building(content, plant_id, f"{resource}_raw", name, f"Tap it and a worker will gather its {resource}.",
+        building(content, plant_id, f"{resource}_raw", name,
+                 f"Tap it and a worker will gather its {resource}. Tap it again to call them back.",
                  canSwap=True, onDestroyCommand=leave, **yields(resource, tier))
         define_stump(content, resource, stump_id, tier, plant_id)
     merge_chain(content, [f"{resource}_raw_{tier}" for tier in range(3)])

@@ -41,6 +41,8 @@ namespace brinehold {
 namespace {
 
 constexpr float FlashSeconds = 0.5f;
+/// Floats over a plant as a worker sets off for it, in the manner of the crew's other short words.
+constexpr char WorkerSentText[] = "WORKER ON THE WAY";
 
 auto Pirates() {
     constexpr Matcher Crew = GameMatcher::AllOf(GameMatcher::View, GameMatcher::CrewMember, GameMatcher::FSM);
@@ -139,6 +141,8 @@ void CrewControlSystem::SendToHarvest(const Ref<GameEntity>& target) {
         if (member.data->canHarvest && Send(pirate, Constants::STATE_EVENT_CREW_GOTO_HARVEST)) {
             member.target = target;
             member.movePosition = target->position();
+            // The worker may stand far off: without a word the next tap, which calls them back, seems to do nothing.
+            say(WorkerSentText);
             return;
         }
     }

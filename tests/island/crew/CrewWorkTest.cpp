@@ -75,6 +75,20 @@ TEST_F(CrewWorkTest, AHarvestOrderNeedsAnIdleWorkerAndASecondOneRecallsThem) {
     EXPECT_EQ(StateOf(worker), CrewState::IdleHired);
 }
 
+TEST_F(CrewWorkTest, TappingAPlantTwiceSaysThatTheWorkerWasSentAndThenCalledBack) {
+    // A second tap calls the worker off, as the first sends them; tapped twice without a word, it seemed to do nothing.
+    const Ref<GameEntity> hemp = Put("rope_raw_0", 5, 4);
+    const Ref<GameEntity> worker = AddWorker("crew_member_harvester_r_1");
+    Tap(hemp);
+    player.WaitFor(Target::Text("WORKER ON THE WAY"), 0.5);
+    EXPECT_EQ(StateOf(worker), CrewState::GoToHarvest);
+    // The plant's own card says what the second tap does before it is made.
+    EXPECT_TRUE(player.Sees(Target::Text("Tap it and a worker will gather its rope. Tap it again to call them back.")));
+    Tap(hemp);
+    player.WaitFor(Target::Text("CANCEL"), 0.5);
+    EXPECT_EQ(StateOf(worker), CrewState::IdleHired);
+}
+
 // A worker at rest paces beside the ship, and was seen standing in the water off the island and on the dinghy's deck.
 TEST_F(CrewWorkTest, AWorkerAtRestKeepsToTheLand) {
     const Ref<GameEntity> worker = AddWorker("crew_member_harvester_r_1");
