@@ -46,9 +46,14 @@ int RuntimeChaptersProgressionDataService::UnseenActiveChapters() {
 }
 
 void RuntimeChaptersProgressionDataService::MarkActiveChaptersAsSeen() {
+    if (UnseenActiveChapters() == 0) {
+        return;
+    }
     for (const Ref<RuntimeChapterData>& chapter : ActiveChapters()) {
         chapter->seen = true;
     }
+    // Written at once: the next full save may be far off, and a game killed before it showed every chapter new again.
+    database->FlushKeys({Constants::DB_KEY_CHAPTERS_PROGRESSION_DATA});
 }
 
 std::string RuntimeChaptersProgressionDataService::AnalyticChapterProgress() {

@@ -32,6 +32,7 @@ public:
     bool IsAnyActiveChapterComplete();
     bool IsAnyActiveChapterPendingReward();
     int UnseenActiveChapters();
+    /// Saves the record when a chapter was not yet seen.
     void MarkActiveChaptersAsSeen();
 
     /// A JSON list with "task,progress,amount" for the first task of each chapter that the player can work on.

@@ -116,6 +116,32 @@ TEST_F(QuestScreenTest, ATasksToastIsNewOnlyInTheRunInWhichItsTaskBegan) {
     EXPECT_FALSE(player.Sees("level_hud/newQuestTag"));
 }
 
+// A chapter looked at in the tasks wore "New" again after a restart, though nothing else of the save was lost.
+TEST_F(QuestScreenTest, AChapterSeenInTheTasksIsNotNewAfterTheGameIsClosedOrKilled) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "closed");
+        Chapter()->seen = false;
+        Get<DatabaseService>().Flush();
+        player.Tap("open_chapter_panel");
+        player.WaitFor("questDesc");
+        player.Tap("closeButton");
+        player.WaitUntilGone("quest_panel");
+        if (killed) {
+            player.Kill();
+            player.Start();
+            player.WaitUntilStarted();
+        } else {
+            player.Restart();
+        }
+        EXPECT_TRUE(Chapter()->seen);
+        player.Tap("open_chapter_panel");
+        player.WaitFor("questDesc");
+        EXPECT_FALSE(player.Sees("newState"));
+        player.Tap("closeButton");
+        player.WaitUntilGone("quest_panel");
+    }
+}
+
 // The row lies in a list that clips what leaves it, so a tip placed outside the row showed only its tail.
 TEST_F(QuestScreenTest, TheInfoButtonShowsTheWholeTipBesideItAndASecondTapPutsItAway) {
     player.Tap("open_chapter_panel");
