@@ -419,10 +419,10 @@ protected:
         return TapA("mailbox_idle_hud");
     }
 
-    /// The tip names a fog by the level on its banner.
+    /// The tip names a fog by the level on its round sign.
     bool LiftTheFogNamed(const std::string& tip) {
         std::smatch match;
-        if (!std::regex_search(tip, match, std::regex(R"(banner marked (\d+))"))) {
+        if (!std::regex_search(tip, match, std::regex(R"(round sign marked (\d+))"))) {
             return false;
         }
         const std::vector<Shown> seen = Look();
@@ -552,7 +552,7 @@ protected:
             const std::optional<Vector2> crate = Find("zone_crate");
             return crate && (SteerTowards(*crate, 1), true);
         }
-        if (Strings::Contains(task, "Sail the Shallows")) {
+        if (Strings::Contains(task, "in the Shallows")) {
             return AtSea() ? (Steer({300, 0}, 3), true) : TryTap(Target::Text("Sail"));
         }
         if (Strings::Contains(task, "brine rot")) {

@@ -25,11 +25,14 @@
 #include "island/grid/SceneSystem.h"
 #include "online/pvp/PvpService.h"
 #include "platform/async/FrameLoop.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
 #include "platform/scene/Node.h"
+#include "platform/widgets/Localization.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Widgets.h"
+#include "sea/navigation/IslandLineConnectorSystem.h"
 #include "sea_ui/hud/ZoneGroupSpawnerHUD.h"
 #include "sea_ui/map/ChartNote.h"
 #include "sea_ui/map/InvasionZoneMapIconViewPresenter.h"
@@ -151,6 +154,21 @@ TEST_F(SeaMapJourney, AFlickSteersFromWhereThePressBeganAndAPlateThatTakesNoTapS
         EXPECT_NEAR(Ship()->zoneObjectStats().TargetDirection.z, way, 1e-3f);
         player.Release();
         player.WaitUntilGone("joystickBase");
+    }
+}
+
+// Out of the cay the dotted line ran off under the top bars to a rock that wears no name before a visit: the words
+// that send the ship out say where it leads, and so they must go on holding.
+TEST_F(SeaMapJourney, TheDottedLineOutOfCastawayCayLeadsToGullRockAsTheWordsSay) {
+    const auto& lines = Get<IslandLineConnectorSystem>().LineConnectors();
+    ASSERT_EQ(lines.size(), 1u);
+    const Vector3 cay = Get<SceneSystem>().GetEntityWithObjectId("island_0")->position();
+    const Vector3 rock = Get<SceneSystem>().GetEntityWithObjectId("island_tut_rev_3")->position();
+    EXPECT_LT(Vector3::Distance(lines.front()->Position(), (cay + rock) / 2), 1e-3f);
+    for (const char* term : {"Tutorial/complete_chapter_wren_00", "Tasks/sail_out_tip", "Tutorial/start_chapter_D0"}) {
+        const std::string words = Localization::Translate(term);
+        EXPECT_TRUE(Strings::Contains(words, "dotted line") && Strings::Contains(words, "Gull Rock")) << words;
+        EXPECT_FALSE(Strings::Contains(words, "off the dotted line")) << words;
     }
 }
 

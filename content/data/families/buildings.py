@@ -165,7 +165,7 @@ def define_clouds(content):
     def cloud(tag, stem, level, level_id=""):
         """A cloud without a level id lifts on whichever island is loaded, so every island can use it."""
         for object_id in (stem, f"{stem}_UI"):
-            fixture(content, object_id, "cloud", "Fog", "It lifts for a captain of the level on its banner.",
+            fixture(content, object_id, "cloud", "Fog", "It lifts for a captain of the level on its round sign.",
                     look="camp_cloud", positionOnTypeCells=[*ANYWHERE, "salvage"])
             content.add("cloud_data", gridObjectId=object_id, groupTag=tag, unlockAtShipLevel=level,
                         onUnlockCommand=lift, levelId=level_id)

@@ -48,7 +48,7 @@ TASKS = {
     "sell_at_the_stall": ("SellType", 1, "", "shop_0", "Sell something at the market stall",
                           "Put goods on the mat in front of the stall and tap Sell."),
     "lift_yard_fog": ("OpenIslandCloudPatch", 1, "camp_cloud_1", "camp_cloud", "Lift the fog over the yard",
-                      f"Tap {fog_banner('camp_cloud_1')}, on the fog east of the jetty."),
+                      f"Back in port, tap {fog_banner('camp_cloud_1')}, on the fog east of the jetty."),
     "salvage_a_gun": ("CollectFromGridType", 1, "salvage_type_0", "salvage_building", "Break up a spare gun",
                       "Put the spare gun from the mailbox on the scrapyard's mat and tap Salvage."),
     "lift_shrine_fog": ("OpenIslandCloudPatch", 1, "camp_cloud_2", "camp_cloud", "Lift the fog over the shrine",
@@ -68,7 +68,7 @@ def define(content):
     chapters(content, CHAPTERS, TASKS, FIRST_NUMBERS)
     chapter_intro(content, "chapter_camp_1",
                   "Brinehold! Under all that fog sits the best market on the sea. Well, it did.",
-                  "You are a captain of some renown now. Tap the banner and the fog will make way.",
+                  "You are a captain of some renown now. Tap the round sign on the fog and it will make way.",
                   finger="camp_cloud_0_UI")
     chapter_intro(content, "chapter_camp_2",
                   "That grey crust is brine rot. Morwenna's doing. It smells like a boot.",
@@ -96,15 +96,17 @@ def define(content):
                   "The Roster keeps a face for every pirate you meet, hired or not. Handy for grudges.",
                   unlock="ui_enable_crew_collection_HUD", button="level_hud.crew_collection")
     chapter_intro(content, "chapter_camp_6",
-                  "Behind that fog sit a sail workshop and a scrapyard. Both rusty, both ours.",
-                  "Tap the banner and let the yard see daylight.", finger="camp_cloud_1_UI")
+                  "Back at Brinehold, under the fog east of the jetty, sit a sail workshop and a scrapyard. Both rusty, "
+                  "both ours.",
+                  "Sail home and tap the round sign on that fog, and let the yard see daylight.",
+                  finger="camp_cloud_1_UI")
     chapter_intro(content, "chapter_camp_7",
                   "The gulls dropped a spare gun in the mailbox. The scrapyard turns old guns into scrap and seastones.",
                   "Put it on the mat in front of the scrapyard and tap Salvage.", finger="salvage_building")
     fog_then_building_intros(
         content, "camp_cloud_2", "pierce_wonder_0",
         ("chapter_camp_8", "Word of you gets about. The fog over the old shrine is thinning already.",
-         "Tap the banner and let's see what the harpooners left."),
+         "Tap the round sign on the fog and let's see what the harpooners left."),
         ("chapter_camp_9", "A shrine to the harpoon, in ruins. Rebuild it and it hands out figureheads, now and then.",
          "Tap the shrine to see what it wants."))
     chapter_intro(content, "chapter_tobias_1",

@@ -83,7 +83,7 @@ TASKS = {
     "look_in_on_the_pier": ("OpenContextUIObject", 1, "trade_fleet_0", "trade_fleet_0", "Look in on the merchant's pier",
                             "Tap the pier at the east end of the jetty to see what Tobias's ships want."),
     "look_at_smugglers_spit": ("OpenContextUIObject", 1, f"{SPIT}_UI", "camp_cloud", "Have a look at Smuggler's Spit",
-                               "Tap the banner on the fog west of the port. Looking costs nothing."),
+                               "Tap the round sign on the fog west of the port. Looking costs nothing."),
 }
 # Numbers go on from those of the Brine Sea and the port in each thread.
 FIRST_NUMBERS = {"Main": 26, "Three": 3}
@@ -96,7 +96,7 @@ def define(content):
                   "Two monsters left, and both are bigger. Let's get a little more fearsome first.")
     chapter_intro(content, "chapter_late_2",
                   "East of the jetty lies the old merchant's pier. Tobias swears ships once queued for it.",
-                  "Tap the banner on its fog. Your renown does the rest.", finger=f"{PIER_FOG}_UI")
+                  "Tap the round sign on its fog. Your renown does the rest.", finger=f"{PIER_FOG}_UI")
     chapter_intro(content, "chapter_late_3",
                   "Morwenna's second monster lurks in the south. Before we go looking, the western waters.",
                   "They open for captains of level 8. Raiders count, orders count, everything counts.")
@@ -141,7 +141,7 @@ def define(content):
                   finger="T2_converter_4_lvl_0")
     chapter_intro(content, "chapter_tobias_42",
                   "Barnaby, cook. My bakery is under that fog, and so is Coral's tent. I don't ask what she sells.",
-                  "Tap the banner on the fog and I'll see to the ovens.", finger=f"{BAKERY_FOG}_UI")
+                  "Tap the round sign on the fog and I'll see to the ovens.", finger=f"{BAKERY_FOG}_UI")
     chapter_intro(content, "chapter_tobias_40",
                   "My trade ships are back! They buy by the boatload and pay by the chest.",
                   "Tap the pier to see what they want. Fill every hold before they sail again.",

@@ -76,7 +76,7 @@ def define(content):
         content, ANVIL_FOG, "impact_wonder_0",
         ("chapter_odessa_10",
          "There's a shrine under the fog in the middle of the port. Fennick's folk prayed to anvils there.",
-         "Tap the banner on the fog. Your renown lifts it; I just point."),
+         "Tap the round sign on the fog. Your renown lifts it; I just point."),
         ("chapter_odessa_11",
          "A mended shrine hands out figureheads and seastones. Iron ones, from this one. Heavy, but lucky.",
          "Tap the ruin and bring what it asks. Then wait for its blessing."))
@@ -84,7 +84,7 @@ def define(content):
         content, VOLCANO_FOG, "blast_wonder_0",
         ("chapter_odessa_12",
          "One more shrine, under the fog by the bakery. Isolde's lot built it round a small volcano.",
-         "Tap the banner on the fog. Mind your eyebrows."),
+         "Tap the round sign on the fog. Mind your eyebrows."),
         ("chapter_odessa_13",
          "The volcano shrine gives powder figureheads and red seastones. Hot to the touch.",
          "Tap the ruin and bring what it asks."))

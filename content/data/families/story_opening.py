@@ -36,7 +36,9 @@ TASKS = {
                      "Two pairs of logs make a pile, and two piles make a plank. Tap the chest on the beach for more logs."),
     "mount_first_gun": ("HaveEquippedWeapon", 1, "", "icon_ship", "Put a gun on the dinghy",
                         "Open the chests on the beach and drag the gun onto your ship."),
-    "sail_out": ("SailDistance", 20, "", "icon_map", "Sail the Shallows", "Tap Sail, then hold and drag to steer."),
+    "sail_out": ("SailDistance", 20, "", "icon_map", "Sail 20 sea miles in the Shallows",
+                 "Tap Sail, then hold and drag to steer. The bar counts the sea miles sailed; the dotted "
+                 "line leads to Gull Rock."),
     "reach_gull_rock": ("VisitIsland", 1, "island_level_tut_rev_3", "icon_map", "Land on Gull Rock",
                         "Follow the arrow on the water to the rock with the gulls, and tap Land once you're close."),
     "chop_a_palm": ("SpawnType", 1, "wood_raw_harvested", "wood_raw_1", "Chop a palm",
@@ -111,7 +113,7 @@ def define_voyage(content):
     # Each is told as its chapter opens, and its last words hand the story back.
     content.add("tutorials_data", id="start_chapter_C", trigger="start_chapter_C", persist=True)
     tutorial_step(content, "start_chapter_C", 0, "intro_next",
-         "The dinghy floats! Wren left a gun in that other chest. Mount it on the deck before the raiders notice.",
+         "The dinghy floats! Wren left her a gun on the beach. Mount it on the deck before the raiders notice.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY])
     # The hand shows the chest and then the gun's way to the deck. Mounting it completes Wren's chapter, whose own
     # words then point at Sail: the hand never shows the way out to sea while the dinghy is still unarmed.
@@ -124,15 +126,16 @@ def define_voyage(content):
          awakeActions=[f"slideFinger?{FIRST_GUN}-tile=extension-tile=extension"], preExitActions=["disableSlideFinger"])
     content.add("tutorials_data", id="complete_chapter_wren_0", trigger="complete_chapter_wren_0", persist=True)
     tutorial_step(content, "complete_chapter_wren_0", 0, "loadZone?zone_level_0_rev",
-         "Now she bites. Tap Sail and we'll ask the gulls on that rock what's so funny. Drag to steer.",
+         "Now she bites. Tap Sail: the dotted line at sea leads to Gull Rock, and we'll ask its gulls what's so funny. Drag to steer.",
          awakeActions=[PUT_TASKS_AWAY, "disablePointFinger", "disableSlideFinger", "pointFinger?level_hud.goto_zone"],
          preExitActions=["disablePointFinger"], exitActions=["tutorialEnded"])
 
-    # Gull Rock lies off the chart's dotted line, so an arrow on the water leads there: drawn as the chapter opens, which
-    # is most often at sea, and again on each sail until the ship has landed there, when Marlow's next words end it.
+    # The dotted line ends at Gull Rock, which wears no name before a visit, so an arrow on the water leads there too:
+    # drawn as the chapter opens, which is most often at sea, and again on each sail until the ship has landed there,
+    # when Marlow's next words end it.
     content.add("tutorials_data", id="start_chapter_D", trigger="start_chapter_D", persist=True)
     tutorial_step(content, "start_chapter_D", 0, "intro_next",
-         "Gull Rock lies off the dotted line. At sea an arrow on the water points the way: steer along it, and tap Land once we're close.",
+         "Gull Rock lies at the far end of the dotted line. At sea an arrow on the water points the way: steer along it, and tap Land once we're close.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY, ROUTE_TO_GULL_ROCK],
          exitActions=["tutorialEnded"])
     content.add("tutorials_data", id="gull_rock_route", trigger="loadZone?zone_level_0_rev",

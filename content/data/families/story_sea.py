@@ -148,7 +148,7 @@ def define_battles(content):
                   exitActions=["disablePointFinger", "tutorialEnded"])
     chapter_intro(content, "chapter_odessa_4",
                   "A captain alone is brave. A fleet is braver and has more snacks.",
-                  "The flag tower stands under the fog in the east of the port. Tap its banner.",
+                  "The flag tower stands under the fog in the east of the port. Tap the round sign on it.",
                   finger=f"{FLEET_FOG}_UI")
     chapter_intro(content, "chapter_odessa_5",
                   "Tap the flag tower and join a fleet. Pick one with a good flag; it matters.",

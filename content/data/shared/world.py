@@ -18,13 +18,13 @@ ANYWHERE = [*LAND, "ship", "shop", "trade", "tavern"]
 TWO_BY_TWO = [[-1, 1], [1, 1]]
 
 MERGE_SOUND = "play_merge_sound"
-# The pirate level at which each fog of the port lifts, by its number; its banner shows that level.
+# The pirate level at which each fog of the port lifts, by its number; the round sign on it shows that level.
 FOG_LEVELS = range(3, 13)
 
 
 def fog_banner(cloud_id):
-    """How a task's tip names a fog: by the level on its banner, which is the one thing that tells fogs apart."""
-    return f"the banner marked {FOG_LEVELS[int(cloud_id.rsplit('_', 1)[1])]}"
+    """How a task's tip names a fog: by the level on its round sign, which is the one thing that tells fogs apart."""
+    return f"the round sign marked {FOG_LEVELS[int(cloud_id.rsplit('_', 1)[1])]}"
 
 
 # A chapter opens as the last one is collected on the Tasks screen. Words may be told over it, but a line that sends the

@@ -142,6 +142,31 @@ TEST_F(QuestScreenTest, AChapterSeenInTheTasksIsNotNewAfterTheGameIsClosedOrKill
     }
 }
 
+// Words that named what the screen did not show: "the banner" for a fog's round sign, a gun "in that other chest"
+// that may already lie on the beach, the yard's fog told of at the Salty Dog without a word of going home, a count of
+// 20 of nothing, and a Skip beside Continue that did not say what it skips.
+TEST_F(QuestScreenTest, TheStorysWordsNameWhatThePlayerSees) {
+    const struct {
+        const char* term;
+        const char* says;
+        const char* saysNot;
+    } cases[] = {
+        {"Tasks/lift_market_fog_tip", "the round sign marked 3", "banner"},
+        {"Tutorial/start_chapter_camp_11", "round sign", "banner"},
+        {"Tutorial/start_chapter_C0", "on the beach", "that other chest"},
+        {"Tutorial/start_chapter_camp_60", "Back at Brinehold", "that fog sit"},
+        {"Tutorial/start_chapter_camp_61", "Sail home", "banner"},
+        {"Tasks/lift_yard_fog_tip", "Back in port", "banner"},
+        {"Tasks/sail_out", "Sail 20 sea miles", ""},
+        {"Upgrade/Skip", "Skip animation", ""},
+    };
+    for (const auto& words : cases) {
+        const std::string text = Localization::Translate(words.term);
+        EXPECT_TRUE(Strings::Contains(text, words.says)) << words.term << ": " << text;
+        EXPECT_TRUE(!*words.saysNot || !Strings::Contains(text, words.saysNot)) << words.term << ": " << text;
+    }
+}
+
 // The row lies in a list that clips what leaves it, so a tip placed outside the row showed only its tail.
 TEST_F(QuestScreenTest, TheInfoButtonShowsTheWholeTipBesideItAndASecondTapPutsItAway) {
     player.Tap("open_chapter_panel");

@@ -372,7 +372,7 @@ TEST_F(TutorialActionHandlerSystemTest, TheRaidersLeftAfloatAreThereOnTheWayBack
     EXPECT_EQ(Get<PathMarkerSystem>().MarkedEntities().size(), 2u);
 }
 
-// Gull Rock lies off the chart's dotted line. Whether its chapter opened at sea or on the cay, each sail until the ship
+// Gull Rock wears no name before a visit. Whether its chapter opened at sea or on the cay, each sail until the ship
 // has landed there draws the arrow from her to the rock; on the rock it is gone, and Marlow's words there end it.
 TEST_F(TutorialActionHandlerSystemTest, TheArrowToGullRockIsDrawnOnEachSailUntilTheShipHasLandedThere) {
     const auto sail = [&](const std::string& levelId) {
