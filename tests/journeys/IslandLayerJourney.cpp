@@ -6,6 +6,7 @@
 
 #include "app/base/constants/WorldIds.h"
 #include "data/records/island/CloudData.h"
+#include "data/records/save/RuntimeCrewData.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
@@ -13,6 +14,7 @@
 #include "entities/components/OrderListComponent.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/CloudBannerHUD.h"
+#include "island/grid/SceneSystem.h"
 #include "platform/core/Ray.h"
 #include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
@@ -277,6 +279,65 @@ TEST_F(IslandLayerJourney, ACelebrationHidesTheBadgesOfTheWorldUntilItHasGone) {
     player.WaitUntilGone("island_claimed_overlay");
     player.Wait(0.2);
     EXPECT_EQ(ShownWorldHuds(), before);
+}
+
+// A pirate's hire card at the Salty Dog, over a pirate who stood high on the screen, lay over the coin and plans
+// counters.
+TEST_F(IslandLayerJourney, APiratesHireCardKeepsClearOfTheTopBarsInAnyWindow) {
+    Progress()->pirateLevel = 5;
+    EnableTheCampsHud();
+    GoTo("tavern_level_2");
+    player.WaitUntilGone("island_discovery_overlay");
+    const Vector3 arrival = Get<CameraService>().position();
+    std::vector<Ref<GameEntity>> forHire;
+    for (const Ref<GameEntity>& each : Get<SceneSystem>().GetAllEntitiesWithType("crew")) {
+        if (each->hasCrewMember() && each->hasView() &&
+            !Crew()->IsCrewMemberAvailable(each->objectId(), each->uniqueId())) {
+            forHire.push_back(each);
+        }
+    }
+    ASSERT_GE(forHire.size(), 2) << "pirates for hire at the Salty Dog";
+    int cards = 0;
+    for (const auto& [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(1920, 1080), std::pair(2400, 1080)}) {
+        Screen::Resize(width, height);
+        for (const Ref<GameEntity>& pirate : forHire) {
+            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + ", " + pirate->objectId());
+            // The pirate a little above the middle of the screen, as far as the camera goes, where a card over him
+            // reaches the bars.
+            LookAt(arrival);
+            const Camera& camera = *Get<CameraService>().activeCamera();
+            for (int look = 0; look < 3; ++look) {
+                const Vector3 here = camera.WorldToScreenPoint(pirate->position());
+                const Vector3 north = camera.WorldToScreenPoint(pirate->position() + Vector3{0, 0, 1});
+                ASSERT_NE(north.y, here.y);
+                LookAt(Get<CameraService>().position() - Vector3{0, 0, (height * 0.56f - here.y) / (north.y - here.y)});
+            }
+            // Pip's tip stands over the far side of the island.
+            if (player.Sees("hints_hud/canvas/content/closeButton")) {
+                player.Tap("hints_hud/canvas/content/closeButton");
+                player.WaitUntilGone("hints_hud/canvas/content");
+            }
+            const Vector3 at = camera.WorldToScreenPoint(pirate->position());
+            if (!Rect::FromMinMax({0, 0}, Screen::Size()).Expanded(-60).Contains(at.XY())) {
+                continue;
+            }
+            Tap(pirate);
+            player.Wait(1);
+            if (!player.Sees("crew_hud/hireButton")) {
+                continue;
+            }
+            ++cards;
+            const Rect card = player.RectOf("crew_hud/Container");
+            for (const char* bar : {"currency_hud/counters", "pirate_level_hud/barButton"}) {
+                EXPECT_FALSE(card.Overlaps(player.RectOf(bar))) << "the card lies over " << bar;
+            }
+            // The water at the left edge puts the card away.
+            player.Tap(Vector2{10, height * 0.45f});
+            player.WaitUntilGone("crew_hud/hireButton");
+        }
+    }
+    EXPECT_GE(cards, 6) << "cards shown";
 }
 
 }  // namespace
