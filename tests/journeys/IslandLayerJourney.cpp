@@ -340,6 +340,44 @@ TEST_F(IslandLayerJourney, APiratesHireCardKeepsClearOfTheTopBarsInAnyWindow) {
     EXPECT_GE(cards, 6) << "cards shown";
 }
 
+// A crate's "x7" hung over the crate, on the chest behind it and under the chest's own "x3", so that the chest seemed
+// to read x7; on the deck one sat on the head of the worker behind.
+TEST_F(IslandLayerJourney, WhatIsLeftInAChestOrCrateIsCountedOnItsOwnPictureAndOnNoneBehindIt) {
+    ClearGrid();
+    // A chest with a crate beside it and another in front of both.
+    const std::vector<Ref<GameEntity>> containers{Put("unlocked_chest_shipwreck_0", 2, 2), Put("resource_crate", 3, 2),
+                                                  Put("resource_crate", 2, 3)};
+    LookAt(containers.front());
+    for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(1024, 768)}) {
+        Screen::Resize(width, height);
+        player.Wait(0.5);
+        const Camera& camera = *Get<CameraService>().activeCamera();
+        for (const Ref<GameEntity>& one : containers) {
+            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + ", " + one->objectId() + " at " +
+                         std::to_string(one->grid().pivot->cell().row) + "," +
+                         std::to_string(one->grid().pivot->cell().column));
+            const Handle<HUD_Object> badge = Get<HUD_Service>().GetHUD(one);
+            ASSERT_TRUE(badge && badge->Container->ActiveInHierarchy());
+            const Rect count = Widgets::OutlineOf(*badge->Container).drawn;
+            const Rect own = HUD_Service::DrawnRect(*one, camera);
+            EXPECT_TRUE(own.Contains(count.Center())) << "the count stands off its own picture";
+            // What of the count lies over another's picture where its own is not.
+            for (const Ref<GameEntity>& other : containers) {
+                if (other == one) {
+                    continue;
+                }
+                const Rect over = count.Intersection(HUD_Service::DrawnRect(*other, camera));
+                const Rect alsoOwn = over.Intersection(own);
+                const float stray = over.width * over.height - alsoOwn.width * alsoOwn.height;
+                EXPECT_LT(stray, 0.1f * count.width * count.height)
+                    << "the count lies on the picture of " << other->objectId() << " at "
+                    << other->grid().pivot->cell().row << "," << other->grid().pivot->cell().column;
+            }
+        }
+    }
+    Screen::Resize(1920, 1080);
+}
+
 }  // namespace
 
 }  // namespace brinehold
