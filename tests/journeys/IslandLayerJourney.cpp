@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "app/base/constants/WorldIds.h"
+#include "data/queries/DataProviderSystem.h"
 #include "data/records/island/CloudData.h"
+#include "data/records/island/GridObjectData.h"
 #include "data/records/save/RuntimeCrewData.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
@@ -17,9 +20,11 @@
 #include "island/grid/SceneSystem.h"
 #include "platform/core/Ray.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/world/Camera.h"
 #include "platform/scene/Node.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Widgets.h"
 #include "progression/tutorial/TutorialActionHandlerSystem.h"
 #include "support/IslandTest.h"
@@ -263,6 +268,63 @@ TEST_F(IslandLayerJourney, TheDeckCarriesOneArrowThatCountsEveryUpgradeAboardAnd
     player.Wait(0.2);
     EXPECT_TRUE(gunBadge->GetNode().FindDescendant("fillingState")->ActiveInHierarchy());
     EXPECT_FALSE(gunBadge->GetNode().FindDescendant("equippedState")->ActiveInHierarchy());
+}
+
+// Once a second gun was mounted on the sloop, and while her own order ran, the deck wore two identical green arrows
+// side by side: which was which?
+TEST_F(IslandLayerJourney, AnArrowOnTheDeckThatStandsForItselfShowsWhoseItIs) {
+    Progress()->pirateLevel = 10;
+    Execute("build_ship_1", Find("ship_0"));
+    player.WaitFor("pirate_levelUp_dialog/closeButton");
+    player.Tap("pirate_levelUp_dialog/closeButton");
+    player.WaitUntilGone("pirate_levelUp_dialog");
+    // The cutter, whose deck has rings for two guns, and what her building shows.
+    Execute("build_ship_2", Find("ship_1"));
+    for (int shown = 0; shown < 4; ++shown) {
+        player.Wait(1.5);
+        for (const char* button : {"pirate_levelUp_dialog/closeButton", "continueButton"}) {
+            if (player.Sees(button)) {
+                player.Tap(button);
+                player.WaitUntilGone(button);
+            }
+        }
+    }
+    const Ref<GameEntity> ship = Find("ship_2");
+    const std::vector<Ref<GameEntity>> slots = Grid().GetAllCellsWithTypeId("extension");
+    ASSERT_GE(slots.size(), 2);
+    const std::vector<Ref<GameEntity>> guns{
+        Put("weapon_1_rarity_0", slots.at(0)->cell().row, slots.at(0)->cell().column),
+        Put("weapon_aoe_1_rarity_0", slots.at(1)->cell().row, slots.at(1)->cell().column)};
+    LookAt(ship);
+    player.Wait(1);
+    const auto whose = [&](const Ref<GameEntity>& object) -> std::string {
+        const Handle<Node> disc = Get<HUD_Service>().GetHUD(object)->GetNode().FindDescendant("whose");
+        if (!disc || !disc->ActiveInHierarchy()) {
+            return "";
+        }
+        const Handle<Image> icon = disc->FindDescendant("whoseIcon")->GetScript<Image>();
+        return icon && icon->GetSprite() ? icon->GetSprite()->name : "";
+    };
+    const auto iconOf = [&](const Ref<GameEntity>& object) {
+        return Get<DataProviderSystem>().GetGridObjectData(object->objectId())->icon;
+    };
+    // Her own arrow is hers alone, and shows nothing of the others.
+    EXPECT_EQ(whose(ship), "");
+
+    ship->orderList().currentState = OrderListState::UnderCompletion;
+    player.Wait(0.2);
+    std::set<std::string> shown;
+    for (const Ref<GameEntity>& gun : guns) {
+        ASSERT_TRUE(Get<HUD_Service>().GetHUD(gun)->GetNode().FindDescendant("fillingState")->ActiveInHierarchy());
+        EXPECT_EQ(whose(gun), iconOf(gun)) << gun->objectId();
+        shown.insert(whose(gun));
+    }
+    EXPECT_EQ(shown.size(), guns.size()) << "two guns that look alike on their arrows";
+    for (const Ref<GameEntity>& part : Get<SceneSystem>().GetAllEntitiesWithType("sails")) {
+        if (Get<HUD_Service>().GetHUD(part)->GetNode().FindDescendant("OrderObjectContainer")->ActiveInHierarchy()) {
+            EXPECT_EQ(whose(part), iconOf(part)) << part->objectId();
+        }
+    }
 }
 
 TEST_F(IslandLayerJourney, ACelebrationHidesTheBadgesOfTheWorldUntilItHasGone) {
