@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
 #include <utility>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "app/base/constants/WorldIds.h"
 #include "data/queries/DataProviderSystem.h"
@@ -27,10 +30,14 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Widgets.h"
 #include "progression/tutorial/TutorialActionHandlerSystem.h"
+#include "sea_ui/strongholds/StrongholdDiscoveryViewPresenter.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
 #include "ui/overlays/ClaimOverlayViewPresenter.h"
+#include "ui/overlays/IslandDiscoveryViewPresenter.h"
 #include "ui/panel_ids/island_claimed_overlay.h"
+#include "ui/panel_ids/island_discovery_overlay.h"
+#include "ui/panel_ids/stronghold_discovery_panel.h"
 
 namespace brinehold {
 
@@ -76,16 +83,6 @@ protected:
             }
         }
         return badges;
-    }
-
-    /// How many badges and cards hang over the world and can be seen.
-    int ShownWorldHuds() {
-        int shown = 0;
-        for (const Handle<Node>& hud : Get<GUIService>().ContextHudLayer->Children()) {
-            const Handle<Node> container = hud->Find("Container");
-            shown += hud->ActiveInHierarchy() && container && container->ActiveInHierarchy() ? 1 : 0;
-        }
-        return shown;
     }
 
     void EnableTheCampsHud() {
@@ -327,20 +324,59 @@ TEST_F(IslandLayerJourney, AnArrowOnTheDeckThatStandsForItselfShowsWhoseItIs) {
     }
 }
 
+// The three celebrations played over up-arrows and a timer on the deck; the count took only the badges with a
+// `Container`, not everything that the layer over the world draws.
 TEST_F(IslandLayerJourney, ACelebrationHidesTheBadgesOfTheWorldUntilItHasGone) {
+    // The sloop's deck, with her upgrade running and her gun's waiting.
+    Progress()->pirateLevel = 10;
+    Execute("build_ship_1", Find("ship_0"));
+    player.WaitFor("pirate_levelUp_dialog/closeButton");
+    player.Tap("pirate_levelUp_dialog/closeButton");
+    player.WaitUntilGone("pirate_levelUp_dialog");
+    const Ref<GameEntity> slot = Grid().GetAllCellsWithTypeId("extension").at(0);
+    Put("weapon_1_rarity_0", slot->cell().row, slot->cell().column);
+    Find("ship_1")->orderList().currentState = OrderListState::UnderCompletion;
+    LookAt(Find("ship_1"));
     player.Wait(0.5);
-    const int before = ShownWorldHuds();
-    ASSERT_GT(before, 0) << player.Tree();
-    Get<GUIService>()
-        .OpenPanelView<ClaimOverlayViewPresenter>(Constants::PANEL_ID_ISLAND_CLAIMED, /*isGlobal=*/true)
-        ->Setup("island_level_0");
-    player.Wait(0.2);
-    EXPECT_TRUE(player.Sees("island_claimed_overlay/islandNameText"));
-    EXPECT_EQ(ShownWorldHuds(), 0);
-
-    player.WaitUntilGone("island_claimed_overlay");
-    player.Wait(0.2);
-    EXPECT_EQ(ShownWorldHuds(), before);
+    const auto drawnOverTheWorld = [&] {
+        std::vector<std::string> drawn;
+        const Handle<Node> layer = Get<GUIService>().ContextHudLayer;
+        for (const VisibleWidget& widget : Widgets::Visible()) {
+            if (widget.node != layer && widget.node->IsChildOf(*layer) && !widget.rect.IsEmpty()) {
+                drawn.push_back(widget.node->name + (widget.sprite.empty() ? "" : " <" + widget.sprite + ">"));
+            }
+        }
+        return drawn;
+    };
+    ASSERT_THAT(drawnOverTheWorld(), testing::Not(testing::IsEmpty())) << player.Tree();
+    const std::vector<std::pair<const char*, std::function<void()>>> celebrations{
+        {Constants::PANEL_ID_ISLAND_CLAIMED,
+         [&] {
+             Get<GUIService>()
+                 .OpenPanelView<ClaimOverlayViewPresenter>(Constants::PANEL_ID_ISLAND_CLAIMED, /*isGlobal=*/true)
+                 ->Setup("island_level_0");
+         }},
+        {Constants::PANEL_ID_ISLAND_DISCOVERY,
+         [&] {
+             Get<GUIService>()
+                 .OpenPanelView<IslandDiscoveryViewPresenter>(Constants::PANEL_ID_ISLAND_DISCOVERY, /*isGlobal=*/true)
+                 ->Setup(Get<DataProviderSystem>().GetLevelDetailsData("island_level_0"));
+         }},
+        {Constants::PANEL_ID_STRONGHOLD_DISCOVERY, [&] {
+             Get<GUIService>()
+                 .OpenPanelView<StrongholdDiscoveryViewPresenter>(Constants::PANEL_ID_STRONGHOLD_DISCOVERY)
+                 ->SetData("zone_stronghold_type_blast");
+         }}};
+    for (const auto& [panel, open] : celebrations) {
+        SCOPED_TRACE(panel);
+        open();
+        player.Wait(0.2);
+        ASSERT_TRUE(Get<GUIService>().IsPanelOpen(panel));
+        EXPECT_THAT(drawnOverTheWorld(), testing::IsEmpty());
+        player.WaitUntil("the celebration to end", [&] { return !Get<GUIService>().IsPanelOpen(panel); });
+        player.Wait(0.2);
+        EXPECT_THAT(drawnOverTheWorld(), testing::Not(testing::IsEmpty())) << "the badges are back";
+    }
 }
 
 // A pirate's hire card at the Salty Dog, over a pirate who stood high on the screen, lay over the coin and plans
