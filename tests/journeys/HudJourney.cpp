@@ -4,10 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/base/constants/BindingPaths.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "app/base/time/TimeService.h"
 #include "commands/dispatch/CommandRecords.h"
 #include "commands/dispatch/CommandSystem.h"
+#include "data/records/enums/TutorialDialogType.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/InventoryService.h"
@@ -23,9 +25,11 @@
 #include "platform/widgets/controls/Button.h"
 #include "sea_ui/hud/ZoneUiViewPresenter.h"
 #include "support/Player.h"
+#include "ui/binding/DataBindingService.h"
 #include "ui/gui/GUIService.h"
 #include "ui/hud/CurrencyPanelSystem.h"
 #include "ui/panel_ids/pirate_level_hud.h"
+#include "ui/panel_ids/tutorial_panel.h"
 #include "ui/player_level/PirateLevelViewPresenter.h"
 
 namespace brinehold {
@@ -117,12 +121,12 @@ void Sail(Player& player, const std::string& levelId) {
     player.WaitUntilGone("loading");
 }
 
-TEST(HudJourney, NoButtonOfTheHudCoversAnotherInAnyWindow) {
-    Player player;
-    // Every button that joins the HUD in the course of the story, and the starter pack's offer.
-    for (const char* unlock : {"ui_enable_camp_HUD", "ui_enable_pvp_hud", "ui_enable_inventory_HUD",
-                               "ui_enable_item_shop", "ui_enable_crew_HUD", "ui_enable_crew_collection_HUD",
-                               "ui_enable_world_map_button_map_HUD_zone", "ui_enable_anchor_button_HUD"}) {
+/// Every button that joins the HUD in the course of the story, and the starter pack's offer.
+void ShowEveryButton(Player& player) {
+    for (const char* unlock :
+         {"ui_enable_camp_HUD", "ui_enable_pvp_hud", "ui_enable_inventory_HUD", "ui_enable_item_shop",
+          "ui_enable_crew_HUD", "ui_enable_crew_collection_HUD", "ui_enable_world_map_button_map_HUD_zone",
+          "ui_enable_anchor_button_HUD", "ui_enable_global_chat_preview"}) {
         player.RunCommand(unlock);
     }
     player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->enabledUI.push_back(
@@ -131,6 +135,11 @@ TEST(HudJourney, NoButtonOfTheHudCoversAnotherInAnyWindow) {
     player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->starterPackEndTime =
         player.Get<TimeService>().GetServerTime().AddSeconds(3600);
     player.WaitFor("level_hud/OpenButton");
+}
+
+TEST(HudJourney, NoButtonOfTheHudCoversAnotherInAnyWindow) {
+    Player player;
+    ShowEveryButton(player);
     {
         SCOPED_TRACE("on an island");
         ExpectNoButtonCoversAnother(player, {"level_hud", "currency_hud", "pirate_level_hud"}, 10);
@@ -263,6 +272,54 @@ TEST(HudJourney, TheInventoryListsEachItemOnceAndExplainsIt) {
     }
 }
 
-}  // namespace
+/// Marlow's and Tobias's words, two lines of them, in either bubble, lay over the left of the Shop button.
+void ExpectTheWordsClearOfEveryButton(Player& player, const std::vector<std::string>& panels) {
+    auto& binding = player.Get<DataBindingService>();
+    binding.AddData(Constants::DATABINDING_TUTORIAL_DIALOG_TEXT_PATH,
+                    std::string("Bring one what it asks for and it leaves a crate of thanks behind, and a bit more "
+                                "besides."));
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(1920, 1080),
+                                        std::pair(2400, 1080), std::pair(1280, 1024)}) {
+        Screen::Resize(width, height);
+        for (const auto& [type, bubble] : {std::pair(TutorialDialogType::InteractiveDialog, "interactiveDialog"),
+                                           std::pair(TutorialDialogType::InformationDialog, "informationDialog")}) {
+            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + ", " + bubble);
+            binding.AddData(Constants::DATABINDING_TUTORIAL_DIALOG_PATH, type);
+            player.Wait(0.3);
+            ASSERT_TRUE(player.Sees(bubble)) << player.Tree();
+            const Rect words = player.RectOf(bubble);
+            ASSERT_FALSE(words.IsEmpty());
+            EXPECT_TRUE(Rect::FromMinMax({}, Screen::Size()).Contains(words.Min()) &&
+                        Rect::FromMinMax({}, Screen::Size()).Contains(words.Max() - Vector2{1, 1}))
+                << "the words leave the screen";
+            for (const ShownButton& button : ShownButtons(panels)) {
+                EXPECT_FALSE(words.Overlaps(button.rect)) << "the words lie over " << button.name;
+            }
+        }
+    }
+    binding.AddData(Constants::DATABINDING_TUTORIAL_DIALOG_PATH, TutorialDialogType::None);
+    Screen::Resize(1920, 1080);
+    player.Wait(0.3);
+}
 
+TEST(HudJourney, MarlowsWordsKeepClearOfTheHudsButtonsInAnyWindow) {
+    Player player;
+    ShowEveryButton(player);
+    // As a lesson does: the words first, and then the panel that shows them.
+    player.Get<DataBindingService>().AddData(Constants::DATABINDING_TUTORIAL_DIALOG_PATH,
+                                             TutorialDialogType::InformationDialog);
+    player.Get<GUIService>().OpenPanelView(Constants::PANEL_VIEW_ID_TUTORIAL, /*isGlobal=*/true);
+    {
+        SCOPED_TRACE("on an island");
+        ExpectTheWordsClearOfEveryButton(player, {"level_hud", "currency_hud", "pirate_level_hud"});
+    }
+    {
+        SCOPED_TRACE("at sea");
+        player.Tap("goto_zone");
+        player.WaitFor("zone_hud/infoButton");
+        ExpectTheWordsClearOfEveryButton(player, {"zone_hud", "mini_map", "currency_hud", "pirate_level_hud"});
+    }
+}
+
+}  // namespace
 }  // namespace brinehold

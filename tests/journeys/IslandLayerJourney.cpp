@@ -1,11 +1,18 @@
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include "app/base/constants/WorldIds.h"
+#include "data/queries/DataProviderSystem.h"
 #include "data/records/island/CloudData.h"
+#include "data/records/island/GridObjectData.h"
+#include "data/records/save/RuntimeCrewData.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
@@ -13,17 +20,24 @@
 #include "entities/components/OrderListComponent.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/CloudBannerHUD.h"
+#include "island/grid/SceneSystem.h"
 #include "platform/core/Ray.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/world/Camera.h"
 #include "platform/scene/Node.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Widgets.h"
 #include "progression/tutorial/TutorialActionHandlerSystem.h"
+#include "sea_ui/strongholds/StrongholdDiscoveryViewPresenter.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
 #include "ui/overlays/ClaimOverlayViewPresenter.h"
+#include "ui/overlays/IslandDiscoveryViewPresenter.h"
 #include "ui/panel_ids/island_claimed_overlay.h"
+#include "ui/panel_ids/island_discovery_overlay.h"
+#include "ui/panel_ids/stronghold_discovery_panel.h"
 
 namespace brinehold {
 
@@ -69,16 +83,6 @@ protected:
             }
         }
         return badges;
-    }
-
-    /// How many badges and cards hang over the world and can be seen.
-    int ShownWorldHuds() {
-        int shown = 0;
-        for (const Handle<Node>& hud : Get<GUIService>().ContextHudLayer->Children()) {
-            const Handle<Node> container = hud->Find("Container");
-            shown += hud->ActiveInHierarchy() && container && container->ActiveInHierarchy() ? 1 : 0;
-        }
-        return shown;
     }
 
     void EnableTheCampsHud() {
@@ -263,20 +267,213 @@ TEST_F(IslandLayerJourney, TheDeckCarriesOneArrowThatCountsEveryUpgradeAboardAnd
     EXPECT_FALSE(gunBadge->GetNode().FindDescendant("equippedState")->ActiveInHierarchy());
 }
 
-TEST_F(IslandLayerJourney, ACelebrationHidesTheBadgesOfTheWorldUntilItHasGone) {
-    player.Wait(0.5);
-    const int before = ShownWorldHuds();
-    ASSERT_GT(before, 0) << player.Tree();
-    Get<GUIService>()
-        .OpenPanelView<ClaimOverlayViewPresenter>(Constants::PANEL_ID_ISLAND_CLAIMED, /*isGlobal=*/true)
-        ->Setup("island_level_0");
-    player.Wait(0.2);
-    EXPECT_TRUE(player.Sees("island_claimed_overlay/islandNameText"));
-    EXPECT_EQ(ShownWorldHuds(), 0);
+// Once a second gun was mounted on the sloop, and while her own order ran, the deck wore two identical green arrows
+// side by side: which was which?
+TEST_F(IslandLayerJourney, AnArrowOnTheDeckThatStandsForItselfShowsWhoseItIs) {
+    Progress()->pirateLevel = 10;
+    Execute("build_ship_1", Find("ship_0"));
+    player.WaitFor("pirate_levelUp_dialog/closeButton");
+    player.Tap("pirate_levelUp_dialog/closeButton");
+    player.WaitUntilGone("pirate_levelUp_dialog");
+    // The cutter, whose deck has rings for two guns, and what her building shows.
+    Execute("build_ship_2", Find("ship_1"));
+    for (int shown = 0; shown < 4; ++shown) {
+        player.Wait(1.5);
+        for (const char* button : {"pirate_levelUp_dialog/closeButton", "continueButton"}) {
+            if (player.Sees(button)) {
+                player.Tap(button);
+                player.WaitUntilGone(button);
+            }
+        }
+    }
+    const Ref<GameEntity> ship = Find("ship_2");
+    const std::vector<Ref<GameEntity>> slots = Grid().GetAllCellsWithTypeId("extension");
+    ASSERT_GE(slots.size(), 2);
+    const std::vector<Ref<GameEntity>> guns{
+        Put("weapon_1_rarity_0", slots.at(0)->cell().row, slots.at(0)->cell().column),
+        Put("weapon_aoe_1_rarity_0", slots.at(1)->cell().row, slots.at(1)->cell().column)};
+    LookAt(ship);
+    player.Wait(1);
+    const auto whose = [&](const Ref<GameEntity>& object) -> std::string {
+        const Handle<Node> disc = Get<HUD_Service>().GetHUD(object)->GetNode().FindDescendant("whose");
+        if (!disc || !disc->ActiveInHierarchy()) {
+            return "";
+        }
+        const Handle<Image> icon = disc->FindDescendant("whoseIcon")->GetScript<Image>();
+        return icon && icon->GetSprite() ? icon->GetSprite()->name : "";
+    };
+    const auto iconOf = [&](const Ref<GameEntity>& object) {
+        return Get<DataProviderSystem>().GetGridObjectData(object->objectId())->icon;
+    };
+    // Her own arrow is hers alone, and shows nothing of the others.
+    EXPECT_EQ(whose(ship), "");
 
-    player.WaitUntilGone("island_claimed_overlay");
+    ship->orderList().currentState = OrderListState::UnderCompletion;
     player.Wait(0.2);
-    EXPECT_EQ(ShownWorldHuds(), before);
+    std::set<std::string> shown;
+    for (const Ref<GameEntity>& gun : guns) {
+        ASSERT_TRUE(Get<HUD_Service>().GetHUD(gun)->GetNode().FindDescendant("fillingState")->ActiveInHierarchy());
+        EXPECT_EQ(whose(gun), iconOf(gun)) << gun->objectId();
+        shown.insert(whose(gun));
+    }
+    EXPECT_EQ(shown.size(), guns.size()) << "two guns that look alike on their arrows";
+    for (const Ref<GameEntity>& part : Get<SceneSystem>().GetAllEntitiesWithType("sails")) {
+        if (Get<HUD_Service>().GetHUD(part)->GetNode().FindDescendant("OrderObjectContainer")->ActiveInHierarchy()) {
+            EXPECT_EQ(whose(part), iconOf(part)) << part->objectId();
+        }
+    }
+}
+
+// The three celebrations played over up-arrows and a timer on the deck; the count took only the badges with a
+// `Container`, not everything that the layer over the world draws.
+TEST_F(IslandLayerJourney, ACelebrationHidesTheBadgesOfTheWorldUntilItHasGone) {
+    // The sloop's deck, with her upgrade running and her gun's waiting.
+    Progress()->pirateLevel = 10;
+    Execute("build_ship_1", Find("ship_0"));
+    player.WaitFor("pirate_levelUp_dialog/closeButton");
+    player.Tap("pirate_levelUp_dialog/closeButton");
+    player.WaitUntilGone("pirate_levelUp_dialog");
+    const Ref<GameEntity> slot = Grid().GetAllCellsWithTypeId("extension").at(0);
+    Put("weapon_1_rarity_0", slot->cell().row, slot->cell().column);
+    Find("ship_1")->orderList().currentState = OrderListState::UnderCompletion;
+    LookAt(Find("ship_1"));
+    player.Wait(0.5);
+    const auto drawnOverTheWorld = [&] {
+        std::vector<std::string> drawn;
+        const Handle<Node> layer = Get<GUIService>().ContextHudLayer;
+        for (const VisibleWidget& widget : Widgets::Visible()) {
+            if (widget.node != layer && widget.node->IsChildOf(*layer) && !widget.rect.IsEmpty()) {
+                drawn.push_back(widget.node->name + (widget.sprite.empty() ? "" : " <" + widget.sprite + ">"));
+            }
+        }
+        return drawn;
+    };
+    ASSERT_THAT(drawnOverTheWorld(), testing::Not(testing::IsEmpty())) << player.Tree();
+    const std::vector<std::pair<const char*, std::function<void()>>> celebrations{
+        {Constants::PANEL_ID_ISLAND_CLAIMED,
+         [&] {
+             Get<GUIService>()
+                 .OpenPanelView<ClaimOverlayViewPresenter>(Constants::PANEL_ID_ISLAND_CLAIMED, /*isGlobal=*/true)
+                 ->Setup("island_level_0");
+         }},
+        {Constants::PANEL_ID_ISLAND_DISCOVERY,
+         [&] {
+             Get<GUIService>()
+                 .OpenPanelView<IslandDiscoveryViewPresenter>(Constants::PANEL_ID_ISLAND_DISCOVERY, /*isGlobal=*/true)
+                 ->Setup(Get<DataProviderSystem>().GetLevelDetailsData("island_level_0"));
+         }},
+        {Constants::PANEL_ID_STRONGHOLD_DISCOVERY, [&] {
+             Get<GUIService>()
+                 .OpenPanelView<StrongholdDiscoveryViewPresenter>(Constants::PANEL_ID_STRONGHOLD_DISCOVERY)
+                 ->SetData("zone_stronghold_type_blast");
+         }}};
+    for (const auto& [panel, open] : celebrations) {
+        SCOPED_TRACE(panel);
+        open();
+        player.Wait(0.2);
+        ASSERT_TRUE(Get<GUIService>().IsPanelOpen(panel));
+        EXPECT_THAT(drawnOverTheWorld(), testing::IsEmpty());
+        player.WaitUntil("the celebration to end", [&] { return !Get<GUIService>().IsPanelOpen(panel); });
+        player.Wait(0.2);
+        EXPECT_THAT(drawnOverTheWorld(), testing::Not(testing::IsEmpty())) << "the badges are back";
+    }
+}
+
+// A pirate's hire card at the Salty Dog, over a pirate who stood high on the screen, lay over the coin and plans
+// counters.
+TEST_F(IslandLayerJourney, APiratesHireCardKeepsClearOfTheTopBarsInAnyWindow) {
+    Progress()->pirateLevel = 5;
+    EnableTheCampsHud();
+    GoTo("tavern_level_2");
+    player.WaitUntilGone("island_discovery_overlay");
+    const Vector3 arrival = Get<CameraService>().position();
+    std::vector<Ref<GameEntity>> forHire;
+    for (const Ref<GameEntity>& each : Get<SceneSystem>().GetAllEntitiesWithType("crew")) {
+        if (each->hasCrewMember() && each->hasView() &&
+            !Crew()->IsCrewMemberAvailable(each->objectId(), each->uniqueId())) {
+            forHire.push_back(each);
+        }
+    }
+    ASSERT_GE(forHire.size(), 2) << "pirates for hire at the Salty Dog";
+    int cards = 0;
+    for (const auto& [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(1920, 1080), std::pair(2400, 1080)}) {
+        Screen::Resize(width, height);
+        for (const Ref<GameEntity>& pirate : forHire) {
+            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + ", " + pirate->objectId());
+            // The pirate a little above the middle of the screen, as far as the camera goes, where a card over him
+            // reaches the bars.
+            LookAt(arrival);
+            const Camera& camera = *Get<CameraService>().activeCamera();
+            for (int look = 0; look < 3; ++look) {
+                const Vector3 here = camera.WorldToScreenPoint(pirate->position());
+                const Vector3 north = camera.WorldToScreenPoint(pirate->position() + Vector3{0, 0, 1});
+                ASSERT_NE(north.y, here.y);
+                LookAt(Get<CameraService>().position() - Vector3{0, 0, (height * 0.56f - here.y) / (north.y - here.y)});
+            }
+            // Pip's tip stands over the far side of the island.
+            if (player.Sees("hints_hud/canvas/content/closeButton")) {
+                player.Tap("hints_hud/canvas/content/closeButton");
+                player.WaitUntilGone("hints_hud/canvas/content");
+            }
+            const Vector3 at = camera.WorldToScreenPoint(pirate->position());
+            if (!Rect::FromMinMax({0, 0}, Screen::Size()).Expanded(-60).Contains(at.XY())) {
+                continue;
+            }
+            Tap(pirate);
+            player.Wait(1);
+            if (!player.Sees("crew_hud/hireButton")) {
+                continue;
+            }
+            ++cards;
+            const Rect card = player.RectOf("crew_hud/Container");
+            for (const char* bar : {"currency_hud/counters", "pirate_level_hud/barButton"}) {
+                EXPECT_FALSE(card.Overlaps(player.RectOf(bar))) << "the card lies over " << bar;
+            }
+            // The water at the left edge puts the card away.
+            player.Tap(Vector2{10, height * 0.45f});
+            player.WaitUntilGone("crew_hud/hireButton");
+        }
+    }
+    EXPECT_GE(cards, 6) << "cards shown";
+}
+
+// A crate's "x7" hung over the crate, on the chest behind it and under the chest's own "x3", so that the chest seemed
+// to read x7; on the deck one sat on the head of the worker behind.
+TEST_F(IslandLayerJourney, WhatIsLeftInAChestOrCrateIsCountedOnItsOwnPictureAndOnNoneBehindIt) {
+    ClearGrid();
+    // A chest with a crate beside it and another in front of both.
+    const std::vector<Ref<GameEntity>> containers{Put("unlocked_chest_shipwreck_0", 2, 2), Put("resource_crate", 3, 2),
+                                                  Put("resource_crate", 2, 3)};
+    LookAt(containers.front());
+    for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(1024, 768)}) {
+        Screen::Resize(width, height);
+        player.Wait(0.5);
+        const Camera& camera = *Get<CameraService>().activeCamera();
+        for (const Ref<GameEntity>& one : containers) {
+            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + ", " + one->objectId() + " at " +
+                         std::to_string(one->grid().pivot->cell().row) + "," +
+                         std::to_string(one->grid().pivot->cell().column));
+            const Handle<HUD_Object> badge = Get<HUD_Service>().GetHUD(one);
+            ASSERT_TRUE(badge && badge->Container->ActiveInHierarchy());
+            const Rect count = Widgets::OutlineOf(*badge->Container).drawn;
+            const Rect own = HUD_Service::DrawnRect(*one, camera);
+            EXPECT_TRUE(own.Contains(count.Center())) << "the count stands off its own picture";
+            // What of the count lies over another's picture where its own is not.
+            for (const Ref<GameEntity>& other : containers) {
+                if (other == one) {
+                    continue;
+                }
+                const Rect over = count.Intersection(HUD_Service::DrawnRect(*other, camera));
+                const Rect alsoOwn = over.Intersection(own);
+                const float stray = over.width * over.height - alsoOwn.width * alsoOwn.height;
+                EXPECT_LT(stray, 0.1f * count.width * count.height)
+                    << "the count lies on the picture of " << other->objectId() << " at "
+                    << other->grid().pivot->cell().row << "," << other->grid().pivot->cell().column;
+            }
+        }
+    }
+    Screen::Resize(1920, 1080);
 }
 
 }  // namespace

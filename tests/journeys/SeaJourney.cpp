@@ -8,6 +8,7 @@
 #include "data/runtime/RuntimeShipDataService.h"
 #include "entities/components/AllComponents.h"
 #include "entities/factory/EntityFactory.h"
+#include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Node.h"
@@ -78,6 +79,33 @@ TEST_F(SeaJourney, TheMinimapsArrowPointsWhereTheShipHeads) {
         const float drawn = std::atan2(points.y, points.x);
         const float off = std::remainder(heading - drawn, 2 * 3.14159265f);
         EXPECT_LT(std::abs(off), 0.35f) << "pushed " << push.x << "," << push.y << ": off by " << off << " radians";
+    }
+}
+
+// The arrow on the "Your ship" plate pointed east, whichever way her bow pointed, until the stick was first pushed: a
+// ship just put to sea has been asked for no heading yet.
+TEST_F(SeaJourney, TheArrowOnTheShipsPlatePointsWhereHerBowPointsBeforeAndAfterSteering) {
+    const auto off = [&] {
+        const Vector3 bow = Ship()->viewObject()->Rotation() * Vector3{-1, 0, 0};
+        const Handle<HUD_Object> plate = Get<HUD_Service>().GetHUD(Ship());
+        const Handle<Node> arrow = plate ? plate->GetNode().FindDescendant("directionContainer") : Handle<Node>();
+        EXPECT_TRUE(arrow && arrow->ActiveInHierarchy());
+        if (!arrow) {
+            return 0.0f;
+        }
+        // The arrow's picture points to its right.
+        const Vector3 points = arrow->Rotation() * Vector3{1, 0, 0};
+        return std::remainder(std::atan2(bow.z, bow.x) - std::atan2(points.y, points.x), 2 * 3.14159265f);
+    };
+    // She comes back from a stronghold's stage facing the way she sailed out of it, here south.
+    const Handle<Node> hull = Ship()->viewObject();
+    hull->SetRotation(Quaternion::AngleAxis(-90, Vector3{0, 1, 0}) * hull->Rotation());
+    player.Wait(0.5);
+    EXPECT_LT(std::abs(off()), 0.35f) << "put to sea: off by " << off() << " radians";
+    for (const Vector2 push : {Vector2{300, 0}, Vector2{0, 300}}) {
+        Steer(push, 4);
+        player.Wait(0.5);
+        EXPECT_LT(std::abs(off()), 0.35f) << "pushed " << push.x << "," << push.y << ": off by " << off() << " radians";
     }
 }
 

@@ -203,6 +203,31 @@ TEST_F(StarterPackJourney, TheStarterPackIsOfferedOnceTheShopOpensAndBoughtForGo
                                     [](const auto& letter) { return letter->templateId == "starterPackReward"; }));
 }
 
+// The envelope of a bought pack and "It is waiting in your mailbox." lay over the panel's "Practice store: no money is
+// charged."
+TEST_F(StarterPackJourney, TheWordOnWhereABoughtPackWaitsLiesOverNoneOfThePanelsWordsInAnyWindow) {
+    Progress()->pirateLevel = 3;
+    Progress()->visitedIslands.push_back("camp_island_level");
+    player.WaitFor("starter_pack_panel");
+    player.Wait(1);
+    player.Tap(Target::Text("$1.99"));
+    player.Tap("payButton");
+    player.WaitFor("premium_purchase_overlay/mailboxHolder");
+    for (const auto& [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(1920, 1080), std::pair(2400, 1080)}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Screen::Resize(width, height);
+        player.Step(2);
+        ASSERT_TRUE(player.Sees("premium_purchase_overlay/mailboxHolder"));
+        const Rect word = player.RectOf("premium_purchase_overlay/mailboxHolder");
+        for (const char* text : {"starter_pack_panel/practiceNote", "starter_pack_panel/description"}) {
+            EXPECT_FALSE(word.Overlaps(player.RectOf(text))) << "the word on the mailbox lies over " << text;
+        }
+        EXPECT_EQ(word.Intersection(Rect::FromMinMax({}, Screen::Size())), word) << "it runs off the screen";
+    }
+    Screen::Resize(1920, 1080);
+}
+
 // The goods of a pack had no details, touched or held, where the same goods in the hold have them.
 TEST_F(StarterPackJourney, EachGoodOfAPackTellsWhatItIsWhenTouchedOrHeld) {
     Progress()->pirateLevel = 3;

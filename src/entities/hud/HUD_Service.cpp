@@ -321,7 +321,10 @@ void HUD_Service::KeepClearOfEachOther() const {
         std::vector<Rect> around = clearOf;
         const Rect reach = drawn.Expanded(std::max(drawn.width, drawn.height));
         std::ranges::copy_if(placed, std::back_inserter(around), [&](Rect other) { return other.Overlaps(reach); });
-        KeepClearPlace place = KeepClear(drawn, stepsOut, around, screen, wholly);
+        // The card of a tapped object is read whole and lies over the screen HUD nowhere, not even over a strip of a
+        // counter, which would seem to be part of it.
+        const bool whole = wholly || each.rank == 0;
+        KeepClearPlace place = KeepClear(drawn, stepsOut, around, screen, whole);
         // One that steps further, as past a rail of buttons in from the edge, may come onto one placed beyond its
         // reach; it looks again with all of them.
         const Rect landed = Rect::FromCenter(drawn.Center() + place.shift, drawn.Size());
@@ -329,7 +332,7 @@ void HUD_Service::KeepClearOfEachOther() const {
             std::ranges::any_of(placed, [&](Rect other) { return other.Overlaps(landed) && !other.Overlaps(reach); })) {
             around = clearOf;
             around.insert(around.end(), placed.begin(), placed.end());
-            place = KeepClear(drawn, stepsOut, around, screen, wholly);
+            place = KeepClear(drawn, stepsOut, around, screen, whole);
         }
         if (!roams && place.shown) {
             // Walled in, it would stay where it is, on what covers it.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace brinehold {
@@ -194,6 +195,49 @@ std::optional<Vector2> RiseClear(Rect figure, float rise, std::span<const Rect> 
         }
     }
     return best;
+}
+
+Vector2 StandClearOf(Rect box, std::span<const Rect> buttons, Rect screen, float margin) {
+    std::vector<Rect> around;
+    for (const Rect& each : buttons) {
+        if (each.width * each.height * 3 < screen.width * screen.height) {
+            around.push_back({each.x - margin, each.y - margin, each.width + 2 * margin, each.height + 2 * margin});
+        }
+    }
+    const auto clear = [&](Rect at) { return std::ranges::none_of(around, [&](Rect b) { return b.Overlaps(at); }); };
+    if (clear(box)) {
+        return {};
+    }
+    // Along its row: beside each button, or against an edge of the screen.
+    std::vector<float> lefts{screen.x + margin, screen.XMax() - margin - box.width};
+    for (const Rect& each : around) {
+        lefts.push_back(each.XMax());
+        lefts.push_back(each.x - box.width);
+    }
+    std::optional<float> nearest;
+    for (const float left : lefts) {
+        const Rect at{left, box.y, box.width, box.height};
+        const bool inside = left >= screen.x + margin - 0.5f && at.XMax() <= screen.XMax() - margin + 0.5f;
+        if (inside && clear(at) && (!nearest || std::abs(left - box.x) < std::abs(*nearest - box.x))) {
+            nearest = left;
+        }
+    }
+    if (nearest) {
+        return {*nearest - box.x, 0};
+    }
+    // Up over what stands in its way, and over what it meets there, in turn.
+    Rect at = box;
+    for (std::size_t step = 0; step <= around.size() && !clear(at); ++step) {
+        for (const Rect& each : around) {
+            if (each.Overlaps(at)) {
+                at.y = std::max(at.y, each.YMax());
+            }
+        }
+    }
+    if (!clear(at) || at.YMax() > screen.YMax() - margin) {
+        return {};
+    }
+    return {0, at.y - box.y};
 }
 
 float CoveredArea(Rect rect, std::span<const Rect> taken) {

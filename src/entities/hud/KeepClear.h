@@ -42,6 +42,13 @@ std::vector<Vector2> KeepOffHulls(std::span<const Rect> plates, std::span<const 
 /// nor further aside than `reach`. Empty where there is no such place.
 std::optional<Vector2> RiseClear(Rect figure, float rise, std::span<const Rect> taken, float top, float reach);
 
+/// Where a box that stands over the foot of the screen, such as Marlow's words, goes so that it lies over none of the
+/// screen HUD's `buttons` and keeps `margin` pixels from each, as a shift in pixels: none where it is clear already;
+/// else the nearest place along its row that is clear and inside the `screen`; else straight up until it is clear.
+/// One that would have to leave the screen for that stays where it is. A rectangle of a third of the screen or more
+/// is a screen over the HUD and no button: it is left out.
+Vector2 StandClearOf(Rect box, std::span<const Rect> buttons, Rect screen, float margin);
+
 /// How much of `rect` the rectangles of `taken` cover, in square pixels; where they overlap each other it counts twice.
 float CoveredArea(Rect rect, std::span<const Rect> taken);
 

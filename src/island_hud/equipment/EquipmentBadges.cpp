@@ -61,6 +61,7 @@ void EquipmentIdleHudPresenter::UpdateHUD() {
     fillingState->SetActive(isOrder && !folded && !evolving);
     evolutionState->SetActive(isOrder && !folded && evolving);
     fillingImage->SetFillAmount(list.GetFillPercentage());
+    deck.ShowWhose(*whose, *entity, fillingState->ActiveSelf());
     completeState->SetActive(list.currentState == OrderListState::CompleteReady);
     upgradingState->SetActive(list.currentState == OrderListState::UnderCompletion);
     // One badge an object: the anchor only where no other shows.

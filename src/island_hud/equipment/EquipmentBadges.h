@@ -24,6 +24,7 @@ private:
     Child<Node> fillingState{this, "fillingState"};
     Child<Node> evolutionState{this, "evolutionState"};
     Child<Image> fillingImage{this, "fillingImage"};
+    Child<Node> whose{this, "whose"};
     DeckUpgrades deck;
 };
 

@@ -1,13 +1,17 @@
 #include "island_hud/orders/DeckUpgrades.h"
 
 #include "app/base/constants/WorldIds.h"
+#include "app/base/sprites/SpriteAtlasService.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/records/island/GridObjectData.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/components/OrderListComponent.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
 #include "island_hud/equipment/EquipmentBadges.h"
+#include "platform/scene/Node.h"
+#include "platform/widgets/Image.h"
 
 namespace brinehold {
 
@@ -55,6 +59,17 @@ bool DeckUpgrades::AnyAboardFeedsThem() const {
         }
     }
     return false;
+}
+
+void DeckUpgrades::ShowWhose(Node& whose, const GameEntity& entity, bool ownArrow) const {
+    const Ref<GridObjectData> record = ownArrow && entity.hasObjectData() && IsOnDeck(entity)
+                                           ? dataProviderSystem->GetGridObjectData(entity.objectId())
+                                           : nullptr;
+    const Ref<Sprite> picture = record && !record->icon.empty() ? spriteAtlasService->GetSprite(record->icon) : nullptr;
+    whose.SetActive(static_cast<bool>(picture));
+    if (picture) {
+        whose.FindDescendant(whose.name + "Icon")->GetScript<Image>()->SetSprite(picture);
+    }
 }
 
 }  // namespace brinehold

@@ -11,7 +11,9 @@ namespace brinehold {
 class DataProviderSystem;
 class GameEntity;
 class HUD_Service;
+class Node;
 class SceneSystem;
+class SpriteAtlasService;
 
 /// The upgrades that wait for goods aboard the moored ship: her own, her parts' and those of the guns and armour
 /// mounted on her deck. While her own badge shows hers open, it stands for them all with their number, so that the deck
@@ -26,6 +28,10 @@ public:
     int CountOpen() const;
     /// Whether something on the loaded level, or in the hold, is still wanted by one of those upgrades.
     bool AnyAboardFeedsThem() const;
+    /// Shows on `whose`, the small disc at the foot of an arrow, the picture of the object on the deck that the arrow
+    /// stands for, while it stands for itself: side by side, the arrows of two guns would look alike. Hides it for
+    /// anything else.
+    void ShowWhose(Node& whose, const GameEntity& entity, bool ownArrow) const;
 
 private:
     bool IsOpen(const GameEntity& entity) const;
@@ -36,6 +42,7 @@ private:
     Injected<DataProviderSystem> dataProviderSystem;
     Injected<SceneSystem> sceneSystem;
     Injected<HUD_Service> hudService;
+    Injected<SpriteAtlasService> spriteAtlasService;
 };
 
 }  // namespace brinehold

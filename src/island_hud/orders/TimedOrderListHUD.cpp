@@ -71,6 +71,9 @@ void TimedOrderListHUD::UpdateHUD() {
     const bool folded = isOpen && entity->isShipPart() && deck.ShipStandsForThem();
     IdleObjectContainer->SetActive(isOpen && !invites);
     OrderObjectContainer->SetActive(isOpen && invites && !folded);
+    if (whose) {
+        deck.ShowWhose(*whose, *entity, OrderObjectContainer->ActiveSelf() && !IsShip());
+    }
     if (deckCount) {
         const int open = isOpen && IsShip() ? deck.CountOpen() : 0;
         deckCount->SetActive(open > 1);

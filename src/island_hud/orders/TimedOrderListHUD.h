@@ -42,6 +42,7 @@ protected:
     /// On the ship's arrow: how many upgrades wait aboard her, her own included.
     OptionalChild<Node> deckCount{this, "deckCount"};
     OptionalChild<Text> deckCountText{this, "deckCountText"};
+    OptionalChild<Node> whose{this, "whose"};
 
 private:
     bool IsShip() const;

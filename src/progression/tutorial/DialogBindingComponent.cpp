@@ -12,14 +12,22 @@
 #include "platform/core/Application.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Widgets.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
+namespace {
+
+/// Between the words and the HUD's buttons, in the canvas's units.
+constexpr float ButtonMargin = 16;
+
+}  // namespace
 
 REGISTER_SCRIPT(DialogBindingComponent);
 
 void DialogBindingComponent::Awake() {
     SceneBindingComponent::Awake();
-    Slot<FrameLoop>().On(FramePhase::Layout, this, [this] { KeepClearOfFingers(); });
+    Slot<FrameLoop>().On(FramePhase::Layout, this, [this] { Place(); });
     dialogs.clear();
     if (interactiveDialog) {
         dialogs.push_back({TutorialDialogType::InteractiveDialog, interactiveDialog.Get()});
@@ -60,14 +68,8 @@ void DialogBindingComponent::PutBack() {
     }
 }
 
-void DialogBindingComponent::KeepClearOfFingers() {
+void DialogBindingComponent::Place() {
     if (!activeDialog || !activeDialog->dialog || !activeDialog->dialog->ActiveInHierarchy()) {
-        return;
-    }
-    const std::vector<Rect> reach = factoryGUI->FingerReach();
-    if (reach.empty()) {
-        // With no finger up it stays where it is until the next words: a pointer hides for a moment while a screen
-        // lies over its button, and the bubble would only jump down and up again.
         return;
     }
     RectTransform& box = *activeDialog->dialog->GetScript<RectTransform>();
@@ -78,19 +80,33 @@ void DialogBindingComponent::KeepClearOfFingers() {
     }
     // Pixels to the canvas's units.
     const float scale = shown.height / box.Size().y;
-    const float lift = (box.AnchoredPosition().y - home.y) * scale;
-    const Rect atHome{shown.x, shown.y - lift, shown.width, shown.height};
-    const float top = parent->WorldRect().YMax() - raisedMargin * scale;
+    const Vector2 moved = (box.AnchoredPosition() - home) * scale;
+    const Rect atHome{shown.x - moved.x, shown.y - moved.y, shown.width, shown.height};
+    const Rect screen = parent->WorldRect();
+    const float top = screen.YMax() - raisedMargin * scale;
     const Rect atTop{atHome.x, top - atHome.height, atHome.width, atHome.height};
-    const float coveredAtHome = CoveredArea(atHome, reach);
-    const float coveredAtTop = CoveredArea(atTop, reach);
-    // It moves only for the better, so that it never goes to and fro between the two.
-    const bool raise = raised ? coveredAtTop <= coveredAtHome : coveredAtTop < coveredAtHome;
-    if (raise == raised) {
-        return;
+    const std::vector<Rect> buttons =
+        guiService->HudLayer ? Widgets::TouchStoppers(*guiService->HudLayer) : std::vector<Rect>();
+    const auto clearOfButtons = [&](Rect at) {
+        const Vector2 shift = StandClearOf(at, buttons, screen, ButtonMargin * scale);
+        return Rect{at.x + shift.x, at.y + shift.y, at.width, at.height};
+    };
+    const Rect below = clearOfButtons(atHome);
+    const Rect above = clearOfButtons(atTop);
+    const std::vector<Rect> reach = factoryGUI->FingerReach();
+    // With no finger up it stays at the top or the foot until the next words: a pointer hides for a moment while a
+    // screen lies over its button, and the bubble would only jump down and up again.
+    if (!reach.empty()) {
+        const float coveredBelow = CoveredArea(below, reach);
+        const float coveredAbove = CoveredArea(above, reach);
+        // It moves only for the better, so that it never goes to and fro between the two.
+        raised = raised ? coveredAbove <= coveredBelow : coveredAbove < coveredBelow;
     }
-    raised = raise;
-    box.SetAnchoredPosition(raise ? Vector2{home.x, home.y + (atTop.y - atHome.y) / scale} : home);
+    const Rect wanted = raised ? above : below;
+    const Vector2 position = home + (wanted.Min() - atHome.Min()) / scale;
+    if ((position - box.AnchoredPosition()).SqrMagnitude() > 0.25f) {
+        box.SetAnchoredPosition(position);
+    }
 }
 
 void DialogBindingComponent::OnValueChanged(const std::string& /*branch*/, const std::optional<Services::Rect>& value) {

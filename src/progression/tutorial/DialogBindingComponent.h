@@ -13,11 +13,13 @@
 namespace brinehold {
 
 class FactoryGUI;
+class GUIService;
 
 /// Shows the speech bubble of the step's kind, and puts it where the step says. While a finger of the tutorial would
 /// lie over the bubble there, the bubble stands at the top of the screen instead, `raisedMargin` below its edge, so
 /// that the hand never hides Marlow's words; it goes back to its place with the next bubble, or when the finger would
-/// lie over it at the top and not at its place.
+/// lie over it at the top and not at its place. At the foot or at the top, it keeps off the HUD's buttons: it moves
+/// along its row, or else up, until it lies over none.
 class DialogBindingComponent : public SceneBindingComponent<Node, TutorialDialogType>,
                                public BindingComponent<std::optional<Services::Rect>> {
 public:
@@ -38,8 +40,8 @@ protected:
     void Awake() override;
 
 private:
-    /// Runs once the frame is laid out, when the fingers stand where they are drawn.
-    void KeepClearOfFingers();
+    /// Runs once the frame is laid out, when the fingers and the HUD's buttons stand where they are drawn.
+    void Place();
     void PutBack();
 
     OptionalChild<Node> interactiveDialog{this, "interactiveDialog"};
@@ -47,6 +49,7 @@ private:
     /// In the canvas's units.
     Setting<float> raisedMargin{this, "raisedMargin", 0};
     Injected<FactoryGUI> factoryGUI;
+    Injected<GUIService> guiService;
     /// Where the shown bubble stands of itself, from its anchor.
     Vector2 home;
     bool raised = false;

@@ -97,7 +97,11 @@ void ShipHUD::UpdateHUD() {
     }
     directionContainer->SetActive(entity->isPlayer());
     if (entity->isPlayer()) {
-        directionContainer->SetLocalEulerAngles({0, 0, ShipHudRules::HeadingAngle({1, 0, 0}, stats.TargetDirection)});
+        // Until she is first asked for a heading she holds the one her bow has, and the arrow says so rather than
+        // point along its own rest.
+        const bool asked = stats.TargetDirection.SqrMagnitude() > 1e-10F;
+        const Vector3 heading = asked || !entity->viewObject() ? stats.TargetDirection : -entity->viewObject()->Right();
+        directionContainer->SetLocalEulerAngles({0, 0, ShipHudRules::HeadingAngle({1, 0, 0}, heading)});
     }
     UpdateWeaponReloadSlot();
 }

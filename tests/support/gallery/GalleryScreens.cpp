@@ -82,6 +82,7 @@
 #include "ui/hud/ObjectTexts.h"
 #include "ui/island_details/IslandPanelViewPresenter.h"
 #include "ui/overlays/ChestOverlayViewPresenter.h"
+#include "ui/overlays/IslandDiscoveryViewPresenter.h"
 #include "ui/panel_ids/ban_panel.h"
 #include "ui/panel_ids/cloud_save_panel.h"
 #include "ui/panel_ids/confirmation_panel.h"
@@ -102,6 +103,7 @@
 #include "ui/panel_ids/fleet_player_info_panel.h"
 #include "ui/panel_ids/information_panel.h"
 #include "ui/panel_ids/island_details_panel.h"
+#include "ui/panel_ids/island_discovery_overlay.h"
 #include "ui/panel_ids/level_hud.h"
 #include "ui/panel_ids/locked_object_panel.h"
 #include "ui/panel_ids/notification_panel.h"
@@ -387,6 +389,10 @@ bool Gallery::FillByPresenter(const std::string& id) {
         gui.OpenPanelView<SkirmishLoseViewPresenter>(id)->Setup(data.GetSkirmish(Skirmish), false);
     } else if (id == Constants::PANEL_ID_STRONGHOLD_DISCOVERY) {
         gui.OpenPanelView<StrongholdDiscoveryViewPresenter>(id)->SetData(Stronghold);
+    } else if (id == Constants::PANEL_ID_ISLAND_DISCOVERY) {
+        // As the first landing on an island announces it, with its name.
+        gui.OpenPanelView<IslandDiscoveryViewPresenter>(id, /*isGlobal=*/true)
+            ->Setup(data.GetLevelDetailsData("island_level_0"));
     } else if (id == Constants::PANEL_ID_ZONE_BOSS_VICTORY_PANEL) {
         // As the fall of the sea's first monster opens it, with the prize that it leaves.
         const auto& bosses = data.GetAllZoneBossData();
