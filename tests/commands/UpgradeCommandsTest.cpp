@@ -12,6 +12,7 @@
 #include "commands/equipment/ConfirmEquipmentUpgradeCommand.h"
 #include "commands/logic/IGameServices.h"
 #include "commands/upgrades/UpdateShipCommand.h"
+#include "commands/upgrades/UpgradeScene.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/equipment/EquipmentData.h"
 #include "data/records/save/RuntimeProgressionData.h"
@@ -27,6 +28,9 @@
 #include "entities/hud/HUD_Object.h"
 #include "entities/hud/HUD_Service.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/Screen.h"
+#include "platform/render/world/Camera.h"
+#include "platform/render/world/Projection.h"
 #include "platform/scene/Node.h"
 #include "support/CommandTest.h"
 #include "ui/gui/GUIService.h"
@@ -72,6 +76,52 @@ protected:
         EXPECT_LT(std::abs(middle.x - stage.Center().x), stage.width / 10) << "across";
         EXPECT_LT(std::abs(middle.y - stage.Center().y), stage.height / 10) << "up and down";
         EXPECT_LE(stage.XMax(), board.x) << "the stage and the board stand side by side";
+    }
+
+    /// What the pieces draw and the square their rays turn in stand whole in the stage's frame, the pieces in its
+    /// middle, once the camera has settled.
+    void ExpectWholeOnStage(const std::vector<Ref<GameEntity>>& pieces, const std::string& panel) {
+        SCOPED_TRACE(pieces.front()->objectId());
+        player.WaitFor(panel + "/continueButton");
+        player.Wait(1);
+        const Camera& camera = *Get<CameraService>().HighlightCamera;
+        const Rect stage = player.RectOf(panel + "/stageFrame");
+        Rect drawn;
+        Rect rays;
+        for (const Ref<GameEntity>& piece : pieces) {
+            const Rect each = UpgradeScene::DrawnRect({piece}, camera);
+            drawn = drawn.IsEmpty() ? each : each.IsEmpty() ? drawn : drawn.Union(each);
+            if (const Handle<Node> turning = piece->viewObject()->FindDescendant("highlight_rays_fx")) {
+                const float side = turning->LossyScale().x * Screen::Size().y / (2 * camera.orthographicSize);
+                const Vector2 middle = camera.GetProjection().ToScreen(turning->Position()).XY();
+                rays = {middle.x - side / 2, middle.y - side / 2, side, side};
+            }
+        }
+        ASSERT_FALSE(drawn.IsEmpty());
+        EXPECT_FALSE(rays.IsEmpty()) << "it stands on its rays";
+        EXPECT_LT(std::abs(drawn.Center().x - stage.Center().x), stage.width / 20) << "across";
+        EXPECT_LT(std::abs(drawn.Center().y - stage.Center().y), stage.height / 20) << "up and down";
+        EXPECT_TRUE(Within(drawn, stage)) << "the piece breaks out of its frame";
+        EXPECT_TRUE(Within(rays, stage)) << "the rays spill past the frame";
+        // Not lost in it either.
+        EXPECT_GT(std::max(drawn.width / stage.width, drawn.height / stage.height), 0.4f);
+    }
+
+    /// To a pixel.
+    static bool Within(const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.XMax() <= outer.XMax() + 1 &&
+               inner.YMax() <= outer.YMax() + 1;
+    }
+
+    /// The one piece of its kind that stands on its rays.
+    static Ref<GameEntity> OnRays(const std::string& objectId) {
+        for (const Ref<GameEntity>& piece : Contexts::sharedInstance().game.GetEntities(GameMatcher::GridEquipment)) {
+            if (piece->objectId() == objectId && piece->hasView() &&
+                piece->viewObject()->FindDescendant("highlight_rays_fx")) {
+                return piece;
+            }
+        }
+        return nullptr;
     }
 
     void BuildShip(int level) {
@@ -306,6 +356,39 @@ TEST_F(UpgradeCommandsTest, AGunLevelsUpToItsLimitAndThenEvolves) {
     ASSERT_EQ(ShipData()->AvailableEquipments.size(), 1u);
     EXPECT_EQ(ShipData()->AvailableEquipments.front()->UniqueId, Find("weapon_0_rarity_1")->uniqueId());
     EXPECT_EQ(Find("weapon_0_rarity_1")->gridEquipment().Level, 4);
+}
+
+// A gun that levels up, the piece that it evolves into and the grown ship, with her mast and bowsprit, each stand whole
+// in the middle of the frame of their stage, on their rays, whatever the window's shape.
+TEST_F(UpgradeCommandsTest, WhatAShowShowsStandsWholeInTheMiddleOfItsStageAtEveryWindowSize) {
+    BuildShip(1);
+    int ship = 2;
+    for (const auto& [width, height] :
+         {std::pair(1920, 1080), std::pair(1024, 768), std::pair(2400, 1080), std::pair(1280, 720)}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Screen::Resize(width, height);
+        player.Wait(0.5);
+
+        const Ref<GameEntity> gun = OwnedGun(2);
+        Get<IGameServices>().CommandService().ExecuteCommand(ConfirmEquipmentUpgradeCommand(gun, /*useHc=*/false));
+        ExpectWholeOnStage({gun}, "upgrade_equipment_panel");
+        SitThroughTheShow();
+
+        Execute("evolve_equipment", OwnedGun(4));
+        player.WaitFor("evolve_equipment_panel/continueButton");
+        const Ref<GameEntity> evolved = OnRays("weapon_0_rarity_1");
+        ASSERT_TRUE(evolved);
+        ExpectWholeOnStage({evolved}, "evolve_equipment_panel");
+        SitThroughTheShow();
+
+        BuildShip(ship);
+        // Her fittings are made as she is shown.
+        player.WaitFor("upgrade_equipment_panel/continueButton");
+        ExpectWholeOnStage(UpgradeScene::ShipAndParts(Find("ship_" + std::to_string(ship))), "upgrade_equipment_panel");
+        SitThroughTheShow();
+        ++ship;
+    }
+    Screen::Resize(1920, 1080);
 }
 
 TEST_F(UpgradeCommandsTest, AFailedEvolutionCostsThePlayerNothing) {

@@ -14,6 +14,7 @@
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimePlayerMessageData.h"
 #include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/shop/ItemShopTabData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
@@ -29,12 +30,14 @@
 #include "platform/device/Files.h"
 #include "platform/render/Screen.h"
 #include "platform/vendors/PurchasingStore.h"
+#include "platform/widgets/RectTransform.h"
 #include "store/purchases/IAPSystem.h"
 #include "store/shop/ShopItemPanelSystem.h"
 #include "store/shop/cards/ShopItemTabHeader.h"
 #include "support/IslandTest.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/item_shop_panel.h"
 
 namespace brinehold {
 namespace {
@@ -580,6 +583,59 @@ TEST_F(ShopOffersJourney, AChestCardForGemsHasRoomForItsWordsAndChances) {
         Screen::Resize(width, height);
         player.Wait(0.5);
         EXPECT_TRUE(player.Sees(card + "/dropRatesRoot/equipment_drop_rate[2]"));
+    }
+}
+
+// Every card of every shelf stands whole on the board at every window's size, a shelf of up to four at rest and any
+// more as the shelf is scrolled to them; and the board is as tall as its tabs and cards, without empty parchment below.
+TEST_F(ShopOffersJourney, EveryCardOfEveryShelfStandsWholeOnABoardAsTallAsItsCards) {
+    Progress()->pirateLevel = 12;
+    Get<RuntimePlayerDataService>().GetRuntimePlayerData()->enabledUI.push_back("level_hud.item_shop");
+    auto& shop = Get<ShopItemPanelSystem>();
+    for (const Ref<ItemShopTabData>& tab : Get<DataProviderSystem>().GetItemShopTabsData()) {
+        SCOPED_TRACE(tab->tabId);
+        shop.OnSelectTab(tab);
+        shop.OpenPanel();
+        player.WaitFor("item_shop_content");
+        for (const auto& [width, height] :
+             {std::pair(1024, 768), std::pair(1280, 720), std::pair(1920, 1080), std::pair(2400, 1080)}) {
+            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+            Screen::Resize(width, height);
+            player.Wait(0.5);
+            const Handle<Node> shelf = player.Get<GUIService>()
+                                           .GetPanelView(Constants::PANEL_ID_SHOP_ITEM)
+                                           ->GetNode()
+                                           .FindDescendant("item_shop_content");
+            const Rect shown = player.RectOf(Handle<Node>(shelf->Parent()));
+            const Rect board = player.RectOf("item_shop_panel/screenBoard");
+            const Rect screen = Rect::FromMinMax({}, Screen::Size());
+            const auto whole = [](const Rect& inner, const Rect& outer) {
+                return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.XMax() <= outer.XMax() + 1 &&
+                       inner.YMax() <= outer.YMax() + 1;
+            };
+            float lowest = shown.YMax();
+            int index = 0;
+            for (int i = 0; i < shelf->ChildCount(); ++i) {
+                const Handle<Node> card(&shelf->ChildAt(i));
+                if (!card->ActiveSelf()) {
+                    continue;
+                }
+                if (index++ >= 4) {
+                    player.ScrollTo(Handle<Node>(shelf->Parent()), card);
+                }
+                // Where the card lies whole, not the part of it that the shelf shows.
+                const Rect each = card->GetScript<RectTransform>()->WorldRect();
+                lowest = std::min(lowest, each.y);
+                EXPECT_TRUE(whole(each, shown)) << "card " << i << " is cut off by the shelf";
+                EXPECT_TRUE(whole(each, board)) << "card " << i << " is cut off by the board";
+                EXPECT_TRUE(whole(each, screen)) << "card " << i << " runs off the screen";
+            }
+            const float scale = std::min(static_cast<float>(width) / 1920, static_cast<float>(height) / 1080);
+            EXPECT_LT(lowest - board.y, 100 * scale) << "empty parchment below the cards (y runs upwards)";
+        }
+        Screen::Resize(1920, 1080);
+        player.Tap("item_shop_panel/close");
+        player.WaitUntilGone("item_shop_panel");
     }
 }
 

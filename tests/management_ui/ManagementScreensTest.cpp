@@ -4,6 +4,7 @@
 #include "data/records/save/RuntimeShipEquipmentData.h"
 #include "data/runtime/CrewXPTierSystem.h"
 #include "data/runtime/RuntimeShipDataService.h"
+#include "management_ui/crew/CrewCardViewPresenter.h"
 #include "management_ui/crew/CrewManagementPanelViewPresenter.h"
 #include "management_ui/equipment/EquipmentCardViewPresenter.h"
 #include "management_ui/equipment/EquipmentInfoManagementPanelViewPresenter.h"
@@ -183,6 +184,38 @@ TEST_F(ManagementScreensTest, TheTrainingHallOpenedOnAPirateWithoutACardReportsI
     player.WaitUntilGone("loading");
     EXPECT_EQ(reports.Take("NULL presenter for target crew member"), 1);
     EXPECT_FALSE(player.Sees("crewFusionPanel"));
+}
+
+// A short crew to choose from leaves no empty parchment beside it: the board is as wide as its cards, or as wide as its
+// header needs; the training itself takes the width of the screen, and stays on it.
+TEST_F(ManagementScreensTest, TheTrainingHallIsAsWideAsTheCrewThatCanTrainAndTheTrainingAsWideAsTheScreen) {
+    for (const std::uint64_t id : {5001, 5002, 5003}) {
+        Crew()->activeCrewMembers.push_back(MakeRef<RuntimePlayerCrewMemberData>("crew_member_gunner_2", id, "", "", 20,
+                                                                                 std::vector<std::string>{}, 0));
+    }
+    Get<GUIService>().ChangeState(Constants::GUI_STATE_ID_CREW_FUSION_PANEL);
+    player.WaitFor("crewSelectionPanel");
+    player.WaitUntilGone("loading");
+    player.Wait(0.5);
+    const auto& targets =
+        Get<GUIService>().GetPanelView<FusionPanelViewPresenter>(Constants::PANEL_ID_CREW_FUSION)->TargetCards();
+    ASSERT_EQ(targets.size(), 3u);
+    const Rect first = player.RectOf(Handle<Node>(&targets.front()->GetNode()));
+    const Rect last = player.RectOf(Handle<Node>(&targets.back()->GetNode()));
+    const Rect board = player.RectOf("crew_fusion_panel/screenBoard");
+    const float before = first.x - board.x;
+    const float after = board.XMax() - last.XMax();
+    EXPECT_NEAR(before, after, 30) << "the cards stand in the middle of the board";
+    EXPECT_TRUE(after < 250 || board.width <= 1281) << "beside the cards, an empty part of the board as wide as a card";
+
+    player.Tap(targets.front()->GetNode().FindDescendant("hiredFrontButton"));
+    player.Tap(targets.front()->GetNode().FindDescendant("hiredFusionButton"));
+    player.WaitFor("crewFusionPanel");
+    player.Wait(0.5);
+    const Rect training = player.RectOf("crew_fusion_panel/screenBoard");
+    EXPECT_GE(training.width, 1600);
+    EXPECT_LE(training.XMax(), 1920);
+    EXPECT_GE(training.x, 0);
 }
 
 }  // namespace

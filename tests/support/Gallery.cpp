@@ -354,9 +354,9 @@ std::vector<GalleryEntry> GalleryEntries() {
     return entries;
 }
 
-GalleryResult MakeGallery(const std::filesystem::path& folder, const std::vector<std::string>& only,
-                          std::ostream& log) {
-    return Gallery(folder, only, log).Make();
+GalleryResult MakeGallery(const std::filesystem::path& folder, const std::vector<std::string>& only, std::ostream& log,
+                          WindowSize screen) {
+    return Gallery(folder, only, log, screen).Make();
 }
 
 std::vector<std::string> TourLevels(const LevelVisit& visit, std::ostream& log, const std::vector<std::string>& kinds) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/CommandLine.h"
+
 namespace brinehold {
 
 class Player;
@@ -28,8 +30,9 @@ struct GalleryResult {
 
 /// Plays one game with things in it and takes a picture of every kind of level, every panel template and every HUD
 /// that an object on those levels carries, into `folder/<kind>/<id>.png`. With `only`, just those entries. Progress
-/// goes to `log`.
-GalleryResult MakeGallery(const std::filesystem::path& folder, const std::vector<std::string>& only, std::ostream& log);
+/// goes to `log`. The pictures are of a window of `screen`.
+GalleryResult MakeGallery(const std::filesystem::path& folder, const std::vector<std::string>& only, std::ostream& log,
+                          WindowSize screen = {1920, 1080});
 
 /// Is given the gallery's player on one kind of level, by the name of its picture ("zone", "battle", ...).
 using LevelVisit = std::function<void(Player& player, const std::string& levelKind)>;

@@ -8,19 +8,30 @@
 
 namespace {
 
-constexpr std::string_view Usage = R"(Usage: tools/gallery DIR [ENTRY...]
+constexpr std::string_view Usage = R"(Usage: tools/gallery [--size WxH] DIR [ENTRY...]
        tools/gallery --list
 
 Plays a game with things in it and writes a picture of every kind of level, every panel and every HUD that an object
 on those levels carries, as DIR/level/ID.png, DIR/panel/ID.png and DIR/hud/ID.png. An ENTRY such as panel/shop_panel
 or level/zone takes just that one. At the end it lists the faults it saw (such as clipped text), and what it could not show and why.
+--size takes the pictures in a window of that size (1920x1080 by default), such as 1280x720 or 1024x768.
 )";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace brinehold;
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    WindowSize screen{1920, 1080};
+    if (arguments.size() >= 2 && arguments.front() == "--size") {
+        try {
+            screen = WindowSize::Parse(arguments.at(1));
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "gallery: {}\n{}", error.what(), Usage);
+            return EXIT_FAILURE;
+        }
+        arguments.erase(arguments.begin(), arguments.begin() + 2);
+    }
     if (arguments.empty()) {
         fmt::print(stderr, "{}", Usage);
         return EXIT_FAILURE;
@@ -43,7 +54,7 @@ int main(int argc, char** argv) {
             return EXIT_SUCCESS;
         }
         const GalleryResult result =
-            MakeGallery(arguments.front(), {arguments.begin() + 1, arguments.end()}, std::cerr);
+            MakeGallery(arguments.front(), {arguments.begin() + 1, arguments.end()}, std::cerr, screen);
         fmt::print("{} pictures written, {} with faults, {} entries not shown\n", result.written.size(),
                    result.faults.size(), result.missed.size());
         for (const std::string& fault : result.faults) {

@@ -149,11 +149,11 @@ void EvolutionCommand::ShowPanel(const Ref<UpgradeScene>& scene, Evolution& evol
     // The new piece stands on its rays while its rank is told; made first, they take its layer with it.
     UpgradeScene::ShowRaysBehind(evolution.evolved);
     scene->Reveal(evolution.evolved);
-    scene->MakeRoomForPanel(0.5f);
     const Handle<UpgradeViewPresenter> panel =
         scene->OpenPanel(Constants::GUI_STATE_ID_EVOLUTION_STATE, Constants::PANEL_ID_EVOLUTION_PANEL);
     panel->SetupEquipment(Localization::Translate("Equipment/" + evolution.newRecord->id), evolution.oldRecord,
                           evolution.newRecord, evolution.level, complete);
+    scene->StandOnStage({evolution.evolved}, *panel, scene->settings->positionTime);
 }
 
 }  // namespace brinehold

@@ -40,11 +40,7 @@ void LevelUpScene::Play(const HighlightCameraSettingsData& timing, const Action<
     hudService->LockHuds();
     guiService->CloseAllPanels(/*closeAllGlobal=*/true);
     After(HudRemovalDelay, [huds = hudService, piece = equipment] { huds->RemoveHUD(piece); });
-    After(timing.panelShowDelay, [this, timing, size, completion] {
-        const Vector3 aside = cameraService->position() + Vector3(timing.equipmentPositionOffset) * size;
-        cameraService->LerpPosition({aside.x, 0, aside.z}, timing.positionTime);
-        ShowPanel(completion);
-    });
+    After(timing.panelShowDelay, [this, seconds = timing.positionTime, completion] { ShowPanel(completion, seconds); });
 }
 
 void LevelUpScene::Finish() {
@@ -76,7 +72,7 @@ void LevelUpScene::FocusOnEquipment(float duration) {
     After(duration, arrive, /*ignoreTimeScale=*/true);
 }
 
-void LevelUpScene::ShowPanel(const Action<>& completion) {
+void LevelUpScene::ShowPanel(const Action<>& completion, float seconds) {
     if (!equipment->hasGridEquipment()) {
         completion();
         return;
@@ -92,6 +88,7 @@ void LevelUpScene::ShowPanel(const Action<>& completion) {
         panel->SetupArmour(name, dataProviderSystem->GetArmorData(record->id), piece.Level - 1, piece.Level,
                            completion);
     }
+    StandOnStage({equipment}, *panel, seconds);
 }
 
 }  // namespace brinehold

@@ -25,7 +25,7 @@ public:
 private:
     float OrthographicSize(float padding);
     void FocusOnEquipment(float duration);
-    void ShowPanel(const Action<>& completion);
+    void ShowPanel(const Action<>& completion, float seconds);
 
     Injected<DataProviderSystem> dataProviderSystem;
     Ref<GameEntity> equipment;

@@ -268,17 +268,21 @@ void UpdateShipCommand::ShowPanel(const Ref<Launch>& launch) {
     for (const Ref<GameEntity>& cell : scene.ShipCells()) {
         cell->viewObject()->SetActive(true);
     }
+    // Made before the ship goes onto the highlight layer, her rays go with her.
+    scene.ShowRaysBehindShip(ship);
     scene.ChangeShipLayers(ship, Constants::SORTING_LAYER_HIGHLIGHT_LAYER);
-    scene.MakeRoomForPanel(0.25f);
-    scene.OpenUpgradePanel()->SetupShipUpgrade(Localization::Translate("GridObjects/" + ship->objectId()),
-                                               ToText(launch->old.level), ToText(ship->objectData().level),
-                                               launch->stats, launch->chests, [this, launch] { Continue(*launch); });
+    const Handle<UpgradeViewPresenter> panel = scene.OpenUpgradePanel();
+    panel->SetupShipUpgrade(Localization::Translate("GridObjects/" + ship->objectId()), ToText(launch->old.level),
+                            ToText(ship->objectData().level), launch->stats, launch->chests,
+                            [this, launch] { Continue(*launch); });
+    scene.StandOnStage(UpgradeScene::ShipAndParts(ship), *panel, scene.settings->positionTime);
     if (launch->old.rewardedXp > 0) {
         RewardXp(launch->old, launch->newLevelId);
     }
 }
 
 void UpdateShipCommand::Continue(Launch& launch) {
+    UpgradeScene::TakeRaysAway(launch.ship);
     launch.scene.ChangeShipLayers(launch.ship, Constants::SORTING_LAYER_DEFAULT);
     launch.scene.End();
     launch.scene.objectSelectorHUDSystem->ShowIdleHUDForEntity(launch.ship);

@@ -87,9 +87,9 @@ void UpdateShipPartCommand::ExecuteBodyCommand(const CommandArguments& run) {
 
     scene->ChangeShipLayers(ship, Constants::SORTING_LAYER_HIGHLIGHT_LAYER);
     UpgradeScene::Highlight(newPart);
-    scene->MakeRoomForPanel(SHIP_PART_SCREEN_PADDING_FACTOR * 0.25f);
-    scene->OpenUpgradePanel();
+    const Handle<UpgradeViewPresenter> panel = scene->OpenUpgradePanel();
     shipPartObjectLoader->RefreshShipParts(ship);
+    scene->StandOnStage(UpgradeScene::ShipAndParts(ship), *panel, scene->settings->positionTime);
     scene->After(scene->settings->backgroundFadeDelay,
                  [scene, ship, oldPart, gains] { ShowPanel(scene, ship, oldPart, gains); });
 }

@@ -87,12 +87,13 @@ void UpgradeBuildingCommand::ShowPanel(const Ref<UpgradeScene>& scene, const std
     }
     PrepareView(*successor->viewObject());
     scene->Reveal(successor);
-    scene->MakeRoomForPanel(0.25f);
     const Result result{.name = Localization::Translate("GridObjects/" + successor->objectId()),
                         .oldData = dataProviderSystem->GetGridObjectData(oldObjectId),
                         .newData = dataProviderSystem->GetGridObjectData(successor->objectId()),
                         .completion = complete};
-    FillPanel(*scene->OpenUpgradePanel(), result);
+    const Handle<UpgradeViewPresenter> panel = scene->OpenUpgradePanel();
+    FillPanel(*panel, result);
+    scene->StandOnStage({successor}, *panel, scene->settings->positionTime);
 }
 
 }  // namespace brinehold

@@ -18,11 +18,16 @@
 #include "island/selection/ObjectSelectorHUDSystem.h"
 #include "island_hud/upgrade/UpgradeViewPresenter.h"
 #include "platform/core/Lists.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/world/Camera.h"
+#include "platform/render/world/ParticleSystem.h"
+#include "platform/render/world/Projection.h"
+#include "platform/render/world/SortingLayers.h"
 #include "platform/render/world/SpriteRenderer.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Templates.h"
+#include "platform/widgets/RectTransform.h"
 #include "ui/gui/GUIService.h"
 #include "ui/panel_ids/upgrade_equipment_panel.h"
 
@@ -35,6 +40,27 @@ constexpr char RaysName[] = "highlight_rays_fx";
 constexpr char RaysAddress[] = "entities/highlight_rays_fx";
 /// Across, as a share of the picture's longer side: they show round it, and fade out inside the frame of its stage.
 constexpr float RaysScale = 1.3f;
+/// A ship is long: rays as wide as she is show round her bow, stern and mast.
+constexpr float ShipRaysScale = 1.0f;
+constexpr char ShipRaysLayer[] = "Shallows";
+/// The share of the stage's shorter side that its frame's border and a little air take on each side.
+constexpr float StageBorder = 0.07f;
+
+/// Screen pixels to a world unit, for an orthographic camera.
+float PixelsPerUnit(const Camera& camera) {
+    return Screen::Size().y / std::max(2 * camera.orthographicSize, 0.001f);
+}
+
+/// The square that the rays under an entity's view turn in, on screen; empty without rays.
+Rect RaysRect(const Ref<GameEntity>& entity, const Camera& camera) {
+    const Handle<Node> rays = entity && entity->hasView() ? entity->viewObject()->FindDescendant(RaysName) : nullptr;
+    if (!rays) {
+        return {};
+    }
+    const float side = rays->LossyScale().x * PixelsPerUnit(camera);
+    const Vector2 middle = camera.GetProjection().ToScreen(rays->Position()).XY();
+    return {middle.x - side / 2, middle.y - side / 2, side, side};
+}
 
 }  // namespace
 
@@ -54,14 +80,54 @@ void UpgradeScene::CloseGUI() {
 
 void UpgradeScene::Frame(const Handle<Node>& view, float padding, const std::string& settingsId) {
     settings = dataProvider->GetHighlightCameraSettingsForId(settingsId);
-    framed = GameUtils::CalculateObjectRect(view);
+    const Rect framed = GameUtils::CalculateObjectRect(view);
     const Vector3 centre(framed.Center().x, 0, framed.Center().y);
     cameraService->SetHighlightCamera(centre, cameraService->OrthographicSizeForRect(framed, padding), settingsId);
 }
 
-void UpgradeScene::MakeRoomForPanel(float shift) {
-    const float offset = cameraService->HighlightCamera->Aspect() * framed.height * shift;
-    cameraService->LerpPosition({framed.Center().x + offset, 0, framed.Center().y}, settings->positionTime);
+void UpgradeScene::StandOnStage(const std::vector<Ref<GameEntity>>& subject, const UpgradeViewPresenter& panel,
+                                float seconds) {
+    const Handle<Node> frame = panel.GetNode().FindDescendant("stageFrame");
+    const Handle<RectTransform> stageRect = frame ? frame->GetScript<RectTransform>() : nullptr;
+    const Camera& camera = *cameraService->HighlightCamera;
+    const Rect drawn = DrawnRect(subject, camera);
+    if (!stageRect || drawn.IsEmpty()) {
+        return;
+    }
+    Rect shown = drawn;
+    for (const Ref<GameEntity>& entity : subject) {
+        if (const Rect rays = RaysRect(entity, camera); !rays.IsEmpty()) {
+            shown = shown.Union(rays);
+        }
+    }
+    const Rect stage = stageRect->WorldRect();
+    const float border = StageBorder * std::min(stage.width, stage.height);
+    const Vector2 opening{stage.width - 2 * border, stage.height - 2 * border};
+    if (opening.x <= 0 || opening.y <= 0) {
+        return;
+    }
+    // The camera is orthographic, so the picture scales about the screen's middle with its size and slides with its
+    // position: from how it is drawn now follow the size that fits it in the opening and the move that centres it.
+    const Vector2 middle = drawn.Center();
+    const float across = 2 * std::max(middle.x - shown.x, shown.XMax() - middle.x);
+    const float upward = 2 * std::max(middle.y - shown.y, shown.YMax() - middle.y);
+    const float zoom = std::max(across / opening.x, upward / opening.y);
+    const Projection projection = camera.GetProjection();
+    const Vector2 screenMiddle = Screen::Size() / 2;
+    const auto worldShift = [&](Vector2 onScreen) {
+        return projection.ToWorld(Vector3::FromXY(screenMiddle + onScreen, 0)) -
+               projection.ToWorld(Vector3::FromXY(screenMiddle, 0));
+    };
+    Vector3 move = worldShift(middle - screenMiddle) - worldShift(stage.Center() - screenMiddle) * zoom;
+    // Along its view the camera sees the same, so it keeps to the ground's height.
+    const Vector3 view =
+        projection.ToWorld(Vector3::FromXY(screenMiddle, 1)) - projection.ToWorld(Vector3::FromXY(screenMiddle, 0));
+    if (std::abs(view.y) > 1e-4f) {
+        move = move - view * (move.y / view.y);
+    }
+    cameraService->LerpZoom(camera.orthographicSize * zoom, seconds);
+    cameraService->LerpPosition(cameraService->position() + move, seconds);
+    cameraService->FitHighlightBackground();
 }
 
 void UpgradeScene::Reveal(const Ref<GameEntity>& entity) {
@@ -123,6 +189,28 @@ void UpgradeScene::ShowRaysBehind(const Ref<GameEntity>& entity) {
     rays->SetLocalScale(Vector3::One * (RaysScale * std::max(size.x, size.y)));
 }
 
+void UpgradeScene::ShowRaysBehindShip(const Ref<GameEntity>& ship) {
+    if (!ship || !ship->hasView() || ship->viewObject()->FindDescendant(RaysName)) {
+        return;
+    }
+    const Camera& camera = *cameraService->HighlightCamera;
+    const Rect drawn = DrawnRect(ShipAndParts(ship), camera);
+    if (drawn.IsEmpty()) {
+        return;
+    }
+    const Handle<Node> view = ship->viewObject();
+    const Projection projection = camera.GetProjection();
+    const float depth = projection.ToScreen(view->Position()).z;
+    const Handle<Node> rays = Templates::Instantiate(RaysAddress, view);
+    rays->SetPosition(projection.ToWorld(Vector3::FromXY(drawn.Center(), depth)));
+    const float side = ShipRaysScale * std::max(drawn.width, drawn.height) / PixelsPerUnit(camera);
+    rays->SetLocalScale(Vector3::One * (side / std::max(view->LossyScale().x, 0.001f)));
+    // Her hull lies low among the island's layers; the rays go under it, over the backdrop.
+    for (const Handle<ParticleSystem>& turning : rays->GetScriptsInChildren<ParticleSystem>()) {
+        turning->sortingLayerId = SortingLayers::NameToId(ShipRaysLayer);
+    }
+}
+
 void UpgradeScene::TakeRaysAway(const Ref<GameEntity>& entity) {
     if (!entity || !entity->hasView()) {
         return;
@@ -130,6 +218,35 @@ void UpgradeScene::TakeRaysAway(const Ref<GameEntity>& entity) {
     if (const Handle<Node> rays = entity->viewObject()->FindDescendant(RaysName)) {
         rays->Destroy();
     }
+}
+
+Rect UpgradeScene::DrawnRect(const std::vector<Ref<GameEntity>>& entities, const Camera& camera) {
+    const Projection projection = camera.GetProjection();
+    Rect drawn;
+    for (const Ref<GameEntity>& entity : entities) {
+        if (!entity || !entity->hasView() || !entity->viewObject()) {
+            continue;
+        }
+        for (const Handle<SpriteRenderer>& picture : entity->viewObject()->GetScriptsInChildren<SpriteRenderer>()) {
+            if (!picture->Enabled() || !picture->GetNode().ActiveInHierarchy() || !picture->sprite) {
+                continue;
+            }
+            if (const Rect each = picture->ScreenBounds(projection); !each.IsEmpty()) {
+                drawn = drawn.IsEmpty() ? each : drawn.Union(each);
+            }
+        }
+    }
+    return drawn;
+}
+
+std::vector<Ref<GameEntity>> UpgradeScene::ShipAndParts(const Ref<GameEntity>& ship) {
+    std::vector<Ref<GameEntity>> all{ship};
+    for (const Ref<GameEntity>& part : Contexts::sharedInstance().game.GetEntities(GameMatcher::ShipPart)) {
+        if (part->isEnabled() && part->hasView() && part->viewObject()->ActiveInHierarchy()) {
+            all.push_back(part);
+        }
+    }
+    return all;
 }
 
 std::vector<Ref<GameEntity>> UpgradeScene::ShipCells() {

@@ -98,7 +98,18 @@ void CameraService::SetHighlightCamera(Vector3 cameraPosition, float orthoSize, 
 void CameraService::ShowHighlightBackground(float orthoSize) {
     const auto background = factoryGUI->CreateFloatingUI<UpgradeBackgroundViewPresenter>(
         Constants::TEMPLATE_UPGRADE_ANIMATION_BACKGROUND, &HighlightCamera->GetNode());
-    background->Setup(orthoSize);
+    // The show may have drawn the camera back since, to fit what it shows in its frame.
+    background->Setup(std::max(orthoSize, SettledZoom()));
+}
+
+void CameraService::FitHighlightBackground() {
+    for (const Handle<Node>& child : HighlightCamera->GetNode().Children()) {
+        const Handle<UpgradeBackgroundViewPresenter> background =
+            child && child->ActiveSelf() ? child->GetScript<UpgradeBackgroundViewPresenter>() : nullptr;
+        if (background) {
+            background->Setup(SettledZoom());
+        }
+    }
 }
 
 void CameraService::Switch(const char* cameraPath, bool on) {

@@ -51,6 +51,8 @@ public:
     float Zoom() const { return zoom; }
     /// The zoom that a running tween of it comes to rest at, or else the zoom.
     float SettledZoom() const;
+    /// Sizes the highlight camera's backdrop anew for the zoom that it settles at, once that has changed under it.
+    void FitHighlightBackground();
     void SetZoom(float value);
     void LerpZoom(float value, float duration);
 

@@ -187,6 +187,37 @@ TEST(PvpCrewCardTest, ARivalsPirateIsFramedInTheColourOfItsStarsAsOnTheDeck) {
     }
 }
 
+// A pirate's level stands whole on a medal of its own at the card's corner, as a gun's does, over the frame whose inked
+// line cut it.
+TEST(PvpCrewCardTest, APiratesLevelStandsWholeOnAMedalInsideTheCard) {
+    Player player;
+    const Handle<PvpCrewCardViewPresenter> card =
+        GameUtils::CreateComponent(player.Get<DataProviderSystem>(), Constants::TEMPLATE_PVP_CREW_CARD_COMPONENT,
+                                   player.Get<GUIService>().PanelLayer)
+            ->GetScript<PvpCrewCardViewPresenter>();
+    const auto member = MakeRef<RuntimePlayerCrewMemberData>();
+    member->id = "crew_member_gunner_2";
+    member->fusionLevel = 12;
+    card->SetupFront(member);
+    player.Step();
+    const Handle<Node> level = card->GetNode().FindDescendant("fusionLevelText");
+    const Handle<Node> medal(level->Parent());
+    const Handle<Image> disc = medal->GetScript<Image>();
+    ASSERT_TRUE(disc && disc->GetSprite()) << "the level stands on a medal";
+    EXPECT_EQ(disc->GetSprite()->name, "kit_medal");
+    const auto within = [](const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.XMax() <= outer.XMax() + 1 &&
+               inner.YMax() <= outer.YMax() + 1;
+    };
+    EXPECT_TRUE(within(player.RectOf(medal), player.RectOf(Handle<Node>(&card->GetNode()))));
+    // The medal's label reaches a little above and below it, for the outline; across, it keeps inside.
+    const Rect digits = player.RectOf(level);
+    const Rect round = player.RectOf(medal);
+    EXPECT_TRUE(digits.x >= round.x && digits.XMax() <= round.XMax() && round.Contains(digits.Center()));
+    EXPECT_GT(medal->SiblingIndex(), card->GetNode().FindDescendant("rarityFrame")->SiblingIndex())
+        << "drawn over the frame";
+}
+
 TEST(FleetMemberCardTest, AShipmateWithoutANameIsCalledCaptain) {
     Player player;
     const Handle<FleetMemberCardViewPresenter> card =

@@ -206,8 +206,12 @@ inline constexpr double ArrivalSeconds = 4;
 /// Plays one game with things in it and takes its pictures, or hands each level to a visitor.
 class Gallery {
 public:
-    Gallery(std::filesystem::path folder, const std::vector<std::string>& only, std::ostream& log)
-        : folder(std::move(folder)), only(only.begin(), only.end()), log(log) {}
+    Gallery(std::filesystem::path folder, const std::vector<std::string>& only, std::ostream& log,
+            WindowSize screen = {1920, 1080})
+        : folder(std::move(folder)),
+          only(only.begin(), only.end()),
+          log(log),
+          player(PlayerOptions{.installation = {.screen = screen}}) {}
 
     /// Plays the same game, and on each kind of level hands the player to `visit` instead of taking pictures.
     std::vector<std::string> Tour(const LevelVisit& visit);

@@ -22,6 +22,7 @@
 #include "data/records/equipment/EquipmentData.h"
 #include "data/records/island/GridObjectData.h"
 #include "data/records/island/OffGridObjectData.h"
+#include "data/records/presentation/HighlightCameraSettingsData.h"
 #include "data/records/save/RuntimeChapterData.h"
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -457,13 +458,12 @@ void Gallery::ShowAnEvolution() {
     const auto guns = Contexts::sharedInstance().game.GetEntities(GameMatcher::GridEquipment);
     const auto gun =
         std::find_if(guns.begin(), guns.end(), [](const Ref<GameEntity>& piece) { return piece->hasView(); });
-    if (gun != guns.end()) {
-        const Ref<GameEntity> piece = *gun;
+    const Ref<GameEntity> piece = gun != guns.end() ? *gun : nullptr;
+    if (piece) {
         scene->Frame(piece->viewObject(), EvolutionPadding, Constants::EVOLUTION_PANEL_CAMERA_SETTINGS_ID);
         player.Wait(1);
         UpgradeScene::ShowRaysBehind(piece);
         scene->Reveal(piece);
-        scene->MakeRoomForPanel(0.5f);
         restore = [scene, piece] {
             UpgradeScene::TakeRaysAway(piece);
             UpgradeScene::Unhighlight(piece);
@@ -472,8 +472,12 @@ void Gallery::ShowAnEvolution() {
     } else {
         restore = [scene] { scene->End(); };
     }
-    scene->OpenPanel(Constants::GUI_STATE_ID_EVOLUTION_STATE, Constants::PANEL_ID_EVOLUTION_PANEL)
-        ->SetupEquipment(Localization::Translate("Equipment/" + evolved->id), old, evolved, old->maxLevel, [] {});
+    const Handle<UpgradeViewPresenter> panel =
+        scene->OpenPanel(Constants::GUI_STATE_ID_EVOLUTION_STATE, Constants::PANEL_ID_EVOLUTION_PANEL);
+    panel->SetupEquipment(Localization::Translate("Equipment/" + evolved->id), old, evolved, old->maxLevel, [] {});
+    if (piece) {
+        scene->StandOnStage({piece}, *panel, scene->settings->positionTime);
+    }
 }
 
 }  // namespace brinehold::gallery
