@@ -16,6 +16,7 @@
 #include "entities/components/AllComponents.h"
 #include "entities/factory/EntityFactory.h"
 #include "entities/hud/HUD_Service.h"
+#include "entities/hud/KeepClear.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/async/Time.h"
 #include "platform/core/Ray.h"
@@ -241,6 +242,105 @@ TEST_F(SeaJourneyBattles, InACloseFightNoPlateLiesOnAHullOrOnAnotherPlate) {
         }
     }
     EXPECT_GT(crowded, 30) << "frames with all four plates shown";
+}
+
+TEST_F(SeaJourneyBattles, EachPlateStaysByItsOwnShipOffEveryHullButtonAndPlate) {
+    SailOut();
+    const HUD_Service& huds = Get<HUD_Service>();
+    const Camera& camera = *Get<CameraService>().activeCamera();
+    const auto plateOf = [&](const Ref<GameEntity>& ship) {
+        const Handle<HUD_Object> hud = huds.GetHUD(ship);
+        return hud && hud->Container->ActiveInHierarchy() && huds.IsShown(ship)
+                   ? Widgets::OutlineOf(*hud->Container).drawn
+                   : Rect{};
+    };
+    // How far a plate hangs under its ship with nothing in its way.
+    player.WaitUntil("her plate", [&] { return !plateOf(Ship()).IsEmpty(); });
+    const float hangs = GapBetween(plateOf(Ship()), HUD_Service::DrawnRect(*Ship(), camera));
+    // A raider's plate hangs a little further under her than the ship's does: a gap of a plate's line more is still by.
+    const float by = std::max(hangs, 8.0F) + 16;
+    const std::vector<Rect> buttons = Widgets::TouchStoppers(*Get<GUIService>().HudLayer);
+    // The second of the counters along the top, beside the first.
+    std::vector<Rect> counters;
+    std::ranges::copy_if(buttons, std::back_inserter(counters), [](Rect each) { return each.y < 100; });
+    std::ranges::sort(counters, {}, &Rect::x);
+    ASSERT_GE(counters.size(), 2U) << "too few counters along the top";
+    const Rect counter = counters.at(1);
+    // Where a raider lies whose plate hangs a little way under that counter: it steps down off it.
+    const Rect ownHull = HUD_Service::DrawnRect(*Ship(), camera);
+    const Vector2 hullFromShip = ownHull.Center() - camera.WorldToScreenPoint(Ship()->position()).XY();
+    const float plateOver = ownHull.y - plateOf(Ship()).y;
+    const Vector2 underTheCounter{counter.Center().x, counter.YMax() - 30 + plateOver + ownHull.height / 2};
+    const Ray ray = camera.ScreenPointToRay(underTheCounter - hullFromShip);
+    const Vector3 byTheCounter = ray.GetPoint(ray.DistanceToPlane(Vector3::Up, Ship()->position()).value());
+    struct Case {
+        const char* what;
+        std::vector<Vector3> foes;
+        /// Where the buttons stand round it, a plate goes as near its ship as leaves it readable.
+        bool byItsShip;
+    };
+    const std::vector<Case> cases = {
+        // Her plate hangs where the other's hull is, and one pushed under that hull would lie far below them both.
+        {"a raider close under the ship", {Ship()->position() + Vector3{0.1F, 0, -1.2F}}, true},
+        // Stepping down off the counter, hers would lie on her own hull.
+        {"a raider just under the counters", {byTheCounter}, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::vector<Ref<GameEntity>> ships{Ship()};
+        for (const Vector3 at : each.foes) {
+            ships.push_back(Get<EntityFactory>().CreateZoneObject("zone_enemy_raider_1", Shallows, "", at, true));
+            ships.back()->aIFighter().spawnPos = at;
+        }
+        int checked = 0;
+        for (int frame = 0; frame < 60 && checked < 20; ++frame) {
+            player.Step();
+            for (std::size_t i = 1; i < ships.size(); ++i) {
+                ships.at(i)->SetPosition(each.foes.at(i - 1));
+            }
+            if (Get<GUIService>().CurrentStateId() != "zone_ui_state") {
+                break;
+            }
+            std::vector<Rect> hulls;
+            std::vector<Rect> plates;
+            for (const Ref<GameEntity>& ship : ships) {
+                hulls.push_back(HUD_Service::DrawnRect(*ship, camera));
+                plates.push_back(plateOf(ship));
+            }
+            if (std::ranges::any_of(plates, &Rect::IsEmpty)) {
+                continue;
+            }
+            ++checked;
+            for (std::size_t i = 0; i < plates.size(); ++i) {
+                const Rect plate = plates.at(i);
+                if (each.byItsShip) {
+                    EXPECT_LE(GapBetween(plate, hulls.at(i)), by)
+                        << "plate " << i << " strays from her ship, frame " << frame;
+                }
+                for (const Rect& hull : hulls) {
+                    EXPECT_FALSE(plate.Overlaps(hull)) << "plate " << i << " on a hull, frame " << frame;
+                }
+                for (const Rect& button : buttons) {
+                    EXPECT_FALSE(plate.Overlaps(button)) << "plate " << i << " on a button, frame " << frame;
+                }
+                for (std::size_t j = 0; j < i; ++j) {
+                    EXPECT_FALSE(plate.Overlaps(plates.at(j))) << "plates " << i << ", " << j << ", frame " << frame;
+                }
+            }
+            if (HasFailure()) {
+                break;
+            }
+        }
+        EXPECT_GT(checked, 0) << "no frame with every plate shown, hangs " << hangs;
+        // Far out of sight, they leave the next case to itself.
+        for (std::size_t i = 1; i < ships.size(); ++i) {
+            ships.at(i)->aIFighter().spawnPos = Ship()->position() + Vector3{60.0F * static_cast<float>(i), 0, 60};
+            ships.at(i)->SetPosition(ships.at(i)->aIFighter().spawnPos);
+        }
+        if (HasFailure()) {
+            break;
+        }
+    }
 }
 
 TEST_F(SeaJourneyBattles, AHitsFigureRisesClearOfEveryHullSailAndPlateOfTheFight) {

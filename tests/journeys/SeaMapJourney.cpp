@@ -21,6 +21,8 @@
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/AllComponents.h"
+#include "entities/factory/EntityFactory.h"
+#include "entities/factory/FactoryPool.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
 #include "online/pvp/PvpService.h"
@@ -446,6 +448,13 @@ TEST_F(SeaMapJourney, NotesOnTheChartStayInTheWindowClearOfItsButtonsAndGiveWayT
     const auto bosses = shown(chart.GetNode().GetScriptsInChildren<ZoneMapBossCloudViewPresenter>());
     const auto convoys = shown(chart.GetNode().GetScriptsInChildren<InvasionZoneMapIconViewPresenter>());
     const auto rivals = shown(chart.GetNode().GetScriptsInChildren<PvpZoneMapIconViewPresenter>());
+    // The fleet's invasion is charted by the convoy, its name and time left under its banner.
+    const Handle<Node> invasion =
+        FactoryPool::GetPooled(Get<DataProviderSystem>().GetAssetPath("template_fleet_invasion_zone_map_icon"));
+    invasion->SetParent(Handle<Node>(convoys.front()->Parent()), false);
+    invasion->SetActive(true);
+    invasion->GetScript<RectTransform>()->SetAnchoredPosition(
+        convoys.front()->GetScript<RectTransform>()->AnchoredPosition() + Vector2{200, 0});
     ASSERT_FALSE(bosses.empty());
     ASSERT_EQ(convoys.size(), 1u);
     ASSERT_FALSE(rivals.empty());
@@ -467,26 +476,55 @@ TEST_F(SeaMapJourney, NotesOnTheChartStayInTheWindowClearOfItsButtonsAndGiveWayT
         }
         return found;
     };
+    // Where the window reaches past the screen, a note keeps to the part of it that is seen.
+    const Rect seen = window.Intersection(Rect::FromMinMax({}, Screen::Size()));
+    std::printf("window %.0f,%.0f %.0fx%.0f seen %.0f,%.0f %.0fx%.0f\n", window.x, window.y, window.width,
+                window.height, seen.x, seen.y, seen.width, seen.height);
     const auto notesRead = [&](const std::string& where) {
         int read = 0;
         std::vector<Rect> taken = names();
+        // The signs that the notes stand by: no note lies over another's.
+        std::vector<std::pair<const ChartNote*, Rect>> signs;
+        for (const auto& note : chart.GetNode().GetScriptsInChildren<ChartNote>()) {
+            const RectTransform& box = *note->GetNode().GetScript<RectTransform>();
+            if (note->GetNode().ActiveInHierarchy() && box.ParentRect()) {
+                signs.emplace_back(&*note, box.ParentRect()->WorldRect());
+            }
+        }
         for (const auto& note : chart.GetNode().GetScriptsInChildren<ChartNote>()) {
             RectTransform& box = *note->GetNode().GetScript<RectTransform>();
-            if (!window.Contains(box.ParentRect()->WorldRect().Center())) {
+            if (!seen.Contains(box.ParentRect()->WorldRect().Center())) {
                 continue;
             }
             ++read;
             const Rect drawn = box.WorldRect();
+            for (const auto& [owner, sign] : signs) {
+                EXPECT_TRUE(owner == &*note || !drawn.Expanded(-2).Overlaps(sign))
+                    << note->GetNode().Path() << " lies over the sign of " << owner->GetNode().Path() << " " << where;
+            }
             for (const Rect& other : taken) {
                 EXPECT_FALSE(drawn.Expanded(-2).Overlaps(other))
                     << note->GetNode().Path() << " lies over another label " << where;
             }
             taken.push_back(drawn);
-            EXPECT_TRUE(drawn.x >= window.x && drawn.y >= window.y && drawn.XMax() <= window.XMax() &&
-                        drawn.YMax() <= window.YMax())
-                << note->GetNode().Path() << " is cut by the window's edge " << where;
+            EXPECT_TRUE(drawn.x >= seen.x && drawn.y >= seen.y && drawn.XMax() <= seen.XMax() &&
+                        drawn.YMax() <= seen.YMax())
+                << note->GetNode().Path() << " is cut by the window's or the screen's edge " << where;
             for (const Rect& button : buttons) {
                 EXPECT_FALSE(drawn.Overlaps(button)) << note->GetNode().Path() << " lies under a button " << where;
+            }
+        }
+        // The invasion's name and time are read whole while its banner is in view.
+        if (seen.Contains(invasion->GetScript<RectTransform>()->WorldRect().Center())) {
+            for (const char* words : {"invasionText", "timerText"}) {
+                const Rect drawn = Widgets::OutlineOf(*invasion->FindDescendant(words)).drawn;
+                EXPECT_TRUE(drawn.x >= seen.x && drawn.y >= seen.y && drawn.XMax() <= seen.XMax() &&
+                            drawn.YMax() <= seen.YMax())
+                    << "the invasion's " << words << " is cut by the screen's edge " << where;
+                for (const Rect& button : buttons) {
+                    EXPECT_FALSE(drawn.Overlaps(button))
+                        << "the invasion's " << words << " lies under a button " << where;
+                }
             }
         }
         return read;
@@ -495,7 +533,7 @@ TEST_F(SeaMapJourney, NotesOnTheChartStayInTheWindowClearOfItsButtonsAndGiveWayT
     EXPECT_GT(notesRead("as the chart opens"), 0);
     // Each sign is brought as far towards each corner of the window as the chart goes: under the Sail button, off the
     // right edge, under the top right buttons.
-    for (const Handle<Node>& sign : {bosses.front(), convoys.front(), rivals.front()}) {
+    for (const Handle<Node>& sign : {bosses.front(), convoys.front(), rivals.front(), invasion}) {
         for (const Vector2 to : {Vector2{Screen::Width() - 60.0f, 60}, Vector2{Screen::Width() - 20.0f, 540},
                                  Vector2{Screen::Width() - 60.0f, Screen::Height() - 60.0f}, Vector2{60, 60}}) {
             RectTransform& content = chart.scrollRect->Content();
@@ -506,6 +544,17 @@ TEST_F(SeaMapJourney, NotesOnTheChartStayInTheWindowClearOfItsButtonsAndGiveWayT
                 "with " + sign->name + " brought to " + std::to_string(int(to.x)) + "," + std::to_string(int(to.y));
             EXPECT_GT(notesRead(where), 0) << where;
         }
+    }
+    // The invasion's banner laid where the chart cannot be scrolled to: by the Sail button, and at the right edge.
+    RectTransform& banner = *invasion->GetScript<RectTransform>();
+    const Rect sail = boxOf(chart.sailButton->GetNode());
+    for (const Vector2 to : {Vector2{sail.Center().x, sail.YMax() + 60}, Vector2{Screen::Width() - 30.0f, 540}}) {
+        const float pixels = banner.WorldRect().width / banner.Size().x;
+        banner.SetAnchoredPosition(banner.AnchoredPosition() + (to - banner.WorldRect().Center()) * (1 / pixels));
+        player.Wait(1);
+        const std::string where =
+            "with the invasion's banner at " + std::to_string(int(to.x)) + "," + std::to_string(int(to.y));
+        EXPECT_GT(notesRead(where), 0) << where;
     }
 }
 

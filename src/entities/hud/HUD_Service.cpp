@@ -132,6 +132,8 @@ void HUD_Service::KeepPlatesOffHulls() const {
         HUD_Object* hud;
         Rect drawn;
         bool isPlayer;
+        /// Where her own ship or fort is drawn, by which the plate stays.
+        Rect hull;
     };
     std::vector<Plate> plates;
     std::vector<Rect> hulls;
@@ -139,8 +141,9 @@ void HUD_Service::KeepPlatesOffHulls() const {
         if (!hud || !hud->KeepsOffHulls() || !hud->Container->ActiveInHierarchy()) {
             continue;
         }
-        plates.push_back({&*hud, Widgets::OutlineOf(*hud->Container).drawn, entity->isPlayer()});
-        if (const Rect hull = DrawnRect(*entity, *camera); !hull.IsEmpty()) {
+        const Rect hull = DrawnRect(*entity, *camera);
+        plates.push_back({&*hud, Widgets::OutlineOf(*hud->Container).drawn, entity->isPlayer(), hull});
+        if (!hull.IsEmpty()) {
             hulls.push_back(hull);
         }
     }
@@ -150,15 +153,17 @@ void HUD_Service::KeepPlatesOffHulls() const {
     std::ranges::stable_sort(plates, {},
                              [](const Plate& each) { return std::make_tuple(!each.isPlayer, each.drawn.y); });
     std::vector<Rect> rects;
+    std::vector<Rect> own;
     for (const Plate& each : plates) {
         rects.push_back(each.drawn);
+        own.push_back(each.hull);
     }
     // A plate goes no further from its ship than about its own width.
     float reach = 0;
     for (const Rect& rect : rects) {
         reach = std::max(reach, 1.2f * std::max(rect.width, rect.height));
     }
-    const std::vector<Vector2> shifts = KeepOffHulls(rects, hulls, reach);
+    const std::vector<Vector2> shifts = KeepOffHulls(rects, hulls, reach, own);
     for (std::size_t i = 0; i < plates.size(); ++i) {
         if (shifts.at(i) != Vector2{}) {
             Node& node = plates.at(i).hud->GetNode();
@@ -289,6 +294,7 @@ void HUD_Service::KeepClearOfEachOther() const {
     std::ranges::stable_sort(shown, {},
                              [](const Shown& each) { return std::make_tuple(each.rank, each.outline.drawn.y); });
     const Rect screen = Rect::FromMinMax({}, Screen::Size());
+    const std::vector<Rect> hulls = BattleHulls();
     std::vector<Rect> placed;
     for (const Shown& each : shown) {
         const Rect drawn = each.outline.drawn;
@@ -317,6 +323,11 @@ void HUD_Service::KeepClearOfEachOther() const {
                 }
             }
             clearOf.insert(clearOf.end(), takenOver.begin(), takenOver.end());
+        }
+        // A battle's plate that steps out from under the buttons steps onto no hull either: its own would be hidden
+        // under it.
+        if (each.hud->KeepsOffHulls() && (CoveredArea(drawn, clearOf) > 0 || drawn.Intersection(screen) != drawn)) {
+            clearOf.insert(clearOf.end(), hulls.begin(), hulls.end());
         }
         std::vector<Rect> around = clearOf;
         const Rect reach = drawn.Expanded(std::max(drawn.width, drawn.height));

@@ -120,17 +120,26 @@ std::vector<float> KeepApart(std::span<const Rect> tags) {
     return lifts;
 }
 
-std::vector<Vector2> KeepOffHulls(std::span<const Rect> plates, std::span<const Rect> hulls, float reach) {
+float GapBetween(Rect a, Rect b) {
+    return std::max({a.x - b.XMax(), b.x - a.XMax(), a.y - b.YMax(), b.y - a.YMax(), 0.0f});
+}
+
+std::vector<Vector2> KeepOffHulls(std::span<const Rect> plates, std::span<const Rect> hulls, float reach,
+                                  std::span<const Rect> own) {
     // A step sideways counts for more than one up or down: a plate under its ship reads best.
     constexpr float SidewaysCost = 1.5f;
     std::vector<Vector2> shifts;
     std::vector<Rect> taken(hulls.begin(), hulls.end());
-    for (const Rect& plate : plates) {
-        // The nearest free place is where the plate stays, or touches the edges of what is in its way. Only what
-        // lies within reach can be in the way.
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        const Rect plate = plates[i];
+        const Rect ship = i < own.size() ? own[i] : Rect{};
+        // Beside its own ship a plate may go as far round her as it must: over her, or past another hull to her side.
+        // Elsewhere only what lies within reach can be in the way.
+        const float around = ship.IsEmpty() ? reach : 2 * reach;
         std::vector<Rect> near;
         std::ranges::copy_if(taken, std::back_inserter(near),
-                             [&](Rect other) { return other.Overlaps(plate.Expanded(reach)); });
+                             [&](Rect other) { return other.Overlaps(plate.Expanded(around)); });
+        // The nearest free place is where the plate stays, or touches the edges of what is in its way.
         std::vector<float> across{0};
         std::vector<float> down{0};
         for (const Rect& other : near) {
@@ -139,17 +148,26 @@ std::vector<Vector2> KeepOffHulls(std::span<const Rect> plates, std::span<const 
             down.push_back(other.y - Gap - plate.YMax());
             down.push_back(other.YMax() + Gap - plate.y);
         }
+        // By its ship means no further from her than it hangs already, or than the gap it leaves to what it clears.
+        const float by = ship.IsEmpty() ? 0 : std::max(GapBetween(plate, ship), Gap) + 0.5f;
         Vector2 shift;
         if (!IsFree(plate, near)) {
             float best = std::numeric_limits<float>::infinity();
+            bool bestIsBy = false;
             for (const float x : across) {
                 for (const float y : down) {
+                    const Rect moved = Shifted(plate, {x, y});
                     const float cost = std::hypot(x * SidewaysCost, y);
-                    // Of two as near, the lower.
-                    const bool nearer = cost < best || (cost == best && y < shift.y);
-                    if (cost <= reach && nearer && IsFree(Shifted(plate, {x, y}), near)) {
+                    const bool isBy = !ship.IsEmpty() && GapBetween(moved, ship) <= by && cost <= around;
+                    if ((!isBy && cost > reach) || (bestIsBy && !isBy) || !IsFree(moved, near)) {
+                        continue;
+                    }
+                    // A place by its ship before any other; of two as near, the lower.
+                    const bool better = (isBy && !bestIsBy) || cost < best || (cost == best && y < shift.y);
+                    if (better) {
                         shift = {x, y};
                         best = cost;
+                        bestIsBy = isBy;
                     }
                 }
             }

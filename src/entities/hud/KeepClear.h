@@ -33,8 +33,15 @@ std::vector<float> KeepApart(std::span<const Rect> tags);
 /// The health plates of a battle, the front one first: how far each moves on the screen, in pixels, so that it covers
 /// none of the `hulls` and none of the plates before it. It takes the nearest such place, where a step sideways counts
 /// half as much again as one up or down and of two as near the lower wins, since a plate hangs under its ship. One
-/// that finds no such place within `reach` stays where it is.
-std::vector<Vector2> KeepOffHulls(std::span<const Rect> plates, std::span<const Rect> hulls, float reach);
+/// that finds no such place within `reach` stays where it is. Where `own` gives a plate's own ship (empty for none),
+/// a place by her, no further off than the plate hangs or than the gap it leaves to what it clears, comes before any
+/// other, within twice the reach: a plate pushed under a ship that sails below her own goes over or beside her own
+/// rather than under the other.
+std::vector<Vector2> KeepOffHulls(std::span<const Rect> plates, std::span<const Rect> hulls, float reach,
+                                  std::span<const Rect> own = {});
+
+/// How far apart two rectangles lie, in pixels, along the axis on which they are furthest apart; 0 where they overlap.
+float GapBetween(Rect a, Rect b);
 
 /// A figure of a battle that starts at `figure` and rises `rise` pixels: where it starts instead, as a shift in pixels,
 /// so that nothing of `taken` lies anywhere on its way. It starts higher, or beside where it would, whichever is the

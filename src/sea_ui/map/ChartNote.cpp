@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -155,6 +156,8 @@ void ChartNote::LateUpdate() {
         const Rect unmoved = Moved(box->WorldRect(), shifted * -pixels);
         std::vector<Rect> covers = view.covers;
         covers.insert(covers.end(), view.labels.begin(), view.labels.end());
+        // Off the other notes' signs, so that none hides what another stands by.
+        std::ranges::copy_if(view.signs, std::back_inserter(covers), [&](Rect other) { return other != signDrawn; });
         wanted = PlaceBy(unmoved, signDrawn, view.area, covers);
         chart->TakeNotePlace(Moved(unmoved, wanted.shift));
         wanted.shift = wanted.shift * (1 / pixels);

@@ -12,9 +12,9 @@ class RectTransform;
 class ZoneMapViewPresenter;
 
 /// A note that stands by a sign on the chart, such as a boss's, a rival's plate or a countdown. While its sign is in
-/// the window it moves by the least that lets it be read whole: inside the window, off the buttons that stand over
-/// the chart and off the islands' names and the notes placed before it, going to the sign's other side rather than
-/// over it. A bubble's tail keeps pointing at the sign.
+/// the window it moves by the least that lets it be read whole: inside the part of the window on the screen, off the
+/// buttons that stand over the chart, off the islands' names, the notes placed before it and the other notes' signs,
+/// going to the sign's other side rather than over it. A bubble's tail keeps pointing at the sign.
 class ChartNote : public Script {
 public:
     /// How far inside the window's edge, and from each button, a note keeps.

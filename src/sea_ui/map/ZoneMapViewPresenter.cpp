@@ -42,6 +42,7 @@
 #include "platform/async/Time.h"
 #include "platform/async/Waits.h"
 #include "platform/core/Maths.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/animation/Tweens.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/Widgets.h"
@@ -135,7 +136,9 @@ const ZoneMapViewPresenter::ReadableView& ZoneMapViewPresenter::Readable() {
         return readable;
     }
     readableFrame = Time::FrameCount();
-    readable.area = scrollRect->GetRect().WorldRect().Expanded(-ChartNote::EDGE);
+    // Where the window reaches past the edge of the screen, only the part that is seen can be read.
+    readable.area =
+        scrollRect->GetRect().WorldRect().Intersection(Rect::FromMinMax({}, Screen::Size())).Expanded(-ChartNote::EDGE);
     readable.covers.clear();
     for (const Handle<Node>& over :
          {Handle<Node>(&sailButton->GetNode()), Handle<Node>(&closeButton->GetNode()),
@@ -145,6 +148,13 @@ const ZoneMapViewPresenter::ReadableView& ZoneMapViewPresenter::Readable() {
         }
         if (const Rect drawn = Widgets::OutlineOf(*over).drawn; !drawn.IsEmpty()) {
             readable.covers.push_back(drawn.Expanded(ChartNote::EDGE));
+        }
+    }
+    readable.signs.clear();
+    for (const Handle<ChartNote>& note : GetNode().GetScriptsInChildren<ChartNote>()) {
+        RectTransform* sign = note->GetNode().GetScript<RectTransform>()->ParentRect();
+        if (sign && note->GetNode().ActiveInHierarchy()) {
+            readable.signs.push_back(sign->WorldRect());
         }
     }
     readable.labels.clear();

@@ -120,6 +120,8 @@ public:
         Rect area;
         std::vector<Rect> covers;
         std::vector<Rect> labels;
+        /// The signs that notes stand by: a note keeps off every sign but its own.
+        std::vector<Rect> signs;
     };
     const ReadableView& Readable();
     /// A note that has found its place for the frame keeps the notes placed after it off that place.

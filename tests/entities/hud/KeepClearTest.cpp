@@ -160,6 +160,25 @@ TEST(KeepClearTest, BattlePlatesLeaveHullsAndEachOtherForTheNearestFreePlace) {
     EXPECT_EQ(KeepOffHulls(std::vector<Rect>{plates.at(0)}, hulls, 100), std::vector<Vector2>{Vector2()});
 }
 
+TEST(KeepClearTest, APlatePushedOffAnotherHullStaysByItsOwnShip) {
+    // Her ship of 140 x 100 with her plate of 240 x 100 hanging 20 under it, and another hull close below: the nearest
+    // free place lies under that one, 138 down, but beside or above her own ship she is still by it.
+    const Rect own{500, 300, 140, 100};
+    const Rect other{510, 450, 140, 100};
+    const std::vector<Rect> plates = {{450, 420, 240, 100}};
+    const std::vector<Rect> hulls = {own, other};
+    EXPECT_EQ(KeepOffHulls(plates, hulls, 300), std::vector<Vector2>{Vector2(0, 550 + 8 - 420)});
+    const std::vector<Vector2> by = KeepOffHulls(plates, hulls, 300, std::vector<Rect>{own});
+    ASSERT_EQ(by.size(), 1U);
+    const Rect placed = Rect::FromCenter(plates.at(0).Center() + by.at(0), plates.at(0).Size());
+    EXPECT_LE(GapBetween(placed, own), 20.5F);
+    EXPECT_FALSE(placed.Overlaps(own));
+    EXPECT_FALSE(placed.Overlaps(other));
+    // Where nothing is in her way she stays as she hangs, however far that is.
+    EXPECT_EQ(KeepOffHulls(std::vector<Rect>{{900, 600, 240, 100}}, hulls, 300, std::vector<Rect>{own}),
+              std::vector<Vector2>{Vector2()});
+}
+
 TEST(KeepClearTest, ABattlesFigureStartsHigherOrAsideUntilNothingLiesOnItsWayUp) {
     // A figure of 60 x 40 that rises 100, so its way is 140 tall; the gap to what it clears is 8.
     constexpr Rect Figure{500, 500, 60, 40};
