@@ -39,7 +39,8 @@ TEST_F(SaveRecordsTest, NewRecordsWriteOnlyWhatTheyStartWith) {
     EXPECT_EQ(Saved(RuntimeGridObjectData()), R"({"containedAmount":-1,"crewMembers":[],"shipment":[]})");
     EXPECT_EQ(Saved(RuntimeZoneObjectData()),
               R"({"worldPos":{},"AISpawnPos":{},"tribeOriginPosition":{},"tribeDestinationPosition":{}})");
-    EXPECT_EQ(Saved(RuntimeChaptersProgressionData()), R"({"completedChapters":[],"chaptersWaitingToStart":[]})");
+    EXPECT_EQ(Saved(RuntimeChaptersProgressionData()),
+              R"({"completedChapters":[],"chaptersWaitingToStart":[],"chaptersWaitingForTheTasks":[]})");
     EXPECT_EQ(Saved(RuntimeShipComponentData()), R"({"id":"","type":"","level":""})");
     EXPECT_THAT(Saved(RuntimeShipData()),
                 testing::StartsWith(R"({"PreviousPosition":{},"PreviousRotation":{},"Active)"));
