@@ -52,6 +52,20 @@ TEST_F(SaveRecordsTest, AnEmptyContainerComesBackAsUnset) {
     EXPECT_EQ(FromJson<RuntimeGridObjectData>(Saved(barrel)).containedAmount, -1);
 }
 
+// Saves written before the words could wait for the Tasks have no such list: they read as waiting for nothing.
+TEST_F(SaveRecordsTest, TheChaptersWaitingForTheTasksAreKeptAndAnOlderSaveWaitsForNone) {
+    const auto older = FromJson<RuntimeChaptersProgressionData>(
+        R"({"completedChapters":["chapter_A"],"chaptersWaitingToStart":["chapter_B"]})", "chapters", {.strict = true});
+    EXPECT_THAT(older.completedChapters, ElementsAre("chapter_A"));
+    EXPECT_THAT(older.chaptersWaitingToStart, ElementsAre("chapter_B"));
+    EXPECT_TRUE(older.chaptersWaitingForTheTasks.empty());
+
+    RuntimeChaptersProgressionData record;
+    record.chaptersWaitingForTheTasks = {"chapter_camp_2", "chapter_tobias_1"};
+    EXPECT_THAT(FromJson<RuntimeChaptersProgressionData>(Saved(record)).chaptersWaitingForTheTasks,
+                ElementsAre("chapter_camp_2", "chapter_tobias_1"));
+}
+
 TEST_F(SaveRecordsTest, ALevelKeepsItsDiskForm) {
     const std::string saved =
         R"({"levelId":"camp","date":"2024-03-01T10:00:00.25Z","runtimeGridObjects":[{"x":2,"id":"depot",)"
