@@ -7,6 +7,7 @@
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/TaskEvents.h"
 #include "entities/GameEntity.h"
 #include "entities/components/AllComponents.h"
 #include "entities/hud/HUD_Service.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Lists.h"
 #include "platform/render/Sprite.h"
 #include "platform/widgets/Image.h"
+#include "progression/chapters/ChapterSystem.h"
 #include "progression/tutorial/TutorialService.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIPanelView.h"
@@ -54,13 +56,14 @@ protected:
         }
     }
 
-    /// Taps through Marlow's words, and returns the last line that he said.
+    /// Taps through Marlow's words, and returns the last line that he said. Every line is also kept in `heard`.
     std::string ReadWhatIsSaid() {
         std::string said;
         for (int line = 0; line < 8; ++line) {
             player.Wait(1);
             if (player.Sees("interactiveDialog")) {
                 said = player.TextOf("interactiveDialog/dialogText");
+                heard += said + "\n";
                 player.Wait(0.6);
                 player.Tap(Vector2(960, 700));
             }
@@ -77,6 +80,22 @@ protected:
         const Ref<Sprite> portrait = dialog->FindDescendant("portrait")->GetScript<Image>()->GetSprite();
         return portrait ? portrait->name : "";
     }
+
+    /// Lifts the market's fog, which finishes the port's first chapter, and collects it on the Tasks.
+    void CollectTheMarketsFog() {
+        TaskEvents::Dispatch(TaskType::OpenIslandCloudPatch, "camp_cloud_0");
+        ASSERT_TRUE(Done("chapter_camp_1"));
+        player.Tap("open_chapter_panel");
+        player.WaitFor("questCollectButton", 5);
+        player.Tap("questCollectButton");
+        ASSERT_TRUE(Chapter("chapter_camp_2"));
+    }
+
+    bool Collected(const std::string& chapterId) {
+        return Lists::Contains(Get<RuntimeChaptersProgressionDataService>().GetCompletedChapters(), chapterId);
+    }
+
+    std::string heard;
 
     Ref<RuntimeChapterData> Chapter(const std::string& chapterId) {
         const auto& chapters =
@@ -136,6 +155,8 @@ TEST_F(ChapterOrderJourney, NoWordsAskForAHireBeforeItsTaskAndTheHireThatItAsksF
     player.WaitFor("questCollectButton", 5);
     player.Tap("questCollectButton");
     ASSERT_TRUE(Chapter("chapter_camp_5"));
+    // Its words wait until the Tasks are put away.
+    player.Tap("quest_panel/closeButton");
     const std::string toldInTheTavern = ReadWhatIsSaid();
     EXPECT_NE(toldInTheTavern.find("pirate"), std::string::npos) << toldInTheTavern;
 
@@ -166,12 +187,11 @@ TEST_F(ChapterOrderJourney, OnArrivalAtTheTavernTheHandLeadsToThePayBeforeTheHir
     player.WaitFor("finger_pointer", 5);
     player.Tap("questCollectButton");
     ASSERT_TRUE(Chapter("chapter_camp_5"));
+    // The words of the hire wait until the Tasks are put away.
+    player.Tap("quest_panel/closeButton");
+    player.WaitUntilGone("quest_panel");
     ReadWhatIsSaid();
     CloseTheLevelUps();
-    if (player.Sees("quest_panel/closeButton")) {
-        player.Tap("quest_panel/closeButton");
-        player.WaitUntilGone("quest_panel");
-    }
     EXPECT_FALSE(Get<TutorialService>().IsTutorialActive());
     HireAPirate();
     EXPECT_TRUE(Done("chapter_camp_5"));
@@ -198,13 +218,11 @@ TEST_F(ChapterOrderJourney, TheMailboxLessonOpensWithTheFirstLetterAndCountsTheB
     ASSERT_TRUE(Chapter("chapter_tobias_1"));
     EXPECT_EQ(Chapter("chapter_tobias_1")->runtimeTaskData.front()->taskId, "open_the_mailbox");
     ASSERT_TRUE(Chapter("chapter_camp_2"));
-    // Tobias speaks of the mailbox, and Marlow sends the player to it for the bomb.
+    // As the Tasks are put away, Tobias speaks of the mailbox, and Marlow sends the player to it for the bomb.
+    player.Tap("quest_panel/closeButton");
+    player.WaitUntilGone("quest_panel");
     ReadWhatIsSaid();
     CloseTheLevelUps();
-    if (player.Sees("quest_panel/closeButton")) {
-        player.Tap("quest_panel/closeButton");
-        player.WaitUntilGone("quest_panel");
-    }
 
     // The last tap on the words may have fallen through to a workshop's card.
     if (player.Sees("object_info_panel/closeButton")) {
@@ -234,6 +252,76 @@ TEST_F(ChapterOrderJourney, EachChaptersWordsShowTheFaceOfWhoeverSpeaksThem) {
     player.WaitFor("interactiveDialog", 5);
     EXPECT_EQ(Speaker(), "portrait_tobias");
     ReadWhatIsSaid();
+}
+
+// The Tasks closed after Collect when the next chapter had words to tell and stayed open when it had none, so the
+// next tap fell on the island as often as on the list. Now they stay open, and the words wait for them to go.
+TEST_F(ChapterOrderJourney, CollectingLeavesTheTasksOpenAndTheNextChaptersWordsWaitUntilTheyAreClosed) {
+    ArriveWith("camp_island_level",
+               {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G", "chapter_H",
+                "chapter_I"},
+               "chapter_camp_1");
+    ReadWhatIsSaid();
+    ASSERT_NO_FATAL_FAILURE(CollectTheMarketsFog());
+    player.Wait(3);
+    EXPECT_TRUE(player.Sees("quest_panel/closeButton"));
+    EXPECT_FALSE(player.Sees("interactiveDialog"));
+
+    player.Tap("quest_panel/closeButton");
+    player.WaitUntilGone("quest_panel");
+    player.WaitFor("interactiveDialog", 5);
+    heard.clear();
+    ReadWhatIsSaid();
+    EXPECT_NE(heard.find("brine rot"), std::string::npos) << heard;
+}
+
+// A second collection on the same showing of the Tasks forgot the words that the first had left waiting for them.
+TEST_F(ChapterOrderJourney, ASecondCollectionOnOneShowingOfTheTasksKeepsTheWordsOfTheFirst) {
+    ArriveWith("camp_island_level",
+               {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G", "chapter_H",
+                "chapter_I", "chapter_wren_0"},
+               "chapter_camp_1");
+    ReadWhatIsSaid();
+    // Wren's sloop is built too; her next chapter, which has words of its own, waits for a later level.
+    Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_wren_1,One"});
+    Get<ChapterSystem>().SkipChapter("chapter_wren_1");
+    ASSERT_TRUE(Done("chapter_wren_1"));
+
+    ASSERT_NO_FATAL_FAILURE(CollectTheMarketsFog());
+    player.WaitFor("questCollectButton", 5);
+    player.Tap("questCollectButton");
+    ASSERT_TRUE(Collected("chapter_wren_1"));
+    player.Tap("quest_panel/closeButton");
+    player.WaitUntilGone("quest_panel");
+    heard.clear();
+    ReadWhatIsSaid();
+    EXPECT_NE(heard.find("Tobias, merchant"), std::string::npos) << heard;
+    EXPECT_NE(heard.find("brine rot"), std::string::npos) << heard;
+}
+
+// Words that wait for the Tasks were lost when the game was closed before the Tasks were: the next start tells them.
+TEST_F(ChapterOrderJourney, AGameClosedWithTheTasksOpenTellsTheWordsThatWaitedForThemWhenItStartsAgain) {
+    ArriveWith("camp_island_level",
+               {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G", "chapter_H",
+                "chapter_I"},
+               "chapter_camp_1");
+    ReadWhatIsSaid();
+    ASSERT_NO_FATAL_FAILURE(CollectTheMarketsFog());
+    ASSERT_TRUE(player.Sees("quest_panel/closeButton"));
+
+    player.Restart(TimeSpan::FromMinutes(1));
+    heard.clear();
+    ReadWhatIsSaid();
+    EXPECT_NE(heard.find("Tobias, merchant"), std::string::npos) << heard;
+    EXPECT_NE(heard.find("brine rot"), std::string::npos) << heard;
+    EXPECT_TRUE(Get<RuntimeChaptersProgressionDataService>()
+                    .GetRuntimeChapterProgressionData()
+                    ->chaptersWaitingForTheTasks.empty());
+    // Told once, they are not told again.
+    player.Restart(TimeSpan::FromMinutes(1));
+    heard.clear();
+    ReadWhatIsSaid();
+    EXPECT_EQ(heard, "");
 }
 
 }  // namespace

@@ -452,12 +452,24 @@ protected:
             ++movesSinceReading;
             return true;
         }
+        const auto heeded = [&] {
+            std::string shown;
+            for (const char* what : {"interactiveDialog", "informationDialog", "finger_pointer", "finger_slider"}) {
+                shown += player.Sees(what) ? "1" : "0";
+            }
+            return shown;
+        };
+        const std::string before = heeded();
         const std::string task = FirstOpenTask();
         if (task.empty()) {
             return true;
         }
         lastTask = task;
         movesSinceReading = 0;
+        // Words or a hand that come up as the list is put away are heeded before the task is worked at.
+        if (heeded() != before) {
+            return true;
+        }
         return Act(task);
     }
 

@@ -308,11 +308,14 @@ TEST_F(TutorialJourney, ARestartInTheMiddleRepeatsNoRewardAndLocksNothing) {
     EXPECT_EQ(Main()->chapterId, "chapter_B");
 }
 
-// The next chapter opens on the Tasks screen, as the last one is collected. Its first words send the player to the
-// chest on the island, at which its finger then points, below the screen.
-TEST_F(TutorialJourney, AChapterThatOpensWithAFingerPutsTheTasksScreenAwayForIt) {
+// The next chapter opens on the Tasks screen, as the last one is collected. Collecting leaves the screen open, and the
+// chapter's first words, which send the player to the chest on the island, wait until the player has put it away:
+// the screen never goes from under the player's finger.
+TEST_F(TutorialJourney, AChapterThatOpensWithAFingerWaitsUntilThePlayerHasPutTheTasksScreenAway) {
+    // The opening's lessons are over by now: told, not merely cut short, or the first would begin once the Tasks go.
     for (const char* told : {"merge_and_order", "collect_chapter_A"}) {
         Get<TutorialService>().CompleteTutorial(told, true);
+        Get<TutorialService>().ForceCompleteTutorial(told, true);
     }
     WatchTheStory();
     auto& record = *Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData();
@@ -326,9 +329,11 @@ TEST_F(TutorialJourney, AChapterThatOpensWithAFingerPutsTheTasksScreenAwayForIt)
     player.Tap("open_chapter_panel");
     player.WaitFor("questCollectButton");
     player.Tap("questCollectButton");
-    player.WaitFor("interactiveDialog");
     EXPECT_EQ(Main()->chapterId, "chapter_C");
-    player.WaitUntilGone("quest_panel", 5);
+    player.Wait(3);
+    EXPECT_TRUE(player.Sees("quest_panel/closeButton"));
+    EXPECT_FALSE(player.Sees("interactiveDialog"));
+    player.Tap("quest_panel/closeButton");
 
     ReadTheBubble("interactiveDialog");
     player.WaitFor("finger_pointer");
@@ -356,7 +361,7 @@ TEST_F(TutorialJourney, TheHandShowsTheGunsChestThenRestsOnTheDecksRingBeforeItS
     player.Tap("open_chapter_panel");
     player.Tap("questCollectButton");
     ASSERT_EQ(Main()->chapterId, "chapter_C");
-    player.WaitUntilGone("quest_panel", 5);
+    player.Tap("quest_panel/closeButton");
     ReadTheBubble("interactiveDialog");
 
     const auto pointsAt = [&](const Rect& spot) {
@@ -459,7 +464,7 @@ TEST_F(TutorialJourney, TheHandLeavesCollectReadableAndNoToastLiesUnderMarlowsRa
     player.Tap("open_chapter_panel");
     player.Tap("questCollectButton");
     ASSERT_EQ(Main()->chapterId, "chapter_C");
-    player.WaitUntilGone("quest_panel", 5);
+    player.Tap("quest_panel/closeButton");
     // Read as a player reads them, the first words are put away as the new task's toast comes up; the next, "Open the
     // chest", have the hand on the beach at their foot.
     player.Wait(2);

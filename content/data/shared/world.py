@@ -27,9 +27,10 @@ def fog_banner(cloud_id):
     return f"the round sign marked {FOG_LEVELS[int(cloud_id.rsplit('_', 1)[1])]}"
 
 
-# A chapter opens as the last one is collected on the Tasks screen. Words may be told over it, but a line that sends the
-# player to the HUD, the island or the sea, and a finger that points there, must not leave the screen over the place:
-# the step that says what to do puts the screen away first.
+# A chapter opens as the last one is collected on the Tasks screen, and its first words wait until the player has put
+# the screen away. Other words may be told over it, but a line that sends the player to the HUD, the island or the sea,
+# and a finger that points there, must not leave the screen over the place: the step that says what to do puts the
+# screen away first.
 PUT_TASKS_AWAY = "closeGUIPanel?quest_panel"
 
 

@@ -36,6 +36,8 @@
 #include "progression/chapters/TaskValidator.h"
 #include "progression/chapters/ValidatorFactory.h"
 #include "progression/tutorial/TutorialService.h"
+#include "ui/gui/GUIService.h"
+#include "ui/panel_ids/quest_panel.h"
 
 namespace brinehold {
 
@@ -61,7 +63,7 @@ void ChapterSystem::Initialize() {
     EventDispatcherService<TaskUpdatedEventData>::Subscribe(this, Constants::EVENT_TASK_UPDATED);
     for (const char* eventId :
          {Constants::EVENT_CHAPTER_COMPLETED, Constants::EVENT_CHAPTER_STARTED, Constants::EVENT_CHAPTER_SKIPPED,
-          Constants::EVENT_TUTORIAL_MESSAGE, Constants::EVENT_QUEST_SKIPPED}) {
+          Constants::EVENT_TUTORIAL_MESSAGE, Constants::EVENT_QUEST_SKIPPED, Constants::EVENT_PANEL_CLOSED}) {
         EventDispatcherService<std::string>::Subscribe(this, eventId);
     }
     EventDispatcherService<QuestUpdatedEventData>::Subscribe(this, Constants::EVENT_QUEST_UPDATED);
@@ -100,6 +102,16 @@ void ChapterSystem::Receive(const std::string& eventId) {
     SetupChapters();
     EventDispatcherService<bool>::Dispatch(Constants::EVENT_CHAPTER_SYSTEM_INITIALIZED, true);
     chapterSystemInitialized = true;
+    // The game was closed while a collection's words waited for the Tasks screen, which a new start no longer shows.
+    // Words that the start has already begun to tell go first; these follow when they end.
+    const auto& held =
+        runtimeChaptersProgressionDataService->GetRuntimeChapterProgressionData()->chaptersWaitingForTheTasks;
+    if (!held.empty()) {
+        upcomingChapters = held;
+        if (!tutorialService->IsTutorialActive()) {
+            CheckForIntroTutorials();
+        }
+    }
 }
 
 void ChapterSystem::Receive(const std::string& eventId, const std::string& value) {
@@ -115,6 +127,12 @@ void ChapterSystem::Receive(const std::string& eventId, const std::string& value
             currentSystemState = ChapterSystemState::Default;
             CheckForIntroTutorials();
         }
+    } else if (eventId == Constants::EVENT_PANEL_CLOSED && value == Constants::PANEL_QUEST_PANEL &&
+               !runtimeChaptersProgressionDataService->GetRuntimeChapterProgressionData()
+                    ->chaptersWaitingForTheTasks.empty()) {
+        // Sent as the Tasks go, while they still count as open. The words come as they would have come on the
+        // collection, cutting short any lesson under way, such as an arrow's at sea that lasts until the ship leaves.
+        CheckForIntroTutorials(/*tasksPutAway=*/true);
     }
 }
 
@@ -309,7 +327,9 @@ void ChapterSystem::StartChapter(const std::string& chapterId) {
 }
 
 void ChapterSystem::PrepareNextBatchOfChapters(const std::string& chapterId) {
-    upcomingChapters.clear();
+    // A second collection on the same showing of the Tasks keeps the words that the first one began to hold.
+    upcomingChapters =
+        runtimeChaptersProgressionDataService->GetRuntimeChapterProgressionData()->chaptersWaitingForTheTasks;
     const auto qualifies = [this](const std::string& id) {
         const Ref<ChapterData> data = dataProviderSystem->GetChapterData(id);
         return data && CheckIfDependencyWasMet(data);
@@ -329,10 +349,23 @@ void ChapterSystem::PrepareNextBatchOfChapters(const std::string& chapterId) {
     }
 }
 
-void ChapterSystem::CheckForIntroTutorials() {
+void ChapterSystem::CheckForIntroTutorials(bool tasksPutAway) {
+    const Ref<RuntimeChaptersProgressionData> record =
+        runtimeChaptersProgressionDataService->GetRuntimeChapterProgressionData();
+    // Collecting leaves the Tasks open, whatever comes next: the words of the chapters that it started wait until the
+    // player has put the Tasks away, rather than closing them under the player's finger.
+    if (!tasksPutAway && guiService->IsPanelOpen(Constants::PANEL_QUEST_PANEL)) {
+        record->chaptersWaitingForTheTasks = upcomingChapters;
+        return;
+    }
+    record->chaptersWaitingForTheTasks.clear();
     const std::vector<std::string> upcoming = upcomingChapters;
     for (const std::string& id : upcoming) {
         std::erase(upcomingChapters, id);
+        // Collected already, from the Tasks that its words waited for: they would send the player after it again.
+        if (Lists::Contains(record->completedChapters, id)) {
+            continue;
+        }
         if (tutorialService->TryLoadTutorial("start_" + id)) {
             currentSystemState = ChapterSystemState::WaitingOnIntroDialog;
             return;

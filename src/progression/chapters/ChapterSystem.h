@@ -19,6 +19,7 @@ namespace brinehold {
 
 class CommandSystem;
 class DataProviderSystem;
+class GUIService;
 class RuntimeChaptersProgressionDataService;
 class RuntimeLevelDataService;
 class RuntimePlayerDataService;
@@ -81,7 +82,8 @@ private:
     /// Whether no cloud of the group is left over the port.
     bool IsFogLiftedInCamp(const std::string& groupTag);
     void PrepareNextBatchOfChapters(const std::string& chapterId);
-    void CheckForIntroTutorials();
+    /// Tells the words of the next chapter that has some, once the Tasks are away.
+    void CheckForIntroTutorials(bool tasksPutAway = false);
     void StartChapter(const std::string& chapterId);
     void ReleaseValidators();
 
@@ -92,6 +94,7 @@ private:
     Injected<TutorialService> tutorialService;
     Injected<DataProviderSystem> dataProviderSystem;
     Injected<CommandSystem> commandSystem;
+    Injected<GUIService> guiService;
 
     bool subscribed = false;
     bool chapterSystemInitialized = false;

@@ -39,7 +39,8 @@ TEST_F(SaveRecordsTest, NewRecordsWriteOnlyWhatTheyStartWith) {
     EXPECT_EQ(Saved(RuntimeGridObjectData()), R"({"containedAmount":-1,"crewMembers":[],"shipment":[]})");
     EXPECT_EQ(Saved(RuntimeZoneObjectData()),
               R"({"worldPos":{},"AISpawnPos":{},"tribeOriginPosition":{},"tribeDestinationPosition":{}})");
-    EXPECT_EQ(Saved(RuntimeChaptersProgressionData()), R"({"completedChapters":[],"chaptersWaitingToStart":[]})");
+    EXPECT_EQ(Saved(RuntimeChaptersProgressionData()),
+              R"({"completedChapters":[],"chaptersWaitingToStart":[],"chaptersWaitingForTheTasks":[]})");
     EXPECT_EQ(Saved(RuntimeShipComponentData()), R"({"id":"","type":"","level":""})");
     EXPECT_THAT(Saved(RuntimeShipData()),
                 testing::StartsWith(R"({"PreviousPosition":{},"PreviousRotation":{},"Active)"));
@@ -49,6 +50,20 @@ TEST_F(SaveRecordsTest, AnEmptyContainerComesBackAsUnset) {
     RuntimeGridObjectData barrel;
     barrel.containedAmount = 0;
     EXPECT_EQ(FromJson<RuntimeGridObjectData>(Saved(barrel)).containedAmount, -1);
+}
+
+// Saves written before the words could wait for the Tasks have no such list: they read as waiting for nothing.
+TEST_F(SaveRecordsTest, TheChaptersWaitingForTheTasksAreKeptAndAnOlderSaveWaitsForNone) {
+    const auto older = FromJson<RuntimeChaptersProgressionData>(
+        R"({"completedChapters":["chapter_A"],"chaptersWaitingToStart":["chapter_B"]})", "chapters", {.strict = true});
+    EXPECT_THAT(older.completedChapters, ElementsAre("chapter_A"));
+    EXPECT_THAT(older.chaptersWaitingToStart, ElementsAre("chapter_B"));
+    EXPECT_TRUE(older.chaptersWaitingForTheTasks.empty());
+
+    RuntimeChaptersProgressionData record;
+    record.chaptersWaitingForTheTasks = {"chapter_camp_2", "chapter_tobias_1"};
+    EXPECT_THAT(FromJson<RuntimeChaptersProgressionData>(Saved(record)).chaptersWaitingForTheTasks,
+                ElementsAre("chapter_camp_2", "chapter_tobias_1"));
 }
 
 TEST_F(SaveRecordsTest, ALevelKeepsItsDiskForm) {

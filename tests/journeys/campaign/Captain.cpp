@@ -292,6 +292,11 @@ void Captain::TearDown() {
 }
 
 void Captain::HearTheTutorialOut() {
+    // The words that a collection begins wait until the Tasks are put away, as a player does once the pay is in.
+    if (player.Sees("quest_panel/closeButton") && !Get<TutorialService>().IsTutorialActive()) {
+        player.Tap("quest_panel/closeButton");
+        player.Wait(0.5);
+    }
     for (int move = 0; move < 20 && Get<TutorialService>().IsTutorialActive(); ++move) {
         if (!FollowTheTutorial()) {
             player.Wait(0.5);

@@ -18,8 +18,12 @@ struct RuntimeChaptersProgressionData {
     std::optional<OrderedMap<ChapterThreadType, Ref<RuntimeChapterData>>> currentChapters;
     std::vector<std::string> completedChapters;
     std::vector<std::string> chaptersWaitingToStart;
+    /// Chapters begun by a collection on the Tasks screen, whose opening words wait until the player has put it away.
+    /// Kept in the save, so that a game closed with the screen still open tells them when it starts again.
+    std::vector<std::string> chaptersWaitingForTheTasks;
 
-    JSON_RECORD(RuntimeChaptersProgressionData, currentChapters, completedChapters, chaptersWaitingToStart);
+    JSON_RECORD(RuntimeChaptersProgressionData, currentChapters, completedChapters, chaptersWaitingToStart,
+                chaptersWaitingForTheTasks);
 };
 
 }  // namespace brinehold
