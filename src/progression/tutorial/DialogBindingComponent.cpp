@@ -42,6 +42,9 @@ void DialogBindingComponent::Unbind() {
 void DialogBindingComponent::OnValueChanged(const std::string& /*branch*/, const TutorialDialogType& value) {
     PutBack();
     activeDialog.reset();
+    if (tapCatcher) {
+        tapCatcher->SetActive(value == TutorialDialogType::InteractiveDialog);
+    }
     for (const SceneDialogs& entry : dialogs) {
         if (!entry.dialog) {
             continue;

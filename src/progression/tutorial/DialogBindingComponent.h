@@ -17,7 +17,8 @@ class FactoryGUI;
 /// Shows the speech bubble of the step's kind, and puts it where the step says. While a finger of the tutorial would
 /// lie over the bubble there, the bubble stands at the top of the screen instead, `raisedMargin` below its edge, so
 /// that the hand never hides Marlow's words; it goes back to its place with the next bubble, or when the finger would
-/// lie over it at the top and not at its place.
+/// lie over it at the top and not at its place. While words that wait for a tap show, `tapCatcher` covers the screen:
+/// the tap that puts them away is theirs, as a popup's is, and reaches nothing beneath.
 class DialogBindingComponent : public SceneBindingComponent<Node, TutorialDialogType>,
                                public BindingComponent<std::optional<Services::Rect>> {
 public:
@@ -44,6 +45,7 @@ private:
 
     OptionalChild<Node> interactiveDialog{this, "interactiveDialog"};
     OptionalChild<Node> informationDialog{this, "informationDialog"};
+    OptionalChild<Node> tapCatcher{this, "tapCatcher"};
     /// In the canvas's units.
     Setting<float> raisedMargin{this, "raisedMargin", 0};
     Injected<FactoryGUI> factoryGUI;
