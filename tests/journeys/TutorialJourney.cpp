@@ -509,5 +509,31 @@ TEST_F(TutorialJourney, ATapThatPutsAwayMarlowsWordsReachesNothingBeneathThem) {
     EXPECT_TRUE(player.Sees("quest_panel")) << "the tap that put the words away closed the Tasks screen too";
 }
 
+/// A game under way, over which words are told as a chapter opens.
+class WordsOverAGameJourney : public IslandTest {};
+
+// The words of a chapter that opens while a piece is carried, as when a worker's chore completes a task, came up with
+// their catcher under the finger: the piece let go on its twin went back to its cell instead. The touch that began
+// before the words is the player's to finish; the tap after it is the words'.
+TEST_F(WordsOverAGameJourney, WordsThatComeUpInTheMiddleOfADragLeaveTheDropWhereThePlayerLetsGo) {
+    ClearGrid();
+    const Ref<GameEntity> log = Put("wood_0", 2, 2);
+    const Ref<GameEntity> twin = Put("wood_0", 3, 3);
+    Carry(log, twin);
+    ASSERT_TRUE(Get<TutorialService>().TryLoadTutorial("start_chapter_G"));
+    player.WaitFor("interactiveDialog");
+    player.Wait(0.6);
+    player.Release();
+    player.WaitUntil("the merge", [&] { return IdOn(3, 3) == "wood_1"; });
+    EXPECT_TRUE(player.Sees("interactiveDialog")) << "the finger that let go put the words away";
+
+    // The next tap is theirs, and reaches nothing beneath.
+    const EventRecorder<Ref<GameEntity>> touched{Constants::EVENT_ENTITY_TAP_DOWN, Constants::EVENT_ENTITY_TAP_UP,
+                                                 Constants::EVENT_TOUCH_SELECTED_GAME_ENTITY};
+    player.Tap(Get<CameraService>().activeCamera()->WorldToScreenPoint(PointOn(On(3, 3), true)).XY());
+    player.WaitUntilGone("interactiveDialog");
+    EXPECT_TRUE(touched.ids.empty()) << "the tap reached " << touched.values.front()->objectId();
+}
+
 }  // namespace
 }  // namespace brinehold

@@ -18,7 +18,7 @@ class FactoryGUI;
 /// lie over the bubble there, the bubble stands at the top of the screen instead, `raisedMargin` below its edge, so
 /// that the hand never hides Marlow's words; it goes back to its place with the next bubble, or when the finger would
 /// lie over it at the top and not at its place. While words that wait for a tap show, `tapCatcher` covers the screen:
-/// the tap that puts them away is theirs, as a popup's is, and reaches nothing beneath.
+/// the tap that puts them away is theirs, as a popup's is, and reaches nothing beneath but what the hand points at.
 class DialogBindingComponent : public SceneBindingComponent<Node, TutorialDialogType>,
                                public BindingComponent<std::optional<Services::Rect>> {
 public:
@@ -41,6 +41,8 @@ protected:
 private:
     /// Runs once the frame is laid out, when the fingers stand where they are drawn.
     void KeepClearOfFingers();
+    /// Shows `tapCatcher` while the words wait for a tap and no finger that came down before them is still down.
+    void CatchTaps();
     void PutBack();
 
     OptionalChild<Node> interactiveDialog{this, "interactiveDialog"};
@@ -52,6 +54,7 @@ private:
     /// Where the shown bubble stands of itself, from its anchor.
     Vector2 home;
     bool raised = false;
+    bool waitsForATap = false;
 };
 
 }  // namespace brinehold
