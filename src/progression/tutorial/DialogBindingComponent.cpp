@@ -10,6 +10,7 @@
 #include "entities/hud/KeepClear.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/core/Application.h"
+#include "platform/render/Input.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Widgets.h"
@@ -27,7 +28,10 @@ REGISTER_SCRIPT(DialogBindingComponent);
 
 void DialogBindingComponent::Awake() {
     SceneBindingComponent::Awake();
-    Slot<FrameLoop>().On(FramePhase::Layout, this, [this] { Place(); });
+    Slot<FrameLoop>().On(FramePhase::Layout, this, [this] {
+        CatchTaps();
+        Place();
+    });
     dialogs.clear();
     if (interactiveDialog) {
         dialogs.push_back({TutorialDialogType::InteractiveDialog, interactiveDialog.Get()});
@@ -50,6 +54,8 @@ void DialogBindingComponent::Unbind() {
 void DialogBindingComponent::OnValueChanged(const std::string& /*branch*/, const TutorialDialogType& value) {
     PutBack();
     activeDialog.reset();
+    waitsForATap = value == TutorialDialogType::InteractiveDialog;
+    CatchTaps();
     for (const SceneDialogs& entry : dialogs) {
         if (!entry.dialog) {
             continue;
@@ -59,6 +65,18 @@ void DialogBindingComponent::OnValueChanged(const std::string& /*branch*/, const
             activeDialog = entry;
             home = entry.dialog->GetScript<RectTransform>()->AnchoredPosition();
         }
+    }
+}
+
+void DialogBindingComponent::CatchTaps() {
+    if (!tapCatcher) {
+        return;
+    }
+    // Words that come up under a finger, as in the middle of a drag, leave that touch to what it began on: a carried
+    // piece is let go where the player lets it go. The catcher comes up once no finger is down.
+    const bool catches = waitsForATap && (tapCatcher->ActiveSelf() || Input::TouchCount() == 0);
+    if (catches != tapCatcher->ActiveSelf()) {
+        tapCatcher->SetActive(catches);
     }
 }
 

@@ -19,7 +19,9 @@ class GUIService;
 /// lie over the bubble there, the bubble stands at the top of the screen instead, `raisedMargin` below its edge, so
 /// that the hand never hides Marlow's words; it goes back to its place with the next bubble, or when the finger would
 /// lie over it at the top and not at its place. At the foot or at the top, it keeps off the HUD's buttons: it moves
-/// along its row, or else up, until it lies over none.
+/// along its row, or else up, until it lies over none. While words that wait for a tap show, `tapCatcher` covers the
+/// screen: the tap that puts them away is theirs, as a popup's is, and reaches nothing beneath but what the hand points
+/// at.
 class DialogBindingComponent : public SceneBindingComponent<Node, TutorialDialogType>,
                                public BindingComponent<std::optional<Services::Rect>> {
 public:
@@ -42,10 +44,13 @@ protected:
 private:
     /// Runs once the frame is laid out, when the fingers and the HUD's buttons stand where they are drawn.
     void Place();
+    /// Shows `tapCatcher` while the words wait for a tap and no finger that came down before them is still down.
+    void CatchTaps();
     void PutBack();
 
     OptionalChild<Node> interactiveDialog{this, "interactiveDialog"};
     OptionalChild<Node> informationDialog{this, "informationDialog"};
+    OptionalChild<Node> tapCatcher{this, "tapCatcher"};
     /// In the canvas's units.
     Setting<float> raisedMargin{this, "raisedMargin", 0};
     Injected<FactoryGUI> factoryGUI;
@@ -53,6 +58,7 @@ private:
     /// Where the shown bubble stands of itself, from its anchor.
     Vector2 home;
     bool raised = false;
+    bool waitsForATap = false;
 };
 
 }  // namespace brinehold
