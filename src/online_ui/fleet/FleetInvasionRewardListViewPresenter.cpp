@@ -73,8 +73,10 @@ void FleetInvasionRewardCardViewPresenter::Setup(const std::string& packageId, i
     const auto& crewIcons = dataProvider->GetGameConfig()->crewTierIconMapping;
     for (const std::string& id : ids) {
         if (const Ref<GridObjectData> object = dataProvider->GetGridObjectData(id)) {
-            items.Add<QuestRewardViewPresenter>(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, rewardContainer)
-                ->Setup(spriteAtlasService->GetSprite(object->icon), 0);
+            const auto item =
+                items.Add<QuestRewardViewPresenter>(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, rewardContainer);
+            item->Setup(spriteAtlasService->GetSprite(object->icon), 0);
+            item->ShowName(Localization::Translate("GridObjects/" + id));
             continue;
         }
         const auto crew = std::find_if(crewIcons.begin(), crewIcons.end(),
@@ -83,8 +85,10 @@ void FleetInvasionRewardCardViewPresenter::Setup(const std::string& packageId, i
             LogWrapper::Warning("No data for chance id: " + id);
             continue;
         }
-        items.Add<QuestRewardViewPresenter>(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, rewardContainer)
-            ->Setup(spriteAtlasService->GetSprite(crew->second), 0);
+        const auto item =
+            items.Add<QuestRewardViewPresenter>(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, rewardContainer);
+        item->Setup(spriteAtlasService->GetSprite(crew->second), 0);
+        item->ShowName(QuestRewardViewPresenter::CrewTierName(id));
     }
 }
 

@@ -79,8 +79,10 @@ void PvpLeagueRewardCardViewPresenter::Setup(const std::string& leagueName, int 
 
 void PvpLeagueRewardCardViewPresenter::AddRewardItem(const std::string& lootId) {
     if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(lootId)) {
-        rewardItems.Add<QuestRewardViewPresenter>(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, rewardItemContainer)
-            ->Setup(spriteAtlasService->GetSprite(object->icon), 0);
+        const auto item = rewardItems.Add<QuestRewardViewPresenter>(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT,
+                                                                    rewardItemContainer);
+        item->Setup(spriteAtlasService->GetSprite(object->icon), 0);
+        item->ShowName(Localization::Translate("GridObjects/" + lootId));
         return;
     }
     const auto& crewIcons = dataProviderSystem->GetGameConfig()->crewTierIconMapping;
@@ -89,8 +91,10 @@ void PvpLeagueRewardCardViewPresenter::AddRewardItem(const std::string& lootId) 
         LogWrapper::Warning("No data for chance id: " + lootId);
         return;
     }
-    rewardItems.Add<QuestRewardViewPresenter>(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, rewardItemContainer)
-        ->Setup(spriteAtlasService->GetSprite(crew->second), 0);
+    const auto item =
+        rewardItems.Add<QuestRewardViewPresenter>(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, rewardItemContainer);
+    item->Setup(spriteAtlasService->GetSprite(crew->second), 0);
+    item->ShowName(QuestRewardViewPresenter::CrewTierName(lootId));
 }
 
 void PvpLeagueInfoCardViewPresenter::Awake() {

@@ -48,6 +48,19 @@ void QuestRewardViewPresenter::SetupChanceReward(const Ref<Sprite>& icon, const 
     }
 }
 
+void QuestRewardViewPresenter::ShowName(const std::string& name) {
+    if (nameText && !amountText->GetNode().ActiveSelf()) {
+        nameText->SetActive(!name.empty());
+        nameText->SetText(name);
+    }
+}
+
+std::string QuestRewardViewPresenter::CrewTierName(const std::string& tierId) {
+    const std::size_t cut = tierId.find_last_of('_');
+    const std::string stars = cut == std::string::npos ? "" : tierId.substr(cut + 1);
+    return stars.empty() ? "" : Format(Localization::Translate("General/CrewTierReward"), stars);
+}
+
 void QuestRewardViewPresenter::SetupTimedReward(const Ref<Sprite>& icon, int seconds, const std::string& name,
                                                 const std::string& description, const std::string& type,
                                                 const std::string& id, int amount) {

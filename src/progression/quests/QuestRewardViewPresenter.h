@@ -23,6 +23,11 @@ public:
     /// A reward that may drop, shown without a number; where the cell has room for a caption, it names the reward.
     void SetupChanceReward(const Ref<Sprite>& icon, const std::string& name, const std::string& description,
                            const std::string& type, const std::string& id);
+    /// Names the reward in the cell's caption, where the cell has one and shows no amount: what a chest may hold is
+    /// shown without a number, and would otherwise be a bare picture.
+    void ShowName(const std::string& name);
+    /// What a chest names as "crew_tier_3", a pirate of three stars, in words.
+    static std::string CrewTierName(const std::string& tierId);
     /// A reward that lasts a while, such as a boost.
     void SetupTimedReward(const Ref<Sprite>& icon, int seconds, const std::string& name, const std::string& description,
                           const std::string& type, const std::string& id, int amount);

@@ -284,7 +284,8 @@ void SkirmishEnterViewPresenter::SetupFortConvoyRewards(const std::string& lootD
     if (!loot) {
         return;
     }
-    const auto addCell = [&](const std::string& icon) {
+    // Shown without a number, each cell is named instead.
+    const auto addCell = [&](const std::string& icon, const std::string& name) {
         const Handle<Node> view =
             GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, parent);
         const Handle<QuestRewardViewPresenter> cell = view ? view->GetScript<QuestRewardViewPresenter>() : nullptr;
@@ -292,27 +293,28 @@ void SkirmishEnterViewPresenter::SetupFortConvoyRewards(const std::string& lootD
             questRewardViewPresenters.push_back(cell);
             if (!icon.empty()) {
                 cell->Setup(spriteAtlasService->GetSprite(icon), 0);
+                cell->ShowName(name);
             }
         }
     };
     for (const auto& [key, amount] : loot->guaranteedObjectLoot) {
         if (key == Constants::TYPE_SC) {
-            addCell(Constants::SPRITE_UI_ICON_SC);
+            addCell(Constants::SPRITE_UI_ICON_SC, Localization::Translate("General/Gold"));
         } else if (key == Constants::TYPE_HC) {
-            addCell(Constants::SPRITE_UI_ICON_HC);
+            addCell(Constants::SPRITE_UI_ICON_HC, Localization::Translate("General/Gems"));
         } else if (key == Constants::TYPE_REPUTATION) {
-            addCell(Constants::SPRITE_UI_ICON_REPUTATION);
+            addCell(Constants::SPRITE_UI_ICON_REPUTATION, Localization::Translate("General/XPReward"));
         } else if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(key)) {
-            addCell(object->typeId + "_type");
+            addCell(object->typeId + "_type", Localization::Translate("GridObjects/" + key));
         } else {
             ErrorReporting::RecordException("Fort/Convoy reward type not supported",
                                             "Fort/Convoy is trying to reward " + key + " which is not supported.");
-            addCell("");
+            addCell("", "");
         }
     }
     for (const auto& [key, amount] : rewardService->GetLootChancedItems(loot, false)) {
         if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(key)) {
-            addCell(object->icon);
+            addCell(object->icon, Localization::Translate("GridObjects/" + key));
             break;
         }
     }
