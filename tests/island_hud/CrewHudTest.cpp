@@ -107,5 +107,29 @@ TEST_F(CrewHudTest, TheNamesOfPiratesForHireNeverLieOverEachOther) {
     }
 }
 
+// At the Salty Dog the pirates wander, and taps on their name plates did nothing: only a tap on a moving body opened
+// a card. Two who stood on one spot hid one body behind the other, with the plates one above the other. Now each
+// plate opens its own pirate's card.
+TEST_F(CrewHudTest, ATapOnAPiratesPlateOpensThatPiratesCardEvenWhenTheyStandTogether) {
+    std::vector<Ref<GameEntity>> recruits;
+    for (const char* id : {"crew_member_gunner_2", "crew_member_carpenter_2"}) {
+        recruits.push_back(Get<EntityFactory>().CreateCrewMember(id, 7));
+        recruits.back()->SetPosition(Cell(2, 2)->position());
+    }
+    LookAt(Cell(2, 2));
+    for (const Ref<GameEntity>& recruit : recruits) {
+        player.Step(2);
+        const Handle<HUD_Object> plate = Get<HUD_Service>().GetHUD(recruit);
+        ASSERT_TRUE(plate);
+        ASSERT_EQ(HudOf(recruit), "crew_member_hud");
+        player.Tap(Handle<Node>(plate->GetNode().FindDescendant("IdleNotHired")->FindDescendant("names")));
+        EXPECT_EQ(StateOf(recruit), CrewState::SelectedNotHired) << recruit->crewMember().name;
+        EXPECT_EQ(HudOf(recruit), "crew_hud");
+        // Bare ground puts the card away.
+        Tap(Cell(1, 4));
+        player.WaitUntil("the card put away", [&] { return StateOf(recruit) == CrewState::IdleNotHired; });
+    }
+}
+
 }  // namespace
 }  // namespace brinehold

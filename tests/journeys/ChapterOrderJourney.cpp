@@ -4,6 +4,7 @@
 #include "data/records/save/RuntimeChapterData.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimeCrewData.h"
+#include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
@@ -18,6 +19,7 @@
 #include "progression/chapters/ChapterSystem.h"
 #include "progression/tutorial/ActiveTutorial.h"
 #include "progression/tutorial/TutorialService.h"
+#include "sea/navigation/PathMarkerSystem.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
@@ -196,6 +198,42 @@ TEST_F(ChapterOrderJourney, OnArrivalAtTheTavernTheHandLeadsToThePayBeforeTheHir
     EXPECT_FALSE(Get<TutorialService>().IsTutorialActive());
     HireAPirate();
     EXPECT_TRUE(Done("chapter_camp_5"));
+}
+
+// East of the port lie two palm isles that the chart leaves unnamed, with the fog of the middle waters beyond them: a
+// captain who steered east along the dotted line sailed past the tavern into the fog, and the chart said nothing of
+// which isle it was. Now each sail until the ship has landed there draws an arrow on the water to the tavern, and the
+// chart's words say which "?" isle it is.
+TEST_F(ChapterOrderJourney, AnArrowOnTheWaterAndTheChartsWordsLeadToTheTavernUntilTheShipHasLandedThere) {
+    ArriveWith("camp_island_level",
+               {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G", "chapter_H",
+                "chapter_I", "chapter_camp_1", "chapter_camp_2", "chapter_camp_3"},
+               "chapter_camp_4");
+    const std::string toldInPort = ReadWhatIsSaid();
+    EXPECT_NE(toldInPort.find("arrow"), std::string::npos) << toldInPort;
+    PlayerData()->currentZoneLevelId = "zone_level_1_rev";
+
+    const PathMarkerSystem& path = Get<PathMarkerSystem>();
+    player.Tap("goto_zone");
+    player.WaitUntil("the ship at sea", [&] { return static_cast<bool>(Get<SceneSystem>().GetPlayerShip()); });
+    const std::string toldAtSea = ReadWhatIsSaid();
+    EXPECT_NE(toldAtSea.find("arrow"), std::string::npos) << toldAtSea;
+    ASSERT_TRUE(path.Marker());
+    EXPECT_EQ(path.Marker()->markerPath().target, Get<SceneSystem>().GetEntityWithObjectId("island_tavern"));
+
+    player.Tap("mapButton");
+    player.WaitFor("zone_map_panel/closeButton", 5);
+    const std::string toldOnTheChart = ReadWhatIsSaid();
+    EXPECT_NE(toldOnTheChart.find("\"?\" palm isle"), std::string::npos) << toldOnTheChart;
+    player.Tap("zone_map_panel/closeButton");
+    player.WaitUntilGone("zone_map_panel/closeButton");
+
+    GoTo("tavern_level_2");
+    ASSERT_TRUE(Done("chapter_camp_4"));
+    GoTo("zone_level_1_rev");
+    player.Wait(2);
+    EXPECT_FALSE(player.Sees(Target::Text(toldAtSea)));
+    EXPECT_FALSE(path.Marker());
 }
 
 // The mailbox's lesson opened only once something had been sold at the stall, long after the box had been opened for

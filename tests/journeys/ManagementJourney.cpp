@@ -12,6 +12,7 @@
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimePlayerCrewMemberData.h"
 #include "data/records/save/RuntimeShipEquipmentData.h"
+#include "data/records/shop/ItemShopTabData.h"
 #include "data/runtime/RuntimeCrewDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
@@ -30,6 +31,7 @@
 #include "platform/core/Variant.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "store/shop/ShopItemPanelSystem.h"
 #include "support/EventRecorder.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
@@ -474,6 +476,21 @@ TEST_F(ManagementJourney, TheCollectionOpensFromTheHudAndShowsTheKindsHired) {
     player.Tap("Close2");
     player.WaitUntilGone("crew_collection_panel");
     EXPECT_EQ(Get<GUIService>().CurrentStateId(), Constants::GUI_STATE_ID_LEVEL_HUD);
+}
+
+// At the Salty Dog a player read the Roster's "Find crew" as the way to the pirates standing there, and it opened the
+// shop's crew barrels for gems, as it must. The button now says that it leads to the shop.
+TEST_F(ManagementJourney, TheCollectionsButtonForMoreCrewSaysThatItLeadsToTheShopsCrew) {
+    Execute({.type = "ENABLE_UI", .output = "level_hud.crew_collection"});
+    player.RunCommand("ui_enable_item_shop");
+    player.Tap("crew_collection");
+    player.WaitFor("LoadingCompleted");
+    EXPECT_NE(player.TextOf("GetCrewButton").find("Shop"), std::string::npos) << player.TextOf("GetCrewButton");
+    player.Tap("GetCrewButton");
+    ShopItemPanelSystem& shop = Get<ShopItemPanelSystem>();
+    player.WaitUntil("the shop", [&] { return shop.IsPanelOpen(); });
+    ASSERT_TRUE(shop.CurrentTab());
+    EXPECT_EQ(shop.CurrentTab()->tabId, "crew");
 }
 
 TEST_F(ManagementJourney, EveryCardOfAPirateIsFramedInTheColourOfItsStarsOnTheDeckAndInTheCollection) {

@@ -42,7 +42,8 @@ TASKS = {
                      "Fill the wheelwright's order", "Tap the wheelwright by the market and feed it wood and rope."),
     # The chart names an island only once it has been visited, so the words say where the tavern lies.
     "visit_the_tavern": ("VisitIsland", 1, "tavern_level_2", "icon_map", "Sail east to the tavern",
-                         "Tap Sail and steer east of Brinehold to the little palm isle. The Salty Dog is on it."),
+                         "Tap Sail and follow the arrow on the water east to the little palm isle, then tap Land. "
+                         "On the chart it is the lower of the two \"?\" isles east of Brinehold."),
     "hire_a_hand": ("HireCrew", 1, "", "icon_pirate", "Hire a pirate at the Salty Dog",
                     "Tap a pirate in the tavern and pay the hiring fee."),
     "sell_at_the_stall": ("SellType", 1, "", "shop_0", "Sell something at the market stall",
@@ -60,6 +61,9 @@ TASKS = {
     "open_the_mailbox": ("OpenContextUIObject", 1, "mail_building_0", "icon_mail", "Check the mailbox",
                          "Tap the mailbox by the jetty. Goods you earn wait in it."),
 }
+# The tavern's island at sea, and the arrow on the water that leads there.
+TAVERN_AT_SEA = "island_tavern"
+TAVERN_ROUTE = f"drawPathInZoneTo?{TAVERN_AT_SEA}"
 # Numbers go on from those of the opening in each thread.
 FIRST_NUMBERS = {"Main": 10, "Three": 1}
 
@@ -82,11 +86,29 @@ def define(content):
     # The pirates are hired in the next chapter, which opens once this one is collected: the words ask for no hire
     # yet, and on arrival the hand leads to the pay first, so that the hire is counted.
     chapter_intro(content, "chapter_camp_4",
-                  "A port needs pirates, and pirates drink at the Salty Dog, on the palm isle east of the port. Tap Sail!")
+                  "A port needs pirates, and pirates drink at the Salty Dog, on the palm isle east of the port. Tap Sail "
+                  "and follow the arrow on the water!")
+    # The chart names an island only once it has been visited, and east of the port lie two unnamed palm isles, with
+    # the fog of the middle waters beyond them: a captain who steered east along the dotted line sailed past the tavern
+    # into the fog. So at sea an arrow on the water leads to it, drawn on each sail until the ship has landed there,
+    # and the chart's words say which "?" isle it is.
+    content.add("tutorials_data", id="tavern_route", trigger="loadZone?zone_level_1_rev",
+                prerequisite="start_chapter_camp_4")
+    tutorial_step(content, "tavern_route", 0, "intro_next",
+                  "The Salty Dog is where the arrow points. Steer along it and tap Land once we're close.",
+                  dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[TAVERN_ROUTE],
+                  exitActions=["tutorialEnded"])
+    content.add("tutorials_data", id="tavern_on_the_chart", trigger="zoneMapPanelReady",
+                prerequisite="start_chapter_camp_4")
+    tutorial_step(content, "tavern_on_the_chart", 0, "intro_next",
+                  "The Salty Dog is the lower \"?\" palm isle east of Brinehold. Its name goes on the chart once we've "
+                  "landed there.", dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5,
+                  awakeActions=[f"lookAtZoneMapIsland?{TAVERN_AT_SEA}"], exitActions=["tutorialEnded"])
     content.add("tutorials_data", id="complete_chapter_camp_4", trigger="complete_chapter_camp_4", persist=True)
     tutorial_step(content, "complete_chapter_camp_4", 0, "move_next",
                   "The Salty Dog! Tap Tasks and collect, and then we'll pick a pirate.", entryAnimLength=0,
-                  awakeActions=["pointFinger?level_hud.open_chapter_panel"], preExitActions=["disablePointFinger"])
+                  awakeActions=["forceCompleteTutorial?tavern_route", "forceCompleteTutorial?tavern_on_the_chart",
+                                "pointFinger?level_hud.open_chapter_panel"], preExitActions=["disablePointFinger"])
     tutorial_step(content, "complete_chapter_camp_4", 1, "completed_chapter_camp_4",
                   "Collect it, and the crew are yours to choose from.", entryAnimLength=0,
                   startActions=["pointFinger?quest_panel.firstQuestCollect"], preExitActions=["disablePointFinger"],

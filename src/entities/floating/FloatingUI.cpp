@@ -11,6 +11,10 @@
 namespace brinehold {
 namespace {
 
+/// Pixels that a flyer rises when its target is not shown, from this far above where it began.
+constexpr float RiseWhereNothingShows = 100;
+constexpr float ClearOfTheAmount = 90;
+
 Handle<RectTransform> FindTarget(GUIService& guiService, const std::string& panelId, const std::string& viewID) {
     const Handle<GUIPanelView> panel = guiService.GetPanelView(panelId);
     const Handle<Script> view = panel ? panel->GetView(viewID) : nullptr;
@@ -36,7 +40,16 @@ void FloatingUI::MoveAfter(float delay, Vector3 fromPos, GUIService& guiService,
     ClearAnimations();
     GetNode().SetPosition(fromPos.WithZ(0));
     const auto fly = [=, this, gui = Handle(&guiService)] {
-        if (const Handle<RectTransform> target = FindTarget(*gui, panelId, viewID)) {
+        const Handle<RectTransform> target = FindTarget(*gui, panelId, viewID);
+        // A button that the HUD does not show yet is no place to land: a flight into the empty corner where it will
+        // be told a player nothing of where the thing went. The flyer rises where it began, and shows itself there.
+        if (target && !target->GetNode().ActiveInHierarchy()) {
+            // Above the amount that floats up from the same place, so that the two are read together.
+            const Vector3 over = fromPos + Vector3{0, ClearOfTheAmount, 0};
+            Animate(over, over + Vector3{0, RiseWhereNothingShows, 0}, rectTransform->Size(), duration, onComplete);
+            return;
+        }
+        if (target) {
             Move(fromPos, target, duration, onComplete);
             return;
         }

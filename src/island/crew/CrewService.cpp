@@ -109,44 +109,67 @@ void CrewService::CreateRuntimeCrewMember(const std::string& objectId, std::uint
 
 namespace {
 
+bool IsFirstName(const std::string& word, const NamingConfig& names) {
+    return Lists::Contains(names.ladsDisplayNames, word) || Lists::Contains(names.lassesDisplayNames, word);
+}
+
 /// What a crew name wears besides the first name: "the Sly" of "Cleo the Sly", "Salty" of "Salty Abe".
 std::string Epithet(const std::string& name, const NamingConfig& names) {
     std::vector<std::string> words = Strings::Split(name, ' ');
-    const auto isFirstName = [&](const std::string& word) {
-        return Lists::Contains(names.ladsDisplayNames, word) || Lists::Contains(names.lassesDisplayNames, word);
-    };
-    if (const auto first = std::find_if(words.begin(), words.end(), isFirstName); first != words.end()) {
+    const auto first =
+        std::find_if(words.begin(), words.end(), [&](const auto& word) { return IsFirstName(word, names); });
+    if (first != words.end()) {
         words.erase(first);
     }
     return Strings::Join(" ", words);
 }
 
+/// "Cleo" of "Cleo the Sly"; empty when the name has none of the lists' first names.
+std::string FirstName(const std::string& name, const NamingConfig& names) {
+    for (const std::string& word : Strings::Split(name, ' ')) {
+        if (IsFirstName(word, names)) {
+            return word;
+        }
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string CrewService::GenerateCrewName() {
-    // A crew is told apart by its epithets, so a new hand takes one that nobody the player has met wears, while the
-    // word lists have one left.
-    constexpr int Tries = 12;
+    // A crew is told apart by its names, so a new hand takes a first name and an epithet that nobody the player has
+    // met wears, while the word lists have them left: the tavern once offered Barnacle Caspar, Caspar Gullbait and
+    // Caspar the Damp. With the first names all worn, a fresh epithet still tells the hand apart.
+    constexpr int Tries = 40;
     const Ref<NamingConfig> names = dataProvider->GetNamingConfig();
     const Ref<RuntimeCrewData> crew = runtimeCrewDataService->GetRuntimeCrewData();
-    std::vector<std::string> worn;
+    std::vector<std::string> wornEpithets;
+    std::vector<std::string> wornFirstNames;
     if (crew) {
         for (const auto* list : {&crew->discoveredCrewMembers, &crew->availableCrewMembers, &crew->activeCrewMembers,
                                  &crew->depotCrewMembers}) {
             for (const Ref<RuntimePlayerCrewMemberData>& member : *list) {
-                worn.push_back(Epithet(member->name, *names));
+                wornEpithets.push_back(Epithet(member->name, *names));
+                wornFirstNames.push_back(FirstName(member->name, *names));
             }
         }
     }
     std::string name;
+    std::string freshEpithet;
     for (int attempt = 0; attempt < Tries; ++attempt) {
         name = Random::Value() > 0.5f ? GameUtils::GenerateCrewMemberFemaleName(names)
                                       : GameUtils::GenerateCrewMemberMaleName(names);
-        if (!Lists::Contains(worn, Epithet(name, *names))) {
-            break;
+        if (Lists::Contains(wornEpithets, Epithet(name, *names))) {
+            continue;
+        }
+        if (!Lists::Contains(wornFirstNames, FirstName(name, *names))) {
+            return name;
+        }
+        if (freshEpithet.empty()) {
+            freshEpithet = name;
         }
     }
-    return name;
+    return freshEpithet.empty() ? name : freshEpithet;
 }
 
 std::string CrewService::GetIcon(const std::string& crewMemberDataId) {

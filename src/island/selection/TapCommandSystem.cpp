@@ -26,6 +26,7 @@ bool TapCommandSystem::HandleTouchDown(Vector3 screenPos) {
     if (isTapOnUI) {
         return false;
     }
+    pressedBadgeOwner = picker.BadgeOwnerAt(screenPos, nullptr);
     if (const Ref<GameEntity> target = TouchableAt(screenPos)) {
         EventDispatcherService<Ref<GameEntity>>::Dispatch(Constants::EVENT_ENTITY_TAP_DOWN, target);
     } else {
@@ -55,10 +56,14 @@ Ref<GameEntity> TapCommandSystem::TouchableAt(Vector3 screenPos) const {
 }
 
 void TapCommandSystem::Tap(Vector3 screenPos, std::string_view eventId, std::string CommandComponent::*command) {
+    const Ref<GameEntity> pressed = std::exchange(pressedBadgeOwner, nullptr);
     if (std::exchange(isTapOnUI, false)) {
         return;
     }
-    const Ref<GameEntity> touched = TouchableAt(screenPos);
+    Ref<GameEntity> touched = TouchableAt(screenPos);
+    if (!touched && pressed && Occupants::IsTouchable(*pressed)) {
+        touched = pressed;
+    }
     if (!touched) {
         return;
     }

@@ -40,6 +40,9 @@ private:
     GridPicker picker;
 
     bool isTapOnUI = false;
+    /// The object whose badge the finger came down on. Selecting it may swap that badge for its card before the
+    /// finger lifts, so the lift would find neither: the tap still belongs to it.
+    Ref<GameEntity> pressedBadgeOwner;
 };
 
 }  // namespace brinehold

@@ -111,6 +111,9 @@ void CrewMemberHUD::ShowState() {
         entity->objectHUD().CanShowSelected = currentStateId == static_cast<int>(CrewState::IdleNotHired) ||
                                               currentStateId == static_cast<int>(CrewState::SelectedNotHired);
     }
+    // A player reads the plate of a pirate for hire as the pirate, who wanders and is a small mark to hit: a tap on
+    // the plate opens the pirate's card. The card itself takes no tap for its pirate, so a touch on it lands on it.
+    tapsOwner = currentStateId == static_cast<int>(CrewState::IdleNotHired);
 }
 
 void CrewMemberHUD::UpdateHUD() {

@@ -207,6 +207,18 @@ void DrawList::AddTriangles(const Ref<Sprite>& sprite, float scale, std::span<co
     }
 }
 
+void DrawList::Fade(std::size_t firstVertex, const std::function<float(Vector2)>& cover) {
+    for (std::size_t index = firstVertex; index < vertices.size(); ++index) {
+        vertices.at(index).color.a *= cover(vertices.at(index).position);
+    }
+    // Faded corners no longer share one colour, so no picture among them may be drawn as only its filled cells.
+    for (DrawCommand& command : commands) {
+        if (command.firstVertex + command.vertexCount > firstVertex) {
+            command.cuttable = false;
+        }
+    }
+}
+
 bool DrawList::Shows(const Quad& quad) const {
     const Rect bounds = quad.Bounds();
     return !bounds.IsEmpty() && bounds.Overlaps(Clip());

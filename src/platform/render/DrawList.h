@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -103,6 +104,9 @@ public:
     /// The same, cut from a sprite that appears at `scale` screen pixels to the art pixel.
     void AddTriangles(const Ref<Sprite>& sprite, float scale, std::span<const Vertex> triangles,
                       const Paint& paint = {});
+
+    /// Multiplies the alpha of every vertex added from `firstVertex` on by what `cover` gives at its position, 0 to 1.
+    void Fade(std::size_t firstVertex, const std::function<float(Vector2)>& cover);
 
     Vector2 ScreenSize() const { return {clips.front().width, clips.front().height}; }
     const std::vector<DrawCommand>& Commands() const { return commands; }

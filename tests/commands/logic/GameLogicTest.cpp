@@ -18,9 +18,11 @@
 #include "data/records/save/RuntimeLevelData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/runtime/InventoryService.h"
+#include "entities/cameras/CameraService.h"
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Lists.h"
+#include "platform/render/world/Camera.h"
 #include "support/EventRecorder.h"
 #include "support/IslandTest.h"
 
@@ -109,6 +111,34 @@ TEST_F(GameLogicTest, EveryHoardCountsInTheInventory) {
     EXPECT_FALSE(inventory.TryAddItemToInventory("wood_0", Vector3::Zero));
     EXPECT_FALSE(inventory.TryAddItemToInventory("unknown", Vector3::Zero));
     EXPECT_EQ(reports.Take("GridObjectDataNullException"), 1);
+}
+
+// A heap of powder goes into the Hold whole, with a "+4" over it. On Castaway Cay the HUD has no Hold button yet, and
+// the hold's flyer went off into the empty corner where the button would be: nothing said where the powder went. Now
+// the flyer is the Hold's own sack, named, and rises where the heap was; with the button shown it lands on it.
+TEST_F(GameLogicTest, WhatGoesIntoTheHoldShowsWhereItWentWithOrWithoutTheHoldsButton) {
+    ItemTypeViewHelper& inventory = Get<ItemTypeViewHelper>();
+    const Vector3 heap = Cell(2, 2)->position();
+    LookAt(Cell(2, 2));
+    const auto flyerAfter = [&](double seconds) {
+        ASSERT_TRUE(inventory.TryAddItemToInventory("gunpowder_blast_1", 4, heap));
+        player.WaitFor("inventory_fx", 2);
+        EXPECT_NE(player.TextOf("inventory_fx").find("Hold"), std::string::npos) << player.TextOf("inventory_fx");
+        player.Wait(seconds);
+    };
+    ASSERT_FALSE(player.Sees("inventory_button"));
+    const Vector2 start = Get<CameraService>().activeCamera()->WorldToScreenPoint(heap).XY();
+    flyerAfter(0.5);
+    EXPECT_LT(Vector2::Distance(player.RectOf("inventory_fx").Center(), start), 200)
+        << "the sack flew off to where no button is";
+    player.WaitUntilGone("inventory_fx");
+
+    player.RunCommand("ui_enable_inventory_HUD");
+    player.WaitFor("inventory_button");
+    const Vector2 button = player.RectOf("inventory_button").Center();
+    flyerAfter(0.6);
+    EXPECT_LT(Vector2::Distance(player.RectOf("inventory_fx").Center(), button), Vector2::Distance(start, button) / 3)
+        << "the sack is not on its way to the Hold";
 }
 
 TEST_F(GameLogicTest, AnUpgradeOrderIsCompleteOnlyWhenEveryLineIsMetExactly) {

@@ -1,5 +1,6 @@
 #include "island/crew/CrewService.h"
 
+#include <algorithm>
 #include <set>
 
 #include "data/queries/DataProviderSystem.h"
@@ -52,15 +53,22 @@ TEST_F(CrewServiceTest, AFusionBuffsItsTargetAloneAndUsesUpTheOthers) {
     EXPECT_FLOAT_EQ(colleague->crewMember().data->moveSpeedBuffed, 3);
 }
 
-TEST_F(CrewServiceTest, NewHandsWearEpithetsThatNoneOfTheCrewWearsYet) {
+// The tavern once offered Barnacle Caspar, Caspar Gullbait and Caspar the Damp: each epithet was new, the first name
+// was not.
+TEST_F(CrewServiceTest, NewHandsWearFirstNamesAndEpithetsThatNoneOfTheCrewWearsYet) {
     const Ref<NamingConfig> names = Get<DataProviderSystem>().GetNamingConfig();
     std::set<std::string> epithets;
+    std::set<std::string> firstNames;
     for (int hand = 0; hand < 10; ++hand) {
         const std::string name = (hand % 2 ? Recruit(Reaper) : Recruit(Gunner))->name;
         std::vector<std::string> words = Strings::Split(name, ' ');
-        std::erase_if(words, [&](const std::string& word) {
+        const auto isFirstName = [&](const std::string& word) {
             return Lists::Contains(names->ladsDisplayNames, word) || Lists::Contains(names->lassesDisplayNames, word);
-        });
+        };
+        const auto first = std::find_if(words.begin(), words.end(), isFirstName);
+        ASSERT_NE(first, words.end()) << name;
+        EXPECT_TRUE(firstNames.insert(*first).second) << name << " repeats a first name";
+        words.erase(first);
         ASSERT_FALSE(words.empty()) << name;
         EXPECT_TRUE(epithets.insert(Strings::Join(" ", words)).second) << name << " repeats an epithet";
     }

@@ -2,6 +2,7 @@
 #include "platform/core/Errors.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/world/Camera.h"
+#include "platform/render/world/Clearing.h"
 #include "platform/render/world/DebugLines.h"
 #include "platform/render/world/ParticleSystem.h"
 #include "platform/render/world/SpriteRenderer.h"
@@ -107,6 +108,22 @@ TEST_F(WorldTest, CamerasDrawInOrderOnlyWhatIsOnTheirLayersAndInView) {
     Step(2);
     EXPECT_THAT(DrawnTenths(), ElementsAre(1, 3));
     EXPECT_EQ(sightings, 1);
+}
+
+TEST_F(WorldTest, WhatGivesWayFadesWithinAnOpenClearingAndTheRestIsDrawnAsEver) {
+    Templates::InstantiateText(R"(
+        <node>
+          <sprite size="1" alpha=".5" givesWay="true"/>
+          <sprite size="1" alpha=".4" givesWay="true" position="9 0 0"/>
+          <sprite size="1" alpha=".3" order="1"/>
+        </node>)");
+    Clearing::Open({}, 3);
+    // The one in the middle of the clearing is gone, the one well beyond its rim and the one that keeps its place
+    // are whole.
+    EXPECT_THAT(DrawnTenths(), ElementsAre(0, 4, 3));
+
+    Clearing::Close();
+    EXPECT_THAT(DrawnTenths(), ElementsAre(5, 4, 3));
 }
 
 TEST_F(WorldTest, CamerasLeaveRenderersOnACanvasToIt) {

@@ -33,6 +33,7 @@
 #include "sea/navigation/PlayerActivatedZoneSystem.h"
 #include "sea/navigation/PointOfInterestHUDSystem.h"
 #include "sea/navigation/WorldPanelForegroundSystem.h"
+#include "sea/presentation/FogClearingSystem.h"
 #include "sea/presentation/ShipCameraSystem.h"
 #include "sea/presentation/ZoneAmbientAudioSystem.h"
 #include "sea/steering/PlayerShipControlSystem.h"
@@ -76,6 +77,7 @@ void BindSeaSystems(Container& container) {
     container.BindSingle<IslandLineConnectorSystem>();
     container.BindSingle<FishingSystem>();
     container.BindSingle<ZoneCloudSystem>();
+    container.BindSingle<FogClearingSystem>();
     container.BindSingle<PointOfInterestHUDSystem>();
     container.BindSingle<AoeIndicatorSystem>();
     container.BindSingle<ZoneAmbientAudioSystem>();

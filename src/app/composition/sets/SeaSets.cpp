@@ -29,6 +29,7 @@
 #include "sea/navigation/PathMarkerSystem.h"
 #include "sea/navigation/PlayerActivatedZoneSystem.h"
 #include "sea/navigation/PointOfInterestHUDSystem.h"
+#include "sea/presentation/FogClearingSystem.h"
 #include "sea/presentation/ShipCameraSystem.h"
 #include "sea/presentation/ZoneAmbientAudioSystem.h"
 #include "sea/presentation/ZoneObjectStateVFXSystem.h"
@@ -98,6 +99,7 @@ void SetupZoneSystems(Systems& set) {
     set.Add(GameSystemInstaller::Resolve<PointOfInterestHUDSystem>());
     set.Add(GameSystemInstaller::Resolve<MiniMapHUDSystem>());
     set.Add(GameSystemInstaller::Resolve<ZoneCloudSystem>());
+    set.Add(GameSystemInstaller::Resolve<FogClearingSystem>());
     set.Add(GameSystemInstaller::Resolve<PlayerActivatedZoneSystem>());
     set.Add(GameSystemInstaller::Resolve<ZoneBossSystem>());
     set.Add(GameSystemInstaller::Resolve<ZoneAmbientAudioSystem>());

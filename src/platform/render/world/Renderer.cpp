@@ -84,6 +84,7 @@ void Renderer::Configure(const TemplateReader& reader) {
     reader.Read("flashColor", paint.flashColor);
     reader.Read("grey", paint.grey);
     reader.Read("additive", paint.additive);
+    reader.Read("givesWay", givesWay);
 }
 
 void Renderer::OnEnable() {

@@ -52,6 +52,8 @@ public:
 
     /// Its tint and its flash overlay.
     Paint paint;
+    /// Fades out within the world's `Clearing`, if one is open.
+    bool givesWay = false;
 
 protected:
     /// The sprite that an attribute names; empty without the attribute. An unknown name fails the template.

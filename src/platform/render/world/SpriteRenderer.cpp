@@ -1,5 +1,6 @@
 #include "platform/render/world/SpriteRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/async/Time.h"
@@ -49,8 +50,31 @@ void SpriteRenderer::Draw(DrawList& list, const Projection& projection) const {
         const Vector2 ownSize = sprite->WorldSize();
         const Vector2 repeats = tiling.value_or(Vector2{Size().x / ownSize.x, Size().y / ownSize.y});
         list.AddTiled(sprite, quad, repeats, textureOffset - scroll * static_cast<float>(Time::ScaledTime()), paint);
+    } else if (givesWay && Clearing::Current()) {
+        AddInCells(list, quad, Clearing::Current()->Project(projection));
     } else {
         list.AddSprite(sprite, quad, paint);
+    }
+}
+
+void SpriteRenderer::AddInCells(DrawList& list, const Quad& quad, const Clearing::OnScreen& opening) const {
+    // One picture has only four corners to fade: cut into cells about a quarter of the clearing across, a picture
+    // that the clearing crosses opens round and soft.
+    const Rect bounds = quad.Bounds();
+    if (!bounds.Overlaps(Rect::FromCenter(opening.centre, opening.radii * 2))) {
+        list.AddSprite(sprite, quad, paint);
+        return;
+    }
+    const float cell = std::max(std::min(opening.radii.x, opening.radii.y) / 2, 1.0f);
+    const int columns = std::clamp(static_cast<int>(std::ceil(bounds.width / cell)), 1, MostCells);
+    const int rows = std::clamp(static_cast<int>(std::ceil(bounds.height / cell)), 1, MostCells);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const Rect fractions{static_cast<float>(column) / static_cast<float>(columns),
+                                 static_cast<float>(row) / static_cast<float>(rows), 1.0f / static_cast<float>(columns),
+                                 1.0f / static_cast<float>(rows)};
+            list.AddSprite(sprite, quad.Section(fractions), paint, fractions);
+        }
     }
 }
 

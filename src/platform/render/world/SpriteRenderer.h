@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/render/Sprite.h"
+#include "platform/render/world/Clearing.h"
 #include "platform/render/world/Facing.h"
 #include "platform/render/world/Renderer.h"
 
@@ -44,6 +45,11 @@ protected:
     void Configure(const TemplateReader& reader) override;
 
 private:
+    /// Enough for a picture many clearings across.
+    static constexpr int MostCells = 64;
+
+    /// The picture in a grid of cells, so that a clearing that fades its corners has corners to fade.
+    void AddInCells(DrawList& list, const Quad& quad, const Clearing::OnScreen& opening) const;
     PicturePlane Plane(const Projection& projection) const;
     Quad ScreenQuad(const Projection& projection) const;
 

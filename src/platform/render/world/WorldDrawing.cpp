@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <compare>
+#include <optional>
 
 #include "platform/core/Numbers.h"
 #include "platform/core/Reports.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/world/Camera.h"
+#include "platform/render/world/Clearing.h"
 #include "platform/render/world/Renderer.h"
 
 namespace brinehold {
@@ -98,8 +100,15 @@ void WorldDrawing::Draw(DrawList& list, const Camera& camera) const {
     std::sort(items.begin(), items.end(), DrawsBefore);
 
     list.AddSolid(Quad::FromRect(list.Clip()), camera.background);
+    const std::optional<Clearing> clearing = Clearing::Current();
+    const std::optional<Clearing::OnScreen> opening =
+        clearing ? std::optional(clearing->Project(projection)) : std::nullopt;
     for (const DrawItem& item : items) {
+        const std::size_t firstVertex = list.Vertices().size();
         Guarded([&] { item.renderer->Draw(list, projection); });
+        if (opening && item.renderer->givesWay) {
+            list.Fade(firstVertex, [&](Vector2 point) { return opening->Cover(point); });
+        }
     }
 }
 
