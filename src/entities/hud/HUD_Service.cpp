@@ -1,6 +1,7 @@
 #include "entities/hud/HUD_Service.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <tuple>
 #include <vector>
@@ -332,7 +333,11 @@ void HUD_Service::KeepClearOfEachOther() const {
         std::vector<Rect> around = clearOf;
         const Rect reach = drawn.Expanded(std::max(drawn.width, drawn.height));
         std::ranges::copy_if(placed, std::back_inserter(around), [&](Rect other) { return other.Overlaps(reach); });
-        KeepClearPlace place = KeepClear(drawn, stepsOut, around, screen, wholly);
+        std::function<bool(Rect)> mayStandOver;
+        if (each.hud->DrawnAside()) {
+            mayStandOver = [&each](Rect at) { return each.hud->MayStandOver(at); };
+        }
+        KeepClearPlace place = KeepClear(drawn, stepsOut, around, screen, wholly, mayStandOver);
         // One that steps further, as past a rail of buttons in from the edge, may come onto one placed beyond its
         // reach; it looks again with all of them.
         const Rect landed = Rect::FromCenter(drawn.Center() + place.shift, drawn.Size());
@@ -340,7 +345,7 @@ void HUD_Service::KeepClearOfEachOther() const {
             std::ranges::any_of(placed, [&](Rect other) { return other.Overlaps(landed) && !other.Overlaps(reach); })) {
             around = clearOf;
             around.insert(around.end(), placed.begin(), placed.end());
-            place = KeepClear(drawn, stepsOut, around, screen, wholly);
+            place = KeepClear(drawn, stepsOut, around, screen, wholly, mayStandOver);
         }
         if (!roams && place.shown) {
             // Walled in, it would stay where it is, on what covers it.
