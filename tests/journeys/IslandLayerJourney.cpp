@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
@@ -474,6 +475,69 @@ TEST_F(IslandLayerJourney, WhatIsLeftInAChestOrCrateIsCountedOnItsOwnPictureAndO
         }
     }
     Screen::Resize(1920, 1080);
+}
+
+TEST_F(IslandLayerJourney, WhereverTheCameraLooksAFogMarkerThatIsShownStandsOverFogOrSea) {
+    Progress()->pirateLevel = 10;
+    EnableTheCampsHud();
+    GoTo(Constants::CAMP_LEVEL_ID);
+    player.WaitUntilGone("island_discovery_overlay");
+    constexpr Matcher Clouds = GameMatcher::AllOf(GameMatcher::Grid, GameMatcher::Cloud);
+    std::set<std::pair<int, int>> fog;
+    for (const Ref<GameEntity>& cloud : Contexts::sharedInstance().game.GetEntities(Clouds)) {
+        for (const Ref<GameEntity>& cell : cloud->grid().cells) {
+            fog.emplace(cell->cell().row, cell->cell().column);
+        }
+        fog.emplace(cloud->grid().pivot->cell().row, cloud->grid().pivot->cell().column);
+    }
+    // The camera on each object of the open ground in turn, as when a card has brought it there: the markers at the
+    // screen's edge step off its buttons and the badges, but never onto the open ground.
+    std::vector<Ref<GameEntity>> spots;
+    for (const char* type : {"chest", "premium_chest", "premium_chest_island"}) {
+        for (const Ref<GameEntity>& object : Get<SceneSystem>().GetAllEntitiesWithType(type)) {
+            spots.push_back(object);
+        }
+    }
+    for (const Ref<GameEntity>& cell : Grid().GetAllCells()) {
+        if (!fog.contains({cell->cell().row, cell->cell().column}) && cell->cell().row % 4 == 0 &&
+            cell->cell().column % 4 == 0) {
+            spots.push_back(cell);
+        }
+    }
+    ASSERT_GT(spots.size(), 2U);
+    const Handle<Camera> camera = Get<CameraService>().activeCamera();
+    int checked = 0;
+    for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(1280, 720)}) {
+        Screen::Resize(width, height);
+        for (const Ref<GameEntity>& spot : spots) {
+            LookAt(spot);
+            player.Wait(0.5);
+            for (const Marker& marker : FogMarkers()) {
+                if (!marker.shown) {
+                    continue;
+                }
+                ++checked;
+                const Rect face = marker.rect;
+                for (float x = face.x + 2; x < face.x + face.width; x += face.width / 8) {
+                    for (float y = face.y + 2; y < face.y + face.height; y += face.height / 8) {
+                        const Ray ray = camera->ScreenPointToRay({x, y});
+                        const Ref<GameEntity> cell =
+                            Grid().GetCell(ray.GetPoint(ray.DistanceToPlane(Vector3::Up, Vector3::Zero).value()));
+                        EXPECT_TRUE(!cell || fog.contains({cell->cell().row, cell->cell().column}))
+                            << marker.cloudId << " covers the open cell " << cell->cell().row << ", "
+                            << cell->cell().column << " at " << width << "x" << height << " looking at "
+                            << spot->objectId() << " " << spot->position().x << "," << spot->position().z;
+                        if (HasFailure()) {
+                            Screen::Resize(1920, 1080);
+                            return;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Screen::Resize(1920, 1080);
+    EXPECT_GT(checked, 0) << "no marker shown";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Rect.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Script.h"
@@ -40,6 +41,9 @@ public:
     /// One drawn aside that the player is to tap next: it is placed before the others, and steps as far as it must
     /// rather than giving way, so that it can always be tapped.
     virtual bool StandsOut() const { return false; }
+    /// Whether, stepping out from under something, it may be drawn over that place of the screen, in pixels: a fog's
+    /// marker stands only over fog or the sea, where a tap on it reaches nothing else.
+    virtual bool MayStandOver(Rect /*drawn*/) const { return true; }
 
     Child<Node> Container{this, "Container"};
     /// A badge that stands for its entity: a tap on what it draws is a tap on the entity, not on whatever lies behind

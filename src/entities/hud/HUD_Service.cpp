@@ -1,6 +1,7 @@
 #include "entities/hud/HUD_Service.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <tuple>
 #include <vector>
@@ -335,7 +336,11 @@ void HUD_Service::KeepClearOfEachOther() const {
         // The card of a tapped object is read whole and lies over the screen HUD nowhere, not even over a strip of a
         // counter, which would seem to be part of it.
         const bool whole = wholly || each.rank == 0;
-        KeepClearPlace place = KeepClear(drawn, stepsOut, around, screen, whole);
+        std::function<bool(Rect)> mayStandOver;
+        if (each.hud->DrawnAside()) {
+            mayStandOver = [&each](Rect at) { return each.hud->MayStandOver(at); };
+        }
+        KeepClearPlace place = KeepClear(drawn, stepsOut, around, screen, whole, mayStandOver);
         // One that steps further, as past a rail of buttons in from the edge, may come onto one placed beyond its
         // reach; it looks again with all of them.
         const Rect landed = Rect::FromCenter(drawn.Center() + place.shift, drawn.Size());
@@ -343,7 +348,7 @@ void HUD_Service::KeepClearOfEachOther() const {
             std::ranges::any_of(placed, [&](Rect other) { return other.Overlaps(landed) && !other.Overlaps(reach); })) {
             around = clearOf;
             around.insert(around.end(), placed.begin(), placed.end());
-            place = KeepClear(drawn, stepsOut, around, screen, whole);
+            place = KeepClear(drawn, stepsOut, around, screen, whole, mayStandOver);
         }
         if (!roams && place.shown) {
             // Walled in, it would stay where it is, on what covers it.

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace brinehold {
@@ -53,7 +54,8 @@ KeepClearPlace KeepBannerClear(Rect hud, std::span<const Rect> taken, Rect scree
 
 }  // namespace
 
-KeepClearPlace KeepClear(Rect hud, bool carriesButton, std::span<const Rect> taken, Rect screen, bool wholly) {
+KeepClearPlace KeepClear(Rect hud, bool carriesButton, std::span<const Rect> taken, Rect screen, bool wholly,
+                         const std::function<bool(Rect)>& mayStandOver) {
     if (hud.IsEmpty()) {
         return {};
     }
@@ -77,6 +79,32 @@ KeepClearPlace KeepClear(Rect hud, bool carriesButton, std::span<const Rect> tak
     for (const Rect& each : taken) {
         across.insert(across.end(), {each.XMax() + Gap - hud.x, each.x - Gap - hud.XMax()});
         along.insert(along.end(), {each.YMax() + Gap - hud.y, each.y - Gap - hud.YMax()});
+    }
+    if (mayStandOver) {
+        // The same order, but whether it may stand there is asked of one place after another until one will do:
+        // asking is dearer than the rest.
+        struct Place {
+            Vector2 shift;
+            float seen;
+            float distance;
+        };
+        std::vector<Place> places;
+        for (const float x : across) {
+            for (const float y : along) {
+                const Rect moved = Shifted(hud, {x, y});
+                const float movedSeen = AreaOnScreen(moved, screen);
+                if (movedSeen > seen - 1) {
+                    places.push_back({{x, y}, std::round(movedSeen), x * x + y * y});
+                }
+            }
+        }
+        std::ranges::sort(places, {}, [](const Place& each) { return std::pair(-each.seen, each.distance); });
+        for (const Place& each : places) {
+            if (const Rect moved = Shifted(hud, each.shift); IsFree(moved, taken) && mayStandOver(moved)) {
+                return {.shift = each.shift};
+            }
+        }
+        return {};
     }
     // The place that shows the most of it, and of those the nearest.
     KeepClearPlace best;

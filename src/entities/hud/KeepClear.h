@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -23,8 +24,9 @@ struct KeepClearPlace {
 /// still be read, and is left as it is; a card with a button steps out from under any strip of it, and the part of it
 /// that hangs past the edge of the screen counts as covered. `taken` may also hold the world HUDs placed before it.
 /// One with a button that keeps clear `wholly`, as a fog's marker drawn away from its object, steps out from under the
-/// least part of them.
-KeepClearPlace KeepClear(Rect hud, bool carriesButton, std::span<const Rect> taken, Rect screen, bool wholly = false);
+/// least part of them. Where `mayStandOver` is given, one with a button steps only to a place that it allows.
+KeepClearPlace KeepClear(Rect hud, bool carriesButton, std::span<const Rect> taken, Rect screen, bool wholly = false,
+                         const std::function<bool(Rect)>& mayStandOver = {});
 
 /// Tags that are read whole, the front one first: how far each rises, in pixels, so that it lies over none before it
 /// but stays as close above them as it can. One clear of those in front stays where it is.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 #include <map>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -19,9 +20,13 @@
 #include "entities/components/ObjectComponents.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/GridCloudSystem.h"
+#include "island/grid/GridData.h"
+#include "island/grid/GridLayout.h"
 #include "island/grid/GridService.h"
 #include "island/grid/SceneSystem.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
+#include "platform/async/Time.h"
+#include "platform/core/Application.h"
 #include "platform/core/Ray.h"
 #include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
@@ -43,6 +48,14 @@ constexpr float ZoomTolerance = 0.15f;
 /// The points of the marker's face that are looked under, along each side.
 constexpr int FaceSamples = 5;
 constexpr Matcher Clouds = GameMatcher::AllOf(GameMatcher::Grid, GameMatcher::Cloud);
+
+/// Where the middles of the open ground's cells lie on the screen, from left to right, how far about each its cell
+/// reaches, in pixels, and the frame for which they were found.
+struct OpenGround {
+    int frame = -1;
+    std::vector<Vector2> middles;
+    float reach = 0;
+};
 
 }  // namespace
 
@@ -233,6 +246,53 @@ Vector3 CloudBannerHUD::FindTheEdge() const {
         }
     }
     return way;
+}
+
+bool CloudBannerHUD::MayStandOver(Rect drawn) const {
+    const Handle<Camera> camera = cameraService->activeCamera();
+    if (!camera || !gridService->grid) {
+        return true;
+    }
+    // Where the open ground lies on the screen, gathered once a frame: the camera moves and fog lifts between frames.
+    // Every marker of the level asks of the same ground, so it is gathered for all of them.
+    OpenGround& openGround = Slot<OpenGround>();
+    if (openGround.frame != Time::FrameCount()) {
+        openGround = OpenGround{.frame = Time::FrameCount()};
+        std::set<std::pair<int, int>> fog;
+        for (const Ref<GameEntity>& cloud : Contexts::sharedInstance().game.GetEntities(Clouds)) {
+            for (const Ref<GameEntity>& cell : cloud->grid().cells) {
+                fog.emplace(cell->cell().row, cell->cell().column);
+            }
+            if (const Ref<GameEntity>& cell = cloud->grid().pivot) {
+                fog.emplace(cell->cell().row, cell->cell().column);
+            }
+        }
+        // A point of the ground belongs to a cell within this far of its middle.
+        const float radius = std::sqrt(GridLayout::SquaredCellRadius(gridService->grid->settings));
+        for (const Ref<GameEntity>& cell : gridService->GetAllCells()) {
+            if (fog.contains({cell->cell().row, cell->cell().column})) {
+                continue;
+            }
+            const Vector2 middle = camera->WorldToScreenPoint(cell->position()).XY();
+            if (openGround.reach == 0) {
+                const Vector2 across = camera->WorldToScreenPoint(cell->position() + Vector3{radius, 0, 0}).XY();
+                const Vector2 along = camera->WorldToScreenPoint(cell->position() + Vector3{0, 0, radius}).XY();
+                openGround.reach = std::max((across - middle).Magnitude(), (along - middle).Magnitude());
+            }
+            openGround.middles.push_back(middle);
+        }
+        // From left to right, so that only those across the face are looked at.
+        std::ranges::sort(openGround.middles, {}, &Vector2::x);
+    }
+    const Rect near = drawn.Expanded(openGround.reach);
+    const auto& middles = openGround.middles;
+    for (auto each = std::ranges::lower_bound(middles, near.x, {}, &Vector2::x);
+         each != middles.end() && each->x <= near.XMax(); ++each) {
+        if (each->y >= near.y && each->y <= near.YMax()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool CloudBannerHUD::DrawnAside() const {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "island/grid/CloudLevelHUDs.h"
+#include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
 #include "platform/inject/Injected.h"
 
@@ -42,6 +43,8 @@ public:
     Vector3 Pivot() const override;
     bool DrawnAside() const override;
     bool StandsOut() const override { return showsNext; }
+    /// Over no cell of the open ground, at any point of its face.
+    bool MayStandOver(Rect drawn) const override;
 
 private:
     void Awake() override;
