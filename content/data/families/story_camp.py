@@ -48,7 +48,9 @@ TASKS = {
     "sell_at_the_stall": ("SellType", 1, "", "shop_0", "Sell something at the market stall",
                           "Put goods on the mat in front of the stall and tap Sell."),
     "lift_yard_fog": ("OpenIslandCloudPatch", 1, "camp_cloud_1", "camp_cloud", "Lift the fog over the yard",
-                      f"Tap {fog_banner('camp_cloud_1')}, on the fog east of the jetty."),
+                      # The chapter opens at the Salty Dog, where the hire is made: the tip says how to get home.
+                      f"In port, tap {fog_banner('camp_cloud_1')}, on the fog east of the jetty. Away from "
+                      "Brinehold, tap Camp first."),
     "salvage_a_gun": ("CollectFromGridType", 1, "salvage_type_0", "salvage_building", "Break up a spare gun",
                       "Put the spare gun from the mailbox on the scrapyard's mat and tap Salvage."),
     "lift_shrine_fog": ("OpenIslandCloudPatch", 1, "camp_cloud_2", "camp_cloud", "Lift the fog over the shrine",
@@ -96,8 +98,10 @@ def define(content):
                   "The Roster keeps a face for every pirate you meet, hired or not. Handy for grudges.",
                   unlock="ui_enable_crew_collection_HUD", button="level_hud.crew_collection")
     chapter_intro(content, "chapter_camp_6",
-                  "Behind that fog sit a sail workshop and a scrapyard. Both rusty, both ours.",
-                  "Tap the banner and let the yard see daylight.", finger="camp_cloud_1_UI")
+                  "In port, behind the fog east of the jetty, sit a sail workshop and a scrapyard. Both rusty, both "
+                  "ours.",
+                  "Camp takes you home to Brinehold. Tap the banner there and let the yard see daylight.",
+                  finger="camp_cloud_1_UI")
     chapter_intro(content, "chapter_camp_7",
                   "The gulls dropped a spare gun in the mailbox. The scrapyard turns old guns into scrap and seastones.",
                   "Put it on the mat in front of the scrapyard and tap Salvage.", finger="salvage_building")
