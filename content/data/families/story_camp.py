@@ -49,7 +49,9 @@ TASKS = {
     "sell_at_the_stall": ("SellType", 1, "", "shop_0", "Sell something at the market stall",
                           "Put goods on the mat in front of the stall and tap Sell."),
     "lift_yard_fog": ("OpenIslandCloudPatch", 1, "camp_cloud_1", "camp_cloud", "Lift the fog over the yard",
-                      f"Back in port, tap {fog_banner('camp_cloud_1')}, on the fog east of the jetty."),
+                      # The chapter opens at the Salty Dog, where the hire is made: the tip says how to get home.
+                      f"Back in port, tap {fog_banner('camp_cloud_1')}, on the fog east of the jetty. Away from "
+                      "Brinehold, tap Camp first."),
     "salvage_a_gun": ("CollectFromGridType", 1, "salvage_type_0", "salvage_building", "Break up a spare gun",
                       "Put the spare gun from the mailbox on the scrapyard's mat and tap Salvage."),
     "lift_shrine_fog": ("OpenIslandCloudPatch", 1, "camp_cloud_2", "camp_cloud", "Lift the fog over the shrine",
@@ -120,7 +122,8 @@ def define(content):
     chapter_intro(content, "chapter_camp_6",
                   "Back at Brinehold, under the fog east of the jetty, sit a sail workshop and a scrapyard. Both rusty, "
                   "both ours.",
-                  "Sail home and tap the round sign on that fog, and let the yard see daylight.",
+                  "Camp takes you home to Brinehold. Tap the round sign on that fog there, and let the yard see "
+                  "daylight.",
                   finger="camp_cloud_1_UI")
     chapter_intro(content, "chapter_camp_7",
                   "The gulls dropped a spare gun in the mailbox. The scrapyard turns old guns into scrap and seastones.",

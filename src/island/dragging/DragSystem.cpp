@@ -66,7 +66,8 @@ bool DragSystem::HandleTouchDown(Vector3 screenPos) {
     touched = nullptr;
     dragged = nullptr;
     isDragging = false;
-    if (GestureService::IsOnUI()) {
+    downOnUI = GestureService::IsOnUI();
+    if (downOnUI) {
         return false;
     }
     const Ref<GameEntity> entity = picker.EntityAt(screenPos, /*forceOnGrid=*/true);
@@ -78,7 +79,9 @@ bool DragSystem::HandleTouchDown(Vector3 screenPos) {
 
 bool DragSystem::HandleDragStart(Vector3 screenPos) {
     inertia = false;
-    isDragging = !GestureService::IsOnUI();
+    // Where the finger came down decides, not where it has got to: a quick stroke from a log beside a badge or a
+    // button is over it before the drag is told apart from a tap.
+    isDragging = !downOnUI;
     if (isDragging) {
         currentPos = screenPos;
         StartDragEntity();

@@ -52,8 +52,9 @@ private:
     GridPicker picker;
     FigureheadMount figureheadMount;
 
-    /// What the finger came down on.
+    /// What the finger came down on, and whether that was a button or a panel of the screen.
     Ref<GameEntity> touched;
+    bool downOnUI = false;
     Ref<GameEntity> dragged;
     bool isDragging = false;
     /// Where the finger was at the last step of a pan.

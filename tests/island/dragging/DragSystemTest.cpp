@@ -94,6 +94,20 @@ TEST_F(DragSystemTest, ADropOnAButtonOfTheHudTakesTheObjectBackToItsCell) {
     }
 }
 
+// A log beside the mailbox's badge stayed put when the stroke that was to carry it crossed the badge first: the drag
+// was told apart from a tap only once the finger was over the badge, and was then taken for a touch of the screen's.
+TEST_F(DragSystemTest, AStrokeBegunOnAnObjectCarriesItThoughItsFirstMoveCrossesAButton) {
+    const Ref<GameEntity> log = Put("wood_0", 1, 1);
+    player.TouchDown(PointOn(log));
+    player.MoveTo("level_hud/open_chapter_panel", 0);
+    player.MoveTo(Cell(3, 3)->position());
+    player.Release();
+    player.Wait(1);
+
+    EXPECT_EQ(On(3, 3), log);
+    EXPECT_FALSE(On(1, 1));
+}
+
 TEST_F(DragSystemTest, APieceWhoseRowIsGoneIsReportedAndStillLands) {
     const Ref<GameEntity> log = Put("wood_0", 1, 1);
     log->SetObjectId("retired_wood");

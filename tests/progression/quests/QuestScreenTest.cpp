@@ -155,7 +155,7 @@ TEST_F(QuestScreenTest, TheStorysWordsNameWhatThePlayerSees) {
         {"Tutorial/start_chapter_camp_11", "round sign", "banner"},
         {"Tutorial/start_chapter_C0", "on the beach", "that other chest"},
         {"Tutorial/start_chapter_camp_60", "Back at Brinehold", "that fog sit"},
-        {"Tutorial/start_chapter_camp_61", "Sail home", "banner"},
+        {"Tutorial/start_chapter_camp_61", "Camp takes you home", "banner"},
         {"Tasks/lift_yard_fog_tip", "Back in port", "banner"},
         {"Tasks/sail_out", "Sail 20 sea miles", ""},
         {"Upgrade/Skip", "Skip animation", ""},
