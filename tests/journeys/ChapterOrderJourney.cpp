@@ -16,6 +16,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/widgets/Image.h"
 #include "progression/chapters/ChapterSystem.h"
+#include "progression/tutorial/ActiveTutorial.h"
 #include "progression/tutorial/TutorialService.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIPanelView.h"
@@ -322,6 +323,75 @@ TEST_F(ChapterOrderJourney, AGameClosedWithTheTasksOpenTellsTheWordsThatWaitedFo
     heard.clear();
     ReadWhatIsSaid();
     EXPECT_EQ(heard, "");
+}
+
+// While Marlow's words waited for a tap they covered the screen, the hand's control and object too: the hand on the
+// Hold button hid, since something lay over the button, and a tap on the mailbox that the hand showed only put the
+// words away. What the hand shows takes the tap that the words ask for, and the words go with it.
+TEST_F(ChapterOrderJourney, WhatTheHandShowsUnderWordsThatWaitForATapTakesTheTapAndTheWordsGo) {
+    const std::vector<std::string> opening{"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E",
+                                           "chapter_F", "chapter_G", "chapter_H", "chapter_I"};
+    struct Case {
+        const char* chapter;
+        std::vector<std::string> done;
+        /// What the hand shows: a control's path, or else an object's id.
+        const char* shown;
+        const char* opens;
+    };
+    const Case cases[] = {
+        {"chapter_camp_2", {"chapter_camp_1"}, "mail_building_0", "mailbox_panel"},
+        {"chapter_camp_3", {"chapter_camp_1", "chapter_camp_2"}, "level_hud/inventory_button", "inventory_panel"},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.chapter);
+        std::vector<std::string> done = opening;
+        done.insert(done.end(), tried.done.begin(), tried.done.end());
+        ArriveWith("camp_island_level", done, tried.chapter);
+        const bool onAControl = std::string(tried.shown).find('/') != std::string::npos;
+        // The line before the hand's is put away by a tap anywhere.
+        player.WaitFor("interactiveDialog", 5);
+        player.Wait(0.6);
+        player.Tap(Vector2(960, 700));
+        player.WaitUntil("the hand's line", [&] { return Get<TutorialService>().activeTut->StepIndex() == 1; });
+        player.WaitFor("interactiveDialog", 5);
+        player.Wait(0.6);
+        ASSERT_TRUE(player.Sees("finger_pointer")) << "the hand hid under the words";
+        const std::string words = player.TextOf("interactiveDialog/dialogText");
+        if (onAControl) {
+            player.Tap(tried.shown);
+        } else {
+            const auto objects = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid(tried.shown);
+            ASSERT_FALSE(objects.empty());
+            Tap(objects.front());
+        }
+        player.WaitFor(tried.opens, 5);
+        player.WaitUntilGone(Target::Text(words), 2);
+        Get<GUIService>().ClosePanelView(tried.opens);
+        player.WaitUntilGone(tried.opens);
+    }
+}
+
+// The hand on a button hides while a screen lies over the button. Under words that waited for a tap it never came back
+// once the screen had gone: the words' cover lay over the button in its stead.
+TEST_F(ChapterOrderJourney, AHandOnAButtonComesBackOverTheWordsOnceAScreenOverTheButtonHasGone) {
+    ArriveWith("camp_island_level",
+               {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G", "chapter_H",
+                "chapter_I", "chapter_camp_1", "chapter_camp_2"},
+               "chapter_camp_3");
+    player.WaitFor("interactiveDialog", 5);
+    player.Wait(0.6);
+    player.Tap(Vector2(960, 700));
+    player.WaitUntil("the hand's line", [&] { return Get<TutorialService>().activeTut->StepIndex() == 1; });
+    player.WaitFor("finger_pointer", 5);
+
+    Get<GUIService>().OpenPanelView("quest_panel");
+    player.WaitUntilGone("finger_pointer", 5);
+    Get<GUIService>().ClosePanelView("quest_panel");
+    player.WaitUntilGone("quest_panel", 5);
+    player.WaitFor("finger_pointer", 5);
+    ASSERT_TRUE(player.Sees("interactiveDialog"));
+    player.Tap("level_hud/inventory_button");
+    player.WaitFor("inventory_panel", 5);
 }
 
 }  // namespace

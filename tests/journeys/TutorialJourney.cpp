@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/base/constants/EventIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
@@ -26,6 +27,8 @@
 #include "platform/widgets/Widgets.h"
 #include "progression/tutorial/ActiveTutorial.h"
 #include "progression/tutorial/TutorialService.h"
+#include "support/EventRecorder.h"
+#include "support/Fingers.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
@@ -326,6 +329,8 @@ TEST_F(TutorialJourney, AChapterThatOpensWithAFingerWaitsUntilThePlayerHasPutThe
     TaskEvents::Dispatch(TaskType::MergeObject, "wood_2");
     ASSERT_TRUE(Main()->completed);
 
+    // Marlow's first words are still up, and take the first tap.
+    ReadTheBubble("interactiveDialog");
     player.Tap("open_chapter_panel");
     player.WaitFor("questCollectButton");
     player.Tap("questCollectButton");
@@ -474,6 +479,65 @@ TEST_F(TutorialJourney, TheHandLeavesCollectReadableAndNoToastLiesUnderMarlowsRa
     EXPECT_EQ(collectHidden, 0) << "frames on which the hand hid Collect";
     EXPECT_EQ(toastUnderWords, 0) << "frames on which a toast lay under Marlow's words";
     EXPECT_GT(bothShown, 0) << "the toast never showed with the words";
+}
+
+// The tap that put Marlow's words away went on to the island beneath and opened the card of what it landed on, or to
+// the screen beneath, which it closed. Like a popup, the words take that tap for their own.
+TEST_F(TutorialJourney, ATapThatPutsAwayMarlowsWordsReachesNothingBeneathThem) {
+    const EventRecorder<Ref<GameEntity>> touched{Constants::EVENT_ENTITY_TAP_DOWN, Constants::EVENT_ENTITY_TAP_UP,
+                                                 Constants::EVENT_TOUCH_SELECTED_GAME_ENTITY};
+    /// Taps that pixel once the words take a tap, and waits until they have gone.
+    const auto putAwayTheWordsAt = [&](const Vector2& pixel) {
+        player.WaitFor("interactiveDialog");
+        player.Wait(0.6);
+        const Ref<ActiveTutorial> words = Get<TutorialService>().activeTut;
+        const int step = words->StepIndex();
+        player.Tap(pixel);
+        player.WaitUntil("the words to be put away", [&] { return words->StepIndex() != step || !Active(); });
+        player.Wait(0.5);
+    };
+
+    WatchTheStory();
+    const auto logs = Get<SceneSystem>().GetAllEntitiesWithObjectId("wood_0");
+    ASSERT_FALSE(logs.empty());
+    player.WaitFor("interactiveDialog");
+    putAwayTheWordsAt(Get<CameraService>().activeCamera()->WorldToScreenPoint(PointOn(logs.front(), true)).XY());
+    EXPECT_TRUE(touched.ids.empty()) << "the tap reached " << touched.values.front()->objectId();
+
+    MergeWhatTheFingerShows();
+    FeedTheRaftUntilItSails();
+    player.WaitFor("finger_pointer");
+    player.Tap("open_chapter_panel");
+    player.Tap("questCollectButton");
+    // "Close the Tasks", said over the Tasks screen and its close button.
+    putAwayTheWordsAt(player.RectOf("quest_panel/closeButton").Center());
+    EXPECT_TRUE(player.Sees("quest_panel")) << "the tap that put the words away closed the Tasks screen too";
+}
+
+/// A game under way, over which words are told as a chapter opens.
+class WordsOverAGameJourney : public IslandTest {};
+
+// The words of a chapter that opens while a piece is carried, as when a worker's chore completes a task, came up with
+// their catcher under the finger: the piece let go on its twin went back to its cell instead. The touch that began
+// before the words is the player's to finish; the tap after it is the words'.
+TEST_F(WordsOverAGameJourney, WordsThatComeUpInTheMiddleOfADragLeaveTheDropWhereThePlayerLetsGo) {
+    ClearGrid();
+    const Ref<GameEntity> log = Put("wood_0", 2, 2);
+    const Ref<GameEntity> twin = Put("wood_0", 3, 3);
+    Carry(log, twin);
+    ASSERT_TRUE(Get<TutorialService>().TryLoadTutorial("start_chapter_G"));
+    player.WaitFor("interactiveDialog");
+    player.Wait(0.6);
+    player.Release();
+    player.WaitUntil("the merge", [&] { return IdOn(3, 3) == "wood_1"; });
+    EXPECT_TRUE(player.Sees("interactiveDialog")) << "the finger that let go put the words away";
+
+    // The next tap is theirs, and reaches nothing beneath.
+    const EventRecorder<Ref<GameEntity>> touched{Constants::EVENT_ENTITY_TAP_DOWN, Constants::EVENT_ENTITY_TAP_UP,
+                                                 Constants::EVENT_TOUCH_SELECTED_GAME_ENTITY};
+    player.Tap(Get<CameraService>().activeCamera()->WorldToScreenPoint(PointOn(On(3, 3), true)).XY());
+    player.WaitUntilGone("interactiveDialog");
+    EXPECT_TRUE(touched.ids.empty()) << "the tap reached " << touched.values.front()->objectId();
 }
 
 }  // namespace

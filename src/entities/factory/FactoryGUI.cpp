@@ -174,6 +174,7 @@ void FactoryGUI::PointFingerToUIElement(const std::string& panelId, const std::s
 void FactoryGUI::PointFingerToNode(const Handle<Node>& element, const Handle<Node>& panel, float angle) {
     PlacePointer(element->Position().XY() + Vector2{0, element->GetScript<RectTransform>()->WorldRect().height / 2},
                  angle);
+    pointedControl = element;
     // The control moves with its screen, goes when the player closes it and lies under any screen opened over it:
     // the finger keeps with it, and does not tap at a screen that is not there to be tapped.
     pointerFollow.Renew();
@@ -249,9 +250,10 @@ Vector2 FactoryGUI::TipOffsetOn(const Handle<Node>& element, const Handle<Node>&
     return onScreen && tipY >= box.y ? inCorner : onTop;
 }
 
-void FactoryGUI::PointFingerToWorldPos(Vector3 worldPos, float angle) {
+void FactoryGUI::PointFingerToWorldPos(Vector3 worldPos, float angle, const Ref<GameEntity>& object) {
     const Vector3 point = ToScreen(worldPos);
     PlacePointer({point.x, point.y}, angle);
+    pointedObject = object;
     // A screen opened over the spot, such as the Tasks, hides what the finger shows: it waits for the screen to go.
     // It comes back only if the screen hid it, and not when something else has put it away.
     Slot<FrameLoop>().On(FramePhase::Late, pointerFollow,
@@ -278,6 +280,8 @@ void FactoryGUI::PointFingerToScreenPos(Vector2 screenPos, float angle) {
 
 void FactoryGUI::DisablePointerFinger() {
     pointerFollow.Renew();
+    pointedControl = {};
+    pointedObject = nullptr;
     if (const Handle<Node> finger = std::exchange(fingerPointer, {})) {
         finger->SetActive(false);
     }
@@ -491,6 +495,8 @@ Vector3 FactoryGUI::ToScreen(Vector3 worldPos) {
 
 void FactoryGUI::PlacePointer(Vector2 screenPoint, float angle) {
     pointerFollow.Renew();
+    pointedControl = {};
+    pointedObject = nullptr;
     EnablePointerFinger();
     fingerPointer->SetActive(true);
     fingerPointer->SetPosition({screenPoint.x, screenPoint.y, 0});

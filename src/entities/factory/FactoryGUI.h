@@ -71,7 +71,8 @@ public:
     /// under anything but `within`, the screen or badge that holds it. The hand keeps off the control's own words
     /// where it can.
     void PointFingerToNode(const Handle<Node>& element, const Handle<Node>& within, float angle);
-    void PointFingerToWorldPos(Vector3 worldPos, float angle);
+    /// `object` is what the finger shows there, if it shows an object of the world.
+    void PointFingerToWorldPos(Vector3 worldPos, float angle, const Ref<GameEntity>& object = nullptr);
     void PointFingerToScreenPos(Vector2 screenPos, float angle);
     void DisablePointerFinger();
 
@@ -84,6 +85,10 @@ public:
     /// Where the fingers' hands may be drawn while they show what they show now, in pixels: the pointer's all the way
     /// that it bobs, and the slide's along its path.
     std::vector<Rect> FingerReach() const;
+    /// What the pointer shows, whether it is drawn or hides for the moment under a screen: the control that it points
+    /// at, or the object of the world; neither while it points at a bare spot or is put away.
+    Handle<Node> PointedControl() const { return pointedControl; }
+    Ref<GameEntity> PointedObject() const { return pointedObject; }
 
     // `templateId` names an effect record; empty for the plain text. Without a camera a world text is not shown.
     void DisplayFloatingTextWorldPos(const std::string& message, Vector3 worldPos, const std::string& templateId = {},
@@ -132,6 +137,8 @@ private:
     Handle<Node> fingerPointer;
     /// Keeps the pointer with the control of a screen that it points at.
     Lifetime pointerFollow;
+    Handle<Node> pointedControl;
+    Ref<GameEntity> pointedObject;
     Handle<FingerSlide> fingerSlider;
     /// The timers of the texts on screen; one that has given its view back is dropped when the next text comes.
     std::vector<Ref<GameEntity>> floatingTexts;

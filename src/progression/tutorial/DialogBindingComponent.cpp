@@ -10,6 +10,7 @@
 #include "entities/hud/KeepClear.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/core/Application.h"
+#include "platform/render/Input.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/RectTransform.h"
 
@@ -19,7 +20,10 @@ REGISTER_SCRIPT(DialogBindingComponent);
 
 void DialogBindingComponent::Awake() {
     SceneBindingComponent::Awake();
-    Slot<FrameLoop>().On(FramePhase::Layout, this, [this] { KeepClearOfFingers(); });
+    Slot<FrameLoop>().On(FramePhase::Layout, this, [this] {
+        CatchTaps();
+        KeepClearOfFingers();
+    });
     dialogs.clear();
     if (interactiveDialog) {
         dialogs.push_back({TutorialDialogType::InteractiveDialog, interactiveDialog.Get()});
@@ -42,6 +46,8 @@ void DialogBindingComponent::Unbind() {
 void DialogBindingComponent::OnValueChanged(const std::string& /*branch*/, const TutorialDialogType& value) {
     PutBack();
     activeDialog.reset();
+    waitsForATap = value == TutorialDialogType::InteractiveDialog;
+    CatchTaps();
     for (const SceneDialogs& entry : dialogs) {
         if (!entry.dialog) {
             continue;
@@ -51,6 +57,18 @@ void DialogBindingComponent::OnValueChanged(const std::string& /*branch*/, const
             activeDialog = entry;
             home = entry.dialog->GetScript<RectTransform>()->AnchoredPosition();
         }
+    }
+}
+
+void DialogBindingComponent::CatchTaps() {
+    if (!tapCatcher) {
+        return;
+    }
+    // Words that come up under a finger, as in the middle of a drag, leave that touch to what it began on: a carried
+    // piece is let go where the player lets it go. The catcher comes up once no finger is down.
+    const bool catches = waitsForATap && (tapCatcher->ActiveSelf() || Input::TouchCount() == 0);
+    if (catches != tapCatcher->ActiveSelf()) {
+        tapCatcher->SetActive(catches);
     }
 }
 

@@ -17,7 +17,8 @@ class FactoryGUI;
 /// Shows the speech bubble of the step's kind, and puts it where the step says. While a finger of the tutorial would
 /// lie over the bubble there, the bubble stands at the top of the screen instead, `raisedMargin` below its edge, so
 /// that the hand never hides Marlow's words; it goes back to its place with the next bubble, or when the finger would
-/// lie over it at the top and not at its place.
+/// lie over it at the top and not at its place. While words that wait for a tap show, `tapCatcher` covers the screen:
+/// the tap that puts them away is theirs, as a popup's is, and reaches nothing beneath but what the hand points at.
 class DialogBindingComponent : public SceneBindingComponent<Node, TutorialDialogType>,
                                public BindingComponent<std::optional<Services::Rect>> {
 public:
@@ -40,16 +41,20 @@ protected:
 private:
     /// Runs once the frame is laid out, when the fingers stand where they are drawn.
     void KeepClearOfFingers();
+    /// Shows `tapCatcher` while the words wait for a tap and no finger that came down before them is still down.
+    void CatchTaps();
     void PutBack();
 
     OptionalChild<Node> interactiveDialog{this, "interactiveDialog"};
     OptionalChild<Node> informationDialog{this, "informationDialog"};
+    OptionalChild<Node> tapCatcher{this, "tapCatcher"};
     /// In the canvas's units.
     Setting<float> raisedMargin{this, "raisedMargin", 0};
     Injected<FactoryGUI> factoryGUI;
     /// Where the shown bubble stands of itself, from its anchor.
     Vector2 home;
     bool raised = false;
+    bool waitsForATap = false;
 };
 
 }  // namespace brinehold

@@ -370,7 +370,7 @@ void TutorialActionHandlerSystem::PointFinger(const std::string& argument) {
     }
     // A fog's marker is drawn on the fog's edge, away from the cell of its cloud: the hand goes where it is drawn.
     const Handle<HUD_Object> hud = hudService->GetHUD(entity);
-    factoryGUI->PointFingerToWorldPos(hud ? hud->Pivot() : entity->HUDPivot(), PointFingerAngle);
+    factoryGUI->PointFingerToWorldPos(hud ? hud->Pivot() : entity->HUDPivot(), PointFingerAngle, entity);
 }
 
 void TutorialActionHandlerSystem::PointFingerAtButton(const std::string& argument) {

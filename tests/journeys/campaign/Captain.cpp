@@ -48,6 +48,8 @@ constexpr ChapterThreadType Threads[] = {ChapterThreadType::Main, ChapterThreadT
 
 /// The toast of a task's progress, on the island's HUD and on the sea's.
 constexpr char Toast[] = "notificationObject/showAnimation";
+/// What covers the screen while Marlow's words wait for a tap.
+constexpr char WordsUp[] = "tutorial_panel/dialogs/tapCatcher";
 
 /// A tutorial action that points the finger at an interface element names it as "panel.view".
 std::string PointedElement(const std::vector<std::string>& actions) {
@@ -181,6 +183,14 @@ void Captain::PlayUntil(const std::string& goal, int moveLimit, const std::funct
                 Trace(std::string("waiting out a toast, ") + error.what());
                 player.WaitUntilGone(Toast, 60);
                 KeepTheCourse("toast");
+                continue;
+            }
+            // Words that open as a move goes on take its next tap, wherever it lands, as they do a player's: the
+            // captain reads them and makes the move again.
+            if (Strings::Contains(error.what(), "is covered by") && Strings::Contains(error.what(), WordsUp)) {
+                Trace(std::string("reading the words first, ") + error.what());
+                FollowTheTutorial();
+                KeepTheCourse("tutorial");
                 continue;
             }
             FAIL() << error.what() << "\n" << Departure() << Situation();
@@ -615,6 +625,10 @@ bool Captain::RaiseTheSunkShip() {
 }
 
 bool Captain::CloseAnyPanel() {
+    // Marlow's words lie over every panel and take the tap that was meant for its button.
+    if (player.Sees("interactiveDialog")) {
+        return FollowTheTutorial();
+    }
     // The card of a far island offers the passage there, which the story means to be taken.
     if (player.Sees("island_details_panel/quickTravelFreeButton")) {
         return false;

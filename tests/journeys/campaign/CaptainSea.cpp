@@ -24,6 +24,7 @@
 #include "entities/Contexts.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/AllComponents.h"
+#include "entities/hud/HUD_Service.h"
 #include "island/grid/GridService.h"
 #include "island/grid/SceneSystem.h"
 #include "island/persistence/RuntimeLevelDataService.h"
@@ -433,9 +434,17 @@ void Captain::LearnTheSeaSkills() {
                 Tap(blueprints.front());
             } catch (const DriverError& covered) {
                 // A neighbour's badge that floats over it takes a tap, though not a stroke: it is carried to open
-                // ground, where the next move taps it.
-                const auto open = Lists::Where(Grid().GetAllCellsWithTypeId("grid"),
-                                               [&](const Ref<GameEntity>& cell) { return IsFreeAllRound(cell); });
+                // ground, where the next move taps it. In a crowded camp that is any free cell that no badge
+                // covers, as a player would pick one.
+                const auto cells = Grid().GetAllCellsWithTypeId("grid");
+                auto open = Lists::Where(cells, [&](const Ref<GameEntity>& cell) { return IsFreeAllRound(cell); });
+                if (open.empty()) {
+                    open = Lists::Where(cells, [&](const Ref<GameEntity>& cell) {
+                        const Vector3 shown = Get<CameraService>().activeCamera()->WorldToScreenPoint(cell->position());
+                        return cell->isEnabled() && cell->hasView() && !cell->cell().occupant &&
+                               !Get<HUD_Service>().BadgeOwnerAt(shown.XY());
+                    });
+                }
                 if (!Strings::Contains(covered.what(), "is covered by the badge") || open.empty()) {
                     throw;
                 }

@@ -200,6 +200,10 @@ bool Captain::TapTheGroundShown() {
 }
 
 void Captain::TapTheGroundInView() {
+    // Marlow's words cover the screen and take a tap wherever it lands: reading them clears the screen as well.
+    if (player.Sees("interactiveDialog") && FollowTheTutorial()) {
+        return;
+    }
     if (TapTheGroundShown()) {
         return;
     }
