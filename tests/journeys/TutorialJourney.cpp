@@ -114,6 +114,9 @@ protected:
 
     static constexpr char LevelUp[] = "pirate_levelUp_dialog";
 
+    void FinishTheSecondChapter();
+    void CollectAndFollowTheNextChaptersWords();
+
     /// Plays frame by frame until `condition` holds, and fails on any frame that shows `unwanted`.
     void WaitWithout(const std::string& unwanted, const std::string& what, const std::function<bool()>& condition) {
         player.WaitUntil(what, [&] {
@@ -311,10 +314,9 @@ TEST_F(TutorialJourney, ARestartInTheMiddleRepeatsNoRewardAndLocksNothing) {
     EXPECT_EQ(Main()->chapterId, "chapter_B");
 }
 
-// The next chapter opens on the Tasks screen, as the last one is collected. Collecting leaves the screen open, and the
-// chapter's first words, which send the player to the chest on the island, wait until the player has put it away:
-// the screen never goes from under the player's finger.
-TEST_F(TutorialJourney, AChapterThatOpensWithAFingerWaitsUntilThePlayerHasPutTheTasksScreenAway) {
+/// The second chapter done and ready to collect, the opening's lessons told, and the captain a level up for it, whose
+/// celebration is yet to show.
+void TutorialJourney::FinishTheSecondChapter() {
     // The opening's lessons are over by now: told, not merely cut short, or the first would begin once the Tasks go.
     for (const char* told : {"merge_and_order", "collect_chapter_A"}) {
         Get<TutorialService>().CompleteTutorial(told, true);
@@ -328,9 +330,10 @@ TEST_F(TutorialJourney, AChapterThatOpensWithAFingerWaitsUntilThePlayerHasPutThe
     Execute({.type = "ADD_XP_COMMAND", .output = "FORCED", .count = 20});
     TaskEvents::Dispatch(TaskType::MergeObject, "wood_2");
     ASSERT_TRUE(Main()->completed);
+}
 
-    // Marlow's first words are still up, and take the first tap.
-    ReadTheBubble("interactiveDialog");
+/// Collects the chapter, and follows the words of the next one, which wait until the Tasks are put away.
+void TutorialJourney::CollectAndFollowTheNextChaptersWords() {
     player.Tap("open_chapter_panel");
     player.WaitFor("questCollectButton");
     player.Tap("questCollectButton");
@@ -350,6 +353,26 @@ TEST_F(TutorialJourney, AChapterThatOpensWithAFingerWaitsUntilThePlayerHasPutThe
     player.WaitFor("finger_pointer");
     Tap(Find("unlocked_tutorial_chest_1"));
     player.WaitFor("finger_slider");
+}
+
+// The next chapter opens on the Tasks screen, as the last one is collected. Collecting leaves the screen open, and the
+// chapter's first words, which send the player to the chest on the island, wait until the player has put it away:
+// the screen never goes from under the player's finger.
+TEST_F(TutorialJourney, AChapterThatOpensWithAFingerWaitsUntilThePlayerHasPutTheTasksScreenAway) {
+    FinishTheSecondChapter();
+    CollectAndFollowTheNextChaptersWords();
+}
+
+// The level's celebration shows before the player reaches the Tasks, and is put away first: the chapter that the
+// collection opens still tells its words and shows its hand.
+TEST_F(TutorialJourney, AChapterCollectedAfterTheLevelsCelebrationStillTellsItsWords) {
+    FinishTheSecondChapter();
+    player.WaitFor(LevelUp);
+    EXPECT_FALSE(Active()) << "no words wait under the celebration";
+    player.Tap(std::string(LevelUp) + "/closeButton");
+    player.WaitUntilGone(LevelUp);
+    CollectAndFollowTheNextChaptersWords();
+    EXPECT_FALSE(player.Sees(LevelUp)) << "the level was celebrated once";
 }
 
 // Marlow sent the player to mount Wren's gun while the hand already lay on Sail, and nothing pointed at the chest that
