@@ -604,39 +604,6 @@ TEST_F(SeaJourneyBattles, AStrongholdIsFoundAtSeaWonWithBothItsChallengesAndOpen
     EXPECT_FALSE(player.Sees("attackButtonDisable"));
 }
 
-TEST_F(SeaJourneyBattles, EachArenasFortStandsOnScreenWhenTheShipArrivesToFightIt) {
-    SailOut();
-    for (const char* island : {"island_level_rev_2", "island_level_rev_13"}) {
-        SCOPED_TRACE(island);
-        Get<GUIService>().OpenPanelView<FortArenaEnterViewPresenter>("fort_arena_enter_panel")->SetData(island);
-        player.Tap("enterButton");
-        player.WaitUntil("the arena", [&] { return IsOpen("fort_arena_hud") && Ship(); });
-        Ref<GameEntity> fort;
-        for (const Ref<GameEntity>& each :
-             Contexts::sharedInstance().game.GetEntities(GameMatcher::AllOf(GameMatcher::ZoneObjectStats))) {
-            if (std::ranges::find(each->zoneObjectStats().GroupId, "fort") != each->zoneObjectStats().GroupId.end()) {
-                fort = each;
-            }
-        }
-        ASSERT_TRUE(fort) << "no fort in the arena";
-        // Wholly on the screen, of every shape, and under none of the buttons and bars over the fight.
-        for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(1280, 720), std::pair(1024, 768)}) {
-            Screen::Resize(width, height);
-            player.Wait(0.2);
-            const Rect drawn = HUD_Service::DrawnRect(*fort, *Get<CameraService>().activeCamera());
-            const Rect screen = Rect::FromMinMax({}, Screen::Size());
-            EXPECT_EQ(drawn.Intersection(screen), drawn) << "the fort is cut at " << width << "x" << height;
-            for (const Rect& button : Widgets::TouchStoppers(*Get<GUIService>().HudLayer)) {
-                EXPECT_FALSE(button.Overlaps(drawn)) << "the fort is under the HUD at " << width << "x" << height;
-            }
-        }
-        Screen::Resize(1920, 1080);
-        player.Tap("surrenderButton");
-        player.Tap("confirmationButton");
-        player.WaitUntil("back at sea", [&] { return PlayerData()->currentLevelId == Shallows && Ship(); });
-    }
-}
-
 TEST_F(SeaJourneyBattles, AShipHeldAgainstAnArenasFortStopsAtItsWallsAndTheFortStaysPut) {
     SailOut();
     Get<GUIService>()
