@@ -50,6 +50,14 @@ protected:
         Get<TutorialService>().TryLoadTutorial("start_" + ready);
     }
 
+    /// In port, with the chapter that sends the player to the Salty Dog just begun.
+    void ArriveInPortBoundForTheTavern() {
+        ArriveWith("camp_island_level",
+                   {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G",
+                    "chapter_H", "chapter_I", "chapter_camp_1", "chapter_camp_2", "chapter_camp_3"},
+                   "chapter_camp_4");
+    }
+
     void CloseTheLevelUps() {
         for (int popup = 0; popup < 6; ++popup) {
             player.Wait(1);
@@ -144,10 +152,7 @@ protected:
 // the pirate hired on arrival was never counted. Now his words ask for no hire before its task, and say where the
 // tavern lies, which the chart names only once it has been visited.
 TEST_F(ChapterOrderJourney, NoWordsAskForAHireBeforeItsTaskAndTheHireThatItAsksForIsCounted) {
-    ArriveWith("camp_island_level",
-               {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G", "chapter_H",
-                "chapter_I", "chapter_camp_1", "chapter_camp_2", "chapter_camp_3"},
-               "chapter_camp_4");
+    ArriveInPortBoundForTheTavern();
     const std::string toldInPort = ReadWhatIsSaid();
     EXPECT_EQ(toldInPort.find("hire"), std::string::npos) << toldInPort;
     EXPECT_NE(toldInPort.find("east of the port"), std::string::npos) << toldInPort;
@@ -175,10 +180,7 @@ TEST_F(ChapterOrderJourney, NoWordsAskForAHireBeforeItsTaskAndTheHireThatItAsksF
 // On arrival at the Salty Dog nothing pointed at the pay, and a pirate hired before it was collected was never counted,
 // since the hire task opens only with the next chapter. Now the hand leads to Tasks and to Collect first.
 TEST_F(ChapterOrderJourney, OnArrivalAtTheTavernTheHandLeadsToThePayBeforeTheHireTaskOpens) {
-    ArriveWith("camp_island_level",
-               {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G", "chapter_H",
-                "chapter_I", "chapter_camp_1", "chapter_camp_2", "chapter_camp_3"},
-               "chapter_camp_4");
+    ArriveInPortBoundForTheTavern();
     ReadWhatIsSaid();
     GoTo("tavern_level_2");
     ASSERT_TRUE(Done("chapter_camp_4"));
@@ -205,10 +207,7 @@ TEST_F(ChapterOrderJourney, OnArrivalAtTheTavernTheHandLeadsToThePayBeforeTheHir
 // which isle it was. Now each sail until the ship has landed there draws an arrow on the water to the tavern, and the
 // chart's words say which "?" isle it is.
 TEST_F(ChapterOrderJourney, AnArrowOnTheWaterAndTheChartsWordsLeadToTheTavernUntilTheShipHasLandedThere) {
-    ArriveWith("camp_island_level",
-               {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G", "chapter_H",
-                "chapter_I", "chapter_camp_1", "chapter_camp_2", "chapter_camp_3"},
-               "chapter_camp_4");
+    ArriveInPortBoundForTheTavern();
     const std::string toldInPort = ReadWhatIsSaid();
     EXPECT_NE(toldInPort.find("arrow"), std::string::npos) << toldInPort;
     PlayerData()->currentZoneLevelId = "zone_level_1_rev";
