@@ -35,7 +35,8 @@ protected:
 };
 
 TEST_F(CompositionTest, EverySetIsFilledOnceAndEndsWithItsGestureService) {
-    const std::pair<const char*, std::size_t> seaSets[] = {{"zone_systems", 30},
+    // The open sea's count takes in the clearing that its fog leaves round the player's ship.
+    const std::pair<const char*, std::size_t> seaSets[] = {{"zone_systems", 31},
                                                            {"skirmish_system", 23},
                                                            {"pvp_system", 20},
                                                            {"fleet_invasion_system", 23},
