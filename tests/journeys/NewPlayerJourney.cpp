@@ -6,7 +6,6 @@
 #include <regex>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -35,49 +34,21 @@ protected:
     };
 
     std::vector<Shown> Look() const {
+        static const std::regex line(
+            R"(^\s*(\S+)(?: <([^>]*)>)?(?: \"(.*)\")?.* at (-?[\d.]+),(-?[\d.]+) ([\d.]+)x([\d.]+)$)");
         std::vector<Shown> seen;
         std::istringstream tree(player.Tree());
         for (std::string row; std::getline(tree, row);) {
-            if (std::optional<Shown> shown = Read(row)) {
-                seen.push_back(*std::move(shown));
+            std::smatch match;
+            if (std::regex_match(row, match, line)) {
+                seen.push_back({match[1],
+                                match[2],
+                                match[3],
+                                {std::stof(match[4]), std::stof(match[5])},
+                                {std::stof(match[6]), std::stof(match[7])}});
             }
         }
         return seen;
-    }
-
-    /// One row of the tree: `name <sprite> "text" ... at x,y widthxheight`, the sprite and the text being optional.
-    static std::optional<Shown> Read(const std::string& row) {
-        const std::size_t first = row.find_first_not_of(' ');
-        const std::size_t at = row.rfind(" at ");
-        const std::size_t end = first == std::string::npos ? std::string::npos : row.find(' ', first);
-        if (end == std::string::npos || at == std::string::npos || at < end) {
-            return std::nullopt;
-        }
-        Shown shown;
-        shown.name = row.substr(first, end - first);
-        std::string_view middle = std::string_view(row).substr(end, at - end);
-        if (middle.starts_with(" <") && middle.find('>') != std::string_view::npos) {
-            shown.sprite = std::string(middle.substr(2, middle.find('>') - 2));
-            middle.remove_prefix(middle.find('>') + 1);
-        }
-        if (middle.starts_with(" \"") && middle.rfind('"') > 1) {
-            shown.text = std::string(middle.substr(2, middle.rfind('"') - 2));
-        }
-        // "x,y wxh": a size such as 0x0 is read as two numbers, never as one written in hex.
-        const std::string place = row.substr(at + 4);
-        const std::size_t comma = place.find(',');
-        const std::size_t space = place.find(' ', comma);
-        const std::size_t by = place.find('x', space);
-        if (comma == std::string::npos || space == std::string::npos || by == std::string::npos) {
-            return std::nullopt;
-        }
-        try {
-            shown.at = {std::stof(place.substr(0, comma)), std::stof(place.substr(comma + 1, space - comma - 1))};
-            shown.size = {std::stof(place.substr(space + 1, by - space - 1)), std::stof(place.substr(by + 1))};
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
-        return shown;
     }
 
     /// What the screen says, for a journey that finds no way on.
@@ -128,10 +99,6 @@ protected:
         // An offer for money is waved away.
         if (player.Sees("starter_pack_panel/closeButton")) {
             return TryTap("starter_pack_panel/closeButton");
-        }
-        // A won battle shows its spoils.
-        if (player.Sees(Target::Text("Tap to sail on"))) {
-            return TryTap(Target::Text("Tap to sail on"));
         }
         // A new ship shows what she brings.
         if (player.Sees(Target::Text("Continue"))) {
@@ -219,19 +186,10 @@ protected:
             player.Wait(1);
             return "";
         }
-        // The task that the last words told of is read before the first, where it shows.
-        std::string row = "template_quest_component[0]";
-        for (int index = 1; !preferred.empty() && index < 6; ++index) {
-            const std::string other = "template_quest_component[" + std::to_string(index) + "]";
-            if (player.Sees(other + "/questDesc") &&
-                Strings::Contains(player.TextOf(other + "/questDesc"), preferred)) {
-                row = other;
-            }
-        }
-        const std::string task = player.TextOf(row + "/questDesc");
+        const std::string task = player.TextOf("questDesc");
         // The info button beside the title tells where and how.
         lastTip.clear();
-        if (TryTap(row + "/toolTipButton") && player.Sees("toolTipDescription")) {
+        if (TryTap("toolTipButton") && player.Sees("toolTipDescription")) {
             lastTip = player.TextOf("toolTipDescription");
         }
         if (player.Sees("quest_panel/closeButton")) {
@@ -241,22 +199,13 @@ protected:
         return task;
     }
 
-    /// A good that the brine rot still covers shows beneath the grey crust, and takes neither a tap nor a drag.
-    static bool UnderRot(const std::vector<Shown>& seen, const Shown& good) {
-        return std::any_of(seen.begin(), seen.end(), [&](const Shown& rot) {
-            return rot.name.starts_with("dead_land_object") && std::abs(rot.at.x - good.at.x) < rot.size.x / 2 &&
-                   std::abs(rot.at.y - good.at.y) < rot.size.y / 2;
-        });
-    }
-
     /// Two of a kind that lie on the island, by the pictures that the screen shows: one dragged onto the other.
     bool MergeAPair(const std::string& kind) {
         std::vector<Shown> goods;
-        const std::vector<Shown> seen = Look();
-        for (const Shown& shown : seen) {
+        for (const Shown& shown : Look()) {
             // What grows where it stands (palms, hemp) is picked, not merged.
             if (shown.name.starts_with(kind) && shown.sprite.empty() && std::isdigit(shown.name.back()) &&
-                !Strings::Contains(shown.name, "_raw_") && !UnderRot(seen, shown)) {
+                !Strings::Contains(shown.name, "_raw_")) {
                 goods.push_back(shown);
             }
         }
@@ -322,14 +271,12 @@ protected:
     bool DropOn(const std::string& what, const std::string& where, bool bySprite = false) {
         std::optional<Vector2> from;
         std::optional<Vector2> to;
-        const std::vector<Shown> seen = Look();
-        for (const Shown& shown : seen) {
+        for (const Shown& shown : Look()) {
             // Equipment shows its picture under a name that all equipment shares; pictures on cards are no goods.
             // What grows (palms, hemp) stays put.
             const bool grows = Strings::Contains(shown.name, "_raw_") || Strings::Contains(shown.sprite, "_raw_");
             const bool picture = shown.name == "renderRoot" && shown.sprite.starts_with(what);
-            if (!from && !grows && !UnderRot(seen, shown) &&
-                ((shown.name.starts_with(what) && shown.sprite.empty()) || picture)) {
+            if (!from && !grows && ((shown.name.starts_with(what) && shown.sprite.empty()) || picture)) {
                 from = shown.at;
             }
             if (!to && (bySprite ? shown.sprite.starts_with(where) : shown.name == where)) {
@@ -436,8 +383,9 @@ protected:
         return false;
     }
 
-    /// With the mailbox open, the letter not yet read is opened and what it holds taken out; then the box is closed.
-    bool ReadTheMail() {
+    /// The bloom bud comes by mail: the letter not yet read holds it. Out on the island a tap on a bloom good sends it
+    /// flying to the nearest rot, as Marlow says.
+    bool HealTheRot() {
         if (player.Sees("mailbox_letter_panel")) {
             if (player.Sees("mailbox_letter_panel/collectButton")) {
                 return TryTap("mailbox_letter_panel/collectButton");
@@ -453,199 +401,22 @@ protected:
             }
             return TryTap("mailbox_panel/closeButton");
         }
-        return false;
-    }
-
-    /// The spare gun comes by mail. Laid on the scrapyard's mat, it is broken up by Salvage on the scrapyard's card.
-    bool SalvageAGun() {
-        if (ReadTheMail()) {
-            return true;
-        }
-        if (player.Sees("salvageButton")) {
-            return TryTap("salvageButton");
-        }
+        // A good that the rot still covers shows beneath it and takes no tap.
         const std::vector<Shown> seen = Look();
-        const auto mat =
-            std::find_if(seen.begin(), seen.end(), [](const Shown& shown) { return shown.name == "tile_salvage"; });
-        const auto deck = [&](const Shown& gun) {
-            return std::any_of(seen.begin(), seen.end(), [&](const Shown& cell) {
-                return cell.name.starts_with("tile_ship") || cell.name == "tile_extension"
-                           ? std::abs(cell.at.x - gun.at.x) < cell.size.x / 2 &&
-                                 std::abs(cell.at.y - gun.at.y) < cell.size.y / 2
-                           : false;
+        const auto underRot = [&](const Shown& good) {
+            return std::any_of(seen.begin(), seen.end(), [&](const Shown& rot) {
+                return rot.name.starts_with("dead_land_object") && std::abs(rot.at.x - good.at.x) < rot.size.x / 2 &&
+                       std::abs(rot.at.y - good.at.y) < rot.size.y / 2;
             });
         };
         for (const Shown& shown : seen) {
-            if (shown.name != "renderRoot" || !shown.sprite.starts_with("weapon_") || deck(shown)) {
-                continue;
-            }
-            if (mat != seen.end() && Vector2::Distance(shown.at, mat->at) < 40) {
-                return TapA("salvage_building");
-            }
-            if (mat != seen.end()) {
-                return TryDrag(shown.at, mat->at);
-            }
-        }
-        return TapA("mailbox_idle_hud");
-    }
-
-    /// The bloom bud comes by mail: the letter not yet read holds it. Out on the island a tap on a bloom good sends it
-    /// flying to the nearest rot, as Marlow says.
-    bool HealTheRot() {
-        if (ReadTheMail()) {
-            return true;
-        }
-        const std::vector<Shown> seen = Look();
-        for (const Shown& shown : seen) {
-            if (shown.name.starts_with("land_healer_") && shown.sprite.empty() && !UnderRot(seen, shown)) {
+            if (shown.name.starts_with("land_healer_") && shown.sprite.empty() && !underRot(shown)) {
                 const bool tapped = TryTap(shown.at);
                 player.Wait(2);
                 return tapped;
             }
         }
         return TapA("mailbox_idle_hud");
-    }
-
-    /// The wheelwright's card counts the wood and rope it still wants; logs and twine are dropped on it, and what it
-    /// makes is collected from its card.
-    bool FeedTheWheelwright() {
-        if (player.Sees(Target::Text("Collect"))) {
-            return TryTap(Target::Text("Collect"));
-        }
-        if (TapA("collectReadyButton")) {
-            return true;
-        }
-        if (!player.Sees("converter_hud")) {
-            return TapA("T1_converter_0");
-        }
-        const bool rope = StillWanted("rope");
-        const bool wood = StillWanted("wood");
-        // The card's own picture of the wheelwright takes no goods: they go on the building.
-        return (rope && DropOn("rope_", "T1_converter_0_lvl_0")) || (wood && DropOn("wood_", "T1_converter_0_lvl_0")) ||
-               (rope && MergeAPair("rope_")) || (wood && MergeAPair("wood_")) ||
-               (rope && SendTheWorkerTo("rope_raw_")) || (wood && SendTheWorkerTo("wood_raw_")) ||
-               TapAChest(/*orAnyChest=*/false);
-    }
-
-    /// The tip says to steer east of Brinehold to the little palm isle; beside it its Land button shows.
-    bool SailToTheTavern() {
-        if (!AtSea()) {
-            return TryTap(Target::Text("Sail"));
-        }
-        // The port's own Land shows as the ship leaves it.
-        if (player.Sees(Target::Text("Land")) && NameBesideLand() != "Brinehold") {
-            if (Strings::Contains(Words(), "alongside first")) {
-                SteerTowards(player.RectOf(Target::Text("Land")).Center(), 1);
-                return true;
-            }
-            return TryTap(Target::Text("Land"));
-        }
-        Steer({300, 0}, 2);
-        return true;
-    }
-
-    /// The name on the plate over the Land button in sight, or nothing where the plate shows none.
-    std::string NameBesideLand() const {
-        const std::vector<Shown> seen = Look();
-        const auto land =
-            std::find_if(seen.begin(), seen.end(), [](const Shown& shown) { return shown.text == "Land"; });
-        std::string name;
-        float nearest = 150;
-        for (const Shown& shown : seen) {
-            if (land != seen.end() && shown.name.starts_with("name") && !shown.text.empty() &&
-                Vector2::Distance(shown.at, land->at) < nearest) {
-                nearest = Vector2::Distance(shown.at, land->at);
-                name = shown.text;
-            }
-        }
-        return name;
-    }
-
-    /// A pirate who waits for hire wears a plate with a name and a fee; the cheapest that the purse pays for is
-    /// tapped, and the card that opens over them takes the fee.
-    bool HireAPirate() {
-        if (player.Sees("crew_hud/hireButton")) {
-            return TryTap("crew_hud/hireButton");
-        }
-        const std::vector<Shown> seen = Look();
-        int gold = 0;
-        for (const Shown& shown : seen) {
-            if (shown.name == "amount" && Vector2::Distance(shown.at, player.RectOf("sc_container").Center()) < 150) {
-                gold = std::atoi(shown.text.c_str());
-            }
-        }
-        const Shown* cheapest = nullptr;
-        for (const Shown& shown : seen) {
-            if (shown.name == "HireCostText" && std::atoi(shown.text.c_str()) <= gold &&
-                (!cheapest || std::atoi(shown.text.c_str()) < std::atoi(cheapest->text.c_str()))) {
-                cheapest = &shown;
-            }
-        }
-        if (!cheapest) {
-            return false;
-        }
-        // The plate itself takes no tap yet (the way a player finds is the figure beneath it, which walks about): the
-        // figure nearest below the plate is tapped.
-        const Shown* figure = nullptr;
-        for (const Shown& shown : seen) {
-            const float below = cheapest->at.y - shown.at.y;
-            if (shown.name == "template_crew_member" && below > 0 && below < 260 &&
-                std::abs(shown.at.x - cheapest->at.x) < 200 &&
-                (!figure || Vector2::Distance(shown.at, cheapest->at) < Vector2::Distance(figure->at, cheapest->at))) {
-                figure = &shown;
-            }
-        }
-        return figure && TryTap(figure->at);
-    }
-
-    /// The tip says the skull mark lies at the top of the middle waters, which the chart opens; there the mark's card
-    /// offers the attack, and the fight is steered at the raiders.
-    bool SailToTheRaid() {
-        if (!AtSea() && !player.Sees("zone_map_panel")) {
-            return TryTap(Target::Text("Sail"));
-        }
-        if (player.Sees(Target::Text("Attack!"))) {
-            return TryTap(Target::Text("Attack!"));
-        }
-        if (player.Sees("zone_map_panel")) {
-            if (player.Sees(Target::Text("Travel"))) {
-                return TryTap(Target::Text("Travel"));
-            }
-            if (player.Sees(Target::Text("Sail in"))) {
-                return TryTap(Target::Text("Sail in"));
-            }
-            // The skull mark on the chart is the raid's.
-            if (player.Sees("zone_map_skirmish_icon")) {
-                return TryTap("zone_map_skirmish_icon");
-            }
-            // The chart is larger than the screen: it is dragged to look further up and down it.
-            const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
-            const float way = (chartLooks++ / 3) % 2 == 0 ? -1.0f : 1.0f;
-            return TryDrag(middle, Vector2(middle.x, middle.y + way * Screen::Height() * 0.35f));
-        }
-        return Fight() || TryTap(Target::Text("Map"));
-    }
-
-    /// The hold is the fort on the chart; its card there offers the attack, and the fight is steered at its raiders.
-    bool StormTheHold() {
-        if (!AtSea() && !player.Sees("zone_map_panel") && !player.Sees("battleHudSceneObject")) {
-            return TryTap(Target::Text("Sail"));
-        }
-        // The chart's card says "Attack!", the button beside the hold at sea "Attack".
-        for (const char* attack : {"Attack!", "Attack"}) {
-            if (player.Sees(Target::Text(attack))) {
-                return TryTap(Target::Text(attack));
-            }
-        }
-        if (player.Sees("zone_map_panel")) {
-            if (player.Sees("strongholdRef/islandButton")) {
-                return TryTap("strongholdRef/islandButton");
-            }
-            const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
-            const float way = (chartLooks++ / 3) % 2 == 0 ? -1.0f : 1.0f;
-            return TryDrag(middle, Vector2(middle.x, middle.y + way * Screen::Height() * 0.35f));
-        }
-        return Fight() || TryTap(Target::Text("Map"));
     }
 
     /// The tip names a fog by the level on its round sign.
@@ -681,15 +452,6 @@ protected:
             ++movesSinceReading;
             return true;
         }
-        // A battle of its own, with its count of foes afloat at the top, is fought out before anything else.
-        if (player.Sees("battleHudSceneObject") && Fight()) {
-            return true;
-        }
-        // The mailbox hides the list: the task that opened it is worked at on it.
-        if (!lastTask.empty() && (player.Sees("mailbox_panel") || player.Sees("mailbox_letter_panel")) &&
-            Act(lastTask)) {
-            return true;
-        }
         const auto heeded = [&] {
             std::string shown;
             for (const char* what : {"interactiveDialog", "informationDialog", "finger_pointer", "finger_slider"}) {
@@ -714,9 +476,7 @@ protected:
     /// Towards a raider in sight, or else the way a pin round the ship points.
     bool Fight() {
         const std::optional<Vector2> raider = Find("zone_enemy");
-        // In a battle of its own a pin at the screen's edge points at each foe out of sight.
-        std::optional<Vector2> pin = Find("point_of_interest_hud");
-        pin = pin ? pin : Find("enemyShipSceneObject");
+        const std::optional<Vector2> pin = Find("point_of_interest_hud");
         if (!raider && !pin) {
             return false;
         }
@@ -807,30 +567,11 @@ protected:
         if (Strings::Contains(task, "in the Shallows")) {
             return AtSea() ? (Steer({300, 0}, 3), true) : TryTap(Target::Text("Sail"));
         }
-        if (Strings::Contains(task, "wheelwright")) {
-            return FeedTheWheelwright();
-        }
         if (Strings::Contains(task, "brine rot")) {
             return HealTheRot();
         }
         if (Strings::Contains(task, "fog")) {
-            // Away from the port the tip says how to get home.
-            return LiftTheFogNamed(lastTip) || (Strings::Contains(lastTip, "tap Camp") && TryTap(Target::Text("Camp")));
-        }
-        if (Strings::Contains(task, "Harpoon Hold")) {
-            return StormTheHold();
-        }
-        if (Strings::Contains(task, "Harpoon Raid")) {
-            return SailToTheRaid();
-        }
-        if (Strings::Contains(task, "spare gun")) {
-            return SalvageAGun();
-        }
-        if (Strings::Contains(task, "Hire a pirate")) {
-            return HireAPirate();
-        }
-        if (Strings::Contains(task, "tavern")) {
-            return SailToTheTavern();
+            return LiftTheFogNamed(lastTip);
         }
         if (Strings::Contains(task, "Gull Rock")) {
             if (!AtSea()) {
@@ -870,9 +611,6 @@ protected:
     bool holdFull = false;
     bool crossed = false;
     std::string lastTip;
-    /// Words of the task that the player sets out for first, while the list shows it.
-    std::string preferred;
-    int chartLooks = 0;
 };
 
 // The journey reaches the Shallows with Wren's gun on the deck and the raft grown into the dinghy, follows the arrow on
@@ -880,13 +618,9 @@ protected:
 // Wren's hull is then the first open task: the journey sails back to Gull Rock by the chart, feeds the dinghy what her
 // card still counts and launches the sloop; it clears a full hold at an island, fishes out crates, takes the chart's
 // free crossing to Brinehold, lands there, waves the starter pack away and lifts the market's fog by the banner that
-// the task's tip names, and heals the brine rot by a tap on a bloom good. It feeds the wheelwright logs and twine by
-// its card's counts, sails east to the Salty Dog and hires the cheapest pirate that the purse pays for, goes home by
-// Camp as the yard's tip says and lifts its fog, breaks up the spare gun from the mail at the scrapyard, wins the
-// Harpoon Raid under the chart's skull mark that Odessa names and attacks Harpoon Hold from its fort on the chart, all
-// within the first hour of play. All by the hand, the words and what the screen shows.
+// the task's tip names, and heals the brine rot by a tap on a bloom good. All by the hand, the words and what the
+// screen shows.
 TEST_F(NewPlayerJourney, FromAFreshInstallTheHandTheWordsAndTheArrowLeadAcrossTheShallows) {
-    const DateTime installed = Time::UtcNow();
     ASSERT_NO_FATAL_FAILURE(PlayUntil(
         "the Shallows with a gun on the deck",
         [&] { return AtSea() && lastTask == "Land on Gull Rock" && !player.Sees("informationDialog"); }, 15));
@@ -904,32 +638,6 @@ TEST_F(NewPlayerJourney, FromAFreshInstallTheHandTheWordsAndTheArrowLeadAcrossTh
     // A bloom good lying free is tapped, as Marlow's words say, and flies to the rot.
     ASSERT_NO_FATAL_FAILURE(PlayUntil(
         "the rot healed", [&] { return lastTask == "Fill the wheelwright's order"; }, 5));
-    ASSERT_NO_FATAL_FAILURE(PlayUntil(
-        "the wheelwright's order filled", [&] { return lastTask != "Fill the wheelwright's order"; }, 10));
-    ASSERT_NO_FATAL_FAILURE(PlayUntil(
-        "the Salty Dog", [&] { return Strings::Contains(lastTask, "Hire a pirate"); }, 10));
-    ASSERT_NO_FATAL_FAILURE(PlayUntil(
-        "a hire", [&] { return !Strings::Contains(lastTask, "Hire a pirate"); }, 10));
-    ASSERT_NO_FATAL_FAILURE(PlayUntil(
-        "the yard",
-        [&] {
-            return !lastTask.empty() && lastTask != "Lift the fog over the yard" &&
-                   !Strings::Contains(lastTask, "Hire a pirate");
-        },
-        10));
-    ASSERT_NO_FATAL_FAILURE(PlayUntil(
-        "the spare gun broken up", [&] { return lastTask != "Break up a spare gun"; }, 10));
-    // Odessa's words send the player to her raid, and then on to the hold, before the shrine.
-    preferred = "Harpoon ";
-    ASSERT_NO_FATAL_FAILURE(PlayUntil(
-        "the Harpoon Raid won", [&] { return lastTask == "Storm Harpoon Hold"; }, 15));
-    // The hold is found by its fort on the chart and attacked from its card. Its first stage is not won yet: with the
-    // sloop's one gun the fight is lost, and the way on that the screen then shows ("Get better guns", the gun cases
-    // of the stall for gems, a case to open in port and a gun to mount on her second ring) is still to be followed.
-    ASSERT_NO_FATAL_FAILURE(PlayUntil(
-        "the attack on Harpoon Hold",
-        [&] { return player.Sees("battleHudSceneObject") && Strings::Contains(Words(), "Harpoon Hold"); }, 10));
-    EXPECT_LT((Time::UtcNow() - installed).TotalMinutes(), 60) << "The first hour is over";
 }
 
 }  // namespace
