@@ -20,8 +20,11 @@ endfunction()
 # The sanitizers make the game's code several times slower, and the suites that build whole games or walk every order
 # of the story take minutes under them on a busy machine: they get the journeys' limit there.
 set(suite_timeout 600)
+set(journey_timeout 1800)
 if(flavour STREQUAL tsan OR flavour STREQUAL sanitize)
     set(suite_timeout 1800)
+    # The port's long journeys take close to half an hour there on a busy machine.
+    set(journey_timeout 3600)
 endif()
 
 foreach(program game_tests platform_tests)
@@ -45,7 +48,7 @@ foreach(program game_tests platform_tests)
             endif()
         elseif(suite MATCHES "Journey$")
             string(STRIP "${line}" test)
-            add_filtered_test(${suite}.${test} ${program} ${suite}.${test} 1800)
+            add_filtered_test(${suite}.${test} ${program} ${suite}.${test} ${journey_timeout})
             # The campaign is played in legs on one device's folder, each going on from the one listed before it.
             if(suite STREQUAL "CampaignJourney")
                 if(DEFINED campaign_leg)
