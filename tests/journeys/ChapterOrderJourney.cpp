@@ -50,6 +50,14 @@ protected:
         Get<TutorialService>().TryLoadTutorial("start_" + ready);
     }
 
+    /// In port, the opening's chapters and those of `alsoDone` done, and the port's first chapter just begun.
+    void ArriveInPortAsTheOpeningEnds(const std::vector<std::string>& alsoDone = {}) {
+        std::vector<std::string> done{"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E",
+                                      "chapter_F", "chapter_G", "chapter_H", "chapter_I"};
+        done.insert(done.end(), alsoDone.begin(), alsoDone.end());
+        ArriveWith("camp_island_level", done, "chapter_camp_1");
+    }
+
     /// In port, with the chapter that sends the player to the Salty Dog just begun.
     void ArriveInPortBoundForTheTavern() {
         ArriveWith("camp_island_level",
@@ -239,10 +247,7 @@ TEST_F(ChapterOrderJourney, AnArrowOnTheWaterAndTheChartsWordsLeadToTheTavernUnt
 // the bloom bomb and for letter after letter; "Check the mailbox" then stayed at 0, since a task counts only what is
 // done while it runs. Now it opens with the market's pay, the first letter, and the box opened for the bomb counts.
 TEST_F(ChapterOrderJourney, TheMailboxLessonOpensWithTheFirstLetterAndCountsTheBoxOpenedForTheBomb) {
-    ArriveWith("camp_island_level",
-               {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G", "chapter_H",
-                "chapter_I"},
-               "chapter_camp_1");
+    ArriveInPortAsTheOpeningEnds();
     ReadWhatIsSaid();
     Get<RuntimeCurrencyDataService>().GainSC(5000);
     const auto banners = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("camp_cloud_0_UI");
@@ -295,10 +300,7 @@ TEST_F(ChapterOrderJourney, EachChaptersWordsShowTheFaceOfWhoeverSpeaksThem) {
 // The Tasks closed after Collect when the next chapter had words to tell and stayed open when it had none, so the
 // next tap fell on the island as often as on the list. Now they stay open, and the words wait for them to go.
 TEST_F(ChapterOrderJourney, CollectingLeavesTheTasksOpenAndTheNextChaptersWordsWaitUntilTheyAreClosed) {
-    ArriveWith("camp_island_level",
-               {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G", "chapter_H",
-                "chapter_I"},
-               "chapter_camp_1");
+    ArriveInPortAsTheOpeningEnds();
     ReadWhatIsSaid();
     ASSERT_NO_FATAL_FAILURE(CollectTheMarketsFog());
     player.Wait(3);
@@ -315,10 +317,7 @@ TEST_F(ChapterOrderJourney, CollectingLeavesTheTasksOpenAndTheNextChaptersWordsW
 
 // A second collection on the same showing of the Tasks forgot the words that the first had left waiting for them.
 TEST_F(ChapterOrderJourney, ASecondCollectionOnOneShowingOfTheTasksKeepsTheWordsOfTheFirst) {
-    ArriveWith("camp_island_level",
-               {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G", "chapter_H",
-                "chapter_I", "chapter_wren_0"},
-               "chapter_camp_1");
+    ArriveInPortAsTheOpeningEnds({"chapter_wren_0"});
     ReadWhatIsSaid();
     // Wren's sloop is built too; her next chapter, which has words of its own, waits for a later level.
     Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_wren_1,One"});
@@ -339,10 +338,7 @@ TEST_F(ChapterOrderJourney, ASecondCollectionOnOneShowingOfTheTasksKeepsTheWords
 
 // Words that wait for the Tasks were lost when the game was closed before the Tasks were: the next start tells them.
 TEST_F(ChapterOrderJourney, AGameClosedWithTheTasksOpenTellsTheWordsThatWaitedForThemWhenItStartsAgain) {
-    ArriveWith("camp_island_level",
-               {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G", "chapter_H",
-                "chapter_I"},
-               "chapter_camp_1");
+    ArriveInPortAsTheOpeningEnds();
     ReadWhatIsSaid();
     ASSERT_NO_FATAL_FAILURE(CollectTheMarketsFog());
     ASSERT_TRUE(player.Sees("quest_panel/closeButton"));
