@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/base/constants/EventIds.h"
@@ -14,6 +16,7 @@
 #include "data/runtime/TaskEvents.h"
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
+#include "entities/hud/HUD_Service.h"
 #include "entities/views/FingerSlide.h"
 #include "island/grid/SceneSystem.h"
 #include "island/mail/MailBoxSystem.h"
@@ -21,6 +24,7 @@
 #include "platform/async/Time.h"
 #include "platform/core/Application.h"
 #include "platform/core/Lists.h"
+#include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/RectTransform.h"
@@ -234,6 +238,41 @@ TEST_F(TutorialJourney, NoFingerEverHidesMarlowsWords) {
 }
 
 // The finger that pointed at the collect button stayed on the island once the player had closed the Tasks screen.
+// "Drag them onto her mast" rose to the top of the screen out of the hand's way, and there lay over the raft's sail,
+// the very place that they name. In any window the words lie over neither the log that the hand carries nor the raft
+// that it carries it to, nor under the hand.
+TEST_F(TutorialJourney, MarlowsWordsLieOverNeitherThePieceTheHandCarriesNorWhereItTakesIt) {
+    WatchMarlowsWords();
+    WatchTheStory();
+    ReadTheBubble("interactiveDialog");
+    MergeWhatTheFingerShows();
+    player.WaitFor("finger_slider");
+    player.WaitFor("informationDialog");
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(1920, 1080),
+                                        std::pair(2400, 1080), std::pair(1280, 1024)}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Screen::Resize(width, height);
+        player.Wait(1);
+        const Handle<Camera> camera = Get<CameraService>().activeCamera();
+        const Ref<GameEntity> log = LogUnderTheFinger();
+        ASSERT_TRUE(log);
+        const Rect words = player.RectOf("informationDialog");
+        const Rect raft = HUD_Service::DrawnRect(*Find("ship_0"), *camera);
+        const Rect carried = HUD_Service::DrawnRect(*log, *camera);
+        ASSERT_FALSE(raft.IsEmpty() || carried.IsEmpty());
+        EXPECT_FALSE(words.Overlaps(raft)) << "the words lie over the raft";
+        EXPECT_FALSE(words.Overlaps(carried)) << "the words lie over the log";
+        EXPECT_TRUE(Rect::FromMinMax({}, Screen::Size()).Contains(words.Min()) &&
+                    Rect::FromMinMax({}, Screen::Size()).Contains(words.Max() - Vector2{1, 1}))
+            << "the words leave the screen";
+        if (const char* folder = std::getenv("TUTORIAL_SHOTS")) {
+            player.Shot(std::string(folder) + "/raft-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+        }
+    }
+    EXPECT_EQ(hiddenWords, 0) << "first " << firstHidden;
+    Screen::Resize(1920, 1080);
+}
+
 TEST_F(TutorialJourney, TheFingerIntoTheTasksScreenGoesAndComesBackWithIt) {
     WatchTheStory();
     FollowTheFingerIntoTheTasks();

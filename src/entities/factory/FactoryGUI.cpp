@@ -293,10 +293,12 @@ void FactoryGUI::EnableFingerSlide() {
     }
 }
 
-void FactoryGUI::SlideFingerToWorldPos(const std::vector<Vector3>& worldPos, float angle) {
+void FactoryGUI::SlideFingerToWorldPos(const std::vector<Vector3>& worldPos, float angle,
+                                       std::vector<Ref<GameEntity>> objects) {
     if (worldPos.empty()) {
         return;
     }
+    slidObjects = std::move(objects);
     EnableFingerSlide();
     fingerSlider->SlideOver(worldPos, [this](Vector3 position) -> std::optional<Vector2> {
         const Handle<Camera> camera = cameraService->activeCamera();
@@ -310,6 +312,7 @@ void FactoryGUI::SlideFingerToWorldPos(const std::vector<Vector3>& worldPos, flo
 }
 
 void FactoryGUI::SlideFingerToScreenPos(std::vector<Vector2> screenPos, float angle) {
+    slidObjects.clear();
     for (Vector2& point : screenPos) {
         point = FromReferenceScreen(point);
     }
@@ -317,6 +320,7 @@ void FactoryGUI::SlideFingerToScreenPos(std::vector<Vector2> screenPos, float an
 }
 
 void FactoryGUI::DisableSliderFinger() {
+    slidObjects.clear();
     if (const Handle<FingerSlide> finger = std::exchange(fingerSlider, {})) {
         finger->CancelAnimation();
         finger->SetActive(false);
@@ -354,6 +358,36 @@ std::vector<Rect> FactoryGUI::FingerReach() const {
         reach.insert(reach.end(), slide.begin(), slide.end());
     }
     return reach;
+}
+
+std::vector<Rect> FactoryGUI::ShownThings() const {
+    std::vector<Rect> shown;
+    const auto add = [&](const Rect& rect) {
+        if (!rect.IsEmpty()) {
+            shown.push_back(rect);
+        }
+    };
+    if (fingerPointer && pointedControl && pointedControl->ActiveInHierarchy()) {
+        if (const Handle<RectTransform> box = pointedControl->GetScript<RectTransform>()) {
+            add(box->WorldRect());
+        }
+    }
+    const Handle<Camera> camera = cameraService->activeCamera();
+    if (!camera) {
+        return shown;
+    }
+    const auto addObject = [&](const Ref<GameEntity>& object) {
+        if (object && object->isEnabled()) {
+            add(HUD_Service::DrawnRect(*object, *camera));
+        }
+    };
+    if (fingerPointer) {
+        addObject(pointedObject);
+    }
+    if (fingerSlider && fingerSlider->GetNode().ActiveInHierarchy()) {
+        std::ranges::for_each(slidObjects, addObject);
+    }
+    return shown;
 }
 
 void FactoryGUI::DisplayFloatingTextWorldPos(const std::string& message, Vector3 worldPos,

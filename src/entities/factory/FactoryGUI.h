@@ -77,7 +77,9 @@ public:
     void DisablePointerFinger();
 
     void EnableFingerSlide();
-    void SlideFingerToWorldPos(const std::vector<Vector3>& worldPos, float angle);
+    /// `objects` are what the slide carries and where it carries them, if it shows objects of the world.
+    void SlideFingerToWorldPos(const std::vector<Vector3>& worldPos, float angle,
+                               std::vector<Ref<GameEntity>> objects = {});
     void SlideFingerToScreenPos(std::vector<Vector2> screenPos, float angle);
     void DisableSliderFinger();
     /// The points of the screen that the fingers show now: where the pointer taps, and the slide's points.
@@ -89,6 +91,9 @@ public:
     /// at, or the object of the world; neither while it points at a bare spot or is put away.
     Handle<Node> PointedControl() const { return pointedControl; }
     Ref<GameEntity> PointedObject() const { return pointedObject; }
+    /// Where what the fingers show is drawn now, in pixels: the control or the object that the pointer points at, and
+    /// the objects that the slide carries and where it carries them. The words that name them must leave them in view.
+    std::vector<Rect> ShownThings() const;
 
     // `templateId` names an effect record; empty for the plain text. Without a camera a world text is not shown.
     void DisplayFloatingTextWorldPos(const std::string& message, Vector3 worldPos, const std::string& templateId = {},
@@ -140,6 +145,7 @@ private:
     Handle<Node> pointedControl;
     Ref<GameEntity> pointedObject;
     Handle<FingerSlide> fingerSlider;
+    std::vector<Ref<GameEntity>> slidObjects;
     /// The timers of the texts on screen; one that has given its view back is dropped when the next text comes.
     std::vector<Ref<GameEntity>> floatingTexts;
     struct RisingFigure {

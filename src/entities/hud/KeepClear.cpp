@@ -243,19 +243,27 @@ std::optional<Vector2> RiseClear(Rect figure, float rise, std::span<const Rect> 
     return best;
 }
 
-Vector2 StandClearOf(Rect box, std::span<const Rect> buttons, Rect screen, float margin) {
+namespace {
+
+/// The rectangles that a box standing over the foot of the screen keeps clear of, grown by the margin: a screen over
+/// the HUD is none of them.
+std::vector<Rect> AroundEach(std::span<const Rect> buttons, Rect screen, float margin) {
     std::vector<Rect> around;
     for (const Rect& each : buttons) {
-        if (each.width * each.height * 3 < screen.width * screen.height) {
+        if (!each.IsEmpty() && each.width * each.height * 3 < screen.width * screen.height) {
             around.push_back({each.x - margin, each.y - margin, each.width + 2 * margin, each.height + 2 * margin});
         }
     }
-    const auto clear = [&](Rect at) { return std::ranges::none_of(around, [&](Rect b) { return b.Overlaps(at); }); };
-    if (clear(box)) {
-        return {};
-    }
-    // Along its row: beside each button, or against an edge of the screen.
-    std::vector<float> lefts{screen.x + margin, screen.XMax() - margin - box.width};
+    return around;
+}
+
+bool ClearOfAll(Rect at, std::span<const Rect> around) {
+    return std::ranges::none_of(around, [&](Rect b) { return b.Overlaps(at); });
+}
+
+std::optional<float> NearestClearLeft(Rect box, std::span<const Rect> around, Rect screen, float margin) {
+    // Beside each rectangle, or against an edge of the screen.
+    std::vector<float> lefts{box.x, screen.x + margin, screen.XMax() - margin - box.width};
     for (const Rect& each : around) {
         lefts.push_back(each.XMax());
         lefts.push_back(each.x - box.width);
@@ -264,23 +272,42 @@ Vector2 StandClearOf(Rect box, std::span<const Rect> buttons, Rect screen, float
     for (const float left : lefts) {
         const Rect at{left, box.y, box.width, box.height};
         const bool inside = left >= screen.x + margin - 0.5f && at.XMax() <= screen.XMax() - margin + 0.5f;
-        if (inside && clear(at) && (!nearest || std::abs(left - box.x) < std::abs(*nearest - box.x))) {
+        if (inside && ClearOfAll(at, around) && (!nearest || std::abs(left - box.x) < std::abs(*nearest - box.x))) {
             nearest = left;
         }
     }
-    if (nearest) {
-        return {*nearest - box.x, 0};
+    return nearest;
+}
+
+}  // namespace
+
+std::optional<Vector2> ClearAlongRow(Rect box, std::span<const Rect> taken, Rect screen, float margin) {
+    const std::vector<Rect> around = AroundEach(taken, screen, margin);
+    if (ClearOfAll(box, around)) {
+        return Vector2{};
     }
+    const std::optional<float> left = NearestClearLeft(box, around, screen, margin);
+    if (!left) {
+        return std::nullopt;
+    }
+    return Vector2{*left - box.x, 0};
+}
+
+Vector2 StandClearOf(Rect box, std::span<const Rect> buttons, Rect screen, float margin) {
+    if (const std::optional<Vector2> along = ClearAlongRow(box, buttons, screen, margin)) {
+        return *along;
+    }
+    const std::vector<Rect> around = AroundEach(buttons, screen, margin);
     // Up over what stands in its way, and over what it meets there, in turn.
     Rect at = box;
-    for (std::size_t step = 0; step <= around.size() && !clear(at); ++step) {
+    for (std::size_t step = 0; step <= around.size() && !ClearOfAll(at, around); ++step) {
         for (const Rect& each : around) {
             if (each.Overlaps(at)) {
                 at.y = std::max(at.y, each.YMax());
             }
         }
     }
-    if (!clear(at) || at.YMax() > screen.YMax() - margin) {
+    if (!ClearOfAll(at, around) || at.YMax() > screen.YMax() - margin) {
         return {};
     }
     return {0, at.y - box.y};

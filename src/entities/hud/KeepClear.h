@@ -58,6 +58,11 @@ std::optional<Vector2> RiseClear(Rect figure, float rise, std::span<const Rect> 
 /// is a screen over the HUD and no button: it is left out.
 Vector2 StandClearOf(Rect box, std::span<const Rect> buttons, Rect screen, float margin);
 
+/// The nearest place along its row where `box` lies over none of `taken` and keeps `margin` pixels from each, inside
+/// the `screen`, as a shift in pixels: none where it is clear already; empty where the row has no such place. As for
+/// `StandClearOf`, a rectangle of a third of the screen or more is left out.
+std::optional<Vector2> ClearAlongRow(Rect box, std::span<const Rect> taken, Rect screen, float margin);
+
 /// How much of `rect` the rectangles of `taken` cover, in square pixels; where they overlap each other it counts twice.
 float CoveredArea(Rect rect, std::span<const Rect> taken);
 

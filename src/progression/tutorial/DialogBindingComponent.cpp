@@ -1,5 +1,6 @@
 #include "progression/tutorial/DialogBindingComponent.h"
 
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -105,18 +106,36 @@ void DialogBindingComponent::Place() {
     const Rect atTop{atHome.x, top - atHome.height, atHome.width, atHome.height};
     const std::vector<Rect> buttons =
         guiService->HudLayer ? Widgets::TouchStoppers(*guiService->HudLayer) : std::vector<Rect>();
-    const auto clearOfButtons = [&](Rect at) {
-        const Vector2 shift = StandClearOf(at, buttons, screen, ButtonMargin * scale);
-        return Rect{at.x + shift.x, at.y + shift.y, at.width, at.height};
-    };
-    const Rect below = clearOfButtons(atHome);
-    const Rect above = clearOfButtons(atTop);
     const std::vector<Rect> reach = factoryGUI->FingerReach();
+    // What the hand shows, the piece it carries and where it carries it, are what the words name: they stay in view.
+    // While no hand is drawn, as when a screen lies over what it shows, the words stay where they are.
+    const std::vector<Rect> shownThings = reach.empty() ? std::vector<Rect>() : factoryGUI->ShownThings();
+    std::vector<Rect> named = buttons;
+    named.insert(named.end(), shownThings.begin(), shownThings.end());
+    std::vector<Rect> everything = named;
+    everything.insert(everything.end(), reach.begin(), reach.end());
+    const float margin = ButtonMargin * scale;
+    const auto clearOf = [&](Rect at) {
+        // Along its row clear of all, or else of the buttons and what the hand shows; only then may it rise.
+        std::optional<Vector2> shift = ClearAlongRow(at, everything, screen, margin);
+        if (!shift) {
+            shift = ClearAlongRow(at, named, screen, margin);
+        }
+        if (!shift) {
+            // None along the row, so a shift of nothing is none at all.
+            const Vector2 up = StandClearOf(at, named, screen, margin);
+            shift = up.SqrMagnitude() > 0 ? up : StandClearOf(at, buttons, screen, margin);
+        }
+        return Rect{at.x + shift->x, at.y + shift->y, at.width, at.height};
+    };
+    const Rect below = clearOf(atHome);
+    const Rect above = clearOf(atTop);
     // With no finger up it stays at the top or the foot until the next words: a pointer hides for a moment while a
     // screen lies over its button, and the bubble would only jump down and up again.
     if (!reach.empty()) {
-        const float coveredBelow = CoveredArea(below, reach);
-        const float coveredAbove = CoveredArea(above, reach);
+        const auto hidden = [&](Rect at) { return CoveredArea(at, reach) + CoveredArea(at, shownThings); };
+        const float coveredBelow = hidden(below);
+        const float coveredAbove = hidden(above);
         // It moves only for the better, so that it never goes to and fro between the two.
         raised = raised ? coveredAbove <= coveredBelow : coveredAbove < coveredBelow;
     }

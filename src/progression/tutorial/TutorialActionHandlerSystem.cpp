@@ -451,7 +451,7 @@ void TutorialActionHandlerSystem::SlideFinger(const std::string& argument, bool 
     }
     slideArgument = argument;
     slideStart = taken.empty() ? nullptr : taken.front();
-    factoryGUI->SlideFingerToWorldPos(path, SlideFingerAngle);
+    factoryGUI->SlideFingerToWorldPos(path, SlideFingerAngle, taken);
 }
 
 void TutorialActionHandlerSystem::DrawPathInZoneTo(const std::string& argument) {
