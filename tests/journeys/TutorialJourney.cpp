@@ -16,6 +16,7 @@
 #include "data/runtime/TaskEvents.h"
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
+#include "entities/hud/HUD_Object.h"
 #include "entities/hud/HUD_Service.h"
 #include "entities/views/FingerSlide.h"
 #include "island/grid/SceneSystem.h"
@@ -271,6 +272,68 @@ TEST_F(TutorialJourney, MarlowsWordsLieOverNeitherThePieceTheHandCarriesNorWhere
     }
     EXPECT_EQ(hiddenWords, 0) << "first " << firstHidden;
     Screen::Resize(1920, 1080);
+}
+
+// The bubble that says a log goes to the ship was seen to stay over the empty cell once the pair under it had been fed
+// to her. Played slowly, so that the bubbles come and go over the logs as the player merges them and feeds the raft
+// until she sails, each bubble shown belongs to a log that is still there.
+TEST_F(TutorialJourney, TheBubbleThatSendsALogToTheShipGoesWithTheLog) {
+    int stray = 0;
+    Slot<FrameLoop>().On(FramePhase::EndOfFrame, this, [&] {
+        std::vector<Handle<Node>> owned;
+        for (const char* id : {"wood_0", "wood_1"}) {
+            for (const Ref<GameEntity>& log : Get<SceneSystem>().GetAllEntitiesWithObjectId(id)) {
+                if (const Handle<HUD_Object> hud = Get<HUD_Service>().GetHUD(log)) {
+                    owned.push_back(&hud->GetNode());
+                }
+            }
+        }
+        for (const VisibleWidget& widget : Widgets::Visible()) {
+            Node* parent = widget.node->Parent();
+            const bool isBubble =
+                widget.sprite == "icon_ship" && parent && parent->Parent() && parent->Parent()->name == "hintContainer";
+            if (isBubble &&
+                std::ranges::none_of(owned, [&](const Handle<Node>& hud) { return widget.node->IsChildOf(*hud); })) {
+                ++stray;
+            }
+        }
+    });
+    WatchTheStory();
+    ReadTheBubble("interactiveDialog");
+    MergeWhatTheFingerShows();
+    const auto bubbleOver = [&](const Ref<GameEntity>& log) {
+        const Handle<HUD_Object> hud = Get<HUD_Service>().GetHUD(log);
+        const Handle<Node> bubble = hud ? hud->GetNode().FindDescendant("hintContainer") : nullptr;
+        return bubble && bubble->ActiveInHierarchy();
+    };
+    const auto waitForABubble = [&](const std::string& id) {
+        Ref<GameEntity> shown;
+        player.WaitUntil(
+            "a bubble over " + id,
+            [&] {
+                for (const Ref<GameEntity>& log : Get<SceneSystem>().GetAllEntitiesWithObjectId(id)) {
+                    shown = bubbleOver(log) ? log : shown;
+                }
+                return static_cast<bool>(shown);
+            },
+            60);
+        return shown;
+    };
+    // The first pair, as the hand shows; then a log onto the one under the bubble, and each pair onto the raft while
+    // its own bubble shows.
+    const Ref<GameEntity> under = waitForABubble("wood_0");
+    const auto logs = Get<SceneSystem>().GetAllEntitiesWithObjectId("wood_0");
+    const auto other = std::ranges::find_if(logs, [&](const Ref<GameEntity>& log) { return log != under; });
+    ASSERT_NE(other, logs.end());
+    Drag(*other, under);
+    for (int fed = 0; fed < 2; ++fed) {
+        const Ref<GameEntity> pair = waitForABubble("wood_1");
+        Drag(pair, Find("ship_0"));
+        ASSERT_FALSE(pair->isEnabled()) << "the raft took the pair";
+        player.Wait(5);
+    }
+    ASSERT_TRUE(Find("ship_1")) << "the raft sails with four logs";
+    EXPECT_EQ(stray, 0) << "frames with a bubble over no log";
 }
 
 TEST_F(TutorialJourney, TheFingerIntoTheTasksScreenGoesAndComesBackWithIt) {
