@@ -680,6 +680,29 @@ TEST_F(SeaJourneyBattles, AFortOutOfViewIsSignedByNameAtTheScreensEdgeAndTheFigh
                 << "the arrow points away from the fort";
         }
         Screen::Resize(static_cast<int>(screen1920.width), static_cast<int>(screen1920.height));
+        player.Wait(0.2);
+
+        // An escort held where the sign stood: the sign steps off her hull and her plate.
+        Ref<GameEntity> escort;
+        for (const Ref<GameEntity>& each :
+             Contexts::sharedInstance().game.GetEntities(GameMatcher::AllOf(GameMatcher::AIFighter))) {
+            if (each != fort && each->hasView()) {
+                escort = each;
+            }
+        }
+        ASSERT_TRUE(escort);
+        const Camera& camera = *Get<CameraService>().activeCamera();
+        const Vector2 stood = player.RectOf("fortMarker/pin").Center();
+        const Ray ray = camera.ScreenPointToRay(stood);
+        const Vector3 under = ray.GetPoint(ray.DistanceToPlane(Vector3::Up, escort->position()).value());
+        player.WaitUntil("the sign off the escort", [&] {
+            escort->SetPosition(under);
+            const Rect sign = player.RectOf("fortMarker/Container");
+            const Rect hull = HUD_Service::DrawnRect(*escort, camera);
+            const std::vector<Rect> plates = Get<HUD_Service>().BattlePlates();
+            return hull.Contains(stood) && !sign.Overlaps(hull) &&
+                   std::ranges::none_of(plates, [&](const Rect& plate) { return plate.Overlaps(sign); });
+        });
 
         // Left to herself where she came in, the ship is out of the fight's reach for half a minute.
         player.WaitUntil(

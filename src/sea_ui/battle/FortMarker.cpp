@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "entities/GameEntity.h"
@@ -57,7 +58,8 @@ bool FortMarker::IsInView(Rect drawn, Rect screen, std::span<const Rect> taken) 
     return Area(seen) - CoveredArea(seen, over) >= InViewShare * Area(drawn);
 }
 
-Vector2 FortMarker::PlaceFor(Rect drawn, Vector2 size, Rect screen, std::span<const Rect> taken) {
+Vector2 FortMarker::PlaceFor(Rect drawn, Vector2 size, Rect screen, std::span<const Rect> taken,
+                             std::span<const Rect> keepOff) {
     const Rect inner = Shrunk(screen, size * 0.5f + Vector2{Margin, Margin});
     const Vector2 middle = screen.Center();
     const Vector2 way = drawn.Center() - middle;
@@ -76,6 +78,7 @@ Vector2 FortMarker::PlaceFor(Rect drawn, Vector2 size, Rect screen, std::span<co
     for (const Rect& each : taken) {
         covers.push_back(each.Expanded(Margin));
     }
+    covers.insert(covers.end(), keepOff.begin(), keepOff.end());
     return centre + ChartNote::ShiftIntoView(sign, screen, covers);
 }
 
@@ -110,7 +113,9 @@ void FortMarker::LateUpdate() {
     Show(true);
     const Handle<RectTransform> box = GetNode().GetOrAddScript<RectTransform>();
     box->RebuildLayout();
-    const Vector2 place = PlaceFor(drawn, box->WorldRect().Size(), screen, taken);
+    std::vector<Rect> keepOff = hudService->BattlePlates();
+    std::ranges::copy(hudService->BattleHulls(), std::back_inserter(keepOff));
+    const Vector2 place = PlaceFor(drawn, box->WorldRect().Size(), screen, taken, keepOff);
     GetNode().SetPosition(Vector3{place.x, place.y, 0});
     // The arrow turns about the sign's disc, which need not be the sign's middle.
     const Rect disc = pin->GetOrAddScript<RectTransform>()->WorldRect();

@@ -14,6 +14,7 @@ namespace brinehold {
 class CameraService;
 class GameEntity;
 class GUIService;
+class HUD_Service;
 class Text;
 
 /// The sign at the edge of a battle's screen that shows where the fort or keep of the fight lies while the camera,
@@ -34,8 +35,9 @@ public:
     static bool IsInView(Rect fort, Rect screen, std::span<const Rect> taken);
     /// Where the middle of a sign of `size` goes for a fort drawn at `fort` that is not in view: on the line from the
     /// middle of the screen towards it, just inside the screen's edge or over the fort, whichever comes first, then
-    /// moved by the least that takes it off `taken`.
-    static Vector2 PlaceFor(Rect fort, Vector2 size, Rect screen, std::span<const Rect> taken);
+    /// moved by the least that takes it off `taken` and, as far as it can, off `keepOff`, the ships and their plates.
+    static Vector2 PlaceFor(Rect fort, Vector2 size, Rect screen, std::span<const Rect> taken,
+                            std::span<const Rect> keepOff = {});
     /// The turn about the view axis, in degrees, of an arrow that points up the screen at rest and stands at `from`,
     /// so that it points to `to`.
     static float ArrowAngle(Vector2 from, Vector2 to);
@@ -50,6 +52,7 @@ private:
 
     Injected<CameraService> cameraService;
     Injected<GUIService> guiService;
+    Injected<HUD_Service> hudService;
 
     Ref<GameEntity> fort;
 };
