@@ -28,6 +28,7 @@
 #include "platform/widgets/Widgets.h"
 #include "sea/battles/StrongholdArrivalMethod.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
+#include "sea_ui/battle/FortMarker.h"
 #include "sea_ui/battle/SeeThroughOverShips.h"
 #include "sea_ui/results/SkirmishWinViewPresenter.h"
 #include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
@@ -632,6 +633,117 @@ TEST_F(SeaJourneyBattles, AShipHeldAgainstAnArenasFortStopsAtItsWallsAndTheFortS
     EXPECT_LT(FlatDistance(fort->position(), stands), 0.01F) << "the fort was pushed";
     // Her beam and the fort's walls keep their centres at least 0.55 + 1.7 apart.
     EXPECT_GT(closest, 2.2F) << "the ship sailed into the fort";
+}
+
+// The camera stays on the ship, and an arena's fort lies more than a screen's width off where she comes in: its bar
+// named a fort that was nowhere to be seen. Bringing her in closer let the fort sink her before the player could steer.
+// A sign at the edge of the screen shows where the fort lies, under its name, and goes once the fort is in view.
+TEST_F(SeaJourneyBattles, AFortOutOfViewIsSignedByNameAtTheScreensEdgeAndTheFightStartsAsBefore) {
+    SailOut();
+    const Rect screen1920 = Rect::FromMinMax({}, {1920, 1080});
+    for (const char* island : {"island_level_rev_13", "island_level_rev_2"}) {
+        SCOPED_TRACE(island);
+        Get<GUIService>().OpenPanelView<FortArenaEnterViewPresenter>("fort_arena_enter_panel")->SetData(island);
+        player.Tap("enterButton");
+        player.WaitUntil("the arena", [&] { return IsOpen("fort_arena_hud") && Ship(); });
+        const double entered = Time::ScaledTime();
+        Ref<GameEntity> fort;
+        for (const Ref<GameEntity>& each :
+             Contexts::sharedInstance().game.GetEntities(GameMatcher::AllOf(GameMatcher::ZoneObjectStats))) {
+            if (std::ranges::find(each->zoneObjectStats().GroupId, "fort") != each->zoneObjectStats().GroupId.end()) {
+                fort = each;
+            }
+        }
+        ASSERT_TRUE(fort) << "no fort in the arena";
+        const std::string name = player.TextOf("fortNameText");
+        EXPECT_FALSE(name.empty());
+        for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(1280, 720), std::pair(1024, 768)}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+            Screen::Resize(width, height);
+            player.Wait(0.2);
+            const Rect screen = Rect::FromMinMax({}, Screen::Size());
+            const std::vector<Rect> taken = Widgets::TouchStoppers(*Get<GUIService>().HudLayer);
+            const Rect drawn = HUD_Service::DrawnRect(*fort, *Get<CameraService>().activeCamera());
+            ASSERT_FALSE(FortMarker::IsInView(drawn, screen, taken)) << "the fort is in view at the start";
+            ASSERT_TRUE(player.Sees("fortMarker/Container"));
+            const Rect sign = player.RectOf("fortMarker/Container");
+            EXPECT_EQ(sign.Intersection(screen), sign) << "the sign is cut by the edge";
+            for (const Rect& button : taken) {
+                EXPECT_FALSE(button.Overlaps(sign)) << "the sign is under the buttons or bars";
+            }
+            EXPECT_EQ(player.TextOf("fortMarker/nameText"), name);
+            // The arrow hangs off the disc on the side that faces the fort.
+            const Vector2 disc = player.RectOf("fortMarker/pin").Center();
+            const Vector2 arrow = player.RectOf("fortMarker/pin/arrow").Center() - disc;
+            const Vector2 toFort = drawn.Center() - disc;
+            EXPECT_GT(Vector2::Dot(arrow, toFort) / (arrow.Magnitude() * toFort.Magnitude()), 0.98F)
+                << "the arrow points away from the fort";
+        }
+        Screen::Resize(static_cast<int>(screen1920.width), static_cast<int>(screen1920.height));
+        player.Wait(0.2);
+
+        // An escort held where the sign stood: the sign steps off her hull and her plate.
+        Ref<GameEntity> escort;
+        for (const Ref<GameEntity>& each :
+             Contexts::sharedInstance().game.GetEntities(GameMatcher::AllOf(GameMatcher::AIFighter))) {
+            if (each != fort && each->hasView()) {
+                escort = each;
+            }
+        }
+        ASSERT_TRUE(escort);
+        const Camera& camera = *Get<CameraService>().activeCamera();
+        const Vector2 stood = player.RectOf("fortMarker/pin").Center();
+        const Ray ray = camera.ScreenPointToRay(stood);
+        const Vector3 under = ray.GetPoint(ray.DistanceToPlane(Vector3::Up, escort->position()).value());
+        player.WaitUntil("the sign off the escort", [&] {
+            escort->SetPosition(under);
+            const Rect sign = player.RectOf("fortMarker/Container");
+            const Rect hull = HUD_Service::DrawnRect(*escort, camera);
+            const std::vector<Rect> plates = Get<HUD_Service>().BattlePlates();
+            return hull.Contains(stood) && !sign.Overlaps(hull) &&
+                   std::ranges::none_of(plates, [&](const Rect& plate) { return plate.Overlaps(sign); });
+        });
+
+        // Left to herself where she came in, the ship is out of the fight's reach for half a minute.
+        player.WaitUntil(
+            "half a minute", [&] { return Time::ScaledTime() - entered >= 30; }, 60);
+        EXPECT_FLOAT_EQ(Ship()->zoneObjectStats().Hp, Ship()->zoneObjectStats().MaxHp);
+
+        // Sailed up to the fort, she has it in view, and the sign goes.
+        Ship()->zoneObjectStats().Hp = 1e6F;
+        Ship()->SetPosition(fort->position() + Vector3{-6, 0, 0});
+        player.Wait(0.5);
+        const Rect drawn = HUD_Service::DrawnRect(*fort, *Get<CameraService>().activeCamera());
+        EXPECT_TRUE(FortMarker::IsInView(drawn, screen1920, Widgets::TouchStoppers(*Get<GUIService>().HudLayer)));
+        EXPECT_FALSE(player.Sees("fortMarker/Container"));
+        player.Tap("surrenderButton");
+        player.Tap("confirmationButton");
+        player.WaitUntil("back at sea", [&] { return PlayerData()->currentLevelId == Shallows && Ship(); });
+    }
+}
+
+TEST_F(SeaJourneyBattles, AStrongholdsKeepOutOfViewIsSignedByTheStrongholdsName) {
+    Config()->islandAutoEntranceTime = 1e6F;
+    Progress()->pirateLevel = 4;
+    GoTo(BrineSea);
+    player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
+    PlayerData()->playedStrongholdDifficulties.try_emplace(PierceStronghold);
+    Get<GUIService>()
+        .OpenPanelView<StrongholdBattleEnterViewPresenter>(Constants::PANEL_ID_STRONGHOLD_ENTER)
+        ->SetData(PierceStronghold, 0, false, Time::LocalNow(), StrongholdArrivalMethod::ZoneMap);
+    player.Tap("attackButton");
+    player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && Ship(); });
+    const auto keeps = Contexts::sharedInstance().game.GetEntities(
+        GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::Stronghold, GameMatcher::ZoneObjectStats));
+    ASSERT_EQ(keeps.size(), 1U);
+    const Ref<GameEntity> keep = *keeps.begin();
+    player.Wait(0.2);
+    ASSERT_TRUE(player.Sees("fortMarker/Container")) << "the keep is in view at the start";
+    EXPECT_EQ(player.TextOf("fortMarker/nameText"), "Harpoon Hold");
+    Ship()->zoneObjectStats().Hp = 1e6F;
+    Ship()->SetPosition(keep->position() + Vector3{-6, 0, 0});
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("fortMarker/Container"));
 }
 
 // Back at sea from a won stage, the renown lifts the captain a level while the gate of the stronghold, rebuilt, opens

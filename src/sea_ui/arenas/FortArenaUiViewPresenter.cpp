@@ -22,6 +22,7 @@
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
 #include "progression/tutorial/TutorialService.h"
+#include "sea_ui/battle/FortMarker.h"
 #include "sea_ui/ships/ReloadSlotHUD.h"
 #include "sea_ui/ships/ShipHudRules.h"
 #include "ui/gui/GUIService.h"
@@ -92,6 +93,11 @@ void FortArenaUiViewPresenter::OnAppear() {
         }
     }
     fortBarView->Init(gameEntity ? ShipHudRules::HpFraction(*gameEntity) : 0);
+    if (gameEntity) {
+        fortMarker->Follow(gameEntity, fortNameText->GetText());
+    } else {
+        fortMarker->Forget();
+    }
     const Ref<Sprite> resistance =
         gameEntity ? ShipHudRules::ResistanceIcon(*spriteAtlasService, *gameEntity) : nullptr;
     resistanceIcon->SetActive(static_cast<bool>(resistance));
@@ -106,6 +112,7 @@ void FortArenaUiViewPresenter::OnAppear() {
 
 void FortArenaUiViewPresenter::OnDisappear() {
     groupListeners.End();
+    fortMarker->Forget();
 }
 
 void FortArenaUiViewPresenter::Update() {

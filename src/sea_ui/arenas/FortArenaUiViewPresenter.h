@@ -7,6 +7,7 @@
 
 namespace brinehold {
 
+class FortMarker;
 class GameEntity;
 class HpBarView;
 class IGameServices;
@@ -17,7 +18,7 @@ class Text;
 class TutorialService;
 
 /// The screen over a fort arena: the fort's name, health, armour and gun, how many enemies are left, and the buttons
-/// to surrender, to read the icons and to open the quests.
+/// to surrender, to read the icons and to open the quests, and where the fort lies while it is out of view.
 class FortArenaUiViewPresenter : public BattleHudPresenter {
 public:
     void OnAppear() override;
@@ -40,6 +41,7 @@ private:
     Child<Image> resistanceIcon{this, "resistanceIcon"};
     Child<HpBarView> fortBarView{this, "fortBarView"};
     Child<ReloadSlotHUD> reloadSlotHud{this, "reloadSlotHud"};
+    Child<FortMarker> fortMarker{this, "fortMarker"};
 
     Injected<SpriteAtlasService> spriteAtlasService;
     Injected<IGameServices> services;

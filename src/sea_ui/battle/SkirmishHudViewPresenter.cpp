@@ -32,6 +32,7 @@
 #include "progression/chapters/QuestUpdatedEventData.h"
 #include "sea/battles/SkirmishSystem.h"
 #include "sea_ui/battle/ChallengeProgressViewPresenter.h"
+#include "sea_ui/battle/FortMarker.h"
 #include "sea_ui/results/SkirmishLoseViewPresenter.h"
 #include "sea_ui/ships/ReloadSlotHUD.h"
 #include "sea_ui/ships/ShipHudRules.h"
@@ -56,6 +57,8 @@ constexpr Matcher Bosses =
 constexpr Matcher Minions =
     GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats, GameMatcher::ShipEquipment)
         .NoneOf(GameMatcher::DestroyZoneEntity, GameMatcher::Boss);
+constexpr Matcher Keeps = GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::Stronghold, GameMatcher::ZoneObjectStats)
+                              .NoneOf(GameMatcher::DestroyZoneEntity);
 
 }  // namespace
 
@@ -97,6 +100,19 @@ void SkirmishHudViewPresenter::OnAppear() {
     }
     timerText->SetActive(skirmishSystem->GetIsStronghold());
     RefreshChallengeHud();
+    MarkTheKeep();
+}
+
+void SkirmishHudViewPresenter::MarkTheKeep() {
+    for (const Ref<GameEntity>& foe : Contexts::sharedInstance().game.GetEntities(Keeps)) {
+        if (const std::string name =
+                ShipHudRules::FortName(*dataProviderSystem, *runtimePlayerDataService->GetRuntimePlayerData(), *foe);
+            !name.empty()) {
+            fortMarker->Follow(foe, name);
+            return;
+        }
+    }
+    fortMarker->Forget();
 }
 
 void SkirmishHudViewPresenter::OnDisappear() {
@@ -105,6 +121,7 @@ void SkirmishHudViewPresenter::OnDisappear() {
     battleHudSceneObject->SetActive(false);
     challengeHudSceneObject->SetActive(false);
     bossEntity = nullptr;
+    fortMarker->Forget();
 }
 
 void SkirmishHudViewPresenter::SetUpBossHud() {

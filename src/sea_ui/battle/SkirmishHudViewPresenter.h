@@ -13,6 +13,7 @@ namespace brinehold {
 
 class Button;
 class ChallengeProgressViewPresenter;
+class FortMarker;
 class GameEntity;
 class HpBarView;
 class Image;
@@ -24,7 +25,8 @@ struct SkirmishData;
 
 /// The screen over a battle map. By the kind of battle it shows the boss's health, resistance and gun, the ships still
 /// to rescue, or the foes left; in a stronghold it adds the battle clock and the timed challenges. From it the player
-/// may surrender, look up what the icons mean, or open the quests. It only reads the referee, save on surrender.
+/// may surrender, look up what the icons mean, or open the quests. Where a stronghold's keep is fought, a sign shows
+/// where it lies while it is out of view. It only reads the referee, save on surrender.
 class SkirmishHudViewPresenter : public BattleHudPresenter, public IEventListener<Variant> {
 public:
     static constexpr float CHALLENGE_OBJECTIVE_REFRESH_TIME = 4.0F;
@@ -51,6 +53,7 @@ private:
     void UpdateRescueHud();
     void UpdateBattleHud();
     void RefreshChallengeHud();
+    void MarkTheKeep();
     void ConfirmSurrender();
     std::string ScreenName() const;
 
@@ -69,6 +72,7 @@ private:
     Child<Button> surrenderButton{this, "surrenderButton"};
     Child<Button> iconLegendButton{this, "iconLegendButton"};
     Child<Text> timerText{this, "timerText"};
+    Child<FortMarker> fortMarker{this, "fortMarker"};
 
     Injected<SpriteAtlasService> spriteAtlasService;
     Injected<SkirmishSystem> skirmishSystem;

@@ -70,20 +70,10 @@ void EnemyShipHudPresenter::UpdateHUD() {
 
 void FortHudPresenter::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
     HUD_Object::Setup(hudId, owner);
-    const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
-    if (owner->isStronghold()) {
-        std::string strongholdId;
-        for (const auto& [stronghold, battles] : player->playedStrongholdDifficulties) {
-            if (std::ranges::find(battles, player->currentStrongholdBattleId) != battles.end()) {
-                strongholdId = stronghold;
-                break;
-            }
-        }
-        if (dataProviderSystem->GetStrongholdData(strongholdId)) {
-            nameText->SetText(Localization::Translate("Forts/" + strongholdId));
-        }
-    } else {
-        nameText->SetText(Localization::Translate("Islands/" + player->currentIslandLevelId));
+    if (const std::string name =
+            ShipHudRules::FortName(*dataProviderSystem, *runtimePlayerDataService->GetRuntimePlayerData(), *owner);
+        !name.empty()) {
+        nameText->SetText(name);
     }
     barView->Init(ShipHudRules::HpFraction(*owner));
     reloadSlotHud->SetActive(true);

@@ -1,14 +1,18 @@
 #include "sea_ui/ships/ShipHudRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/base/constants/TemplateIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "commands/utilities/GameUtils.h"
+#include "data/queries/DataProviderSystem.h"
 #include "data/records/combat/WeaponData.h"
+#include "data/records/save/RuntimePlayerData.h"
 #include "entities/GameEntity.h"
 #include "entities/components/AllComponents.h"
 #include "platform/scene/Node.h"
+#include "platform/widgets/Localization.h"
 #include "sea/combat/Equipment.h"
 #include "sea_ui/ships/ReloadSlotHUD.h"
 
@@ -35,6 +39,20 @@ float HeadingAngle(Vector3 rest, Vector3 direction) {
     const float angle = Vector3::Angle(rest, direction);
     const bool positive = Vector3::Cross(rest, direction).y >= 0;
     return -(positive ? angle : -angle);
+}
+
+std::string FortName(DataProviderSystem& data, const RuntimePlayerData& player, const GameEntity& fort) {
+    if (!fort.isStronghold()) {
+        return Localization::Translate("Islands/" + player.currentIslandLevelId);
+    }
+    std::string strongholdId;
+    for (const auto& [stronghold, battles] : player.playedStrongholdDifficulties) {
+        if (std::ranges::find(battles, player.currentStrongholdBattleId) != battles.end()) {
+            strongholdId = stronghold;
+            break;
+        }
+    }
+    return data.GetStrongholdData(strongholdId) ? Localization::Translate("Forts/" + strongholdId) : std::string();
 }
 
 bool HasWeapon(const GameEntity& entity) {

@@ -13,6 +13,7 @@ class DataProviderSystem;
 class GameEntity;
 class Node;
 class ReloadSlotHUD;
+struct RuntimePlayerData;
 class SpriteAtlasService;
 struct Sprite;
 
@@ -35,6 +36,9 @@ void UpdateFirstWeapon(const GameEntity& entity, const Handle<ReloadSlotHUD>& sl
 bool HasWeapon(const GameEntity& entity);
 /// Health as a share of the maximum; 0 without either.
 float HpFraction(const GameEntity& entity);
+/// The name that a fort goes by over a battle: a stronghold's keep that of the stronghold whose battle is fought, any
+/// other fort that of the island whose arena it stands in. Empty for a keep whose stronghold is not known.
+std::string FortName(DataProviderSystem& data, const RuntimePlayerData& player, const GameEntity& fort);
 /// Another player's health, over the boosted maximum that their hit points count against; 0 without either.
 float OpponentHpFraction(const GameEntity& entity);
 
