@@ -75,6 +75,22 @@ TEST_F(SkirmishHudTest, TheBossBarShowsAFractionUnderTheBossesNameAndTheMinionsA
     EXPECT_EQ(player.TextOf("battleEnemyCountText"), "2");
 }
 
+// The count stopped with the battle, so the sinking that won it was never counted: "1 left afloat" over the spoils.
+TEST_F(SkirmishHudTest, TheSinkingThatWinsTheBattleLeavesNoneAfloatOnTheCount) {
+    Open();
+    referee.Execute();
+    player.Wait(0.2);
+    EXPECT_EQ(player.TextOf("battleEnemyCountText"), "2");
+    for (const Ref<GameEntity>& enemy : {boss, minion}) {
+        enemy->SetIsDestroyZoneEntity(true);
+        EventDispatcherService<Ref<GameEntity>>::Dispatch(Constants::EVENT_ENTITY_DAMAGEABLE_DESTRUCTION, enemy);
+    }
+    referee.Execute();
+    ASSERT_TRUE(referee.IsWon());
+    player.Wait(0.2);
+    EXPECT_EQ(player.TextOf("battleEnemyCountText"), "0");
+}
+
 TEST_F(SkirmishHudTest, ASurrenderEndsTheBattleLostSoThatALastSinkingWinsNothing) {
     Open();
     player.Tap("surrenderButton");
