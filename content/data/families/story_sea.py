@@ -69,8 +69,8 @@ TASKS = {
                       "The kraken sleeps in the north-east corner. Sail close to wake it, and keep your distance."),
     "win_the_harpoon_raid": ("WinSkirmish", 1, "skirmish_raid_0", "icon_skull", "Win the Harpoon Raid",
                              # The middle waters may still lie under their cloud on the chart, skull mark and all.
-                             "The skull mark lies at the top of the middle waters: if a cloud hides them on the "
-                             "chart, tap Sail in on it. Sail to the skull and attack."),
+                             "The skull mark lies at the top of the middle waters; on the chart, tap Sail in to "
+                             "lift their cloud. Sail there and attack."),
     "storm_harpoon_hold": ("DefeatStronghold", 1, "", "icon_skull", "Storm Harpoon Hold",
                            # The chart names Cotton Beach only once it has been visited, and Harpoon Hold always.
                            "Harpoon Hold stands in the middle waters, named on the chart. Sail alongside and attack."),
