@@ -1,12 +1,17 @@
 #include "app/base/constants/EventIds.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/time/GameTimeSystem.h"
+#include "commands/utilities/GameUtils.h"
+#include "data/queries/DataProviderSystem.h"
 #include "data/records/AllTables.h"
 #include "entities/components/AllComponents.h"
 #include "island_hud/confirmation/ConfirmationPanelViewPresenter.h"
 #include "platform/scene/Node.h"
+#include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Slider.h"
 #include "sea/battles/SkirmishSystem.h"
+#include "sea_ui/battle/ChallengeProgressViewPresenter.h"
 #include "sea_ui/battle/SkirmishHudViewPresenter.h"
 #include "support/FactoryTest.h"
 #include "ui/gui/GUIService.h"
@@ -73,6 +78,39 @@ TEST_F(SkirmishHudTest, TheBossBarShowsAFractionUnderTheBossesNameAndTheMinionsA
     referee.Execute();
     player.Wait(0.2);
     EXPECT_EQ(player.TextOf("battleEnemyCountText"), "2");
+}
+
+// The count stopped with the battle, so the sinking that won it was never counted: "1 left afloat" over the spoils.
+TEST_F(SkirmishHudTest, TheSinkingThatWinsTheBattleLeavesNoneAfloatOnTheCount) {
+    Open();
+    referee.Execute();
+    player.Wait(0.2);
+    EXPECT_EQ(player.TextOf("battleEnemyCountText"), "2");
+    for (const Ref<GameEntity>& enemy : {boss, minion}) {
+        enemy->SetIsDestroyZoneEntity(true);
+        EventDispatcherService<Ref<GameEntity>>::Dispatch(Constants::EVENT_ENTITY_DAMAGEABLE_DESTRUCTION, enemy);
+    }
+    referee.Execute();
+    ASSERT_TRUE(referee.IsWon());
+    player.Wait(0.2);
+    EXPECT_EQ(player.TextOf("battleEnemyCountText"), "0");
+}
+
+// A won challenge wears a tick beside its words, which pushed the longer one onto two lines: "Win within 240 /
+// seconds".
+TEST_F(SkirmishHudTest, AWonChallengeKeepsItsWordsOnOneLineBesideItsTick) {
+    const auto hud = Open();
+    const Handle<Node> card = hud->GetNode().FindDescendant("challengeHudSceneObject");
+    card->SetActive(true);
+    const Handle<ChallengeProgressViewPresenter> line =
+        GameUtils::CreateComponent(Get<DataProviderSystem>(), Constants::TEMPLATE_STRONGHOLD_CHALLENGE_COMPONENT,
+                                   card->FindDescendant("challengeRoot"))
+            ->GetScript<ChallengeProgressViewPresenter>();
+    line->Setup(240, true, 37, true);
+    player.Wait(0.1);
+    ASSERT_TRUE(player.Sees("completedState"));
+    const std::vector<std::string> lines = line->GetNode().Find("text")->GetScript<Text>()->ShownLines();
+    EXPECT_EQ(lines.size(), 1U) << lines.front();
 }
 
 TEST_F(SkirmishHudTest, ASurrenderEndsTheBattleLostSoThatALastSinkingWinsNothing) {

@@ -1,3 +1,4 @@
+#include "commands/utilities/ConversionUtils.h"
 #include "data/records/AllTables.h"
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
@@ -75,8 +76,9 @@ TEST_F(SkirmishWinTest, EveryRewardIsGrantedAtOnceAndTheShowEndsWithTheSummary) 
     EXPECT_EQ(player.TextOf("rewardCountText"), "1/3");
     EXPECT_EQ(player.TextOf("rewardAmountText"), "x250");
     // The purse counts up from the balance before the win.
-    player.WaitUntil("the old balance", [&] { return Shows("softCurrencyText", std::to_string(gold)); });
-    player.WaitUntil("the new balance", [&] { return Shows("softCurrencyText", std::to_string(gold + 250)); });
+    player.WaitUntil("the old balance", [&] { return Shows("softCurrencyText", ConversionUtils::FormatCost(gold)); });
+    player.WaitUntil("the new balance",
+                     [&] { return Shows("softCurrencyText", ConversionUtils::FormatCost(gold + 250)); });
     player.WaitUntil("the summary", [&] { return screen->State() == WinAnimationState::Summary; });
     EXPECT_EQ(player.TextOf("summaryRewardRootContentTransform/reward_tab[2]/amountText"), "x30");
     // Nothing is granted twice.
@@ -151,8 +153,11 @@ TEST_F(SkirmishWinTest, ALaterWinCountsUpFromItsOwnBalanceNotFromWhereTheLastOne
     Open()->SetupSkirmish(data.GetSkirmish("brawl"));
     player.WaitUntil("the first reveal", [&] { return player.Sees("rewardRevealSceneObject"); });
     player.WaitUntil("the old balance", [&] { return player.Sees("softCurrencyText"); });
-    EXPECT_EQ(player.TextOf("softCurrencyText"), std::to_string(gold));
-    player.WaitUntil("the new balance", [&] { return Shows("softCurrencyText", std::to_string(gold + 250)); });
+    // The balance is written as the top bar writes it: a four-figure purse read "1295" here and "1 295" there.
+    ASSERT_GE(gold, 1000);
+    EXPECT_EQ(player.TextOf("softCurrencyText"), ConversionUtils::FormatCost(gold));
+    player.WaitUntil("the new balance",
+                     [&] { return Shows("softCurrencyText", ConversionUtils::FormatCost(gold + 250)); });
 }
 
 TEST_F(SkirmishWinTest, AnObjectGoesToTheMailAndAPirateJoinsByNameWithTheStarsOfTheirRank) {

@@ -68,9 +68,12 @@ TASKS = {
     "sink_old_inky": ("DefeatZoneBoss", 1, "zone_boss_kraken_no_regen", "icon_zone_boss_kraken", "Sink Old Inky",
                       "The kraken sleeps in the north-east corner. Sail close to wake it, and keep your distance."),
     "win_the_harpoon_raid": ("WinSkirmish", 1, "skirmish_raid_0", "icon_skull", "Win the Harpoon Raid",
-                             "The skull mark lies at the top of the middle waters. Sail to it and attack."),
+                             # The middle waters may still lie under their cloud on the chart, skull mark and all.
+                             "The skull mark lies at the top of the middle waters; on the chart, tap Sail in to "
+                             "lift their cloud. Sail there and attack."),
     "storm_harpoon_hold": ("DefeatStronghold", 1, "", "icon_skull", "Storm Harpoon Hold",
-                           "The stronghold stands east of Cotton Beach. Sail alongside and attack."),
+                           # The chart names Cotton Beach only once it has been visited, and Harpoon Hold always.
+                           "Harpoon Hold stands in the middle waters, named on the chart. Sail alongside and attack."),
     "sink_a_rival": ("DestroyShipsPvP", 1, "", "icon_swords", "Sink another captain's ship",
                      "Tap Battle in port, then Quick Battle."),
     "lift_the_tower_fog": ("OpenIslandCloudPatch", 1, FLEET_FOG, "camp_cloud", "Lift the fog by the flag tower",
@@ -132,7 +135,8 @@ def define_islands(content):
 def define_battles(content):
     chapter_intro(content, "chapter_odessa_1",
                   "Odessa, gunner. I hear you sink raiders. Let's see you sink a whole raid.",
-                  "The Harpoon Raid waits under the skull mark in the middle waters. Sail to it and attack.")
+                  "The Harpoon Raid waits under the skull mark in the middle waters. If a cloud hides them on the "
+                  "chart, tap Sail in on it, then sail to the skull and attack.")
     chapter_intro(content, "chapter_odessa_2",
                   "Harpoon Hold. Grimsby's lot built it out of driftwood and spite.",
                   "Beat its raiders and the keep behind them. Quick work earns a bonus.")

@@ -205,19 +205,18 @@ void SkirmishHudViewPresenter::RefreshChallengeHud() {
 }
 
 void SkirmishHudViewPresenter::Update() {
+    const BattleType type = skirmishData ? skirmishData->battleType : BattleType::Battle;
+    // The sinking that ends a battle is counted too: the count stood at "1 left afloat" over every win's spoils.
+    if (skirmishData && type == BattleType::Rescue) {
+        UpdateRescueHud();
+    } else if (skirmishData && (type != BattleType::Boss || hasBossMinions)) {
+        UpdateBattleHud();
+    }
     if (GameTimeSystem::TimeStopped() || skirmishSystem->IsFinished()) {
         return;
     }
-    const BattleType type = skirmishData ? skirmishData->battleType : BattleType::Battle;
     if (skirmishData && type == BattleType::Boss) {
         UpdateBossHud();
-        if (hasBossMinions) {
-            UpdateBattleHud();
-        }
-    } else if (skirmishData && type == BattleType::Rescue) {
-        UpdateRescueHud();
-    } else if (skirmishData) {
-        UpdateBattleHud();
     }
     if (timerText->GetNode().ActiveSelf()) {
         timerText->SetText(TimeService::GetFormattedTime(skirmishSystem->GetElapsedTimeSecond(), true));

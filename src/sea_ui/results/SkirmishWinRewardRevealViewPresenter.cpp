@@ -5,6 +5,7 @@
 
 #include "app/base/constants/DataKeys.h"
 #include "app/base/sprites/SpriteAtlasService.h"
+#include "commands/utilities/ConversionUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "entities/GameEntity.h"
@@ -143,8 +144,8 @@ void SkirmishWinRewardRevealViewPresenter::DoRewardRevealUIParticles() {
         return;
     }
     currencyHud->SetActive(true);
-    softCurrencyText->SetText(std::to_string(previousSoftCurrencyAmount));
-    hardCurrencyText->SetText(std::to_string(previousHardCurrencyAmount));
+    softCurrencyText->SetText(ConversionUtils::FormatCost(previousSoftCurrencyAmount));
+    hardCurrencyText->SetText(ConversionUtils::FormatCost(previousHardCurrencyAmount));
     currentRoutine = isSoftCurrency
                          ? StartRoutine(SpawnFloatingVFX(Constants::DB_KEY_FLOATING_COIN_VFX, amount, GoldPerEffect))
                          : StartRoutine(SpawnFloatingVFX(Constants::DB_KEY_FLOATING_GEM_VFX, amount, GemsPerEffect));
@@ -202,9 +203,9 @@ Routine SkirmishWinRewardRevealViewPresenter::UpdateUi(int rewardAmount, int div
         if (isReputation) {
             ShowReputation(std::min(MaxReputation(), previousReputationAmount + index * step));
         } else if (isSoftCurrency) {
-            softCurrencyText->SetText(std::to_string(previousSoftCurrencyAmount + index * step));
+            softCurrencyText->SetText(ConversionUtils::FormatCost(previousSoftCurrencyAmount + index * step));
         } else {
-            hardCurrencyText->SetText(std::to_string(previousHardCurrencyAmount + index * step));
+            hardCurrencyText->SetText(ConversionUtils::FormatCost(previousHardCurrencyAmount + index * step));
         }
         co_await WaitRealSeconds(EffectInterval);
     }
@@ -213,10 +214,10 @@ Routine SkirmishWinRewardRevealViewPresenter::UpdateUi(int rewardAmount, int div
         ShowReputation(previousReputationAmount);
     } else if (isSoftCurrency) {
         previousSoftCurrencyAmount += rewardAmount;
-        softCurrencyText->SetText(std::to_string(previousSoftCurrencyAmount));
+        softCurrencyText->SetText(ConversionUtils::FormatCost(previousSoftCurrencyAmount));
     } else {
         previousHardCurrencyAmount += rewardAmount;
-        hardCurrencyText->SetText(std::to_string(previousHardCurrencyAmount));
+        hardCurrencyText->SetText(ConversionUtils::FormatCost(previousHardCurrencyAmount));
     }
 }
 

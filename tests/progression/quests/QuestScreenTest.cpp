@@ -144,7 +144,8 @@ TEST_F(QuestScreenTest, AChapterSeenInTheTasksIsNotNewAfterTheGameIsClosedOrKill
 
 // Words that named what the screen did not show: "the banner" for a fog's round sign, a gun "in that other chest"
 // that may already lie on the beach, the yard's fog told of at the Salty Dog without a word of going home, a count of
-// 20 of nothing, and a Skip beside Continue that did not say what it skips.
+// 20 of nothing, a Skip beside Continue that did not say what it skips, a "Salvage" button that reads otherwise, a
+// stronghold placed by an isle the chart leaves unnamed, and a skull mark sought on a chart whose cloud still hides it.
 TEST_F(QuestScreenTest, TheStorysWordsNameWhatThePlayerSees) {
     const struct {
         const char* term;
@@ -159,11 +160,20 @@ TEST_F(QuestScreenTest, TheStorysWordsNameWhatThePlayerSees) {
         {"Tasks/lift_yard_fog_tip", "Back in port", "banner"},
         {"Tasks/sail_out", "Sail 20 sea miles", ""},
         {"Upgrade/Skip", "Skip animation", ""},
+        {"Tasks/storm_harpoon_hold_tip", "Harpoon Hold", "Cotton Beach"},
+        {"Tasks/win_the_harpoon_raid_tip", "tap Sail in", ""},
+        {"Tutorial/start_chapter_odessa_11", "tap Sail in", ""},
     };
     for (const auto& words : cases) {
         const std::string text = Localization::Translate(words.term);
         EXPECT_TRUE(Strings::Contains(text, words.says)) << words.term << ": " << text;
         EXPECT_TRUE(!*words.saysNot || !Strings::Contains(text, words.saysNot)) << words.term << ": " << text;
+    }
+    // The scrapyard's words name its button as the button itself reads.
+    const std::string button = "tap " + Localization::Translate("Merchants/Salvage");
+    for (const char* term : {"Tutorial/start_chapter_camp_71", "Tasks/salvage_a_gun_tip"}) {
+        const std::string text = Localization::Translate(term);
+        EXPECT_TRUE(Strings::Contains(text, button)) << term << ": " << text;
     }
 }
 
