@@ -4,9 +4,11 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/base/constants/WorldIds.h"
@@ -20,6 +22,7 @@
 #include "entities/components/GridComponents.h"
 #include "entities/components/OrderListComponent.h"
 #include "entities/hud/HUD_Service.h"
+#include "entities/hud/KeepClear.h"
 #include "island/grid/CloudBannerHUD.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/core/Ray.h"
@@ -29,6 +32,7 @@
 #include "platform/scene/Node.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Widgets.h"
 #include "progression/tutorial/TutorialActionHandlerSystem.h"
 #include "sea_ui/strongholds/StrongholdDiscoveryViewPresenter.h"
@@ -43,6 +47,10 @@
 namespace brinehold {
 
 namespace {
+
+std::string Described(Rect rect) {
+    return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", rect.x, rect.y, rect.width, rect.height);
+}
 
 /// What a player sees over the island itself: the markers on the fog, the deck and the celebrations.
 class IslandLayerJourney : public IslandTest {
@@ -84,6 +92,66 @@ protected:
             }
         }
         return badges;
+    }
+
+    /// At the Salty Dog in windows of several shapes, taps each pirate for hire where he stands a little above the
+    /// middle of the screen, so that a card over him would reach the bars, and checks his card. The count of cards
+    /// checked.
+    int EachHireCardHighOnTheScreen(const std::function<void(const Ref<GameEntity>&)>& check) {
+        Progress()->pirateLevel = 5;
+        EnableTheCampsHud();
+        GoTo("tavern_level_2");
+        player.WaitUntilGone("island_discovery_overlay");
+        const Vector3 arrival = Get<CameraService>().position();
+        std::vector<Ref<GameEntity>> forHire;
+        for (const Ref<GameEntity>& each : Get<SceneSystem>().GetAllEntitiesWithType("crew")) {
+            if (each->hasCrewMember() && each->hasView() &&
+                !Crew()->IsCrewMemberAvailable(each->objectId(), each->uniqueId())) {
+                forHire.push_back(each);
+            }
+        }
+        EXPECT_GE(forHire.size(), 2) << "pirates for hire at the Salty Dog";
+        int cards = 0;
+        for (const auto& [width, height] :
+             {std::pair(1024, 768), std::pair(1280, 720), std::pair(1920, 1080), std::pair(2400, 1080)}) {
+            Screen::Resize(width, height);
+            for (const Ref<GameEntity>& pirate : forHire) {
+                SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + ", " + pirate->objectId());
+                // As far as the camera goes.
+                LookAt(arrival);
+                const Camera& camera = *Get<CameraService>().activeCamera();
+                for (int look = 0; look < 3; ++look) {
+                    const Vector3 here = camera.WorldToScreenPoint(pirate->position());
+                    const Vector3 north = camera.WorldToScreenPoint(pirate->position() + Vector3{0, 0, 1});
+                    if (north.y == here.y) {
+                        ADD_FAILURE() << "the camera looks along the island";
+                        return cards;
+                    }
+                    LookAt(Get<CameraService>().position() -
+                           Vector3{0, 0, (height * 0.56f - here.y) / (north.y - here.y)});
+                }
+                // Pip's tip stands over the far side of the island.
+                if (player.Sees("hints_hud/canvas/content/closeButton")) {
+                    player.Tap("hints_hud/canvas/content/closeButton");
+                    player.WaitUntilGone("hints_hud/canvas/content");
+                }
+                const Vector3 at = camera.WorldToScreenPoint(pirate->position());
+                if (!Rect::FromMinMax({0, 0}, Screen::Size()).Expanded(-60).Contains(at.XY())) {
+                    continue;
+                }
+                Tap(pirate);
+                player.Wait(1);
+                if (!player.Sees("crew_hud/hireButton")) {
+                    continue;
+                }
+                ++cards;
+                check(pirate);
+                // The water at the left edge puts the card away.
+                player.Tap(Vector2{10, height * 0.45f});
+                player.WaitUntilGone("crew_hud/hireButton");
+            }
+        }
+        return cards;
     }
 
     void EnableTheCampsHud() {
@@ -383,60 +451,47 @@ TEST_F(IslandLayerJourney, ACelebrationHidesTheBadgesOfTheWorldUntilItHasGone) {
 // A pirate's hire card at the Salty Dog, over a pirate who stood high on the screen, lay over the coin and plans
 // counters.
 TEST_F(IslandLayerJourney, APiratesHireCardKeepsClearOfTheTopBarsInAnyWindow) {
-    Progress()->pirateLevel = 5;
-    EnableTheCampsHud();
-    GoTo("tavern_level_2");
-    player.WaitUntilGone("island_discovery_overlay");
-    const Vector3 arrival = Get<CameraService>().position();
-    std::vector<Ref<GameEntity>> forHire;
-    for (const Ref<GameEntity>& each : Get<SceneSystem>().GetAllEntitiesWithType("crew")) {
-        if (each->hasCrewMember() && each->hasView() &&
-            !Crew()->IsCrewMemberAvailable(each->objectId(), each->uniqueId())) {
-            forHire.push_back(each);
+    const int cards = EachHireCardHighOnTheScreen([&](const Ref<GameEntity>&) {
+        const Rect card = player.RectOf("crew_hud/Container");
+        for (const char* bar : {"currency_hud/counters", "pirate_level_hud/barButton"}) {
+            EXPECT_FALSE(card.Overlaps(player.RectOf(bar))) << "the card lies over " << bar;
         }
-    }
-    ASSERT_GE(forHire.size(), 2) << "pirates for hire at the Salty Dog";
-    int cards = 0;
-    for (const auto& [width, height] :
-         {std::pair(1024, 768), std::pair(1280, 720), std::pair(1920, 1080), std::pair(2400, 1080)}) {
-        Screen::Resize(width, height);
-        for (const Ref<GameEntity>& pirate : forHire) {
-            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + ", " + pirate->objectId());
-            // The pirate a little above the middle of the screen, as far as the camera goes, where a card over him
-            // reaches the bars.
-            LookAt(arrival);
-            const Camera& camera = *Get<CameraService>().activeCamera();
-            for (int look = 0; look < 3; ++look) {
-                const Vector3 here = camera.WorldToScreenPoint(pirate->position());
-                const Vector3 north = camera.WorldToScreenPoint(pirate->position() + Vector3{0, 0, 1});
-                ASSERT_NE(north.y, here.y);
-                LookAt(Get<CameraService>().position() - Vector3{0, 0, (height * 0.56f - here.y) / (north.y - here.y)});
-            }
-            // Pip's tip stands over the far side of the island.
-            if (player.Sees("hints_hud/canvas/content/closeButton")) {
-                player.Tap("hints_hud/canvas/content/closeButton");
-                player.WaitUntilGone("hints_hud/canvas/content");
-            }
-            const Vector3 at = camera.WorldToScreenPoint(pirate->position());
-            if (!Rect::FromMinMax({0, 0}, Screen::Size()).Expanded(-60).Contains(at.XY())) {
-                continue;
-            }
-            Tap(pirate);
-            player.Wait(1);
-            if (!player.Sees("crew_hud/hireButton")) {
-                continue;
-            }
-            ++cards;
-            const Rect card = player.RectOf("crew_hud/Container");
-            for (const char* bar : {"currency_hud/counters", "pirate_level_hud/barButton"}) {
-                EXPECT_FALSE(card.Overlaps(player.RectOf(bar))) << "the card lies over " << bar;
-            }
-            // The water at the left edge puts the card away.
-            player.Tap(Vector2{10, height * 0.45f});
-            player.WaitUntilGone("crew_hud/hireButton");
-        }
-    }
+    });
     EXPECT_GE(cards, 6) << "cards shown";
+}
+
+// Stepping down from under the bars, the card came to lie on the pirate's head, whom it is about; it steps aside
+// instead, and its tail goes round to point at him.
+TEST_F(IslandLayerJourney, ATappedPiratesCardLeavesHimInView) {
+    int aside = 0;
+    const int cards = EachHireCardHighOnTheScreen([&](const Ref<GameEntity>& pirate) {
+        const Rect drawn = HUD_Service::DrawnRect(*pirate, *Get<CameraService>().activeCamera());
+        const Handle<HUD_Object> hud = Get<HUD_Service>().GetHUD(pirate);
+        ASSERT_TRUE(hud);
+        const Handle<Node> tail = hud->Container->FindDescendant("bubbleTail");
+        ASSERT_TRUE(tail);
+        RectTransform& bubble = *tail->GetScript<RectTransform>()->ParentRect();
+        const Rect card = bubble.WorldRect();
+        const Rect tip = tail->GetScript<RectTransform>()->WorldRect();
+        const std::vector<Rect> over{card};
+        EXPECT_LT(CoveredArea(drawn, over), 0.05f * drawn.width * drawn.height)
+            << "the card " << Described(card) << " lies on him, " << Described(drawn);
+        // The tip at his head, or as near it as the card's rounded corners let it come.
+        EXPECT_LE(GapBetween(tip, drawn), std::max(tip.width, tip.height) / 2)
+            << "the tail " << Described(tip) << " points away from " << Described(drawn);
+        // Nor does another pirate's name lie on him.
+        for (const auto& [whose, badge] : OtherWorldBadges()) {
+            if (whose != pirate->objectId() && badge.Overlaps(drawn)) {
+                EXPECT_LT(CoveredArea(drawn, std::vector{badge}), 0.05f * drawn.width * drawn.height)
+                    << whose << "'s " << Described(badge) << " lies on him, " << Described(drawn);
+            }
+        }
+        if (tip.y > card.y) {
+            ++aside;
+        }
+    });
+    EXPECT_GE(cards, 6) << "cards shown";
+    EXPECT_GE(aside, 1) << "cards whose tail went round to the side";
 }
 
 // A crate's "x7" hung over the crate, on the chest behind it and under the chest's own "x3", so that the chest seemed

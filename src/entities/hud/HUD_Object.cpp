@@ -1,12 +1,18 @@
 #include "entities/hud/HUD_Object.h"
 
 #include "entities/GameEntity.h"
+#include "entities/hud/KeepClear.h"
+#include "platform/scene/Node.h"
 #include "platform/scene/animation/Animator.h"
+#include "platform/widgets/RectTransform.h"
 
 namespace brinehold {
 namespace {
 
 constexpr char SetupTrigger[] = "setup";
+/// How far the middle of a bubble's tail keeps from the ends of an edge, in canvas units, clear of its rounded
+/// corners.
+constexpr float TailInset = 36;
 
 }  // namespace
 
@@ -31,7 +37,61 @@ void HUD_Object::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
 }
 
 void HUD_Object::CleanUp() {
+    // The pool may hand it on as a badge, which points from under its foot.
+    if (tail) {
+        PointTailAt(std::nullopt);
+    }
     SetActive(false);
+}
+
+void HUD_Object::PointTailAt(std::optional<Vector2> screenPoint) {
+    if (!tailSought) {
+        tailSought = true;
+        if (const Handle<Node> found = Container->FindDescendant("bubbleTail")) {
+            tail = found->GetScript<RectTransform>();
+            if (tail) {
+                tailHome = tail->AnchoredPosition();
+                tailTurn = found->LocalEulerAngles();
+            }
+        }
+    }
+    if (!tail) {
+        return;
+    }
+    RectTransform* bubble = tail->ParentRect();
+    const Vector2 size = bubble ? bubble->Size() : Vector2{};
+    if (!screenPoint || size.x <= 0 || size.y <= 0) {
+        tail->SetAnchoredPosition(tailHome);
+        tail->GetNode().SetLocalEulerAngles(tailTurn);
+        return;
+    }
+    // The template hangs the tail from the middle of the bottom edge, its middle this far beyond it.
+    const Rect drawn = bubble->WorldRect();
+    const float pixels = drawn.width / size.x;
+    const TailPlace place = PlaceTail(drawn, *screenPoint, TailInset * pixels);
+    const Vector2 along = (place.at - Vector2{drawn.Center().x, drawn.y}) / pixels;
+    const float beyond = -tailHome.y;
+    Vector2 at;
+    float turn = 0;
+    switch (place.side) {
+        case TailSide::Bottom:
+            at = {along.x, tailHome.y};
+            break;
+        case TailSide::Top:
+            at = {along.x, size.y + beyond};
+            turn = 180;
+            break;
+        case TailSide::Left:
+            at = {-size.x / 2 - beyond, along.y};
+            turn = -90;
+            break;
+        case TailSide::Right:
+            at = {size.x / 2 + beyond, along.y};
+            turn = 90;
+            break;
+    }
+    tail->SetAnchoredPosition(at);
+    tail->GetNode().SetLocalEulerAngles(tailTurn + Vector3{0, 0, turn});
 }
 
 void HUD_Object::OnScreen() {

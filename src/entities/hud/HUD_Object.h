@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/core/Rect.h"
@@ -11,6 +12,7 @@ namespace brinehold {
 
 class Animator;
 class GameEntity;
+class RectTransform;
 
 /// The base of every view that floats over an entity: timers, orders, health bars, markers. It is the script on the
 /// root of a pooled template, and everything visible goes inside a child named "Container".
@@ -45,6 +47,11 @@ public:
     /// marker stands only over fog or the sea, where a tap on it reaches nothing else.
     virtual bool MayStandOver(Rect /*drawn*/) const { return true; }
 
+    /// A card in a speech bubble that has had to step away from over its object points its tail at the object's
+    /// point on the screen, in pixels, from the edge of the bubble that faces it; with none the tail goes back to the
+    /// middle of the bottom edge, as the template has it. A HUD without a tail has nothing to do.
+    void PointTailAt(std::optional<Vector2> screenPoint);
+
     Child<Node> Container{this, "Container"};
     /// A badge that stands for its entity: a tap on what it draws is a tap on the entity, not on whatever lies behind
     /// it in the world.
@@ -58,6 +65,13 @@ protected:
 
     /// May be empty. It gets the trigger "setup" at each `Setup`.
     Handle<Animator> animator;
+
+private:
+    /// The bubble's tail, looked for the first time it is pointed, and where and how the template sets it.
+    Handle<RectTransform> tail;
+    bool tailSought = false;
+    Vector2 tailHome;
+    Vector3 tailTurn;
 };
 
 }  // namespace brinehold

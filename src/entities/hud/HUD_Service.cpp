@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -278,18 +279,35 @@ void HUD_Service::KeepClearOfEachOther() const {
         /// The badge of an object on an island's grid, which keeps out of the margin about the screen's buttons, as a
         /// plate that steps out does.
         bool onGrid;
+        /// Of a card, the part of its object's picture below where it hangs: one that has to step lower steps off
+        /// it, so that the player still sees what the card is about.
+        Rect own;
     };
+    const Handle<Camera> camera = cameraService->activeCamera();
     std::vector<Shown> shown;
     for (const auto& [entity, hud] : activeHUDs) {
-        if (hud && hud->Container->ActiveInHierarchy()) {
-            const WidgetOutline outline = Widgets::OutlineOf(*hud->Container);
-            shown.push_back({&*hud, outline,
-                             IsShownCard(*entity, hud) ? 0
-                             : hud->DrawnAside()       ? (hud->StandsOut() ? 3 : 4)
-                             : outline.hasControl      ? 1
-                                                       : 2,
-                             entity->hasGrid()});
+        if (!hud || !hud->Container->ActiveInHierarchy()) {
+            continue;
         }
+        const bool card = IsShownCard(*entity, hud);
+        // A card is measured as it hangs over its object, its tail under it.
+        if (card) {
+            hud->PointTailAt(std::nullopt);
+        }
+        const WidgetOutline outline = Widgets::OutlineOf(*hud->Container);
+        Rect own;
+        if (card && camera && HasActiveView(*entity) && !outline.drawn.IsEmpty()) {
+            const Rect picture = DrawnRect(*entity, *camera);
+            if (!picture.IsEmpty() && picture.y < outline.drawn.y) {
+                own = Rect::FromMinMax(picture.Min(), {picture.XMax(), std::min(picture.YMax(), outline.drawn.y)});
+            }
+        }
+        shown.push_back({&*hud, outline,
+                         card                 ? 0
+                         : hud->DrawnAside()  ? (hud->StandsOut() ? 3 : 4)
+                         : outline.hasControl ? 1
+                                              : 2,
+                         entity->hasGrid(), own});
     }
     // Of two of a rank, the one lower on the screen stands over the object nearer the eye, and is placed first.
     std::ranges::stable_sort(shown, {},
@@ -297,6 +315,8 @@ void HUD_Service::KeepClearOfEachOther() const {
     const Rect screen = Rect::FromMinMax({}, Screen::Size());
     const std::vector<Rect> hulls = BattleHulls();
     std::vector<Rect> placed;
+    /// The pictures of the objects whose cards stand on screen.
+    std::vector<Rect> carded;
     for (const Shown& each : shown) {
         const Rect drawn = each.outline.drawn;
         // A battle's plate is read throughout the fight, and a countdown until it runs out, so each steps out from
@@ -330,6 +350,11 @@ void HUD_Service::KeepClearOfEachOther() const {
         if (each.hud->KeepsOffHulls() && (CoveredArea(drawn, clearOf) > 0 || drawn.Intersection(screen) != drawn)) {
             clearOf.insert(clearOf.end(), hulls.begin(), hulls.end());
         }
+        // A pirate's name tag does not lie on the one whose card is open, which it would hide from the player
+        // reading about him: it gives way to him as it would to the card.
+        if (each.hud->KeepsApart()) {
+            clearOf.insert(clearOf.end(), carded.begin(), carded.end());
+        }
         std::vector<Rect> around = clearOf;
         const Rect reach = drawn.Expanded(std::max(drawn.width, drawn.height));
         std::ranges::copy_if(placed, std::back_inserter(around), [&](Rect other) { return other.Overlaps(reach); });
@@ -341,6 +366,22 @@ void HUD_Service::KeepClearOfEachOther() const {
             mayStandOver = [&each](Rect at) { return each.hud->MayStandOver(at); };
         }
         KeepClearPlace place = KeepClear(drawn, stepsOut, around, screen, whole, mayStandOver);
+        // A card that steps off the bars steps off its object too, where there is room for that, and of the sides
+        // of it rather one that leaves what stands over the HUDs, such as Pip's words, to be read as well.
+        if (!each.own.IsEmpty() && place.shift != Vector2{}) {
+            std::vector<Rect> offItsObject = around;
+            offItsObject.push_back(each.own);
+            std::vector<Rect> offAll = offItsObject;
+            offAll.insert(offAll.end(), takenOver.begin(), takenOver.end());
+            for (const std::vector<Rect>* clear : {&offAll, &offItsObject}) {
+                const KeepClearPlace aside = KeepClear(drawn, stepsOut, *clear, screen, whole, mayStandOver);
+                const Rect there = Rect::FromCenter(drawn.Center() + aside.shift, drawn.Size());
+                if (aside.shown && CoveredArea(there, *clear) <= 0) {
+                    place = aside;
+                    break;
+                }
+            }
+        }
         // One that steps further, as past a rail of buttons in from the edge, may come onto one placed beyond its
         // reach; it looks again with all of them.
         const Rect landed = Rect::FromCenter(drawn.Center() + place.shift, drawn.Size());
@@ -363,9 +404,16 @@ void HUD_Service::KeepClearOfEachOther() const {
             Node& node = each.hud->GetNode();
             node.SetPosition(node.Position() + Vector3(place.shift.x, place.shift.y, 0));
         }
+        // Its tail points at its object from wherever it went.
+        if (each.rank == 0) {
+            each.hud->PointTailAt(place.shift != Vector2{} ? std::optional(anchor) : std::nullopt);
+        }
         GiveWay(*each.hud, !place.shown);
         if (place.shown && !drawn.IsEmpty()) {
             placed.push_back(Rect::FromCenter(drawn.Center() + place.shift, drawn.Size()));
+        }
+        if (each.rank == 0 && place.shown && !each.own.IsEmpty()) {
+            carded.push_back(each.own);
         }
     }
 }

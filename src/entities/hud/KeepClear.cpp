@@ -313,6 +313,27 @@ Vector2 StandClearOf(Rect box, std::span<const Rect> buttons, Rect screen, float
     return {0, at.y - box.y};
 }
 
+TailPlace PlaceTail(Rect card, Vector2 target, float inset) {
+    const auto along = [](float value, float from, float to) {
+        return from <= to ? std::clamp(value, from, to) : (from + to) / 2;
+    };
+    const float below = card.y - target.y;
+    const float above = target.y - card.YMax();
+    const float left = card.x - target.x;
+    const float right = target.x - card.XMax();
+    const float across = std::max({below, above, 0.0f});
+    const float aside = std::max({left, right, 0.0f});
+    const float x = along(target.x, card.x + inset, card.XMax() - inset);
+    const float y = along(target.y, card.y + inset, card.YMax() - inset);
+    if (across <= 0 && aside <= 0) {
+        return {TailSide::Bottom, {card.Center().x, card.y}};
+    }
+    if (across >= aside) {
+        return below > 0 ? TailPlace{TailSide::Bottom, {x, card.y}} : TailPlace{TailSide::Top, {x, card.YMax()}};
+    }
+    return left > 0 ? TailPlace{TailSide::Left, {card.x, y}} : TailPlace{TailSide::Right, {card.XMax(), y}};
+}
+
 float CoveredArea(Rect rect, std::span<const Rect> taken) {
     float area = 0;
     for (const Rect& each : taken) {

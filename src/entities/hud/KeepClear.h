@@ -63,6 +63,22 @@ Vector2 StandClearOf(Rect box, std::span<const Rect> buttons, Rect screen, float
 /// `StandClearOf`, a rectangle of a third of the screen or more is left out.
 std::optional<Vector2> ClearAlongRow(Rect box, std::span<const Rect> taken, Rect screen, float margin);
 
+/// The edge of a card's bubble from which its tail points.
+enum class TailSide { Bottom, Top, Left, Right };
+
+struct TailPlace {
+    TailSide side = TailSide::Bottom;
+    /// Where the tail stands on that edge, in pixels: the x of a point on the bottom or top edge, the y of one on a
+    /// side.
+    Vector2 at;
+};
+
+/// Where the tail of a card drawn at `card` goes so that it points at `target`, the point of its object that it hangs
+/// over: on the edge that faces the target, the one it lies furthest beyond (the bottom or top on a tie, as a card
+/// hangs over its object), as near the target as it can stand along that edge, but `inset` pixels in from its ends,
+/// clear of the rounded corners. A target within the card keeps the tail at the middle of the bottom edge.
+TailPlace PlaceTail(Rect card, Vector2 target, float inset);
+
 /// How much of `rect` the rectangles of `taken` cover, in square pixels; where they overlap each other it counts twice.
 float CoveredArea(Rect rect, std::span<const Rect> taken);
 

@@ -207,5 +207,36 @@ TEST(KeepClearTest, ABattlesFigureStartsHigherOrAsideUntilNothingLiesOnItsWayUp)
     }
 }
 
+TEST(KeepClearTest, ACardsTailPointsAtItsObjectFromTheEdgeThatFacesIt) {
+    // A card of 400 x 300 with its lower left at 100,100; the tail keeps 30 from the ends of an edge.
+    constexpr Rect Card{100, 100, 400, 300};
+    struct TailCase {
+        const char* what;
+        Vector2 target;
+        TailSide side;
+        Vector2 at;
+    };
+    const std::vector<TailCase> cases = {
+        {"under the middle", {300, 60}, TailSide::Bottom, {300, 100}},
+        {"under the card, off the middle", {160, 90}, TailSide::Bottom, {160, 100}},
+        {"below and past a corner", {40, 20}, TailSide::Bottom, {130, 100}},
+        {"above", {450, 430}, TailSide::Top, {450, 400}},
+        {"to the right, level with it", {560, 200}, TailSide::Right, {500, 200}},
+        {"to the left, below its foot", {20, 110}, TailSide::Left, {100, 130}},
+        {"further aside than below", {-100, 60}, TailSide::Left, {100, 130}},
+        {"as far below as aside", {560, 40}, TailSide::Bottom, {470, 100}},
+        {"within the card", {300, 200}, TailSide::Bottom, {300, 100}},
+    };
+    for (const TailCase& each : cases) {
+        SCOPED_TRACE(each.what);
+        const TailPlace place = PlaceTail(Card, each.target, 30);
+        EXPECT_EQ(place.side, each.side);
+        EXPECT_NEAR(place.at.x, each.at.x, 0.01f);
+        EXPECT_NEAR(place.at.y, each.at.y, 0.01f);
+    }
+    // An edge too short for the insets keeps the tail at its middle.
+    EXPECT_NEAR(PlaceTail({0, 0, 40, 300}, {35, -50}, 30).at.x, 20, 0.01f);
+}
+
 }  // namespace
 }  // namespace brinehold

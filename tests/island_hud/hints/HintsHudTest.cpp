@@ -26,7 +26,7 @@ namespace {
 
 constexpr char Content[] = "hints_hud/canvas/content";
 constexpr char Close[] = "hints_hud/canvas/content/closeButton";
-constexpr char Card[] = "timed_locked_chest_expanded_hud";
+constexpr char Card[] = "locked_object_context_hud";
 
 /// A new player ashore on the first island, where Pip gives tips.
 class HintsHudTest : public IslandTest {
@@ -167,9 +167,7 @@ TEST_F(HintsHudTest, PipGivesWayToTheCardOfATappedObjectUnderHisBubble) {
     WaitForHint("merging");
     const Rect bubble = player.RectOf(Content);
     ClearGrid();
-    const Ref<GameEntity> chest = Put("locked_daily_chest", 3, 3);
-    chest->timedCommand().enabled = true;
-    chest->timedCommand().remainingTime = 1800;
+    const Ref<GameEntity> chest = Put("locked_chest_premium_island", 3, 3);
     const Vector2 sea(1750, 450);
     Tap(chest);
     player.WaitFor(Card);
@@ -185,6 +183,25 @@ TEST_F(HintsHudTest, PipGivesWayToTheCardOfATappedObjectUnderHisBubble) {
     player.WaitFor(Card);
     ASSERT_FALSE(player.RectOf(Card).Overlaps(bubble));
     player.Wait(0.5);
+    EXPECT_TRUE(player.Sees(Content));
+}
+
+// A chest's tall card, which the camera's framing leaves no room for over the chest under the bars, steps off the
+// chest; of its two sides it takes the one that leaves Pip's words to be read too.
+TEST_F(HintsHudTest, ACardThatStepsOffItsChestTakesTheSideThatLeavesPipsWordsShowing) {
+    WaitForHint("merging");
+    const Rect bubble = player.RectOf(Content);
+    ClearGrid();
+    const Ref<GameEntity> chest = Put("locked_daily_chest", 3, 3);
+    chest->timedCommand().enabled = true;
+    chest->timedCommand().remainingTime = 1800;
+    Tap(chest);
+    player.WaitFor("timed_locked_chest_expanded_hud");
+    player.Wait(1);
+    const Rect card = player.RectOf("timed_locked_chest_expanded_hud/Container");
+    const Rect drawn = HUD_Service::DrawnRect(*chest, *Get<CameraService>().activeCamera());
+    EXPECT_FALSE(card.Overlaps(drawn)) << "the card lies on its chest";
+    EXPECT_FALSE(card.Overlaps(bubble)) << "the card lies under Pip's words";
     EXPECT_TRUE(player.Sees(Content));
 }
 
