@@ -185,6 +185,22 @@ std::vector<Rect> HUD_Service::BattlePlates() const {
     return plates;
 }
 
+std::vector<Rect> HUD_Service::CargoAdrift() const {
+    std::vector<Rect> cargo;
+    const Handle<Camera> camera = cameraService->activeCamera();
+    if (!camera) {
+        return cargo;
+    }
+    for (const auto& [entity, hud] : activeHUDs) {
+        if (hud && hud->OverCargo()) {
+            if (const Rect picture = DrawnRect(*entity, *camera); !picture.IsEmpty()) {
+                cargo.push_back(picture);
+            }
+        }
+    }
+    return cargo;
+}
+
 std::vector<Rect> HUD_Service::BattleHulls() const {
     const Handle<Camera> camera = cameraService->activeCamera();
     std::vector<Rect> hulls;
@@ -296,6 +312,7 @@ void HUD_Service::KeepClearOfEachOther() const {
                              [](const Shown& each) { return std::make_tuple(each.rank, each.outline.drawn.y); });
     const Rect screen = Rect::FromMinMax({}, Screen::Size());
     const std::vector<Rect> hulls = BattleHulls();
+    const std::vector<Rect> cargo = CargoAdrift();
     std::vector<Rect> placed;
     for (const Shown& each : shown) {
         const Rect drawn = each.outline.drawn;
@@ -325,6 +342,9 @@ void HUD_Service::KeepClearOfEachOther() const {
             }
             clearOf.insert(clearOf.end(), takenOver.begin(), takenOver.end());
         }
+        if (each.hud->KeepsOffCargo()) {
+            std::ranges::copy(cargo, std::back_inserter(clearOf));
+        }
         // A battle's plate that steps out from under the buttons steps onto no hull either: its own would be hidden
         // under it.
         if (each.hud->KeepsOffHulls() && (CoveredArea(drawn, clearOf) > 0 || drawn.Intersection(screen) != drawn)) {
@@ -335,7 +355,8 @@ void HUD_Service::KeepClearOfEachOther() const {
         std::ranges::copy_if(placed, std::back_inserter(around), [&](Rect other) { return other.Overlaps(reach); });
         // The card of a tapped object is read whole and lies over the screen HUD nowhere, not even over a strip of a
         // counter, which would seem to be part of it.
-        const bool whole = wholly || each.rank == 0;
+        // So is a note of the sea: a crate of which a corner lies under one is a crate that the player does not see.
+        const bool whole = wholly || each.rank == 0 || each.hud->KeepsOffCargo();
         std::function<bool(Rect)> mayStandOver;
         if (each.hud->DrawnAside()) {
             mayStandOver = [&each](Rect at) { return each.hud->MayStandOver(at); };

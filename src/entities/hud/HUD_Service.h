@@ -69,6 +69,8 @@ public:
     std::vector<Rect> BattlePlates() const;
     /// Where the ships and forts that carry those plates are drawn, in pixels.
     std::vector<Rect> BattleHulls() const;
+    /// Where what lies adrift for the ship to take aboard is drawn, in pixels.
+    std::vector<Rect> CargoAdrift() const;
 
     /// Locked HUDs go on following and updating, unseen.
     void LockHuds() { lockHuds = true; }
