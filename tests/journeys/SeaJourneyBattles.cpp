@@ -29,10 +29,12 @@
 #include "sea/battles/StrongholdArrivalMethod.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
 #include "sea_ui/battle/SeeThroughOverShips.h"
+#include "sea_ui/entry/SkirmishEnterViewPresenter.h"
 #include "sea_ui/results/SkirmishWinViewPresenter.h"
 #include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/skirmish_enter_panel.h"
 #include "ui/panel_ids/stronghold_enter_panel.h"
 
 namespace brinehold {
@@ -321,6 +323,47 @@ TEST_F(SeaJourneyBattles, TheNotesOverCratesAndPostsKeepOffEachOtherTheCratesAnd
         }
     }
     EXPECT_GT(checked, 0) << "no frame with both crates' and both posts' notes shown";
+}
+
+// The raid's spoils came up under a plate that still read "1 left afloat": the count stopped as the battle ended, one
+// sinking short. The balloon over a crate that a raider had spilled peeked out behind the spoils' ribbon.
+TEST_F(SeaJourneyBattles, TheRaidsLastSinkingIsCountedAndNoBalloonStandsBehindItsSpoils) {
+    SailOut();
+    const auto gate =
+        Get<GUIService>().OpenPanelView<SkirmishEnterViewPresenter>(Constants::PANEL_SKIRMISH_ENTER_PANEL);
+    gate->SkirmishSetup(Tables().GetSkirmish("skirmish_raid_0"), 0);
+    gate->OnAttack();
+    player.WaitUntil("the raid", [&] { return IsOpen("skirmish_hud") && player.Sees("battleEnemyCountText"); });
+    Ship()->zoneObjectStats().Hp = 1e6F;
+    const auto foes = [] {
+        return Contexts::sharedInstance().game.GetEntities(
+            GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats));
+    };
+    player.WaitUntil("both raiders counted", [&] { return player.TextOf("battleEnemyCountText") == "2"; });
+    ASSERT_EQ(foes().size(), 2U);
+    for (const Ref<GameEntity>& foe : foes()) {
+        foe->zoneObjectStats().Hp = 0;
+        break;
+    }
+    player.WaitUntil("one sunk", [&] { return player.TextOf("battleEnemyCountText") == "1"; });
+    // Its crate floats alongside, offered to a tap.
+    for (const Ref<GameEntity>& crate : Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_crate")) {
+        crate->SetPosition(Ship()->position() + Vector3{2, 0, 2});
+    }
+    player.WaitFor("tap_nearby_ship_hud/tapContainer");
+    SinkEveryFoe();
+    player.WaitUntil("the spoils", [&] { return IsOpen("skirmish_win_panel"); });
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("battleEnemyCountText"), "0");
+    EXPECT_FALSE(player.Sees("tap_nearby_ship_hud/tapContainer"));
+    player.DoubleTap("victoryBannerSceneObject");
+    player.WaitFor("summarySceneObject");
+    player.Wait(0.5);
+    if (const char* folder = std::getenv("BATTLE_SHOTS")) {
+        player.Shot(std::string(folder) + "/raid_spoils.png");
+    }
+    EXPECT_EQ(player.TextOf("battleEnemyCountText"), "0");
+    EXPECT_FALSE(player.Sees("tap_nearby_ship_hud/tapContainer"));
 }
 
 TEST_F(SeaJourneyBattles, InACloseFightNoPlateLiesOnAHullOrOnAnotherPlate) {

@@ -27,6 +27,7 @@
 #include "ui/gui/GUIService.h"
 #include "ui/panel_ids/island_claimed_overlay.h"
 #include "ui/panel_ids/island_discovery_overlay.h"
+#include "ui/panel_ids/skirmish_win_panel.h"
 #include "ui/panel_ids/stronghold_discovery_panel.h"
 
 namespace brinehold {
@@ -90,6 +91,7 @@ void HUD_Service::Execute() {
         std::ranges::copy(Widgets::TouchStoppers(*layer), std::back_inserter(takenOver));
     }
     celebrating = std::ranges::any_of(Celebrations, [&](const char* id) { return guiService->IsPanelOpen(id); });
+    showingSpoils = guiService->IsPanelOpen(Constants::PANEL_SKIRMISH_WIN_PANEL);
     std::vector<Ref<GameEntity>> orphaned;
     for (const Ref<GameEntity>& entity : activeHUDs.Keys()) {
         if (!HasActiveView(*entity)) {
@@ -255,8 +257,10 @@ void HUD_Service::Follow(const Ref<GameEntity>& entity, const Handle<HUD_Object>
         RepositionHUD(hud);
         hud->UpdateHUD();
     }
-    // A celebration puts aside the badges of an island's objects; the ship's bars and the sea's controls stay.
-    if (lockHuds || (celebrating && entity->hasGrid())) {
+    // A celebration puts aside the badges of an island's objects; the ship's bars and the sea's controls stay. A won
+    // battle's spoils put aside the balloons over what floats: nothing more can be taken aboard, and one that hangs
+    // where the spoils' board stands would peek out from behind its ribbon.
+    if (lockHuds || (celebrating && entity->hasGrid()) || (showingSpoils && hud->OverCargo())) {
         hud->Container->SetActive(false);
     }
 }

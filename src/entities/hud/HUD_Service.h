@@ -108,6 +108,8 @@ private:
     bool lockHuds = false;
     /// Whether a celebration over the whole screen shows this frame.
     bool celebrating = false;
+    /// Whether a won battle's spoils show this frame.
+    bool showingSpoils = false;
     OrderedMap<Ref<GameEntity>, Handle<HUD_Object>> activeHUDs;
     /// Where the screen HUD takes touches this frame.
     std::vector<Rect> taken;

@@ -147,6 +147,20 @@ void SkirmishHudViewPresenter::UpdateRescueHud() {
     rescueEnemyCountText->SetText(std::to_string(skirmishSystem->GetRescueEnemiesCount()));
 }
 
+void SkirmishHudViewPresenter::UpdateCounts() {
+    const BattleType type = skirmishData ? skirmishData->battleType : BattleType::Battle;
+    if (skirmishData && type == BattleType::Boss) {
+        UpdateBossHud();
+        if (hasBossMinions) {
+            UpdateBattleHud();
+        }
+    } else if (skirmishData && type == BattleType::Rescue) {
+        UpdateRescueHud();
+    } else if (skirmishData) {
+        UpdateBattleHud();
+    }
+}
+
 void SkirmishHudViewPresenter::UpdateBattleHud() {
     battleEnemyCountText->SetText(std::to_string(skirmishSystem->GetBattleEnemiesCount()));
 }
@@ -188,20 +202,15 @@ void SkirmishHudViewPresenter::RefreshChallengeHud() {
 }
 
 void SkirmishHudViewPresenter::Update() {
-    if (GameTimeSystem::TimeStopped() || skirmishSystem->IsFinished()) {
+    // The sinking that ends the battle is counted too: the spoils came up under "1 left afloat".
+    if (skirmishSystem->IsFinished()) {
+        UpdateCounts();
         return;
     }
-    const BattleType type = skirmishData ? skirmishData->battleType : BattleType::Battle;
-    if (skirmishData && type == BattleType::Boss) {
-        UpdateBossHud();
-        if (hasBossMinions) {
-            UpdateBattleHud();
-        }
-    } else if (skirmishData && type == BattleType::Rescue) {
-        UpdateRescueHud();
-    } else if (skirmishData) {
-        UpdateBattleHud();
+    if (GameTimeSystem::TimeStopped()) {
+        return;
     }
+    UpdateCounts();
     if (timerText->GetNode().ActiveSelf()) {
         timerText->SetText(TimeService::GetFormattedTime(skirmishSystem->GetElapsedTimeSecond(), true));
     }
