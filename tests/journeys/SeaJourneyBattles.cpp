@@ -30,10 +30,12 @@
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
 #include "sea_ui/battle/FortMarker.h"
 #include "sea_ui/battle/SeeThroughOverShips.h"
+#include "sea_ui/entry/SkirmishEnterViewPresenter.h"
 #include "sea_ui/results/SkirmishWinViewPresenter.h"
 #include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/skirmish_enter_panel.h"
 #include "ui/panel_ids/stronghold_enter_panel.h"
 
 namespace brinehold {
@@ -188,13 +190,181 @@ TEST_F(SeaJourneyBattles, ARaiderWearsItsBarUntilTheShipsGunSinksItAndItsCrateCo
         }
         return static_cast<bool>(crate);
     });
-    // What a sunk ship spills is not saved with the zone.
-    EXPECT_FALSE(crate->isPersistZoneObject());
+    // What a sunk ship spills is the player's, and is saved with the zone.
+    EXPECT_TRUE(crate->isPersistZoneObject());
     // Close by, it offers itself to a tap.
     Ship()->SetPosition(crate->position() + Vector3{4, 0, 0});
     player.WaitFor("tap_nearby_ship_hud/tapContainer");
     Ship()->SetPosition(crate->position() + Vector3{0.5F, 0, 0});
     player.WaitUntil("the crate on board", [&] { return !crate->hasView() || !crate->isEnabled(); });
+}
+
+// A crate that a full hold refused said "clear the deck"; the player moored to do so, sailed back, and the crate was
+// gone: what a sunk ship spilled was never saved with the sea, so leaving the sea lost it.
+TEST_F(SeaJourneyBattles, ARaidersCrateThatTheHoldRefusedWaitsWhileTheDeckIsCleared) {
+    SailOut();
+    const Vector3 wreck = Ship()->position() + Vector3{3, 0, 3};
+    const Ref<GameEntity> raider =
+        Get<EntityFactory>().CreateZoneObject("zone_enemy_raider_1", Shallows, "", wreck, true);
+    raider->aIFighter().spawnPos = raider->position();
+    const auto cratesNearTheWreck = [&] {
+        std::vector<Ref<GameEntity>> found;
+        for (const Ref<GameEntity>& floating : Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_crate")) {
+            if (floating->hasView() && floating->isEnabled() && FlatDistance(floating->position(), wreck) < 4) {
+                found.push_back(floating);
+            }
+        }
+        return found;
+    };
+    player.WaitUntil("its bar", [&] { return player.Sees("enemy_ship_hud/Container/barView"); });
+    raider->zoneObjectStats().Hp = 0;
+    player.WaitUntil("its crate", [&] { return !cratesNearTheWreck().empty(); });
+    ShipRecord()->AvailableCellsCount = 0;
+    player.WaitFor("tap_nearby_ship_hud/noSpaceContainer");
+    // The refusal says what makes room, and that the crate will wait for it.
+    EXPECT_TRUE(player.Sees(Target::Text("Hold full: moor and clear the deck")));
+    EXPECT_TRUE(player.Sees(Target::Text("It waits here for you")));
+
+    player.Tap("zone_hud/anchorButton");
+    player.WaitUntil("moored", [&] { return PlayerData()->currentLevelId == PlayerData()->currentShipLevelId; });
+    player.Wait(1);
+    ShipRecord()->AvailableCellsCount = 2;
+    player.Tap("goto_zone");
+    player.WaitUntil("back at sea", [&] { return PlayerData()->currentLevelId == Shallows && Ship(); });
+    player.Wait(1);
+    const std::vector<Ref<GameEntity>> waiting = cratesNearTheWreck();
+    ASSERT_EQ(waiting.size(), 1U);
+    Ship()->SetPosition(waiting.front()->position() + Vector3{0.5F, 0, 0});
+    player.WaitUntil("the crate on board",
+                     [&] { return !waiting.front()->hasView() || !waiting.front()->isEnabled(); });
+}
+
+// Each raider of the Shallows sank by its post, and its crate lay between the post's countdown and its own "Hold full",
+// hidden; the upper note lay on the counters along the top.
+TEST_F(SeaJourneyBattles, TheNotesOverCratesAndPostsKeepOffEachOtherTheCratesAndTheBars) {
+    SailOut();
+    const HUD_Service& huds = Get<HUD_Service>();
+    const Camera& camera = *Get<CameraService>().activeCamera();
+    std::vector<Ref<GameEntity>> posts;
+    for (const char* id : {"zone_post_bully_0", "zone_post_bully_1"}) {
+        posts.push_back(Get<SceneSystem>().GetEntityWithObjectId(id));
+        ASSERT_TRUE(posts.back()) << id;
+    }
+    std::vector<Ref<GameEntity>> raiders;
+    player.WaitUntil("the posts' raiders", [&] {
+        raiders = Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_enemy_bully");
+        return raiders.size() == posts.size() &&
+               std::ranges::all_of(raiders, [](const Ref<GameEntity>& each) { return each->hasZoneObjectStats(); });
+    });
+    // As the player found them: one wreck ahead of the ship, one abeam, each a little way from its post.
+    const Vector3 middle = (posts.at(0)->position() + posts.at(1)->position()) * 0.5F;
+    const std::vector<Vector3> wrecks = {middle + Vector3{0, 0, 5.2F}, middle + Vector3{-5.6F, 0, 0.6F}};
+    for (std::size_t i = 0; i < posts.size(); ++i) {
+        posts.at(i)->SetPosition(wrecks.at(i) + Vector3{-2.2F, 0, -2.4F});
+        raiders.at(i)->SetPosition(wrecks.at(i));
+        raiders.at(i)->zoneObjectStats().Hp = 0;
+    }
+    ShipRecord()->AvailableCellsCount = 0;
+    Ship()->SetPosition(middle);
+    std::vector<Ref<GameEntity>> crates;
+    player.WaitUntil("both crates", [&] {
+        crates.clear();
+        for (const Ref<GameEntity>& floating : Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_crate")) {
+            if (floating->hasView() && FlatDistance(floating->position(), middle) < 7) {
+                crates.push_back(floating);
+            }
+        }
+        return crates.size() == 2;
+    });
+    // The wrecks go down, and the notes stand as they will while the player reads them.
+    player.Wait(2);
+    const auto noteOf = [&](const Ref<GameEntity>& owner, const char* part) {
+        const Handle<HUD_Object> hud = huds.GetHUD(owner);
+        if (!hud || !huds.IsShown(owner)) {
+            return Rect{};
+        }
+        const Handle<Node> node = part ? hud->GetNode().FindDescendant(part) : Handle<Node>(hud->Container.Get());
+        return node && node->ActiveInHierarchy() ? Widgets::OutlineOf(*node).drawn : Rect{};
+    };
+    const std::vector<Rect> bars = Widgets::TouchStoppers(*Get<GUIService>().HudLayer);
+    int checked = 0;
+    for (int frame = 0; frame < 90 && checked < 20; ++frame) {
+        player.Step();
+        Ship()->SetPosition(middle);
+        std::vector<Rect> notes;
+        for (const Ref<GameEntity>& crate : crates) {
+            notes.push_back(noteOf(crate, "noSpaceContainer"));
+        }
+        for (const Ref<GameEntity>& post : posts) {
+            notes.push_back(noteOf(post, nullptr));
+        }
+        notes.push_back(noteOf(Ship(), nullptr));
+        if (std::ranges::any_of(notes, &Rect::IsEmpty)) {
+            continue;
+        }
+        ++checked;
+        if (checked == 20 && std::getenv("BATTLE_SHOTS")) {
+            player.Shot(std::string(std::getenv("BATTLE_SHOTS")) + "/crates_and_posts.png");
+        }
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                EXPECT_FALSE(notes.at(i).Overlaps(notes.at(j))) << "notes " << i << ", " << j << ", frame " << frame;
+            }
+            for (const Ref<GameEntity>& crate : crates) {
+                EXPECT_FALSE(notes.at(i).Overlaps(HUD_Service::DrawnRect(*crate, camera)))
+                    << "note " << i << " on a crate, frame " << frame;
+            }
+            for (const Rect& bar : bars) {
+                EXPECT_FALSE(notes.at(i).Overlaps(bar))
+                    << "note " << i << " on a bar at " << bar.x << ", " << bar.y << ", frame " << frame;
+            }
+        }
+        if (HasFailure()) {
+            break;
+        }
+    }
+    EXPECT_GT(checked, 0) << "no frame with both crates' and both posts' notes shown";
+}
+
+// The raid's spoils came up under a plate that still read "1 left afloat": the count stopped as the battle ended, one
+// sinking short. The balloon over a crate that a raider had spilled peeked out behind the spoils' ribbon.
+TEST_F(SeaJourneyBattles, TheRaidsLastSinkingIsCountedAndNoBalloonStandsBehindItsSpoils) {
+    SailOut();
+    const auto gate =
+        Get<GUIService>().OpenPanelView<SkirmishEnterViewPresenter>(Constants::PANEL_SKIRMISH_ENTER_PANEL);
+    gate->SkirmishSetup(Tables().GetSkirmish("skirmish_raid_0"), 0);
+    gate->OnAttack();
+    player.WaitUntil("the raid", [&] { return IsOpen("skirmish_hud") && player.Sees("battleEnemyCountText"); });
+    Ship()->zoneObjectStats().Hp = 1e6F;
+    const auto foes = [] {
+        return Contexts::sharedInstance().game.GetEntities(
+            GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats));
+    };
+    player.WaitUntil("both raiders counted", [&] { return player.TextOf("battleEnemyCountText") == "2"; });
+    ASSERT_EQ(foes().size(), 2U);
+    for (const Ref<GameEntity>& foe : foes()) {
+        foe->zoneObjectStats().Hp = 0;
+        break;
+    }
+    player.WaitUntil("one sunk", [&] { return player.TextOf("battleEnemyCountText") == "1"; });
+    // Its crate floats alongside, offered to a tap.
+    for (const Ref<GameEntity>& crate : Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_crate")) {
+        crate->SetPosition(Ship()->position() + Vector3{2, 0, 2});
+    }
+    player.WaitFor("tap_nearby_ship_hud/tapContainer");
+    SinkEveryFoe();
+    player.WaitUntil("the spoils", [&] { return IsOpen("skirmish_win_panel"); });
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("battleEnemyCountText"), "0");
+    EXPECT_FALSE(player.Sees("tap_nearby_ship_hud/tapContainer"));
+    player.DoubleTap("victoryBannerSceneObject");
+    player.WaitFor("summarySceneObject");
+    player.Wait(0.5);
+    if (const char* folder = std::getenv("BATTLE_SHOTS")) {
+        player.Shot(std::string(folder) + "/raid_spoils.png");
+    }
+    EXPECT_EQ(player.TextOf("battleEnemyCountText"), "0");
+    EXPECT_FALSE(player.Sees("tap_nearby_ship_hud/tapContainer"));
 }
 
 TEST_F(SeaJourneyBattles, InACloseFightNoPlateLiesOnAHullOrOnAnotherPlate) {

@@ -72,12 +72,14 @@ TEST_F(CargoAdriftTest, AFullHoldSaysWhatMakesRoom) {
     Get<RuntimeShipDataService>().GetRuntimeShipData()->AvailableCellsCount = 0;
     crate->SetPosition(Get<SceneSystem>().GetPlayerShip()->position() + Vector3(-3.5f, 0, -1.5f));
     player.WaitFor("tap_nearby_ship_hud/noSpaceContainer", 5);
-    EXPECT_TRUE(player.Sees(Target::Text("Hold full: clear the deck at an island")));
+    EXPECT_TRUE(player.Sees(Target::Text("Hold full: moor and clear the deck")));
     player.Wait(1);
     player.Tap("tap_nearby_ship_hud/noSpaceContainer");
     player.WaitFor(Target::Text("NO SPACE ON SHIP"));
-    EXPECT_TRUE(player.Sees(Target::Text("Clear the deck at an island to make room")));
-    EXPECT_TRUE(KeepsNoWordAlone(player, "Clear the deck at an island to make room"));
+    EXPECT_TRUE(player.Sees(
+        Target::Text("Moor, or land at an island, and take things off the deck to make room. It waits here for you")));
+    EXPECT_TRUE(KeepsNoWordAlone(
+        player, "Moor, or land at an island, and take things off the deck to make room. It waits here for you"));
     EXPECT_TRUE(crate->isEnabled());
 }
 
@@ -91,11 +93,11 @@ TEST_F(CargoAdriftTest, ABottleAlongsideOffersItselfToATapWhateverTheHoldHolds) 
     player.WaitUntil(
         "its balloon",
         [&] {
-            return player.Sees(Target::Text("Hold full: clear the deck at an island")) ||
+            return player.Sees(Target::Text("Hold full: moor and clear the deck")) ||
                    player.Sees("tap_nearby_bottle_hud/noSpaceContainer");
         },
         5);
-    EXPECT_FALSE(player.Sees(Target::Text("Hold full: clear the deck at an island")));
+    EXPECT_FALSE(player.Sees(Target::Text("Hold full: moor and clear the deck")));
     player.Wait(1);
     player.Tap("tap_nearby_bottle_hud/noSpaceContainer");
     player.WaitFor(

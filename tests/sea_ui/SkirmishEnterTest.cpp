@@ -39,7 +39,10 @@ TEST_F(SkirmishEnterTest, TheChancesOfNestedTablesAddUpAndStartAfreshEachTime) {
     screen->SkirmishSetup(data.GetSkirmish("gem_brawl"), 1);
     EXPECT_FLOAT_EQ(screen->HardCurrencyDropRate(), 1);
     EXPECT_EQ(player.TextOf("hcDropRates"), "100%");
-    EXPECT_EQ(player.TextOf("scDropRates"), "0%");
+    // Gold and reputation never come of it, so neither stands there at "0%".
+    EXPECT_FALSE(player.Sees("scDropRates"));
+    EXPECT_FALSE(player.Sees("reputationDropRates"));
+    EXPECT_TRUE(player.Sees(Target::Text("Chances of the loot")));
     screen->SkirmishSetup(data.GetSkirmish("gem_brawl"), 1);
     EXPECT_EQ(player.TextOf("hcDropRates"), "100%");
 
@@ -66,9 +69,18 @@ TEST_F(SkirmishEnterTest, TheChancesOfNestedTablesAddUpAndStartAfreshEachTime) {
     const std::vector<Handle<Node>> stars = row->Find("stars")->Children();
     EXPECT_EQ(std::ranges::count_if(stars, [](const Handle<Node>& star) { return star->ActiveSelf(); }), 3);
 
-    // A table that names itself ends the walk instead of the game.
+    EXPECT_TRUE(player.Sees("scDropRates"));
+    EXPECT_FALSE(player.Sees("hcDropRates"));
+
+    // A table that names itself ends the walk instead of the game; with no chance at all, no line on the chances.
     screen->SkirmishSetup(data.GetSkirmish("endless"), 1);
-    EXPECT_EQ(player.TextOf("hcDropRates"), "0%");
+    EXPECT_FLOAT_EQ(screen->HardCurrencyDropRate(), 0);
+    EXPECT_FALSE(player.Sees("currencyRates"));
+    EXPECT_FALSE(player.Sees(Target::Text("Chances of the loot")));
+    // The next table's chances show again.
+    screen->SkirmishSetup(data.GetSkirmish("gold_brawl"), 1);
+    EXPECT_TRUE(player.Sees("hcDropRates"));
+    EXPECT_TRUE(player.Sees(Target::Text("Chances of the loot")));
 }
 
 TEST_F(SkirmishEnterTest, ClosingChangesNothingAndAttackingFromTheMapKeepsOnlyTheHeading) {

@@ -43,18 +43,16 @@ def define(content):
         content.add("tile_objects_data", objectId=tile, typeId=tile, template=f"tile_{tile}",
                     footprintId=FOOTPRINT_NUMBERS.get(tile, 0))
     content.add("tile_objects_data", objectId="grid_sand", typeId="grid", template="tile_grid_sand")
-    # What a sunk ship spills is not saved with the zone: it floats while the player is there, and the sea does not
-    # fill up with crates that nobody came back for. The zone's loader lays the map's own crates without this command.
-    drifts_off = command(content, "flotsam_drifts_off", "DONT_PERSIST")
+    # What a sunk ship spills is the player's: it is saved with the zone like the map's own crates, and waits where it
+    # sank, on the chart too, for a hold that was full to make room.
     for object_id, (type_id, cargo, picture) in FLOTSAM.items():
         collect = command(content, f"collect_{object_id}", "COLLECT_FROM_ZONE", cargo, audioId="splash")
         # A shoal or a wreck is caught by sailing over it, which takes it out of the zone.
         caught = {"onDestroyCommand": collect} if type_id in ("fish", "shipwreck") else {}
-        spilled = {"onSpawnCommand": drifts_off} if type_id == "resource_ship_loot" else {}
         # Cargo adrift shows on the zone's chart.
         chart = {"mapIconTemplate": "zone_map_loot_icon", "showOnMap": True} if type_id == "resource_ship_loot" else {}
         content.add("zone_objects_data", objectId=object_id, typeId=type_id, template=object_id, persistInZone=True,
-                    onShipCollectCommand=collect, onTapCommand=collect, icon=picture, **caught, **chart, **spilled)
+                    onShipCollectCommand=collect, onTapCommand=collect, icon=picture, **caught, **chart)
         # Alongside, a balloon offers it to a tap, or says that the hold is full.
         huds(content, type_id, idle="tap_nearby_ship_hud", holdSelectHUD="", animateSelection=False)
 

@@ -291,7 +291,7 @@ def define_tribes(content):
 
 
 def battle_loot(content, loot_id, number, grade):
-    """What a won battle pays. The table is rolled three times, so each roll is a third of the prize."""
+    """What a won battle pays: a win rolls the table once, and the gold and powder are certain."""
     specialty = SPECIALTIES[number]
     return loot(content, f"{loot_id}_loot", {"sc": 15 * (grade + 1), f"gunpowder_{specialty}_1": 2 + grade},
                 also=[f"any_resource_{min(grade + 1, 4)}"])

@@ -34,6 +34,11 @@ public:
     /// Read for a while, as a battle's plate or a countdown is: under the screen's bars and buttons it steps out clear
     /// of them, as a card with a button does, rather than give way or lie on them.
     virtual bool StepsOut() const { return KeepsOffHulls(); }
+    /// It hangs over something adrift that the ship takes aboard, whose picture the notes of the sea keep clear of.
+    virtual bool OverCargo() const { return false; }
+    /// A note of the sea that keeps off the pictures of what is adrift, its own as well, so that a crate is never
+    /// hidden under a countdown or a balloon, not even in part.
+    virtual bool KeepsOffCargo() const { return OverCargo(); }
     /// The point of the world that it hangs over: its entity's HUD pivot, unless it is drawn a little way from it.
     virtual Vector3 Pivot() const;
     /// Drawn away from its object, as a fog's marker on the fog's edge: it takes its place after every badge that

@@ -28,6 +28,7 @@
 #include "ui/gui/GUIService.h"
 #include "ui/panel_ids/island_claimed_overlay.h"
 #include "ui/panel_ids/island_discovery_overlay.h"
+#include "ui/panel_ids/skirmish_win_panel.h"
 #include "ui/panel_ids/stronghold_discovery_panel.h"
 
 namespace brinehold {
@@ -91,6 +92,7 @@ void HUD_Service::Execute() {
         std::ranges::copy(Widgets::TouchStoppers(*layer), std::back_inserter(takenOver));
     }
     celebrating = std::ranges::any_of(Celebrations, [&](const char* id) { return guiService->IsPanelOpen(id); });
+    showingSpoils = guiService->IsPanelOpen(Constants::PANEL_SKIRMISH_WIN_PANEL);
     std::vector<Ref<GameEntity>> orphaned;
     for (const Ref<GameEntity>& entity : activeHUDs.Keys()) {
         if (!HasActiveView(*entity)) {
@@ -186,6 +188,22 @@ std::vector<Rect> HUD_Service::BattlePlates() const {
     return plates;
 }
 
+std::vector<Rect> HUD_Service::CargoAdrift() const {
+    std::vector<Rect> cargo;
+    const Handle<Camera> camera = cameraService->activeCamera();
+    if (!camera) {
+        return cargo;
+    }
+    for (const auto& [entity, hud] : activeHUDs) {
+        if (hud && hud->OverCargo()) {
+            if (const Rect picture = DrawnRect(*entity, *camera); !picture.IsEmpty()) {
+                cargo.push_back(picture);
+            }
+        }
+    }
+    return cargo;
+}
+
 std::vector<Rect> HUD_Service::BattleHulls() const {
     const Handle<Camera> camera = cameraService->activeCamera();
     std::vector<Rect> hulls;
@@ -240,8 +258,10 @@ void HUD_Service::Follow(const Ref<GameEntity>& entity, const Handle<HUD_Object>
         RepositionHUD(hud);
         hud->UpdateHUD();
     }
-    // A celebration puts aside the badges of an island's objects; the ship's bars and the sea's controls stay.
-    if (lockHuds || (celebrating && entity->hasGrid())) {
+    // A celebration puts aside the badges of an island's objects; the ship's bars and the sea's controls stay. A won
+    // battle's spoils put aside the balloons over what floats: nothing more can be taken aboard, and one that hangs
+    // where the spoils' board stands would peek out from behind its ribbon.
+    if (lockHuds || (celebrating && entity->hasGrid()) || (showingSpoils && hud->OverCargo())) {
         hud->Container->SetActive(false);
     }
 }
@@ -314,6 +334,7 @@ void HUD_Service::KeepClearOfEachOther() const {
                              [](const Shown& each) { return std::make_tuple(each.rank, each.outline.drawn.y); });
     const Rect screen = Rect::FromMinMax({}, Screen::Size());
     const std::vector<Rect> hulls = BattleHulls();
+    const std::vector<Rect> cargo = CargoAdrift();
     std::vector<Rect> placed;
     /// The pictures of the objects whose cards stand on screen.
     std::vector<Rect> carded;
@@ -345,6 +366,9 @@ void HUD_Service::KeepClearOfEachOther() const {
             }
             clearOf.insert(clearOf.end(), takenOver.begin(), takenOver.end());
         }
+        if (each.hud->KeepsOffCargo()) {
+            std::ranges::copy(cargo, std::back_inserter(clearOf));
+        }
         // A battle's plate that steps out from under the buttons steps onto no hull either: its own would be hidden
         // under it.
         if (each.hud->KeepsOffHulls() && (CoveredArea(drawn, clearOf) > 0 || drawn.Intersection(screen) != drawn)) {
@@ -360,7 +384,8 @@ void HUD_Service::KeepClearOfEachOther() const {
         std::ranges::copy_if(placed, std::back_inserter(around), [&](Rect other) { return other.Overlaps(reach); });
         // The card of a tapped object is read whole and lies over the screen HUD nowhere, not even over a strip of a
         // counter, which would seem to be part of it.
-        const bool whole = wholly || each.rank == 0;
+        // So is a note of the sea: a crate of which a corner lies under one is a crate that the player does not see.
+        const bool whole = wholly || each.rank == 0 || each.hud->KeepsOffCargo();
         std::function<bool(Rect)> mayStandOver;
         if (each.hud->DrawnAside()) {
             mayStandOver = [&each](Rect at) { return each.hud->MayStandOver(at); };

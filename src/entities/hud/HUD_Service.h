@@ -69,6 +69,8 @@ public:
     std::vector<Rect> BattlePlates() const;
     /// Where the ships and forts that carry those plates are drawn, in pixels.
     std::vector<Rect> BattleHulls() const;
+    /// Where what lies adrift for the ship to take aboard is drawn, in pixels.
+    std::vector<Rect> CargoAdrift() const;
 
     /// Locked HUDs go on following and updating, unseen.
     void LockHuds() { lockHuds = true; }
@@ -106,6 +108,8 @@ private:
     bool lockHuds = false;
     /// Whether a celebration over the whole screen shows this frame.
     bool celebrating = false;
+    /// Whether a won battle's spoils show this frame.
+    bool showingSpoils = false;
     OrderedMap<Ref<GameEntity>, Handle<HUD_Object>> activeHUDs;
     /// Where the screen HUD takes touches this frame.
     std::vector<Rect> taken;

@@ -164,6 +164,20 @@ void SkirmishHudViewPresenter::UpdateRescueHud() {
     rescueEnemyCountText->SetText(std::to_string(skirmishSystem->GetRescueEnemiesCount()));
 }
 
+void SkirmishHudViewPresenter::UpdateCounts() {
+    const BattleType type = skirmishData ? skirmishData->battleType : BattleType::Battle;
+    if (skirmishData && type == BattleType::Boss) {
+        UpdateBossHud();
+        if (hasBossMinions) {
+            UpdateBattleHud();
+        }
+    } else if (skirmishData && type == BattleType::Rescue) {
+        UpdateRescueHud();
+    } else if (skirmishData) {
+        UpdateBattleHud();
+    }
+}
+
 void SkirmishHudViewPresenter::UpdateBattleHud() {
     battleEnemyCountText->SetText(std::to_string(skirmishSystem->GetBattleEnemiesCount()));
 }
@@ -205,19 +219,15 @@ void SkirmishHudViewPresenter::RefreshChallengeHud() {
 }
 
 void SkirmishHudViewPresenter::Update() {
-    const BattleType type = skirmishData ? skirmishData->battleType : BattleType::Battle;
-    // The sinking that ends a battle is counted too: the count stood at "1 left afloat" over every win's spoils.
-    if (skirmishData && type == BattleType::Rescue) {
-        UpdateRescueHud();
-    } else if (skirmishData && (type != BattleType::Boss || hasBossMinions)) {
-        UpdateBattleHud();
-    }
-    if (GameTimeSystem::TimeStopped() || skirmishSystem->IsFinished()) {
+    // The sinking that ends the battle is counted too: the spoils came up under "1 left afloat".
+    if (skirmishSystem->IsFinished()) {
+        UpdateCounts();
         return;
     }
-    if (skirmishData && type == BattleType::Boss) {
-        UpdateBossHud();
+    if (GameTimeSystem::TimeStopped()) {
+        return;
     }
+    UpdateCounts();
     if (timerText->GetNode().ActiveSelf()) {
         timerText->SetText(TimeService::GetFormattedTime(skirmishSystem->GetElapsedTimeSecond(), true));
     }

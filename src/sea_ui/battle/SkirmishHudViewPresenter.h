@@ -51,6 +51,8 @@ private:
     void SetUpBossHud();
     void UpdateBossHud();
     void UpdateRescueHud();
+    /// What is left to beat, by the kind of battle.
+    void UpdateCounts();
     void UpdateBattleHud();
     void RefreshChallengeHud();
     void MarkTheKeep();

@@ -136,13 +136,22 @@ void SkirmishEnterViewPresenter::SkirmishSetup(const Ref<SkirmishData>& skirmish
     scDropRates->SetText(Percent(softCurrencyDropRate));
     hcDropRates->SetText(Percent(hardCurrencyDropRate));
     reputationDropRates->SetText(Percent(reputationDropRate));
+    // A prize that no win can bring is no chance of the loot: "0%" beside it read as a prize that might still come.
+    scRate->SetActive(softCurrencyDropRate > 0);
+    hcRate->SetActive(hardCurrencyDropRate > 0);
+    reputationRate->SetActive(reputationDropRate > 0);
+    bool anyChance = softCurrencyDropRate > 0 || hardCurrencyDropRate > 0 || reputationDropRate > 0;
+    currencyRates->SetActive(anyChance);
     SetupEnemyTypes();
     for (std::size_t index = 0; index < crewDropRates.size() && index < crewTiersDropRates.size(); ++index) {
         const float rate = crewTiersDropRates.at(index);
         const float shown = std::trunc(std::min(rate, 1.0F) * 100 * 10) / 10;
         crewDropRates.at(index)->SetActive(rate > 0);
         crewDropRates.at(index)->Setup(shown, static_cast<int>(index) + 1);
+        anyChance = anyChance || rate > 0;
     }
+    // With none of them, the line on the chances would stand over nothing.
+    skirmishRewardContainer->SetActive(anyChance);
     AnalyticTracker::TrackSkirmish(Click, skirmish->id);
 }
 

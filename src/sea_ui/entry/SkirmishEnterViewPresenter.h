@@ -100,6 +100,10 @@ private:
     Child<Text> attemptsText{this, "attemptsText"};
     Child<Node> noAttemptsSceneObject{this, "noAttemptsSceneObject"};
     Child<Text> attemptsRefreshTimer{this, "attemptsRefreshTimer"};
+    Child<Node> currencyRates{this, "currencyRates"};
+    Child<Node> scRate{this, "scRate"};
+    Child<Node> hcRate{this, "hcRate"};
+    Child<Node> reputationRate{this, "reputationRate"};
     Child<Text> scDropRates{this, "scDropRates"};
     Child<Text> hcDropRates{this, "hcDropRates"};
     Child<Text> reputationDropRates{this, "reputationDropRates"};

@@ -21,6 +21,9 @@ class TapNerbyShipHUD : public HUD_Object {
 public:
     void Setup(const std::string& hudId, const Ref<GameEntity>& owner) override;
     void UpdateHUD() override;
+    /// The offer and the refusal are read, and the offer tapped: under the bars they step out rather than lie there.
+    bool StepsOut() const override { return true; }
+    bool OverCargo() const override { return true; }
     /// The least move, in pixels, that takes `balloon` `gap` clear of `label`, up, down or to either side; none when
     /// they lie apart already.
     static Vector2 ShiftClearOf(Rect balloon, Rect label, float gap);

@@ -21,6 +21,7 @@ public:
     void CleanUp() override;
     void UpdateHUD() override;
     bool StepsOut() const override { return true; }
+    bool KeepsOffCargo() const override { return true; }
     /// The whole seconds left; an endless wait counts as the smallest number.
     static int WholeSeconds(float remainingTime);
     /// The object that the spawner sends out next: its one kind, or the kind at its place in the turn of several;
