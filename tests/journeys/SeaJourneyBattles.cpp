@@ -345,6 +345,8 @@ TEST_F(SeaJourneyBattles, EachPlateStaysByItsOwnShipOffEveryHullButtonAndPlate) 
 
 TEST_F(SeaJourneyBattles, AHitsFigureRisesClearOfEveryHullSailAndPlateOfTheFight) {
     SailOut();
+    // Foes leave a ship just put to sea be for her first moments.
+    player.Wait(6);
     // Two raiders at gun range trade shots with the ship, whose figures rise over her masthead and theirs.
     Get<EntityFactory>().AttachEquipments(Ship(), {{"weapon_1_rarity_0_tutorial", 0}}, 1, 1, true);
     std::vector<Ref<GameEntity>> ships{Ship()};
@@ -710,6 +712,29 @@ TEST_F(SeaJourneyBattles, BackFromAWonStageTheShipIsLeftAloneForItsFirstMoments)
     EXPECT_FLOAT_EQ(Ship()->zoneObjectStats().Hp, hp) << "shot at in her first moments";
     // Then the sea is itself again.
     player.WaitUntil("the raider's guns", [&] { return Ship()->zoneObjectStats().Hp < hp; });
+}
+
+// Put to sea from a port or from her deck, the ship lies at the port or where she moored, and a raider may lie there
+// too. Only a ship back from a battle was spared: one that sailed out beside a raider was shot before the player had
+// a hand on the helm.
+TEST_F(SeaJourneyBattles, PutToSeaFromAPortOrHerDeckTheShipIsLeftAloneForItsFirstMoments) {
+    OpenTheBrineSeasFirstArea();
+    player.Tap("zone_map_panel/closeButton");
+    for (const std::string& from : {std::string("camp_island_level"), PlayerData()->currentShipLevelId}) {
+        SCOPED_TRACE(from);
+        GoTo(from);
+        player.Tap(Target::Text("Sail"));
+        player.WaitUntil("at sea", [&] { return PlayerData()->currentLevelId == BrineSea && Ship(); });
+        const Ref<GameEntity> raider = Get<EntityFactory>().CreateZoneObject(
+            "zone_enemy_raider_1", BrineSea, "", Ship()->position() + Vector3{3, 0, 2}, true);
+        raider->aIFighter().spawnPos = raider->position();
+        const float hp = Ship()->zoneObjectStats().Hp;
+        player.Wait(4);
+        EXPECT_FLOAT_EQ(Ship()->zoneObjectStats().Hp, hp) << "shot at in her first moments";
+        player.WaitUntil("the raider's guns", [&] { return Ship()->zoneObjectStats().Hp < hp; });
+        raider->Destroy();
+        ShipRecord()->CurrentHp = Get<RuntimeShipDataService>().GetShipMaxBoostedHp();
+    }
 }
 
 TEST_F(SeaJourneyBattles, OneFortArenaIsWonAndAnotherSurrenderedAndNeitherCostsTheHull) {
