@@ -23,8 +23,10 @@
 #include "platform/json/Json.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/world/Camera.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Widgets.h"
 #include "sea/battles/StrongholdArrivalMethod.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
@@ -516,6 +518,8 @@ TEST_F(SeaJourneyBattles, EachPlateStaysByItsOwnShipOffEveryHullButtonAndPlate) 
 
 TEST_F(SeaJourneyBattles, AHitsFigureRisesClearOfEveryHullSailAndPlateOfTheFight) {
     SailOut();
+    // Foes leave a ship just put to sea be for her first moments.
+    player.Wait(6);
     // Two raiders at gun range trade shots with the ship, whose figures rise over her masthead and theirs.
     Get<EntityFactory>().AttachEquipments(Ship(), {{"weapon_1_rarity_0_tutorial", 0}}, 1, 1, true);
     std::vector<Ref<GameEntity>> ships{Ship()};
@@ -684,6 +688,71 @@ TEST_F(SeaJourneyBattles, ARivalCaptainAtSeaSailsHerOwnColoursAndWearsHerNameAnd
     player.WaitFor("opponent_zone_hud/enterButton");
     EXPECT_EQ(player.TextOf("opponent_zone_hud/opponentName"), "Anne");
     EXPECT_EQ(player.TextOf("opponent_zone_hud/trophyCountText"), "120");
+}
+
+// A rival's red "Attack" stood beside the ship, a few lengths off. A tap said "TOO FAR", the player tapped again and
+// again, and a raider came up and sank her meanwhile: nothing on the button told that it waited for the ship to sail
+// up. Each marker's button looks switched off beyond its reach, still says on a tap what to do, and lights up once the
+// ship is alongside, where the tap opens what it offers.
+TEST_F(SeaJourneyBattles, AMarkersButtonLooksSwitchedOffBeyondItsReachAndLightsUpAlongside) {
+    Config()->skirmishAutoEntranceTime = 1e6F;
+    OpenTheBrineSeasFirstArea();
+    player.Tap("zone_map_panel/closeButton");
+    const Ref<GameEntity> stronghold = TheStronghold();
+    const auto profile = FromJson<Ref<RuntimeProfileData>>(
+        R"({"id": "widow", "playerName": "Widow Pike", "pirateLevel": 8, "trophyCount": 120})", "profile");
+    const Ref<GameEntity> rival = Get<EntityFactory>().CreateOpponentZoneObject(
+        "pvp_entry", BrineSea, "", profile, stronghold->position() + Vector3{0, 0, -30});
+    const Ref<GameEntity> brinehold = Get<SceneSystem>().GetEntityThatRepresentsLevel("camp_island_level");
+    ASSERT_TRUE(brinehold);
+    // Markers are drawn only while on the screen: the reach of the islands and the hold is shortened to that of
+    // Brinehold's port, so that a ship beyond it still has them in view.
+    const Vector3 port = brinehold->GetPivot("PortPivot")->Position();
+    Config()->minDistanceShipIsland = FlatDistance(port, brinehold->position()) + 0.5F;
+    const auto fill = [&](const Ref<GameEntity>& target, const char* button) {
+        const Handle<HUD_Object> hud = Get<HUD_Service>().GetHUD(target);
+        const Handle<Node> node = hud ? hud->GetNode().FindDescendant(button) : Handle<Node>();
+        const Handle<Image> image = node ? node->GetScript<Image>() : Handle<Image>();
+        return image && image->GetSprite() ? image->GetSprite()->name : std::string();
+    };
+    struct Case {
+        const char* what;
+        Ref<GameEntity> target;
+        const char* button;
+        Vector3 beyond;
+        Vector3 alongside;
+    };
+    const float reach = Config()->minDistanceShipIsland;
+    const float rivalReach = Config()->minSkirmishDistance;
+    const Vector3 hold = stronghold->position();
+    for (const Case& test :
+         {Case{"Land", brinehold, "visitButton", port + Vector3{3, 0, 0}, port},
+          Case{"the hold's ?", stronghold, "visitButton", hold - Vector3{reach + 2, 0, 0}, hold + Vector3{2, 0, 2}},
+          Case{"the rival's Attack", rival, "enterButton", rival->position() - Vector3{rivalReach + 3, 0, 0},
+               rival->position() - Vector3{3, 0, 0}}}) {
+        SCOPED_TRACE(test.what);
+        Ship()->SetPosition(test.beyond);
+        player.WaitUntil("the marker out of reach", [&] { return fill(test.target, test.button) == "kit_button_off"; });
+        const Handle<Node> button = Get<HUD_Service>().GetHUD(test.target)->GetNode().FindDescendant(test.button);
+        player.Tap(button);
+        player.WaitFor(Target::Text("TOO FAR"));
+        EXPECT_TRUE(player.Sees(Target::Text("Sail up alongside first")));
+        player.WaitUntilGone(Target::Text("TOO FAR"));
+
+        Ship()->SetPosition(test.alongside);
+        player.WaitUntil("the marker within reach", [&] {
+            const std::string drawn = fill(test.target, test.button);
+            return !drawn.empty() && drawn != "kit_button_off";
+        });
+    }
+    player.Tap(Get<HUD_Service>().GetHUD(rival)->GetNode().FindDescendant("enterButton"));
+    player.WaitUntil("the rival's challenge", [&] { return IsOpen("pvp_enter_panel"); });
+    // The server knows nothing of a rival made up here, and the challenge's screen says so.
+    int refused = 0;
+    player.WaitUntil("the server's answer", [&] {
+        refused += player.reports.Take("Profile was not found") + player.reports.Take("Unable to set opponent");
+        return refused == 2;
+    });
 }
 
 TEST_F(SeaJourneyBattles, AStrongholdIsFoundAtSeaWonWithBothItsChallengesAndOpenedAgainFromTheChart) {
@@ -992,6 +1061,29 @@ TEST_F(SeaJourneyBattles, BackFromAWonStageTheShipIsLeftAloneForItsFirstMoments)
     EXPECT_FLOAT_EQ(Ship()->zoneObjectStats().Hp, hp) << "shot at in her first moments";
     // Then the sea is itself again.
     player.WaitUntil("the raider's guns", [&] { return Ship()->zoneObjectStats().Hp < hp; });
+}
+
+// Put to sea from a port or from her deck, the ship lies at the port or where she moored, and a raider may lie there
+// too. Only a ship back from a battle was spared: one that sailed out beside a raider was shot before the player had
+// a hand on the helm.
+TEST_F(SeaJourneyBattles, PutToSeaFromAPortOrHerDeckTheShipIsLeftAloneForItsFirstMoments) {
+    OpenTheBrineSeasFirstArea();
+    player.Tap("zone_map_panel/closeButton");
+    for (const std::string& from : {std::string("camp_island_level"), PlayerData()->currentShipLevelId}) {
+        SCOPED_TRACE(from);
+        GoTo(from);
+        player.Tap(Target::Text("Sail"));
+        player.WaitUntil("at sea", [&] { return PlayerData()->currentLevelId == BrineSea && Ship(); });
+        const Ref<GameEntity> raider = Get<EntityFactory>().CreateZoneObject(
+            "zone_enemy_raider_1", BrineSea, "", Ship()->position() + Vector3{3, 0, 2}, true);
+        raider->aIFighter().spawnPos = raider->position();
+        const float hp = Ship()->zoneObjectStats().Hp;
+        player.Wait(4);
+        EXPECT_FLOAT_EQ(Ship()->zoneObjectStats().Hp, hp) << "shot at in her first moments";
+        player.WaitUntil("the raider's guns", [&] { return Ship()->zoneObjectStats().Hp < hp; });
+        raider->Destroy();
+        ShipRecord()->CurrentHp = Get<RuntimeShipDataService>().GetShipMaxBoostedHp();
+    }
 }
 
 TEST_F(SeaJourneyBattles, OneFortArenaIsWonAndAnotherSurrenderedAndNeitherCostsTheHull) {

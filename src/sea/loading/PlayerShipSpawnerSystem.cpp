@@ -28,9 +28,9 @@ namespace brinehold {
 namespace {
 
 constexpr char DebugSkirmishMark[] = "debug";
-// How long foes leave alone a ship that is back at sea from a battle, in game seconds: enough to see where she lies and
-// steer away.
-constexpr float SparedAfterABattleSeconds = 5;
+// How long foes leave alone a ship that has just put to sea, from a port, her deck or a battle, in game seconds: enough
+// to see where she lies and steer away.
+constexpr float SparedOnArrivalSeconds = 5;
 
 bool IsBattleOrArena(const LevelDetailsData& level) {
     return level.isArena || level.isSkirmish || level.isPvp || level.isFleetInvasion;
@@ -79,17 +79,25 @@ void PlayerShipSpawnerSystem::Place(const Ref<GameEntity>& ship, bool forceSpawn
     if ((forceSpawnInZone || fromShip) && shipData->CurrentPosition) {
         ship->SetPosition(*shipData->CurrentPosition);
         ship->SetLocalEulerAngles({0, shipData->CurrentRotation, 0});
+        // A ship sunk and sent back to fight on is meant for the fight she left.
+        if (!forceSpawnInZone) {
+            Spare(ship);
+        }
         return;
     }
     const bool fromBattle = previous && previous->isSkirmish;
     if (!fromBattle || player->currentSkirmishLevelId.find(DebugSkirmishMark) != std::string::npos) {
         PlaceAtPort(ship);
+        Spare(ship);
         return;
     }
     ship->SetPosition(shipData->PreviousPosition);
     ship->SetLocalEulerAngles(shipData->PreviousRotation);
-    // She comes back where the battle found her, and what sailed there then may be there still.
-    sparedFor = SparedAfterABattleSeconds;
+    Spare(ship);
+}
+
+void PlayerShipSpawnerSystem::Spare(const Ref<GameEntity>& ship) {
+    sparedFor = SparedOnArrivalSeconds;
     targetableAfterwards = ship->isTargetable();
     ship->SetIsTargetable(false);
 }

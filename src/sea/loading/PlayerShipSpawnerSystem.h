@@ -18,8 +18,9 @@ class TILED_DataProvider;
 
 /// Puts the player's ship to sea whenever a sea level starts: at the battle's spawn point, where it last sailed, at the
 /// port of the island it left, or where it stood before a battle. Afterwards it notes the ship's position in the save
-/// every frame, so that the ship comes back where it was. Back from a battle, foes at sea leave the ship be for its
-/// first moments, so that whatever lies where it last stood cannot sink it before the player has a hand on the helm.
+/// every frame, so that the ship comes back where it was. Put to sea from a port, from her deck or back from a battle,
+/// the ship is left be by foes for her first moments, so that whatever lies where she comes out cannot sink her before
+/// the player has a hand on the helm; a ship sunk and sent back to fight on is not spared.
 class PlayerShipSpawnerSystem : public IInitializeSystem, public IExecuteSystem, public ITearDownSystem {
 public:
     void Initialize() override { SpawnPlayer3DShip(false); }
@@ -35,6 +36,8 @@ private:
     void Place(const Ref<GameEntity>& ship, bool forceSpawnInZone);
     bool PlaceOnSpawnPoint(const Ref<GameEntity>& ship);
     void PlaceAtPort(const Ref<GameEntity>& ship);
+    /// Foes do not take the ship for a target for her first moments at sea.
+    void Spare(const Ref<GameEntity>& ship);
 
     Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
     Injected<RuntimePlayerDataService> runtimePlayerDataService;
@@ -47,7 +50,7 @@ private:
 
     Ref<GameEntity> playerShip;
     bool update = false;
-    /// Game seconds left in which foes do not take the ship for a target, after it came back from a battle.
+    /// Game seconds left in which foes do not take the ship for a target, after she put to sea.
     float sparedFor = 0;
     /// Whether the ship is a target once they are over.
     bool targetableAfterwards = true;

@@ -7,7 +7,6 @@
 #include "entities/factory/FactoryGUI.h"
 #include "island/grid/SceneSystem.h"
 #include "sea_ui/markers/AutoEntrance.h"
-#include "sea_ui/markers/MarkerEntry.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {
@@ -27,6 +26,7 @@ void BattleMarkerHUD::ResetGauge() {
 
 void BattleMarkerHUD::Linger(const Ref<GameEntity>& ship, const std::string& hudName) {
     const Vector3 target = entity->position();
+    reach.Draw(*enterFill, AutoEntrance::Flat(ship->position(), target).Magnitude() <= gameConfig->minSkirmishDistance);
     const bool fills =
         AutoEntrance::MayFill(*ship, target, autoEntranceSqrDistance, gameConfig->islandAutoEntranceAngle,
                               sceneSystem->IsPlayerShipUnderAttack());

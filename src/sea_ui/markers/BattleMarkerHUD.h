@@ -6,6 +6,7 @@
 #include "platform/inject/Injected.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/controls/Button.h"
+#include "sea_ui/markers/MarkerEntry.h"
 
 namespace brinehold {
 
@@ -16,8 +17,8 @@ class SceneSystem;
 struct GameConfig;
 
 /// What the markers over battles at sea share: a skirmish, a rival captain, the fleet's invasion gate. Each has an
-/// enter button that works within the skirmish range, and a gauge that fills while the ship lingers beside the target
-/// with it on the left, up to the skirmish bound, and then enters by itself.
+/// enter button that works within the skirmish range, and looks switched off beyond it, and a gauge that fills while
+/// the ship lingers beside the target with it on the left, up to the skirmish bound, and then enters by itself.
 class BattleMarkerHUD : public HUD_Object {
 public:
     /// Opens the target's screen, when the ship may enter.
@@ -25,6 +26,7 @@ public:
 
     Child<Image> autoEntranceBar{this, "autoEntranceBar"};
     Child<Button> enterButton{this, "enterButton"};
+    Child<Image> enterFill{this, "enterButton"};
 
     bool entering = false;
     float autoEntranceTime = 0;
@@ -39,6 +41,7 @@ protected:
     /// The ship is within reach of the target and not under attack; a refusal says why at the button.
     bool MayEnter();
 
+    ReachLook reach;
     Ref<GameConfig> gameConfig;
     Injected<DataProviderSystem> dataProvider;
     Injected<SceneSystem> sceneSystem;

@@ -142,10 +142,12 @@ void IslandHUD::UpdateHUD() {
         playerShip = sceneSystem->GetPlayerShip();
         return;
     }
+    const Vector3 target = entity->position();
+    reach.Draw(*visitFill,
+               AutoEntrance::Flat(playerShip->position(), target).Magnitude() <= gameConfig->minDistanceShipIsland);
     if (!hasUnlockedIsland || !canEnter || guiService->IsPanelOpen(Constants::PANEL_FORT_ARENA_ENTER)) {
         return;
     }
-    const Vector3 target = entity->position();
     const bool fills =
         AutoEntrance::MayFill(*playerShip, target, autoEntranceSqrDistance, gameConfig->islandAutoEntranceAngle,
                               sceneSystem->IsPlayerShipUnderAttack());

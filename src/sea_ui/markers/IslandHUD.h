@@ -7,6 +7,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
+#include "sea_ui/markers/MarkerEntry.h"
 
 namespace brinehold {
 
@@ -50,6 +51,7 @@ public:
     /// The plate behind the name, which would show as an empty blot over an island that was never visited.
     Child<Node> nameUnlockedPlate{this, "nameUnlockedPlate"};
     Child<Button> visitButton{this, "visitButton"};
+    Child<Image> visitFill{this, "visitButton"};
     Child<Text> unlockLevel{this, "unlockLevel"};
     Child<Image> autoEntranceGauge{this, "autoEntranceGauge"};
     Child<Node> tapText{this, "tapText"};
@@ -82,6 +84,7 @@ private:
     bool canEnter = true;
     /// The button says "Landing" rather than "Land" while the ring fills.
     bool saysLanding = false;
+    ReachLook reach;
     Ref<GameConfig> gameConfig;
     Injected<DataProviderSystem> dataProvider;
     Injected<IGameDataProvider> gameDataProvider;

@@ -7,6 +7,7 @@
 #include "platform/core/Rect.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Node.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/Widgets.h"
 #include "ui/gui/GUIService.h"
@@ -20,6 +21,8 @@ namespace {
 
 /// The height of a line of floating text, with the room between two lines, in screen pixels.
 constexpr float LineHeight = 60;
+/// The kit's fill for a button that looks switched off but still answers, to say why.
+constexpr char OffFill[] = "kit_button_off";
 
 }  // namespace
 
@@ -65,6 +68,19 @@ void MarkerEntry::Say(const std::string& text, const Handle<Node>& button, Facto
     }
     factoryGui.DisplayFloatingTextScreenPos(advice, first);
     factoryGui.DisplayFloatingTextScreenPos(text, first + Vector3(0, LineHeight, 0));
+}
+
+void ReachLook::Draw(Image& fill, bool withinReach) {
+    if (outOfReach == !withinReach) {
+        return;
+    }
+    if (!withinReach) {
+        own = fill.GetSprite();
+        fill.SetSpriteNamed(OffFill);
+    } else {
+        fill.SetSprite(own);
+    }
+    outOfReach = !withinReach;
 }
 
 void MarkerEntry::SayUnvisitedAtPointer(FactoryGUI& factoryGui) {

@@ -116,10 +116,12 @@ void StrongholdHUD::UpdateHUD() {
         playerShip = sceneSystem->GetPlayerShip();
         return;
     }
+    const Vector3 target = entity->position();
+    reach.Draw(*visitFill,
+               AutoEntrance::Flat(playerShip->position(), target).Magnitude() <= gameConfig->minDistanceShipIsland);
     if (guiService->IsPanelOpen(Constants::PANEL_ID_STRONGHOLD_ENTER)) {
         return;
     }
-    const Vector3 target = entity->position();
     const bool fills =
         AutoEntrance::MayFill(*playerShip, target, autoEntranceSqrDistance, gameConfig->islandAutoEntranceAngle,
                               sceneSystem->IsPlayerShipUnderAttack());

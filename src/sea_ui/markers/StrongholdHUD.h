@@ -8,6 +8,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
+#include "sea_ui/markers/MarkerEntry.h"
 #include "sea_ui/markers/StrongholdProgress.h"
 
 namespace brinehold {
@@ -35,6 +36,7 @@ public:
     Child<Node> lockContainer{this, "lockContainer"};
     Child<Text> nameUnlocked{this, "nameUnlocked"};
     Child<Button> visitButton{this, "visitButton"};
+    Child<Image> visitFill{this, "visitButton"};
     Child<Text> unlockLevel{this, "unlockLevel"};
     Child<Image> visitedIcon{this, "visitedIcon"};
     Child<Image> activeStateSprite{this, "activeStateSprite"};
@@ -65,6 +67,7 @@ private:
     int PirateLevel();
 
     std::string shownBuildingSprite;
+    ReachLook reach;
     Ref<GameConfig> gameConfig;
     Injected<DataProviderSystem> dataProvider;
     Injected<SceneSystem> sceneSystem;
