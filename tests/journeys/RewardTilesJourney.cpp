@@ -1,4 +1,5 @@
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/async/Time.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Node.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "progression/quests/QuestRewardViewPresenter.h"
 #include "progression/tutorial/TutorialService.h"
@@ -76,10 +78,8 @@ std::vector<Tile> TilesOf(const Node& panel) {
     return tiles;
 }
 
-// Every reward tile of every screen that shows rewards tells what it gives: its count, or, where the tile shows a
-// reward that comes by chance, a chest's possible contents or a single thing without one, its name. Two identical
-// pictures without either told a player nothing.
-TEST(RewardTilesJourney, EveryRewardTileShowsItsCountOrItsName) {
+/// Opens each screen that shows reward tiles in turn, as its opener fills it, and hands it to `look`.
+void OnEveryRewardScreen(const std::function<void(const Node& panel)>& look) {
     Player player;
     // Far enough on for a stronghold's walls to be open to attack.
     player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 12;
@@ -160,15 +160,56 @@ TEST(RewardTilesJourney, EveryRewardTileShowsItsCountOrItsName) {
         SCOPED_TRACE(screen.panel);
         screen.open();
         player.Wait(1);
-        const std::vector<Tile> tiles = TilesOf(gui.GetPanelView(screen.panel)->GetNode());
+        look(gui.GetPanelView(screen.panel)->GetNode());
+        gui.ClosePanelView(screen.panel);
+        player.Step();
+    }
+}
+
+// Every reward tile of every screen that shows rewards tells what it gives: its count, or, where the tile shows a
+// reward that comes by chance, a chest's possible contents or a single thing without one, its name. Two identical
+// pictures without either told a player nothing.
+TEST(RewardTilesJourney, EveryRewardTileShowsItsCountOrItsName) {
+    OnEveryRewardScreen([](const Node& panel) {
+        const std::vector<Tile> tiles = TilesOf(panel);
         for (std::size_t index = 0; index < tiles.size(); ++index) {
             EXPECT_TRUE(!tiles.at(index).count.empty() || !tiles.at(index).name.empty())
                 << "tile " << index + 1 << " (" << tiles.at(index).node << ") shows neither a count nor a name";
         }
         EXPECT_FALSE(tiles.empty()) << "the screen shows its rewards";
-        gui.ClosePanelView(screen.panel);
-        player.Step();
-    }
+    });
+}
+
+// A tile's name is read at the size of the interface's other words, whole and under its picture: the tile grows to
+// it rather than the name shrinking. The named tiles of one row or grid grow alike, so that they stand in line.
+TEST(RewardTilesJourney, ATilesNameIsReadWholeUnderItsPictureAndTheNamedTilesBesideItShareItsSize) {
+    int named = 0;
+    OnEveryRewardScreen([&](const Node& panel) {
+        std::map<const Node*, Vector2> sizeByRow;
+        for (const Handle<QuestRewardViewPresenter>& cell : panel.GetScriptsInChildren<QuestRewardViewPresenter>()) {
+            const Node& tile = cell->GetNode();
+            const Handle<Node> label = tile.FindDescendant("nameText");
+            if (!tile.ActiveInHierarchy() || !label || !label->ActiveInHierarchy()) {
+                continue;
+            }
+            ++named;
+            Text& name = *label->GetScript<Text>();
+            SCOPED_TRACE(name.GetText());
+            // A shown name that spills out of its tile is reported by the journey itself.
+            EXPECT_FALSE(name.CutShort()) << "the name ends in an ellipsis";
+            const Rect picture = tile.FindDescendant("rewardImage")->GetScript<RectTransform>()->WorldRect();
+            const Rect words = label->GetScript<RectTransform>()->WorldRect();
+            const Text::Wrapped ownSize = name.WrapTo(words.width);
+            EXPECT_TRUE(!ownSize.cutShort && ownSize.size.x <= words.width + 0.5f &&
+                        ownSize.size.y <= words.height + 0.5f)
+                << "the name shrinks to fit its box of " << words.width << " x " << words.height;
+            EXPECT_LE(words.YMax(), picture.y + 1) << "the name lies over the picture";
+            const Vector2 size = tile.GetScript<RectTransform>()->Size();
+            const auto [row, first] = sizeByRow.try_emplace(tile.Parent(), size);
+            EXPECT_EQ(row->second, size) << "a named tile beside another of another size";
+        }
+    });
+    EXPECT_GT(named, 20) << "the chests' tiles are named";
 }
 
 }  // namespace
