@@ -77,6 +77,17 @@ std::map<std::pair<int, int>, std::string> FogCells() {
     return fog;
 }
 
+/// Which cells what stands on the grid stands on, told in one number that changes when any of it comes, goes or moves.
+std::size_t WhereThingsStand() {
+    std::size_t told = 0;
+    for (const Ref<GameEntity>& object : Contexts::sharedInstance().game.GetEntities(Standing)) {
+        if (const Ref<GameEntity>& cell = object->grid().pivot) {
+            told = told * 31 + static_cast<std::size_t>(cell->cell().row * 4096 + cell->cell().column) + 1;
+        }
+    }
+    return told;
+}
+
 /// Where what stands on the open ground is drawn: a building at the fog's edge reaches up over the fog behind it, and
 /// a marker whose face lies wholly over fog would still hide its roof or flag.
 std::vector<Rect> StandingOnTheOpenGround(const std::map<std::pair<int, int>, std::string>& fog, const Camera& camera) {
@@ -150,10 +161,12 @@ Vector3 CloudBannerHUD::Pivot() const {
         return own;
     }
     const Measured now{.clouds = Contexts::sharedInstance().game.GetEntities(Clouds).size(),
+                       .standing = WhereThingsStand(),
                        .screen = Screen::Size(),
                        .zoom = cameraService->SettledZoom()};
     // Fog only ever lifts, so a count that has not changed means a fog that has not changed.
-    const bool stillHolds = measured && measured->clouds == now.clouds && measured->screen == now.screen &&
+    const bool stillHolds = measured && measured->clouds == now.clouds && measured->standing == now.standing &&
+                            measured->screen == now.screen &&
                             std::abs(now.zoom - measured->zoom) <= ZoomTolerance * measured->zoom;
     if (!stillHolds) {
         toTheEdge = FindTheEdge();
@@ -170,7 +183,10 @@ Vector3 CloudBannerHUD::FindTheEdge() const {
         return {};
     }
     const auto& clouds = Contexts::sharedInstance().game.GetEntities(Clouds);
-    measured = Measured{.clouds = clouds.size(), .screen = Screen::Size(), .zoom = cameraService->SettledZoom()};
+    measured = Measured{.clouds = clouds.size(),
+                        .standing = WhereThingsStand(),
+                        .screen = Screen::Size(),
+                        .zoom = cameraService->SettledZoom()};
 
     const std::map<std::pair<int, int>, std::string> fog = FogCells();
     // The ground that lies open, and its middle, which the captain looks at while the fog stands about it.

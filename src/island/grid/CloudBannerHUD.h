@@ -55,9 +55,11 @@ private:
     Child<Image> plate{this, "unlocked"};
     bool showsNext = false;
 
-    /// What the way to the fog's edge was found for: it is found again once the fog, the screen or the zoom changes.
+    /// What the way to the fog's edge was found for: it is found again once the fog, what stands on the grid, the
+    /// screen or the zoom changes.
     struct Measured {
         std::size_t clouds = 0;
+        std::size_t standing = 0;
         Vector2 screen;
         float zoom = 0;
     };
