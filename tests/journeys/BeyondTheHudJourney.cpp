@@ -80,7 +80,7 @@ TEST_F(BeyondTheHudJourney, TheCampIsAnnouncedAndItsMailboxHoldsTheWelcomeLetter
     player.Tap(Target::Text("Welcome to Brinehold"));
     player.WaitFor("collectButton");
     EXPECT_EQ(player.TextOf("mailbox_letter_panel/dateText"), "2/6/25");
-    EXPECT_EQ(player.TextOf("rewardParent"), "") << "a single reward has no number";
+    EXPECT_EQ(player.TextOf("rewardParent"), "Wooden Chest") << "a single reward has no number, but its name";
 
     player.Tap("mailbox_letter_panel/closeButton");
     EXPECT_TRUE(player.Sees("readStateObject"));

@@ -532,7 +532,7 @@ TEST_F(IslandLayerJourney, WhatIsLeftInAChestOrCrateIsCountedOnItsOwnPictureAndO
     Screen::Resize(1920, 1080);
 }
 
-TEST_F(IslandLayerJourney, WhereverTheCameraLooksAFogMarkerThatIsShownStandsOverFogOrSea) {
+TEST_F(IslandLayerJourney, WhereverTheCameraLooksAFogMarkerThatIsShownStandsOverFogOrSeaAndOffWhatStandsThere) {
     Progress()->pirateLevel = 10;
     EnableTheCampsHud();
     GoTo(Constants::CAMP_LEVEL_ID);
@@ -545,8 +545,18 @@ TEST_F(IslandLayerJourney, WhereverTheCameraLooksAFogMarkerThatIsShownStandsOver
         }
         fog.emplace(cloud->grid().pivot->cell().row, cloud->grid().pivot->cell().column);
     }
+    // What stands on the open ground: a building at the fog's edge reaches up over the fog behind it.
+    constexpr Matcher Standing = GameMatcher::AllOf(GameMatcher::Grid, GameMatcher::View, GameMatcher::ObjectData)
+                                     .NoneOf(GameMatcher::Cloud, GameMatcher::DeadLand);
+    std::vector<Ref<GameEntity>> standing;
+    for (const Ref<GameEntity>& object : Contexts::sharedInstance().game.GetEntities(Standing)) {
+        const Ref<GameEntity>& cell = object->grid().pivot;
+        if (cell && !fog.contains({cell->cell().row, cell->cell().column})) {
+            standing.push_back(object);
+        }
+    }
     // The camera on each object of the open ground in turn, as when a card has brought it there: the markers at the
-    // screen's edge step off its buttons and the badges, but never onto the open ground.
+    // screen's edge step off its buttons and the badges, but never onto the open ground nor over what stands there.
     std::vector<Ref<GameEntity>> spots;
     for (const char* type : {"chest", "premium_chest", "premium_chest_island"}) {
         for (const Ref<GameEntity>& object : Get<SceneSystem>().GetAllEntitiesWithType(type)) {
@@ -573,6 +583,11 @@ TEST_F(IslandLayerJourney, WhereverTheCameraLooksAFogMarkerThatIsShownStandsOver
                 }
                 ++checked;
                 const Rect face = marker.rect;
+                for (const Ref<GameEntity>& object : standing) {
+                    // The glow about the face may brush a roof; the face itself stays off it.
+                    EXPECT_FALSE(HUD_Service::DrawnRect(*object, *camera).Overlaps(face.Expanded(-face.width / 8)))
+                        << marker.cloudId << " lies over " << object->objectId() << " at " << width << "x" << height;
+                }
                 for (float x = face.x + 2; x < face.x + face.width; x += face.width / 8) {
                     for (float y = face.y + 2; y < face.y + face.height; y += face.height / 8) {
                         const Ray ray = camera->ScreenPointToRay({x, y});

@@ -37,7 +37,7 @@ TEST_F(MailboxTest, EnclosuresComeBeforeACommandAndGetTheirIcons) {
     letter->command = "vibrate";
     Read({{.gridObjectId = "wood_2", .quantity = 5}, {.gridObjectId = "rope_0", .icon = "rope_1", .quantity = 1}});
     EXPECT_FALSE(player.Sees("commandPart"));
-    EXPECT_EQ(player.TextOf("rewardParent"), "5");
+    EXPECT_EQ(player.TextOf("rewardParent"), "5 Twine") << "a single one shows its name instead of a number";
     EXPECT_EQ(record->messages.at(0)->payload.at(0).icon, "wood_2");
     EXPECT_EQ(record->messages.at(0)->payload.at(1).icon, "rope_1");
 }

@@ -48,6 +48,9 @@ constexpr float ZoomTolerance = 0.15f;
 /// The points of the marker's face that are looked under, along each side.
 constexpr int FaceSamples = 5;
 constexpr Matcher Clouds = GameMatcher::AllOf(GameMatcher::Grid, GameMatcher::Cloud);
+/// What stands on the grid, but for the fog and the dead land that lies flat on it.
+constexpr Matcher Standing = GameMatcher::AllOf(GameMatcher::Grid, GameMatcher::View, GameMatcher::ObjectData)
+                                 .NoneOf(GameMatcher::Cloud, GameMatcher::DeadLand);
 
 /// Where the middles of the open ground's cells lie on the screen, from left to right, how far about each its cell
 /// reaches, in pixels, and the frame for which they were found.
@@ -55,7 +58,50 @@ struct OpenGround {
     int frame = -1;
     std::vector<Vector2> middles;
     float reach = 0;
+    /// Where what stands on it is drawn.
+    std::vector<Rect> standing;
 };
+
+/// Which group's fog stands on each cell.
+std::map<std::pair<int, int>, std::string> FogCells() {
+    std::map<std::pair<int, int>, std::string> fog;
+    for (const Ref<GameEntity>& cloud : Contexts::sharedInstance().game.GetEntities(Clouds)) {
+        const std::string& group = cloud->cloud().data->groupTag;
+        for (const Ref<GameEntity>& cell : cloud->grid().cells) {
+            fog.emplace(std::pair(cell->cell().row, cell->cell().column), group);
+        }
+        if (const Ref<GameEntity>& cell = cloud->grid().pivot) {
+            fog.emplace(std::pair(cell->cell().row, cell->cell().column), group);
+        }
+    }
+    return fog;
+}
+
+/// Which cells what stands on the grid stands on, told in one number that changes when any of it comes, goes or moves.
+std::size_t WhereThingsStand() {
+    std::size_t told = 0;
+    for (const Ref<GameEntity>& object : Contexts::sharedInstance().game.GetEntities(Standing)) {
+        if (const Ref<GameEntity>& cell = object->grid().pivot) {
+            told = told * 31 + static_cast<std::size_t>(cell->cell().row * 4096 + cell->cell().column) + 1;
+        }
+    }
+    return told;
+}
+
+/// Where what stands on the open ground is drawn: a building at the fog's edge reaches up over the fog behind it, and
+/// a marker whose face lies wholly over fog would still hide its roof or flag.
+std::vector<Rect> StandingOnTheOpenGround(const std::map<std::pair<int, int>, std::string>& fog, const Camera& camera) {
+    std::vector<Rect> standing;
+    for (const Ref<GameEntity>& object : Contexts::sharedInstance().game.GetEntities(Standing)) {
+        const Ref<GameEntity>& cell = object->grid().pivot;
+        if (cell && !fog.contains({cell->cell().row, cell->cell().column})) {
+            if (const Rect drawn = HUD_Service::DrawnRect(*object, camera); !drawn.IsEmpty()) {
+                standing.push_back(drawn);
+            }
+        }
+    }
+    return standing;
+}
 
 }  // namespace
 
@@ -115,10 +161,12 @@ Vector3 CloudBannerHUD::Pivot() const {
         return own;
     }
     const Measured now{.clouds = Contexts::sharedInstance().game.GetEntities(Clouds).size(),
+                       .standing = WhereThingsStand(),
                        .screen = Screen::Size(),
                        .zoom = cameraService->SettledZoom()};
     // Fog only ever lifts, so a count that has not changed means a fog that has not changed.
-    const bool stillHolds = measured && measured->clouds == now.clouds && measured->screen == now.screen &&
+    const bool stillHolds = measured && measured->clouds == now.clouds && measured->standing == now.standing &&
+                            measured->screen == now.screen &&
                             std::abs(now.zoom - measured->zoom) <= ZoomTolerance * measured->zoom;
     if (!stillHolds) {
         toTheEdge = FindTheEdge();
@@ -135,19 +183,12 @@ Vector3 CloudBannerHUD::FindTheEdge() const {
         return {};
     }
     const auto& clouds = Contexts::sharedInstance().game.GetEntities(Clouds);
-    measured = Measured{.clouds = clouds.size(), .screen = Screen::Size(), .zoom = cameraService->SettledZoom()};
+    measured = Measured{.clouds = clouds.size(),
+                        .standing = WhereThingsStand(),
+                        .screen = Screen::Size(),
+                        .zoom = cameraService->SettledZoom()};
 
-    // Which group's fog stands on each cell.
-    std::map<std::pair<int, int>, std::string> fog;
-    for (const Ref<GameEntity>& cloud : clouds) {
-        const std::string& group = cloud->cloud().data->groupTag;
-        for (const Ref<GameEntity>& cell : cloud->grid().cells) {
-            fog.emplace(std::pair(cell->cell().row, cell->cell().column), group);
-        }
-        if (const Ref<GameEntity>& cell = cloud->grid().pivot) {
-            fog.emplace(std::pair(cell->cell().row, cell->cell().column), group);
-        }
-    }
+    const std::map<std::pair<int, int>, std::string> fog = FogCells();
     // The ground that lies open, and its middle, which the captain looks at while the fog stands about it.
     std::vector<std::pair<int, int>> openCells;
     Vector3 middle;
@@ -162,6 +203,7 @@ Vector3 CloudBannerHUD::FindTheEdge() const {
         return {};
     }
     middle = middle * (1.0f / static_cast<float>(open));
+    const std::vector<Rect> standing = StandingOnTheOpenGround(fog, *camera);
 
     // The face as it stands about its pivot, at the zoom that the camera comes to rest at: with the camera looking
     // straight along its axis, a point of the screen that far from a pivot lies as far from it in the world whatever
@@ -172,12 +214,18 @@ Vector3 CloudBannerHUD::FindTheEdge() const {
     const Vector2 size = face.Size();
     const Vector3 lift = HUD_Object::Pivot() - entity->position();
     const std::string& group = entity->cloud().data->groupTag;
-    // What lies under the face of a marker hung over that cloud: the cells of the open ground, and of another
-    // group's fog, that it covers.
+    // What lies under the face of a marker hung over that cloud: the cells of the open ground, what stands there,
+    // and the cells of another group's fog, that it covers.
+    struct Covered {
+        int openGround = 0;
+        int standing = 0;
+        int otherFog = 0;
+    };
     const auto covers = [&](const Ref<GameEntity>& cloud) {
         const Vector2 pivot = camera->WorldToScreenPoint(cloud->position() + lift).XY();
-        int onOpenGround = 0;
-        int onOtherFog = 0;
+        const Rect atRest = Rect::FromMinMax(pivot + from * toRest, pivot + (from + size) * toRest);
+        Covered covered{.standing = static_cast<int>(std::ranges::count_if(
+                            standing, [&](const Rect& drawn) { return drawn.Overlaps(atRest); }))};
         for (int across = 0; across < FaceSamples; ++across) {
             for (int up = 0; up < FaceSamples; ++up) {
                 const Vector2 step{static_cast<float>(across) / (FaceSamples - 1),
@@ -190,11 +238,11 @@ Vector3 CloudBannerHUD::FindTheEdge() const {
                     continue;
                 }
                 const auto under = fog.find({cell->cell().row, cell->cell().column});
-                onOpenGround += under == fog.end() ? 1 : 0;
-                onOtherFog += under != fog.end() && under->second != group ? 1 : 0;
+                covered.openGround += under == fog.end() ? 1 : 0;
+                covered.otherFog += under != fog.end() && under->second != group ? 1 : 0;
             }
         }
-        return std::pair(onOpenGround, onOtherFog);
+        return covered;
     };
     // The markers of the groups that lift before this one have found their places first: this one keeps off them.
     const int level = entity->cloud().data->unlockAtShipLevel;
@@ -225,21 +273,21 @@ Vector3 CloudBannerHUD::FindTheEdge() const {
         }
         return nearest;
     };
-    // Of the group's clouds whose marker would cover no open ground and no marker placed before, the nearest to the
-    // open ground: on the edge that faces the open land where the group meets it, and on the side of the land where
-    // it lies behind another group. Of those as near, one whose marker covers the least of another group's fog, and
-    // then the one nearest the middle.
+    // Of the group's clouds whose marker would cover no open ground, no marker placed before and nothing that stands
+    // on the open ground, the nearest to the open ground: on the edge that faces the open land where the group meets
+    // it, and on the side of the land where it lies behind another group. Of those as near, one whose marker covers
+    // the least of another group's fog, and then the one nearest the middle.
     const Vector3 at = entity->position();
-    std::tuple<int, std::ptrdiff_t, int, int, float> best{std::numeric_limits<int>::max(), 0, 0, 0, 0.0f};
+    std::tuple<int, std::ptrdiff_t, int, int, int, float> best{std::numeric_limits<int>::max(), 0, 0, 0, 0, 0.0f};
     Vector3 way;
     for (const Ref<GameEntity>& cloud : clouds) {
         if (!cloud->grid().pivot || cloud->cloud().data->groupTag != group) {
             continue;
         }
-        const auto [onOpenGround, onOtherFog] = covers(cloud);
-        const std::tuple<int, std::ptrdiff_t, int, int, float> score{
-            onOpenGround, meetsAnother(cloud), stepsToOpenGround(cloud), onOtherFog,
-            (cloud->position() - middle).WithY(0).SqrMagnitude()};
+        const Covered covered = covers(cloud);
+        const std::tuple<int, std::ptrdiff_t, int, int, int, float> score{
+            covered.openGround,       meetsAnother(cloud), covered.standing,
+            stepsToOpenGround(cloud), covered.otherFog,    (cloud->position() - middle).WithY(0).SqrMagnitude()};
         if (score < best) {
             best = score;
             way = (cloud->position() - at).WithY(0);
@@ -257,16 +305,8 @@ bool CloudBannerHUD::MayStandOver(Rect drawn) const {
     // Every marker of the level asks of the same ground, so it is gathered for all of them.
     OpenGround& openGround = Slot<OpenGround>();
     if (openGround.frame != Time::FrameCount()) {
-        openGround = OpenGround{.frame = Time::FrameCount()};
-        std::set<std::pair<int, int>> fog;
-        for (const Ref<GameEntity>& cloud : Contexts::sharedInstance().game.GetEntities(Clouds)) {
-            for (const Ref<GameEntity>& cell : cloud->grid().cells) {
-                fog.emplace(cell->cell().row, cell->cell().column);
-            }
-            if (const Ref<GameEntity>& cell = cloud->grid().pivot) {
-                fog.emplace(cell->cell().row, cell->cell().column);
-            }
-        }
+        const std::map<std::pair<int, int>, std::string> fog = FogCells();
+        openGround = OpenGround{.frame = Time::FrameCount(), .standing = StandingOnTheOpenGround(fog, *camera)};
         // A point of the ground belongs to a cell within this far of its middle.
         const float radius = std::sqrt(GridLayout::SquaredCellRadius(gridService->grid->settings));
         for (const Ref<GameEntity>& cell : gridService->GetAllCells()) {
@@ -283,6 +323,9 @@ bool CloudBannerHUD::MayStandOver(Rect drawn) const {
         }
         // From left to right, so that only those across the face are looked at.
         std::ranges::sort(openGround.middles, {}, &Vector2::x);
+    }
+    if (std::ranges::any_of(openGround.standing, [&](const Rect& each) { return each.Overlaps(drawn); })) {
+        return false;
     }
     const Rect near = drawn.Expanded(openGround.reach);
     const auto& middles = openGround.middles;

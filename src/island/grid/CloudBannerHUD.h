@@ -38,12 +38,13 @@ public:
     void OnConfirmButton();
 
     /// Over the cloud of its group nearest the middle of the open ground whose face, at the zoom that the camera comes
-    /// to rest at, lies wholly over fog or sea; of those, one over its own group's fog before one over another's. The
+    /// to rest at, lies wholly over fog or sea and over no picture of what stands on the open ground; of those, one
+    /// over its own group's fog before one over another's. The
     /// cloud that carries it keeps the cell that the map gives it; only the drawing moves.
     Vector3 Pivot() const override;
     bool DrawnAside() const override;
     bool StandsOut() const override { return showsNext; }
-    /// Over no cell of the open ground, at any point of its face.
+    /// Over no cell of the open ground, at any point of its face, and over nothing drawn that stands there.
     bool MayStandOver(Rect drawn) const override;
 
 private:
@@ -54,9 +55,11 @@ private:
     Child<Image> plate{this, "unlocked"};
     bool showsNext = false;
 
-    /// What the way to the fog's edge was found for: it is found again once the fog, the screen or the zoom changes.
+    /// What the way to the fog's edge was found for: it is found again once the fog, what stands on the grid, the
+    /// screen or the zoom changes.
     struct Measured {
         std::size_t clouds = 0;
+        std::size_t standing = 0;
         Vector2 screen;
         float zoom = 0;
     };

@@ -141,6 +141,11 @@ Vector2 Text::PreferredSize(const SizeRequest& request) {
     return padding + Vector2{std::min(size.x, room), size.y};
 }
 
+Text::Wrapped Text::WrapTo(float room) const {
+    const Ref<CachedText> shaped = Shaped(shape.size, room);
+    return {shaped->Block().Size(), shaped->Block().CutShort()};
+}
+
 float Text::PreferredHeight() {
     return PreferredSize({GetRect().Size().x, {}, {}}).y;
 }

@@ -35,6 +35,13 @@ public:
 
     /// The height that the text needs at the present width of its box.
     float PreferredHeight();
+    /// The words at the label's own size, without shrinking, wrapped to a width of `room`: the size they take, wider
+    /// than the room where one word is, and whether they would need more lines than the label may show.
+    struct Wrapped {
+        Vector2 size;
+        bool cutShort = false;
+    };
+    Wrapped WrapTo(float room) const;
 
     /// The id of the link at a point of the screen, or an empty string.
     std::string LinkAt(Vector2 screenPoint);

@@ -1,5 +1,7 @@
 #include "progression/quests/QuestRewardViewPresenter.h"
 
+#include <algorithm>
+
 #include "app/base/time/TimeService.h"
 #include "platform/core/Format.h"
 #include "platform/scene/templates/ScriptRegistry.h"
@@ -13,6 +15,14 @@
 namespace brinehold {
 
 REGISTER_SCRIPT(QuestRewardViewPresenter);
+
+namespace {
+
+/// The widest that a tile's name may make it, and the steps by which it widens towards that.
+constexpr float WidestName = 320;
+constexpr float WidenStep = 4;
+
+}  // namespace
 
 void QuestRewardViewPresenter::Setup(const Ref<Sprite>& icon, int amount) {
     showInfoOnTap = false;
@@ -46,12 +56,53 @@ void QuestRewardViewPresenter::SetupChanceReward(const Ref<Sprite>& icon, const 
         nameText->SetActive(!name.empty());
         nameText->SetText(name);
     }
+    FitName();
 }
 
 void QuestRewardViewPresenter::ShowName(const std::string& name) {
     if (nameText && !amountText->GetNode().ActiveSelf()) {
         nameText->SetActive(!name.empty());
         nameText->SetText(name);
+        FitName();
+    }
+}
+
+void QuestRewardViewPresenter::FitName() {
+    SetDefaultWidthHeight();
+    nameRoom = {};
+    if (!nameText) {
+        return;
+    }
+    Text& name = *nameText;
+    if (!name.GetNode().ActiveSelf() || !GetNode().Parent()) {
+        return;
+    }
+    // The name keeps the house size: the tile widens until no word sticks out and the name takes no more lines than
+    // it may show. Past the widest a tile may be, the name ends in an ellipsis.
+    const float room = name.GetRect().Size().x;
+    float width = room;
+    Text::Wrapped words = name.WrapTo(width);
+    while ((words.cutShort || words.size.x > width) && width < WidestName) {
+        width = std::min(width + WidenStep, WidestName);
+        words = name.WrapTo(width);
+    }
+    nameRoom = {std::max(width - room, 0.0f), words.size.y};
+
+    // The named tiles that stand together take one size, their names one band under pictures in one line.
+    std::vector<Handle<QuestRewardViewPresenter>> named;
+    Vector2 widest;
+    for (const Handle<Node>& sibling : GetNode().Parent()->Children()) {
+        const Handle<QuestRewardViewPresenter> tile = sibling->GetScript<QuestRewardViewPresenter>();
+        if (tile && sibling->ActiveSelf() && tile->nameRoom.y > 0) {
+            named.push_back(tile);
+            widest = {std::max(widest.x, tile->nameRoom.x), std::max(widest.y, tile->nameRoom.y)};
+        }
+    }
+    const float oneLine = name.WrapTo(Unlimited).size.y;
+    for (const Handle<QuestRewardViewPresenter>& tile : named) {
+        tile->GetScript<RectTransform>()->SetSize(
+            {tile->defaultWidth + widest.x, tile->defaultHeight + std::max(widest.y - oneLine, 0.0f)});
+        tile->nameText->GetRect().SetHeight(widest.y);
     }
 }
 

@@ -24,7 +24,7 @@ public:
     void SetupChanceReward(const Ref<Sprite>& icon, const std::string& name, const std::string& description,
                            const std::string& type, const std::string& id);
     /// Names the reward in the cell's caption, where the cell has one and shows no amount: what a chest may hold is
-    /// shown without a number, and would otherwise be a bare picture.
+    /// shown without a number, and would otherwise be a bare picture. The cell grows to hold the name.
     void ShowName(const std::string& name);
     /// What a chest names as "crew_tier_3", a pirate of three stars, in words.
     static std::string CrewTierName(const std::string& tierId);
@@ -37,6 +37,8 @@ public:
 private:
     void Awake() override;
     void ShowInfo();
+    /// Gives the tile back its own size, and more where its name needs it, and as much to the named tiles beside it.
+    void FitName();
 
     Child<Image> rewardImage{this, "rewardImage"};
     Child<Text> amountText{this, "amountText"};
@@ -54,6 +56,8 @@ private:
     float defaultWidth = 0;
     float defaultHeight = 0;
     bool hasDefaultSize = false;
+    /// What the shown name asks of the tile: the width beyond the tile's own, and the height of its lines.
+    Vector2 nameRoom;
 };
 
 }  // namespace brinehold

@@ -11,6 +11,7 @@
 #include "entities/GameEntity.h"
 #include "island/mail/MailBoxSystem.h"
 #include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/Localization.h"
 #include "progression/quests/QuestRewardViewPresenter.h"
 #include "ui/gui/GUIService.h"
 #include "ui/mailbox/MailTexts.h"
@@ -67,20 +68,25 @@ void LetterViewPresenter::ShowRewards() {
 
     rewardViews.Clear();
     if (!letter->rewardId.empty()) {
-        AddReward(letter->iconKey, letter->rewardQuantity);
+        AddReward(letter->iconKey, letter->rewardQuantity, letter->rewardId);
     }
     for (RuntimePlayerMessagePayloadData& line : message->payload) {
         const Ref<GridObjectData> object = dataProvider->GetGridObjectData(line.gridObjectId);
         if (line.icon.empty() && object) {
             line.icon = object->icon;
         }
-        AddReward(line.icon, line.quantity);
+        AddReward(line.icon, line.quantity, line.gridObjectId);
     }
 }
 
-void LetterViewPresenter::AddReward(const std::string& icon, int quantity) {
-    rewardViews.Add<QuestRewardViewPresenter>(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, rewardParent)
-        ->Setup(spriteAtlasService->GetSprite(icon), quantity > 1 ? quantity : 0);
+void LetterViewPresenter::AddReward(const std::string& icon, int quantity, const std::string& objectId) {
+    const auto view =
+        rewardViews.Add<QuestRewardViewPresenter>(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, rewardParent);
+    view->Setup(spriteAtlasService->GetSprite(icon), quantity > 1 ? quantity : 0);
+    // A single thing shows no number, so it says what it is.
+    if (dataProvider->GetGridObjectData(objectId)) {
+        view->ShowName(Localization::Translate("GridObjects/" + objectId));
+    }
 }
 
 void LetterViewPresenter::ShowCollected(bool collected) {

@@ -30,7 +30,7 @@ public:
 private:
     void Awake() override;
     void ShowRewards();
-    void AddReward(const std::string& icon, int quantity);
+    void AddReward(const std::string& icon, int quantity, const std::string& objectId);
     void ShowCollected(bool collected);
 
     void CloseButtonHandler();
