@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -23,14 +27,19 @@ int main(int argc, char** argv) {
     using namespace brinehold;
     std::vector<std::string> arguments(argv + 1, argv + argc);
     WindowSize screen{1920, 1080};
-    if (arguments.size() >= 2 && arguments.front() == "--size") {
+    // The size may come before or after the folder: after it, it was once taken for two entries, and nothing was drawn.
+    if (const auto size = std::ranges::find(arguments, "--size"); size != arguments.end()) {
+        if (std::next(size) == arguments.end()) {
+            fmt::print(stderr, "gallery: --size wants a size, such as 1280x720\n{}", Usage);
+            return EXIT_FAILURE;
+        }
         try {
-            screen = WindowSize::Parse(arguments.at(1));
+            screen = WindowSize::Parse(*std::next(size));
         } catch (const std::exception& error) {
             fmt::print(stderr, "gallery: {}\n{}", error.what(), Usage);
             return EXIT_FAILURE;
         }
-        arguments.erase(arguments.begin(), arguments.begin() + 2);
+        arguments.erase(size, std::next(size, 2));
     }
     if (arguments.empty()) {
         fmt::print(stderr, "{}", Usage);
