@@ -70,7 +70,7 @@ TASKS = {
     "win_the_harpoon_raid": ("WinSkirmish", 1, "skirmish_raid_0", "icon_skull", "Win the Harpoon Raid",
                              "The skull mark lies at the top of the middle waters. Sail to it and attack."),
     "storm_harpoon_hold": ("DefeatStronghold", 1, "", "icon_skull", "Storm Harpoon Hold",
-                           "The stronghold stands east of Cotton Beach. Sail alongside and attack."),
+                           "Its flag is on the chart, east of the Salty Dog. Sail alongside and attack."),
     "sink_a_rival": ("DestroyShipsPvP", 1, "", "icon_swords", "Sink another captain's ship",
                      "Tap Battle in port, then Quick Battle."),
     "lift_the_tower_fog": ("OpenIslandCloudPatch", 1, FLEET_FOG, "camp_cloud", "Lift the fog by the flag tower",

@@ -144,7 +144,8 @@ TEST_F(QuestScreenTest, AChapterSeenInTheTasksIsNotNewAfterTheGameIsClosedOrKill
 
 // Words that named what the screen did not show: "the banner" for a fog's round sign, a gun "in that other chest"
 // that may already lie on the beach, the yard's fog told of at the Salty Dog without a word of going home, a count of
-// 20 of nothing, and a Skip beside Continue that did not say what it skips.
+// 20 of nothing, a Skip beside Continue that did not say what it skips, and the hold placed by an island that the chart
+// may not name yet.
 TEST_F(QuestScreenTest, TheStorysWordsNameWhatThePlayerSees) {
     const struct {
         const char* term;
@@ -159,6 +160,8 @@ TEST_F(QuestScreenTest, TheStorysWordsNameWhatThePlayerSees) {
         {"Tasks/lift_yard_fog_tip", "Back in port", "banner"},
         {"Tasks/sail_out", "Sail 20 sea miles", ""},
         {"Upgrade/Skip", "Skip animation", ""},
+        // The hold's chapter may open before Cotton Beach is charted, and the chart names no island unvisited.
+        {"Tasks/storm_harpoon_hold_tip", "east of the Salty Dog", "Cotton Beach"},
     };
     for (const auto& words : cases) {
         const std::string text = Localization::Translate(words.term);
