@@ -680,8 +680,8 @@ protected:
         if (!cheapest) {
             return false;
         }
-        // The plate itself takes no tap yet (the way a player finds is the figure beneath it, which walks about): the
-        // figure nearest below the plate is tapped.
+        // The pirate himself, the figure nearest below the plate, is tapped: that opens his card, as a tap on his
+        // plate does.
         const Shown* figure = nullptr;
         for (const Shown& shown : seen) {
             const float below = cheapest->at.y - shown.at.y;
