@@ -72,8 +72,9 @@ TASKS = {
                              "The skull mark lies at the top of the middle waters; on the chart, tap Sail in to "
                              "lift their cloud. Sail there and attack."),
     "storm_harpoon_hold": ("DefeatStronghold", 1, "", "icon_skull", "Storm Harpoon Hold",
-                           # The chart names Cotton Beach only once it has been visited, and Harpoon Hold always.
-                           "Harpoon Hold stands in the middle waters, named on the chart. Sail alongside and attack."),
+                           # The hold shows on the chart as a flag until it is sighted, and the chart names no
+                           # island that has not been visited, Cotton Beach among them.
+                           "Its flag is on the chart, east of the Salty Dog. Sail alongside and attack."),
     "sink_a_rival": ("DestroyShipsPvP", 1, "", "icon_swords", "Sink another captain's ship",
                      "Tap Battle in port, then Quick Battle."),
     "lift_the_tower_fog": ("OpenIslandCloudPatch", 1, FLEET_FOG, "camp_cloud", "Lift the fog by the flag tower",

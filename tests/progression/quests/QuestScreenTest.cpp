@@ -144,8 +144,9 @@ TEST_F(QuestScreenTest, AChapterSeenInTheTasksIsNotNewAfterTheGameIsClosedOrKill
 
 // Words that named what the screen did not show: "the banner" for a fog's round sign, a gun "in that other chest"
 // that may already lie on the beach, the yard's fog told of at the Salty Dog without a word of going home, a count of
-// 20 of nothing, a Skip beside Continue that did not say what it skips, a "Salvage" button that reads otherwise, a
-// stronghold placed by an isle the chart leaves unnamed, and a skull mark sought on a chart whose cloud still hides it.
+// 20 of nothing, a Skip beside Continue that did not say what it skips, a "Salvage" button that reads otherwise, the
+// hold placed by an island that the chart may not name yet, and a skull mark sought on a chart whose cloud still
+// hides it.
 TEST_F(QuestScreenTest, TheStorysWordsNameWhatThePlayerSees) {
     const struct {
         const char* term;
@@ -160,7 +161,8 @@ TEST_F(QuestScreenTest, TheStorysWordsNameWhatThePlayerSees) {
         {"Tasks/lift_yard_fog_tip", "Back in port", "banner"},
         {"Tasks/sail_out", "Sail 20 sea miles", ""},
         {"Upgrade/Skip", "Skip animation", ""},
-        {"Tasks/storm_harpoon_hold_tip", "Harpoon Hold", "Cotton Beach"},
+        // The hold's chapter may open before Cotton Beach is charted, and the chart names no island unvisited.
+        {"Tasks/storm_harpoon_hold_tip", "east of the Salty Dog", "Cotton Beach"},
         {"Tasks/win_the_harpoon_raid_tip", "tap Sail in", ""},
         {"Tutorial/start_chapter_odessa_11", "tap Sail in", ""},
     };
