@@ -82,7 +82,10 @@ void DialogBindingComponent::CatchTaps() {
 }
 
 void DialogBindingComponent::PutBack() {
-    if (std::exchange(raised, false) && activeDialog && activeDialog->dialog) {
+    // Raised or slid along its row, the bubble goes home before the next words, which take its place there as theirs:
+    // words that had only slid aside were otherwise kept aside for good.
+    raised = false;
+    if (activeDialog && activeDialog->dialog) {
         activeDialog->dialog->GetScript<RectTransform>()->SetAnchoredPosition(home);
     }
 }

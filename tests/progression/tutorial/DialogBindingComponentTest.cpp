@@ -46,8 +46,9 @@ protected:
     FactoryGUI& fingers = Get<FactoryGUI>();
 };
 
-// The hand of a finger that pointed at something just above Marlow's words hung down over them.
-TEST_F(DialogBindingComponentTest, MarlowsWordsGoUpWhileAFingerWouldHideThemAndStartAtTheFootAgain) {
+// The hand of a finger that pointed at something just above Marlow's words hung down over them; and words that had
+// slid aside along the foot once stayed aside for all the words after them.
+TEST_F(DialogBindingComponentTest, MarlowsWordsMakeWayForAFingerThatWouldHideThemAndStartAtTheFootAgain) {
     const Rect home = Words();
     fingers.PointFingerToScreenPos({home.Center().x, home.YMax() + 20}, 0);
     // From the frame on which the finger comes, and all the way that it bobs.
@@ -56,7 +57,8 @@ TEST_F(DialogBindingComponentTest, MarlowsWordsGoUpWhileAFingerWouldHideThemAndS
         ASSERT_FALSE(Hand().IsEmpty());
         ASSERT_FALSE(Hand().Overlaps(Words())) << "frame " << frame;
     }
-    EXPECT_GT(Words().y, home.YMax()) << "at the top of the screen";
+    // Along the foot where there is room, as here, or else up at the top of the screen.
+    EXPECT_TRUE(Words().y > home.YMax() || (Words().y == home.y && Words().x != home.x)) << "out of the hand's way";
 
     // The next words start at the foot, and a finger at the top of the screen leaves them there.
     fingers.DisablePointerFinger();
