@@ -427,5 +427,77 @@ TEST_F(ChapterOrderJourney, AHandOnAButtonComesBackOverTheWordsOnceAScreenOverTh
     player.WaitFor("inventory_panel", 5);
 }
 
+// The tap that opened the mailbox, as Tobias's hand asked, put his words away and at once brought Marlow's about the
+// rot on the island, over the open mailbox, and then "Tap the mailbox" with the hand on the mailbox behind it; the tap
+// on the Hold did the same with "Tap the wheelwright", the hand pointing through the Hold. Words that send the player
+// to the island wait until the screen that the tap opened is put away, and the hand then shows what they name.
+TEST_F(ChapterOrderJourney, WordsAboutTheIslandWaitUntilTheScreenThatTheHandsTapOpenedIsPutAway) {
+    struct Case {
+        const char* opens;
+        const char* toldOnceItGoes;
+    };
+    const Case cases[] = {{"mailbox_panel", "Tap the mailbox"}, {"inventory_panel", "Tap the wheelwright"}};
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.opens);
+        if (std::string(tried.opens) == "mailbox_panel") {
+            ArriveInPortAsTheOpeningEnds();
+            ReadWhatIsSaid();
+            ASSERT_NO_FATAL_FAILURE(CollectTheMarketsFog());
+            player.Tap("quest_panel/closeButton");
+            player.WaitUntilGone("quest_panel");
+            // Tobias's words, with the hand on the mailbox.
+            player.WaitFor("interactiveDialog", 5);
+            player.WaitFor("finger_pointer", 5);
+            const auto boxes = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("mail_building_0");
+            ASSERT_FALSE(boxes.empty());
+            Tap(boxes.front());
+        } else {
+            // The wheelwright stands under the market's fog.
+            ArriveInPortAsTheOpeningEnds();
+            ReadWhatIsSaid();
+            Get<RuntimeCurrencyDataService>().GainSC(5000);
+            const auto banners = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("camp_cloud_0_UI");
+            ASSERT_FALSE(banners.empty());
+            LookAt(banners.front());
+            player.Tap(Get<HUD_Service>().GetHUD(banners.front())->GetNode().Find("Container/confirmButton/unlocked"));
+            player.WaitUntil("the market's fog lifted", [&] { return Done("chapter_camp_1"); });
+            Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_camp_3,Main"});
+            Get<TutorialService>().TryLoadTutorial("start_chapter_camp_3");
+            player.WaitFor("interactiveDialog", 5);
+            player.Wait(0.6);
+            player.Tap(Vector2(960, 700));
+            player.WaitUntil("the Hold's line", [&] { return Get<TutorialService>().activeTut->StepIndex() == 1; });
+            player.WaitFor("finger_pointer", 5);
+            player.Wait(0.6);
+            player.Tap("level_hud/inventory_button");
+        }
+        player.WaitFor(tried.opens, 5);
+        player.Wait(3);
+        EXPECT_FALSE(player.Sees("interactiveDialog")) << player.TextOf("interactiveDialog/dialogText");
+        EXPECT_FALSE(player.Sees("finger_pointer"));
+
+        player.Tap(std::string(tried.opens) + "/closeButton");
+        player.WaitUntilGone(tried.opens);
+        player.WaitFor("interactiveDialog", 5);
+        heard.clear();
+        std::string last;
+        for (int line = 0; line < 4 && heard.find(tried.toldOnceItGoes) == std::string::npos; ++line) {
+            player.WaitFor("interactiveDialog", 5);
+            player.Wait(0.6);
+            last = player.TextOf("interactiveDialog/dialogText");
+            heard += last + "\n";
+            if (last.find(tried.toldOnceItGoes) == std::string::npos) {
+                player.Tap(Vector2(960, 700));
+                player.Wait(1);
+            }
+        }
+        EXPECT_NE(heard.find(tried.toldOnceItGoes), std::string::npos) << heard;
+        // The line that sends the player to the island shows its hand over a screen that nothing covers.
+        EXPECT_FALSE(Get<GUIService>().IsAScreenOpen());
+        player.WaitFor("finger_pointer", 3);
+        ReadWhatIsSaid();
+    }
+}
+
 }  // namespace
 }  // namespace brinehold
