@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/records/save/RuntimeChapterData.h"
@@ -11,11 +12,14 @@
 #include "data/runtime/TaskEvents.h"
 #include "entities/GameEntity.h"
 #include "entities/components/AllComponents.h"
+#include "entities/factory/FactoryGUI.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/core/Lists.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
 #include "progression/chapters/ChapterSystem.h"
 #include "progression/tutorial/ActiveTutorial.h"
 #include "progression/tutorial/TutorialService.h"
@@ -497,6 +501,48 @@ TEST_F(ChapterOrderJourney, WordsAboutTheIslandWaitUntilTheScreenThatTheHandsTap
         player.WaitFor("finger_pointer", 3);
         ReadWhatIsSaid();
     }
+}
+
+// At 1280 x 720 "Tap the round sign on the fog" came with the hand on the Crew button's corner: the sign had stepped
+// out from under the buttons, and the hand pointed where it would have hung, while the words lay over half of the sign.
+// The hand points at the sign where it is drawn, and the words keep off it.
+TEST_F(ChapterOrderJourney, TheHandOnTheFogsRoundSignPointsAtItWhereItIsDrawnAndTheWordsKeepOffIt) {
+    // The window of that game; the words of the port's first chapter are told once in a game.
+    Screen::Resize(1280, 720);
+    {
+        ArriveInPortAsTheOpeningEnds();
+        player.WaitFor("interactiveDialog", 5);
+        player.Wait(0.6);
+        player.Tap(Vector2(960, 700));
+        player.WaitUntil("the sign's line", [&] { return Get<TutorialService>().activeTut->StepIndex() == 1; });
+        player.WaitFor("finger_pointer", 5);
+        player.Wait(1);
+        const auto banners = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("camp_cloud_0_UI");
+        ASSERT_FALSE(banners.empty());
+        const Handle<Node> sign = Get<HUD_Service>().GetHUD(banners.front())->GetNode().FindDescendant("confirmButton");
+        ASSERT_TRUE(sign);
+        const Rect face = sign->GetScript<RectTransform>()->WorldRect();
+        const std::vector<Vector2> pointed = Get<FactoryGUI>().PointedAt();
+        ASSERT_FALSE(pointed.empty());
+        const Rect near{face.x - 8, face.y - 8, face.width + 16, face.height + 16};
+        EXPECT_TRUE(near.Contains(pointed.front()))
+            << "the hand points at " << pointed.front().x << "," << pointed.front().y << ", the sign is at " << face.x
+            << "," << face.y;
+        const Rect words = Get<GUIService>()
+                               .GetPanelView<GUIPanelView>("tutorial_panel")
+                               ->GetNode()
+                               .FindDescendant("interactiveDialog")
+                               ->GetScript<RectTransform>()
+                               ->WorldRect();
+        EXPECT_FALSE(words.Overlaps(face));
+        // The sign takes the tap that the words ask for, and they go with it.
+        const std::string said = player.TextOf("interactiveDialog/dialogText");
+        Get<RuntimeCurrencyDataService>().GainSC(5000);
+        player.Tap(sign->Find("unlocked"));
+        player.WaitUntil("the market's fog lifted", [&] { return Done("chapter_camp_1"); });
+        player.WaitUntilGone(Target::Text(said), 2);
+    }
+    Screen::Resize(1920, 1080);
 }
 
 }  // namespace

@@ -368,8 +368,15 @@ void TutorialActionHandlerSystem::PointFinger(const std::string& argument) {
     if (!entity) {
         return;
     }
-    // A fog's marker is drawn on the fog's edge, away from the cell of its cloud: the hand goes where it is drawn.
+    // A fog's marker is drawn on the fog's edge, away from the cell of its cloud, and it steps out from under the
+    // HUD's buttons: the hand points at its face where it is drawn, and keeps with it as it moves.
     const Handle<HUD_Object> hud = hudService->GetHUD(entity);
+    if (hud && hud->DrawnAside()) {
+        if (const Handle<Node> face = hud->GetNode().FindDescendant("confirmButton")) {
+            factoryGUI->PointFingerToNode(face, &hud->GetNode(), PointFingerAngle);
+            return;
+        }
+    }
     factoryGUI->PointFingerToWorldPos(hud ? hud->Pivot() : entity->HUDPivot(), PointFingerAngle, entity);
 }
 
