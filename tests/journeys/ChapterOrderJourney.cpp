@@ -114,6 +114,21 @@ protected:
         ASSERT_TRUE(Chapter("chapter_camp_2"));
     }
 
+    /// In port as the opening ends, the market's fog lifted by its sign, and the words of the wheelwright's chapter
+    /// begun: the wheelwright stands under that fog.
+    void StartTheWheelwrightsChapterInTheOpenMarket() {
+        ArriveInPortAsTheOpeningEnds();
+        ReadWhatIsSaid();
+        Get<RuntimeCurrencyDataService>().GainSC(5000);
+        const auto banners = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("camp_cloud_0_UI");
+        ASSERT_FALSE(banners.empty());
+        LookAt(banners.front());
+        player.Tap(Get<HUD_Service>().GetHUD(banners.front())->GetNode().Find("Container/confirmButton/unlocked"));
+        player.WaitUntil("the market's fog lifted", [&] { return Done("chapter_camp_1"); });
+        Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_camp_3,Main"});
+        Get<TutorialService>().TryLoadTutorial("start_chapter_camp_3");
+    }
+
     bool Collected(const std::string& chapterId) {
         return Lists::Contains(Get<RuntimeChaptersProgressionDataService>().GetCompletedChapters(), chapterId);
     }
@@ -456,17 +471,7 @@ TEST_F(ChapterOrderJourney, WordsAboutTheIslandWaitUntilTheScreenThatTheHandsTap
             ASSERT_FALSE(boxes.empty());
             Tap(boxes.front());
         } else {
-            // The wheelwright stands under the market's fog.
-            ArriveInPortAsTheOpeningEnds();
-            ReadWhatIsSaid();
-            Get<RuntimeCurrencyDataService>().GainSC(5000);
-            const auto banners = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("camp_cloud_0_UI");
-            ASSERT_FALSE(banners.empty());
-            LookAt(banners.front());
-            player.Tap(Get<HUD_Service>().GetHUD(banners.front())->GetNode().Find("Container/confirmButton/unlocked"));
-            player.WaitUntil("the market's fog lifted", [&] { return Done("chapter_camp_1"); });
-            Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_camp_3,Main"});
-            Get<TutorialService>().TryLoadTutorial("start_chapter_camp_3");
+            ASSERT_NO_FATAL_FAILURE(StartTheWheelwrightsChapterInTheOpenMarket());
             player.WaitFor("interactiveDialog", 5);
             player.Wait(0.6);
             player.Tap(Vector2(960, 700));
@@ -543,6 +548,37 @@ TEST_F(ChapterOrderJourney, TheHandOnTheFogsRoundSignPointsAtItWhereItIsDrawnAnd
         player.WaitUntilGone(Target::Text(said), 2);
     }
     Screen::Resize(1920, 1080);
+}
+
+// "Tap the shrine to see what it wants." came with the shrine off the screen, and so without a hand: the player had to
+// remember where it stood. The camera brings what the hand points at into view, and the hand keeps with it.
+TEST_F(ChapterOrderJourney, TheCameraBringsWhatTheHandPointsAtIntoViewAndTheHandKeepsWithIt) {
+    ASSERT_NO_FATAL_FAILURE(StartTheWheelwrightsChapterInTheOpenMarket());
+    const auto wheelwrights = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("T1_converter_0_lvl_0");
+    ASSERT_FALSE(wheelwrights.empty());
+    const Ref<GameEntity> wheelwright = wheelwrights.front();
+    for (int line = 0; line < 2; ++line) {
+        player.WaitFor("interactiveDialog", 5);
+        player.Wait(0.6);
+        player.Tap(Vector2(960, 700));
+        player.WaitUntil("the next line", [&] { return Get<TutorialService>().activeTut->StepIndex() == line + 1; });
+        // Away from the wheelwright as its line comes up.
+        if (line == 0) {
+            LookAt(wheelwright->position() + Vector3(60, 0, 60));
+        }
+    }
+    const auto onScreen = [&] {
+        const Vector3 at = Get<FactoryGUI>().ToScreen(wheelwright->HUDPivot());
+        return Rect::FromMinMax({}, Screen::Size()).Contains(Vector2{at.x, at.y});
+    };
+    player.WaitUntil("the wheelwright in view", onScreen, 5);
+    player.Wait(1.5);
+    ASSERT_TRUE(player.Sees("finger_pointer"));
+    const Vector3 at = Get<FactoryGUI>().ToScreen(wheelwright->HUDPivot());
+    const std::vector<Vector2> pointed = Get<FactoryGUI>().PointedAt();
+    ASSERT_FALSE(pointed.empty());
+    EXPECT_LT((pointed.front() - Vector2{at.x, at.y}).Magnitude(), 2.0F);
+    ReadWhatIsSaid();
 }
 
 }  // namespace
