@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/records/save/RuntimeChapterData.h"
@@ -11,11 +12,14 @@
 #include "data/runtime/TaskEvents.h"
 #include "entities/GameEntity.h"
 #include "entities/components/AllComponents.h"
+#include "entities/factory/FactoryGUI.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/core/Lists.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
 #include "progression/chapters/ChapterSystem.h"
 #include "progression/tutorial/ActiveTutorial.h"
 #include "progression/tutorial/TutorialService.h"
@@ -108,6 +112,21 @@ protected:
         player.WaitFor("questCollectButton", 5);
         player.Tap("questCollectButton");
         ASSERT_TRUE(Chapter("chapter_camp_2"));
+    }
+
+    /// In port as the opening ends, the market's fog lifted by its sign, and the words of the wheelwright's chapter
+    /// begun: the wheelwright stands under that fog.
+    void StartTheWheelwrightsChapterInTheOpenMarket() {
+        ArriveInPortAsTheOpeningEnds();
+        ReadWhatIsSaid();
+        Get<RuntimeCurrencyDataService>().GainSC(5000);
+        const auto banners = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("camp_cloud_0_UI");
+        ASSERT_FALSE(banners.empty());
+        LookAt(banners.front());
+        player.Tap(Get<HUD_Service>().GetHUD(banners.front())->GetNode().Find("Container/confirmButton/unlocked"));
+        player.WaitUntil("the market's fog lifted", [&] { return Done("chapter_camp_1"); });
+        Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_camp_3,Main"});
+        Get<TutorialService>().TryLoadTutorial("start_chapter_camp_3");
     }
 
     bool Collected(const std::string& chapterId) {
@@ -425,6 +444,141 @@ TEST_F(ChapterOrderJourney, AHandOnAButtonComesBackOverTheWordsOnceAScreenOverTh
     ASSERT_TRUE(player.Sees("interactiveDialog"));
     player.Tap("level_hud/inventory_button");
     player.WaitFor("inventory_panel", 5);
+}
+
+// The tap that opened the mailbox, as Tobias's hand asked, put his words away and at once brought Marlow's about the
+// rot on the island, over the open mailbox, and then "Tap the mailbox" with the hand on the mailbox behind it; the tap
+// on the Hold did the same with "Tap the wheelwright", the hand pointing through the Hold. Words that send the player
+// to the island wait until the screen that the tap opened is put away, and the hand then shows what they name.
+TEST_F(ChapterOrderJourney, WordsAboutTheIslandWaitUntilTheScreenThatTheHandsTapOpenedIsPutAway) {
+    struct Case {
+        const char* opens;
+        const char* toldOnceItGoes;
+    };
+    const Case cases[] = {{"mailbox_panel", "Tap the mailbox"}, {"inventory_panel", "Tap the wheelwright"}};
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.opens);
+        if (std::string(tried.opens) == "mailbox_panel") {
+            ArriveInPortAsTheOpeningEnds();
+            ReadWhatIsSaid();
+            ASSERT_NO_FATAL_FAILURE(CollectTheMarketsFog());
+            player.Tap("quest_panel/closeButton");
+            player.WaitUntilGone("quest_panel");
+            // Tobias's words, with the hand on the mailbox.
+            player.WaitFor("interactiveDialog", 5);
+            player.WaitFor("finger_pointer", 5);
+            const auto boxes = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("mail_building_0");
+            ASSERT_FALSE(boxes.empty());
+            Tap(boxes.front());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(StartTheWheelwrightsChapterInTheOpenMarket());
+            player.WaitFor("interactiveDialog", 5);
+            player.Wait(0.6);
+            player.Tap(Vector2(960, 700));
+            player.WaitUntil("the Hold's line", [&] { return Get<TutorialService>().activeTut->StepIndex() == 1; });
+            player.WaitFor("finger_pointer", 5);
+            player.Wait(0.6);
+            player.Tap("level_hud/inventory_button");
+        }
+        player.WaitFor(tried.opens, 5);
+        player.Wait(3);
+        EXPECT_FALSE(player.Sees("interactiveDialog")) << player.TextOf("interactiveDialog/dialogText");
+        EXPECT_FALSE(player.Sees("finger_pointer"));
+
+        player.Tap(std::string(tried.opens) + "/closeButton");
+        player.WaitUntilGone(tried.opens);
+        player.WaitFor("interactiveDialog", 5);
+        heard.clear();
+        std::string last;
+        for (int line = 0; line < 4 && heard.find(tried.toldOnceItGoes) == std::string::npos; ++line) {
+            player.WaitFor("interactiveDialog", 5);
+            player.Wait(0.6);
+            last = player.TextOf("interactiveDialog/dialogText");
+            heard += last + "\n";
+            if (last.find(tried.toldOnceItGoes) == std::string::npos) {
+                player.Tap(Vector2(960, 700));
+                player.Wait(1);
+            }
+        }
+        EXPECT_NE(heard.find(tried.toldOnceItGoes), std::string::npos) << heard;
+        // The line that sends the player to the island shows its hand over a screen that nothing covers.
+        EXPECT_FALSE(Get<GUIService>().IsAScreenOpen());
+        player.WaitFor("finger_pointer", 3);
+        ReadWhatIsSaid();
+    }
+}
+
+// At 1280 x 720 "Tap the round sign on the fog" came with the hand on the Crew button's corner: the sign had stepped
+// out from under the buttons, and the hand pointed where it would have hung, while the words lay over half of the sign.
+// The hand points at the sign where it is drawn, and the words keep off it.
+TEST_F(ChapterOrderJourney, TheHandOnTheFogsRoundSignPointsAtItWhereItIsDrawnAndTheWordsKeepOffIt) {
+    // The window of that game; the words of the port's first chapter are told once in a game.
+    Screen::Resize(1280, 720);
+    {
+        ArriveInPortAsTheOpeningEnds();
+        player.WaitFor("interactiveDialog", 5);
+        player.Wait(0.6);
+        player.Tap(Vector2(960, 700));
+        player.WaitUntil("the sign's line", [&] { return Get<TutorialService>().activeTut->StepIndex() == 1; });
+        player.WaitFor("finger_pointer", 5);
+        player.Wait(1);
+        const auto banners = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("camp_cloud_0_UI");
+        ASSERT_FALSE(banners.empty());
+        const Handle<Node> sign = Get<HUD_Service>().GetHUD(banners.front())->GetNode().FindDescendant("confirmButton");
+        ASSERT_TRUE(sign);
+        const Rect face = sign->GetScript<RectTransform>()->WorldRect();
+        const std::vector<Vector2> pointed = Get<FactoryGUI>().PointedAt();
+        ASSERT_FALSE(pointed.empty());
+        const Rect near{face.x - 8, face.y - 8, face.width + 16, face.height + 16};
+        EXPECT_TRUE(near.Contains(pointed.front()))
+            << "the hand points at " << pointed.front().x << "," << pointed.front().y << ", the sign is at " << face.x
+            << "," << face.y;
+        const Rect words = Get<GUIService>()
+                               .GetPanelView<GUIPanelView>("tutorial_panel")
+                               ->GetNode()
+                               .FindDescendant("interactiveDialog")
+                               ->GetScript<RectTransform>()
+                               ->WorldRect();
+        EXPECT_FALSE(words.Overlaps(face));
+        // The sign takes the tap that the words ask for, and they go with it.
+        const std::string said = player.TextOf("interactiveDialog/dialogText");
+        Get<RuntimeCurrencyDataService>().GainSC(5000);
+        player.Tap(sign->Find("unlocked"));
+        player.WaitUntil("the market's fog lifted", [&] { return Done("chapter_camp_1"); });
+        player.WaitUntilGone(Target::Text(said), 2);
+    }
+    Screen::Resize(1920, 1080);
+}
+
+// "Tap the shrine to see what it wants." came with the shrine off the screen, and so without a hand: the player had to
+// remember where it stood. The camera brings what the hand points at into view, and the hand keeps with it.
+TEST_F(ChapterOrderJourney, TheCameraBringsWhatTheHandPointsAtIntoViewAndTheHandKeepsWithIt) {
+    ASSERT_NO_FATAL_FAILURE(StartTheWheelwrightsChapterInTheOpenMarket());
+    const auto wheelwrights = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("T1_converter_0_lvl_0");
+    ASSERT_FALSE(wheelwrights.empty());
+    const Ref<GameEntity> wheelwright = wheelwrights.front();
+    for (int line = 0; line < 2; ++line) {
+        player.WaitFor("interactiveDialog", 5);
+        player.Wait(0.6);
+        player.Tap(Vector2(960, 700));
+        player.WaitUntil("the next line", [&] { return Get<TutorialService>().activeTut->StepIndex() == line + 1; });
+        // Away from the wheelwright as its line comes up.
+        if (line == 0) {
+            LookAt(wheelwright->position() + Vector3(60, 0, 60));
+        }
+    }
+    const auto onScreen = [&] {
+        const Vector3 at = Get<FactoryGUI>().ToScreen(wheelwright->HUDPivot());
+        return Rect::FromMinMax({}, Screen::Size()).Contains(Vector2{at.x, at.y});
+    };
+    player.WaitUntil("the wheelwright in view", onScreen, 5);
+    player.Wait(1.5);
+    ASSERT_TRUE(player.Sees("finger_pointer"));
+    const Vector3 at = Get<FactoryGUI>().ToScreen(wheelwright->HUDPivot());
+    const std::vector<Vector2> pointed = Get<FactoryGUI>().PointedAt();
+    ASSERT_FALSE(pointed.empty());
+    EXPECT_LT((pointed.front() - Vector2{at.x, at.y}).Magnitude(), 2.0F);
+    ReadWhatIsSaid();
 }
 
 }  // namespace

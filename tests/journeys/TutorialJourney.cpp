@@ -639,6 +639,26 @@ TEST_F(TutorialJourney, ATapThatPutsAwayMarlowsWordsReachesNothingBeneathThem) {
     EXPECT_TRUE(player.Sees("quest_panel")) << "the tap that put the words away closed the Tasks screen too";
 }
 
+// With Marlow's words raised over the raft, the Tasks opened under them, and the words lay over the screen's title and
+// the top of its list. They keep off the frame of a screen opened under them.
+TEST_F(TutorialJourney, MarlowsWordsKeepOffTheFrameOfAScreenOpenedUnderThem) {
+    WatchTheStory();
+    ReadTheBubble("interactiveDialog");
+    MergeWhatTheFingerShows();
+    player.WaitFor("finger_slider");
+    player.WaitFor("informationDialog");
+    player.Wait(0.6);
+    player.Tap("open_chapter_panel");
+    player.WaitFor("quest_panel/closeButton");
+    player.Wait(1);
+    ASSERT_TRUE(player.Sees("informationDialog"));
+    const Rect words = player.RectOf("informationDialog");
+    for (const char* part : {"quest_panel/dialogFrame", "quest_panel/closeButton"}) {
+        SCOPED_TRACE(part);
+        EXPECT_FALSE(words.Overlaps(player.RectOf(part)));
+    }
+}
+
 /// A game under way, over which words are told as a chapter opens.
 class WordsOverAGameJourney : public IslandTest {};
 

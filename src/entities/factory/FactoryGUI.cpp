@@ -251,17 +251,44 @@ Vector2 FactoryGUI::TipOffsetOn(const Handle<Node>& element, const Handle<Node>&
 }
 
 void FactoryGUI::PointFingerToWorldPos(Vector3 worldPos, float angle, const Ref<GameEntity>& object) {
-    const Vector3 point = ToScreen(worldPos);
-    PlacePointer({point.x, point.y}, angle);
+    FollowWithPointer(
+        [this, worldPos]() -> std::optional<Vector2> {
+            if (!cameraService->activeCamera()) {
+                return std::nullopt;
+            }
+            const Vector3 point = ToScreen(worldPos);
+            return Vector2{point.x, point.y};
+        },
+        angle, object);
+}
+
+void FactoryGUI::PointFingerToDrawnFace(const Handle<Node>& face, float angle, const Ref<GameEntity>& object) {
+    FollowWithPointer(
+        [face]() -> std::optional<Vector2> {
+            RectTransform* box = face ? face->FindScript<RectTransform>() : nullptr;
+            if (!box) {
+                return std::nullopt;
+            }
+            return box->WorldRect().Center();
+        },
+        angle, object);
+}
+
+void FactoryGUI::FollowWithPointer(std::function<std::optional<Vector2>()> spotNow, float angle,
+                                   const Ref<GameEntity>& object) {
+    PlacePointer(spotNow().value_or(Vector2::Zero), angle);
     pointedObject = object;
-    // A screen opened over the spot, such as the Tasks, hides what the finger shows: it waits for the screen to go.
-    // It comes back only if the screen hid it, and not when something else has put it away.
+    // The hand keeps with the spot while the camera or the drawing moves, as when the camera brings it into view. A
+    // screen opened over the spot, such as the Tasks, hides what the finger shows: it waits for the screen to go. It
+    // comes back only if the screen hid it, and not when something else has put it away.
     Slot<FrameLoop>().On(FramePhase::Late, pointerFollow,
-                         [this, spot = Vector2{point.x, point.y}, hiddenByScreen = false]() mutable {
-                             if (!fingerPointer) {
+                         [this, spotNow = std::move(spotNow), hiddenByScreen = false]() mutable {
+                             const std::optional<Vector2> spot = spotNow();
+                             if (!fingerPointer || !spot) {
                                  return;
                              }
-                             const Handle<Node> hit = Widgets::HitTest(spot);
+                             fingerPointer->SetPosition({spot->x, spot->y, 0});
+                             const Handle<Node> hit = Widgets::HitTest(*spot);
                              const Handle<Node> screens = guiService->PanelLayer;
                              const bool covered = hit && screens && hit->IsChildOf(*screens);
                              if (covered && fingerPointer->ActiveSelf()) {

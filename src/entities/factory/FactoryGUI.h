@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,9 @@ public:
     void PointFingerToNode(const Handle<Node>& element, const Handle<Node>& within, float angle);
     /// `object` is what the finger shows there, if it shows an object of the world.
     void PointFingerToWorldPos(Vector3 worldPos, float angle, const Ref<GameEntity>& object = nullptr);
+    /// Points at the middle of a badge's face where it is drawn, which may be away from its object, as a fog's marker
+    /// that steps out from under the HUD's buttons; `object` is the badge's.
+    void PointFingerToDrawnFace(const Handle<Node>& face, float angle, const Ref<GameEntity>& object);
     void PointFingerToScreenPos(Vector2 screenPos, float angle);
     void DisablePointerFinger();
 
@@ -131,6 +136,8 @@ private:
     /// Grows the text, then lets it rise and fade; the timer gives its view back when its time is up.
     Ref<GameEntity> Launch(const Handle<Node>& label, const VFXData& record, float moveAmount);
     void PlacePointer(Vector2 screenPoint, float angle);
+    /// Keeps the pointer on a spot of the screen that may move, or where it last was while there is none.
+    void FollowWithPointer(std::function<std::optional<Vector2>()> spotNow, float angle, const Ref<GameEntity>& object);
     void SlideAlong(std::vector<Vector2> screenPoints, float angle);
 
     Injected<DataProviderSystem> dataProviderSystem;

@@ -27,6 +27,8 @@
 #include "entities/GameEntity.h"
 #include "entities/components/AllComponents.h"
 #include "island/persistence/RuntimeLevelDataService.h"
+#include "platform/async/FrameLoop.h"
+#include "platform/core/Application.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Format.h"
 #include "platform/core/Lists.h"
@@ -79,6 +81,7 @@ void ChapterSystem::TearDown() {
     EventDispatcherService<>::Unsubscribe(this);
     EventDispatcherService<int>::Unsubscribe(this);
     subscribed = false;
+    screensWatch.Renew();
     // A reload builds the validators again; until then the old ones must not count anything.
     ReleaseValidators();
 }
@@ -127,12 +130,15 @@ void ChapterSystem::Receive(const std::string& eventId, const std::string& value
             currentSystemState = ChapterSystemState::Default;
             CheckForIntroTutorials();
         }
-    } else if (eventId == Constants::EVENT_PANEL_CLOSED && value == Constants::PANEL_QUEST_PANEL &&
+    } else if (eventId == Constants::EVENT_PANEL_CLOSED &&
                !runtimeChaptersProgressionDataService->GetRuntimeChapterProgressionData()
                     ->chaptersWaitingForTheTasks.empty()) {
-        // Sent as the Tasks go, while they still count as open. The words come as they would have come on the
-        // collection, cutting short any lesson under way, such as an arrow's at sea that lasts until the ship leaves.
-        CheckForIntroTutorials(/*tasksPutAway=*/true);
+        // Sent as the screen goes, while it still counts as open. After the Tasks the words come as they would have
+        // come on the collection, cutting short any lesson under way, such as an arrow's at sea that lasts until the
+        // ship leaves; after another screen, such as the mailbox, they wait for a lesson under way to end.
+        if (value == Constants::PANEL_QUEST_PANEL || !tutorialService->IsTutorialActive()) {
+            CheckForIntroTutorials(/*closing=*/value);
+        }
     }
 }
 
@@ -349,15 +355,18 @@ void ChapterSystem::PrepareNextBatchOfChapters(const std::string& chapterId) {
     }
 }
 
-void ChapterSystem::CheckForIntroTutorials(bool tasksPutAway) {
+void ChapterSystem::CheckForIntroTutorials(const std::string& closing) {
     const Ref<RuntimeChaptersProgressionData> record =
         runtimeChaptersProgressionDataService->GetRuntimeChapterProgressionData();
     // Collecting leaves the Tasks open, whatever comes next: the words of the chapters that it started wait until the
-    // player has put the Tasks away, rather than closing them under the player's finger.
-    if (!tasksPutAway && guiService->IsPanelOpen(Constants::PANEL_QUEST_PANEL)) {
+    // player has put the Tasks away, rather than closing them under the player's finger. So for any other screen, such
+    // as the mailbox that the words before asked the player to open: the words speak of the island that it hides.
+    if (!upcomingChapters.empty() && guiService->IsAScreenOpen({closing})) {
         record->chaptersWaitingForTheTasks = upcomingChapters;
+        WatchForTheScreensToGo();
         return;
     }
+    screensWatch.Renew();
     record->chaptersWaitingForTheTasks.clear();
     const std::vector<std::string> upcoming = upcomingChapters;
     for (const std::string& id : upcoming) {
@@ -371,6 +380,18 @@ void ChapterSystem::CheckForIntroTutorials(bool tasksPutAway) {
             return;
         }
     }
+}
+
+void ChapterSystem::WatchForTheScreensToGo() {
+    screensWatch.Renew();
+    // The Tasks say when they go; other screens, such as the mailbox, are looked at after every frame. Words that
+    // waited for one wait also for a lesson under way to end.
+    Slot<FrameLoop>().On(FramePhase::Late, screensWatch, [this] {
+        if (guiService->IsAScreenOpen() || tutorialService->IsTutorialActive()) {
+            return;
+        }
+        CheckForIntroTutorials();
+    });
 }
 
 void ChapterSystem::CheckChaptersWaitingToStart() {

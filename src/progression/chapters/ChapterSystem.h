@@ -10,6 +10,7 @@
 #include "data/records/enums/TaskType.h"
 #include "data/records/save/Loot.h"
 #include "platform/core/Action.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "platform/ecs/Systems.h"
 #include "platform/inject/Injected.h"
@@ -82,8 +83,11 @@ private:
     /// Whether no cloud of the group is left over the port.
     bool IsFogLiftedInCamp(const std::string& groupTag);
     void PrepareNextBatchOfChapters(const std::string& chapterId);
-    /// Tells the words of the next chapter that has some, once the Tasks are away.
-    void CheckForIntroTutorials(bool tasksPutAway = false);
+    /// Tells the words of the next chapter that has some, once no screen but `closing`, which is going, lies over the
+    /// island.
+    void CheckForIntroTutorials(const std::string& closing = "");
+    /// Tells the words that wait once no screen lies over the island and no lesson is under way.
+    void WatchForTheScreensToGo();
     void StartChapter(const std::string& chapterId);
     void ReleaseValidators();
 
@@ -98,6 +102,8 @@ private:
 
     bool subscribed = false;
     bool chapterSystemInitialized = false;
+    /// Looks for the screens to go while words wait for them.
+    Lifetime screensWatch;
     std::map<std::string, std::map<std::string, Ref<TaskValidator>>> taskValidators;
     std::vector<std::string> questsUpdated;
 };

@@ -74,6 +74,12 @@ void ActiveTutorial::Update() {
         if (elapseTime < 0 && !HasComplete()) {
             switch (current) {
                 case TutorialState::AwakeStep:
+                    // Its time has come, but a screen hides where its hand would send the player: it waits, armed,
+                    // until the screen goes.
+                    if (tutorialService->WaitsForAScreenToGo(*CurrentStep())) {
+                        elapseTime = 0;
+                        break;
+                    }
                     AwakeStep(CurrentStep());
                     break;
                 case TutorialState::EnterStep:

@@ -22,6 +22,33 @@ namespace {
 
 /// Between the words and the HUD's buttons, in the canvas's units.
 constexpr float ButtonMargin = 16;
+/// The name that a dialog of the kit gives its frame, which its title's ribbon and its close button stand on.
+constexpr char DialogFrame[] = "dialogFrame";
+
+/// The frames of the dialogs open on the panel layer, their ribbons and close buttons with them, as they are drawn:
+/// what the words would hide of a screen such as the Tasks.
+std::vector<Rect> ShownDialogFrames(const Handle<Node>& panels) {
+    std::vector<Rect> frames;
+    if (!panels) {
+        return frames;
+    }
+    for (const Handle<Node>& panel : panels->Children()) {
+        const Handle<Node> frame = panel->ActiveInHierarchy() ? panel->FindDescendant(DialogFrame) : Handle<Node>();
+        RectTransform* box = frame && frame->ActiveInHierarchy() ? frame->FindScript<RectTransform>() : nullptr;
+        if (!box || box->WorldRect().IsEmpty()) {
+            continue;
+        }
+        Rect whole = box->WorldRect();
+        for (const Handle<Node>& part : frame->Children()) {
+            RectTransform* partBox = part->ActiveSelf() ? part->FindScript<RectTransform>() : nullptr;
+            if (partBox && !partBox->WorldRect().IsEmpty()) {
+                whole = whole.Union(partBox->WorldRect());
+            }
+        }
+        frames.push_back(whole);
+    }
+    return frames;
+}
 
 }  // namespace
 
@@ -133,10 +160,15 @@ void DialogBindingComponent::Place() {
     };
     const Rect below = clearOf(atHome);
     const Rect above = clearOf(atTop);
-    // With no finger up it stays at the top or the foot until the next words: a pointer hides for a moment while a
-    // screen lies over its button, and the bubble would only jump down and up again.
-    if (!reach.empty()) {
-        const auto hidden = [&](Rect at) { return CoveredArea(at, reach) + CoveredArea(at, shownThings); };
+    // What else the words keep off: the fingers' hands, and the frame and title of a screen opened under them, such as
+    // the Tasks opened while the words lay raised over a finger at the foot.
+    std::vector<Rect> keptOff = reach;
+    const std::vector<Rect> frames = ShownDialogFrames(guiService->PanelLayer);
+    keptOff.insert(keptOff.end(), frames.begin(), frames.end());
+    // With nothing to keep off it stays at the top or the foot until the next words: a pointer hides for a moment
+    // while a screen lies over its button, and the bubble would only jump down and up again.
+    if (!keptOff.empty()) {
+        const auto hidden = [&](Rect at) { return CoveredArea(at, keptOff) + CoveredArea(at, shownThings); };
         const float coveredBelow = hidden(below);
         const float coveredAbove = hidden(above);
         // It moves only for the better, so that it never goes to and fro between the two.

@@ -35,6 +35,7 @@
 #include "platform/core/Lists.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"
+#include "platform/render/Screen.h"
 #include "platform/widgets/controls/Button.h"
 #include "progression/tutorial/TutorialService.h"
 #include "sea/navigation/PathMarkerSystem.h"
@@ -55,6 +56,8 @@ namespace {
 constexpr char ActionErrorName[] = "[TUTORIAL] TutorialActionHandlerSystem Error";
 constexpr char ParseErrorName[] = "Tutorial Action Handler";
 constexpr float CameraMoveSeconds = 1.0f;
+/// The share of the screen along each edge, under the HUD's bars and buttons, that a pointed spot must keep off.
+constexpr float InViewMargin = 0.1f;
 constexpr float FocusDelaySeconds = 0.5f;
 constexpr float PointFingerAngle = 0;
 constexpr float SlideFingerAngle = -45;
@@ -368,9 +371,38 @@ void TutorialActionHandlerSystem::PointFinger(const std::string& argument) {
     if (!entity) {
         return;
     }
-    // A fog's marker is drawn on the fog's edge, away from the cell of its cloud: the hand goes where it is drawn.
+    // A fog's marker is drawn on the fog's edge, away from the cell of its cloud, and it steps out from under the
+    // HUD's buttons: the hand points at its face where it is drawn, and keeps with it as it moves.
     const Handle<HUD_Object> hud = hudService->GetHUD(entity);
-    factoryGUI->PointFingerToWorldPos(hud ? hud->Pivot() : entity->HUDPivot(), PointFingerAngle, entity);
+    if (hud && hud->DrawnAside()) {
+        if (const Handle<Node> face = hud->GetNode().FindDescendant("confirmButton")) {
+            factoryGUI->PointFingerToDrawnFace(face, PointFingerAngle, entity);
+            return;
+        }
+    }
+    const Vector3 point = hud ? hud->Pivot() : entity->HUDPivot();
+    BringIntoView(point);
+    factoryGUI->PointFingerToWorldPos(point, PointFingerAngle, entity);
+}
+
+void TutorialActionHandlerSystem::BringIntoView(Vector3 point) {
+    // At sea the camera keeps with the ship.
+    const Ref<LevelDetailsData> level = dataProvider->GetLevelDetailsData(runtimePlayerData()->currentLevelId);
+    if (!level || level->isZone || level->isArena || level->isSkirmish || !cameraService->activeCamera()) {
+        return;
+    }
+    // Well inside the screen, clear of the bars and buttons along its edges.
+    const Vector3 shown = factoryGUI->ToScreen(point);
+    const Vector2 size = Screen::Size();
+    const float marginX = size.x * InViewMargin;
+    const float marginY = size.y * InViewMargin;
+    if (shown.x >= marginX && shown.x <= size.x - marginX && shown.y >= marginY && shown.y <= size.y - marginY) {
+        return;
+    }
+    const bool wasLocked = cameraService->lockCamera;
+    cameraService->lockCamera = false;
+    cameraService->LerpPosition({point.x, cameraService->position().y, point.z}, CameraMoveSeconds);
+    cameraService->lockCamera = wasLocked;
 }
 
 void TutorialActionHandlerSystem::PointFingerAtButton(const std::string& argument) {

@@ -80,6 +80,9 @@ private:
 
     // Actions with an argument.
     void PointFinger(const std::string& argument);
+    /// Moves an island's camera to a point of the world that lies off the screen or at its edge, where the words
+    /// would send the player to something that cannot be seen.
+    void BringIntoView(Vector3 point);
     void PointFingerScreen(const std::string& argument);
     void PointFingerAtButton(const std::string& argument);
     void SlideFingerScreen(const std::string& argument);

@@ -1,12 +1,16 @@
 #include "progression/tutorial/TutorialService.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
+#include <string>
+#include <utility>
 
 #include "analytics/errors/ErrorReporting.h"
 #include "app/base/constants/BindingPaths.h"
 #include "app/base/constants/DataKeys.h"
 #include "app/base/constants/EventIds.h"
+#include "app/base/constants/ScreenIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/utils/AssetUtils.h"
 #include "commands/utilities/GameUtils.h"
@@ -19,13 +23,24 @@
 #include "progression/tutorial/ActiveTutorial.h"
 #include "progression/tutorial/TutorialActionHandler.h"
 #include "ui/binding/DataBindingService.h"
+#include "ui/gui/GUIPanelEntry.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/quest_panel.h"
 
 namespace brinehold {
 
 namespace {
 
 constexpr char DataErrorName[] = "[TUTORIAL] Tutorial data error";
+
+/// The text before the first `separator` and after it: all of it and nothing when there is none.
+std::pair<std::string, std::string> SplitOnce(const std::string& text, char separator) {
+    const std::size_t at = text.find(separator);
+    if (at == std::string::npos) {
+        return {text, ""};
+    }
+    return {text.substr(0, at), text.substr(at + 1)};
+}
 
 template <class Root>
 std::optional<typename Root::Rows> LoadFromAsset(DataProviderSystem& dataProvider, const char* dataId) {
@@ -146,6 +161,25 @@ bool TutorialService::IsTutorialActive() const {
 bool TutorialService::IsSpeaking() const {
     const auto dialog = dataBinding->GetData<TutorialDialogType>(Constants::DATABINDING_TUTORIAL_DIALOG_PATH);
     return dialog && dialog->Value() != TutorialDialogType::None;
+}
+
+bool TutorialService::WaitsForAScreenToGo(const TutorialStep& step) const {
+    // The Tasks are left to the words: the words that open a chapter put them away, and the hand on the Tasks' button
+    // or on what the Tasks name waits under them, as the player may collect there.
+    GUIService::PanelIds besides{Constants::PANEL_QUEST_PANEL};
+    bool pointsBeneath = false;
+    for (const std::string& action : step.awakeActions) {
+        const auto [name, argument] = SplitOnce(action, '?');
+        if (name == "closeGUIPanel") {
+            besides.push_back(argument);
+        } else if (name == "pointFinger" && !argument.empty()) {
+            const auto [panelId, viewId] = SplitOnce(argument, '.');
+            const Ref<GUIPanelEntry> panel = viewId.empty() ? nullptr : guiService->GetPanel(panelId, /*silent=*/true);
+            // An object of the world, or a control of the HUD; not one on a screen, which the hand shows there.
+            pointsBeneath = pointsBeneath || !panel || panel->canvasId == Constants::CANVAS_ID_HUD;
+        }
+    }
+    return pointsBeneath && guiService->IsAScreenOpen(besides);
 }
 
 void TutorialService::CompleteTutorial(const std::string& id, bool flush) {

@@ -271,6 +271,17 @@ bool GUIService::AreNonStatePanelsOpen(const PanelIds& filter) const {
     return Lists::Any(NonStatePanels(), [&](const std::string& panelId) { return !Lists::Contains(filter, panelId); });
 }
 
+bool GUIService::IsAScreenOpen(const PanelIds& besides) const {
+    const auto isAScreen = [&](const std::string& panelId) {
+        if (Lists::Contains(besides, panelId)) {
+            return false;
+        }
+        const Ref<GUIPanelEntry> panel = GetPanel(panelId, /*silent=*/true);
+        return panel && panel->canvasId == Constants::CANVAS_ID_PANEL;
+    };
+    return Lists::Any(stateActivePanels, isAScreen) || Lists::Any(globalActivePanels, isAScreen);
+}
+
 GUIService::PanelIds GUIService::NonStatePanels() const {
     const PanelIds statePanels = currentState ? GetAllPanels(*currentState) : PanelIds();
     PanelIds openPanels = globalActivePanels;

@@ -79,6 +79,10 @@ public:
     bool IsPanelOpen(const std::string& panelId) const;
     /// Whether a panel is open that is neither part of the current state nor in `filter`.
     bool AreNonStatePanelsOpen(const PanelIds& filter = {}) const;
+    /// Whether a screen of the panel layer lies over the island or the sea and the HUD, as the Tasks, the mailbox or
+    /// the Hold do, other than those in `besides`. Words about the island would lie on it, and a hand pointing there
+    /// would point through it. The celebrations and popups of the overlay layer, and the tutorial's own, are not such.
+    bool IsAScreenOpen(const PanelIds& besides = {}) const;
 
     /// A script on the panel's root, open or not. The view is built on first use.
     template <class T = GUIPanelView>
