@@ -37,6 +37,10 @@
 #include "ui/effects/FloatingTextWithIconViewPresenter.h"
 #include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/island_claimed_overlay.h"
+#include "ui/panel_ids/island_discovery_overlay.h"
+#include "ui/panel_ids/pirate_levelUp_dialog.h"
+#include "ui/panel_ids/stronghold_discovery_panel.h"
 
 namespace brinehold {
 namespace {
@@ -419,7 +423,7 @@ void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vector
 void FactoryGUI::DisplayBattleFigure(const std::string& message, const GameEntity& over, Vector3 at,
                                      const std::string& templateId) {
     const Handle<Camera> camera = cameraService->activeCamera();
-    if (!camera) {
+    if (!camera || CelebrationShows()) {
         return;
     }
     // It starts over the ship's masthead, above where it was hit.
@@ -484,6 +488,29 @@ Ref<GameEntity> FactoryGUI::Launch(const Handle<Node>& label, const VFXData& rec
         .SetUnscaled(unscaled)
         .OnComplete(timer.Get(), [=] { RiseAndFade(timer, moveAmount, halfTime, unscaled); });
     return timer;
+}
+
+bool FactoryGUI::CelebrationShows() const {
+    static constexpr const char* Celebrations[] = {
+        Constants::PANEL_ID_PIRATE_LEVEL_UP_DIALOG, Constants::PANEL_ID_ISLAND_CLAIMED,
+        Constants::PANEL_ID_ISLAND_DISCOVERY, Constants::PANEL_ID_STRONGHOLD_DISCOVERY};
+    return std::ranges::any_of(Celebrations, [this](const char* id) { return guiService->IsPanelOpen(id); });
+}
+
+void FactoryGUI::HideBattleFigures() {
+    for (const RisingFigure& figure : std::exchange(risingFigures, {})) {
+        const Ref<GameEntity>& timer = figure.timer;
+        if (!timer->isEnabled() || !timer->hasView()) {
+            continue;
+        }
+        const Handle<Node> label = timer->viewObject();
+        timer->RemoveView();
+        timer->Destroy();
+        if (label) {
+            Tweens::CancelAll(label, /*complete=*/false);
+            label->SetActive(false);
+        }
+    }
 }
 
 void FactoryGUI::HideFloatingTexts() {

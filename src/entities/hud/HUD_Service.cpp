@@ -13,6 +13,7 @@
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/ObjectComponents.h"
+#include "entities/factory/FactoryGUI.h"
 #include "entities/factory/FactoryPool.h"
 #include "entities/hud/KeepClear.h"
 #include "entities/views/ViewSceneComponent.h"
@@ -91,6 +92,10 @@ void HUD_Service::Execute() {
         std::ranges::copy(Widgets::TouchStoppers(*layer), std::back_inserter(takenOver));
     }
     celebrating = std::ranges::any_of(Celebrations, [&](const char* id) { return guiService->IsPanelOpen(id); });
+    // A battle may go on under a celebration; its figures would rise over the news.
+    if (guiService->FactoryGui->CelebrationShows()) {
+        guiService->FactoryGui->HideBattleFigures();
+    }
     std::vector<Ref<GameEntity>> orphaned;
     for (const Ref<GameEntity>& entity : activeHUDs.Keys()) {
         if (!HasActiveView(*entity)) {
