@@ -37,10 +37,6 @@
 #include "ui/effects/FloatingTextWithIconViewPresenter.h"
 #include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
-#include "ui/panel_ids/island_claimed_overlay.h"
-#include "ui/panel_ids/island_discovery_overlay.h"
-#include "ui/panel_ids/pirate_levelUp_dialog.h"
-#include "ui/panel_ids/stronghold_discovery_panel.h"
 
 namespace brinehold {
 namespace {
@@ -423,7 +419,7 @@ void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vector
 void FactoryGUI::DisplayBattleFigure(const std::string& message, const GameEntity& over, Vector3 at,
                                      const std::string& templateId) {
     const Handle<Camera> camera = cameraService->activeCamera();
-    if (!camera || CelebrationShows()) {
+    if (!camera || hudService->WholeScreenCelebrates()) {
         return;
     }
     // It starts over the ship's masthead, above where it was hit.
@@ -488,13 +484,6 @@ Ref<GameEntity> FactoryGUI::Launch(const Handle<Node>& label, const VFXData& rec
         .SetUnscaled(unscaled)
         .OnComplete(timer.Get(), [=] { RiseAndFade(timer, moveAmount, halfTime, unscaled); });
     return timer;
-}
-
-bool FactoryGUI::CelebrationShows() const {
-    static constexpr const char* Celebrations[] = {
-        Constants::PANEL_ID_PIRATE_LEVEL_UP_DIALOG, Constants::PANEL_ID_ISLAND_CLAIMED,
-        Constants::PANEL_ID_ISLAND_DISCOVERY, Constants::PANEL_ID_STRONGHOLD_DISCOVERY};
-    return std::ranges::any_of(Celebrations, [this](const char* id) { return guiService->IsPanelOpen(id); });
 }
 
 void FactoryGUI::HideBattleFigures() {

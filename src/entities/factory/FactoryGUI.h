@@ -112,10 +112,8 @@ public:
 
     void DisplayFusionMeterStar(const std::string& message, const Handle<Node>& parent);
 
-    /// Whether the whole screen celebrates: a new level, or an island or stronghold found or won. The figures of a
-    /// battle that goes on beneath are not drawn over it.
-    bool CelebrationShows() const;
-    /// Takes the figures of a battle off the screen at once; other floating texts stay.
+    /// Takes the figures of a battle off the screen at once, as a celebration comes over them; other floating texts
+    /// stay.
     void HideBattleFigures();
 
     /// Takes every floating text off the screen at once, such as the numbers of a battle's last hits when its result

@@ -29,6 +29,7 @@
 #include "ui/gui/GUIService.h"
 #include "ui/panel_ids/island_claimed_overlay.h"
 #include "ui/panel_ids/island_discovery_overlay.h"
+#include "ui/panel_ids/pirate_levelUp_dialog.h"
 #include "ui/panel_ids/stronghold_discovery_panel.h"
 
 namespace brinehold {
@@ -93,7 +94,7 @@ void HUD_Service::Execute() {
     }
     celebrating = std::ranges::any_of(Celebrations, [&](const char* id) { return guiService->IsPanelOpen(id); });
     // A battle may go on under a celebration; its figures would rise over the news.
-    if (guiService->FactoryGui->CelebrationShows()) {
+    if (WholeScreenCelebrates()) {
         guiService->FactoryGui->HideBattleFigures();
     }
     std::vector<Ref<GameEntity>> orphaned;
@@ -249,6 +250,11 @@ void HUD_Service::Follow(const Ref<GameEntity>& entity, const Handle<HUD_Object>
     if (lockHuds || (celebrating && entity->hasGrid())) {
         hud->Container->SetActive(false);
     }
+}
+
+bool HUD_Service::WholeScreenCelebrates() const {
+    return guiService->IsPanelOpen(Constants::PANEL_ID_PIRATE_LEVEL_UP_DIALOG) ||
+           std::ranges::any_of(Celebrations, [&](const char* id) { return guiService->IsPanelOpen(id); });
 }
 
 Ref<GameEntity> HUD_Service::BadgeOwnerAt(Vector2 screenPoint) const {
