@@ -2,6 +2,8 @@
 #include <cmath>
 #include <string>
 
+#include <gmock/gmock.h>
+
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeCurrencyData.h"
@@ -37,8 +39,10 @@
 #include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/pirate_levelUp_dialog.h"
 #include "ui/panel_ids/skirmish_enter_panel.h"
 #include "ui/panel_ids/stronghold_enter_panel.h"
+#include "ui/player_level/PirateLevelUpViewPresenter.h"
 
 namespace brinehold {
 namespace {
@@ -575,6 +579,46 @@ TEST_F(SeaJourneyBattles, AHitsFigureRisesClearOfEveryHullSailAndPlateOfTheFight
     EXPECT_GT(overTheShip, 0) << "no figure rose over the ship";
 }
 
+// A level won in a fight was celebrated with the fight's "-1" and "-12" drawn over the news.
+TEST_F(SeaJourneyBattles, NoFigureOfAFightIsDrawnOverACelebrationAndTheyRiseAgainOnceItHasGone) {
+    SailOut();
+    Get<EntityFactory>().AttachEquipments(Ship(), {{"weapon_1_rarity_0_tutorial", 0}}, 1, 1, true);
+    for (const Vector3 offset : {Vector3{2.6F, 0, 1.2F}, Vector3{-2.4F, 0, 1.6F}}) {
+        const Ref<GameEntity> raider = Get<EntityFactory>().CreateZoneObject("zone_enemy_raider_1", Shallows, "",
+                                                                             Ship()->position() + offset, true);
+        raider->aIFighter().spawnPos = raider->position();
+    }
+    // Neither side sinks while the test looks on.
+    ShipRecord()->CurrentHp = Ship()->zoneObjectStats().Hp = 1e6F;
+    const Node& floating = *Get<GUIService>().FloatingUiLayer;
+    const auto figuresShown = [&] {
+        int shown = 0;
+        for (const VisibleWidget& widget : Widgets::Visible()) {
+            const std::size_t first = widget.text.find_first_not_of('\n');
+            shown += first != std::string::npos && (widget.text[first] == '-' || widget.text[first] == '+') &&
+                     widget.node->IsChildOf(floating);
+        }
+        return shown;
+    };
+    player.WaitUntil(
+        "a figure of the fight", [&] { return figuresShown() > 0; }, 20);
+
+    const auto levelUp =
+        Get<GUIService>().OpenPanelView<PirateLevelUpViewPresenter>(Constants::PANEL_ID_PIRATE_LEVEL_UP_DIALOG);
+    ASSERT_TRUE(levelUp);
+    levelUp->SetData(6);
+    int drawnOver = 0;
+    for (int frame = 0; frame < 60 && Get<GUIService>().IsPanelOpen(Constants::PANEL_ID_PIRATE_LEVEL_UP_DIALOG);
+         ++frame) {
+        player.Step();
+        drawnOver += figuresShown();
+    }
+    EXPECT_EQ(drawnOver, 0);
+    player.WaitUntilGone("pirate_levelUp_dialog");
+    player.WaitUntil(
+        "the fight's figures again", [&] { return figuresShown() > 0; }, 20);
+}
+
 TEST_F(SeaJourneyBattles, ARivalSailingUnderTheTopBarsKeepsHerPlateInViewBelowThem) {
     SailOut();
     const Camera& camera = *Get<CameraService>().activeCamera();
@@ -652,6 +696,58 @@ TEST_F(SeaJourneyBattles, AShipUnderAStrongholdsChallengesShowsThroughTheCardUnt
     // Once she has sailed out, it comes back whole.
     raider->SetPosition(away);
     player.WaitUntil("the card whole again", [&] { return alpha() >= 1; });
+}
+
+// The ship was sent into a stage at half her hit points, left from the raid, and nothing on the card said so.
+TEST_F(SeaJourneyBattles, AStrongholdsCardShowsTheHitPointsTheShipTakesInAndWhereSheMendsThem) {
+    Config()->islandAutoEntranceTime = 1e6F;
+    Progress()->pirateLevel = 4;
+    const auto openTheCard = [&] {
+        PlayerData()->playedStrongholdDifficulties.try_emplace(PierceStronghold);
+        Get<GUIService>()
+            .OpenPanelView<StrongholdBattleEnterViewPresenter>(Constants::PANEL_ID_STRONGHOLD_ENTER)
+            ->InvasionSetupFromMap(PierceStronghold, 0, false, Time::LocalNow(), {}, BrineSea);
+        player.WaitFor("stronghold_enter_panel/shipHpText");
+    };
+    GoTo(BrineSea);
+    player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
+    const float whole = Get<RuntimeShipDataService>().GetShipMaxBoostedHp();
+    ASSERT_GT(whole, 0);
+    const struct {
+        const char* where;
+        float hp;
+        const char* says;
+    } cases[] = {
+        {BrineSea, whole / 2, "Tap Moor first: on her deck she is whole in about"},
+        {BrineSea, whole, ""},
+        {"camp_island_level", whole / 2, "She is mending here, whole in about"},
+    };
+    for (const auto& card : cases) {
+        SCOPED_TRACE(std::string(card.where) + " at " + std::to_string(card.hp));
+        if (PlayerData()->currentLevelId != card.where) {
+            GoTo(card.where);
+        }
+        ShipRecord()->CurrentHp = card.hp;
+        openTheCard();
+        // In port she mends while the card is up.
+        const std::string shown = player.TextOf("shipHpText");
+        EXPECT_THAT(shown, testing::EndsWith("/" + std::to_string(static_cast<int>(whole))));
+        EXPECT_NEAR(std::stof(shown), card.hp, whole / 10) << shown;
+        if (*card.says) {
+            EXPECT_THAT(player.TextOf("shipHpHint"), testing::HasSubstr(card.says));
+        } else {
+            EXPECT_FALSE(player.Sees("shipHpHint"));
+        }
+        // Every text fits the card at every window; an overflow would be reported, and fail the test.
+        for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(1920, 1080)}) {
+            Screen::Resize(width, height);
+            player.Wait(0.3);
+            EXPECT_TRUE(player.Sees("shipHpText"));
+            EXPECT_TRUE(player.Sees("attackButton"));
+        }
+        player.Tap("stronghold_enter_panel/closeButton");
+        player.WaitUntilGone("stronghold_enter_panel");
+    }
 }
 
 TEST_F(SeaJourneyBattles, EachHullIsDrawnAsLongAsTheShipThatSailsAndGrowsWithHer) {

@@ -30,6 +30,7 @@
 #include "platform/device/Files.h"
 #include "platform/render/Screen.h"
 #include "platform/vendors/PurchasingStore.h"
+#include "platform/widgets/Localization.h"
 #include "platform/widgets/RectTransform.h"
 #include "store/purchases/IAPSystem.h"
 #include "store/shop/ShopItemPanelSystem.h"
@@ -382,7 +383,8 @@ TEST_F(ShopOffersJourney, AHoardBoughtWithNoRoomOnTheIslandWaitsInTheSaveUntilTh
     EXPECT_EQ(CountOf("unlocked_chest_premium_2"), 1);
 }
 
-// "Get better guns" sold a gun case for gems that then asked for as many again to open.
+// "Get better guns" sold a gun case for gems that then asked for as many again to open; bought open, its card said
+// nothing of what it held, and once bought nothing said where it had gone.
 TEST_F(ShopOffersJourney, AGunCaseBoughtForGemsComesOpenAndTheCameraShowsWhereItLies) {
     ClearGrid();
     Progress()->pirateLevel = 5;
@@ -390,8 +392,10 @@ TEST_F(ShopOffersJourney, AGunCaseBoughtForGemsComesOpenAndTheCameraShowsWhereIt
     Get<ShopItemPanelSystem>().ShowEquipmentPanel();
     const std::string card = "item_shop_content/item_shop_tab[1]";
     player.WaitFor(card + "/buyButton");
-    EXPECT_EQ(player.TextOf(card + "/description"), "Unlocked: no more to pay.");
+    EXPECT_EQ(player.TextOf(card + "/description"), "A gun or armour, and 8 gunpowder. Unlocked: no more to pay.");
     player.Tap(card + "/buyButton");
+    const std::string island = Localization::Translate("Islands/" + PlayerData()->currentLevelId);
+    player.WaitFor(Target::Text("On " + island + ": close the stall to see it"));
     player.WaitUntil("the case", [&] {
         return CountOf("unlocked_equip_chest_premium_rarity_0") + CountOf("unlocked_equip_chest_premium_rarity_1") +
                    CountOf("unlocked_equip_chest_premium_rarity_2") ==
@@ -548,6 +552,7 @@ TEST_F(ShopOffersJourney, ABarrelOfPiratesSaysWhereItCanGoAndThePirateShowsOnThe
     const std::string card = "item_shop_content/item_shop_tab[0]";
     player.WaitFor(card + "/buyButton");
     EXPECT_EQ(player.TextOf(card + "/displayName"), "Deckhand in a Barrel");
+    EXPECT_EQ(player.TextOf(card + "/description"), "A 1-star pirate for your crew. Unlocked: no more to pay.");
     player.Tap(card + "/buyButton");
     player.WaitFor(Target::Text("No room at sea: buy it on an island"));
     EXPECT_EQ(Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency, 100);
@@ -560,6 +565,7 @@ TEST_F(ShopOffersJourney, ABarrelOfPiratesSaysWhereItCanGoAndThePirateShowsOnThe
     player.WaitFor(card + "/buyButton");
     player.Tap(card + "/buyButton");
     player.WaitUntil("the barrel", [&] { return CountOf("unlocked_chest_crew_0") == 1; });
+    player.WaitFor(Target::Text("On your deck: close the stall to see it"));
     EXPECT_EQ(Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency, 85);
     player.Tap("item_shop_panel/close");
     player.WaitUntilGone("item_shop_panel");
@@ -577,7 +583,7 @@ TEST_F(ShopOffersJourney, AChestCardForGemsHasRoomForItsWordsAndChances) {
     Get<ShopItemPanelSystem>().OpenPanel();
     const std::string card = "item_shop_content/item_shop_tab[3]";
     player.WaitFor(card + "/buyButton");
-    EXPECT_EQ(player.TextOf(card + "/description"), "Unlocked: no more to pay.");
+    EXPECT_EQ(player.TextOf(card + "/description"), "Gold, gems, goods and a gun. Unlocked: no more to pay.");
     // Any text that overflows is reported, and fails the test.
     for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1920, 1080)}) {
         Screen::Resize(width, height);

@@ -128,17 +128,24 @@ def define_graded_chests(content):
 
 
 def define_premium_chests(content):
-    def premium(stem, name, look, contents, rarity, gems, **members):
+    def premium(stem, name, look, contents, rarity, gems, holds="", **members):
+        """`holds` says in a few words what the open chest gives, for the stall's card that sells it open."""
         locked_chest(content, stem, name, look, contents, rarity, gems=gems, type_id="premium_chest", **members)
+        if holds:
+            content.text(f"ShopContents/unlocked_{stem}", holds)
 
     for size, title in enumerate(["Jewelled Casket", "Jewelled Chest", "Jewelled Hoard"]):
         premium(f"chest_premium_{size}", title, "chest_premium", graded_loot(size + 2, 2), size + 2, 15 * 2**size,
-                kind="Premium", hud="premium_locked_chest_hud" if size == 0 else "locked_object_context_hud")
+                holds="Gold, gems, goods and a gun.", kind="Premium",
+                hud="premium_locked_chest_hud" if size == 0 else "locked_object_context_hud")
+        stars = 2 * size + 1
         premium(f"chest_crew_{size}", f"{['Deckhand', 'Old Salt', 'Officer'][size]} in a Barrel", "chest_crew",
-                {"always": {f"crew_tier_{2 * size + 1}": 1}}, size + 1, 15 * 3**size, kind="Crew")
+                {"always": {f"crew_tier_{stars}": 1}}, size + 1, 15 * 3**size, kind="Crew",
+                holds=f"A {stars}-star pirate for your crew.")
     for rarity, title in enumerate(RARITIES):
         premium(f"equip_chest_premium_rarity_{rarity}", f"{title} Gun Case", "chest_equipment",
-                {"also": [f"any_equipment_{rarity}", "any_gunpowder_2"]}, rarity, 10 * 2**rarity, kind="Equipment")
+                {"also": [f"any_equipment_{rarity}", "any_gunpowder_2"]}, rarity, 10 * 2**rarity, kind="Equipment",
+                holds="A gun or armour, and 8 gunpowder.")
     premium("tavern_chest", "Snoring Barrel", "chest_crew", {"always": {"crew_tier_2": 1}}, 1, 20, kind="Crew",
             hud="premium_locked_crew_chest_hud")
     # What the starter packs hold; the pack's panel lists the gems, the gold and each of the things always inside.

@@ -148,7 +148,9 @@ def define_battles(content):
                   dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, dialogCustomImage="portrait_odessa",
                   exitActions=[f"callCommand?{enable_pvp}"])
     tutorial_step(content, "start_chapter_odessa_3", 1, "intro_next",
-                  "Tap Battle in port for a duel. Their crews sail their ships; nobody minds a swim.",
+                  # The words may come at sea, where the HUD has no Battle: they say where it is.
+                  "In port, tap Battle beside the Map for a duel. Their crews sail their ships; nobody minds a "
+                  "swim.",
                   dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, dialogCustomImage="portrait_odessa", awakeActions=[PUT_TASKS_AWAY, "pointFinger?level_hud.open_pvp_panel"],
                   exitActions=["disablePointFinger", "tutorialEnded"])
     chapter_intro(content, "chapter_odessa_4",

@@ -29,8 +29,12 @@ float ShipRepair::HpPerSecond() {
         return Lists::Sum(Contexts::sharedInstance().game.GetEntities(GameMatcher::HpRegeneration),
                           [](const Ref<GameEntity>& healer) { return healer->hpRegeneration().hpPerSecond; });
     }
-    const Ref<RuntimeGridObjectData> saved = level->isShip ? SavedShipObject() : nullptr;
-    const Ref<GridObjectData> ship = saved ? dataProvider->GetGridObjectData(saved->id) : nullptr;
+    return level->isShip ? MooredHpPerSecond() : 0;
+}
+
+float ShipRepair::MooredHpPerSecond() {
+    const Ref<RuntimeGridObjectData> saved = SavedShipObject();
+    const Ref<GridObjectData> ship = saved ? Injected<DataProviderSystem>()->GetGridObjectData(saved->id) : nullptr;
     return ship ? ship->hpPerSecond : 0;
 }
 

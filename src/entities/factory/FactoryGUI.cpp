@@ -446,7 +446,7 @@ void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vector
 void FactoryGUI::DisplayBattleFigure(const std::string& message, const GameEntity& over, Vector3 at,
                                      const std::string& templateId) {
     const Handle<Camera> camera = cameraService->activeCamera();
-    if (!camera) {
+    if (!camera || hudService->WholeScreenCelebrates()) {
         return;
     }
     // It starts over the ship's masthead, above where it was hit.
@@ -511,6 +511,22 @@ Ref<GameEntity> FactoryGUI::Launch(const Handle<Node>& label, const VFXData& rec
         .SetUnscaled(unscaled)
         .OnComplete(timer.Get(), [=] { RiseAndFade(timer, moveAmount, halfTime, unscaled); });
     return timer;
+}
+
+void FactoryGUI::HideBattleFigures() {
+    for (const RisingFigure& figure : std::exchange(risingFigures, {})) {
+        const Ref<GameEntity>& timer = figure.timer;
+        if (!timer->isEnabled() || !timer->hasView()) {
+            continue;
+        }
+        const Handle<Node> label = timer->viewObject();
+        timer->RemoveView();
+        timer->Destroy();
+        if (label) {
+            Tweens::CancelAll(label, /*complete=*/false);
+            label->SetActive(false);
+        }
+    }
 }
 
 void FactoryGUI::HideFloatingTexts() {

@@ -117,6 +117,10 @@ public:
 
     void DisplayFusionMeterStar(const std::string& message, const Handle<Node>& parent);
 
+    /// Takes the figures of a battle off the screen at once, as a celebration comes over them; other floating texts
+    /// stay.
+    void HideBattleFigures();
+
     /// Takes every floating text off the screen at once, such as the numbers of a battle's last hits when its result
     /// opens. Flying icons and the fingers stay, since they finish what they stand for.
     void HideFloatingTexts();

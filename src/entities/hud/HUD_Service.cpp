@@ -13,6 +13,7 @@
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/ObjectComponents.h"
+#include "entities/factory/FactoryGUI.h"
 #include "entities/factory/FactoryPool.h"
 #include "entities/hud/KeepClear.h"
 #include "entities/views/ViewSceneComponent.h"
@@ -28,6 +29,7 @@
 #include "ui/gui/GUIService.h"
 #include "ui/panel_ids/island_claimed_overlay.h"
 #include "ui/panel_ids/island_discovery_overlay.h"
+#include "ui/panel_ids/pirate_levelUp_dialog.h"
 #include "ui/panel_ids/skirmish_win_panel.h"
 #include "ui/panel_ids/stronghold_discovery_panel.h"
 
@@ -93,6 +95,10 @@ void HUD_Service::Execute() {
     }
     celebrating = std::ranges::any_of(Celebrations, [&](const char* id) { return guiService->IsPanelOpen(id); });
     showingSpoils = guiService->IsPanelOpen(Constants::PANEL_SKIRMISH_WIN_PANEL);
+    // A battle may go on under a celebration; its figures would rise over the news.
+    if (WholeScreenCelebrates()) {
+        guiService->FactoryGui->HideBattleFigures();
+    }
     std::vector<Ref<GameEntity>> orphaned;
     for (const Ref<GameEntity>& entity : activeHUDs.Keys()) {
         if (!HasActiveView(*entity)) {
@@ -264,6 +270,11 @@ void HUD_Service::Follow(const Ref<GameEntity>& entity, const Handle<HUD_Object>
     if (lockHuds || (celebrating && entity->hasGrid()) || (showingSpoils && hud->OverCargo())) {
         hud->Container->SetActive(false);
     }
+}
+
+bool HUD_Service::WholeScreenCelebrates() const {
+    return guiService->IsPanelOpen(Constants::PANEL_ID_PIRATE_LEVEL_UP_DIALOG) ||
+           std::ranges::any_of(Celebrations, [&](const char* id) { return guiService->IsPanelOpen(id); });
 }
 
 Ref<GameEntity> HUD_Service::BadgeOwnerAt(Vector2 screenPoint) const {

@@ -46,6 +46,9 @@ public:
     void RepositionHUD(const Handle<HUD_Object>& hud) const;
     /// Whether the card of a tapped or held object stands on screen.
     bool ShowsCard() const;
+    /// Whether the whole screen celebrates: a new level, or an island or stronghold found or won. The figures of a
+    /// battle that goes on beneath are not drawn over it.
+    bool WholeScreenCelebrates() const;
     /// Where those cards are drawn, in pixels.
     std::vector<Rect> ShownCards() const;
     /// The entity whose badge is drawn at the point, of those whose badge stands for them; the last shown where

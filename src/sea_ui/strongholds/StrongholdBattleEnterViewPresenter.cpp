@@ -12,6 +12,7 @@
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "app/base/time/TimeService.h"
+#include "app/session/ShipRepair.h"
 #include "commands/rewards/RewardService.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
@@ -45,6 +46,7 @@
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
+#include "platform/widgets/controls/Slider.h"
 #include "progression/quests/QuestRewardViewPresenter.h"
 #include "sea/battles/SkirmishSystem.h"
 #include "sea/battles/StrongholdDifficultyData.h"
@@ -372,6 +374,7 @@ std::string StrongholdBattleEnterViewPresenter::CalculateMaxUnlockedStrongholdLe
 
 void StrongholdBattleEnterViewPresenter::UpdateAttackButton() {
     ShowWhetherTheSelectionIsOpen();
+    ShowShipHealth();
     std::optional<float> remaining;
     if (strongHoldEntity) {
         if (strongHoldEntity->hasTimedCommand() && strongHoldEntity->timedCommand().enabled) {
@@ -392,6 +395,32 @@ void StrongholdBattleEnterViewPresenter::UpdateAttackButton() {
         attackButtonDisable->SetActive(false);
         attackButton->SetInteractable(true);
     }
+}
+
+void StrongholdBattleEnterViewPresenter::ShowShipHealth() {
+    const float current = runtimeShipDataService->GetRuntimeShipData()->CurrentHp;
+    const float maximum = runtimeShipDataService->GetShipMaxBoostedHp();
+    shipHpBar->SetValue(maximum > 0 ? std::clamp(current / maximum, 0.0F, 1.0F) : 0);
+    shipHpText->SetText(Format("{0:F0}/{1:F0}", current, maximum));
+    const std::string hint = current + 1 > maximum ? std::string() : WhereTheShipMends(maximum - current);
+    shipHpHint->SetActive(!hint.empty());
+    shipHpHint->SetText(hint);
+}
+
+std::string StrongholdBattleEnterViewPresenter::WhereTheShipMends(float missing) {
+    // Opened from the chart in port, she is mending already; at sea she mends once moored, on her own deck.
+    const Ref<LevelDetailsData> level =
+        dataProviderSystem->GetLevelDetailsData(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId);
+    const bool ashore = level && (level->isShip || level->isIsland || level->isTavern);
+    const float rate = ashore ? ShipRepair::HpPerSecond() : ShipRepair::MooredHpPerSecond();
+    if (rate <= 0) {
+        return {};
+    }
+    const int seconds = static_cast<int>(std::ceil(missing / rate));
+    const std::string time = seconds < 120 ? Format(Localization::Translate("Battle/Seconds"), seconds)
+                                           : Format(Localization::Translate("Battle/Minutes"), (seconds + 59) / 60);
+    return ashore ? Format(Localization::Translate("Battle/MendingAshore"), time)
+                  : Format(Localization::Translate("Battle/MendAtSea"), Localization::Translate("SeaMap/Anchor"), time);
 }
 
 void StrongholdBattleEnterViewPresenter::ShowWhetherTheSelectionIsOpen() {

@@ -29,6 +29,7 @@ class RuntimeProgressionDataService;
 class RuntimeShipDataService;
 class SceneSystem;
 class SkirmishSystem;
+class Slider;
 class SpriteAtlasService;
 class StrongholdDifficultyViewPresenter;
 class Text;
@@ -79,6 +80,11 @@ private:
     void SetFaction();
     std::string CalculateMaxUnlockedStrongholdLevel();
     void UpdateAttackButton();
+    /// The ship goes into the stage with the hit points she has now: the card shows them beside the attack, and where
+    /// she mends them while she is not whole.
+    void ShowShipHealth();
+    /// Where and how soon she is whole again; empty where nothing mends her.
+    std::string WhereTheShipMends(float missing);
     /// Lays the locked look over the attack while the chosen stage, or every stage, is above the captain's level.
     void ShowWhetherTheSelectionIsOpen();
     bool IsUnlocked(const StrongholdDifficultyData& difficulty);
@@ -101,6 +107,9 @@ private:
     Child<Node> rewardsRoot{this, "rewardsRoot"};
     Child<Node> bonusRoot{this, "bonusRoot"};
     Child<Text> cooldownTimerText{this, "cooldownTimerText"};
+    Child<Slider> shipHpBar{this, "shipHpBar"};
+    Child<Text> shipHpText{this, "shipHpText"};
+    Child<Text> shipHpHint{this, "shipHpHint"};
 
     Injected<RuntimePlayerDataService> runtimePlayerDataService;
     Injected<RuntimeProgressionDataService> runtimeProgressionDataService;

@@ -165,6 +165,8 @@ TEST_F(QuestScreenTest, TheStorysWordsNameWhatThePlayerSees) {
         {"Tasks/storm_harpoon_hold_tip", "east of the Salty Dog", "Cotton Beach"},
         {"Tasks/win_the_harpoon_raid_tip", "tap Sail in", ""},
         {"Tutorial/start_chapter_odessa_11", "tap Sail in", ""},
+        // Told as the hold falls, at sea, where the HUD has no Battle.
+        {"Tutorial/start_chapter_odessa_31", "In port, tap Battle", "Tap Battle in port"},
     };
     for (const auto& words : cases) {
         const std::string text = Localization::Translate(words.term);

@@ -84,8 +84,11 @@ void ShopItemTab::Setup(const Ref<ItemShopData>& offer, const Ref<RuntimeActiveS
     freeContainer->SetActive(offer->cost < 1 && !locked);
 
     displayName->SetText(Localization::Translate("GridObjects/" + offer->objectId));
-    if (DeliveredObjectId() != offer->objectId) {
-        description->SetText(Localization::Translate("Shop/SoldOpen"));
+    if (const std::string delivered = DeliveredObjectId(); delivered != offer->objectId) {
+        // Sold open, it says what the price buys and that nothing more is asked.
+        const std::string holds = "ShopContents/" + delivered;
+        const std::string open = Localization::Translate("Shop/SoldOpen");
+        description->SetText(Localization::HasTerm(holds) ? Localization::Translate(holds) + " " + open : open);
     } else {
         const std::string text = Localization::Translate("GridObjectsDescription/" + offer->objectId);
         description->SetText(object ? GameUtils::UpdateGridObjectDescriptionText(object, text) : text);
@@ -165,6 +168,15 @@ std::string ShopItemTab::NoRoomText() {
     return onLand ? ScriptLocalization::General::NoSpace() : Localization::Translate("Shop/NoRoomAtSea");
 }
 
+std::string ShopItemTab::WhereItLanded() {
+    const std::string levelId = playerService->GetRuntimePlayerData()->currentLevelId;
+    const Ref<LevelDetailsData> level = dataProvider->GetLevelDetailsData(levelId);
+    if (level && level->isShip) {
+        return Localization::Translate("Shop/LandedOnDeck");
+    }
+    return Format(Localization::Translate("Shop/LandedOn"), Localization::Translate("Islands/" + levelId));
+}
+
 bool ShopItemTab::CanMakePurchase() {
     const int price = itemShopData->cost;
     const std::string& objectId = itemShopData->objectId;
@@ -213,6 +225,9 @@ void ShopItemTab::MakePurchase(bool isSoftCurrencyPack, bool isBattleTokensPack,
         commandSystem->Execute(
             [panel = shopPanel.Get()](const CommandCallback& result) { panel->AddSpawnedObjects(result.spawned); },
             CommandRecords::SpawnOnGrid(DeliveredObjectId(), 1), cameraService->position(), nullptr);
+        // The stall covers the island where it lands: the word says where, over the card's picture and clear of
+        // the prices, and the camera shows it on closing.
+        floatingText->DisplayFloatingTextScreenPos(WhereItLanded(), icon->GetNode().Position());
         if (gridObject &&
             (Strings::Contains(gridObject->typeId, "chest") || Strings::Contains(gridObject->typeId, "worker_cage"))) {
             AnalyticTracker::TrackChest("get", playerService->GetRuntimePlayerData()->currentLevelId, objectId, {});

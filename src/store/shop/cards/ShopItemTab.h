@@ -40,6 +40,8 @@ public:
     bool CanMakePurchase();
     /// Why there is no room for the offer, and what makes some.
     std::string NoRoomText();
+    /// Where a bought object has gone: the island or deck under the stall.
+    std::string WhereItLanded();
     void MakePurchase(bool isSoftCurrencyPack, bool isBattleTokensPack, const Ref<GridObjectData>& gridObject);
     void ShowOutOfCurrencyPopup();
     void ShowBattleTokensFullPopup();
