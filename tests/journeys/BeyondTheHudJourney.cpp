@@ -101,7 +101,11 @@ TEST_F(BeyondTheHudJourney, RebuildingADepotClaimsItsIsland) {
     player.Tap("depot_hud/confirmUpgradeButton");
     player.WaitFor("island_claimed_overlay");
     EXPECT_EQ(player.TextOf("island_claimed_overlay/islandNameText"), "Hemp Hollow");
+    // Its ribbon names the island: the name at the top of the screen would say it twice.
+    player.Wait(0.2);
+    EXPECT_FALSE(player.Sees("island_details"));
     player.WaitUntilGone("island_claimed_overlay");
+    player.WaitFor("island_details");
 }
 
 TEST_F(BeyondTheHudJourney, AnUpdateThatResetsTheVoyageMakesUpForItOnItsNotice) {

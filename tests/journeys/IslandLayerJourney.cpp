@@ -62,6 +62,25 @@ protected:
         bool standsOut;
     };
 
+    /// Each ship built up to the one of this level, past what each building shows: the cutter (2) has rings for two
+    /// guns on her deck, and the fourth ship (3) is the first that carries parts of her rig.
+    Ref<GameEntity> BuildShipsUpTo(int level) {
+        Progress()->pirateLevel = 10;
+        for (int built = 1; built <= level; ++built) {
+            Execute("build_ship_" + std::to_string(built), Find("ship_" + std::to_string(built - 1)));
+            for (int shown = 0; shown < 4; ++shown) {
+                player.Wait(1.5);
+                for (const char* button : {"pirate_levelUp_dialog/closeButton", "continueButton"}) {
+                    if (player.Sees(button)) {
+                        player.Tap(button);
+                        player.WaitUntilGone(button);
+                    }
+                }
+            }
+        }
+        return Find("ship_" + std::to_string(level));
+    }
+
     /// Every marker on the fog of the loaded level that a captain so near may see, whether it is on screen or not.
     std::vector<Marker> FogMarkers() {
         std::vector<Marker> markers;
@@ -339,23 +358,7 @@ TEST_F(IslandLayerJourney, TheDeckCarriesOneArrowThatCountsEveryUpgradeAboardAnd
 // Once a second gun was mounted on the sloop, and while her own order ran, the deck wore two identical green arrows
 // side by side: which was which?
 TEST_F(IslandLayerJourney, AnArrowOnTheDeckThatStandsForItselfShowsWhoseItIs) {
-    Progress()->pirateLevel = 10;
-    Execute("build_ship_1", Find("ship_0"));
-    player.WaitFor("pirate_levelUp_dialog/closeButton");
-    player.Tap("pirate_levelUp_dialog/closeButton");
-    player.WaitUntilGone("pirate_levelUp_dialog");
-    // The cutter, whose deck has rings for two guns, and what her building shows.
-    Execute("build_ship_2", Find("ship_1"));
-    for (int shown = 0; shown < 4; ++shown) {
-        player.Wait(1.5);
-        for (const char* button : {"pirate_levelUp_dialog/closeButton", "continueButton"}) {
-            if (player.Sees(button)) {
-                player.Tap(button);
-                player.WaitUntilGone(button);
-            }
-        }
-    }
-    const Ref<GameEntity> ship = Find("ship_2");
+    const Ref<GameEntity> ship = BuildShipsUpTo(2);
     const std::vector<Ref<GameEntity>> slots = Grid().GetAllCellsWithTypeId("extension");
     ASSERT_GE(slots.size(), 2);
     const std::vector<Ref<GameEntity>> guns{
@@ -394,19 +397,22 @@ TEST_F(IslandLayerJourney, AnArrowOnTheDeckThatStandsForItselfShowsWhoseItIs) {
 }
 
 // The three celebrations played over up-arrows and a timer on the deck; the count took only the badges with a
-// `Container`, not everything that the layer over the world draws.
+// `Container`, not everything that the layer over the world draws. Then the arrows of a ship's sails, bowsprit and
+// back still showed: her parts are mounted on her, on no cell of the island.
 TEST_F(IslandLayerJourney, ACelebrationHidesTheBadgesOfTheWorldUntilItHasGone) {
-    // The sloop's deck, with her upgrade running and her gun's waiting.
-    Progress()->pirateLevel = 10;
-    Execute("build_ship_1", Find("ship_0"));
-    player.WaitFor("pirate_levelUp_dialog/closeButton");
-    player.Tap("pirate_levelUp_dialog/closeButton");
-    player.WaitUntilGone("pirate_levelUp_dialog");
+    // The fourth ship's deck, with her upgrade running and her gun's and her rig's waiting.
+    const Ref<GameEntity> ship = BuildShipsUpTo(3);
     const Ref<GameEntity> slot = Grid().GetAllCellsWithTypeId("extension").at(0);
     Put("weapon_1_rarity_0", slot->cell().row, slot->cell().column);
-    Find("ship_1")->orderList().currentState = OrderListState::UnderCompletion;
-    LookAt(Find("ship_1"));
+    ship->orderList().currentState = OrderListState::UnderCompletion;
+    LookAt(ship);
     player.Wait(0.5);
+    int partsArrows = 0;
+    for (const Ref<GameEntity>& part : Contexts::sharedInstance().game.GetEntities(GameMatcher::ShipPart)) {
+        const Handle<HUD_Object> hud = Get<HUD_Service>().GetHUD(part);
+        partsArrows += hud && hud->GetNode().FindDescendant("OrderObjectContainer")->ActiveInHierarchy() ? 1 : 0;
+    }
+    ASSERT_GE(partsArrows, 1) << "an arrow of her rig's own";
     const auto drawnOverTheWorld = [&] {
         std::vector<std::string> drawn;
         const Handle<Node> layer = Get<GUIService>().ContextHudLayer;

@@ -264,10 +264,12 @@ void HUD_Service::Follow(const Ref<GameEntity>& entity, const Handle<HUD_Object>
         RepositionHUD(hud);
         hud->UpdateHUD();
     }
-    // A celebration puts aside the badges of an island's objects; the ship's bars and the sea's controls stay. A won
-    // battle's spoils put aside the balloons over what floats: nothing more can be taken aboard, and one that hangs
-    // where the spoils' board stands would peek out from behind its ribbon.
-    if (lockHuds || (celebrating && entity->hasGrid()) || (showingSpoils && hud->OverCargo())) {
+    // A celebration puts aside the badges of an island's objects, and of the parts of the rig of the ship moored
+    // there, which stand on her and on no cell; the bars of a ship at sea and the sea's controls stay. A won battle's
+    // spoils put aside the balloons over what floats: nothing more can be taken aboard, and one that hangs where the
+    // spoils' board stands would peek out from behind its ribbon.
+    const bool ofTheIsland = entity->hasGrid() || entity->isShipPart();
+    if (lockHuds || (celebrating && ofTheIsland) || (showingSpoils && hud->OverCargo())) {
         hud->Container->SetActive(false);
     }
 }

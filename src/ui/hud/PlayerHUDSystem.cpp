@@ -52,6 +52,7 @@
 #include "ui/panel_ids/information_panel.h"
 #include "ui/panel_ids/interaction_blocker_panel.h"
 #include "ui/panel_ids/inventory_panel.h"
+#include "ui/panel_ids/island_claimed_overlay.h"
 #include "ui/panel_ids/island_discovery_overlay.h"
 #include "ui/panel_ids/level_hud.h"
 #include "ui/panel_ids/loading_state_map.h"
@@ -153,10 +154,10 @@ void PlayerHUDSystem::KeepIslandNameClearOfCards() {
     if (!islandName) {
         return;
     }
-    // The overlay that greets a new island says its name larger over the same place; and what floats over the island
-    // there, such as the level a fog bank wants, matters more than its name.
+    // The overlays that greet a new island and claim one say its name larger over the same place; and what floats
+    // over the island there, such as the level a fog bank wants, matters more than its name.
     const bool covered = hudService->ShowsCard() || guiService->IsPanelOpen(Constants::PANEL_ID_ISLAND_DISCOVERY) ||
-                         IslandNameLiesOverAHud();
+                         guiService->IsPanelOpen(Constants::PANEL_ID_ISLAND_CLAIMED) || IslandNameLiesOverAHud();
     if (covered && !islandNameHiddenForCard && islandName->ActiveSelf()) {
         islandName->SetActive(false);
         islandNameHiddenForCard = true;
