@@ -52,6 +52,8 @@ protected:
         Rect rect;
         bool shown;
         bool standsOut;
+        /// The captain's level is that on its face: a tap lifts the fog.
+        bool liftsNow;
     };
 
     /// Every marker on the fog of the loaded level that a captain so near may see, whether it is on screen or not.
@@ -69,7 +71,8 @@ protected:
             markers.push_back({.cloudId = cloud->cloud().data->gridObjectId,
                                .rect = Widgets::OutlineOf(*hud->Container).drawn,
                                .shown = hud->Container->ActiveInHierarchy() && (!group || group->alpha > 0),
-                               .standsOut = hud->GetNode().Find("Container/confirmButton/standsOut")->ActiveSelf()});
+                               .standsOut = hud->GetNode().Find("Container/confirmButton/standsOut")->ActiveSelf(),
+                               .liftsNow = hud->GetNode().Find("Container/confirmButton/unlocked")->ActiveSelf()});
         }
         return markers;
     }
@@ -538,6 +541,59 @@ TEST_F(IslandLayerJourney, WhereverTheCameraLooksAFogMarkerThatIsShownStandsOver
     }
     Screen::Resize(1920, 1080);
     EXPECT_GT(checked, 0) << "no marker shown";
+}
+
+// A marker whose fog the captain may lift now is always to be found: brought under a button, it steps out beside it
+// onto fog or sea. One under the Shop button lay further from a free place than its own size, gave way and was nowhere
+// to be seen until the island was panned.
+TEST_F(IslandLayerJourney, AFogMarkerThatMayBeLiftedNowStepsOutFromUnderAnyButton) {
+    Progress()->pirateLevel = 5;
+    EnableTheCampsHud();
+    GoTo(Constants::CAMP_LEVEL_ID);
+    player.WaitUntilGone("island_discovery_overlay");
+    const Handle<Camera> camera = Get<CameraService>().activeCamera();
+    const auto ground = [&](Vector2 at) {
+        const Ray ray = camera->ScreenPointToRay(at);
+        return ray.GetPoint(ray.DistanceToPlane(Vector3::Up, Vector3::Zero).value());
+    };
+    int checked = 0;
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1920, 1080)}) {
+        Screen::Resize(width, height);
+        player.Step();
+        std::vector<Rect> buttons = Widgets::TouchStoppers(*Get<GUIService>().HudLayer);
+        std::erase_if(buttons, [&](Rect each) { return each.width * each.height * 3 > float(width * height); });
+        for (const Marker& marker : FogMarkers()) {
+            if (!marker.liftsNow) {
+                continue;
+            }
+            for (const Rect& button : buttons) {
+                SCOPED_TRACE(marker.cloudId + " under the button at " + std::to_string(int(button.x)) + "," +
+                             std::to_string(int(button.y)) + " at " + std::to_string(width) + "x" +
+                             std::to_string(height));
+                LookAt(Get<HUD_Service>().GetHUD(Find(marker.cloudId))->Pivot());
+                player.Wait(0.5);
+                const auto now = [&] {
+                    const std::vector<Marker> markers = FogMarkers();
+                    return *std::ranges::find(markers, marker.cloudId, &Marker::cloudId);
+                };
+                const Vector2 from = now().rect.Center();
+                LookAt(Get<CameraService>().position() + ground(from) - ground(button.Center()));
+                player.Wait(0.5);
+                const Marker moved = now();
+                ++checked;
+                EXPECT_TRUE(moved.shown) << "gave way";
+                for (const Rect& each : buttons) {
+                    EXPECT_FALSE(moved.shown && each.Overlaps(moved.rect)) << "lies on a button";
+                }
+                if (HasFailure()) {
+                    Screen::Resize(1920, 1080);
+                    return;
+                }
+            }
+        }
+    }
+    Screen::Resize(1920, 1080);
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace

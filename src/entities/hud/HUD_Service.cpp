@@ -303,10 +303,10 @@ void HUD_Service::KeepClearOfEachOther() const {
         // under the bars like a card with a button rather than vanishing or lying on a button.
         const bool stepsOut = each.outline.hasControl || each.hud->StepsOut();
         // A marker drawn aside keeps clear of the least part of what it would lie on. It steps no further than its own
-        // size from its place, lest it stand over what it does not belong to, and gives way beyond, all but the one
-        // that stands out, which may always be tapped.
+        // size from its place, lest it stand over what it does not belong to, and gives way beyond, all but one that
+        // may be tapped now, which is always to be found: a button with the margin about it is wider than a marker.
         const bool wholly = each.hud->DrawnAside();
-        const bool roams = !wholly || each.hud->StandsOut();
+        const bool roams = !wholly || each.hud->MayBeTappedNow();
         // A plain badge whose object has gone past the edge would stand at the edge over something else; it gives
         // way, as does a marker drawn aside. One with a button comes back onto the screen to be tapped.
         const Vector2 anchor = each.hud->GetNode().Position().XY();
