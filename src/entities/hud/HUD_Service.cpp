@@ -297,7 +297,8 @@ void HUD_Service::KeepClearOfEachOther() const {
     const Rect screen = Rect::FromMinMax({}, Screen::Size());
     const std::vector<Rect> hulls = BattleHulls();
     std::vector<Rect> placed;
-    for (const Shown& each : shown) {
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        const Shown& each = shown.at(index);
         const Rect drawn = each.outline.drawn;
         // A battle's plate is read throughout the fight, and a countdown until it runs out, so each steps out from
         // under the bars like a card with a button rather than vanishing or lying on a button.
@@ -349,6 +350,25 @@ void HUD_Service::KeepClearOfEachOther() const {
             around = clearOf;
             around.insert(around.end(), placed.begin(), placed.end());
             place = KeepClear(drawn, stepsOut, around, screen, whole, mayStandOver);
+        }
+        // One that steps aside steps onto none of those still to be placed where they hang, either: a count
+        // beneath it would give way to it. Where every such place is taken, it steps as it would have.
+        if (place.shown && place.shift != Vector2{} && !each.outline.drawn.IsEmpty()) {
+            std::vector<Rect> later;
+            for (std::size_t next = index + 1; next < shown.size(); ++next) {
+                if (!shown.at(next).hud->DrawnAside() && !shown.at(next).outline.drawn.IsEmpty()) {
+                    later.push_back(shown.at(next).outline.drawn);
+                }
+            }
+            const Rect at = Rect::FromCenter(drawn.Center() + place.shift, drawn.Size());
+            if (std::ranges::any_of(later, [&](Rect other) { return other.Overlaps(at); })) {
+                std::vector<Rect> all = around;
+                all.insert(all.end(), later.begin(), later.end());
+                if (const KeepClearPlace clear = KeepClear(drawn, stepsOut, all, screen, whole, mayStandOver);
+                    clear.shown && clear.shift != Vector2{}) {
+                    place = clear;
+                }
+            }
         }
         if (!roams && place.shown) {
             // Walled in, it would stay where it is, on what covers it.
