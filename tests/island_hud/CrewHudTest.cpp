@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -6,12 +7,16 @@
 #include "data/records/crew/CrewMemberData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
+#include "entities/cameras/CameraService.h"
 #include "entities/factory/EntityFactory.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/crew/CrewFSMProvider.h"
 #include "island/fsm/FSMSystem.h"
 #include "island/selection/ObjectSelectorHUDSystem.h"
 #include "island_hud/crew/CrewMemberHUD.h"
+#include "platform/core/Ray.h"
+#include "platform/render/Screen.h"
+#include "platform/render/world/Camera.h"
 #include "platform/scene/Node.h"
 #include "platform/widgets/Widgets.h"
 #include "support/IslandTest.h"
@@ -129,6 +134,55 @@ TEST_F(CrewHudTest, ATapOnAPiratesPlateOpensThatPiratesCardEvenWhenTheyStandToge
         Tap(Cell(1, 4));
         player.WaitUntil("the card put away", [&] { return StateOf(recruit) == CrewState::IdleNotHired; });
     }
+}
+
+// A pirate's plate keeps the margin about the screen's buttons that the island's badges keep: at the tavern one lay
+// against the settings button, as though it were part of it.
+TEST_F(CrewHudTest, APiratesPlateForHireKeepsClearOfTheHudsButtons) {
+    for (const char* unlock : {"ui_enable_camp_HUD", "ui_enable_inventory_HUD", "ui_enable_item_shop",
+                               "ui_enable_crew_HUD", "ui_enable_crew_collection_HUD"}) {
+        player.RunCommand(unlock);
+    }
+    const Ref<GameEntity> recruit = Get<EntityFactory>().CreateCrewMember("crew_member_gunner_2", 7);
+    recruit->SetPosition(Cell(2, 2)->position());
+    const Handle<Camera> camera = Get<CameraService>().activeCamera();
+    const auto ground = [&](Vector2 at) {
+        const Ray ray = camera->ScreenPointToRay(at);
+        return ray.GetPoint(ray.DistanceToPlane(Vector3::Up, Vector3::Zero).value());
+    };
+    std::vector<Rect> buttons = Widgets::TouchStoppers(*Get<GUIService>().HudLayer);
+    const Vector2 screen = Screen::Size();
+    std::erase_if(buttons, [&](Rect each) { return each.width * each.height * 3 > screen.x * screen.y; });
+    ASSERT_GT(buttons.size(), 4U);
+    int checked = 0;
+    for (const Rect& button : buttons) {
+        // Its plate against each side of the button, a strip of it over the button.
+        for (const Vector2 side : {Vector2{-1, 0}, Vector2{1, 0}, Vector2{0, -1}, Vector2{0, 1}}) {
+            SCOPED_TRACE("against the button at " + std::to_string(int(button.x)) + "," +
+                         std::to_string(int(button.y)) + " from " + std::to_string(int(side.x)) + "," +
+                         std::to_string(int(side.y)));
+            recruit->SetPosition(Cell(2, 2)->position());
+            LookAt(Cell(2, 2));
+            player.Step(2);
+            const Handle<HUD_Object> plate = Get<HUD_Service>().GetHUD(recruit);
+            ASSERT_TRUE(plate);
+            ASSERT_EQ(HudOf(recruit), "crew_member_hud");
+            const Rect drawn = Widgets::OutlineOf(*plate->Container).drawn;
+            const Vector2 apart{(button.width + drawn.width * 0.8f) / 2, (button.height + drawn.height * 0.8f) / 2};
+            const Vector2 to = button.Center() + Vector2{side.x * apart.x, side.y * apart.y};
+            LookAt(Get<CameraService>().position() + ground(drawn.Center()) - ground(to));
+            player.Step(2);
+            if (!Get<HUD_Service>().IsShown(recruit)) {
+                continue;
+            }
+            ++checked;
+            const Rect placed = Widgets::OutlineOf(*plate->Container).drawn;
+            for (const Rect& each : buttons) {
+                EXPECT_FALSE(each.Expanded(24).Overlaps(placed)) << "the plate stands in the margin about a button";
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace

@@ -201,6 +201,19 @@ TEST_F(OrderHudTest, TheBadgeLightsUpWhenSomethingWantedAppears) {
     player.WaitUntilGone("IdleObjectContainer");
 }
 
+// The magnifier over an order that nothing on the island can fill yet opens the object's card, with what it wants, as a
+// tap on the object does: a pedlar's took the tap and did nothing.
+TEST_F(OrderHudTest, TheMagnifierOverAnOrderOpensItsCard) {
+    const Ref<GameEntity> pedlar = Put("dynamic_trader_1", 3, 3);
+    LookAt(pedlar);
+    player.WaitFor("IdleObjectContainer");
+    ASSERT_EQ(HudOf(pedlar), "timed_order_list_hud");
+    player.WaitUntil("the pedlar at rest", [&] { return !pedlar->isTweening; });
+    player.Tap("IdleObjectContainer");
+    player.WaitUntil("his card", [&] { return HudOf(pedlar) == "order_list_expand_hud"; });
+    EXPECT_TRUE(player.Sees(Target::Text("0/12")));
+}
+
 TEST_F(OrderHudTest, TheCardHangsOverItsObjectButNeverOverTheCounters) {
     const auto dock = PutOrder({.typeOrderList = {{"wood", 4}, {"rope", 2}}, .scCost = 30});
     Tap(dock);

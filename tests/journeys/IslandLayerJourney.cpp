@@ -60,6 +60,8 @@ protected:
         Rect rect;
         bool shown;
         bool standsOut;
+        /// The captain's level is that on its face: a tap lifts the fog.
+        bool liftsNow;
     };
 
     /// Each ship built up to the one of this level, past what each building shows: the cutter (2) has rings for two
@@ -96,7 +98,8 @@ protected:
             markers.push_back({.cloudId = cloud->cloud().data->gridObjectId,
                                .rect = Widgets::OutlineOf(*hud->Container).drawn,
                                .shown = hud->Container->ActiveInHierarchy() && (!group || group->alpha > 0),
-                               .standsOut = hud->GetNode().Find("Container/confirmButton/standsOut")->ActiveSelf()});
+                               .standsOut = hud->GetNode().Find("Container/confirmButton/standsOut")->ActiveSelf(),
+                               .liftsNow = hud->GetNode().Find("Container/confirmButton/unlocked")->ActiveSelf()});
         }
         return markers;
     }
@@ -614,6 +617,127 @@ TEST_F(IslandLayerJourney, WhereverTheCameraLooksAFogMarkerThatIsShownStandsOver
     }
     Screen::Resize(1920, 1080);
     EXPECT_GT(checked, 0) << "no marker shown";
+}
+
+// A marker whose fog the captain may lift now is always to be found: brought under a button, it steps out beside it
+// onto fog or sea. One under the Shop button lay further from a free place than its own size, gave way and was nowhere
+// to be seen until the island was panned.
+TEST_F(IslandLayerJourney, AFogMarkerThatMayBeLiftedNowStepsOutFromUnderAnyButton) {
+    Progress()->pirateLevel = 5;
+    EnableTheCampsHud();
+    GoTo(Constants::CAMP_LEVEL_ID);
+    player.WaitUntilGone("island_discovery_overlay");
+    const Handle<Camera> camera = Get<CameraService>().activeCamera();
+    const auto ground = [&](Vector2 at) {
+        const Ray ray = camera->ScreenPointToRay(at);
+        return ray.GetPoint(ray.DistanceToPlane(Vector3::Up, Vector3::Zero).value());
+    };
+    int checked = 0;
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1920, 1080)}) {
+        Screen::Resize(width, height);
+        player.Step();
+        std::vector<Rect> buttons = Widgets::TouchStoppers(*Get<GUIService>().HudLayer);
+        std::erase_if(buttons, [&](Rect each) { return each.width * each.height * 3 > float(width * height); });
+        for (const Marker& marker : FogMarkers()) {
+            if (!marker.liftsNow) {
+                continue;
+            }
+            for (const Rect& button : buttons) {
+                SCOPED_TRACE(marker.cloudId + " under the button at " + std::to_string(int(button.x)) + "," +
+                             std::to_string(int(button.y)) + " at " + std::to_string(width) + "x" +
+                             std::to_string(height));
+                LookAt(Get<HUD_Service>().GetHUD(Find(marker.cloudId))->Pivot());
+                player.Wait(0.5);
+                const auto now = [&] {
+                    const std::vector<Marker> markers = FogMarkers();
+                    return *std::ranges::find(markers, marker.cloudId, &Marker::cloudId);
+                };
+                const Vector2 from = now().rect.Center();
+                LookAt(Get<CameraService>().position() + ground(from) - ground(button.Center()));
+                player.Wait(0.5);
+                const Marker moved = now();
+                ++checked;
+                EXPECT_TRUE(moved.shown) << "gave way";
+                for (const Rect& each : buttons) {
+                    EXPECT_FALSE(moved.shown && each.Overlaps(moved.rect)) << "lies on a button";
+                }
+                if (HasFailure()) {
+                    Screen::Resize(1920, 1080);
+                    return;
+                }
+            }
+        }
+    }
+    Screen::Resize(1920, 1080);
+    EXPECT_GT(checked, 0);
+}
+
+// A badge with a button that steps out from under the screen's bars steps onto no other badge: the mailbox's letter,
+// stepping down off a task's ribbon, lay on the chest below it, whose count then gave way to it.
+TEST_F(IslandLayerJourney, ABadgeThatStepsOutFromUnderTheBarsStepsOntoNoOtherBadge) {
+    Progress()->pirateLevel = 5;
+    EnableTheCampsHud();
+    GoTo(Constants::CAMP_LEVEL_ID);
+    player.WaitUntilGone("island_discovery_overlay");
+    const std::vector<Ref<GameEntity>> mailboxes = Get<SceneSystem>().GetAllEntitiesWithType("mailbox");
+    ASSERT_FALSE(mailboxes.empty());
+    const Ref<GameEntity> mailbox = mailboxes.front();
+    // Chests all round it, each with its count.
+    const int row = mailbox->grid().pivot->cell().row;
+    const int column = mailbox->grid().pivot->cell().column;
+    int chests = 0;
+    for (int r = row - 1; r <= row + 1; ++r) {
+        for (int c = column - 1; c <= column + 1; ++c) {
+            if (Cell(r, c) && !On(r, c) && ++chests) {
+                Put("unlocked_chest_shipwreck_0", r, c);
+            }
+        }
+    }
+    ASSERT_GT(chests, 1);
+    const Handle<Camera> camera = Get<CameraService>().activeCamera();
+    const auto ground = [&](Vector2 at) {
+        const Ray ray = camera->ScreenPointToRay(at);
+        return ray.GetPoint(ray.DistanceToPlane(Vector3::Up, Vector3::Zero).value());
+    };
+    int checked = 0;
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1920, 1080)}) {
+        Screen::Resize(width, height);
+        player.Step();
+        std::vector<Rect> bars = Widgets::TouchStoppers(*Get<GUIService>().HudLayer);
+        std::erase_if(bars, [&](Rect each) { return each.y > float(height) / 4; });
+        for (const Rect& bar : bars) {
+            for (const float along : {0.25f, 0.5f, 0.75f}) {
+                SCOPED_TRACE("under the bar at " + std::to_string(int(bar.x)) + "," + std::to_string(int(bar.y)) +
+                             ", " + std::to_string(along) + " along, at " + std::to_string(width) + "x" +
+                             std::to_string(height));
+                LookAt(mailbox);
+                player.Wait(0.5);
+                const Handle<HUD_Object> letter = Get<HUD_Service>().GetHUD(mailbox);
+                ASSERT_TRUE(letter);
+                const Vector2 from = Widgets::OutlineOf(*letter->Container).drawn.Center();
+                const Vector2 to{bar.x + bar.width * along, bar.Center().y};
+                LookAt(Get<CameraService>().position() + ground(from) - ground(to));
+                player.Wait(0.5);
+                if (!Get<HUD_Service>().IsShown(mailbox)) {
+                    continue;
+                }
+                ++checked;
+                const Rect placed = Widgets::OutlineOf(*letter->Container).drawn;
+                for (const Handle<Node>& node : Get<GUIService>().ContextHudLayer->Children()) {
+                    const Handle<HUD_Object> other = node->GetScript<HUD_Object>();
+                    if (!other || !other->entity || other == letter || other->DrawnAside() ||
+                        !other->Container->ActiveInHierarchy()) {
+                        continue;
+                    }
+                    EXPECT_FALSE(Widgets::OutlineOf(*other->Container).drawn.Overlaps(placed))
+                        << "the letter lies on the badge of " << other->entity->objectId() << " ("
+                        << (Get<HUD_Service>().IsShown(other->entity) ? "shown" : "given way") << ")";
+                }
+            }
+        }
+    }
+    Screen::Resize(1920, 1080);
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace

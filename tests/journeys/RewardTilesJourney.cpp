@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -210,6 +211,42 @@ TEST(RewardTilesJourney, ATilesNameIsReadWholeUnderItsPictureAndTheNamedTilesBes
         }
     });
     EXPECT_GT(named, 20) << "the chests' tiles are named";
+}
+
+// A stronghold's loot row tells what a stage may give, the same at every opening: each kind of reward once, named.
+// It drew the loot anew each time, so one opening read Experience, Gems, Gold, Reputation and the next Experience,
+// Reputation, Gold, Gold.
+TEST(RewardTilesJourney, AStrongholdsLootRowShowsEachKindOnceAndTheSameAtEveryOpening) {
+    Player player;
+    player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 5;
+    auto& gui = player.Get<GUIService>();
+    // Harpoon Hold, whose outer wall a captain of level 5 may storm.
+    constexpr char Stronghold[] = "zone_stronghold_type_pierce";
+    player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->playedStrongholdDifficulties.try_emplace(Stronghold);
+    std::vector<std::string> first;
+    for (int opening = 0; opening < 12; ++opening) {
+        SCOPED_TRACE(opening);
+        gui.OpenPanelView<StrongholdBattleEnterViewPresenter>(Constants::PANEL_ID_STRONGHOLD_ENTER)
+            ->SetData(Stronghold, 0, false, Time::LocalNow(), StrongholdArrivalMethod::ZoneMap);
+        player.Wait(1);
+        const Node& panel = gui.GetPanelView(Constants::PANEL_ID_STRONGHOLD_ENTER)->GetNode();
+        std::vector<std::string> row;
+        for (const Handle<QuestRewardViewPresenter>& tile : panel.GetScriptsInChildren<QuestRewardViewPresenter>()) {
+            if (tile->GetNode().ActiveInHierarchy()) {
+                row.push_back(Shown(tile->GetNode(), "nameText") + "|" + Shown(tile->GetNode(), "amountText"));
+            }
+        }
+        std::vector<std::string> sorted = row;
+        std::ranges::sort(sorted);
+        EXPECT_EQ(std::ranges::adjacent_find(sorted), sorted.end()) << "two tiles show the same reward";
+        if (opening == 0) {
+            first = row;
+            EXPECT_GE(row.size(), 4U) << "the stage's loot and the clock's prizes";
+        }
+        EXPECT_EQ(row, first);
+        gui.ClosePanelView(Constants::PANEL_ID_STRONGHOLD_ENTER);
+        player.Step();
+    }
 }
 
 }  // namespace

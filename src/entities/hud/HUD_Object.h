@@ -48,6 +48,9 @@ public:
     /// One drawn aside that the player is to tap next: it is placed before the others, and steps as far as it must
     /// rather than giving way, so that it can always be tapped.
     virtual bool StandsOut() const { return false; }
+    /// One drawn aside that the player may tap to some end now: it steps as far as it must too, though it is placed
+    /// with the rest. The one that stands out is such a one.
+    virtual bool MayBeTappedNow() const { return StandsOut(); }
     /// Whether, stepping out from under something, it may be drawn over that place of the screen, in pixels: a fog's
     /// marker stands only over fog or the sea, where a tap on it reaches nothing else.
     virtual bool MayStandOver(Rect /*drawn*/) const { return true; }

@@ -351,16 +351,17 @@ void HUD_Service::KeepClearOfEachOther() const {
     std::vector<Rect> placed;
     /// The pictures of the objects whose cards stand on screen.
     std::vector<Rect> carded;
-    for (const Shown& each : shown) {
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        const Shown& each = shown.at(index);
         const Rect drawn = each.outline.drawn;
         // A battle's plate is read throughout the fight, and a countdown until it runs out, so each steps out from
         // under the bars like a card with a button rather than vanishing or lying on a button.
         const bool stepsOut = each.outline.hasControl || each.hud->StepsOut();
         // A marker drawn aside keeps clear of the least part of what it would lie on. It steps no further than its own
-        // size from its place, lest it stand over what it does not belong to, and gives way beyond, all but the one
-        // that stands out, which may always be tapped.
+        // size from its place, lest it stand over what it does not belong to, and gives way beyond, all but one that
+        // may be tapped now, which is always to be found: a button with the margin about it is wider than a marker.
         const bool wholly = each.hud->DrawnAside();
-        const bool roams = !wholly || each.hud->StandsOut();
+        const bool roams = !wholly || each.hud->MayBeTappedNow();
         // A plain badge whose object has gone past the edge would stand at the edge over something else; it gives
         // way, as does a marker drawn aside. One with a button comes back onto the screen to be tapped.
         const Vector2 anchor = each.hud->GetNode().Position().XY();
@@ -428,6 +429,25 @@ void HUD_Service::KeepClearOfEachOther() const {
             around = clearOf;
             around.insert(around.end(), placed.begin(), placed.end());
             place = KeepClear(drawn, stepsOut, around, screen, whole, mayStandOver);
+        }
+        // One that steps aside steps onto none of those still to be placed where they hang, either: a count
+        // beneath it would give way to it. Where every such place is taken, it steps as it would have.
+        if (place.shown && place.shift != Vector2{} && !each.outline.drawn.IsEmpty()) {
+            std::vector<Rect> later;
+            for (std::size_t next = index + 1; next < shown.size(); ++next) {
+                if (!shown.at(next).hud->DrawnAside() && !shown.at(next).outline.drawn.IsEmpty()) {
+                    later.push_back(shown.at(next).outline.drawn);
+                }
+            }
+            const Rect at = Rect::FromCenter(drawn.Center() + place.shift, drawn.Size());
+            if (std::ranges::any_of(later, [&](Rect other) { return other.Overlaps(at); })) {
+                std::vector<Rect> all = around;
+                all.insert(all.end(), later.begin(), later.end());
+                if (const KeepClearPlace clear = KeepClear(drawn, stepsOut, all, screen, whole, mayStandOver);
+                    clear.shown && clear.shift != Vector2{}) {
+                    place = clear;
+                }
+            }
         }
         if (!roams && place.shown) {
             // Walled in, it would stay where it is, on what covers it.

@@ -296,6 +296,10 @@ Vector3 CloudBannerHUD::FindTheEdge() const {
     return way;
 }
 
+bool CloudBannerHUD::MayBeTappedNow() const {
+    return showsNext || (IsOnCloud() && unlocked->ActiveSelf());
+}
+
 bool CloudBannerHUD::MayStandOver(Rect drawn) const {
     const Handle<Camera> camera = cameraService->activeCamera();
     if (!camera || !gridService->grid) {

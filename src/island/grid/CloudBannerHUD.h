@@ -44,6 +44,8 @@ public:
     Vector3 Pivot() const override;
     bool DrawnAside() const override;
     bool StandsOut() const override { return showsNext; }
+    /// Once the captain's level lifts its fog, as after a level-up that lifts more than one.
+    bool MayBeTappedNow() const override;
     /// Over no cell of the open ground, at any point of its face, and over nothing drawn that stands there.
     bool MayStandOver(Rect drawn) const override;
 

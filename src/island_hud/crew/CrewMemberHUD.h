@@ -44,6 +44,9 @@ public:
     void UpdateHUD() override;
     /// The name and price of a pirate for hire; at the tavern several stand close together.
     bool KeepsApart() const override;
+    /// That plate is read before a pirate is hired, and tapped to open their card: under the screen's buttons, or in
+    /// the margin about them, it steps out as a countdown does rather than lie on one or vanish.
+    bool StepsOut() const override { return KeepsApart(); }
     void HireEntity();
 
     int CurrentStateId() const { return currentStateId; }

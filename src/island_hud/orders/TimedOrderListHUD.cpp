@@ -70,6 +70,9 @@ void TimedOrderListHUD::UpdateHUD() {
     // A part of the ship folds her arrow into the ship's, which counts what waits on her deck.
     const bool folded = isOpen && entity->isShipPart() && deck.ShipStandsForThem();
     IdleObjectContainer->SetActive(isOpen && !invites);
+    // The magnifier says "look at what it wants": a tap on it opens the object's card, as a tap on the object does,
+    // rather than falling on whatever lies behind the badge.
+    tapsOwner = templateTapsOwner.value_or(false) || IsShip() || IdleObjectContainer->ActiveSelf();
     OrderObjectContainer->SetActive(isOpen && invites && !folded);
     if (whose) {
         deck.ShowWhose(*whose, *entity, OrderObjectContainer->ActiveSelf() && !IsShip());

@@ -22,6 +22,7 @@
 #include "data/records/battles/StrongholdData.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/crew/CrewMemberData.h"
+#include "data/records/economy/LootData.h"
 #include "data/records/island/GridObjectData.h"
 #include "data/records/progression/TutorialStep.h"
 #include "data/records/save/RuntimeLevelData.h"
@@ -196,7 +197,7 @@ void StrongholdBattleEnterViewPresenter::CacheData() {
             std::vector<Loot> rewards;
             if (skirmish && !skirmish->lootId.empty()) {
                 if (const Ref<LootData> loot = dataProviderSystem->GetLootData(skirmish->lootId)) {
-                    rewards = rewardService->BuildLootFromData(loot, 1.0F);
+                    rewards = LootKinds(loot);
                 }
             }
             std::vector<Loot> bonus;
@@ -237,6 +238,27 @@ void StrongholdBattleEnterViewPresenter::CacheData() {
             break;
         }
     }
+}
+
+std::vector<Loot> StrongholdBattleEnterViewPresenter::LootKinds(const Ref<LootData>& loot) {
+    std::vector<Loot> kinds;
+    if (!rewardService->IsUserBetweenLootMinMaxLevelRequired(loot)) {
+        return kinds;
+    }
+    // What always comes first, then what may come.
+    RewardService::Items items = rewardService->GetLootGuaranteedItems(loot);
+    for (const auto& [objectId, amount] : rewardService->GetLootChancedItems(loot)) {
+        items[objectId] += amount;
+    }
+    for (const auto& [objectId, amount] : items) {
+        // A tier of pirates shows one of its faces, the same each time.
+        const std::vector<Ref<CrewMemberData>> tier = dataProviderSystem->GetCrewMembersDataInTier(objectId);
+        const std::string shown = tier.empty() ? objectId : tier.front()->objectId;
+        if (std::ranges::none_of(kinds, [&](const Loot& each) { return each.objectId == shown; })) {
+            kinds.push_back({.lootId = loot->lootId, .objectId = shown, .amount = amount});
+        }
+    }
+    return kinds;
 }
 
 void StrongholdBattleEnterViewPresenter::OnSelectDifficulty(const Ref<StrongholdDifficultyData>& selection) {

@@ -34,6 +34,7 @@ class SpriteAtlasService;
 class StrongholdDifficultyViewPresenter;
 class Text;
 struct Loot;
+struct LootData;
 struct RuntimeZoneObjectData;
 struct StrongholdDifficultyData;
 struct TutorialStep;
@@ -75,6 +76,9 @@ private:
     void ResetList();
     void CleanUpRewardLists();
     void CacheData();
+    /// What a stage's loot may give, each kind once and in the same order at every opening. The loot is drawn when the
+    /// stage is won; a row drawn for the screen changed at each opening and showed one kind twice.
+    std::vector<Loot> LootKinds(const Ref<LootData>& loot);
     void UpdateDifficulties();
     void UpdateRewards();
     void SetFaction();
