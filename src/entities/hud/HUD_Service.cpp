@@ -431,8 +431,9 @@ void HUD_Service::KeepClearOfEachOther() const {
             place = KeepClear(drawn, stepsOut, around, screen, whole, mayStandOver);
         }
         // One that steps aside steps onto none of those still to be placed where they hang, either: a count
-        // beneath it would give way to it. Where every such place is taken, it steps as it would have.
-        if (place.shown && place.shift != Vector2{} && !each.outline.drawn.IsEmpty()) {
+        // beneath it would give way to it. Where every such place is taken, it steps as it would have. A tapped
+        // object's card is left out: what is placed after it gives way to it, and it keeps off its own object.
+        if (each.rank != 0 && place.shown && place.shift != Vector2{} && !each.outline.drawn.IsEmpty()) {
             std::vector<Rect> later;
             for (std::size_t next = index + 1; next < shown.size(); ++next) {
                 if (!shown.at(next).hud->DrawnAside() && !shown.at(next).outline.drawn.IsEmpty()) {
