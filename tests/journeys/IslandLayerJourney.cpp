@@ -29,6 +29,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/world/Camera.h"
+#include "platform/render/world/SpriteRenderer.h"
 #include "platform/scene/Node.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
@@ -359,9 +360,10 @@ TEST_F(IslandLayerJourney, TheDeckCarriesOneArrowThatCountsEveryUpgradeAboardAnd
 }
 
 // Once a second gun was mounted on the sloop, and while her own order ran, the deck wore two identical green arrows
-// side by side: which was which?
+// side by side: which was which? The fourth ship's rig has arrows of its own beside the guns', and a part is no grid
+// object: its arrow wore nothing.
 TEST_F(IslandLayerJourney, AnArrowOnTheDeckThatStandsForItselfShowsWhoseItIs) {
-    const Ref<GameEntity> ship = BuildShipsUpTo(2);
+    const Ref<GameEntity> ship = BuildShipsUpTo(3);
     const std::vector<Ref<GameEntity>> slots = Grid().GetAllCellsWithTypeId("extension");
     ASSERT_GE(slots.size(), 2);
     const std::vector<Ref<GameEntity>> guns{
@@ -392,11 +394,25 @@ TEST_F(IslandLayerJourney, AnArrowOnTheDeckThatStandsForItselfShowsWhoseItIs) {
         shown.insert(whose(gun));
     }
     EXPECT_EQ(shown.size(), guns.size()) << "two guns that look alike on their arrows";
-    for (const Ref<GameEntity>& part : Get<SceneSystem>().GetAllEntitiesWithType("sails")) {
-        if (Get<HUD_Service>().GetHUD(part)->GetNode().FindDescendant("OrderObjectContainer")->ActiveInHierarchy()) {
-            EXPECT_EQ(whose(part), iconOf(part)) << part->objectId();
+
+    // Each part's arrow wears a picture that the part is drawn with on the deck, and so none that a gun wears.
+    int partsArrows = 0;
+    for (const Ref<GameEntity>& part : Contexts::sharedInstance().game.GetEntities(GameMatcher::ShipPart)) {
+        const Handle<HUD_Object> hud = Get<HUD_Service>().GetHUD(part);
+        if (!hud || !hud->GetNode().FindDescendant("OrderObjectContainer")->ActiveInHierarchy()) {
+            continue;
         }
+        ++partsArrows;
+        std::set<std::string> drawn;
+        for (const Handle<SpriteRenderer>& picture : part->viewObject()->GetScriptsInChildren<SpriteRenderer>()) {
+            if (picture->sprite) {
+                drawn.insert(picture->sprite->name);
+            }
+        }
+        EXPECT_THAT(drawn, testing::Contains(whose(part))) << part->objectId();
+        EXPECT_TRUE(shown.insert(whose(part)).second) << part->objectId() << " looks like another on its arrow";
     }
+    EXPECT_GE(partsArrows, 2) << "arrows of her rig's own beside the guns'";
 }
 
 // The three celebrations played over up-arrows and a timer on the deck; the count took only the badges with a

@@ -3,6 +3,7 @@
 #include "app/base/constants/WorldIds.h"
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "data/queries/DataProviderSystem.h"
+#include "data/records/config/GameConfig.h"
 #include "data/records/island/GridObjectData.h"
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
@@ -61,11 +62,26 @@ bool DeckUpgrades::AnyAboardFeedsThem() const {
     return false;
 }
 
+std::string DeckUpgrades::PictureOf(const GameEntity& entity) const {
+    // A part of the ship is no grid object: the tables give a picture to each kind of part.
+    if (entity.isShipPart()) {
+        const Ref<GameConfig> config = dataProviderSystem->GetGameConfig();
+        if (config) {
+            for (const auto& [typeId, sprite] : config->shipPartImageMapping) {
+                if (typeId == entity.typeId()) {
+                    return sprite;
+                }
+            }
+        }
+        return "";
+    }
+    const Ref<GridObjectData> record = dataProviderSystem->GetGridObjectData(entity.objectId());
+    return record ? record->icon : "";
+}
+
 void DeckUpgrades::ShowWhose(Node& whose, const GameEntity& entity, bool ownArrow) const {
-    const Ref<GridObjectData> record = ownArrow && entity.hasObjectData() && IsOnDeck(entity)
-                                           ? dataProviderSystem->GetGridObjectData(entity.objectId())
-                                           : nullptr;
-    const Ref<Sprite> picture = record && !record->icon.empty() ? spriteAtlasService->GetSprite(record->icon) : nullptr;
+    const std::string name = ownArrow && entity.hasObjectData() && IsOnDeck(entity) ? PictureOf(entity) : "";
+    const Ref<Sprite> picture = name.empty() ? nullptr : spriteAtlasService->GetSprite(name);
     whose.SetActive(static_cast<bool>(picture));
     if (picture) {
         whose.FindDescendant(whose.name + "Icon")->GetScript<Image>()->SetSprite(picture);

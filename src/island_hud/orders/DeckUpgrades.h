@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "island_hud/orders/OrderSupply.h"
@@ -35,6 +36,8 @@ public:
 
 private:
     bool IsOpen(const GameEntity& entity) const;
+    /// The name of the picture of an object on the deck: a gun's or an armour's own icon, a part's picture of its kind.
+    std::string PictureOf(const GameEntity& entity) const;
     /// Her own and the upgrades on her deck that wait for goods.
     std::vector<Ref<GameEntity>> Open() const;
 
