@@ -211,6 +211,10 @@ protected:
         if (player.Sees("pirate_levelUp_dialog/closeButton")) {
             return TryTap("pirate_levelUp_dialog/closeButton");
         }
+        // A hire that raises the crew's rank opens the crew's screen to show it; it is read and closed.
+        if (player.Sees("management_panel/closeButton")) {
+            return TryTap("management_panel/closeButton");
+        }
         return false;
     }
 
@@ -680,18 +684,9 @@ protected:
         if (!cheapest) {
             return false;
         }
-        // The pirate himself, the figure nearest below the plate, is tapped: that opens his card, as a tap on his
-        // plate does.
-        const Shown* figure = nullptr;
-        for (const Shown& shown : seen) {
-            const float below = cheapest->at.y - shown.at.y;
-            if (shown.name == "template_crew_member" && below > 0 && below < 260 &&
-                std::abs(shown.at.x - cheapest->at.x) < 200 &&
-                (!figure || Vector2::Distance(shown.at, cheapest->at) < Vector2::Distance(figure->at, cheapest->at))) {
-                figure = &shown;
-            }
-        }
-        return figure && TryTap(figure->at);
+        // The plate itself is tapped, on its fee: the figure beneath it may stand behind another pirate who has
+        // wandered in front, and a tap there would open the other's card.
+        return TryTap(cheapest->at);
     }
 
     /// The tip says the skull mark lies at the top of the middle waters, which the chart opens; there the mark's card
