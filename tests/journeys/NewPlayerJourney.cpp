@@ -211,6 +211,10 @@ protected:
         if (player.Sees("pirate_levelUp_dialog/closeButton")) {
             return TryTap("pirate_levelUp_dialog/closeButton");
         }
+        // A lost fight: the ship sails away, to try again.
+        if (player.Sees(Target::Text("Defeat")) && player.Sees(Target::Text("Sail away"))) {
+            return TryTap(Target::Text("Sail away"));
+        }
         // A hire that raises the crew's rank opens the crew's screen to show it; it is read and closed.
         if (player.Sees("management_panel/closeButton")) {
             return TryTap("management_panel/closeButton");
@@ -724,6 +728,16 @@ protected:
     /// The hold is the fort on the chart; its card there offers the attack, and the fight is steered at its raiders.
     bool StormTheHold() {
         if (!AtSea() && !player.Sees("zone_map_panel") && !player.Sees("battleHudSceneObject")) {
+            // In port the ship's bar counts her hit points up: she waits until it is full before she sails to fight.
+            if (player.Sees("ship_details/amount") && Strings::Contains(Words(), "/sec\"")) {
+                const std::string health = player.TextOf("ship_details/amount");
+                const std::size_t slash = health.find('/');
+                if (slash != std::string::npos &&
+                    std::atoi(health.c_str()) < std::atoi(health.substr(slash + 1).c_str())) {
+                    player.Wait(5);
+                    return true;
+                }
+            }
             return TryTap(Target::Text("Sail"));
         }
         // The hold's card says "Attack!"; at sea the button under the hold's name says "Attack", as the one beside
