@@ -211,6 +211,14 @@ protected:
         if (player.Sees("pirate_levelUp_dialog/closeButton")) {
             return TryTap("pirate_levelUp_dialog/closeButton");
         }
+        // A lost fight: the ship sails away, to try again.
+        if (player.Sees(Target::Text("Defeat")) && player.Sees(Target::Text("Sail away"))) {
+            return TryTap(Target::Text("Sail away"));
+        }
+        // A hire that raises the crew's rank opens the crew's screen to show it; it is read and closed.
+        if (player.Sees("management_panel/closeButton")) {
+            return TryTap("management_panel/closeButton");
+        }
         return false;
     }
 
@@ -680,18 +688,9 @@ protected:
         if (!cheapest) {
             return false;
         }
-        // The pirate himself, the figure nearest below the plate, is tapped: that opens his card, as a tap on his
-        // plate does.
-        const Shown* figure = nullptr;
-        for (const Shown& shown : seen) {
-            const float below = cheapest->at.y - shown.at.y;
-            if (shown.name == "template_crew_member" && below > 0 && below < 260 &&
-                std::abs(shown.at.x - cheapest->at.x) < 200 &&
-                (!figure || Vector2::Distance(shown.at, cheapest->at) < Vector2::Distance(figure->at, cheapest->at))) {
-                figure = &shown;
-            }
-        }
-        return figure && TryTap(figure->at);
+        // The plate itself is tapped, on its fee: the figure beneath it may stand behind another pirate who has
+        // wandered in front, and a tap there would open the other's card.
+        return TryTap(cheapest->at);
     }
 
     /// The tip says the skull mark lies at the top of the middle waters, which the chart opens; there the mark's card
@@ -729,6 +728,16 @@ protected:
     /// The hold is the fort on the chart; its card there offers the attack, and the fight is steered at its raiders.
     bool StormTheHold() {
         if (!AtSea() && !player.Sees("zone_map_panel") && !player.Sees("battleHudSceneObject")) {
+            // In port the ship's bar counts her hit points up: she waits until it is full before she sails to fight.
+            if (player.Sees("ship_details/amount") && Strings::Contains(Words(), "/sec\"")) {
+                const std::string health = player.TextOf("ship_details/amount");
+                const std::size_t slash = health.find('/');
+                if (slash != std::string::npos &&
+                    std::atoi(health.c_str()) < std::atoi(health.substr(slash + 1).c_str())) {
+                    player.Wait(5);
+                    return true;
+                }
+            }
             return TryTap(Target::Text("Sail"));
         }
         // The hold's card says "Attack!"; at sea the button under the hold's name says "Attack", as the one beside
