@@ -68,7 +68,8 @@ TASKS = {
     "sink_old_inky": ("DefeatZoneBoss", 1, "zone_boss_kraken_no_regen", "icon_zone_boss_kraken", "Sink Old Inky",
                       "The kraken sleeps in the north-east corner. Sail close to wake it, and keep your distance."),
     "win_the_harpoon_raid": ("WinSkirmish", 1, "skirmish_raid_0", "icon_skull", "Win the Harpoon Raid",
-                             "The skull mark lies at the top of the middle waters. Sail to it and attack."),
+                             "While fog hides the middle waters, tap Sail in on their cloud on the chart. The "
+                             "raid is the skull mark at their top: sail to it and attack."),
     "storm_harpoon_hold": ("DefeatStronghold", 1, "", "icon_skull", "Storm Harpoon Hold",
                            "The stronghold stands east of Cotton Beach. Sail alongside and attack."),
     "sink_a_rival": ("DestroyShipsPvP", 1, "", "icon_swords", "Sink another captain's ship",
@@ -132,7 +133,8 @@ def define_islands(content):
 def define_battles(content):
     chapter_intro(content, "chapter_odessa_1",
                   "Odessa, gunner. I hear you sink raiders. Let's see you sink a whole raid.",
-                  "The Harpoon Raid waits under the skull mark in the middle waters. Sail to it and attack.")
+                  "The Harpoon Raid waits in the middle waters. While fog hides them, the chart shows a cloud there: tap "
+                  "Sail in on it, and the raid is the skull mark at their top. Sail to it and attack.")
     chapter_intro(content, "chapter_odessa_2",
                   "Harpoon Hold. Grimsby's lot built it out of driftwood and spite.",
                   "Beat its raiders and the keep behind them. Quick work earns a bonus.")

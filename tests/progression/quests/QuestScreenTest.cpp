@@ -159,12 +159,32 @@ TEST_F(QuestScreenTest, TheStorysWordsNameWhatThePlayerSees) {
         {"Tasks/lift_yard_fog_tip", "Back in port", "banner"},
         {"Tasks/sail_out", "Sail 20 sea miles", ""},
         {"Upgrade/Skip", "Skip animation", ""},
+        // The chart shows no skull over the middle waters until their fog is lifted: only a cloud with Sail in.
+        {"Tutorial/start_chapter_odessa_11", "Sail in", "under the skull"},
+        {"Tasks/win_the_harpoon_raid_tip", "Sail in", ""},
     };
     for (const auto& words : cases) {
         const std::string text = Localization::Translate(words.term);
         EXPECT_TRUE(Strings::Contains(text, words.says)) << words.term << ": " << text;
         EXPECT_TRUE(!*words.saysNot || !Strings::Contains(text, words.saysNot)) << words.term << ": " << text;
     }
+    // Words that name a button name it as the button reads.
+    const std::string scrapButton = "\"" + Localization::Translate("Merchants/Salvage") + "\"";
+    for (const char* term : {"Tutorial/start_chapter_camp_71", "Tasks/salvage_a_gun_tip"}) {
+        EXPECT_TRUE(Strings::Contains(Localization::Translate(term), "tap " + scrapButton)) << term;
+    }
+}
+
+// A bare stopwatch stood beside a chapter once it had been seen, and nothing said what it meant.
+TEST_F(QuestScreenTest, AChapterUnderWaySaysSoInWordsBesideItsTitle) {
+    player.Tap("open_chapter_panel");
+    player.WaitFor("questDesc");
+    EXPECT_FALSE(player.Sees("inProgressState")) << "a new chapter wears its New badge";
+    player.Tap("closeButton");
+    player.WaitUntilGone("quest_panel");
+    player.Tap("open_chapter_panel");
+    player.WaitFor("inProgressState", 5);
+    EXPECT_EQ(player.TextOf("inProgressState"), "Under way");
 }
 
 // The row lies in a list that clips what leaves it, so a tip placed outside the row showed only its tail.
