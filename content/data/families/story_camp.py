@@ -59,7 +59,7 @@ TASKS = {
     "raise_the_shrine": ("CompleteOrderObject", 1, "pierce_wonder_0", "pierce_wonder_0", "Rebuild the harpoon shrine",
                          "Tap the ruined shrine and bring it wood, rope and a little gold."),
     "buy_a_chest": ("BuyFromStoreObject", 1, "unlocked_chest_wooden", "icon_chest", "Buy a chest for gold",
-                    "Tap Shop, open the chests and pick the wooden one."),
+                    "Tap Shop: the stall opens on its chests. Buy the wooden one."),
     "open_the_mailbox": ("OpenContextUIObject", 1, "mail_building_0", "icon_mail", "Check the mailbox",
                          "Tap the mailbox by the jetty. Goods you earn wait in it."),
 }

@@ -15,8 +15,8 @@
 #include "ui/gui/GUIService.h"
 #include "ui/mailbox/LetterViewPresenter.h"
 #include "ui/mailbox/MailTexts.h"
-#include "ui/terms/Mailbox.h"
 #include "ui/panel_ids/mailbox_letter_panel.h"
+#include "ui/terms/Mailbox.h"
 
 namespace brinehold {
 

@@ -73,7 +73,8 @@ TEST_F(HintsHudTest, TheArmourTipWaitsForAPieceOfArmour) {
     const std::string armourTip = "Armour is twice as good against its own kind of weapon.";
     for (int look = 0; look < 16; ++look) {
         player.Wait(0.5);
-        ASSERT_FALSE(player.Sees(Content) && player.TextOf(Content) == armourTip) << "after " << 0.5 * (look + 1) << " s";
+        ASSERT_FALSE(player.Sees(Content) && player.TextOf(Content) == armourTip)
+            << "after " << 0.5 * (look + 1) << " s";
     }
     Put("resist_0_rarity_0", 3, 3);
     player.WaitUntil("the armour tip", [&] { return player.Sees(Content) && player.TextOf(Content) == armourTip; });

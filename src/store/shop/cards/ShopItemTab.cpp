@@ -86,6 +86,9 @@ void ShopItemTab::Setup(const Ref<ItemShopData>& offer, const Ref<RuntimeActiveS
     displayName->SetText(Localization::Translate("GridObjects/" + offer->objectId));
     if (DeliveredObjectId() != offer->objectId) {
         description->SetText(Localization::Translate("Shop/SoldOpen"));
+    } else if (const std::string contents = "ShopContents/" + offer->objectId; Localization::HasTerm(contents)) {
+        // What a chest says on the island is how to open it; on the shelf, what it holds is what is bought.
+        description->SetText(Localization::Translate(contents));
     } else {
         const std::string text = Localization::Translate("GridObjectsDescription/" + offer->objectId);
         description->SetText(object ? GameUtils::UpdateGridObjectDescriptionText(object, text) : text);
@@ -213,6 +216,9 @@ void ShopItemTab::MakePurchase(bool isSoftCurrencyPack, bool isBattleTokensPack,
         commandSystem->Execute(
             [panel = shopPanel.Get()](const CommandCallback& result) { panel->AddSpawnedObjects(result.spawned); },
             CommandRecords::SpawnOnGrid(DeliveredObjectId(), 1), cameraService->position(), nullptr);
+        // The gold went and the stock fell, and nothing said where the purchase was: it waits on the island, which
+        // the camera shows as the stall closes.
+        floatingText->DisplayFloatingTextAtTouch(Localization::Translate("Shop/BoughtOntoTheIsland"));
         if (gridObject &&
             (Strings::Contains(gridObject->typeId, "chest") || Strings::Contains(gridObject->typeId, "worker_cage"))) {
             AnalyticTracker::TrackChest("get", playerService->GetRuntimePlayerData()->currentLevelId, objectId, {});
