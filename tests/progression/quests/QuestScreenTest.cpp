@@ -185,6 +185,13 @@ TEST_F(QuestScreenTest, AChapterUnderWaySaysSoInWordsBesideItsTitle) {
     player.Tap("open_chapter_panel");
     player.WaitFor("inProgressState", 5);
     EXPECT_EQ(player.TextOf("inProgressState"), "Under way");
+    // The words leave room for the longest title of the story.
+    const Handle<Node> title =
+        Get<GUIService>().GetPanelView<GUIPanelView>("quest_panel")->GetNode().FindDescendant("questTitle");
+    ASSERT_TRUE(title);
+    title->GetScript<Text>()->SetText("Bullies of the Shallows");
+    player.Wait(0.2);
+    EXPECT_FALSE(title->GetScript<Text>()->CutShort());
 }
 
 // The row lies in a list that clips what leaves it, so a tip placed outside the row showed only its tail.
