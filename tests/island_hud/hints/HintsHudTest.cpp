@@ -67,9 +67,10 @@ TEST_F(HintsHudTest, EachTipIsToldOnceAndOnlyWhereWhatItIsAboutStands) {
 
 // Pip told a captain with no armour how armour works against its own kind of weapon.
 TEST_F(HintsHudTest, TheArmourTipWaitsForAPieceOfArmour) {
-    WaitForHint("merging");
-    player.Tap(Close);
     SetPirateLevel(5);
+    // The level's other tip comes first; waved away, it leaves the armour tip next in line.
+    WaitForHint("deck_cargo");
+    player.Tap(Close);
     const std::string armourTip = "Armour is twice as good against its own kind of weapon.";
     for (int look = 0; look < 16; ++look) {
         player.Wait(0.5);
