@@ -176,7 +176,7 @@ TEST_F(QuestScreenTest, TheStorysWordsNameWhatThePlayerSees) {
 }
 
 // A bare stopwatch stood beside a chapter once it had been seen, and nothing said what it meant.
-TEST_F(QuestScreenTest, AChapterUnderWaySaysSoInWordsBesideItsTitle) {
+TEST_F(QuestScreenTest, AChapterUnderWaySaysSoInWordsByItsBarAndItsTitleKeepsItsRoom) {
     player.Tap("open_chapter_panel");
     player.WaitFor("questDesc");
     EXPECT_FALSE(player.Sees("inProgressState")) << "a new chapter wears its New badge";
