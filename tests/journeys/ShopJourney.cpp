@@ -7,14 +7,18 @@
 #include "backend/Backend.h"
 #include "backend/LocalBackend.h"
 #include "backend/payments/RiskPeer.h"
+#include "commands/dispatch/CommandSystem.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeActiveShopItemData.h"
+#include "data/records/save/RuntimeChapterData.h"
+#include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimePlayerMessageData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/shop/ItemShopTabData.h"
+#include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
@@ -32,6 +36,7 @@
 #include "platform/vendors/PurchasingStore.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/RectTransform.h"
+#include "progression/tutorial/TutorialService.h"
 #include "store/purchases/IAPSystem.h"
 #include "store/shop/ShopItemPanelSystem.h"
 #include "store/shop/cards/ShopItemTabHeader.h"
@@ -414,6 +419,43 @@ TEST_F(ShopOffersJourney, AGunCaseBoughtForGemsComesOpenAndTheCameraShowsWhereIt
         const Vector3 at = Get<CameraService>().position();
         return std::abs(at.x - bought->HUDPivot().x) < 0.5f && std::abs(at.z - bought->HUDPivot().z) < 0.5f;
     });
+}
+
+// "Tap Shop and buy a wooden chest": the stall opened on its first shelf, without a chest; the chest's card said how to
+// open it rather than what it holds; and once bought, nothing said where it had gone.
+TEST_F(ShopOffersJourney, ATaskForAChestOpensTheStallAtItsCardWhichSaysWhatItHoldsAndWhereTheBoughtOneWent) {
+    Get<TutorialService>().CompleteAllTutorials();
+    Progress()->pirateLevel = 3;
+    Get<CommandSystem>().Execute(nullptr, "ui_enable_item_shop", Ref<GameEntity>());
+    player.WaitFor("item_shop", 5);
+    player.Tap("item_shop");
+    player.WaitFor("item_shop_content/item_shop_tab[0]/buyButton");
+    EXPECT_EQ(Get<ShopItemPanelSystem>().CurrentTab()->tabId, "landing") << "with no task for the shop, as ever";
+    player.Tap("item_shop_panel/close");
+    player.WaitUntilGone("item_shop_panel");
+
+    Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->completedChapters = {
+        "chapter_camp_1", "chapter_camp_2", "chapter_tobias_1", "chapter_tobias_2"};
+    Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_tobias_3,Three"});
+    const auto& chapters = Get<RuntimeChaptersProgressionDataService>().GetCurrentChapters();
+    ASSERT_TRUE(chapters && chapters->contains(ChapterThreadType::Three));
+    const Ref<RuntimeChapterData> chapter = chapters->at(ChapterThreadType::Three);
+    ASSERT_EQ(chapter->chapterId, "chapter_tobias_3");
+    Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency = 500;
+    player.Tap("item_shop");
+    player.WaitFor("item_shop_content/item_shop_tab[0]/buyButton");
+    EXPECT_EQ(Get<ShopItemPanelSystem>().CurrentTab()->tabId, "chests");
+    const std::string card = "item_shop_content/item_shop_tab[0]";
+    ASSERT_EQ(player.TextOf(card + "/displayName"), "Wooden Chest");
+    EXPECT_EQ(player.TextOf(card + "/description"), "Gold, goods, a trinket and gunpowder.");
+
+    const int chests = CountOf("unlocked_chest_wooden");
+    player.Tap(card + "/buyButton");
+    const std::string island = Localization::Translate("Islands/" + PlayerData()->currentLevelId);
+    player.WaitFor(Target::Text("On " + island + ": close the stall to see it"), 5);
+    EXPECT_EQ(CountOf("unlocked_chest_wooden"), chests + 1);
+    player.WaitUntil(
+        "the chapter done", [&] { return chapter->completed; }, 5);
 }
 
 TEST_F(ShopOffersJourney, AStarterPackGrantedAtSeaClosesBackToTheSea) {

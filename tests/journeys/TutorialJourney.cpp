@@ -16,6 +16,7 @@
 #include "data/runtime/TaskEvents.h"
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
+#include "entities/factory/FactoryGUI.h"
 #include "entities/hud/HUD_Object.h"
 #include "entities/hud/HUD_Service.h"
 #include "entities/views/FingerSlide.h"
@@ -221,10 +222,48 @@ TEST_F(TutorialJourney, FollowingTheFingerMergesFillsTheFirstOrderAndCollectsThe
     player.WaitUntil("the tutorial's end", [&] { return !Active(); });
     EXPECT_TRUE(Get<DataProviderSystem>().IsTutorialComplete("merge_and_order"));
     EXPECT_TRUE(Get<DataProviderSystem>().IsTutorialComplete("collect_chapter_A"));
-    // Pip speaks once the Tasks screen is put away, and not over it.
+    // Pip speaks once the Tasks screen is put away and the next chapter's words are read, and not over either.
     EXPECT_FALSE(player.Sees(Hint));
     player.Tap("quest_panel/closeButton");
+    player.WaitFor("interactiveDialog");
+    EXPECT_FALSE(player.Sees(Hint));
+    ReadTheBubble("interactiveDialog");
+    player.WaitFor(LevelUp);
+    player.Tap(std::string(LevelUp) + "/closeButton");
     player.WaitFor(Hint);
+}
+
+// "Close the Tasks and make bigger logs!" left a player before an island of two chests, with nothing to say that the
+// logs come from one of them: the next chapter's words and the hand lead to the chest of logs.
+TEST_F(TutorialJourney, WithTheFirstPayCollectedTheWordsAndTheHandLeadToTheChestOfLogs) {
+    WatchTheStory();
+    ReadTheBubble("interactiveDialog");
+    MergeWhatTheFingerShows();
+    FeedTheRaftUntilItSails();
+    player.Tap("open_chapter_panel");
+    player.WaitFor("questCollectButton");
+    player.Tap("questCollectButton");
+    ReadTheBubble("interactiveDialog");
+    player.WaitUntil("the tutorial's end", [&] { return !Active(); });
+    player.Tap("quest_panel/closeButton");
+
+    player.WaitFor(Target::Text("Tap the chest on the beach for logs. Two pairs of logs make a pile, and two piles "
+                                "make a plank."),
+                   5);
+    player.WaitFor("finger_pointer", 5);
+    const Ref<GameEntity> chest = Find("unlocked_tutorial_chest_0");
+    ASSERT_TRUE(chest);
+    const Vector2 onScreen = Get<CameraService>().activeCamera()->WorldToScreenPoint(chest->HUDPivot()).XY();
+    const std::vector<Vector2> pointed = Get<FactoryGUI>().PointedAt();
+    ASSERT_FALSE(pointed.empty());
+    EXPECT_LT(Vector2::Distance(pointed.front(), onScreen), 160) << "the hand shows the chest of logs, not the gun's";
+
+    // A tap on the chest puts the words away and opens it.
+    const size_t logs = Get<SceneSystem>().GetAllEntitiesWithObjectId("wood_0").size();
+    Tap(chest);
+    player.WaitUntil("the words' end", [&] { return !Active(); });
+    player.WaitUntil("a log out of the chest",
+                     [&] { return Get<SceneSystem>().GetAllEntitiesWithObjectId("wood_0").size() > logs; });
 }
 
 // The hand that showed which log to feed the raft hung over Marlow's words, which say how much she wants.
@@ -370,6 +409,8 @@ TEST_F(TutorialJourney, TheFirstLevelUpWaitsUntilMarlowHasSpokenAndTheTasksScree
     WaitWithout(LevelUp, "a while on the Tasks screen", [&] { return ++frames > 30; });
 
     player.Tap("quest_panel/closeButton");
+    WaitWithout(LevelUp, "the next chapter's words", [&] { return player.Sees("interactiveDialog"); });
+    ReadTheBubble("interactiveDialog");
     player.WaitFor(LevelUp);
     EXPECT_EQ(player.TextOf(std::string(LevelUp) + "/levelText"), "1");
 }
@@ -486,6 +527,7 @@ TEST_F(TutorialJourney, TheHandShowsTheGunsChestThenRestsOnTheDecksRingBeforeItS
     ReadTheBubble("interactiveDialog");
     player.WaitUntil("the tutorial's end", [&] { return !Active(); });
     player.Tap("quest_panel/closeButton");
+    ReadTheBubble("interactiveDialog");
     TaskEvents::Dispatch(TaskType::MergeObject, "wood_2");
     ASSERT_TRUE(Main()->completed);
     player.Tap("open_chapter_panel");
@@ -590,6 +632,7 @@ TEST_F(TutorialJourney, TheHandLeavesCollectReadableAndNoToastLiesUnderMarlowsRa
     ReadTheBubble("interactiveDialog");
     player.WaitUntil("the tutorial's end", [&] { return !Active(); });
     player.Tap("quest_panel/closeButton");
+    ReadTheBubble("interactiveDialog");
     TaskEvents::Dispatch(TaskType::MergeObject, "wood_2");
     player.Tap("open_chapter_panel");
     player.Tap("questCollectButton");

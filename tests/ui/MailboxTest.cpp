@@ -4,6 +4,8 @@
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "island/mail/MailBoxSystem.h"
+#include "platform/widgets/Localization.h"
+#include "platform/widgets/Widgets.h"
 #include "support/GameTest.h"
 #include "ui/gui/GUIService.h"
 
@@ -53,6 +55,25 @@ TEST_F(MailboxTest, ALetterFromARetiredTemplateStillShowsWhatItEncloses) {
     EXPECT_EQ(record->messages.size(), 1u) << "nothing has been taken yet";
     EXPECT_GE(reports.Take("No mail template retired"), 1);
     EXPECT_EQ(reports.Take("could not find sprite with id ."), 1) << "the enclosure that no longer exists";
+}
+
+// The story pays several letters of one kind, alike to the word: the one that held the spare gun could not be told.
+TEST_F(MailboxTest, LettersOfOneKindSayEachWhatItEncloses) {
+    record->messages.clear();
+    Get<MailBoxSystem>().SendMessage("storyQuestReward", {{.gridObjectId = "weapon_0_rarity_0", .quantity = 1}});
+    Get<MailBoxSystem>().SendMessage("storyQuestReward", {{.gridObjectId = "wood_2", .quantity = 3}});
+    Get<MailBoxSystem>().SendMessage(letter->objectId, {});
+    gui.ChangeState(Constants::GUI_STATE_ID_MAILBOX_PANEL, true);
+    player.WaitFor("template_mailbox_mail_component");
+    const std::string gun = Localization::Translate("GridObjects/weapon_0_rarity_0");
+    ASSERT_FALSE(gun.empty());
+    EXPECT_TRUE(player.Sees(Target::Text("Inside: " + gun)));
+    EXPECT_TRUE(player.Sees(Target::Text("Inside: 3 x " + Localization::Translate("GridObjects/wood_2"))));
+    int told = 0;
+    for (const VisibleWidget& widget : Widgets::Visible()) {
+        told += widget.text.starts_with("Inside:") ? 1 : 0;
+    }
+    EXPECT_EQ(told, 2) << "a letter that encloses nothing says nothing of it";
 }
 
 TEST_F(MailboxTest, ACommandLetterClosesBothPanelsAndIsUsedUp) {

@@ -55,6 +55,8 @@ NOTIFICATIONS = {
 
 
 def define(content):
+    # Under a letter's text in the mailbox's list, what it encloses.
+    content.text("Mailbox/Inside", "Inside: {0}")
     for template_id, (stem, title, body) in LETTERS.items():
         body_term = IRREGULAR_BODIES.get(template_id, f"Mailbox/MailBody{stem}")
         define_letter(content, template_id, content.text(f"Mailbox/MailTitle{stem}", title),

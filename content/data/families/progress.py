@@ -14,7 +14,8 @@ HINTS = {
     "wood_raw": ("Tap a palm and a worker will chop it for you.", 2, None),
     "wood_raw_0": ("Young palms merge too. Bigger palms give more wood.", 3, None),
     "deck_cargo": ("Whatever lies on your deck sails with you.", 4, None),
-    "armour_kinds": ("Armour is twice as good against its own kind of weapon.", 5, None),
+    # Told only where a piece of armour stands, on the island or the deck: a captain without any has no use for it.
+    "armor": ("Armour is twice as good against its own kind of weapon.", 5, None),
     "depot": ("Crew posted at a depot ship the island's harvest home.", 7, None),
 }
 # By resource: the least amount asked for, the gold paid per unit and the pirate level from which it is asked.

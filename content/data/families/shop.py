@@ -71,7 +71,12 @@ def define_offers(content):
     gold_pack("landing", 1, 250, 10, "sc_2")
     offer("landing", 2, "battle_tokens_pack", 8, GEMS, stock=5, image="icon_swords")
 
+    # On the shelf a chest's card says what it holds, where the island's says how to open it.
+    holds = {"wooden": "Gold, goods, a trinket and gunpowder.",
+             "silver": "Gold, a gem, goods, a trinket, gunpowder and a seed.",
+             "gold": "Gold, gems, goods, a trinket, gunpowder, seastones and a piece of gear."}
     for slot, (grade, price) in enumerate({"wooden": 60, "silver": 180, "gold": 450}.items()):
+        content.text(f"ShopContents/unlocked_chest_{grade}", holds[grade])
         offer("chests", slot, f"unlocked_chest_{grade}", price, stock=2)
     # Its chances say all that is sure of it: at least a rare.
     offer("chests", 3, "locked_chest_premium_1", 30, GEMS, singlePurchase=True,

@@ -53,13 +53,13 @@ TASKS = {
                       f"Back in port, tap {fog_banner('camp_cloud_1')}, on the fog east of the jetty. Away from "
                       "Brinehold, tap Camp first."),
     "salvage_a_gun": ("CollectFromGridType", 1, "salvage_type_0", "salvage_building", "Break up a spare gun",
-                      "Put the spare gun from the mailbox on the scrapyard's mat and tap Scrap it."),
+                      "Put the spare gun from the mailbox on the scrapyard's mat and tap \"Scrap it\"."),
     "lift_shrine_fog": ("OpenIslandCloudPatch", 1, "camp_cloud_2", "camp_cloud", "Lift the fog over the shrine",
                         f"Tap {fog_banner('camp_cloud_2')}, on the fog past the wheelwright."),
     "raise_the_shrine": ("CompleteOrderObject", 1, "pierce_wonder_0", "pierce_wonder_0", "Rebuild the harpoon shrine",
                          "Tap the ruined shrine and bring it wood, rope and a little gold."),
     "buy_a_chest": ("BuyFromStoreObject", 1, "unlocked_chest_wooden", "icon_chest", "Buy a chest for gold",
-                    "Tap Shop, open the chests and pick the wooden one."),
+                    "Tap Shop: the stall opens on its chests. Buy the wooden one."),
     "open_the_mailbox": ("OpenContextUIObject", 1, "mail_building_0", "icon_mail", "Check the mailbox",
                          "Tap the mailbox by the jetty. Goods you earn wait in it."),
 }
@@ -127,7 +127,7 @@ def define(content):
                   finger="camp_cloud_1_UI")
     chapter_intro(content, "chapter_camp_7",
                   "The gulls dropped a spare gun in the mailbox. The scrapyard turns old guns into scrap and seastones.",
-                  "Put it on the mat in front of the scrapyard and tap Scrap it.", finger="salvage_building")
+                  "Put it on the mat in front of the scrapyard and tap \"Scrap it\".", finger="salvage_building")
     fog_then_building_intros(
         content, "camp_cloud_2", "pierce_wonder_0",
         ("chapter_camp_8", "Word of you gets about. The fog over the old shrine is thinning already.",

@@ -1,6 +1,6 @@
 """The opening: Castaway Cay, Gull Rock and the Shallows, up to the crossing to Brinehold."""
 
-from world import PUT_TASKS_AWAY, chapters, command, tutorial_step
+from world import PUT_TASKS_AWAY, chapter_intro, chapters, command, tutorial_step
 
 # id: (thread, portrait, title, task, level, required chapters, next chapters, experience, rewards). Goods that a chapter
 # pays wait in Brinehold's mailbox, so the chapters before the player gets there pay in coins and gems alone.
@@ -61,6 +61,8 @@ FIRST_CHAPTER_COMMAND = "start_chapter_A"
 ROUTE_TO_GULL_ROCK = "drawPathInZoneTo?island_tut_rev_3"
 # The chest on Castaway Cay that holds Wren's gun, and the gun.
 GUN_CHEST, FIRST_GUN = "unlocked_tutorial_chest_1", "weapon_1_rarity_0_tutorial"
+# The chest on Castaway Cay that holds the logs for the first piles.
+LOG_CHEST = "unlocked_tutorial_chest_0"
 
 
 def define(content):
@@ -107,6 +109,10 @@ def define_opening(content):
     tutorial_step(content, "collect_chapter_A", 2, "outro_next",
          "We're bound for Brinehold, the old port. First, close the Tasks and make bigger logs!",
          dialog="TUT_INTERACTIVE_DIALOG", exitActions=["enableHints", "tutorialEnded"])
+    # With the Tasks put away, the island shows nothing but two chests, and nothing said that the logs come from one of
+    # them: the second chapter's words lead there.
+    chapter_intro(content, "chapter_B", "Tap the chest on the beach for logs. Two pairs of logs make a pile, and two "
+                  "piles make a plank.", finger=LOG_CHEST)
 
 
 def define_voyage(content):

@@ -68,9 +68,8 @@ TASKS = {
     "sink_old_inky": ("DefeatZoneBoss", 1, "zone_boss_kraken_no_regen", "icon_zone_boss_kraken", "Sink Old Inky",
                       "The kraken sleeps in the north-east corner. Sail close to wake it, and keep your distance."),
     "win_the_harpoon_raid": ("WinSkirmish", 1, "skirmish_raid_0", "icon_skull", "Win the Harpoon Raid",
-                             # The middle waters may still lie under their cloud on the chart, skull mark and all.
-                             "The skull mark lies at the top of the middle waters; on the chart, tap Sail in to "
-                             "lift their cloud. Sail there and attack."),
+                             "While fog hides the middle waters, tap Sail in on their cloud on the chart. The "
+                             "raid is the skull mark at their top: sail to it and attack."),
     "storm_harpoon_hold": ("DefeatStronghold", 1, "", "icon_skull", "Storm Harpoon Hold",
                            # The hold shows on the chart as a flag until it is sighted, and the chart names no
                            # island that has not been visited, Cotton Beach among them.
@@ -136,8 +135,8 @@ def define_islands(content):
 def define_battles(content):
     chapter_intro(content, "chapter_odessa_1",
                   "Odessa, gunner. I hear you sink raiders. Let's see you sink a whole raid.",
-                  "The Harpoon Raid waits under the skull mark in the middle waters. If a cloud hides them on the "
-                  "chart, tap Sail in on it, then sail to the skull and attack.")
+                  "The Harpoon Raid waits in the middle waters. While fog hides them, the chart shows a cloud there: tap "
+                  "Sail in on it, and the raid is the skull mark at their top. Sail to it and attack.")
     chapter_intro(content, "chapter_odessa_2",
                   "Harpoon Hold. Grimsby's lot built it out of driftwood and spite.",
                   "Beat its raiders and the keep behind them. Quick work earns a bonus.")

@@ -19,12 +19,17 @@
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/commands/CommandData.h"
 #include "data/records/island/GridObjectData.h"
+#include "data/records/progression/TaskData.h"
 #include "data/records/save/RuntimeActiveShopItemData.h"
+#include "data/records/save/RuntimeChapterData.h"
+#include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimeTaskData.h"
 #include "data/records/sea/LevelDetailsData.h"
 #include "data/records/shop/ItemShopData.h"
 #include "data/records/shop/ItemShopTabData.h"
 #include "data/records/shop/PremiumItemShopData.h"
+#include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/TaskEvents.h"
@@ -187,10 +192,39 @@ void ShopItemPanelSystem::ShowItemPanel(const std::string& focusItemId) {
             }
         }
     }
-    OpenPanel();
-    if (!focusItemId.empty()) {
-        FocusOn(focusItemId);
+    // A chapter that asks for something from the shop sends the player to it; the stall opening on another shelf
+    // left them looking for it.
+    std::string focus = focusItemId;
+    if (const std::string wanted = focus.empty() ? WantedFromTheShop() : std::string(); !wanted.empty()) {
+        for (const Ref<ItemShopTabData>& tab : dataProvider->GetItemShopTabsData()) {
+            if (CanShowTab(tab) && dataProvider->GetItemShopData(wanted, tab->tabId)) {
+                currentTabType = tab;
+                focus = wanted;
+                break;
+            }
+        }
     }
+    OpenPanel();
+    if (!focus.empty()) {
+        FocusOn(focus);
+    }
+}
+
+std::string ShopItemPanelSystem::WantedFromTheShop() {
+    const auto& current = chapters->GetCurrentChapters();
+    if (!current) {
+        return "";
+    }
+    for (const Ref<RuntimeChapterData>& chapter : current->Values()) {
+        if (!chapter || chapter->completed || chapter->runtimeTaskData.empty()) {
+            continue;
+        }
+        const Ref<TaskData> task = dataProvider->GetTaskData(chapter->runtimeTaskData.front()->taskId);
+        if (task && task->taskType == TaskType::BuyFromStoreObject && !task->target.empty()) {
+            return task->target;
+        }
+    }
+    return "";
 }
 
 void ShopItemPanelSystem::ShowHCPanel(const std::string& originScreen, const std::string& originObject) {

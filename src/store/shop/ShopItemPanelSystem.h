@@ -27,6 +27,7 @@ class GridService;
 class IAPSystem;
 class Image;
 class Node;
+class RuntimeChaptersProgressionDataService;
 class RuntimeCurrencyDataService;
 class RuntimePlayerDataService;
 class SpriteAtlasService;
@@ -56,7 +57,8 @@ public:
     static BubblePlace PlaceBubble(float tab, float width, float span);
     static constexpr float BUBBLE_TAIL_INSET = 36;
 
-    /// Opens on the first tab that may show; with a focus, scrolls to the last offer whose id holds it.
+    /// Opens on the first tab that may show; with a focus, scrolls to the last offer whose id holds it. Without one,
+    /// while a task under way asks for something that a shelf sells, it opens on that shelf at that offer.
     void ShowItemPanel(const std::string& focusItemId = {});
     /// Opens on the first gem tab, and goes back to the caller's screen on closing. Nothing opens while the store
     /// is not ready.
@@ -108,6 +110,8 @@ private:
     void ResetScroll();
     void RestartContentAnimation();
     void FocusOn(const std::string& focusItemId);
+    /// The object that a chapter under way asks the player to buy in the shop; empty when none does.
+    std::string WantedFromTheShop();
     void OpenReturningTo(const Ref<ItemShopTabData>& tab);
     void SetBadge(bool value);
     Ref<LevelDetailsData> CurrentLevelDetails();
@@ -125,6 +129,7 @@ private:
     Injected<EntityFactory> entityFactory;
     Injected<CameraService> cameraService;
     Injected<IAPSystem> iapSystem;
+    Injected<RuntimeChaptersProgressionDataService> chapters;
 
     Handle<GUIPanelView> panelView;
     Ref<ItemShopTabData> currentTabType;

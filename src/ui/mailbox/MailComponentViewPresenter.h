@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/inject/Injected.h"
 #include "platform/scene/Script.h"
 #include "platform/widgets/Image.h"
@@ -11,6 +13,7 @@ namespace brinehold {
 class DataProviderSystem;
 class GUIService;
 class SpriteAtlasService;
+struct MailTemplateData;
 struct RuntimePlayerMessageData;
 
 /// One letter in the mailbox's list. A tap opens it.
@@ -21,6 +24,8 @@ public:
 private:
     void Awake() override;
     void OpenLetter();
+    /// "Inside: ..." with the names of what the letter encloses; empty when it names nothing.
+    std::string Contents(const MailTemplateData& letter) const;
 
     Child<Button> button{this, "button"};
     Child<Node> readStateObject{this, "readStateObject"};
@@ -28,6 +33,7 @@ private:
     Child<Image> icon{this, "icon"};
     Child<Text> titleText{this, "titleText"};
     Child<Text> descriptionText{this, "descriptionText"};
+    Child<Text> contentsText{this, "contentsText"};
     Child<Text> dateText{this, "dateText"};
     Injected<GUIService> guiService;
     Injected<SpriteAtlasService> spriteAtlasService;

@@ -65,6 +65,22 @@ TEST_F(HintsHudTest, EachTipIsToldOnceAndOnlyWhereWhatItIsAboutStands) {
     WaitForHint("wood_raw");
 }
 
+// Pip told a captain with no armour how armour works against its own kind of weapon.
+TEST_F(HintsHudTest, TheArmourTipWaitsForAPieceOfArmour) {
+    SetPirateLevel(5);
+    // The level's other tip comes first; waved away, it leaves the armour tip next in line.
+    WaitForHint("deck_cargo");
+    player.Tap(Close);
+    const std::string armourTip = "Armour is twice as good against its own kind of weapon.";
+    for (int look = 0; look < 16; ++look) {
+        player.Wait(0.5);
+        ASSERT_FALSE(player.Sees(Content) && player.TextOf(Content) == armourTip)
+            << "after " << 0.5 * (look + 1) << " s";
+    }
+    Put("resist_0_rarity_0", 3, 3);
+    player.WaitUntil("the armour tip", [&] { return player.Sees(Content) && player.TextOf(Content) == armourTip; });
+}
+
 // Pip told a new captain to merge for the whole opening, long after the first merge.
 TEST_F(HintsHudTest, TheMergeTipEndsWithTheFirstPirateLevel) {
     for (int level = 1; level < Get<DataProviderSystem>().GetMaxPirateLevel(); ++level) {

@@ -221,9 +221,12 @@ void Captain::LearnTheShopSkills() {
             player.WaitFor("item_shop_content");
             player.Wait(1);
         }
-        // The chests for gold lie behind the second tab, the wooden one first.
-        player.Tap("item_shop_tabs_content/item_shop_tab_header[1]/button");
-        player.Wait(1);
+        // The chests for gold lie behind the second tab, the wooden one first. While the task asks for a chest the
+        // stall opens on them, and the tab shown takes no tap.
+        if (player.Sees("item_shop_tabs_content/item_shop_tab_header[1]/button")) {
+            player.Tap("item_shop_tabs_content/item_shop_tab_header[1]/button");
+            player.Wait(1);
+        }
         player.Tap("item_shop_content/item_shop_tab[0]/buyButton");
         player.Wait(1);
         return true;

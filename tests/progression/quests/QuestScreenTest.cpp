@@ -163,8 +163,9 @@ TEST_F(QuestScreenTest, TheStorysWordsNameWhatThePlayerSees) {
         {"Upgrade/Skip", "Skip animation", ""},
         // The hold's chapter may open before Cotton Beach is charted, and the chart names no island unvisited.
         {"Tasks/storm_harpoon_hold_tip", "east of the Salty Dog", "Cotton Beach"},
+        // The chart shows no skull over the middle waters until their fog is lifted: only a cloud with Sail in.
+        {"Tutorial/start_chapter_odessa_11", "tap Sail in", "under the skull"},
         {"Tasks/win_the_harpoon_raid_tip", "tap Sail in", ""},
-        {"Tutorial/start_chapter_odessa_11", "tap Sail in", ""},
         // Told as the hold falls, at sea, where the HUD has no Battle.
         {"Tutorial/start_chapter_odessa_31", "In port, tap Battle", "Tap Battle in port"},
     };
@@ -173,12 +174,30 @@ TEST_F(QuestScreenTest, TheStorysWordsNameWhatThePlayerSees) {
         EXPECT_TRUE(Strings::Contains(text, words.says)) << words.term << ": " << text;
         EXPECT_TRUE(!*words.saysNot || !Strings::Contains(text, words.saysNot)) << words.term << ": " << text;
     }
-    // The scrapyard's words name its button as the button itself reads.
-    const std::string button = "tap " + Localization::Translate("Merchants/Salvage");
+    // Words that name a button name it as the button reads.
+    const std::string scrapButton = "\"" + Localization::Translate("Merchants/Salvage") + "\"";
     for (const char* term : {"Tutorial/start_chapter_camp_71", "Tasks/salvage_a_gun_tip"}) {
-        const std::string text = Localization::Translate(term);
-        EXPECT_TRUE(Strings::Contains(text, button)) << term << ": " << text;
+        EXPECT_TRUE(Strings::Contains(Localization::Translate(term), "tap " + scrapButton)) << term;
     }
+}
+
+// A bare stopwatch stood beside a chapter once it had been seen, and nothing said what it meant.
+TEST_F(QuestScreenTest, AChapterUnderWaySaysSoInWordsByItsBarAndItsTitleKeepsItsRoom) {
+    player.Tap("open_chapter_panel");
+    player.WaitFor("questDesc");
+    EXPECT_FALSE(player.Sees("inProgressState")) << "a new chapter wears its New badge";
+    player.Tap("closeButton");
+    player.WaitUntilGone("quest_panel");
+    player.Tap("open_chapter_panel");
+    player.WaitFor("inProgressState", 5);
+    EXPECT_EQ(player.TextOf("inProgressState"), "Under way");
+    // The words leave room for the longest title of the story.
+    const Handle<Node> title =
+        Get<GUIService>().GetPanelView<GUIPanelView>("quest_panel")->GetNode().FindDescendant("questTitle");
+    ASSERT_TRUE(title);
+    title->GetScript<Text>()->SetText("Bullies of the Shallows");
+    player.Wait(0.2);
+    EXPECT_FALSE(title->GetScript<Text>()->CutShort());
 }
 
 // The row lies in a list that clips what leaves it, so a tip placed outside the row showed only its tail.

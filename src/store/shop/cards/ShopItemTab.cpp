@@ -89,6 +89,9 @@ void ShopItemTab::Setup(const Ref<ItemShopData>& offer, const Ref<RuntimeActiveS
         const std::string holds = "ShopContents/" + delivered;
         const std::string open = Localization::Translate("Shop/SoldOpen");
         description->SetText(Localization::HasTerm(holds) ? Localization::Translate(holds) + " " + open : open);
+    } else if (const std::string contents = "ShopContents/" + offer->objectId; Localization::HasTerm(contents)) {
+        // What a chest says on the island is how to open it; on the shelf, what it holds is what is bought.
+        description->SetText(Localization::Translate(contents));
     } else {
         const std::string text = Localization::Translate("GridObjectsDescription/" + offer->objectId);
         description->SetText(object ? GameUtils::UpdateGridObjectDescriptionText(object, text) : text);
