@@ -114,17 +114,22 @@ protected:
         ASSERT_TRUE(Chapter("chapter_camp_2"));
     }
 
-    /// In port as the opening ends, the market's fog lifted by its sign, and the words of the wheelwright's chapter
-    /// begun: the wheelwright stands under that fog.
-    void StartTheWheelwrightsChapterInTheOpenMarket() {
-        ArriveInPortAsTheOpeningEnds();
-        ReadWhatIsSaid();
+    /// Lifts the market's fog by a tap on its round sign, with the gold it asks, as the first chapter has it done.
+    void LiftTheMarketsFog() {
         Get<RuntimeCurrencyDataService>().GainSC(5000);
         const auto banners = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("camp_cloud_0_UI");
         ASSERT_FALSE(banners.empty());
         LookAt(banners.front());
         player.Tap(Get<HUD_Service>().GetHUD(banners.front())->GetNode().Find("Container/confirmButton/unlocked"));
         player.WaitUntil("the market's fog lifted", [&] { return Done("chapter_camp_1"); });
+    }
+
+    /// In port as the opening ends, the market's fog lifted by its sign, and the words of the wheelwright's chapter
+    /// begun: the wheelwright stands under that fog.
+    void StartTheWheelwrightsChapterInTheOpenMarket() {
+        ArriveInPortAsTheOpeningEnds();
+        ReadWhatIsSaid();
+        ASSERT_NO_FATAL_FAILURE(LiftTheMarketsFog());
         Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_camp_3,Main"});
         Get<TutorialService>().TryLoadTutorial("start_chapter_camp_3");
     }
@@ -268,12 +273,7 @@ TEST_F(ChapterOrderJourney, AnArrowOnTheWaterAndTheChartsWordsLeadToTheTavernUnt
 TEST_F(ChapterOrderJourney, TheMailboxLessonOpensWithTheFirstLetterAndCountsTheBoxOpenedForTheBomb) {
     ArriveInPortAsTheOpeningEnds();
     ReadWhatIsSaid();
-    Get<RuntimeCurrencyDataService>().GainSC(5000);
-    const auto banners = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("camp_cloud_0_UI");
-    ASSERT_FALSE(banners.empty());
-    LookAt(banners.front());
-    player.Tap(Get<HUD_Service>().GetHUD(banners.front())->GetNode().Find("Container/confirmButton/unlocked"));
-    player.WaitUntil("the market's fog lifted", [&] { return Done("chapter_camp_1"); });
+    ASSERT_NO_FATAL_FAILURE(LiftTheMarketsFog());
     player.Tap("open_chapter_panel");
     player.WaitFor("questCollectButton", 5);
     player.Tap("questCollectButton");

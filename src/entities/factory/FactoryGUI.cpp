@@ -513,35 +513,34 @@ Ref<GameEntity> FactoryGUI::Launch(const Handle<Node>& label, const VFXData& rec
     return timer;
 }
 
+namespace {
+
+/// Takes a floating text off the screen at once, and the timer that would have ended it.
+void TakeOff(const Ref<GameEntity>& timer) {
+    if (!timer->isEnabled() || !timer->hasView()) {
+        return;
+    }
+    const Handle<Node> label = timer->viewObject();
+    timer->RemoveView();
+    timer->Destroy();
+    if (label) {
+        Tweens::CancelAll(label, /*complete=*/false);
+        label->SetActive(false);
+    }
+}
+
+}  // namespace
+
 void FactoryGUI::HideBattleFigures() {
     for (const RisingFigure& figure : std::exchange(risingFigures, {})) {
-        const Ref<GameEntity>& timer = figure.timer;
-        if (!timer->isEnabled() || !timer->hasView()) {
-            continue;
-        }
-        const Handle<Node> label = timer->viewObject();
-        timer->RemoveView();
-        timer->Destroy();
-        if (label) {
-            Tweens::CancelAll(label, /*complete=*/false);
-            label->SetActive(false);
-        }
+        TakeOff(figure.timer);
     }
 }
 
 void FactoryGUI::HideFloatingTexts() {
     risingFigures.clear();
     for (const Ref<GameEntity>& timer : std::exchange(floatingTexts, {})) {
-        if (!timer->isEnabled() || !timer->hasView()) {
-            continue;
-        }
-        const Handle<Node> label = timer->viewObject();
-        timer->RemoveView();
-        timer->Destroy();
-        if (label) {
-            Tweens::CancelAll(label, /*complete=*/false);
-            label->SetActive(false);
-        }
+        TakeOff(timer);
     }
 }
 
