@@ -56,6 +56,12 @@ std::string Described(Rect rect) {
 /// What a player sees over the island itself: the markers on the fog, the deck and the celebrations.
 class IslandLayerJourney : public IslandTest {
 protected:
+    /// The point of the island's plane under a point of the screen, as the camera now looks.
+    Vector3 GroundUnder(Vector2 at) {
+        const Ray ray = Get<CameraService>().activeCamera()->ScreenPointToRay(at);
+        return ray.GetPoint(ray.DistanceToPlane(Vector3::Up, Vector3::Zero).value());
+    }
+
     struct Marker {
         std::string cloudId;
         Rect rect;
@@ -290,13 +296,10 @@ TEST_F(IslandLayerJourney, AFogMarkerStandsOnTheEdgeOfItsFogOverNoGroundThatIsOp
             for (const Marker& now : FogMarkers()) {
                 face = now.cloudId == marker.cloudId ? now.rect : face;
             }
-            const Handle<Camera> camera = Get<CameraService>().activeCamera();
             int nearest = std::numeric_limits<int>::max();
             for (float x = face.x + 2; x < face.x + face.width; x += face.width / 8) {
                 for (float y = face.y + 2; y < face.y + face.height; y += face.height / 8) {
-                    const Ray ray = camera->ScreenPointToRay({x, y});
-                    const Ref<GameEntity> cell =
-                        Grid().GetCell(ray.GetPoint(ray.DistanceToPlane(Vector3::Up, Vector3::Zero).value()));
+                    const Ref<GameEntity> cell = Grid().GetCell(GroundUnder({x, y}));
                     if (!cell) {
                         continue;
                     }
@@ -615,9 +618,7 @@ TEST_F(IslandLayerJourney, WhereverTheCameraLooksAFogMarkerThatIsShownStandsOver
                 }
                 for (float x = face.x + 2; x < face.x + face.width; x += face.width / 8) {
                     for (float y = face.y + 2; y < face.y + face.height; y += face.height / 8) {
-                        const Ray ray = camera->ScreenPointToRay({x, y});
-                        const Ref<GameEntity> cell =
-                            Grid().GetCell(ray.GetPoint(ray.DistanceToPlane(Vector3::Up, Vector3::Zero).value()));
+                        const Ref<GameEntity> cell = Grid().GetCell(GroundUnder({x, y}));
                         EXPECT_TRUE(!cell || fog.contains({cell->cell().row, cell->cell().column}))
                             << marker.cloudId << " covers the open cell " << cell->cell().row << ", "
                             << cell->cell().column << " at " << width << "x" << height << " looking at "
@@ -643,11 +644,7 @@ TEST_F(IslandLayerJourney, AFogMarkerThatMayBeLiftedNowStepsOutFromUnderAnyButto
     EnableTheCampsHud();
     GoTo(Constants::CAMP_LEVEL_ID);
     player.WaitUntilGone("island_discovery_overlay");
-    const Handle<Camera> camera = Get<CameraService>().activeCamera();
-    const auto ground = [&](Vector2 at) {
-        const Ray ray = camera->ScreenPointToRay(at);
-        return ray.GetPoint(ray.DistanceToPlane(Vector3::Up, Vector3::Zero).value());
-    };
+    const auto ground = [&](Vector2 at) { return GroundUnder(at); };
     int checked = 0;
     for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1920, 1080)}) {
         Screen::Resize(width, height);
@@ -710,11 +707,7 @@ TEST_F(IslandLayerJourney, ABadgeThatStepsOutFromUnderTheBarsStepsOntoNoOtherBad
         }
     }
     ASSERT_GT(chests, 1);
-    const Handle<Camera> camera = Get<CameraService>().activeCamera();
-    const auto ground = [&](Vector2 at) {
-        const Ray ray = camera->ScreenPointToRay(at);
-        return ray.GetPoint(ray.DistanceToPlane(Vector3::Up, Vector3::Zero).value());
-    };
+    const auto ground = [&](Vector2 at) { return GroundUnder(at); };
     int checked = 0;
     for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1920, 1080)}) {
         Screen::Resize(width, height);

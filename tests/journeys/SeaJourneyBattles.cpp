@@ -63,6 +63,20 @@ protected:
     Ref<RuntimeShipData> ShipRecord() { return Get<RuntimeShipDataService>().GetRuntimeShipData(); }
     RuntimeCurrencyDataService& Purse() { return Get<RuntimeCurrencyDataService>(); }
 
+    /// At level 4 on the Brine Sea, Harpoon Hold's first stage attacked from the chart's card, its card kept from
+    /// opening by itself as the ship lies by.
+    void AttackHarpoonHoldsOuterWall() {
+        Config()->islandAutoEntranceTime = 1e6F;
+        Progress()->pirateLevel = 4;
+        GoTo(BrineSea);
+        player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
+        PlayerData()->playedStrongholdDifficulties.try_emplace(PierceStronghold);
+        Get<GUIService>()
+            .OpenPanelView<StrongholdBattleEnterViewPresenter>(Constants::PANEL_ID_STRONGHOLD_ENTER)
+            ->SetData(PierceStronghold, 0, false, Time::LocalNow(), StrongholdArrivalMethod::ZoneMap);
+        player.Tap("attackButton");
+    }
+
     void SailOut() {
         GoTo(Shallows);
         player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
@@ -652,15 +666,7 @@ TEST_F(SeaJourneyBattles, ARivalSailingUnderTheTopBarsKeepsHerPlateInViewBelowTh
 }
 
 TEST_F(SeaJourneyBattles, AShipUnderAStrongholdsChallengesShowsThroughTheCardUntilSheSailsOut) {
-    Config()->islandAutoEntranceTime = 1e6F;
-    Progress()->pirateLevel = 4;
-    GoTo(BrineSea);
-    player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
-    PlayerData()->playedStrongholdDifficulties.try_emplace(PierceStronghold);
-    Get<GUIService>()
-        .OpenPanelView<StrongholdBattleEnterViewPresenter>(Constants::PANEL_ID_STRONGHOLD_ENTER)
-        ->SetData(PierceStronghold, 0, false, Time::LocalNow(), StrongholdArrivalMethod::ZoneMap);
-    player.Tap("attackButton");
+    ASSERT_NO_FATAL_FAILURE(AttackHarpoonHoldsOuterWall());
     player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && player.Sees("challengeHudSceneObject"); });
     const Handle<Node> card = Get<GUIService>().HudLayer->FindDescendant("challengeHudSceneObject");
     ASSERT_TRUE(card);
@@ -1058,15 +1064,7 @@ TEST_F(SeaJourneyBattles, AFortOutOfViewIsSignedByNameAtTheScreensEdgeAndTheFigh
 }
 
 TEST_F(SeaJourneyBattles, AStrongholdsKeepOutOfViewIsSignedByTheStrongholdsName) {
-    Config()->islandAutoEntranceTime = 1e6F;
-    Progress()->pirateLevel = 4;
-    GoTo(BrineSea);
-    player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
-    PlayerData()->playedStrongholdDifficulties.try_emplace(PierceStronghold);
-    Get<GUIService>()
-        .OpenPanelView<StrongholdBattleEnterViewPresenter>(Constants::PANEL_ID_STRONGHOLD_ENTER)
-        ->SetData(PierceStronghold, 0, false, Time::LocalNow(), StrongholdArrivalMethod::ZoneMap);
-    player.Tap("attackButton");
+    ASSERT_NO_FATAL_FAILURE(AttackHarpoonHoldsOuterWall());
     player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && Ship(); });
     const auto keeps = Contexts::sharedInstance().game.GetEntities(
         GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::Stronghold, GameMatcher::ZoneObjectStats));
