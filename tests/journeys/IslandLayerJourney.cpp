@@ -26,12 +26,14 @@
 #include "island/grid/CloudBannerHUD.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/core/Ray.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/world/Camera.h"
 #include "platform/render/world/SpriteRenderer.h"
 #include "platform/scene/Node.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Graphic.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Widgets.h"
@@ -181,6 +183,146 @@ protected:
             }
         }
         return cards;
+    }
+
+    /// How a screen open over the island let the island show: what was checked, and where it showed otherwise.
+    struct SeenUnderAScreen {
+        int pixels = 0;
+        /// Of them, those under a marker on the fog.
+        int onMarkers = 0;
+        int wrong = 0;
+        std::string firstWrong;
+    };
+
+    /// The screen opened last on the panel layer, once it is at rest.
+    Handle<Node> OpenedScreen(const std::set<Node*>& openBefore) {
+        Handle<Node> opened;
+        player.WaitUntil("a screen", [&] {
+            for (const Handle<Node>& each : Get<GUIService>().PanelLayer->Children()) {
+                if (each->ActiveInHierarchy() && !openBefore.contains(&*each)) {
+                    opened = each;
+                }
+            }
+            return static_cast<bool>(opened);
+        });
+        // It springs in.
+        player.Wait(1);
+        return opened;
+    }
+
+    std::set<Node*> OpenScreens() {
+        std::set<Node*> open;
+        for (const Handle<Node>& each : Get<GUIService>().PanelLayer->Children()) {
+            if (each->ActiveInHierarchy()) {
+                open.insert(&*each);
+            }
+        }
+        return open;
+    }
+
+    static Rect ScreenRect() { return Rect::FromMinMax({}, Screen::Size()); }
+
+    /// The plain image of the screen that lies over all of it and lets what is beneath show through: its shade.
+    Handle<Image> ShadeOf(const Node& screen) {
+        const Rect whole = ScreenRect();
+        for (const Handle<Node>& child : screen.Children()) {
+            const Handle<Image> image = child->GetScript<Image>();
+            if (child->ActiveInHierarchy() && image && !image->GetSprite() && image->Alpha() > 0 &&
+                image->Alpha() < 1 && Widgets::OutlineOf(*child).drawn.Intersection(whole) == whole) {
+                return image;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Whether each pixel that the screen's shade covers, but for those of the screen's own parts over it, is the shade
+    /// laid over what lies beneath; or, for a board over the whole screen, whether it shows nothing of the island.
+    /// `markers` are where the fog's markers are drawn, to count the pixels checked on them.
+    SeenUnderAScreen CheckWhatShowsUnder(const Node& screen, const std::vector<Rect>& markers) {
+        SeenUnderAScreen seen;
+        const Bitmap shown = player.Capture();
+        const auto pixelAt = [](const Bitmap& frame, int column, int row) {
+            return Bitmap::Unpack(frame.At(column, frame.height - 1 - row));
+        };
+        const auto note = [&](int column, int row, const Color& was, const Color& wanted) {
+            if (++seen.wrong == 1) {
+                seen.firstWrong =
+                    fmt::format("{},{} (y up) is {:.0f},{:.0f},{:.0f} instead of {:.0f},{:.0f},{:.0f}", column, row,
+                                was.r * 255, was.g * 255, was.b * 255, wanted.r * 255, wanted.g * 255, wanted.b * 255);
+            }
+        };
+        const auto onAMarker = [&](Vector2 point) {
+            return std::ranges::any_of(markers, [&](Rect each) { return each.Contains(point); });
+        };
+        constexpr float Tolerance = 1.5f / 255;
+        const auto near = [&](const Color& a, const Color& b) {
+            return std::abs(a.r - b.r) <= Tolerance && std::abs(a.g - b.g) <= Tolerance &&
+                   std::abs(a.b - b.b) <= Tolerance;
+        };
+
+        if (const Handle<Image> shade = ShadeOf(screen)) {
+            // What the screen draws over its shade is left out.
+            std::vector<Rect> over;
+            bool after = false;
+            for (const Handle<Node>& child : screen.Children()) {
+                if (after && child->ActiveInHierarchy()) {
+                    over.push_back(Widgets::OutlineOf(*child).drawn);
+                }
+                after = after || &*child == &shade->GetNode();
+            }
+            const Color tint = shade->color;
+            shade->SetAlpha(0);
+            const Bitmap bare = player.Capture();
+            shade->SetAlpha(tint.a);
+            for (int row = 0; row < shown.height; row += 2) {
+                for (int column = 0; column < shown.width; column += 2) {
+                    const Vector2 point{column + 0.5f, row + 0.5f};
+                    if (std::ranges::any_of(over, [&](Rect each) { return each.Contains(point); })) {
+                        continue;
+                    }
+                    const Color beneath = pixelAt(bare, column, row);
+                    const Color wanted{beneath.r + (tint.r - beneath.r) * tint.a,
+                                       beneath.g + (tint.g - beneath.g) * tint.a,
+                                       beneath.b + (tint.b - beneath.b) * tint.a};
+                    ++seen.pixels;
+                    seen.onMarkers += onAMarker(point) ? 1 : 0;
+                    if (!near(pixelAt(shown, column, row), wanted)) {
+                        note(column, row, pixelAt(shown, column, row), wanted);
+                    }
+                }
+            }
+            return seen;
+        }
+
+        // A board: the same frame with nothing of the island drawn, neither the world nor the badges over it, is the
+        // same picture.
+        std::vector<std::pair<Handle<Camera>, LayerMask>> cameras;
+        for (const Handle<Camera>& camera : Camera::All()) {
+            cameras.emplace_back(camera, camera->cullingMask);
+            camera->cullingMask = {};
+        }
+        std::vector<std::pair<Handle<Graphic>, float>> badges;
+        for (const Handle<Graphic>& graphic : Get<GUIService>().ContextHudLayer->GetScriptsInChildren<Graphic>()) {
+            badges.emplace_back(graphic, graphic->Alpha());
+            graphic->SetAlpha(0);
+        }
+        const Bitmap without = player.Capture();
+        for (const auto& [camera, mask] : cameras) {
+            camera->cullingMask = mask;
+        }
+        for (const auto& [graphic, alpha] : badges) {
+            graphic->SetAlpha(alpha);
+        }
+        for (int row = 0; row < shown.height; row += 2) {
+            for (int column = 0; column < shown.width; column += 2) {
+                ++seen.pixels;
+                seen.onMarkers += onAMarker({column + 0.5f, row + 0.5f}) ? 1 : 0;
+                if (!near(pixelAt(shown, column, row), pixelAt(without, column, row))) {
+                    note(column, row, pixelAt(shown, column, row), pixelAt(without, column, row));
+                }
+            }
+        }
+        return seen;
     }
 
     void EnableTheCampsHud() {
@@ -747,6 +889,87 @@ TEST_F(IslandLayerJourney, ABadgeThatStepsOutFromUnderTheBarsStepsOntoNoOtherBad
     }
     Screen::Resize(1920, 1080);
     EXPECT_GT(checked, 0);
+}
+
+// With the Tasks open on the camp, its fog and the fog's markers were seen as brighter than the rest of the island
+// under the Tasks' shade, as if drawn over it. Whatever screen is open, on the camp, on Hemp Hollow and on Castaway
+// Cay, each pixel of the island beside a dialog is its shade laid over the island, fog and markers included, and a
+// board that fills the screen lets nothing of the island show.
+TEST_F(IslandLayerJourney, AScreensShadeLiesEvenlyOverTheWholeIslandItsFogAndItsMarkersIncluded) {
+    Progress()->pirateLevel = 5;
+    EnableTheCampsHud();
+    // What opens each screen, a button or an object, and what puts it away.
+    const std::pair<const char*, const char*> screens[] = {
+        {"open_chapter_panel", "closeButton"}, {"item_shop", "close"},        {"crew_selection", "closeButton"},
+        {"inventory_button", "closeButton"},   {"crew_collection", "Close1"}, {"mail_building_0", "closeButton"}};
+    std::vector<std::string> checked;
+    for (const char* level : {Constants::CAMP_LEVEL_ID, "island_level_rev_0", "island_level_0"}) {
+        GoTo(level);
+        player.WaitUntilGone("island_discovery_overlay");
+        for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1920, 1080)}) {
+            Screen::Resize(width, height);
+            player.Step();
+            const std::string where = fmt::format("{} at {}x{}", level, width, height);
+            // A marker on the fog low in the middle of the screen, below any dialog's frame.
+            const std::vector<Marker> onTheFog = FogMarkers();
+            if (!onTheFog.empty()) {
+                const Marker& chosen = onTheFog.front();
+                LookAt(Get<HUD_Service>().GetHUD(Find(chosen.cloudId))->Pivot());
+                player.Wait(0.5);
+                const std::vector<Marker> now = FogMarkers();
+                const Vector2 from = std::ranges::find(now, chosen.cloudId, &Marker::cloudId)->rect.Center();
+                LookAt(Get<CameraService>().position() + GroundUnder(from) -
+                       GroundUnder({Screen::Size().x / 2, Screen::Size().y * 0.14f}));
+                player.Wait(1);
+            }
+            const auto markersInView = [&] {
+                std::vector<Rect> markers;
+                for (const Marker& each : FogMarkers()) {
+                    if (each.shown && each.rect.Overlaps(ScreenRect())) {
+                        markers.push_back(each.rect);
+                    }
+                }
+                return markers;
+            };
+            EXPECT_EQ(markersInView().empty(), onTheFog.empty()) << where << ": no marker on the fog in view";
+            const Vector3 view = Get<CameraService>().position();
+            for (const auto& [opener, closer] : screens) {
+                const std::vector<Ref<GameEntity>> objects =
+                    Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid(opener);
+                if (!player.Sees(opener) && objects.empty()) {
+                    continue;
+                }
+                if (!objects.empty()) {
+                    LookAt(objects.front());
+                    player.Wait(0.5);
+                }
+                const std::vector<Rect> markers = markersInView();
+                const std::set<Node*> before = OpenScreens();
+                if (objects.empty()) {
+                    player.Tap(opener);
+                } else {
+                    Tap(objects.front());
+                }
+                const Handle<Node> screen = OpenedScreen(before);
+                const SeenUnderAScreen seen = CheckWhatShowsUnder(*screen, markers);
+                const std::string what = where + " under " + screen->name;
+                checked.push_back(what);
+                EXPECT_GT(seen.pixels, width * height / 16) << what;
+                EXPECT_EQ(seen.wrong, 0) << what << ": " << seen.wrong << " of " << seen.pixels << " pixels, markers "
+                                         << seen.onMarkers << ", first " << seen.firstWrong;
+                if (!markers.empty() && ShadeOf(*screen)) {
+                    EXPECT_GT(seen.onMarkers, 100) << what << ": no marker beside the frame";
+                }
+                player.Tap(screen->FindDescendant(closer));
+                player.WaitUntil("the screen put away", [&] { return !screen->ActiveInHierarchy(); });
+                LookAt(view);
+                player.Wait(0.5);
+            }
+        }
+    }
+    Screen::Resize(1920, 1080);
+    // Five screens on each island, and the mailbox on the camp, in each window.
+    EXPECT_EQ(checked.size(), 32) << testing::PrintToString(checked);
 }
 
 }  // namespace
