@@ -917,7 +917,9 @@ TEST_F(IslandLayerJourney, AScreensShadeLiesEvenlyOverTheWholeIslandItsFogAndIts
                 LookAt(Get<HUD_Service>().GetHUD(Find(chosen.cloudId))->Pivot());
                 player.Wait(0.5);
                 const std::vector<Marker> now = FogMarkers();
-                const Vector2 from = std::ranges::find(now, chosen.cloudId, &Marker::cloudId)->rect.Center();
+                const auto found = std::ranges::find(now, chosen.cloudId, &Marker::cloudId);
+                ASSERT_NE(found, now.end()) << where << ": the marker on " << chosen.cloudId << " went";
+                const Vector2 from = found->rect.Center();
                 LookAt(Get<CameraService>().position() + GroundUnder(from) -
                        GroundUnder({Screen::Size().x / 2, Screen::Size().y * 0.14f}));
                 player.Wait(1);
