@@ -1214,7 +1214,6 @@ TEST_F(SeaJourneyBattles, OneFortArenaIsWonAndAnotherSurrenderedAndNeitherCostsT
 TEST_F(SeaJourneyBattles, FromALostStageGetBetterGunsSellsAGunCaseThatComesOpenAndIsShownWhereItWent) {
     ASSERT_NO_FATAL_FAILURE(AttackHarpoonHoldsOuterWall());
     player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && Ship(); });
-    Progress()->pirateLevel = 5;
     Ship()->zoneObjectStats().Hp = 0;
     player.WaitFor(Target::Text("Get better guns"));
     player.Tap(Target::Text("Get better guns"));
