@@ -22,6 +22,7 @@
 #include "island/grid/SceneSystem.h"
 #include "platform/async/Time.h"
 #include "platform/core/Ray.h"
+#include "platform/core/Strings.h"
 #include "platform/json/Json.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Screen.h"
@@ -1205,6 +1206,63 @@ TEST_F(SeaJourneyBattles, OneFortArenaIsWonAndAnotherSurrenderedAndNeitherCostsT
     player.Tap("confirmationButton");
     player.WaitUntil("back at sea", [&] { return PlayerData()->currentLevelId == Shallows; });
     EXPECT_FLOAT_EQ(ShipRecord()->CurrentHp, hp);
+}
+
+// The way on from a lost stage: "Get better guns" takes the ship home to the stall's guns, where a gun case bought for
+// gems says what its price buys, comes open with nothing more to pay, says where it went and is shown lying there; a
+// tap on it then takes out what it holds without asking for gems again.
+TEST_F(SeaJourneyBattles, FromALostStageGetBetterGunsSellsAGunCaseThatComesOpenAndIsShownWhereItWent) {
+    ASSERT_NO_FATAL_FAILURE(AttackHarpoonHoldsOuterWall());
+    player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && Ship(); });
+    Ship()->zoneObjectStats().Hp = 0;
+    player.WaitFor(Target::Text("Get better guns"));
+    player.Tap(Target::Text("Get better guns"));
+    player.WaitUntil("home at the stall's guns",
+                     [&] { return PlayerData()->currentLevelId == "camp_island_level" && IsOpen("item_shop_panel"); });
+    ClearGrid();
+
+    // The card for the case says what the gems buy, and that nothing more is asked.
+    std::string card;
+    for (int index = 0; index < 6 && card.empty(); ++index) {
+        const std::string tab = "item_shop_content/item_shop_tab[" + std::to_string(index) + "]";
+        player.WaitFor(tab + "/buyButton");
+        if (Strings::Contains(player.TextOf(tab + "/displayName"), "Gun Case")) {
+            card = tab;
+        }
+    }
+    ASSERT_FALSE(card.empty()) << player.Tree();
+    EXPECT_EQ(player.TextOf(card + "/description"), "A gun or armour, and 8 gunpowder. Unlocked: no more to pay.");
+    Purse().GetRuntimeCurrencyData()->hardCurrency = 100;
+    player.Tap(card + "/buyButton");
+    player.WaitFor(Target::Text("On Brinehold: close the stall to see it"));
+    const int gems = Purse().GetRuntimeCurrencyData()->hardCurrency;
+    EXPECT_LT(gems, 100);
+    Ref<GameEntity> bought;
+    const auto cases = [&](const char* state) {
+        Ref<GameEntity> found;
+        for (int rarity = 0; rarity < 3 && !found; ++rarity) {
+            found = Find(state + std::string("equip_chest_premium_rarity_") + std::to_string(rarity));
+        }
+        return found;
+    };
+    player.WaitUntil("the case on the island", [&] { return (bought = cases("unlocked_")) || cases("locked_"); });
+    ASSERT_TRUE(bought) << "the case came shut";
+    Get<CameraService>().SetPosition({-20, Get<CameraService>().position().y, -20});
+    player.Tap("item_shop_panel/close");
+    player.WaitUntil("the camera on the case", [&] {
+        const Vector3 at = Get<CameraService>().position();
+        return std::abs(at.x - bought->HUDPivot().x) < 0.5f && std::abs(at.z - bought->HUDPivot().z) < 0.5f;
+    });
+
+    // Opened as it was bought: a tap takes out a piece, and no price is asked.
+    const int inside = bought->lootHolder().GetTotalLootCount();
+    ASSERT_GT(inside, 0);
+    player.Wait(1);
+    Tap(bought);
+    player.WaitUntil("a piece out of it",
+                     [&] { return !bought->isEnabled() || bought->lootHolder().GetTotalLootCount() < inside; });
+    EXPECT_EQ(Purse().GetRuntimeCurrencyData()->hardCurrency, gems);
+    EXPECT_FALSE(IsOpen("locked_object_panel"));
 }
 
 }  // namespace

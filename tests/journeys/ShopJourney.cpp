@@ -617,6 +617,24 @@ TEST_F(ShopOffersJourney, ABarrelOfPiratesSaysWhereItCanGoAndThePirateShowsOnThe
     player.WaitFor("management_panel/template_crew_card_component");
 }
 
+// The tavern's barrel asked for 20 gems saying only that somebody snored inside: its card says what the gems buy, and
+// opened, the pirate in it joins the crew.
+TEST_F(ShopOffersJourney, TheTavernsSnoringBarrelSaysThatItsGemsBuyAPirateWhoJoinsTheCrew) {
+    ClearGrid();
+    player.RunCommand("ui_enable_crew_HUD");
+    Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency = 100;
+    Tap(Put("locked_tavern_chest", 2, 2));
+    player.WaitFor("unlockButton");
+    EXPECT_TRUE(player.Sees(Target::Text("A pirate is snoring inside. Open the barrel, and they join your crew.")))
+        << player.Tree();
+    player.Tap("unlockButton");
+    player.WaitUntil("the barrel open", [&] { return CountOf("unlocked_tavern_chest") == 1; });
+    EXPECT_EQ(Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency, 80);
+    player.Wait(1);
+    Tap(Find("unlocked_tavern_chest"));
+    player.WaitUntil("the pirate hired", [&] { return Crew()->availableCrewMembers.size() == 1; });
+}
+
 // A gem chest's card, which says that it comes open, pushed its chances out of the bottom.
 TEST_F(ShopOffersJourney, AChestCardForGemsHasRoomForItsWordsAndChances) {
     Progress()->pirateLevel = 12;
