@@ -30,6 +30,7 @@
 #include "platform/render/world/Camera.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Widgets.h"
 #include "sea/battles/StrongholdArrivalMethod.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
@@ -92,6 +93,50 @@ protected:
             return stronghold && stronghold->hasView();
         });
         return stronghold;
+    }
+
+    struct Spill {
+        Vector3 middle;
+        std::vector<Ref<GameEntity>> posts;
+        std::vector<Ref<GameEntity>> crates;
+    };
+    /// The Shallows' two raiders sunk by their posts, as the player found them: one wreck ahead of the ship, one
+    /// abeam, each a little way from its post, with the hold full, so that each spilled crate wears a "Hold full"
+    /// balloon beside the posts' countdowns. The ship lies in the middle, and the wrecks have gone down.
+    Spill SpillTwoCratesIntoAFullHold() {
+        SailOut();
+        Spill spill;
+        for (const char* id : {"zone_post_bully_0", "zone_post_bully_1"}) {
+            spill.posts.push_back(Get<SceneSystem>().GetEntityWithObjectId(id));
+            EXPECT_TRUE(spill.posts.back()) << id;
+        }
+        std::vector<Ref<GameEntity>> raiders;
+        player.WaitUntil("the posts' raiders", [&] {
+            raiders = Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_enemy_bully");
+            return raiders.size() == spill.posts.size() &&
+                   std::ranges::all_of(raiders, [](const Ref<GameEntity>& each) { return each->hasZoneObjectStats(); });
+        });
+        spill.middle = (spill.posts.at(0)->position() + spill.posts.at(1)->position()) * 0.5F;
+        const std::vector<Vector3> wrecks = {spill.middle + Vector3{0, 0, 5.2F},
+                                             spill.middle + Vector3{-5.6F, 0, 0.6F}};
+        for (std::size_t i = 0; i < spill.posts.size(); ++i) {
+            spill.posts.at(i)->SetPosition(wrecks.at(i) + Vector3{-2.2F, 0, -2.4F});
+            raiders.at(i)->SetPosition(wrecks.at(i));
+            raiders.at(i)->zoneObjectStats().Hp = 0;
+        }
+        ShipRecord()->AvailableCellsCount = 0;
+        Ship()->SetPosition(spill.middle);
+        player.WaitUntil("both crates", [&] {
+            spill.crates.clear();
+            for (const Ref<GameEntity>& floating : Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_crate")) {
+                if (floating->hasView() && FlatDistance(floating->position(), spill.middle) < 7) {
+                    spill.crates.push_back(floating);
+                }
+            }
+            return spill.crates.size() == 2;
+        });
+        player.Wait(2);
+        return spill;
     }
 
     void SinkTheShip() {
@@ -263,42 +308,12 @@ TEST_F(SeaJourneyBattles, ARaidersCrateThatTheHoldRefusedWaitsWhileTheDeckIsClea
 // Each raider of the Shallows sank by its post, and its crate lay between the post's countdown and its own "Hold full",
 // hidden; the upper note lay on the counters along the top.
 TEST_F(SeaJourneyBattles, TheNotesOverCratesAndPostsKeepOffEachOtherTheCratesAndTheBars) {
-    SailOut();
+    const Spill spill = SpillTwoCratesIntoAFullHold();
+    const Vector3 middle = spill.middle;
+    const std::vector<Ref<GameEntity>>& posts = spill.posts;
+    const std::vector<Ref<GameEntity>>& crates = spill.crates;
     const HUD_Service& huds = Get<HUD_Service>();
     const Camera& camera = *Get<CameraService>().activeCamera();
-    std::vector<Ref<GameEntity>> posts;
-    for (const char* id : {"zone_post_bully_0", "zone_post_bully_1"}) {
-        posts.push_back(Get<SceneSystem>().GetEntityWithObjectId(id));
-        ASSERT_TRUE(posts.back()) << id;
-    }
-    std::vector<Ref<GameEntity>> raiders;
-    player.WaitUntil("the posts' raiders", [&] {
-        raiders = Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_enemy_bully");
-        return raiders.size() == posts.size() &&
-               std::ranges::all_of(raiders, [](const Ref<GameEntity>& each) { return each->hasZoneObjectStats(); });
-    });
-    // As the player found them: one wreck ahead of the ship, one abeam, each a little way from its post.
-    const Vector3 middle = (posts.at(0)->position() + posts.at(1)->position()) * 0.5F;
-    const std::vector<Vector3> wrecks = {middle + Vector3{0, 0, 5.2F}, middle + Vector3{-5.6F, 0, 0.6F}};
-    for (std::size_t i = 0; i < posts.size(); ++i) {
-        posts.at(i)->SetPosition(wrecks.at(i) + Vector3{-2.2F, 0, -2.4F});
-        raiders.at(i)->SetPosition(wrecks.at(i));
-        raiders.at(i)->zoneObjectStats().Hp = 0;
-    }
-    ShipRecord()->AvailableCellsCount = 0;
-    Ship()->SetPosition(middle);
-    std::vector<Ref<GameEntity>> crates;
-    player.WaitUntil("both crates", [&] {
-        crates.clear();
-        for (const Ref<GameEntity>& floating : Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_crate")) {
-            if (floating->hasView() && FlatDistance(floating->position(), middle) < 7) {
-                crates.push_back(floating);
-            }
-        }
-        return crates.size() == 2;
-    });
-    // The wrecks go down, and the notes stand as they will while the player reads them.
-    player.Wait(2);
     const auto noteOf = [&](const Ref<GameEntity>& owner, const char* part) {
         const Handle<HUD_Object> hud = huds.GetHUD(owner);
         if (!hud || !huds.IsShown(owner)) {
@@ -313,8 +328,13 @@ TEST_F(SeaJourneyBattles, TheNotesOverCratesAndPostsKeepOffEachOtherTheCratesAnd
         player.Step();
         Ship()->SetPosition(middle);
         std::vector<Rect> notes;
+        // A crate's balloon points its tail at it, which may touch it: of its own crate, its bubble keeps off.
+        std::vector<Rect> bubbles;
         for (const Ref<GameEntity>& crate : crates) {
             notes.push_back(noteOf(crate, "noSpaceContainer"));
+            const Handle<HUD_Object> hud = huds.GetHUD(crate);
+            const Handle<Node> bubble = hud ? hud->GetNode().FindDescendant("noSpaceContainer") : Handle<Node>();
+            bubbles.push_back(bubble ? bubble->GetScript<RectTransform>()->WorldRect() : Rect{});
         }
         for (const Ref<GameEntity>& post : posts) {
             notes.push_back(noteOf(post, nullptr));
@@ -331,9 +351,10 @@ TEST_F(SeaJourneyBattles, TheNotesOverCratesAndPostsKeepOffEachOtherTheCratesAnd
             for (std::size_t j = 0; j < i; ++j) {
                 EXPECT_FALSE(notes.at(i).Overlaps(notes.at(j))) << "notes " << i << ", " << j << ", frame " << frame;
             }
-            for (const Ref<GameEntity>& crate : crates) {
-                EXPECT_FALSE(notes.at(i).Overlaps(HUD_Service::DrawnRect(*crate, camera)))
-                    << "note " << i << " on a crate, frame " << frame;
+            for (std::size_t crate = 0; crate < crates.size(); ++crate) {
+                const Rect& note = crate == i ? bubbles.at(i) : notes.at(i);
+                EXPECT_FALSE(note.Overlaps(HUD_Service::DrawnRect(*crates.at(crate), camera)))
+                    << "note " << i << " on crate " << crate << ", frame " << frame;
             }
             for (const Rect& bar : bars) {
                 EXPECT_FALSE(notes.at(i).Overlaps(bar))
@@ -345,6 +366,58 @@ TEST_F(SeaJourneyBattles, TheNotesOverCratesAndPostsKeepOffEachOtherTheCratesAnd
         }
     }
     EXPECT_GT(checked, 0) << "no frame with both crates' and both posts' notes shown";
+}
+
+// A "Hold full" balloon that stepped aside, off a countdown or the ship's label, still pointed its tail straight down
+// from its middle, at the sea beside its crate rather than at the crate.
+TEST_F(SeaJourneyBattles, ABalloonMovedOffItsCratePointsItsTailAtItFromTheEdgeThatFacesIt) {
+    const Spill spill = SpillTwoCratesIntoAFullHold();
+    const HUD_Service& huds = Get<HUD_Service>();
+    const Camera& camera = *Get<CameraService>().activeCamera();
+    int moved = 0;
+    for (int frame = 0; frame < 60 && !HasFailure(); ++frame) {
+        player.Step();
+        Ship()->SetPosition(spill.middle);
+        for (const Ref<GameEntity>& crate : spill.crates) {
+            const Handle<HUD_Object> hud = huds.GetHUD(crate);
+            const Handle<Node> bubble = hud ? hud->GetNode().FindDescendant("noSpaceContainer") : Handle<Node>();
+            if (!bubble || !huds.IsShown(crate) || !bubble->ActiveInHierarchy()) {
+                continue;
+            }
+            const Vector2 crateAt = camera.WorldToScreenPoint(hud->Pivot()).XY();
+            if (Vector2::Distance(hud->GetNode().Position().XY(), crateAt) < 1) {
+                continue;
+            }
+            ++moved;
+            if (moved == 1 && std::getenv("BATTLE_SHOTS")) {
+                player.Shot(std::string(std::getenv("BATTLE_SHOTS")) + "/balloon_tail.png");
+            }
+            const Rect drawn = bubble->GetScript<RectTransform>()->WorldRect();
+            const Handle<Node> tail = bubble->FindDescendant("bubbleTail");
+            ASSERT_TRUE(tail && tail->ActiveInHierarchy());
+            const Vector2 tip = tail->GetScript<RectTransform>()->WorldRect().Center();
+            // The edge that the tail stands out from, and how far the crate lies beyond it.
+            Vector2 edgeMiddle;
+            float beyond = 0;
+            if (tip.y < drawn.y) {
+                edgeMiddle = {drawn.Center().x, drawn.y};
+                beyond = drawn.y - crateAt.y;
+            } else if (tip.y > drawn.YMax()) {
+                edgeMiddle = {drawn.Center().x, drawn.YMax()};
+                beyond = crateAt.y - drawn.YMax();
+            } else if (tip.x < drawn.x) {
+                edgeMiddle = {drawn.x, drawn.Center().y};
+                beyond = drawn.x - crateAt.x;
+            } else {
+                edgeMiddle = {drawn.XMax(), drawn.Center().y};
+                beyond = crateAt.x - drawn.XMax();
+            }
+            EXPECT_GT(beyond, 0) << "the tail stands out from an edge that turns away from the crate, frame " << frame;
+            EXPECT_LE(Vector2::Distance(tip, crateAt), Vector2::Distance(edgeMiddle, crateAt) + 1)
+                << "the tail keeps to the middle of its edge rather than coming towards the crate, frame " << frame;
+        }
+    }
+    EXPECT_GT(moved, 0) << "no balloon was moved off its crate";
 }
 
 // The raid's spoils came up under a plate that still read "1 left afloat": the count stopped as the battle ended, one

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/logic/IGameDataProvider.h"
@@ -27,6 +30,7 @@
 #include "island/grid/SceneSystem.h"
 #include "online/pvp/PvpService.h"
 #include "platform/async/FrameLoop.h"
+#include "platform/core/Maths.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
@@ -172,6 +176,90 @@ TEST_F(SeaMapJourney, TheDottedLineOutOfCastawayCayLeadsToGullRockAsTheWordsSay)
         EXPECT_TRUE(Strings::Contains(words, "dotted line") && Strings::Contains(words, "Gull Rock")) << words;
         EXPECT_FALSE(Strings::Contains(words, "off the dotted line")) << words;
     }
+}
+
+// Out of the cay the dotted line ran off under the purse: the way on was hidden right where the new player looked for
+// it. In any window, with the ship at the cay, the route's stretch out of it runs on the screen under no bar or button
+// until it leaves the screen, or up to a sign on the route short of the first bar it would run under, which points
+// along it, names the next stop as the chart does and takes no touches.
+TEST_F(SeaMapJourney, TheWayOnAlongTheDottedLineOutOfCastawayCayReadsUnderNoneOfTheBarsInAnyWindow) {
+    Config()->islandAutoEntranceTime = 1e6f;
+    const Vector3 cay = Get<SceneSystem>().GetEntityWithObjectId("island_0")->position();
+    const Vector3 rock = Get<SceneSystem>().GetEntityWithObjectId("island_tut_rev_3")->position();
+    const auto leadShown = [&] {
+        const Handle<Node> lead = Get<GUIService>().HudLayer->FindDescendant("routeLead");
+        const Handle<Node> sign = lead ? lead->FindDescendant("Container") : Handle<Node>();
+        return sign && sign->ActiveInHierarchy() ? sign : Handle<Node>();
+    };
+    int led = 0;
+    for (const auto& [width, height] :
+         {std::pair(1024, 768), std::pair(1280, 720), std::pair(1920, 1080), std::pair(2400, 1080)}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Screen::Resize(width, height);
+        player.Wait(1);
+        Look(("route-" + std::to_string(width) + "x" + std::to_string(height)).c_str());
+        const Camera& camera = *Get<CameraService>().activeCamera();
+        const Rect screen = Rect::FromMinMax({}, Screen::Size());
+        std::vector<Rect> bars;
+        for (const Rect& each : Widgets::TouchStoppers(*Get<GUIService>().HudLayer)) {
+            if (!each.IsEmpty() && 3 * each.width * each.height < screen.width * screen.height) {
+                bars.push_back(each);
+            }
+        }
+        ASSERT_TRUE(std::ranges::any_of(bars, [&](Rect bar) {
+            return bar.Overlaps(player.RectOf("currency_hud/counters"));
+        })) << "the purse is no bar";
+        const Handle<Node> sign = leadShown();
+        const Rect signAt = sign ? Widgets::OutlineOf(*sign).drawn : Rect{};
+        // Out along the route on the water, a point at a time, until it leaves the screen or comes under a bar.
+        bool reachedTheSign = false;
+        for (int step = 0; step <= 400; ++step) {
+            const Vector2 point = camera.WorldToScreenPoint(Vector3::Lerp(cay, rock, step / 400.0f)).XY();
+            if (!screen.Contains(point)) {
+                break;
+            }
+            if (sign && signAt.Contains(point)) {
+                reachedTheSign = true;
+                break;
+            }
+            if (const auto bar = std::ranges::find_if(bars, [&](Rect each) { return each.Contains(point); });
+                bar != bars.end()) {
+                ADD_FAILURE() << "the route runs under the bar at " << bar->x << ", " << bar->y
+                              << " with no sign short of it, " << step << " steps out";
+                break;
+            }
+        }
+        if (!sign) {
+            continue;
+        }
+        ++led;
+        EXPECT_TRUE(reachedTheSign) << "the sign stands off the route";
+        for (const Rect& bar : bars) {
+            EXPECT_FALSE(signAt.Overlaps(bar)) << "the sign lies on the bar at " << bar.x << ", " << bar.y;
+        }
+        EXPECT_TRUE(screen.Contains(signAt.Min()) && screen.Contains(signAt.Max())) << "the sign leaves the screen";
+        EXPECT_TRUE(player.Sees(Target::Text(Localization::Translate("SeaMap/NextStop"))))
+            << "the sign names a rock that the chart does not name before a visit";
+        // Its arrow points on along the route.
+        const Vector2 from = camera.WorldToScreenPoint(cay).XY();
+        const Vector2 to = camera.WorldToScreenPoint(Vector3::Lerp(cay, rock, 0.3f)).XY();
+        const Vector2 way = (to - from) / Vector2::Distance(from, to);
+        const float turn = sign->FindDescendant("arrow")->LocalEulerAngles().z * Maths::Deg2Rad;
+        const Vector2 pointing{-std::sin(turn), std::cos(turn)};
+        EXPECT_GT(pointing.x * way.x + pointing.y * way.y, 0.95f) << "the arrow points off the route";
+        // The thumb that steers comes down through it.
+        const Handle<Node> hit = Widgets::HitTest(signAt.Center());
+        EXPECT_FALSE(hit && (hit.Get() == sign.Get() || hit->IsChildOf(*sign))) << "the sign takes a touch";
+    }
+    EXPECT_GT(led, 0) << "the route ran clear of the bars in every window, so nothing here was led";
+    // Once the rock has been visited the chart names it, and so does the sign; sailed away from the cay, it goes.
+    Progress()->visitedIslands.push_back("island_level_tut_rev_3");
+    Screen::Resize(1920, 1080);
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees(Target::Text(Localization::Translate("Islands/island_level_tut_rev_3"))));
+    Ship()->SetPosition(cay + Vector3{0, 0, -12});
+    player.Wait(1);
+    EXPECT_FALSE(leadShown()) << "the sign stays away from the cay";
 }
 
 TEST_F(SeaMapJourney, SailingAlongsideAnIslandLandsOnIt) {

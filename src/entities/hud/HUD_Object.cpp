@@ -38,7 +38,7 @@ void HUD_Object::Setup(const std::string& hudId, const Ref<GameEntity>& owner) {
 
 void HUD_Object::CleanUp() {
     // The pool may hand it on as a badge, which points from under its foot.
-    if (tail) {
+    if (!tails.empty()) {
         PointTailAt(std::nullopt);
     }
     SetActive(false);
@@ -47,22 +47,26 @@ void HUD_Object::CleanUp() {
 void HUD_Object::PointTailAt(std::optional<Vector2> screenPoint) {
     if (!tailSought) {
         tailSought = true;
-        if (const Handle<Node> found = Container->FindDescendant("bubbleTail")) {
-            tail = found->GetScript<RectTransform>();
-            if (tail) {
-                tailHome = tail->AnchoredPosition();
-                tailTurn = found->LocalEulerAngles();
+        for (Node* node : Container->Descendants()) {
+            if (node->name != "bubbleTail") {
+                continue;
+            }
+            if (const Handle<RectTransform> rect = node->GetScript<RectTransform>()) {
+                tails.push_back({rect, rect->AnchoredPosition(), node->LocalEulerAngles()});
             }
         }
     }
-    if (!tail) {
-        return;
+    for (const Tail& each : tails) {
+        PointTail(each, each.rect->GetNode().ActiveInHierarchy() ? screenPoint : std::nullopt);
     }
-    RectTransform* bubble = tail->ParentRect();
+}
+
+void HUD_Object::PointTail(const Tail& tail, std::optional<Vector2> screenPoint) {
+    RectTransform* bubble = tail.rect->ParentRect();
     const Vector2 size = bubble ? bubble->Size() : Vector2{};
     if (!screenPoint || size.x <= 0 || size.y <= 0) {
-        tail->SetAnchoredPosition(tailHome);
-        tail->GetNode().SetLocalEulerAngles(tailTurn);
+        tail.rect->SetAnchoredPosition(tail.home);
+        tail.rect->GetNode().SetLocalEulerAngles(tail.turn);
         return;
     }
     // The template hangs the tail from the middle of the bottom edge, its middle this far beyond it.
@@ -70,12 +74,12 @@ void HUD_Object::PointTailAt(std::optional<Vector2> screenPoint) {
     const float pixels = drawn.width / size.x;
     const TailPlace place = PlaceTail(drawn, *screenPoint, TailInset * pixels);
     const Vector2 along = (place.at - Vector2{drawn.Center().x, drawn.y}) / pixels;
-    const float beyond = -tailHome.y;
+    const float beyond = -tail.home.y;
     Vector2 at;
     float turn = 0;
     switch (place.side) {
         case TailSide::Bottom:
-            at = {along.x, tailHome.y};
+            at = {along.x, tail.home.y};
             break;
         case TailSide::Top:
             at = {along.x, size.y + beyond};
@@ -90,8 +94,8 @@ void HUD_Object::PointTailAt(std::optional<Vector2> screenPoint) {
             turn = 90;
             break;
     }
-    tail->SetAnchoredPosition(at);
-    tail->GetNode().SetLocalEulerAngles(tailTurn + Vector3{0, 0, turn});
+    tail.rect->SetAnchoredPosition(at);
+    tail.rect->GetNode().SetLocalEulerAngles(tail.turn + Vector3{0, 0, turn});
 }
 
 void HUD_Object::OnScreen() {

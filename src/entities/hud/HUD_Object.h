@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Rect.h"
 #include "platform/core/Ref.h"
@@ -55,9 +56,10 @@ public:
     /// marker stands only over fog or the sea, where a tap on it reaches nothing else.
     virtual bool MayStandOver(Rect /*drawn*/) const { return true; }
 
-    /// A card in a speech bubble that has had to step away from over its object points its tail at the object's
-    /// point on the screen, in pixels, from the edge of the bubble that faces it; with none the tail goes back to the
-    /// middle of the bottom edge, as the template has it. A HUD without a tail has nothing to do.
+    /// A card or balloon in a speech bubble that has had to step away from over its object points its tail at the
+    /// object's point on the screen, in pixels, from the edge of the bubble that faces it; with none the tail goes
+    /// back to the middle of the bottom edge, as the template has it. Of a HUD with several bubbles, such as an offer
+    /// and a refusal, the tail of the one shown points. A HUD without a tail has nothing to do.
     void PointTailAt(std::optional<Vector2> screenPoint);
 
     Child<Node> Container{this, "Container"};
@@ -75,11 +77,17 @@ protected:
     Handle<Animator> animator;
 
 private:
-    /// The bubble's tail, looked for the first time it is pointed, and where and how the template sets it.
-    Handle<RectTransform> tail;
+    /// A bubble's tail, and where and how the template sets it.
+    struct Tail {
+        Handle<RectTransform> rect;
+        Vector2 home;
+        Vector3 turn;
+    };
+    static void PointTail(const Tail& tail, std::optional<Vector2> screenPoint);
+
+    /// Each bubble's tail, looked for the first time one is pointed.
+    std::vector<Tail> tails;
     bool tailSought = false;
-    Vector2 tailHome;
-    Vector3 tailTurn;
 };
 
 }  // namespace brinehold

@@ -49,6 +49,8 @@ constexpr const char* Celebrations[] = {Constants::PANEL_ID_ISLAND_CLAIMED, Cons
 /// object, nor a plate that steps out, comes: a badge beside a button would seem to be part of it. The card of a tapped
 /// object may come closer.
 constexpr float ReservedMargin = 28;
+/// In pixels: a HUD further than this from the point that it hangs over has been moved off its object.
+constexpr float MovedOffItsObject = 0.5f;
 
 bool HasActiveView(const GameEntity& entity) {
     return entity.hasView() && entity.viewObject() && entity.viewObject()->ActiveSelf();
@@ -261,6 +263,10 @@ void HUD_Service::Follow(const Ref<GameEntity>& entity, const Handle<HUD_Object>
         }
     }
     if (isVisible) {
+        // A balloon over something adrift is measured as it hangs over it, its tail under it, until it is placed.
+        if (hud->OverCargo()) {
+            hud->PointTailAt(std::nullopt);
+        }
         RepositionHUD(hud);
         hud->UpdateHUD();
     }
@@ -463,9 +469,14 @@ void HUD_Service::KeepClearOfEachOther() const {
             Node& node = each.hud->GetNode();
             node.SetPosition(node.Position() + Vector3(place.shift.x, place.shift.y, 0));
         }
-        // Its tail points at its object from wherever it went.
+        // Its tail points at its object from wherever it went. So does that of a balloon over something adrift that
+        // was moved from over it, by this rule or by one of its own, such as keeping off the ship's label.
         if (each.rank == 0) {
             each.hud->PointTailAt(place.shift != Vector2{} ? std::optional(anchor) : std::nullopt);
+        } else if (camera && each.hud->OverCargo()) {
+            const Vector2 home = camera->WorldToScreenPoint(each.hud->Pivot()).XY();
+            const bool moved = Vector2::Distance(each.hud->GetNode().Position().XY(), home) > MovedOffItsObject;
+            each.hud->PointTailAt(moved ? std::optional(home) : std::nullopt);
         }
         GiveWay(*each.hud, !place.shown);
         if (place.shown && !drawn.IsEmpty()) {

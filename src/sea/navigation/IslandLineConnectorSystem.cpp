@@ -33,6 +33,7 @@ void IslandLineConnectorSystem::RebuildLines() {
 
 void IslandLineConnectorSystem::DisableAllLineConnectors() {
     GameUtils::ReleaseComponents(lineConnectors);
+    routes.clear();
 }
 
 void IslandLineConnectorSystem::BuildLines() {
@@ -66,6 +67,7 @@ void IslandLineConnectorSystem::BuildLines() {
             }
         }
         lineConnectors.push_back(line);
+        routes.push_back({from, to});
     }
 }
 
