@@ -554,6 +554,10 @@ bool HUD_Service::ShowsCard() const {
     return std::ranges::any_of(activeHUDs, [](const auto& entry) { return IsShownCard(*entry.first, entry.second); });
 }
 
+bool HUD_Service::ShowsCardOf(const Ref<GameEntity>& entity) const {
+    return entity && IsShownCard(*entity, GetHUD(entity));
+}
+
 std::vector<Rect> HUD_Service::ShownCards() const {
     std::vector<Rect> cards;
     for (const auto& [entity, hud] : activeHUDs) {

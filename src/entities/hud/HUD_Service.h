@@ -46,6 +46,8 @@ public:
     void RepositionHUD(const Handle<HUD_Object>& hud) const;
     /// Whether the card of a tapped or held object stands on screen.
     bool ShowsCard() const;
+    /// The same for this object's own card.
+    bool ShowsCardOf(const Ref<GameEntity>& entity) const;
     /// Whether the whole screen celebrates: a new level, or an island or stronghold found or won. The figures of a
     /// battle that goes on beneath are not drawn over it.
     bool WholeScreenCelebrates() const;
