@@ -2,6 +2,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/base/constants/EventIds.h"
+#include "app/base/events/EventDispatcherService.h"
 #include "data/records/save/RuntimeChapterData.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimeCrewData.h"
@@ -21,6 +23,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "progression/chapters/ChapterSystem.h"
+#include "progression/toasts/QuestNotification.h"
 #include "progression/tutorial/ActiveTutorial.h"
 #include "progression/tutorial/TutorialService.h"
 #include "sea/navigation/PathMarkerSystem.h"
@@ -421,6 +424,29 @@ TEST_F(ChapterOrderJourney, WhatTheHandShowsUnderWordsThatWaitForATapTakesTheTap
         Get<GUIService>().ClosePanelView(tried.opens);
         player.WaitUntilGone(tried.opens);
     }
+}
+
+// Collecting a chapter in the Tasks started the next, and its task's toast came up at once over the Tasks' shade, half
+// under the screen's ribbon. A toast that comes while the Tasks are open waits for them to close, with the latest
+// figure of its task, and then shows as any other.
+TEST_F(ChapterOrderJourney, ATasksToastThatComesWhileTheTasksAreOpenWaitsForThemToClose) {
+    GoTo("camp_island_level");
+    player.WaitFor("level_hud", 10);
+    const auto toast = [](int done) {
+        return QuestNotification("task_merge_log_piles", nullptr, "Quests/Title", 2, {done}, true);
+    };
+    Get<GUIService>().OpenPanelView("quest_panel");
+    player.WaitFor("quest_panel/closeButton", 5);
+    for (const int done : {0, 1}) {
+        EventDispatcherService<QuestNotification>::Dispatch(Constants::EVENT_QUEST_NOTIFICATION, toast(done));
+        player.Wait(0.5);
+        EXPECT_FALSE(player.Sees("notificationObject")) << "a toast over the open Tasks";
+    }
+    player.Tap("quest_panel/closeButton");
+    player.WaitUntilGone("quest_panel", 5);
+    player.WaitFor("notificationObject", 2);
+    EXPECT_EQ(player.TextOf("notificationObject/progressText"), "1 / 2");
+    EXPECT_TRUE(player.Sees("notificationObject/newQuestTag"));
 }
 
 // The hand on a button hides while a screen lies over the button. Under words that waited for a tap it never came back
