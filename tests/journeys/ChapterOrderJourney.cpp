@@ -1,7 +1,10 @@
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/base/constants/EventIds.h"
+#include "app/base/events/EventDispatcherService.h"
 #include "data/records/save/RuntimeChapterData.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimeCrewData.h"
@@ -21,6 +24,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "progression/chapters/ChapterSystem.h"
+#include "progression/toasts/QuestNotification.h"
 #include "progression/tutorial/ActiveTutorial.h"
 #include "progression/tutorial/TutorialService.h"
 #include "sea/navigation/PathMarkerSystem.h"
@@ -421,6 +425,38 @@ TEST_F(ChapterOrderJourney, WhatTheHandShowsUnderWordsThatWaitForATapTakesTheTap
         Get<GUIService>().ClosePanelView(tried.opens);
         player.WaitUntilGone(tried.opens);
     }
+}
+
+// Collecting a chapter in the Tasks started the next, and its task's toast came up at once over the Tasks' shade, half
+// under the screen's ribbon. A toast that comes while the Tasks are open waits for them to close, with the latest
+// figure of its task, and then shows as any other.
+TEST_F(ChapterOrderJourney, ATasksToastThatComesWhileTheTasksAreOpenWaitsForThemToClose) {
+    GoTo("camp_island_level");
+    Screen::Resize(1280, 720);
+    player.WaitFor("level_hud", 10);
+    const auto toast = [](int done) {
+        return QuestNotification("task_merge_log_piles", nullptr, "Quests/Title", 2, {done}, true);
+    };
+    Get<GUIService>().OpenPanelView("quest_panel");
+    player.WaitFor("quest_panel/closeButton", 5);
+    const char* shots = std::getenv("TOAST_SHOTS");
+    for (const int done : {0, 1}) {
+        EventDispatcherService<QuestNotification>::Dispatch(Constants::EVENT_QUEST_NOTIFICATION, toast(done));
+        player.Wait(0.5);
+        EXPECT_FALSE(player.Sees("notificationObject")) << "a toast over the open Tasks";
+    }
+    if (shots) {
+        player.Shot(std::string(shots) + "/toast_over_tasks.png");
+    }
+    player.Tap("quest_panel/closeButton");
+    player.WaitUntilGone("quest_panel", 5);
+    player.WaitFor("notificationObject", 2);
+    if (shots) {
+        player.Shot(std::string(shots) + "/toast_after_tasks.png");
+    }
+    EXPECT_EQ(player.TextOf("notificationObject/progressText"), "1 / 2");
+    EXPECT_TRUE(player.Sees("notificationObject/newQuestTag"));
+    Screen::Resize(1920, 1080);
 }
 
 // The hand on a button hides while a screen lies over the button. Under words that waited for a tap it never came back

@@ -30,6 +30,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/world/Camera.h"
+#include "platform/render/world/Renderer.h"
 #include "platform/render/world/SpriteRenderer.h"
 #include "platform/scene/Node.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -725,9 +726,24 @@ TEST_F(IslandLayerJourney, WhereverTheCameraLooksAFogMarkerThatIsShownStandsOver
             standing.push_back(object);
         }
     }
+    // The moored ship's hull lies flat on the water beside her mast, and is hers as much: a "7" stood over her stern.
+    const Ref<GameEntity> ship = Get<SceneSystem>().GetEntityWithTypeIdOnGrid("ship");
+    ASSERT_TRUE(ship);
+    // What a marker's face keeps off: the object's picture, and of the ship her hull too.
+    const auto drawnParts = [&](const GameEntity& object, const Camera& camera) {
+        std::vector<Rect> parts{HUD_Service::DrawnRect(object, camera)};
+        if (&object == &*ship) {
+            for (const Handle<Renderer>& renderer : ship->viewObject()->GetScriptsInChildren<Renderer>()) {
+                if (renderer->Enabled()) {
+                    parts.push_back(renderer->ScreenBounds(camera.GetProjection()));
+                }
+            }
+        }
+        return parts;
+    };
     // The camera on each object of the open ground in turn, as when a card has brought it there: the markers at the
     // screen's edge step off its buttons and the badges, but never onto the open ground nor over what stands there.
-    std::vector<Ref<GameEntity>> spots;
+    std::vector<Ref<GameEntity>> spots{ship};
     for (const char* type : {"chest", "premium_chest", "premium_chest_island"}) {
         for (const Ref<GameEntity>& object : Get<SceneSystem>().GetAllEntitiesWithType(type)) {
             spots.push_back(object);
@@ -755,8 +771,11 @@ TEST_F(IslandLayerJourney, WhereverTheCameraLooksAFogMarkerThatIsShownStandsOver
                 const Rect face = marker.rect;
                 for (const Ref<GameEntity>& object : standing) {
                     // The glow about the face may brush a roof; the face itself stays off it.
-                    EXPECT_FALSE(HUD_Service::DrawnRect(*object, *camera).Overlaps(face.Expanded(-face.width / 8)))
-                        << marker.cloudId << " lies over " << object->objectId() << " at " << width << "x" << height;
+                    for (const Rect& part : drawnParts(*object, *camera)) {
+                        EXPECT_FALSE(part.Overlaps(face.Expanded(-face.width / 8)))
+                            << marker.cloudId << " lies over " << object->objectId() << " at " << width << "x"
+                            << height;
+                    }
                 }
                 for (float x = face.x + 2; x < face.x + face.width; x += face.width / 8) {
                     for (float y = face.y + 2; y < face.y + face.height; y += face.height / 8) {

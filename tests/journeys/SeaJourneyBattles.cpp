@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -37,6 +39,7 @@
 #include "sea_ui/battle/FortMarker.h"
 #include "sea_ui/battle/SeeThroughOverShips.h"
 #include "sea_ui/entry/SkirmishEnterViewPresenter.h"
+#include "sea_ui/markers/IslandHUD.h"
 #include "sea_ui/results/SkirmishWinViewPresenter.h"
 #include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
 #include "support/IslandTest.h"
@@ -418,6 +421,140 @@ TEST_F(SeaJourneyBattles, ABalloonMovedOffItsCratePointsItsTailAtItFromTheEdgeTh
         }
     }
     EXPECT_GT(moved, 0) << "no balloon was moved off its crate";
+}
+
+// After the raid two "Raider sails again" balloons stood mid-screen where the raiders had sunk, one right over the
+// ship that had sunk them: only her stern showed. A countdown at sea keeps off the player's ship and her plate.
+TEST_F(SeaJourneyBattles, ACountdownWhereRaidersSankKeepsOffTheShipLyingThereAndHerPlate) {
+    SailOut();
+    const HUD_Service& huds = Get<HUD_Service>();
+    const Camera& camera = *Get<CameraService>().activeCamera();
+    std::vector<Ref<GameEntity>> posts;
+    for (const char* id : {"zone_post_bully_0", "zone_post_bully_1"}) {
+        posts.push_back(Get<SceneSystem>().GetEntityWithObjectId(id));
+        ASSERT_TRUE(posts.back()) << id;
+    }
+    std::vector<Ref<GameEntity>> raiders;
+    player.WaitUntil("the posts' raiders", [&] {
+        raiders = Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_enemy_bully");
+        return raiders.size() == posts.size() &&
+               std::ranges::all_of(raiders, [](const Ref<GameEntity>& each) { return each->hasZoneObjectStats(); });
+    });
+    for (const Ref<GameEntity>& raider : raiders) {
+        raider->zoneObjectStats().Hp = 0;
+    }
+    const auto shownRect = [&](const Ref<GameEntity>& owner) {
+        const Handle<HUD_Object> hud = huds.GetHUD(owner);
+        return hud && huds.IsShown(owner) ? Widgets::OutlineOf(*hud->Container).drawn : Rect{};
+    };
+    // The ship lies on each post in turn, and a little way to either side of it, as she does when the fight ends.
+    const std::vector<Vector3> offsets = {{0, 0, 0}, {0.8F, 0, 0.4F}, {-0.8F, 0, -0.6F}, {0, 0, 1.2F}};
+    int checked = 0;
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Screen::Resize(width, height);
+        for (const Ref<GameEntity>& post : posts) {
+            for (const Vector3 offset : offsets) {
+                const Vector3 at = post->position() + offset;
+                Ship()->SetPosition(at);
+                player.Wait(0.6F);
+                for (int frame = 0; frame < 10; ++frame) {
+                    player.Step();
+                    Ship()->SetPosition(at);
+                    const Rect countdown = shownRect(post);
+                    const Rect plate = shownRect(Ship());
+                    const Rect hull = HUD_Service::DrawnRect(*Ship(), camera);
+                    if (countdown.IsEmpty() || plate.IsEmpty() || hull.IsEmpty()) {
+                        continue;
+                    }
+                    ++checked;
+                    EXPECT_FALSE(countdown.Overlaps(hull))
+                        << post->objectId() << " over the ship, offset " << offset.x << ", " << offset.z;
+                    EXPECT_FALSE(countdown.Overlaps(plate))
+                        << post->objectId() << " over her plate, offset " << offset.x << ", " << offset.z;
+                }
+                if (std::getenv("BATTLE_SHOTS") && post == posts.front() && offset == offsets.front()) {
+                    player.Shot(std::string(std::getenv("BATTLE_SHOTS")) + "/countdown_" + std::to_string(width) +
+                                ".png");
+                }
+                if (HasFailure()) {
+                    Screen::Resize(1920, 1080);
+                    return;
+                }
+            }
+        }
+    }
+    Screen::Resize(1920, 1080);
+    EXPECT_GT(checked, 20) << "too few frames with a countdown, the ship and her plate shown";
+}
+
+// At sea an island's name plate and Land button lay against the Tasks button's edge, and over the Map button while the
+// island lay past the screen's corner. A marker with a button keeps the margin about the screen's buttons that the
+// badges of an island keep.
+TEST_F(SeaJourneyBattles, AnIslandsMarkerKeepsItsDistanceFromTheScreensButtons) {
+    Config()->islandAutoEntranceTime = 1e6F;
+    SailOut();
+    const Camera& camera = *Get<CameraService>().activeCamera();
+    std::vector<Handle<IslandHUD>> markers;
+    player.WaitUntil("an island's marker", [&] {
+        markers = Get<GUIService>().ContextHudLayer->GetScriptsInChildren<IslandHUD>();
+        std::erase_if(markers, [](const Handle<IslandHUD>& each) { return !each->entity; });
+        return !markers.empty();
+    });
+    const Ref<GameEntity> island = markers.front()->entity;
+    const auto groundAt = [&](Vector2 point) {
+        const Ray ray = camera.ScreenPointToRay(point);
+        return ray.GetPoint(ray.DistanceToPlane(Vector3::Up, Vector3::Zero).value());
+    };
+    int checked = 0;
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Screen::Resize(width, height);
+        // The island is brought in turn to points along the left side and the foot, where the Tasks, Map and Moor
+        // stand.
+        const Vector2 screen = Screen::Size();
+        std::vector<Vector2> points;
+        for (float y = 0.2F; y <= 1.05F; y += 0.1F) {
+            for (const float x : {0.0F, 0.06F, 0.12F, 0.2F}) {
+                points.push_back({screen.x * x, screen.y * y});
+            }
+        }
+        for (std::size_t index = 0; index < points.size(); ++index) {
+            const Vector2 point = points.at(index);
+            const Vector3 from = groundAt(point) - groundAt(camera.WorldToScreenPoint(Ship()->position()).XY());
+            const Vector3 at = island->position() - from;
+            Ship()->SetPosition(at);
+            player.Wait(0.8F);
+            Ship()->SetPosition(at);
+            player.Step();
+            if (std::getenv("BATTLE_SHOTS") && index == 4) {
+                player.Shot(std::string(std::getenv("BATTLE_SHOTS")) + "/marker_" + std::to_string(width) + ".png");
+            }
+            const Handle<IslandHUD> marker = Get<HUD_Service>().GetHUD<IslandHUD>(island);
+            if (!marker || !Get<HUD_Service>().IsShown(island)) {
+                continue;
+            }
+            ++checked;
+            const std::vector<Rect> buttons = Widgets::TouchStoppers(*Get<GUIService>().HudLayer);
+            const Rect drawn = Widgets::OutlineOf(*marker->Container).drawn;
+            std::vector<Rect> margins;
+            for (const Rect& button : buttons) {
+                EXPECT_FALSE(drawn.Overlaps(button)) << "on a button at " << button.x << ", " << button.y
+                                                     << ", the island brought to " << point.x << ", " << point.y;
+                margins.push_back(button.Expanded(27));
+            }
+            // No more of it lies in the margin than a corner, which a marker with a button may leave where it is.
+            EXPECT_LT(CoveredArea(drawn, margins), 0.05F * drawn.width * drawn.height)
+                << "by the buttons, at " << drawn.x << ", " << drawn.y << ", the island brought to " << point.x << ", "
+                << point.y;
+            if (HasFailure()) {
+                Screen::Resize(1920, 1080);
+                return;
+            }
+        }
+    }
+    Screen::Resize(1920, 1080);
+    EXPECT_GT(checked, 10) << "too few places where the island's marker showed";
 }
 
 // The raid's spoils came up under a plate that still read "1 left afloat": the count stopped as the battle ended, one

@@ -354,6 +354,18 @@ void HUD_Service::KeepClearOfEachOther() const {
     const Rect screen = Rect::FromMinMax({}, Screen::Size());
     const std::vector<Rect> hulls = BattleHulls();
     const std::vector<Rect> cargo = CargoAdrift();
+    // At sea, the player's own ship and the plate under her: what hangs over the water keeps off them, as a countdown
+    // over the place where raiders sank does when she lies there, lest it hide the ship the player steers.
+    std::vector<Rect> ownShip;
+    for (const auto& [entity, hud] : activeHUDs) {
+        if (camera && hud && entity->isPlayer() && hud->KeepsOffHulls() && hud->Container->ActiveInHierarchy()) {
+            for (const Rect rect : {DrawnRect(*entity, *camera), Widgets::OutlineOf(*hud->Container).drawn}) {
+                if (!rect.IsEmpty()) {
+                    ownShip.push_back(rect);
+                }
+            }
+        }
+    }
     std::vector<Rect> placed;
     /// The pictures of the objects whose cards stand on screen.
     std::vector<Rect> carded;
@@ -379,7 +391,8 @@ void HUD_Service::KeepClearOfEachOther() const {
         // where it comes up, and what stands over the HUDs gives way to it instead.
         std::vector<Rect> clearOf = taken;
         if (each.rank != 0) {
-            if (each.onGrid || each.hud->StepsOut()) {
+            // A button beside one of the screen's would seem to be part of it, wherever its object lies.
+            if (each.onGrid || stepsOut) {
                 for (Rect& button : clearOf) {
                     button = button.Expanded(ReservedMargin);
                 }
@@ -388,6 +401,12 @@ void HUD_Service::KeepClearOfEachOther() const {
         }
         if (each.hud->KeepsOffCargo()) {
             std::ranges::copy(cargo, std::back_inserter(clearOf));
+        }
+        // A battle's plates keep off the hulls by their own rule; the badges of the sea that step out or carry a button
+        // step off the player's ship too. A plain one is left be: it would give way over her rather than step.
+        if (each.rank != 0 && stepsOut && !each.hud->KeepsOffHulls() &&
+            !(each.hud->entity && each.hud->entity->isPlayer())) {
+            std::ranges::copy(ownShip, std::back_inserter(clearOf));
         }
         // A battle's plate that steps out from under the buttons steps onto no hull either: its own would be hidden
         // under it.

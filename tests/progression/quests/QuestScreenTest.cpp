@@ -1,4 +1,6 @@
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/base/constants/WorldIds.h"
@@ -12,9 +14,11 @@
 #include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimePlayerMessageData.h"
+#include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeTaskData.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/runtime/TaskEvents.h"
 #include "data/store/DatabaseService.h"
 #include "entities/GameEntity.h"
@@ -24,10 +28,13 @@
 #include "island/mail/MailBoxSystem.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Strings.h"
+#include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "platform/widgets/Widgets.h"
+#include "progression/quests/QuestsTaskComponentViewPresenter.h"
 #include "progression/quests/TaskComponentViewPresenter.h"
 #include "progression/tutorial/TutorialService.h"
 #include "support/GameTest.h"
@@ -198,6 +205,46 @@ TEST_F(QuestScreenTest, AChapterUnderWaySaysSoInWordsByItsBarAndItsTitleKeepsIts
     title->GetScript<Text>()->SetText("Bullies of the Shallows");
     player.Wait(0.2);
     EXPECT_FALSE(title->GetScript<Text>()->CutShort());
+}
+
+// With three chapters running, the Tasks showed the third row cut at the list's foot, its bar half hidden, until the
+// list was scrolled. The list is tall enough for three rows whole in every window.
+TEST_F(QuestScreenTest, ThreeRunningChaptersShowWholeWithoutScrolling) {
+    Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 5;
+    for (const char* chapter : {"chapter_odessa_1,Two", "chapter_tobias_4,Three"}) {
+        Get<CommandSystem>().Execute(
+            {}, MakeRef<CommandData>(CommandData{.type = "INITIALISE_CHAPTER", .output = chapter}), Ref<GameEntity>());
+    }
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Screen::Resize(width, height);
+        player.Wait(0.3);
+        player.Tap("open_chapter_panel");
+        player.WaitFor("quest_panel/closeButton", 5);
+        player.Wait(0.5);
+        const Rect list = player.RectOf("quest_panel/content");
+        const auto rows = Get<GUIService>()
+                              .GetPanelView<GUIPanelView>("quest_panel")
+                              ->GetNode()
+                              .GetScriptsInChildren<QuestsTaskComponentViewPresenter>();
+        int whole = 0;
+        for (const Handle<QuestsTaskComponentViewPresenter>& row : rows) {
+            if (!row->GetNode().ActiveInHierarchy()) {
+                continue;
+            }
+            const Rect drawn = Widgets::OutlineOf(row->GetNode()).drawn;
+            EXPECT_EQ(drawn.Intersection(list), drawn) << "a row at " << drawn.y << " to " << drawn.YMax()
+                                                       << " past the list's " << list.y << " to " << list.YMax();
+            ++whole;
+        }
+        EXPECT_EQ(whole, 3);
+        if (std::getenv("QUEST_SHOTS")) {
+            player.Shot(std::string(std::getenv("QUEST_SHOTS")) + "/three_rows_" + std::to_string(width) + ".png");
+        }
+        player.Tap("quest_panel/closeButton");
+        player.WaitUntilGone("quest_panel", 5);
+    }
+    Screen::Resize(1920, 1080);
 }
 
 // The row lies in a list that clips what leaves it, so a tip placed outside the row showed only its tail.
