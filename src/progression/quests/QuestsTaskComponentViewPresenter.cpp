@@ -3,6 +3,7 @@
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
 #include "app/base/constants/CommandTypes.h"
+#include "app/base/constants/DataKeys.h"
 #include "app/base/constants/EventIds.h"
 #include "app/base/constants/TemplateIds.h"
 #include "app/base/constants/WorldIds.h"
@@ -21,6 +22,7 @@
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
+#include "entities/factory/FactoryGUI.h"
 #include "island/mail/MailBoxSystem.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Format.h"
@@ -41,6 +43,7 @@ namespace {
 constexpr char IconXp[] = "icon_xp";
 constexpr char IconGems[] = "icon_gem";
 constexpr char IconGold[] = "icon_coin";
+constexpr char IconMail[] = "icon_mail";
 
 }  // namespace
 
@@ -55,6 +58,7 @@ void QuestsTaskComponentViewPresenter::Cleanup() {
     xpCell = {};
     goldCell = {};
     gemsCell = {};
+    goodsCell = {};
 }
 
 void QuestsTaskComponentViewPresenter::Setup(const Ref<RuntimeChapterData>& chapter,
@@ -105,7 +109,7 @@ void QuestsTaskComponentViewPresenter::Setup(const Ref<RuntimeChapterData>& chap
             const Ref<CrewMemberData> crew = dataProviderSystem->GetCrewMemberData(reward.objectId);
             const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(reward.objectId);
             const std::string icon = crew && crew->typeId == "crew" ? crew->icon : object ? object->icon : "";
-            AddReward(Constants::TEMPLATE_QUEST_SPECIAL_REWARD_ITEM_COMPONENT, icon, reward.amount, true);
+            goodsCell = AddReward(Constants::TEMPLATE_QUEST_SPECIAL_REWARD_ITEM_COMPONENT, icon, reward.amount, true);
         }
     }
 }
@@ -217,6 +221,7 @@ void QuestsTaskComponentViewPresenter::OnCollectButton() {
     }
     if (!mail.empty()) {
         mailBoxSystem->SendMessage(Constants::MAIL_TEMPLATE_ID_STORY_QUEST_REWARD, mail);
+        SayWhereTheGoodsWent();
     }
     if (gems != 0) {
         AnalyticTracker::TrackQuest("collect", taskData->taskType, taskData->title, taskData->id, gems,
@@ -234,6 +239,17 @@ void QuestsTaskComponentViewPresenter::OnCollectButton() {
     CommandData save;
     save.type = Constants::COMMAND_TRIGGER_CLOUD_SAVE;
     commandSystem->Execute(nullptr, MakeRef<CommandData>(save), Ref<GameEntity>());
+}
+
+// The goods are nowhere the player can see until the letter is opened, so the word rises from them at once with the
+// letter's picture, and names the island whose mailbox holds them.
+void QuestsTaskComponentViewPresenter::SayWhereTheGoodsWent() {
+    const Node& from = goodsCell ? *goodsCell : questCollectButton->GetNode();
+    const std::string camp = Localization::Translate(std::string("Islands/") + Constants::CAMP_LEVEL_ID);
+    factoryGUI->DisplayFloatingTextScreenPos(Format(Localization::Translate("Quests/SentToMailbox"), camp),
+                                             from.Position(), Constants::DB_KEY_FLOATING_TEXT_WITH_ICON_VFX,
+                                             FactoryGUI::DEFALT_FLOATING_MOVE_AMOUNT,
+                                             spriteAtlasService->GetSprite(IconMail));
 }
 
 void QuestsTaskComponentViewPresenter::OnTooltipButton() {

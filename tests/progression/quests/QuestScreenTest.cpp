@@ -227,6 +227,29 @@ TEST_F(QuestScreenTest, TheInfoButtonShowsTheWholeTipBesideItAndASecondTapPutsIt
     player.WaitUntilGone("toolTipDescription", 5);
 }
 
+// The goods went to the mailbox with nothing on the screen to say so: the player found them only much later.
+TEST_F(QuestScreenTest, CollectedGoodsSayAtOnceThatTheyWentToTheMailbox) {
+    TaskEvents::Dispatch(TaskType::ReachShipLevel, 1);
+    Open();
+    const Rect goods = player.RectOf("rewardHolder/template_quest_special_reward_item[0]");
+    player.Tap("questCollectButton");
+    const Target word = Target::Text("Sent to your mailbox on Brinehold");
+    player.WaitFor(word, 1);
+    EXPECT_TRUE(player.RectOf(word).Overlaps(goods)) << "it rises from the goods that it speaks of";
+}
+
+// A chapter that pays only gold and gems sends no letter, and so says nothing of the mailbox.
+TEST_F(QuestScreenTest, CollectingOnlyCoinsSaysNothingOfTheMailbox) {
+    Chapter()->rewards = {{.objectId = "sc", .amount = 50}};
+    TaskEvents::Dispatch(TaskType::ReachShipLevel, 1);
+    const std::size_t letters = Get<MailBoxSystem>().GetMessageData().size();
+    Open();
+    player.Tap("questCollectButton");
+    player.WaitFor(Target::Text("+50"), 1);
+    EXPECT_FALSE(player.Sees(Target::Text("Sent to your mailbox on Brinehold")));
+    EXPECT_EQ(Get<MailBoxSystem>().GetMessageData().size(), letters);
+}
+
 TEST_F(QuestScreenTest, TheCollectedAmountsRiseFromTheirRewardsAndLeaveTheCollectButtonClear) {
     TaskEvents::Dispatch(TaskType::ReachShipLevel, 1);
     Open();
