@@ -454,6 +454,9 @@ TEST_F(ShopOffersJourney, ATaskForAChestOpensTheStallAtItsCardWhichSaysWhatItHol
     const std::string island = Localization::Translate("Islands/" + PlayerData()->currentLevelId);
     player.WaitFor(Target::Text("On " + island + ": close the stall to see it"), 5);
     EXPECT_EQ(CountOf("unlocked_chest_wooden"), chests + 1);
+    // The word went in under a second and a half, before it could be read.
+    player.Wait(2.5);
+    EXPECT_TRUE(player.Sees(Target::Text("On " + island + ": close the stall to see it")));
     player.WaitUntil(
         "the chapter done", [&] { return chapter->completed; }, 5);
 }

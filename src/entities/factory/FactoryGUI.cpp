@@ -443,6 +443,29 @@ void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vector
     Launch(label, *record, moveAmount);
 }
 
+void FactoryGUI::DisplayNoticeScreenPos(const std::string& message, Vector3 screenPos, const std::string& templateId,
+                                        const Ref<Sprite>& sprite) {
+    // It grows and rises as quickly as any floating text, and stands still for the rest of its time.
+    VFXData record = *TextEffect(templateId);
+    const float move = std::min(record.activeTime * 0.5f, NoticeSeconds / 3);
+    const float hold = NoticeSeconds - 2 * move;
+    record.activeTime = NoticeSeconds;
+    const Handle<Node> label = TakeFloatingText(record, message, screenPos, sprite);
+    const Ref<GameEntity> timer = CreateTimedEntity(label, record);
+    std::erase_if(floatingTexts, [](const Ref<GameEntity>& text) { return !text->isEnabled() || !text->hasView(); });
+    floatingTexts.push_back(timer);
+    const bool unscaled = record.ignoreTimescale;
+    Tweens::Scale(label, Vector3::One, move)
+        .From(Vector3::Zero)
+        .SetEase(Ease::OutBack)
+        .SetUnscaled(unscaled)
+        .OnComplete(timer.Get(), [=] {
+            Tweens::Scale(label, Vector3::One, hold).SetUnscaled(unscaled).OnComplete(timer.Get(), [=] {
+                RiseAndFade(timer, DEFALT_FLOATING_MOVE_AMOUNT * 0.5f, move, unscaled);
+            });
+        });
+}
+
 void FactoryGUI::DisplayBattleFigure(const std::string& message, const GameEntity& over, Vector3 at,
                                      const std::string& templateId) {
     const Handle<Camera> camera = cameraService->activeCamera();

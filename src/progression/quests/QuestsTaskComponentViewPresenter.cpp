@@ -246,10 +246,9 @@ void QuestsTaskComponentViewPresenter::OnCollectButton() {
 void QuestsTaskComponentViewPresenter::SayWhereTheGoodsWent() {
     const Node& from = goodsCell ? *goodsCell : questCollectButton->GetNode();
     const std::string camp = Localization::Translate(std::string("Islands/") + Constants::CAMP_LEVEL_ID);
-    factoryGUI->DisplayFloatingTextScreenPos(Format(Localization::Translate("Quests/SentToMailbox"), camp),
-                                             from.Position(), Constants::DB_KEY_FLOATING_TEXT_WITH_ICON_VFX,
-                                             FactoryGUI::DEFALT_FLOATING_MOVE_AMOUNT,
-                                             spriteAtlasService->GetSprite(IconMail));
+    factoryGUI->DisplayNoticeScreenPos(Format(Localization::Translate("Quests/SentToMailbox"), camp), from.Position(),
+                                       Constants::DB_KEY_FLOATING_TEXT_WITH_ICON_VFX,
+                                       spriteAtlasService->GetSprite(IconMail));
 }
 
 void QuestsTaskComponentViewPresenter::OnTooltipButton() {

@@ -236,6 +236,8 @@ TEST_F(QuestScreenTest, CollectedGoodsSayAtOnceThatTheyWentToTheMailbox) {
     const Target word = Target::Text("Sent to your mailbox on Brinehold");
     player.WaitFor(word, 1);
     EXPECT_TRUE(player.RectOf(word).Overlaps(goods)) << "it rises from the goods that it speaks of";
+    player.Wait(2.5);
+    EXPECT_TRUE(player.Sees(word)) << "long enough to be read";
 }
 
 // A chapter that pays only gold and gems sends no letter, and so says nothing of the mailbox.
