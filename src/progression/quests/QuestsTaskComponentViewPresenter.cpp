@@ -6,6 +6,7 @@
 #include "app/base/constants/DataKeys.h"
 #include "app/base/constants/EventIds.h"
 #include "app/base/constants/TemplateIds.h"
+#include "app/base/constants/ViewIds.h"
 #include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/sprites/SpriteAtlasService.h"
@@ -27,12 +28,14 @@
 #include "platform/core/EnumNames.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
+#include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Localization.h"
 #include "progression/chapters/ChapterSystem.h"
 #include "progression/quests/QuestRewardViewPresenter.h"
 #include "ui/hud/CurrencyPanelSystem.h"
+#include "ui/panel_ids/level_hud.h"
 
 namespace brinehold {
 
@@ -44,6 +47,8 @@ constexpr char IconXp[] = "icon_xp";
 constexpr char IconGems[] = "icon_gem";
 constexpr char IconGold[] = "icon_coin";
 constexpr char IconMail[] = "icon_mail";
+/// Seconds that a letter takes to fly to the mailbox.
+constexpr float LetterFlightSeconds = 0.9f;
 
 }  // namespace
 
@@ -242,9 +247,24 @@ void QuestsTaskComponentViewPresenter::OnCollectButton() {
 }
 
 // The goods are nowhere the player can see until the letter is opened, so the word rises from them at once with the
-// letter's picture, and names the island whose mailbox holds them.
+// letter's picture, and names the island whose mailbox holds them. A letter flies from them to the mailbox where it
+// stands in view, or elsewhere to the Camp button, which marks unread mail; where neither shows, it rises in place.
 void QuestsTaskComponentViewPresenter::SayWhereTheGoodsWent() {
     const Node& from = goodsCell ? *goodsCell : questCollectButton->GetNode();
+    const Vector3 start = CollectPoint(goodsCell);
+    const Handle<Camera> camera = cameraService->activeCamera();
+    const Ref<GameEntity> mailbox = mailBoxSystem->GetMailboxEntity();
+    if (mailbox && camera) {
+        const Vector3 at = camera->WorldToScreenPoint(mailbox->position());
+        const Vector2 screen = Screen::Size();
+        if (at.x >= 0 && at.y >= 0 && at.x <= screen.x && at.y <= screen.y) {
+            factoryGUI->AnimateFloatingUIWorldPos(Constants::DB_KEY_FLOATING_MAIL_VFX, start, at.WithZ(0),
+                                                  LetterFlightSeconds);
+        }
+    } else {
+        factoryGUI->AnimateFloatingUIWorldPos(Constants::DB_KEY_FLOATING_MAIL_VFX, start, Constants::PANEL_ID_LEVEL_HUD,
+                                              Constants::GUI_VIEW_ID_OPEN_CAMP_ISLAND_BUTTON, LetterFlightSeconds);
+    }
     const std::string camp = Localization::Translate(std::string("Islands/") + Constants::CAMP_LEVEL_ID);
     factoryGUI->DisplayNoticeScreenPos(Format(Localization::Translate("Quests/SentToMailbox"), camp), from.Position(),
                                        Constants::DB_KEY_FLOATING_TEXT_WITH_ICON_VFX,
