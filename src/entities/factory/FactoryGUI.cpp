@@ -31,6 +31,7 @@
 #include "platform/render/world/Camera.h"
 #include "platform/scene/animation/Tweens.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/Widgets.h"
@@ -88,6 +89,31 @@ Rect FigureRect(Node& label) {
         figure = figure.IsEmpty() ? drawn : figure.Union(drawn);
     }
     return figure;
+}
+
+/// Moves a line of words sideways into the screen, with a margin, where it starts beside an edge and would run off it.
+void KeepOnScreen(Node& label) {
+    constexpr float Margin = 12;
+    Rect drawn;
+    for (const Handle<RectTransform>& part : label.GetScriptsInChildren<RectTransform>()) {
+        if (part->GetNode().GetScript<Text>() || part->GetNode().GetScript<Image>()) {
+            const Rect rect = part->WorldRect();
+            drawn = drawn.IsEmpty() ? rect : drawn.Union(rect);
+        }
+    }
+    if (drawn.IsEmpty()) {
+        return;
+    }
+    const float width = Screen::Size().x;
+    float shift = 0;
+    if (drawn.width > width - 2 * Margin) {
+        shift = (width - drawn.width) / 2 - drawn.x;
+    } else if (drawn.x < Margin) {
+        shift = Margin - drawn.x;
+    } else if (drawn.XMax() > width - Margin) {
+        shift = width - Margin - drawn.XMax();
+    }
+    label.SetPosition(label.Position() + Vector3(shift, 0, 0));
 }
 
 void RiseAndFade(const Ref<GameEntity>& timer, float moveAmount, float seconds, bool unscaled) {
@@ -441,6 +467,30 @@ void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vector
     const Ref<VFXData> record = TextEffect(templateId);
     const Handle<Node> label = TakeFloatingText(*record, message, screenPos, sprite);
     Launch(label, *record, moveAmount);
+}
+
+void FactoryGUI::DisplayNoticeScreenPos(const std::string& message, Vector3 screenPos, const std::string& templateId,
+                                        const Ref<Sprite>& sprite) {
+    // It grows and rises as quickly as any floating text, and stands still for the rest of its time.
+    VFXData record = *TextEffect(templateId);
+    const float move = std::min(record.activeTime * 0.5f, NoticeSeconds / 3);
+    const float hold = NoticeSeconds - 2 * move;
+    record.activeTime = NoticeSeconds;
+    const Handle<Node> label = TakeFloatingText(record, message, screenPos, sprite);
+    KeepOnScreen(*label);
+    const Ref<GameEntity> timer = CreateTimedEntity(label, record);
+    std::erase_if(floatingTexts, [](const Ref<GameEntity>& text) { return !text->isEnabled() || !text->hasView(); });
+    floatingTexts.push_back(timer);
+    const bool unscaled = record.ignoreTimescale;
+    Tweens::Scale(label, Vector3::One, move)
+        .From(Vector3::Zero)
+        .SetEase(Ease::OutBack)
+        .SetUnscaled(unscaled)
+        .OnComplete(timer.Get(), [=] {
+            Tweens::Scale(label, Vector3::One, hold).SetUnscaled(unscaled).OnComplete(timer.Get(), [=] {
+                RiseAndFade(timer, DEFALT_FLOATING_MOVE_AMOUNT * 0.5f, move, unscaled);
+            });
+        });
 }
 
 void FactoryGUI::DisplayBattleFigure(const std::string& message, const GameEntity& over, Vector3 at,

@@ -274,6 +274,55 @@ TEST_F(QuestScreenTest, TheInfoButtonShowsTheWholeTipBesideItAndASecondTapPutsIt
     player.WaitUntilGone("toolTipDescription", 5);
 }
 
+// The goods went to the mailbox with nothing on the screen to say so: the player found them only much later.
+TEST_F(QuestScreenTest, CollectedGoodsSayAtOnceThatTheyWentToTheMailbox) {
+    TaskEvents::Dispatch(TaskType::ReachShipLevel, 1);
+    Open();
+    const Rect goods = player.RectOf("rewardHolder/template_quest_special_reward_item[0]");
+    player.Tap("questCollectButton");
+    const Target word = Target::Text("Sent to your mailbox on Brinehold");
+    player.WaitFor(word, 1);
+    EXPECT_TRUE(player.RectOf(word).Overlaps(goods)) << "it rises from the goods that it speaks of";
+    player.Wait(2.5);
+    EXPECT_TRUE(player.Sees(word)) << "long enough to be read";
+}
+
+// On Brinehold with its mailbox in view, a letter flies from the goods to the mailbox.
+TEST_F(QuestScreenTest, OnBrineholdALetterFliesFromTheGoodsToTheMailboxInView) {
+    bool arrived = false;
+    Get<LevelLoaderSystem>().LoadLevelWithLoadingScreen("camp_island_level", true, [&] { arrived = true; });
+    player.WaitUntil("Brinehold", [&] { return arrived; });
+    const Ref<GameEntity> mailbox = Get<MailBoxSystem>().GetMailboxEntity();
+    ASSERT_TRUE(mailbox);
+    Get<CameraService>().SetPosition(mailbox->position());
+    player.Wait(1);
+    const Vector3 at = Get<CameraService>().activeCamera()->WorldToScreenPoint(mailbox->position());
+    TaskEvents::Dispatch(TaskType::ReachShipLevel, 1);
+    Open();
+    const Vector2 goods = player.RectOf("rewardHolder/template_quest_special_reward_item[0]").Center();
+    player.Tap("questCollectButton");
+    player.WaitFor("floating_mail_fx", 1);
+    float nearest = Vector2::Distance(goods, at.XY());
+    while (player.Sees("floating_mail_fx")) {
+        nearest = std::min(nearest, Vector2::Distance(player.RectOf("floating_mail_fx").Center(), at.XY()));
+        player.Wait(0.05);
+    }
+    EXPECT_LT(nearest, 60) << "it lands on the mailbox";
+    EXPECT_TRUE(player.Sees(Target::Text("Sent to your mailbox on Brinehold")));
+}
+
+// A chapter that pays only gold and gems sends no letter, and so says nothing of the mailbox.
+TEST_F(QuestScreenTest, CollectingOnlyCoinsSaysNothingOfTheMailbox) {
+    Chapter()->rewards = {{.objectId = "sc", .amount = 50}};
+    TaskEvents::Dispatch(TaskType::ReachShipLevel, 1);
+    const std::size_t letters = Get<MailBoxSystem>().GetMessageData().size();
+    Open();
+    player.Tap("questCollectButton");
+    player.WaitFor(Target::Text("+50"), 1);
+    EXPECT_FALSE(player.Sees(Target::Text("Sent to your mailbox on Brinehold")));
+    EXPECT_EQ(Get<MailBoxSystem>().GetMessageData().size(), letters);
+}
+
 TEST_F(QuestScreenTest, TheCollectedAmountsRiseFromTheirRewardsAndLeaveTheCollectButtonClear) {
     TaskEvents::Dispatch(TaskType::ReachShipLevel, 1);
     Open();
