@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 #include <string>
 
@@ -82,6 +83,50 @@ TEST_F(ViewsTest, EveryPanelsOuterBoardWearsItsRibbon) {
             }
             if (outer) {
                 EXPECT_TRUE(WearsARibbon(image->GetNode())) << address << ": " << image->GetNode().name;
+            }
+        }
+        view->Destroy();
+    }
+}
+
+// A loss is told in cold colours: no rays, the iron ribbon and a title in steel, where a win has gold and rays. A
+// lost league once wore the gold title and the rays of a new one, and a defeat the ribbon of a victory.
+TEST_F(ViewsTest, ALossWearsNeitherGoldNorRaysAsAWinDoes) {
+    struct Case {
+        const char* address;
+        bool won;
+    };
+    const Handle<Node> shelf = Node::Create("shelf");
+    shelf->SetActive(false);
+    for (const Case& screen : {Case{"panels/skirmish_lose_panel", false}, Case{"panels/fort_arena_lose_panel", false},
+                               Case{"panels/pvp_lose_panel", false}, Case{"panels/pvp_rank_down_overlay", false},
+                               Case{"panels/skirmish_win_panel", true}, Case{"panels/fort_arena_win_panel", true},
+                               Case{"panels/pvp_win_panel", true}, Case{"panels/pvp_rank_up_overlay", true}}) {
+        SCOPED_TRACE(screen.address);
+        const Handle<Node> view = Templates::Instantiate(screen.address, shelf);
+        bool rays = false;
+        std::set<std::string> ribbons;
+        for (const Handle<Image>& image : view->GetScriptsInChildren<Image>(true)) {
+            const std::string sprite = image->GetSprite() ? image->GetSprite()->name : "";
+            rays = rays || sprite == "kit_rays";
+            if (sprite.starts_with("kit_ribbon")) {
+                ribbons.insert(sprite);
+            }
+        }
+        // Gold runs from yellow to amber; steel is a grey blue.
+        bool gold = false;
+        for (const Handle<Text>& text : view->GetScriptsInChildren<Text>(true)) {
+            const std::optional<Color>& gradient = text->Gradient();
+            gold = gold || (gradient && gradient->r > gradient->b);
+        }
+        if (screen.won) {
+            EXPECT_TRUE(rays);
+            EXPECT_FALSE(ribbons.contains("kit_ribbon_lost"));
+        } else {
+            EXPECT_FALSE(rays);
+            EXPECT_FALSE(gold) << "a golden title";
+            for (const std::string& ribbon : ribbons) {
+                EXPECT_EQ(ribbon, "kit_ribbon_lost");
             }
         }
         view->Destroy();
