@@ -7,6 +7,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "platform/widgets/controls/Button.h"
 #include "support/platform/ApplicationTest.h"
 
 namespace brinehold {
@@ -131,6 +132,39 @@ TEST_F(ViewsTest, ALossWearsNeitherGoldNorRaysAsAWinDoes) {
         }
         view->Destroy();
     }
+}
+
+// Each fill of a button means one thing everywhere: a price in gems is paid on the pink gem button, which a player
+// learns to know, not on the green of a confirmation or the gold of real money. A button that carries both the coin
+// and the gem is told its price by its presenter.
+TEST_F(ViewsTest, AButtonThatAsksOnlyForGemsWearsTheGemsFill) {
+    const Handle<Node> shelf = Node::Create("shelf");
+    shelf->SetActive(false);
+    int priced = 0;
+    for (const std::string& address : Templates::Addresses()) {
+        const Handle<Node> view = Templates::Instantiate(address, shelf);
+        for (const Handle<Button>& button : view->GetScriptsInChildren<Button>(true)) {
+            const Handle<Image> fill = button->GetNode().GetScript<Image>();
+            const std::string sprite = fill && fill->GetSprite() ? fill->GetSprite()->name : "";
+            if (!sprite.starts_with("kit_button_")) {
+                continue;
+            }
+            std::set<std::string> prices;
+            for (const Handle<Image>& image : button->GetNode().GetScriptsInChildren<Image>(true)) {
+                const std::string picture = image->GetSprite() ? image->GetSprite()->name : "";
+                if (picture == "icon_gem" || picture == "icon_coin") {
+                    prices.insert(picture);
+                }
+            }
+            if (prices == std::set<std::string>{"icon_gem"}) {
+                ++priced;
+                EXPECT_TRUE(sprite == "kit_button_gem" || sprite == "kit_button_off")
+                    << address << ": " << button->GetNode().name << " wears " << sprite;
+            }
+        }
+        view->Destroy();
+    }
+    EXPECT_GT(priced, 10);
 }
 
 }  // namespace
