@@ -505,6 +505,52 @@ TEST_F(IslandLayerJourney, TheDeckCarriesOneArrowThatCountsEveryUpgradeAboardAnd
     EXPECT_FALSE(gunBadge->GetNode().FindDescendant("equippedState")->ActiveInHierarchy());
 }
 
+// In a smaller window the ship's arrow came under the Tasks button and the bars, gave way, and each gun and part
+// under it put up its own arrow again: five on the deck where one was meant. Hers steps out from under the buttons
+// and still stands for the rest.
+TEST_F(IslandLayerJourney, TheShipsArrowStepsOutFromUnderTheButtonsAndStillStandsForHerDeck) {
+    Progress()->pirateLevel = 10;
+    Execute("build_ship_1", Find("ship_0"));
+    player.WaitFor("pirate_levelUp_dialog/closeButton");
+    player.Tap("pirate_levelUp_dialog/closeButton");
+    player.WaitUntilGone("pirate_levelUp_dialog");
+    const Ref<GameEntity> ship = Find("ship_1");
+    const Ref<GameEntity> slot = Grid().GetAllCellsWithTypeId("extension").at(0);
+    const Ref<GameEntity> gun = Put("weapon_1_rarity_0", slot->cell().row, slot->cell().column);
+    int checked = 0;
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1920, 1080)}) {
+        Screen::Resize(width, height);
+        player.Step();
+        for (const Rect& button : Widgets::TouchStoppers(*Get<GUIService>().HudLayer)) {
+            SCOPED_TRACE("under " + Described(button) + " at " + std::to_string(width) + "x" + std::to_string(height));
+            LookAt(ship);
+            player.Wait(0.5);
+            const Handle<HUD_Object> arrow = Get<HUD_Service>().GetHUD(ship);
+            ASSERT_TRUE(arrow);
+            const Vector2 from = arrow->GetNode().Position().XY();
+            LookAt(Get<CameraService>().position() + GroundUnder(from) - GroundUnder(button.Center()));
+            player.Wait(0.5);
+            // Only where her arrow's place is on the screen: one whose ship has sailed past the edge gives way.
+            if (!Rect::FromMinMax({}, Screen::Size()).Contains(button.Center())) {
+                continue;
+            }
+            ++checked;
+            ASSERT_TRUE(Get<HUD_Service>().IsShown(ship)) << "her arrow gave way";
+            const Rect placed = Widgets::OutlineOf(*Get<HUD_Service>().GetHUD(ship)->Container).drawn;
+            for (const Rect& other : Widgets::TouchStoppers(*Get<GUIService>().HudLayer)) {
+                EXPECT_FALSE(other.Overlaps(placed)) << "her arrow lies under " << Described(other);
+            }
+            // The gun's badge is there while the gun is on the screen.
+            if (const Handle<HUD_Object> badge = Get<HUD_Service>().GetHUD(gun)) {
+                const Handle<Node> own = badge->GetNode().FindDescendant("OrderObjectContainer");
+                EXPECT_FALSE(own && own->ActiveInHierarchy()) << "the gun shows an arrow of its own beside hers";
+            }
+        }
+    }
+    Screen::Resize(1920, 1080);
+    EXPECT_GT(checked, 4);
+}
+
 // Once a second gun was mounted on the sloop, and while her own order ran, the deck wore two identical green arrows
 // side by side: which was which? The fourth ship's rig has arrows of its own beside the guns', and a part is no grid
 // object: its arrow wore nothing.

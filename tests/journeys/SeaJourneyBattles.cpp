@@ -749,10 +749,11 @@ TEST_F(SeaJourneyBattles, AHitsFigureRisesClearOfEveryHullSailAndPlateOfTheFight
     SailOut();
     // Foes leave a ship just put to sea be for her first moments.
     player.Wait(6);
-    // Two raiders at gun range trade shots with the ship, whose figures rise over her masthead and theirs.
+    // Raiders at gun range trade shots with the ship, whose figures rise over her masthead and theirs; the one just
+    // ahead of her lies, with her plate, in the way of a figure rising straight up from the ship's masthead.
     Get<EntityFactory>().AttachEquipments(Ship(), {{"weapon_1_rarity_0_tutorial", 0}}, 1, 1, true);
     std::vector<Ref<GameEntity>> ships{Ship()};
-    for (const Vector3 offset : {Vector3{2.6F, 0, 1.2F}, Vector3{-2.4F, 0, 1.6F}}) {
+    for (const Vector3 offset : {Vector3{2.6F, 0, 1.2F}, Vector3{-2.4F, 0, 1.6F}, Vector3{0.3F, 0, 2.9F}}) {
         ships.push_back(Get<EntityFactory>().CreateZoneObject("zone_enemy_raider_1", Shallows, "",
                                                               Ship()->position() + offset, true));
         ships.back()->aIFighter().spawnPos = ships.back()->position();
