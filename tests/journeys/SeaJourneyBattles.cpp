@@ -1545,5 +1545,93 @@ TEST_F(SeaJourneyBattles, AStrongholdStageLostNamesTheEasierStagesOnTheHoldsCard
     EXPECT_TRUE(IsOpen("skirmish_win_panel")) << "the Outer Wall was not won";
 }
 
+/// Each later stage of a stronghold, stormed at the level that opens it by a captain who still sails the ship and
+/// guns of level 1 that she may have by then, steered plainly: at the nearest foe, and around it at gun range. She
+/// wins, and with about a third of her hull left: neither a walkover nor a wall.
+TEST_F(SeaJourneyBattles, AStrongholdsLaterStagesAreWonAtTheLevelsThatOpenThemWithAGoodShareOfTheHullLost) {
+    struct Case {
+        const char* hold;
+        int stage;
+        int level;
+        int ship;
+        int guns;
+    };
+    const Case cases[] = {
+        {PierceStronghold, 1, 6, 2, 2},                // the Harbour Chain: the sloop and two guns
+        {PierceStronghold, 2, 8, 3, 3},                // the Keep: the cutter and three
+        {"zone_stronghold_type_blast", 1, 10, 4, 4},   // the brig and four
+        {"zone_stronghold_type_blast", 2, 12, 5, 5},   // the frigate and five
+        {"zone_stronghold_type_impact", 1, 12, 5, 5},  // the frigate and five
+        {"zone_stronghold_type_impact", 2, 14, 6, 6},  // the galleon and six
+    };
+    Config()->islandAutoEntranceTime = 1e6F;
+    const Camera& camera = *Get<CameraService>().activeCamera();
+    const auto foes = [] {
+        std::vector<Ref<GameEntity>> found;
+        for (const Ref<GameEntity>& foe : Contexts::sharedInstance().game.GetEntities(
+                 GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats))) {
+            if (foe->hasView() && foe->zoneObjectStats().Hp > 0) {
+                found.push_back(foe);
+            }
+        }
+        return found;
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.hold) + " stage " + std::to_string(each.stage + 1) + " at level " +
+                     std::to_string(each.level));
+        GoTo("island_level_rev_0");
+        Execute({.type = "UPDATE_SHIP", .output = "ship_level_" + std::to_string(each.ship)});
+        player.Wait(3);
+        if (player.Sees("continueButton")) {
+            player.Tap("continueButton");
+            player.Wait(2);
+        }
+        Progress()->pirateLevel = each.level;
+        GoTo(BrineSea);
+        player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
+        PlayerData()->playedStrongholdDifficulties.try_emplace(each.hold);
+        Get<GUIService>()
+            .OpenPanelView<StrongholdBattleEnterViewPresenter>(Constants::PANEL_ID_STRONGHOLD_ENTER)
+            ->SetData(each.hold, 0, false, Time::LocalNow(), StrongholdArrivalMethod::ZoneMap);
+        player.Tap("stronghold_enter_panel/levelsRoot/Stronghold_difficulty_component[" + std::to_string(each.stage) +
+                   "]");
+        player.Wait(0.5);
+        player.Tap("attackButton");
+        player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && Ship() && !foes().empty(); });
+        EntityFactory::EquipmentList guns;
+        for (int gun = 0; gun < each.guns; ++gun) {
+            guns.push_back({"weapon_" + std::to_string(gun % 3) + "_rarity_0", 1});
+        }
+        Get<EntityFactory>().AttachEquipments(Ship(), guns, 1, 1, true);
+        const float hull = Ship()->zoneObjectStats().MaxHp;
+        for (int second = 0; second < 90 && Ship() && Ship()->zoneObjectStats().Hp > 0 && !foes().empty(); ++second) {
+            Ref<GameEntity> nearest;
+            for (const Ref<GameEntity>& foe : foes()) {
+                if (!nearest || FlatDistance(foe->position(), Ship()->position()) <
+                                    FlatDistance(nearest->position(), Ship()->position())) {
+                    nearest = foe;
+                }
+            }
+            const float away = FlatDistance(nearest->position(), Ship()->position());
+            const Vector3 from = camera.WorldToScreenPoint(Ship()->position());
+            const Vector3 to = camera.WorldToScreenPoint(nearest->position());
+            Vector2 way{to.x - from.x, to.y - from.y};
+            const float length = std::max(1.0F, std::hypot(way.x, way.y));
+            way = {way.x / length, way.y / length};
+            const Vector2 push = away > 6 ? way : away < 3 ? Vector2{-way.x, -way.y} : Vector2{-way.y, way.x};
+            const Vector2 middle{Screen::Width() / 2.0F, Screen::Height() / 2.0F + 100};
+            player.Drag(middle, Vector2{middle.x + push.x * 300, middle.y + push.y * 300}, 1);
+        }
+        const float left = Ship() ? Ship()->zoneObjectStats().Hp : 0;
+        EXPECT_TRUE(foes().empty()) << foes().size() << " afloat, " << left << " of " << hull << " left";
+        EXPECT_GT(left, 0.15F * hull) << "a wall: " << left << " of " << hull << " left";
+        EXPECT_LT(left, 0.55F * hull) << "a walkover: " << left << " of " << hull << " left";
+        player.WaitFor("skirmish_win_panel");
+        std::cerr << "  " << each.hold << " stage " << each.stage + 1 << " level " << each.level << ": " << left
+                  << " of " << hull << " left\n";
+        player.Wait(1);
+    }
+}
+
 }  // namespace
 }  // namespace brinehold

@@ -12,10 +12,21 @@ STRONGHOLDS = {
     "impact": ("Iron Bastion", [10, 12, 14], "Fennick's Ironjaws have chained the shoals. Batter the chain down."),
 }
 DIFFICULTY_NAMES = ["Outer Wall", "Harbour Chain", "The Keep"]
-# By difficulty: the ships on the map besides the keep, and the share of their hit points, gun damage and armour. The
-# first is met with the sloop and its one gun at level 4: keep and escort sink in about half a minute while the sloop
-# keeps about half of its hull.
-DIFFICULTY_STRENGTH = [(1, 0.4, 0.2, 1.0), (2, 1.3, 1.3, 1.3), (3, 1.7, 1.7, 1.7)]
+# By stronghold and difficulty: the ships on the map besides the keep, and the share of their hit points, gun damage
+# and armour; the foes grow with the captain's level on top of this. Each stage is measured against the ship and guns
+# of level 1 that a captain may still sail at the level that opens it, steered plainly at the nearest foe and around it
+# at gun range. Harpoon Hold's Outer Wall is met with the sloop and its one gun at level 4: keep and escort sink in
+# about half a minute while the sloop keeps about half of its hull. Every later stage is a harder fight, against more
+# ships, that she wins in about 20 s with a third of her hull left, give or take:
+# - Harpoon Hold: at level 6 the sloop with two guns keeps 77 of 240; at level 8 the cutter with three, 117 of 360.
+# - Powder Keep: at level 10 the brig with four keeps 200 of 520; at level 12 the frigate with five, 243 of 740.
+# - Iron Bastion: at level 12 the frigate with five keeps 311 of 740; at level 14 the galleon with six, 415 of 1000.
+# Small steps matter: with the sloop at level 6, a share of 0.5 of the hit points and 0.3 of the damage sinks her.
+DIFFICULTY_STRENGTH = {
+    "pierce": [(1, 0.4, 0.2, 1.0), (2, 0.4, 0.2, 1.0), (3, 0.4, 0.25, 1.0)],
+    "blast": [(1, 0.4, 0.2, 1.0), (2, 0.6, 0.35, 1.0), (3, 0.7, 0.45, 1.0)],
+    "impact": [(1, 0.4, 0.2, 1.0), (2, 0.8, 0.4, 1.0), (3, 0.6, 0.45, 1.0)],
+}
 # The renown that each fall of a stronghold pays, by difficulty. The hold of the middle waters, rebuilt a minute after,
 # is the way from level 5 to 6 there.
 RENOWN = 90
@@ -64,7 +75,8 @@ def define_stronghold(content, specialty, name, unlocks, description):
     content.text(f"GridObjects/{keep}", "The Keep")
     content.text(f"Battle/StrongholdDescription_{specialty}", description)
     battles = []
-    for grade, (unlock, (ships, hp, damage, armour)) in enumerate(zip(unlocks, DIFFICULTY_STRENGTH), start=1):
+    strengths = DIFFICULTY_STRENGTH[specialty]
+    for grade, (unlock, (ships, hp, damage, armour)) in enumerate(zip(unlocks, strengths), start=1):
         skirmish = f"{stronghold}_{grade}"
         battle = f"{stronghold}_battle_{grade}"
         battles.append(battle)
