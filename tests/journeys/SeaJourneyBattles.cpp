@@ -82,6 +82,43 @@ protected:
         player.Tap("attackButton");
     }
 
+    /// The foes of a battle still afloat.
+    static std::vector<Ref<GameEntity>> FoesAfloat() {
+        std::vector<Ref<GameEntity>> found;
+        for (const Ref<GameEntity>& foe : Contexts::sharedInstance().game.GetEntities(
+                 GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats))) {
+            if (foe->isEnabled() && foe->hasView() && foe->zoneObjectStats().Hp > 0) {
+                found.push_back(foe);
+            }
+        }
+        return found;
+    }
+
+    /// A second at the helm, as a plain captain steers: towards the nearest foe, and round it once within reach of
+    /// the guns. With no foe or no ship, the second passes.
+    void SteerAtTheNearestFoe() {
+        Ref<GameEntity> nearest;
+        for (const Ref<GameEntity>& foe : FoesAfloat()) {
+            if (Ship() && (!nearest || FlatDistance(foe->position(), Ship()->position()) <
+                                           FlatDistance(nearest->position(), Ship()->position()))) {
+                nearest = foe;
+            }
+        }
+        if (!nearest) {
+            player.Wait(1);
+            return;
+        }
+        const Camera& camera = *Get<CameraService>().activeCamera();
+        const float distance = FlatDistance(nearest->position(), Ship()->position());
+        const Vector3 from = camera.WorldToScreenPoint(Ship()->position());
+        const Vector3 to = camera.WorldToScreenPoint(nearest->position());
+        const float length = std::max(1.0F, std::hypot(to.x - from.x, to.y - from.y));
+        const Vector2 way{(to.x - from.x) / length, (to.y - from.y) / length};
+        const Vector2 push = distance > 6 ? way : distance < 3 ? Vector2{-way.x, -way.y} : Vector2{-way.y, way.x};
+        const Vector2 thumb{Screen::Width() / 2.0F, Screen::Height() / 2.0F + 100};
+        player.Drag(thumb, Vector2{thumb.x + push.x * 300, thumb.y + push.y * 300}, 1);
+    }
+
     void SailOut() {
         GoTo(Shallows);
         player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
@@ -1517,30 +1554,8 @@ TEST_F(SeaJourneyBattles, AStrongholdStageLostNamesTheEasierStagesOnTheHoldsCard
     player.Tap(Target::Text("Attack!"));
     fitTheSloop();
     EXPECT_EQ(PlayerData()->currentStrongholdBattleId, "zone_stronghold_type_pierce_battle_1");
-    const Camera& camera = *Get<CameraService>().activeCamera();
     for (int second = 0; second < 90 && !IsOpen("skirmish_win_panel") && !IsOpen("skirmish_lose_panel"); ++second) {
-        // Towards the nearest foe, and round it once within reach of the guns.
-        Ref<GameEntity> nearest;
-        for (const Ref<GameEntity>& foe : Contexts::sharedInstance().game.GetEntities(
-                 GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats))) {
-            if (foe->isEnabled() && foe->hasView() && foe->zoneObjectStats().Hp > 0 &&
-                (!nearest || FlatDistance(foe->position(), Ship()->position()) <
-                                 FlatDistance(nearest->position(), Ship()->position()))) {
-                nearest = foe;
-            }
-        }
-        if (!nearest || !Ship()) {
-            player.Wait(1);
-            continue;
-        }
-        const float distance = FlatDistance(nearest->position(), Ship()->position());
-        const Vector3 from = camera.WorldToScreenPoint(Ship()->position());
-        const Vector3 to = camera.WorldToScreenPoint(nearest->position());
-        const float length = std::max(1.0F, std::hypot(to.x - from.x, to.y - from.y));
-        const Vector2 way{(to.x - from.x) / length, (to.y - from.y) / length};
-        const Vector2 push = distance > 6 ? way : distance < 3 ? Vector2{-way.x, -way.y} : Vector2{-way.y, way.x};
-        const Vector2 thumb{Screen::Width() / 2.0F, Screen::Height() / 2.0F + 100};
-        player.Drag(thumb, Vector2{thumb.x + push.x * 300, thumb.y + push.y * 300}, 1);
+        SteerAtTheNearestFoe();
     }
     EXPECT_TRUE(IsOpen("skirmish_win_panel")) << "the Outer Wall was not won";
 }
@@ -1565,17 +1580,6 @@ TEST_F(SeaJourneyBattles, AStrongholdsLaterStagesAreWonAtTheLevelsThatOpenThemWi
         {"zone_stronghold_type_impact", 2, 14, 6, 6},  // the galleon and six
     };
     Config()->islandAutoEntranceTime = 1e6F;
-    const Camera& camera = *Get<CameraService>().activeCamera();
-    const auto foes = [] {
-        std::vector<Ref<GameEntity>> found;
-        for (const Ref<GameEntity>& foe : Contexts::sharedInstance().game.GetEntities(
-                 GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats))) {
-            if (foe->hasView() && foe->zoneObjectStats().Hp > 0) {
-                found.push_back(foe);
-            }
-        }
-        return found;
-    };
     for (const Case& each : cases) {
         SCOPED_TRACE(std::string(each.hold) + " stage " + std::to_string(each.stage + 1) + " at level " +
                      std::to_string(each.level));
@@ -1597,38 +1601,24 @@ TEST_F(SeaJourneyBattles, AStrongholdsLaterStagesAreWonAtTheLevelsThatOpenThemWi
                    "]");
         player.Wait(0.5);
         player.Tap("attackButton");
-        player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && Ship() && !foes().empty(); });
+        player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && Ship() && !FoesAfloat().empty(); });
         EntityFactory::EquipmentList guns;
         for (int gun = 0; gun < each.guns; ++gun) {
             guns.push_back({"weapon_" + std::to_string(gun % 3) + "_rarity_0", 1});
         }
         Get<EntityFactory>().AttachEquipments(Ship(), guns, 1, 1, true);
         const float hull = Ship()->zoneObjectStats().MaxHp;
-        for (int second = 0; second < 90 && Ship() && Ship()->zoneObjectStats().Hp > 0 && !foes().empty(); ++second) {
-            Ref<GameEntity> nearest;
-            for (const Ref<GameEntity>& foe : foes()) {
-                if (!nearest || FlatDistance(foe->position(), Ship()->position()) <
-                                    FlatDistance(nearest->position(), Ship()->position())) {
-                    nearest = foe;
-                }
-            }
-            const float away = FlatDistance(nearest->position(), Ship()->position());
-            const Vector3 from = camera.WorldToScreenPoint(Ship()->position());
-            const Vector3 to = camera.WorldToScreenPoint(nearest->position());
-            Vector2 way{to.x - from.x, to.y - from.y};
-            const float length = std::max(1.0F, std::hypot(way.x, way.y));
-            way = {way.x / length, way.y / length};
-            const Vector2 push = away > 6 ? way : away < 3 ? Vector2{-way.x, -way.y} : Vector2{-way.y, way.x};
-            const Vector2 middle{Screen::Width() / 2.0F, Screen::Height() / 2.0F + 100};
-            player.Drag(middle, Vector2{middle.x + push.x * 300, middle.y + push.y * 300}, 1);
+        int seconds = 0;
+        for (; seconds < 90 && Ship() && Ship()->zoneObjectStats().Hp > 0 && !FoesAfloat().empty(); ++seconds) {
+            SteerAtTheNearestFoe();
         }
         const float left = Ship() ? Ship()->zoneObjectStats().Hp : 0;
-        EXPECT_TRUE(foes().empty()) << foes().size() << " afloat, " << left << " of " << hull << " left";
+        EXPECT_TRUE(FoesAfloat().empty()) << FoesAfloat().size() << " afloat, " << left << " of " << hull << " left";
         EXPECT_GT(left, 0.15F * hull) << "a wall: " << left << " of " << hull << " left";
         EXPECT_LT(left, 0.55F * hull) << "a walkover: " << left << " of " << hull << " left";
         player.WaitFor("skirmish_win_panel");
         std::cerr << "  " << each.hold << " stage " << each.stage + 1 << " level " << each.level << ": " << left
-                  << " of " << hull << " left\n";
+                  << " of " << hull << " left after " << seconds << " s\n";
         player.Wait(1);
     }
 }
