@@ -702,6 +702,32 @@ TEST_F(TutorialJourney, MarlowsWordsKeepOffTheFrameOfAScreenOpenedUnderThem) {
     }
 }
 
+// The pointer hid under a screen opened over what it showed, but the sliding hand went on carrying its log to the raft
+// across the Tasks. It waits under any screen over the island, and slides again once the screen has gone.
+TEST_F(TutorialJourney, TheSlidingHandWaitsUnderAScreenOpenedOverTheIsland) {
+    WatchTheStory();
+    ReadTheBubble("interactiveDialog");
+    MergeWhatTheFingerShows();
+    player.WaitFor("finger_slider");
+    const auto aWhileWithoutIt = [&](const std::string& where) {
+        int frames = 0;
+        WaitWithout("finger_slider", "a while on " + where, [&] { return ++frames > 90; });
+    };
+
+    player.Tap("open_chapter_panel");
+    aWhileWithoutIt("the Tasks");
+    player.Tap("quest_panel/closeButton");
+    player.WaitUntilGone("quest_panel");
+    player.WaitFor("finger_slider");
+
+    Get<GUIService>().OpenPanelView("settings_panel");
+    player.Step();
+    aWhileWithoutIt("the settings");
+    Get<GUIService>().ClosePanelView("settings_panel");
+    player.WaitFor("finger_slider");
+    FeedTheRaftUntilItSails();
+}
+
 /// A game under way, over which words are told as a chapter opens.
 class WordsOverAGameJourney : public IslandTest {};
 
