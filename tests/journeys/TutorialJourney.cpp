@@ -728,6 +728,33 @@ TEST_F(TutorialJourney, TheSlidingHandWaitsUnderAScreenOpenedOverTheIsland) {
     FeedTheRaftUntilItSails();
 }
 
+// Raised over the hand at the foot, Marlow's words half hid the card of a log that the player had tapped. They keep
+// off an open card as they keep off what the hand shows.
+TEST_F(TutorialJourney, MarlowsWordsKeepOffTheCardOfATappedObject) {
+    WatchTheStory();
+    ReadTheBubble("interactiveDialog");
+    player.WaitFor("finger_slider");
+    player.WaitFor("informationDialog");
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Screen::Resize(width, height);
+        player.Wait(1);
+        int cards = 0;
+        for (const Ref<GameEntity>& log : Get<SceneSystem>().GetAllEntitiesWithObjectId("wood_0")) {
+            Tap(log);
+            player.WaitUntil("its card", [&] { return Get<HUD_Service>().ShowsCard(); });
+            player.Wait(0.5);
+            ++cards;
+            const Rect words = player.RectOf("informationDialog");
+            for (const Rect& card : Get<HUD_Service>().ShownCards()) {
+                EXPECT_FALSE(words.Overlaps(card)) << "the words lie over the card of log " << cards;
+            }
+        }
+        ASSERT_GT(cards, 0);
+    }
+    Screen::Resize(1920, 1080);
+}
+
 /// A game under way, over which words are told as a chapter opens.
 class WordsOverAGameJourney : public IslandTest {};
 
