@@ -318,12 +318,24 @@ TEST_F(TutorialJourney, MarlowsWordsLieOverNeitherThePieceTheHandCarriesNorWhere
 // until she sails, each bubble shown belongs to a log that is still there.
 TEST_F(TutorialJourney, TheBubbleThatSendsALogToTheShipGoesWithTheLog) {
     int stray = 0;
+    int pointingElsewhere = 0;
     Slot<FrameLoop>().On(FramePhase::EndOfFrame, this, [&] {
         std::vector<Handle<Node>> owned;
         for (const char* id : {"wood_0", "wood_1"}) {
             for (const Ref<GameEntity>& log : Get<SceneSystem>().GetAllEntitiesWithObjectId(id)) {
-                if (const Handle<HUD_Object> hud = Get<HUD_Service>().GetHUD(log)) {
-                    owned.push_back(&hud->GetNode());
+                const Handle<HUD_Object> hud = Get<HUD_Service>().GetHUD(log);
+                if (!hud) {
+                    continue;
+                }
+                owned.push_back(&hud->GetNode());
+                // Its tail rests on its own log: hung higher, it pointed at the cell behind, which read as the bubble
+                // of a log that was no longer there.
+                const Handle<Node> tail = hud->GetNode().FindDescendant("bubbleTail");
+                if (log->isEnabled() && tail && tail->ActiveInHierarchy()) {
+                    const Rect drawn = Widgets::OutlineOf(*tail).drawn;
+                    const Vector2 tip{drawn.Center().x, drawn.y};
+                    const Rect picture = HUD_Service::DrawnRect(*log, *Get<CameraService>().activeCamera());
+                    pointingElsewhere += picture.Contains(tip) ? 0 : 1;
                 }
             }
         }
@@ -373,6 +385,7 @@ TEST_F(TutorialJourney, TheBubbleThatSendsALogToTheShipGoesWithTheLog) {
     }
     ASSERT_TRUE(Find("ship_1")) << "the raft sails with four logs";
     EXPECT_EQ(stray, 0) << "frames with a bubble over no log";
+    EXPECT_EQ(pointingElsewhere, 0) << "frames with a bubble whose tail is off its log";
 }
 
 TEST_F(TutorialJourney, TheFingerIntoTheTasksScreenGoesAndComesBackWithIt) {
