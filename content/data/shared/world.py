@@ -163,8 +163,12 @@ def chapters(content, chapter_rows, task_rows, first_numbers=None):
 
 def tutorial_step(content, tutorial_id, index, trigger, text, dialog="TUT_INFO_DIALOG", **members):
     content.text(f"Tutorial/{tutorial_id}{index}", text)
+    # A step waits for its trigger only once it has faded in, and one that comes before is lost. Words put away by a
+    # tap may fade in; words that wait for something done in the game come at once, since a player quick to do it,
+    # such as the tap on a ship's check as it comes, would leave them waiting for what has already happened.
+    entry = 0.3 if dialog == "TUT_INTERACTIVE_DIALOG" else 0
     row = {"id": tutorial_id, "index": index, "successTrigger": trigger, "dialogType": dialog,
-           "entryAnimLength": 0.3, "exitAnimationLength": 0.2, "maskAnchor": "Center"}
+           "entryAnimLength": entry, "exitAnimationLength": 0.2, "maskAnchor": "Center"}
     content.add("tutorial_steps_data", **(row | members))
 
 
