@@ -103,6 +103,9 @@ private:
     /// buttons and counters and from under the world HUDs placed before it, and hides a plain one that lies under
     /// them or whose object is off the screen.
     void KeepClearOfEachOther() const;
+    /// Last: a tag that walks with its object, as a pirate's name, comes to where the rules put it at a walking pace
+    /// rather than leaping there between two frames, so that a finger aimed at it finds it where it was seen.
+    void EaseTags();
 
     Injected<DataProviderSystem> dataProviderSystem;
     Injected<GUIService> guiService;
@@ -119,6 +122,15 @@ private:
     std::vector<Handle<Node>> layersOver;
     /// Where the layers over the HUDs take touches this frame.
     std::vector<Rect> takenOver;
+    /// Of the objects whose cards stand on screen this frame, the part of their pictures below the card.
+    mutable std::vector<Rect> carded;
+    /// How far each tag shown last frame was drawn from where it hangs over its object, in pixels.
+    struct TagShift {
+        Handle<HUD_Object> hud;
+        Ref<GameEntity> owner;
+        Vector2 shift;
+    };
+    std::vector<TagShift> tagShifts;
 };
 
 }  // namespace brinehold
