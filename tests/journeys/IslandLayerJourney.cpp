@@ -39,6 +39,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Widgets.h"
 #include "progression/tutorial/TutorialActionHandlerSystem.h"
+#include "progression/tutorial/TutorialService.h"
 #include "sea_ui/strongholds/StrongholdDiscoveryViewPresenter.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
@@ -1120,6 +1121,47 @@ TEST_F(IslandLayerJourney, APiratesPlateForHireTakesATapWhereverItIsAndKeepsItsP
     EXPECT_LE(farthest, 64) << "the gap between a plate and its pirate, beyond the plates of those in front of him, "
                             << farthestAt;
     EXPECT_EQ(underAButton, "");
+}
+
+// As the words that send the player to pick a pirate came up at the Salty Dog, they lay over a pirate's plate for
+// hire, which could then be neither read nor tapped. The plates keep clear of Marlow's words.
+TEST_F(IslandLayerJourney, APiratesPlateForHireKeepsClearOfMarlowsWords) {
+    Screen::Resize(1280, 720);
+    Progress()->pirateLevel = 5;
+    EnableTheCampsHud();
+    GoTo("tavern_level_2");
+    player.WaitUntilGone("island_discovery_overlay");
+    std::vector<Ref<GameEntity>> forHire;
+    for (const Ref<GameEntity>& each : Get<SceneSystem>().GetAllEntitiesWithType("crew")) {
+        if (each->hasCrewMember() && each->hasView() &&
+            !Crew()->IsCrewMemberAvailable(each->objectId(), each->uniqueId())) {
+            forHire.push_back(each);
+        }
+    }
+    ASSERT_FALSE(forHire.empty());
+    // The words stand over the foot of the middle of the screen: the camera looks past the pirates, so that they
+    // stand under them.
+    const Vector3 under = GroundUnder({640, 160});
+    LookAt(Get<CameraService>().position() + forHire.front()->position() - under);
+    ASSERT_TRUE(Get<TutorialService>().TryLoadTutorial("start_chapter_camp_5"));
+    player.WaitFor("interactiveDialog");
+    int underTheWords = 0;
+    int beside = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        player.Step();
+        const Rect words = player.RectOf("interactiveDialog");
+        for (const Ref<GameEntity>& pirate : forHire) {
+            const Handle<HUD_Object> hud = Get<HUD_Service>().GetHUD(pirate);
+            if (!hud || hud->id != "crew_member_hud" || !Get<HUD_Service>().IsShown(pirate)) {
+                continue;
+            }
+            const Rect plate = Widgets::OutlineOf(*hud->Container).drawn;
+            underTheWords += plate.Overlaps(words) ? 1 : 0;
+            beside += GapBetween(plate, words) < 80 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(underTheWords, 0) << "frames and plates under the words";
+    EXPECT_GT(beside, 0) << "no plate came near the words: the test shows nothing";
 }
 
 }  // namespace

@@ -99,6 +99,14 @@ void HUD_Service::Execute() {
     for (const Handle<Node>& layer : layersOver) {
         std::ranges::copy(Widgets::TouchStoppers(*layer), std::back_inserter(takenOver));
     }
+    std::erase_if(wordsOver, [](const Handle<Node>& words) { return !words; });
+    for (const Handle<Node>& words : wordsOver) {
+        if (words->ActiveInHierarchy()) {
+            if (const Rect drawn = Widgets::OutlineOf(*words).drawn; !drawn.IsEmpty()) {
+                takenOver.push_back(drawn);
+            }
+        }
+    }
     celebrating = std::ranges::any_of(Celebrations, [&](const char* id) { return guiService->IsPanelOpen(id); });
     showingSpoils = guiService->IsPanelOpen(Constants::PANEL_SKIRMISH_WIN_PANEL);
     // A battle may go on under a celebration; its figures would rise over the news.
@@ -554,6 +562,12 @@ void HUD_Service::KeepClearOfEachOther() const {
 void HUD_Service::KeepClearOf(const Handle<Node>& layer) {
     if (layer && std::ranges::find(layersOver, layer) == layersOver.end()) {
         layersOver.push_back(layer);
+    }
+}
+
+void HUD_Service::KeepClearOfWords(const Handle<Node>& words) {
+    if (words && std::ranges::find(wordsOver, words) == wordsOver.end()) {
+        wordsOver.push_back(words);
     }
 }
 

@@ -62,6 +62,9 @@ public:
     /// what on it stops touches, as they do of the screen HUD, all but the card of a tapped object, to which such a
     /// layer gives way itself. A layer is kept once, and forgotten when its node goes.
     void KeepClearOf(const Handle<Node>& layer);
+    /// Words that stand over the world's HUDs without taking touches, such as Marlow's: while shown, the HUDs that
+    /// keep clear of a layer keep clear of where they are drawn too. Forgotten when the node goes.
+    void KeepClearOfWords(const Handle<Node>& words);
 
     /// Where the entity's picture is drawn on screen, in pixels: its sprites and models, without the smoke, foam and
     /// trails around it. Empty without a view.
@@ -120,6 +123,7 @@ private:
     /// Where the screen HUD takes touches this frame.
     std::vector<Rect> taken;
     std::vector<Handle<Node>> layersOver;
+    std::vector<Handle<Node>> wordsOver;
     /// Where the layers over the HUDs take touches this frame.
     std::vector<Rect> takenOver;
     /// Of the objects whose cards stand on screen this frame, the part of their pictures below the card.

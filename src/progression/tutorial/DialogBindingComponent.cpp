@@ -8,6 +8,7 @@
 #include "app/base/constants/BindingPaths.h"
 #include "app/base/utils/NodeExtensions.h"
 #include "entities/factory/FactoryGUI.h"
+#include "entities/hud/HUD_Service.h"
 #include "entities/hud/KeepClear.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/core/Application.h"
@@ -92,6 +93,8 @@ void DialogBindingComponent::OnValueChanged(const std::string& /*branch*/, const
         if (entry.type == value) {
             activeDialog = entry;
             home = entry.dialog->GetScript<RectTransform>()->AnchoredPosition();
+            // A pirate's plate for hire that lay under the words could be neither read nor tapped.
+            hudService->KeepClearOfWords(entry.dialog);
         }
     }
 }

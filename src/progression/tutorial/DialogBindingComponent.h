@@ -14,6 +14,7 @@ namespace brinehold {
 
 class FactoryGUI;
 class GUIService;
+class HUD_Service;
 
 /// Shows the speech bubble of the step's kind, and puts it where the step says. While a finger of the tutorial would
 /// lie over the bubble there, the bubble stands at the top of the screen instead, `raisedMargin` below its edge, so
@@ -56,6 +57,7 @@ private:
     Setting<float> raisedMargin{this, "raisedMargin", 0};
     Injected<FactoryGUI> factoryGUI;
     Injected<GUIService> guiService;
+    Injected<HUD_Service> hudService;
     /// Where the shown bubble stands of itself, from its anchor.
     Vector2 home;
     bool raised = false;
