@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -579,6 +580,76 @@ TEST_F(ChapterOrderJourney, TheCameraBringsWhatTheHandPointsAtIntoViewAndTheHand
     ASSERT_FALSE(pointed.empty());
     EXPECT_LT((pointed.front() - Vector2{at.x, at.y}).Magnitude(), 2.0F);
     ReadWhatIsSaid();
+}
+
+// On Gull Rock, "Tap a palm and he'll prove it" was put away by the next tap, the next line sent the player to Crew,
+// and nothing after said to chop the palm that the task asks for. Now the palm comes last, the hand shows one, and the
+// words wait until a palm is tapped.
+TEST_F(ChapterOrderJourney, OnGullRockTheHandShowsAPalmAndTheWordsWaitUntilOneIsTapped) {
+    ArriveWith("island_level_tut_rev_3", {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_wren_0"},
+               "chapter_E");
+    for (int line = 0; line < 2; ++line) {
+        player.WaitFor("interactiveDialog", 5);
+        player.Wait(0.6);
+        player.Tap(Vector2(960, 700));
+        player.WaitUntil("the next line", [&] { return Get<TutorialService>().activeTut->StepIndex() == line + 1; });
+    }
+    player.WaitFor(Target::Text("Now tap a palm, and he'll prove it."), 5);
+    player.WaitFor("finger_pointer", 5);
+    player.Wait(1.5);
+    const auto palms = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("wood_raw_0");
+    ASSERT_FALSE(palms.empty());
+    const std::vector<Vector2> pointed = Get<FactoryGUI>().PointedAt();
+    ASSERT_FALSE(pointed.empty());
+    const auto pointedAt = std::find_if(palms.begin(), palms.end(), [&](const Ref<GameEntity>& palm) {
+        const Vector3 at = Get<FactoryGUI>().ToScreen(palm->HUDPivot());
+        return (pointed.front() - Vector2{at.x, at.y}).Magnitude() < 2.0F;
+    });
+    ASSERT_NE(pointedAt, palms.end()) << "the hand points at no palm";
+    EXPECT_FALSE(Done("chapter_E"));
+    player.Wait(3);
+    EXPECT_TRUE(Get<TutorialService>().IsTutorialActive()) << "the words wait for the palm";
+    Tap(*pointedAt);
+    player.WaitUntil("the words put away", [&] { return !Get<TutorialService>().IsTutorialActive(); }, 5);
+}
+
+// "Tap the round sign on that fog there" was said at the Salty Dog, where there is no fog; back in port two signs stood
+// on the fog and nothing showed which was the yard's. The words name the sign, and back in port the hand shows it
+// until that fog has lifted.
+TEST_F(ChapterOrderJourney, BackInPortTheHandShowsTheYardsSignUntilItsFogHasLifted) {
+    ArriveWith("tavern_level_2",
+               {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G", "chapter_H",
+                "chapter_I", "chapter_camp_1", "chapter_camp_2", "chapter_camp_3", "chapter_camp_4", "chapter_camp_5"},
+               "chapter_camp_6");
+    const std::string toldAtTheTavern = ReadWhatIsSaid();
+    EXPECT_NE(toldAtTheTavern.find("the round sign marked 4"), std::string::npos) << toldAtTheTavern;
+    EXPECT_FALSE(Get<TutorialService>().IsTutorialActive());
+
+    GoTo("camp_island_level");
+    player.WaitFor(Target::Text("The yard is under the round sign marked 4. Tap it and the fog makes way."), 10);
+    player.WaitFor("finger_pointer", 5);
+    player.Wait(1.5);
+    const auto banners = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("camp_cloud_1_UI");
+    ASSERT_FALSE(banners.empty());
+    const Handle<Node> sign = Get<HUD_Service>().GetHUD(banners.front())->GetNode().FindDescendant("confirmButton");
+    ASSERT_TRUE(sign);
+    const Rect face = sign->GetScript<RectTransform>()->WorldRect();
+    const std::vector<Vector2> pointed = Get<FactoryGUI>().PointedAt();
+    ASSERT_FALSE(pointed.empty());
+    const Rect near{face.x - 8, face.y - 8, face.width + 16, face.height + 16};
+    EXPECT_TRUE(near.Contains(pointed.front()))
+        << "the hand points at " << pointed.front().x << "," << pointed.front().y << ", the yard's sign is at "
+        << face.x << "," << face.y;
+    Get<RuntimeCurrencyDataService>().GainSC(5000);
+    player.Tap(sign->Find("unlocked"));
+    player.WaitUntil("the yard's fog lifted", [&] { return Done("chapter_camp_6"); });
+    player.WaitUntil("the words put away", [&] { return !Get<TutorialService>().IsTutorialActive(); }, 5);
+    // And not told again at the next landing.
+    GoTo("tavern_level_2");
+    GoTo("camp_island_level");
+    player.Wait(3);
+    EXPECT_FALSE(Get<TutorialService>().IsTutorialActive());
+    EXPECT_FALSE(player.Sees("finger_pointer"));
 }
 
 }  // namespace
