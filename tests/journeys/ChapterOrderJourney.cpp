@@ -17,6 +17,7 @@
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/core/Lists.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/widgets/Image.h"
@@ -610,7 +611,8 @@ TEST_F(ChapterOrderJourney, OnGullRockTheHandShowsAPalmAndTheWordsWaitUntilOneIs
     player.Wait(3);
     EXPECT_TRUE(Get<TutorialService>().IsTutorialActive()) << "the words wait for the palm";
     Tap(*pointedAt);
-    player.WaitUntil("the words put away", [&] { return !Get<TutorialService>().IsTutorialActive(); }, 5);
+    player.WaitUntil(
+        "the words put away", [&] { return !Get<TutorialService>().IsTutorialActive(); }, 5);
 }
 
 // "Tap the round sign on that fog there" was said at the Salty Dog, where there is no fog; back in port two signs stood
@@ -643,13 +645,109 @@ TEST_F(ChapterOrderJourney, BackInPortTheHandShowsTheYardsSignUntilItsFogHasLift
     Get<RuntimeCurrencyDataService>().GainSC(5000);
     player.Tap(sign->Find("unlocked"));
     player.WaitUntil("the yard's fog lifted", [&] { return Done("chapter_camp_6"); });
-    player.WaitUntil("the words put away", [&] { return !Get<TutorialService>().IsTutorialActive(); }, 5);
+    player.WaitUntil(
+        "the words put away", [&] { return !Get<TutorialService>().IsTutorialActive(); }, 5);
     // And not told again at the next landing.
     GoTo("tavern_level_2");
     GoTo("camp_island_level");
     player.Wait(3);
     EXPECT_FALSE(Get<TutorialService>().IsTutorialActive());
     EXPECT_FALSE(player.Sees("finger_pointer"));
+}
+
+// "That grey crust is brine rot" came with nothing to show which cells were meant. The hand shows a patch of it, one
+// that no fog hides.
+TEST_F(ChapterOrderJourney, AsMarlowNamesTheBrineRotTheHandShowsAPatchOfIt) {
+    ArriveInPortAsTheOpeningEnds();
+    ReadWhatIsSaid();
+    ASSERT_NO_FATAL_FAILURE(LiftTheMarketsFog());
+    player.Tap("open_chapter_panel");
+    player.WaitFor("questCollectButton", 5);
+    player.Tap("questCollectButton");
+    ASSERT_TRUE(Chapter("chapter_camp_2"));
+    player.Tap("quest_panel/closeButton");
+    player.WaitUntilGone("quest_panel");
+    bool named = false;
+    for (int line = 0; line < 6 && !named; ++line) {
+        player.WaitFor("interactiveDialog", 5);
+        player.Wait(0.6);
+        named = Strings::Contains(player.TextOf("interactiveDialog/dialogText"), "brine rot");
+        if (!named) {
+            player.Tap(Vector2(960, 700));
+            player.Wait(0.5);
+        }
+    }
+    ASSERT_TRUE(named);
+    player.WaitFor("finger_pointer", 5);
+    player.Wait(1.5);
+    const std::vector<Vector2> pointed = Get<FactoryGUI>().PointedAt();
+    ASSERT_FALSE(pointed.empty());
+    Ref<GameEntity> rot;
+    for (const Ref<GameEntity>& patch : Get<SceneSystem>().GetAllEntitiesWithType("dead_land")) {
+        const Vector3 at = Get<FactoryGUI>().ToScreen(patch->HUDPivot());
+        if ((pointed.front() - Vector2{at.x, at.y}).Magnitude() < 2.0F) {
+            rot = patch;
+        }
+    }
+    ASSERT_TRUE(rot) << "the hand points at no brine rot";
+    for (const Ref<GameEntity>& fog : Get<SceneSystem>().GetAllEntitiesWithType("cloud")) {
+        EXPECT_FALSE(fog->hasGrid() && fog->grid().pivot == rot->grid().pivot) << "the rot shown lies under fog";
+    }
+}
+
+// The wheelwright's words ended by sending the player to tap it, and Tobias then spoke of selling over its open order
+// card: two things at once, and "put it on the mat" named nothing. His words wait until the card is put away.
+TEST_F(ChapterOrderJourney, TheNextChaptersWordsWaitUntilTheCardThatTheLastWordsOpenedIsPutAway) {
+    ArriveInPortAsTheOpeningEnds({"chapter_tobias_1"});
+    ReadWhatIsSaid();
+    ASSERT_NO_FATAL_FAILURE(LiftTheMarketsFog());
+    player.Tap("open_chapter_panel");
+    player.WaitFor("questCollectButton", 5);
+    player.Tap("questCollectButton");
+    ASSERT_TRUE(Chapter("chapter_camp_2"));
+    player.Tap("quest_panel/closeButton");
+    player.WaitUntilGone("quest_panel");
+    ReadWhatIsSaid();
+    // As the mailbox's lesson, collected before the rot was healed, leaves it.
+    Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->chaptersWaitingToStart = {
+        "chapter_tobias_2"};
+    TaskEvents::Dispatch(TaskType::HealLand, "dead_land_object_0");
+    ASSERT_TRUE(Done("chapter_camp_2"));
+    player.Tap("open_chapter_panel");
+    player.WaitFor("questCollectButton", 5);
+    player.Tap("questCollectButton");
+    ASSERT_TRUE(Chapter("chapter_camp_3"));
+    ASSERT_TRUE(Chapter("chapter_tobias_2"));
+    player.Tap("quest_panel/closeButton");
+    player.WaitUntilGone("quest_panel");
+    const auto wheelwrights = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("T1_converter_0_lvl_0");
+    ASSERT_FALSE(wheelwrights.empty());
+    bool sent = false;
+    for (int line = 0; line < 6 && !sent; ++line) {
+        player.WaitFor("interactiveDialog", 5);
+        player.Wait(0.6);
+        sent = Strings::Contains(player.TextOf("interactiveDialog/dialogText"), "Tap the wheelwright");
+        if (!sent) {
+            player.Tap(Vector2(960, 700));
+            player.Wait(0.5);
+        }
+    }
+    ASSERT_TRUE(sent);
+    Tap(wheelwrights.front());
+    player.WaitFor("converter_hud", 5);
+    player.WaitUntilGone(Target::Text("Tap the wheelwright to see its order."), 5);
+    for (int frame = 0; frame < 90; ++frame) {
+        ASSERT_FALSE(player.Sees("interactiveDialog"))
+            << "words over the wheelwright's card: " << player.TextOf("interactiveDialog/dialogText");
+        player.Wait(1.0 / 30);
+    }
+    player.Tap(Vector2(100, 540));
+    player.WaitUntilGone("converter_hud", 5);
+    player.WaitFor("interactiveDialog", 5);
+    EXPECT_EQ(Speaker(), "portrait_tobias");
+    ReadWhatIsSaid();
+    EXPECT_NE(heard.find("Put goods you can spare on the mat in front of my stall and tap Sell."), std::string::npos)
+        << heard;
 }
 
 }  // namespace

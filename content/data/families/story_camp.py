@@ -69,6 +69,8 @@ TASKS = {
 # The tavern's island at sea, and the arrow on the water that leads there.
 TAVERN_AT_SEA = "island_tavern"
 TAVERN_ROUTE = f"drawPathInZoneTo?{TAVERN_AT_SEA}"
+# The brine rot by the mailbox, which the hand shows as Marlow names it.
+BRINE_ROT = "dead_land_object_0"
 # Numbers go on from those of the opening in each thread.
 FIRST_NUMBERS = {"Main": 10, "Three": 1}
 
@@ -82,7 +84,7 @@ def define(content):
     chapter_intro(content, "chapter_camp_2",
                   "That grey crust is brine rot. Morwenna's doing. It smells like a boot.",
                   "A bloom bud heals it, and yours came by mail. Tap the mailbox, then tap the bud: it flies to the rot.",
-                  finger="mail_building_0")
+                  finger="mail_building_0", shows=BRINE_ROT)
     chapter_intro(content, "chapter_camp_3",
                   "The old wheelwright still turns, if somebody feeds it. Wood and rope make a wheel.",
                   "Wheels and other goods don't sit on the quay. They go in your Hold, safe from gulls.",
