@@ -3,7 +3,6 @@
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
 #include "app/base/constants/CommandTypes.h"
-#include "app/base/constants/DataKeys.h"
 #include "app/base/constants/EventIds.h"
 #include "app/base/constants/TemplateIds.h"
 #include "app/base/constants/WorldIds.h"
@@ -22,7 +21,6 @@
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
-#include "entities/factory/FactoryGUI.h"
 #include "island/mail/MailBoxSystem.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Format.h"
@@ -43,8 +41,6 @@ namespace {
 constexpr char IconXp[] = "icon_xp";
 constexpr char IconGems[] = "icon_gem";
 constexpr char IconGold[] = "icon_coin";
-constexpr char IconMail[] = "icon_mail";
-constexpr char ToTheMailboxTerm[] = "Quests/ToTheMailbox";
 
 }  // namespace
 
@@ -59,7 +55,6 @@ void QuestsTaskComponentViewPresenter::Cleanup() {
     xpCell = {};
     goldCell = {};
     gemsCell = {};
-    goodsCell = {};
 }
 
 void QuestsTaskComponentViewPresenter::Setup(const Ref<RuntimeChapterData>& chapter,
@@ -110,7 +105,7 @@ void QuestsTaskComponentViewPresenter::Setup(const Ref<RuntimeChapterData>& chap
             const Ref<CrewMemberData> crew = dataProviderSystem->GetCrewMemberData(reward.objectId);
             const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(reward.objectId);
             const std::string icon = crew && crew->typeId == "crew" ? crew->icon : object ? object->icon : "";
-            goodsCell = AddReward(Constants::TEMPLATE_QUEST_SPECIAL_REWARD_ITEM_COMPONENT, icon, reward.amount, true);
+            AddReward(Constants::TEMPLATE_QUEST_SPECIAL_REWARD_ITEM_COMPONENT, icon, reward.amount, true);
         }
     }
 }
@@ -222,10 +217,6 @@ void QuestsTaskComponentViewPresenter::OnCollectButton() {
     }
     if (!mail.empty()) {
         mailBoxSystem->SendMessage(Constants::MAIL_TEMPLATE_ID_STORY_QUEST_REWARD, mail);
-        // Coins and gems fly to their counters; the goods go nowhere to be seen, so the words say where they went.
-        factoryGUI->DisplayFloatingTextWorldPos(Localization::Translate(ToTheMailboxTerm), CollectPoint(goodsCell),
-                                                Constants::DB_KEY_FLOATING_TEXT_WITH_ICON_VFX,
-                                                spriteAtlasService->GetSprite(IconMail));
     }
     if (gems != 0) {
         AnalyticTracker::TrackQuest("collect", taskData->taskType, taskData->title, taskData->id, gems,

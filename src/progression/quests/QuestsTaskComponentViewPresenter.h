@@ -17,7 +17,6 @@ class ChapterSystem;
 class CommandSystem;
 class CurrencyPanelSystem;
 class DataProviderSystem;
-class FactoryGUI;
 class MailBoxSystem;
 class QuestRewardViewPresenter;
 class RuntimeCurrencyDataService;
@@ -71,15 +70,12 @@ private:
     Injected<CurrencyPanelSystem> currencyPanelSystem;
     Injected<CameraService> cameraService;
     Injected<MailBoxSystem> mailBoxSystem;
-    Injected<FactoryGUI> factoryGUI;
 
     Ref<RuntimeChapterData> assignedRuntimeChapterData;
     std::vector<Handle<QuestRewardViewPresenter>> questRewardViewPresenters;
     Handle<Node> xpCell;
     Handle<Node> goldCell;
     Handle<Node> gemsCell;
-    /// The first of the goods, which go by mail.
-    Handle<Node> goodsCell;
     bool isAnimatedAlready = false;
     bool isDialogueEnabled = false;
 };

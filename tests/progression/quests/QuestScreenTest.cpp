@@ -251,28 +251,6 @@ TEST_F(QuestScreenTest, TheCollectedAmountsRiseFromTheirRewardsAndLeaveTheCollec
     }
 }
 
-// Coins and gems fly to their counters as they are collected, but the goods went to the mailbox with no word said: the
-// player looked for them on the island. A chapter that pays goods says where they went; one that pays none says not.
-class QuestScreenGoodsTest : public QuestScreenTest, public testing::WithParamInterface<bool> {};
-
-TEST_P(QuestScreenGoodsTest, CollectedGoodsSayThatTheyWentToTheMailbox) {
-    const bool goods = GetParam();
-    if (!goods) {
-        Chapter()->rewards = {{.objectId = "sc", .amount = 50}};
-    }
-    TaskEvents::Dispatch(TaskType::ReachShipLevel, 1);
-    Open();
-    player.Tap("questCollectButton");
-    bool said = false;
-    for (int frame = 0; frame < 60 && !said; ++frame) {
-        said = player.Sees(Target::Text("To the mailbox"));
-        player.Wait(1.0 / 30);
-    }
-    EXPECT_EQ(said, goods);
-}
-
-INSTANTIATE_TEST_SUITE_P(GoodsOrNone, QuestScreenGoodsTest, testing::Bool());
-
 // Several chapters are won at sea, where the island's HUD is put away and its tasks button with it.
 TEST_F(QuestScreenTest, AtSeaTheTasksButtonShowsATasksProgressAndThatAChapterWaitsToBeCollected) {
     bool arrived = false;
