@@ -57,6 +57,8 @@ constexpr float TagRiseReach = 1.5f;
 /// How fast a tag goes to a new place by its object: a name rising over another's, or stepping out from under a
 /// button, glides there, as quickly as a finger can follow.
 constexpr float TagPixelsPerSecond = 300;
+/// How many times a balloon whose tail turned onto something looks for a place again: each step may turn it anew.
+constexpr int TailLooks = 3;
 
 bool HasActiveView(const GameEntity& entity) {
     return entity.hasView() && entity.viewObject() && entity.viewObject()->ActiveSelf();
@@ -576,12 +578,41 @@ void HUD_Service::KeepClearOfEachOther() const {
             each.hud->PointTailAt(place.shift != Vector2{} ? std::optional(anchor) : std::nullopt);
         } else if (camera && each.hud->OverCargo()) {
             const Vector2 home = camera->WorldToScreenPoint(each.hud->Pivot()).XY();
-            const bool moved = Vector2::Distance(each.hud->GetNode().Position().XY(), home) > MovedOffItsObject;
-            each.hud->PointTailAt(moved ? std::optional(home) : std::nullopt);
+            const auto pointTail = [&] {
+                const bool moved = Vector2::Distance(each.hud->GetNode().Position().XY(), home) > MovedOffItsObject;
+                each.hud->PointTailAt(moved ? std::optional(home) : std::nullopt);
+            };
+            pointTail();
+            // It was placed as it hangs, its tail under it; a tail turned to another edge may reach onto what it
+            // stepped clear of, as onto a countdown above it. It steps again, as it is now drawn, from there. Its own
+            // crate is left out: the tail that points at it may touch it.
+            if (place.shown && !drawn.IsEmpty()) {
+                std::vector<Rect> all = clearOf;
+                all.insert(all.end(), placed.begin(), placed.end());
+                if (const Ref<GameEntity>& owner = each.hud->entity) {
+                    const Rect ownCrate = DrawnRect(*owner, *camera);
+                    std::erase_if(all, [&](Rect other) { return other == ownCrate; });
+                }
+                for (int look = 0; look < TailLooks; ++look) {
+                    const Rect now = Widgets::OutlineOf(*each.hud->Container).drawn;
+                    if (now.IsEmpty() || std::ranges::none_of(all, [&](Rect other) { return other.Overlaps(now); })) {
+                        break;
+                    }
+                    const KeepClearPlace again = KeepClear(now, stepsOut, all, screen, whole, mayStandOver);
+                    if (!again.shown || again.shift == Vector2{}) {
+                        break;
+                    }
+                    Node& node = each.hud->GetNode();
+                    node.SetPosition(node.Position() + Vector3(again.shift.x, again.shift.y, 0));
+                    pointTail();
+                }
+            }
         }
         GiveWay(*each.hud, !place.shown);
         if (place.shown && !drawn.IsEmpty()) {
-            placed.push_back(Rect::FromCenter(drawn.Center() + place.shift, drawn.Size()));
+            // What comes after keeps off it as it is drawn, a balloon's tail turned where it points.
+            placed.push_back(each.hud->OverCargo() ? Widgets::OutlineOf(*each.hud->Container).drawn
+                                                   : Rect::FromCenter(drawn.Center() + place.shift, drawn.Size()));
         }
         if (each.rank == 0 && place.shown && !each.own.IsEmpty()) {
             carded.push_back(each.own);
