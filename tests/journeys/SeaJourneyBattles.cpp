@@ -23,6 +23,7 @@
 #include "entities/hud/KeepClear.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/async/Time.h"
+#include "platform/core/Random.h"
 #include "platform/core/Ray.h"
 #include "platform/core/Strings.h"
 #include "platform/json/Json.h"
@@ -1608,6 +1609,8 @@ TEST_F(SeaJourneyBattles, AStrongholdsLaterStagesAreWonAtTheLevelsThatOpenThemWi
         }
         Get<EntityFactory>().AttachEquipments(Ship(), guns, 1, 1, true);
         const float hull = Ship()->zoneObjectStats().MaxHp;
+        // Each fight draws on a stream of its own, so that a stage's outcome does not hang on the fights before it.
+        Random::Seed(each.level * 10 + each.stage);
         int seconds = 0;
         for (; seconds < 90 && Ship() && Ship()->zoneObjectStats().Hp > 0 && !FoesAfloat().empty(); ++seconds) {
             SteerAtTheNearestFoe();

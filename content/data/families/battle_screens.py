@@ -17,14 +17,16 @@ DIFFICULTY_NAMES = ["Outer Wall", "Harbour Chain", "The Keep"]
 # of level 1 that a captain may still sail at the level that opens it, steered plainly at the nearest foe and around it
 # at gun range. Harpoon Hold's Outer Wall is met with the sloop and its one gun at level 4: keep and escort sink in
 # about half a minute while the sloop keeps about half of its hull. Every later stage is a harder fight, against more
-# ships, that she wins in about 20 s with a third of her hull left, give or take:
-# - Harpoon Hold: at level 6 the sloop with two guns keeps 77 of 240; at level 8 the cutter with three, 117 of 360.
-# - Powder Keep: at level 10 the brig with four keeps 200 of 520; at level 12 the frigate with five, 243 of 740.
-# - Iron Bastion: at level 12 the frigate with five keeps 311 of 740; at level 14 the galleon with six, 415 of 1000.
-# Small steps matter: with the sloop at level 6, a share of 0.5 of the hit points and 0.3 of the damage sinks her.
+# ships, that she wins in about 20 s with about a third of her hull left. Over six draws of the fight's dice she kept:
+# - Harpoon Hold: at level 6 the sloop with two guns 23 to 47 % of her hull; at level 8 the cutter with three, 29 to
+#   55 %.
+# - Powder Keep: at level 10 the brig with four 28 to 60 %; at level 12 the frigate with five, 14 to 46 %.
+# - Iron Bastion: at level 12 the frigate with five 10 to 48 %; at level 14 the galleon with six, 39 to 51 %.
+# None sank. Small steps matter: with the sloop at level 6, a share of 0.5 of the hit points and 0.3 of the damage sinks
+# her, and at Powder Keep's Keep a damage share of 0.45 sank the frigate in one draw of nine.
 DIFFICULTY_STRENGTH = {
     "pierce": [(1, 0.4, 0.2, 1.0), (2, 0.4, 0.2, 1.0), (3, 0.4, 0.25, 1.0)],
-    "blast": [(1, 0.4, 0.2, 1.0), (2, 0.6, 0.35, 1.0), (3, 0.7, 0.45, 1.0)],
+    "blast": [(1, 0.4, 0.2, 1.0), (2, 0.6, 0.35, 1.0), (3, 0.7, 0.38, 1.0)],
     "impact": [(1, 0.4, 0.2, 1.0), (2, 0.8, 0.4, 1.0), (3, 0.6, 0.45, 1.0)],
 }
 # The renown that each fall of a stronghold pays, by difficulty. The hold of the middle waters, rebuilt a minute after,
