@@ -147,9 +147,10 @@ def define_battles(content):
                   dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, dialogCustomImage="portrait_odessa",
                   exitActions=[f"callCommand?{enable_pvp}"])
     tutorial_step(content, "start_chapter_odessa_3", 1, "intro_next",
-                  # The words may come at sea, where the HUD has no Battle: they say where it is.
-                  "In port, tap Battle beside the Map for a duel. Their crews sail their ships; nobody minds a "
-                  "swim.",
+                  # The words come as the hold falls, at sea, where the HUD has no Battle: they say how to reach
+                  # it from there.
+                  "At sea, tap Moor first: Battle stands beside the Map on her deck and in port. Tap it for a duel. "
+                  "Their crews sail their ships; nobody minds a swim.",
                   dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, dialogCustomImage="portrait_odessa", awakeActions=[PUT_TASKS_AWAY, "pointFinger?level_hud.open_pvp_panel"],
                   exitActions=["disablePointFinger", "tutorialEnded"])
     chapter_intro(content, "chapter_odessa_4",

@@ -167,7 +167,7 @@ TEST_F(QuestScreenTest, TheStorysWordsNameWhatThePlayerSees) {
         {"Tutorial/start_chapter_odessa_11", "tap Sail in", "under the skull"},
         {"Tasks/win_the_harpoon_raid_tip", "tap Sail in", ""},
         // Told as the hold falls, at sea, where the HUD has no Battle.
-        {"Tutorial/start_chapter_odessa_31", "In port, tap Battle", "Tap Battle in port"},
+        {"Tutorial/start_chapter_odessa_31", "At sea, tap Moor first", "In port, tap Battle"},
     };
     for (const auto& words : cases) {
         const std::string text = Localization::Translate(words.term);
