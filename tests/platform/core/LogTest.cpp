@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/core/Log.h"
+
+#include <gtest/gtest.h>
 
 namespace brinehold {
 namespace {
