@@ -24,6 +24,10 @@ TEST(LogTest, ATerminalShowsTheWordsOfTheConsolesStylesWithoutTheirTags) {
     for (const auto& row : cases) {
         EXPECT_EQ(Log::PlainText(row.line), row.plain) << row.line;
     }
+    // What the terminal is sent.
+    testing::internal::CaptureStderr();
+    Log::WriteToConsole(LogSeverity::Warning, "<color=orange>ReceiveMailCommand</color> - no letters");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "warning: ReceiveMailCommand - no letters\n");
 }
 
 }  // namespace
