@@ -256,11 +256,14 @@ TEST(HudJourney, TheInventoryListsEachItemOnceAndExplainsIt) {
     player.Get<InventoryService>().AddItem("T1_resource_0", 12);
     player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->inventoryItemQuantitiesByItemType["mermaid"] = 1;
     player.Get<InventoryService>().AddItem("gunpowder_blast", 3);
+    // The longest name of the goods that the hold takes, which must fit its tile.
+    player.Get<InventoryService>().AddItem("great_seastone_impact", 2);
+    player.Get<InventoryService>().AddItem("T2_resource_4", 2);
     for (int opening = 0; opening < 2; ++opening) {
         player.Tap("inventory_button");
         player.reports.Take("No GridObjectData for type mermaid");
         // Each tile names its goods: a wheel and a pouch of powder said only "x1" and "x8".
-        EXPECT_EQ(player.TextOf("itemsParent"), "x12 Wheel x3 Fire Powder");
+        EXPECT_EQ(player.TextOf("itemsParent"), "x12 Wheel x3 Fire Powder x2 Great Impact Seastone x2 Ship's Biscuit");
         if (opening == 0) {
             const Handle<Node> tiles = player.Get<GUIService>()
                                            .GetPanelView<GUIPanelView>("inventory_panel")
