@@ -22,10 +22,12 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
 #include "sea_ui/hud/ZoneUiViewPresenter.h"
 #include "support/Player.h"
 #include "ui/binding/DataBindingService.h"
+#include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
 #include "ui/hud/CurrencyPanelSystem.h"
 #include "ui/panel_ids/pirate_level_hud.h"
@@ -254,11 +256,25 @@ TEST(HudJourney, TheInventoryListsEachItemOnceAndExplainsIt) {
     player.Get<InventoryService>().AddItem("T1_resource_0", 12);
     player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->inventoryItemQuantitiesByItemType["mermaid"] = 1;
     player.Get<InventoryService>().AddItem("gunpowder_blast", 3);
+    // The longest name of the goods that the hold takes, which must fit its tile.
+    player.Get<InventoryService>().AddItem("great_seastone_impact", 2);
+    player.Get<InventoryService>().AddItem("T2_resource_4", 2);
     for (int opening = 0; opening < 2; ++opening) {
         player.Tap("inventory_button");
         player.reports.Take("No GridObjectData for type mermaid");
-        EXPECT_EQ(player.TextOf("itemsParent"), "x12 x3");
+        // Each tile names its goods: a wheel and a pouch of powder said only "x1" and "x8".
+        EXPECT_EQ(player.TextOf("itemsParent"), "x12 Wheel x3 Fire Powder x2 Great Impact Seastone x2 Ship's Biscuit");
         if (opening == 0) {
+            const Handle<Node> tiles = player.Get<GUIService>()
+                                           .GetPanelView<GUIPanelView>("inventory_panel")
+                                           ->GetNode()
+                                           .FindDescendant("itemsParent");
+            for (const Handle<Node>& tile : tiles->Children()) {
+                const Handle<Text> name = tile->FindDescendant("nameText")->GetScript<Text>();
+                EXPECT_FALSE(name->CutShort()) << name->GetText();
+                EXPECT_EQ(player.RectOf(tile->FindDescendant("nameText")).Intersection(player.RectOf(tile)),
+                          player.RectOf(tile->FindDescendant("nameText")));
+            }
             // One row of goods, and the board is as tall as that row, not a tall empty box beneath it.
             const Rect hold = player.RectOf("holdWell");
             const Rect row = player.RectOf("itemsParent");

@@ -87,6 +87,21 @@ TEST_F(IslandJourney, ACloudIsLiftedByItsBanner) {
     EXPECT_EQ(CountOf("camp_cloud_1"), 0);
 }
 
+// The fog's round signs come green, blue and slate with a padlock, and nothing on the screen said what that meant.
+TEST_F(IslandJourney, ATapOnTheFogSaysWhatTheColoursOfItsSignsMean) {
+    Progress()->pirateLevel = 4;
+    GoTo("camp_island_level");
+    const auto fog = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("camp_cloud_3");
+    ASSERT_FALSE(fog.empty());
+    LookAt(fog.front());
+
+    Tap(fog.front());
+
+    player.WaitFor(Target::Text(
+        "It lifts for a captain of the level on its round sign: a green one lifts next, a blue one may lift too, and "
+        "one with a padlock waits."));
+}
+
 TEST_F(IslandJourney, AFlimsyCageOnWindpostFieldLetsOutAPirateToHire) {
     GoTo("island_level_rev_1");
     const Ref<GameEntity> cage = Find("worker_cage_tap_0");

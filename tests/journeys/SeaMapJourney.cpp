@@ -375,6 +375,51 @@ TEST_F(SeaMapJourney, AnAreaOpenedOnTheChartSignsItsBattleThereAndTheShipComesBa
     EXPECT_FLOAT_EQ(ShipData()->PreviousPosition.z, lies.z);
 }
 
+// An arena's fort on the chart, under the second cloud, did nothing when tapped, while every other mark answers.
+TEST_F(SeaMapJourney, AFortOnTheChartThatOpensNoScreenSaysWhy) {
+    Config()->islandAutoEntranceTime = 1e6f;
+    IZoneDataProvider& zones = Get<IGameDataProvider>().ZoneDataProvider();
+    for (const ZoneAreaInfo& area : zones.GetZoneAreaInfoList(BrineSea)) {
+        Progress()->zoneAreasUnlocked[BrineSea].push_back(area.ZoneAreaId);
+    }
+    Progress()->pirateLevel = 8;
+    GoTo(BrineSea);
+    const auto openTheChart = [&](const std::string& wanted) {
+        player.Tap("mapButton");
+        player.WaitFor("zone_map_panel/closeButton");
+        for (const auto& island : Get<GUIService>()
+                                      .GetPanelView("zone_map_panel")
+                                      ->GetNode()
+                                      .GetScriptsInChildren<ZoneMapIslandViewPresenter>()) {
+            if (island->GetNode().ActiveInHierarchy() && island->enemyFortState->ActiveSelf() &&
+                (wanted.empty() || island->IslandObjectId() == wanted)) {
+                return island;
+            }
+        }
+        return Handle<ZoneMapIslandViewPresenter>();
+    };
+    const auto tapAndRead = [&](const Handle<ZoneMapIslandViewPresenter>& fort, const std::string& says) {
+        player.ScrollTo("scrollRect", Handle<Node>(&fort->GetNode()));
+        player.Tap(Handle<Node>(&fort->enemyIslandButton->GetNode()));
+        player.WaitFor(Target::Text(says));
+        EXPECT_FALSE(IsOpen("skirmish_enter_panel"));
+        player.Tap("zone_map_panel/closeButton");
+        player.WaitUntilGone("zone_map_panel/closeButton");
+    };
+    Handle<ZoneMapIslandViewPresenter> fort = openTheChart("");
+    ASSERT_TRUE(fort) << "an arena's fort on the chart";
+    const std::string island = fort->IslandObjectId();
+    tapAndRead(fort, "A tribe's fort. Sail up to it to attack.");
+
+    // One that waits for a higher level says which.
+    const Ref<LevelDetailsData> level = Tables().GetLevelDetailsFromZoneObjectId(island);
+    level->shipLevelUnlock = 12;
+    fort = openTheChart(island);
+    ASSERT_TRUE(fort);
+    tapAndRead(fort, "This fort waits for a captain of level 12.");
+    level->shipLevelUnlock = 0;
+}
+
 TEST_F(SeaMapJourney, APostWhoseShipWasSunkCountsDownToItsNextShipOnTheChart) {
     Config()->islandAutoEntranceTime = 1e6f;
     const Ref<GameEntity> waiting = SinkAPostsRaider();

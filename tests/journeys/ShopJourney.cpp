@@ -515,6 +515,8 @@ TEST_F(ShopOffersJourney, ThePremiumLandIsBoughtOnTheHomeIsland) {
     GoTo("camp_island_level");
     const Ref<GameEntity> cloud = Get<SceneSystem>().GetEntityWithObjectId("premium_land_0_UI");
     ASSERT_TRUE(cloud);
+    // Its gold sign with a level on it was taken for a fog's: it says that the land is for sale.
+    player.WaitFor(Target::Text("For sale"));
     Tap(cloud);
     player.WaitFor("premium_land_panel");
     player.Wait(1);

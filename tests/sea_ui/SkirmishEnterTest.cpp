@@ -1,8 +1,13 @@
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "data/records/AllTables.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimeShipDataService.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 #include "sea_ui/entry/SkirmishEnterViewPresenter.h"
 #include "sea_ui/markers/SeaEntryScreens.h"
 #include "support/FactoryTest.h"
@@ -81,6 +86,41 @@ TEST_F(SkirmishEnterTest, TheChancesOfNestedTablesAddUpAndStartAfreshEachTime) {
     screen->SkirmishSetup(data.GetSkirmish("gold_brawl"), 1);
     EXPECT_TRUE(player.Sees("hcDropRates"));
     EXPECT_TRUE(player.Sees(Target::Text("Chances of the loot")));
+}
+
+// The raid's card gave only "gold 100%", yet its spoils held powder and rope.
+TEST_F(SkirmishEnterTest, TheChancesNameTheGoodsAWinMayBringFromTheLikeliest) {
+    AddRows<LootDataRoot>("loot_data", R"([
+        {"lootId": "rope_or_cloth", "chanceLootId": [{"Key": "rope", "Value": 3}, {"Key": "cloth", "Value": 1}]},
+        {"lootId": "rope", "guaranteedObjectLoot": [{"Key": "rope_1", "Value": 2}]},
+        {"lootId": "cloth", "guaranteedObjectLoot": [{"Key": "cloth_1", "Value": 2}]},
+        {"lootId": "raid", "guaranteedObjectLoot": [{"Key": "sc", "Value": 15}, {"Key": "gunpowder_pierce_1", "Value": 2}],
+         "guaranteedLootId": ["rope_or_cloth"]}])");
+    AddRows<SkirmishesDataRoot>("skirmishes_data", R"([{"id": "raid", "lootId": "raid",
+        "name": "Battle/zone_stronghold_type_blast_1"}])");
+    const auto screen = Open();
+    screen->SkirmishSetup(data.GetSkirmish("raid"), 1);
+    const std::vector<std::pair<std::string, float>> goods = {
+        {"gunpowder_pierce_1", 1.0F}, {"rope_1", 0.75F}, {"cloth_1", 0.25F}};
+    EXPECT_EQ(screen->GoodsDropRates(), goods);
+    EXPECT_EQ(player.TextOf("scDropRates"), "100%");
+    const Handle<Node> cells = screen->GetNode().FindDescendant("goodsRates")->Children().at(0);
+    const char* shown[] = {"100%", "75%", "25%"};
+    for (std::size_t index = 0; index < 3; ++index) {
+        const Handle<Node> cell = cells->Children().at(index);
+        EXPECT_TRUE(cell->ActiveInHierarchy()) << index;
+        EXPECT_EQ(cell->FindDescendant("goodsDropRate")->GetScript<Text>()->GetText(), shown[index]);
+        EXPECT_TRUE(cell->FindDescendant("goodsIcon")->GetScript<Image>()->GetSprite()) << index;
+    }
+    EXPECT_FALSE(cells->Children().at(3)->ActiveSelf());
+    // The cells stand inside the card.
+    const Rect card = player.RectOf("skirmishContainer");
+    EXPECT_EQ(player.RectOf(cells).Intersection(card), player.RectOf(cells));
+
+    // A table of currencies alone shows no goods.
+    screen->SkirmishSetup(data.GetSkirmish("gold_brawl"), 1);
+    EXPECT_TRUE(screen->GoodsDropRates().empty());
+    EXPECT_FALSE(player.Sees("goodsRates"));
 }
 
 TEST_F(SkirmishEnterTest, ClosingChangesNothingAndAttackingFromTheMapKeepsOnlyTheHeading) {

@@ -195,6 +195,29 @@ TEST_F(SkirmishWinTest, AnObjectGoesToTheMailAndAPirateJoinsByNameWithTheStarsOf
     screen->Close();
 }
 
+// Three draws of forty gold showed as three "Gold x40" tiles side by side.
+TEST_F(SkirmishWinTest, TheSummaryShowsOneTileForEachPrizeWithTheSumOfItsDraws) {
+    AddRows<LootDataRoot>("loot_data", R"([{"lootId": "hoard", "guaranteedObjectLoot": [
+        {"Key": "sc", "Value": 40}, {"Key": "wood_2", "Value": 2}, {"Key": "sc", "Value": 40},
+        {"Key": "wood_2", "Value": 3}, {"Key": "sc", "Value": 40}]}])");
+    AddRows<SkirmishesDataRoot>("skirmishes_data", R"([{"id": "hoard", "lootId": "hoard"}])");
+    const int gold = Purse()->softCurrency;
+    const auto screen = Open();
+    screen->SetupSkirmish(data.GetSkirmish("hoard"));
+    ASSERT_EQ(screen->Rewards().size(), 5U);
+    EXPECT_EQ(Purse()->softCurrency, gold + 120);
+    player.DoubleTap("victoryBannerSceneObject");
+    player.WaitUntil("the summary", [&] { return screen->State() == WinAnimationState::Summary; });
+    player.Wait(1);
+    const std::string tiles = "summaryRewardRootContentTransform/reward_tab";
+    EXPECT_EQ(player.TextOf(tiles + "[0]/titleText"), Localization::Translate("General/Gold"));
+    EXPECT_EQ(player.TextOf(tiles + "[0]/amountText"), "x120");
+    EXPECT_EQ(player.TextOf(tiles + "[1]/amountText"), "x5");
+    EXPECT_FALSE(player.Sees(tiles + "[2]"));
+    EXPECT_EQ(Purse()->softCurrency, gold + 120);
+    screen->Close();
+}
+
 TEST_F(SkirmishWinTest, AFortWinFreesTheIslandThatWasAttackedThoughAnotherHoldsTheSameFort) {
     AddRows<SkirmishesDataRoot>("skirmishes_data", R"([{"id": "tribe_fort", "skirmishType": "Fort"}])");
     save->tribesInvadedIslands["island_level_rev_13"] = {"harpooners", "tribe_fort"};

@@ -262,6 +262,13 @@ TEST_F(PlayerHudTest, TheTokenTimerRunsOnlyWhileTokensAreMissing) {
         player.Step();
         // The timer's plate goes with it, rather than standing empty under the counter.
         EXPECT_EQ(player.Sees("battle_tokens/rechargePlate"), *timer != '\0') << tokens;
+        // A tapped object's card keeps clear of what stops touches on the HUD: the plate is part of the bar, and the
+        // card of a chest high on the screen lay under it.
+        if (*timer != '\0') {
+            const Rect plate = player.RectOf("battle_tokens/rechargePlate");
+            const std::vector<Rect> bars = Widgets::TouchStoppers(*Get<GUIService>().HudLayer);
+            EXPECT_TRUE(std::ranges::any_of(bars, [&](Rect bar) { return bar.Intersection(plate) == plate; }));
+        }
     }
 }
 

@@ -166,7 +166,10 @@ def define_clouds(content):
     def cloud(tag, stem, level, level_id=""):
         """A cloud without a level id lifts on whichever island is loaded, so every island can use it."""
         for object_id in (stem, f"{stem}_UI"):
-            fixture(content, object_id, "cloud", "Fog", "It lifts for a captain of the level on its round sign.",
+            # The signs' colours are said here, where a tap on the fog explains it.
+            fixture(content, object_id, "cloud", "Fog",
+                    "It lifts for a captain of the level on its round sign: a green one lifts next, a blue one may "
+                    "lift too, and one with a padlock waits.",
                     look="camp_cloud", positionOnTypeCells=[*ANYWHERE, "salvage"])
             content.add("cloud_data", gridObjectId=object_id, groupTag=tag, unlockAtShipLevel=level,
                         onUnlockCommand=lift, levelId=level_id)

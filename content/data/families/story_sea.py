@@ -77,7 +77,7 @@ TASKS = {
     "sink_a_rival": ("DestroyShipsPvP", 1, "", "icon_swords", "Sink another captain's ship",
                      "Tap Battle in port, then Quick Battle."),
     "lift_the_tower_fog": ("OpenIslandCloudPatch", 1, FLEET_FOG, "camp_cloud", "Lift the fog by the flag tower",
-                           f"Tap {fog_banner(FLEET_FOG)}, on the fog in the east of the port."),
+                           f"Tap {fog_banner(FLEET_FOG)}, on the fog in the north-east of the port."),
     "join_a_fleet": ("JoinClan", 1, "", "ui_fleet_emblem_0", "Join a fleet",
                      "Tap the flag tower in the port and pick a fleet to sail with."),
     "fight_an_invasion": ("ParticipateInvasion", 1, "", "ui_fleet_invasion", "Fight in a fleet invasion",
@@ -147,14 +147,16 @@ def define_battles(content):
                   dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, dialogCustomImage="portrait_odessa",
                   exitActions=[f"callCommand?{enable_pvp}"])
     tutorial_step(content, "start_chapter_odessa_3", 1, "intro_next",
-                  # The words may come at sea, where the HUD has no Battle: they say where it is.
-                  "In port, tap Battle beside the Map for a duel. Their crews sail their ships; nobody minds a "
-                  "swim.",
+                  # The words come as the hold falls, at sea, where the HUD has no Battle: they say how to reach
+                  # it from there.
+                  "At sea, tap Moor first: Battle stands beside the Map on her deck and in port. Tap it for a duel. "
+                  "Their crews sail their ships; nobody minds a swim.",
                   dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, dialogCustomImage="portrait_odessa", awakeActions=[PUT_TASKS_AWAY, "pointFinger?level_hud.open_pvp_panel"],
                   exitActions=["disablePointFinger", "tutorialEnded"])
     chapter_intro(content, "chapter_odessa_4",
                   "A captain alone is brave. A fleet is braver and has more snacks.",
-                  "The flag tower stands under the fog in the east of the port. Tap the round sign on it.",
+                  # The fog east of the port hides a house with a flag: the words name the tower's sign.
+                  f"The flag tower stands under the fog in the north-east of the port. Tap {fog_banner(FLEET_FOG)}.",
                   finger=f"{FLEET_FOG}_UI")
     chapter_intro(content, "chapter_odessa_5",
                   "Tap the flag tower and join a fleet. Pick one with a good flag; it matters.",

@@ -66,7 +66,8 @@ std::vector<SeedFleet> SeedFleets() {
          "ui_fleet_emblem_3",
          {{"captain_fleet_2", "Redbeard Rollo", 9},
           {"captain_fleet_3", "Peg-leg Perrin", 8},
-          {"captain_fleet_4", "Mad Meg", 6}}},
+          // Not a rival's name: a rival met on the chart at one level read as the same captain here at another.
+          {"captain_fleet_4", "Bosun Bess", 6}}},
         {"fleet_gull_rock_navy",
          "Gull Rock Navy",
          "A quiet crew for new captains. We teach knots.",

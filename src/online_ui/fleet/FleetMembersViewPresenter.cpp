@@ -92,18 +92,13 @@ void FleetMembersViewPresenter::ShowFleet(const Ref<FleetData>& fleet) {
                                     FleetScreens::DisplayedMemberCount(*fleet), fleet->memberLimit));
     std::vector<Ref<FleetMemberEntryData>> members = fleet->members.value_or(std::vector<Ref<FleetMemberEntryData>>{});
     FleetScreens::ApplyInvasionScores(*fleet, members);
-    std::stable_sort(members.begin(), members.end(),
-                     [](const auto& left, const auto& right) { return left->score > right->score; });
-    FleetScreens::NumberByScore(members);
+    // The leader's card was moved to the top after the cards were numbered by score, so they read 2, 1, 3, 4.
+    FleetScreens::OrderTheCrewList(members, fleet->leaderId);
     cards.Clear();
     for (const Ref<FleetMemberEntryData>& member : members) {
-        const bool isLeader = member->id == fleet->leaderId;
         const Handle<FleetMemberCardViewPresenter> card =
             cards.Add<FleetMemberCardViewPresenter>(Constants::TEMPLATE_FLEET_MEMBER_CARD_COMPONENT, cardContainer);
-        card->Setup(member, isLeader);
-        if (isLeader) {
-            card->GetNode().SetSiblingIndex(0);
-        }
+        card->Setup(member, member->id == fleet->leaderId);
     }
     aloneNotice->SetActive(members.size() <= 1);
     editButton->SetActive(!fleet->leaderId.empty() && fleet->leaderId == fleetService->GetUserIdFromSession());

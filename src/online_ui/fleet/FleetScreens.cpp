@@ -1,5 +1,7 @@
 #include "online_ui/fleet/FleetScreens.h"
 
+#include <algorithm>
+
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/FleetInvasionBattleData.h"
 #include "online/fleet/FleetData.h"
@@ -79,6 +81,14 @@ void FleetScreens::NumberByScore(std::vector<Ref<FleetMemberEntryData>>& members
     for (const Ref<FleetMemberEntryData>& member : members) {
         member->rank = ++place;
     }
+}
+
+void FleetScreens::OrderTheCrewList(std::vector<Ref<FleetMemberEntryData>>& members, const std::string& leaderId) {
+    std::ranges::stable_sort(members, [](const auto& left, const auto& right) { return left->score > right->score; });
+    if (!leaderId.empty()) {
+        std::ranges::stable_partition(members, [&](const auto& member) { return member->id == leaderId; });
+    }
+    NumberByScore(members);
 }
 
 float FleetScreens::PossibleScore(const FleetData& fleet) {

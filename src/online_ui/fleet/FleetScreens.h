@@ -37,6 +37,9 @@ public:
     static void ApplyInvasionScores(const FleetData& fleet, std::vector<Ref<FleetMemberEntryData>>& members);
     /// Gives each member its place in the list, from 1.
     static void NumberByScore(std::vector<Ref<FleetMemberEntryData>>& members);
+    /// The crew list: the leader first, the others by score, highest first, each numbered by the place where it
+    /// stands, so that the numbers run down the list.
+    static void OrderTheCrewList(std::vector<Ref<FleetMemberEntryData>>& members, const std::string& leaderId);
     /// The fleet's score over the best it could score, from 0 to 1 and beyond; 0 without an invasion.
     static float NormalisedScore(const FleetData& fleet);
     static float PossibleScore(const FleetData& fleet);

@@ -28,7 +28,42 @@ std::string_view Prefix(LogSeverity severity) {
     }
 }
 
+/// Whether `tag` (the text between '<' and '>') opens or closes one of the console's rich-text styles.
+bool IsStyleTag(std::string_view tag) {
+    if (tag.starts_with('/')) {
+        tag.remove_prefix(1);
+    }
+    const std::string_view name = tag.substr(0, tag.find('='));
+    for (const std::string_view style : {"color", "size", "b", "i"}) {
+        if (name == style) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+std::string Log::PlainText(std::string_view line) {
+    std::string plain;
+    plain.reserve(line.size());
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t open = line.find('<', at);
+        const std::size_t close = open == std::string_view::npos ? open : line.find('>', open);
+        if (close == std::string_view::npos) {
+            plain.append(line.substr(at));
+            break;
+        }
+        plain.append(line.substr(at, open - at));
+        const std::string_view tag = line.substr(open + 1, close - open - 1);
+        if (!IsStyleTag(tag)) {
+            plain.append(line.substr(open, close - open + 1));
+        }
+        at = close + 1;
+    }
+    return plain;
+}
 
 void Log::Write(LogSeverity severity, std::string_view line) {
     if (!Application::CurrentOrNull()) {
@@ -50,7 +85,7 @@ void Log::WriteToConsole(LogSeverity severity, std::string_view line) {
     if (severity == LogSeverity::Info && !std::getenv("BRINEHOLD_VERBOSE")) {
         return;
     }
-    std::fputs(fmt::format("{}{}\n", Prefix(severity), line).c_str(), stderr);
+    std::fputs(fmt::format("{}{}\n", Prefix(severity), PlainText(line)).c_str(), stderr);
 }
 
 }  // namespace brinehold

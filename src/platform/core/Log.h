@@ -23,6 +23,9 @@ public:
     /// so does everything else when the environment has BRINEHOLD_VERBOSE.
     static void SetSink(Sink sink);
     static void WriteToConsole(LogSeverity severity, std::string_view line);
+    /// The line as a plain terminal shows it: the console's rich-text tags (colour, size, bold, italic) drawn by the
+    /// console are taken out, and their words kept.
+    static std::string PlainText(std::string_view line);
 };
 
 }  // namespace brinehold

@@ -127,6 +127,7 @@ void SkirmishEnterViewPresenter::SkirmishSetup(const Ref<SkirmishData>& skirmish
     hardCurrencyDropRate = 0;
     reputationDropRate = 0;
     crewTiersDropRates = {};
+    goodsDropRates.clear();
     nameText->SetText(Localization::Translate(skirmish->name));
     skirmishDescriptionText->SetText(Localization::Translate(skirmish->description));
     if (!skirmish->panelBanner.empty()) {
@@ -150,9 +151,44 @@ void SkirmishEnterViewPresenter::SkirmishSetup(const Ref<SkirmishData>& skirmish
         crewDropRates.at(index)->Setup(shown, static_cast<int>(index) + 1);
         anyChance = anyChance || rate > 0;
     }
+    ShowGoodsDropRates();
+    anyChance = anyChance || !goodsDropRates.empty();
     // With none of them, the line on the chances would stand over nothing.
     skirmishRewardContainer->SetActive(anyChance);
     AnalyticTracker::TrackSkirmish(Click, skirmish->id);
+}
+
+// The goods stand in cells below the currencies, from the likeliest; the cells are the view's, so a table with
+// more goods than cells shows its likeliest ones.
+void SkirmishEnterViewPresenter::ShowGoodsDropRates() {
+    std::ranges::stable_sort(goodsDropRates, std::ranges::greater{}, &std::pair<std::string, float>::second);
+    std::vector<Handle<Node>> cells;
+    for (const Handle<Node>& row : goodsRates->Children()) {
+        for (const Handle<Node>& cell : row->Children()) {
+            cells.push_back(cell);
+        }
+    }
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        const Handle<Node>& cell = cells.at(index);
+        const bool shown = index < goodsDropRates.size();
+        cell->SetActive(shown);
+        if (!shown) {
+            continue;
+        }
+        const auto& [objectId, rate] = goodsDropRates.at(index);
+        const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(objectId);
+        if (const Handle<Image> icon = cell->FindDescendant("goodsIcon")->GetScript<Image>()) {
+            icon->SetSprite(spriteAtlasService->GetSprite(object->icon));
+        }
+        if (const Handle<Text> label = cell->FindDescendant("goodsDropRate")->GetScript<Text>()) {
+            label->SetText(Percent(rate));
+        }
+    }
+    for (const Handle<Node>& row : goodsRates->Children()) {
+        row->SetActive(
+            std::ranges::any_of(row->Children(), [](const Handle<Node>& cell) { return cell->ActiveSelf(); }));
+    }
+    goodsRates->SetActive(!goodsDropRates.empty());
 }
 
 void SkirmishEnterViewPresenter::SkirmishSetupFromMap(const Ref<SkirmishData>& skirmish, FloatVector3 position,
@@ -176,6 +212,15 @@ void SkirmishEnterViewPresenter::GetGuaranteedLootPercentages(const std::string&
         } else {
             const auto tier = dataProviderSystem->GetCrewMembersDataInTier(key);
             if (tier.empty() || !tier.front()) {
+                // Goods: the spoils showed powder and rope that the chances never named.
+                if (dataProviderSystem->GetGridObjectData(key)) {
+                    const auto known = std::ranges::find(goodsDropRates, key, &std::pair<std::string, float>::first);
+                    if (known == goodsDropRates.end()) {
+                        goodsDropRates.emplace_back(key, probability);
+                    } else {
+                        known->second += probability;
+                    }
+                }
                 continue;
             }
             const int index = static_cast<int>(tier.front()->starLevel) - 1;

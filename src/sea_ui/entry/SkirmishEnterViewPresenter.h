@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/base/values/FloatVector3.h"
@@ -62,6 +63,8 @@ public:
     float HardCurrencyDropRate() const { return hardCurrencyDropRate; }
     float ReputationDropRate() const { return reputationDropRate; }
     const std::array<float, MAX_CREW_STARS>& CrewTiersDropRates() const { return crewTiersDropRates; }
+    /// The goods a win may bring, with their chances, from the likeliest.
+    const std::vector<std::pair<std::string, float>>& GoodsDropRates() const { return goodsDropRates; }
 
 private:
     enum class Kind { Skirmish, Invasion, Fort };
@@ -74,6 +77,7 @@ private:
     void CommonSetup(Kind kind, const Ref<TribeData>& tribe, const Ref<SkirmishData>& skirmish, std::uint64_t unique);
     void GetGuaranteedLootPercentages(const std::string& lootId, float probability, int depth);
     void SetupEnemyTypes();
+    void ShowGoodsDropRates();
     void SetupFortConvoyRewards(const std::string& lootDataId, const Handle<Node>& parent);
     void DropTutorialTriggers(const std::string& tutorialId);
     static std::string Percent(float rate);
@@ -108,6 +112,7 @@ private:
     Child<Text> hcDropRates{this, "hcDropRates"};
     Child<Text> reputationDropRates{this, "reputationDropRates"};
     ChildList<SkirmishCrewDropRateViewPresenter> crewDropRates{this, "crewDropRates"};
+    Child<Node> goodsRates{this, "goodsRates"};
     Child<Image> opponentsWeaponTypeImage{this, "opponentsWeaponTypeImage"};
     Child<Image> opponentsArmorTypeImage{this, "opponentsArmorTypeImage"};
 
@@ -132,6 +137,7 @@ private:
     float hardCurrencyDropRate = 0;
     float reputationDropRate = 0;
     std::array<float, MAX_CREW_STARS> crewTiersDropRates{};
+    std::vector<std::pair<std::string, float>> goodsDropRates;
     std::vector<Handle<QuestRewardViewPresenter>> questRewardViewPresenters;
     Handle<Node> fortRewardItem;
 };

@@ -25,6 +25,7 @@
 #include "entities/factory/FactoryGUI.h"
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "platform/core/EnumNames.h"
+#include "platform/core/Format.h"
 #include "platform/core/Lists.h"
 #include "platform/widgets/Localization.h"
 #include "progression/tutorial/TutorialService.h"
@@ -203,12 +204,20 @@ void ZoneMapIslandViewPresenter::OnUnvisited() {
 }
 
 void ZoneMapIslandViewPresenter::OnEnemy() {
-    if (!islandLevelDetails || PirateLevel() < islandLevelDetails->shipLevelUnlock) {
+    if (!islandLevelDetails) {
+        return;
+    }
+    // The chart opens no screen for a fort that is locked or for an arena's fort, which is fought where it lies; the
+    // tap says so, as every other mark on the chart answers.
+    if (PirateLevel() < islandLevelDetails->shipLevelUnlock) {
+        factoryGui->DisplayFloatingTextAtTouch(
+            Format(Localization::Translate("SeaMap/FortLocked"), islandLevelDetails->shipLevelUnlock));
         return;
     }
     const std::string& levelId = islandLevelDetails->id;
     const auto& invasions = playerService->GetRuntimePlayerData()->tribesInvadedIslands;
     if (!invasions.contains(levelId)) {
+        factoryGui->DisplayFloatingTextAtTouch(Localization::Translate("SeaMap/FortArena"));
         return;
     }
     const auto& [tribeId, skirmishId] = invasions.at(levelId);

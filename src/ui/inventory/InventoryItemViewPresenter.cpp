@@ -8,9 +8,10 @@ namespace brinehold {
 
 REGISTER_SCRIPT(InventoryItemViewPresenter);
 
-void InventoryItemViewPresenter::Setup(const std::string& type, int amount) {
+void InventoryItemViewPresenter::Setup(const std::string& type, int amount, const std::string& name) {
     iconImage->SetSprite(itemTypeViewHelper->GetIconSprite(type));
     amountText->SetText(Format("x{0}", amount));
+    nameText->SetText(name);
 }
 
 }  // namespace brinehold

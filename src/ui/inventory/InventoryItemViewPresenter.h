@@ -14,12 +14,13 @@ class ItemTypeViewHelper;
 /// One kind of material in the inventory, and how much of it there is.
 class InventoryItemViewPresenter : public Script {
 public:
-    void Setup(const std::string& type, int amount);
+    void Setup(const std::string& type, int amount, const std::string& name);
     Ref<Sprite> Icon() const { return iconImage->GetSprite(); }
 
 private:
     Child<Image> iconImage{this, "iconImage"};
     Child<Text> amountText{this, "amountText"};
+    Child<Text> nameText{this, "nameText"};
     Injected<ItemTypeViewHelper> itemTypeViewHelper;
 };
 

@@ -36,7 +36,7 @@ void InventoryViewPresenter::AddItem(const std::string& typeId, int amount) {
         return;
     }
     const auto row = components.Add<InventoryItemViewPresenter>(Constants::HUD_INVENTORY_ITEM_COMPONENT, itemsParent);
-    row->Setup(typeId, amount);
+    row->Setup(typeId, amount, GetObjectName(object));
     row->GetScript<QuestRewardViewPresenter>()->SetupWithInfoPanel(
         row->Icon(), GetObjectName(object), GetObjectDescription(object), object->typeId, object->objectId);
 }

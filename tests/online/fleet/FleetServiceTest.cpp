@@ -1,5 +1,10 @@
 #include "online/fleet/FleetService.h"
 
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "backend/fleets/FleetPeer.h"
 #include "commands/dispatch/BaseCommand.h"
 #include "commands/dispatch/CommandSystem.h"
@@ -20,6 +25,7 @@
 #include "online/chat/ChatService.h"
 #include "online/fleet/FleetInvasionBattleService.h"
 #include "online/fleet/FleetWire.h"
+#include "online/pvp/PvpLeaderboardRecordData.h"
 #include "online/pvp/PvpService.h"
 #include "platform/inject/Container.h"
 #include "platform/json/Json.h"
@@ -274,6 +280,35 @@ TEST_F(FleetServiceTest, TheRecommendedListOffersTheComputerFleetsAndAJoinRememb
     // Coming aboard during an attack, the player waits for the next one.
     ASSERT_TRUE(read->invasionData->blacklist);
     EXPECT_TRUE(read->invasionData->blacklist->contains(session->NakamaSessionInstance->UserId()));
+}
+
+// One of the computer fleets' captains bore the name of a rival on the duel ladder, one level apart: the same captain,
+// as the player read it, at two levels.
+TEST_F(FleetServiceTest, NoCaptainOfTheComputerFleetsBearsTheNameOfARivalOnTheLadder) {
+    LogIn();
+    std::vector<Ref<FleetData>> recommended;
+    Await(fleets->ListRecommendedFleets([&](const std::vector<Ref<FleetData>>& list) { recommended = list; }, {}));
+    std::set<std::string> crews;
+    for (const Ref<FleetData>& fleet : recommended) {
+        // A fleet's crew is read from aboard.
+        PassTime(60);
+        Await(fleets->JoinFleet(fleet->fleetId, {}, {}));
+        const Ref<FleetData> read = Await(fleets->GetFleetData(fleet->fleetId));
+        ASSERT_TRUE(read && read->members) << fleet->fleetName;
+        for (const Ref<FleetMemberEntryData>& member : *read->members) {
+            crews.insert(member->playerName);
+        }
+        Await(fleets->LeaveFleet({}, {}));
+    }
+    std::vector<PvpLeaderboardRecordData> rivals;
+    config->pvpLeaderboardCount = 100;
+    Await(Injected<PvpService>()->GetLeaderboard(
+        [&](std::vector<PvpLeaderboardRecordData> rows, const std::string& /*own*/) { rivals = std::move(rows); }));
+    ASSERT_THAT(crews, SizeIs(testing::Gt(3U)));
+    ASSERT_THAT(rivals, SizeIs(testing::Gt(3U)));
+    for (const PvpLeaderboardRecordData& rival : rivals) {
+        EXPECT_FALSE(crews.contains(rival.playerName)) << rival.playerName;
+    }
 }
 
 TEST_F(FleetServiceTest, AScoreCountsOnlyInItsOwnAttackAndALostScoreFailsTheSubmission) {

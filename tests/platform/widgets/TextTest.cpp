@@ -1,5 +1,8 @@
 #include "platform/widgets/Text.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/device/Assets.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Texture.h"
@@ -25,6 +28,22 @@ TEST_F(TextTest, OnlyKnownTagsAreMarkup) {
     };
     for (const auto& [markup, words] : cases) {
         EXPECT_EQ(StripMarkup(markup), words);
+    }
+}
+
+// "Make up everything that is missing for 28 <gem>?" wrapped the gem and the question mark alone onto a line.
+TEST_F(TextTest, APictureInTheTextKeepsToTheLineOfTheWordBeforeIt) {
+    TextShape shape;
+    shape.size = 40;
+    shape.markup = true;
+    const std::string text = "Make up all that is missing for 28 <sprite=icon_gem>?";
+    const float whole = TextBlock(text, shape).Size().x;
+    // Every width that breaks the line somewhere near its end.
+    for (float width = whole - 4; width > whole * 0.6F; width -= 6) {
+        const TextBlock block(text, shape, width);
+        const std::vector<std::string> lines = block.Lines();
+        ASSERT_GE(lines.size(), 2U) << width;
+        EXPECT_NE(lines.back().find("28"), std::string::npos) << width << ": " << lines.back();
     }
 }
 

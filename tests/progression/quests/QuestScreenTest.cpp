@@ -188,7 +188,12 @@ TEST_F(QuestScreenTest, TheStorysWordsNameWhatThePlayerSees) {
         {"Tutorial/start_chapter_odessa_11", "tap Sail in", "under the skull"},
         {"Tasks/win_the_harpoon_raid_tip", "tap Sail in", ""},
         // Told as the hold falls, at sea, where the HUD has no Battle.
-        {"Tutorial/start_chapter_odessa_31", "In port, tap Battle", "Tap Battle in port"},
+        {"Tutorial/start_chapter_odessa_31", "At sea, tap Moor first", "In port, tap Battle"},
+        // The fog east of the port hides a house with a flag; the tower is under the sign to the north-east.
+        {"Tutorial/start_chapter_odessa_41", "north-east of the port. Tap the round sign marked 6", "in the east"},
+        {"Tasks/lift_the_tower_fog_tip", "the round sign marked 6, on the fog in the north-east", "in the east"},
+        // A tap on the fog says what the colours of its signs mean.
+        {"GridObjectsDescription/camp_cloud_3_UI", "a green one lifts next, a blue one may lift too", ""},
     };
     for (const auto& words : cases) {
         const std::string text = Localization::Translate(words.term);

@@ -12,6 +12,9 @@ namespace brinehold {
 namespace {
 
 constexpr std::string_view SpritePlaceholder = "\uFFFC";
+// Set before a picture in the text, it keeps the picture on the line of the word before it: "28 <gem>" wrapped the gem
+// alone onto the next line.
+constexpr std::string_view WordJoiner = "\u2060";
 constexpr float SpriteSizeInEms = 1.2f;
 constexpr float SpriteAscentInEms = 0.96f;
 constexpr float OverhangInEms = 0.12f;
@@ -163,6 +166,9 @@ void TextBlock::SetRuns(std::string_view text, const TextShape& shape) {
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     std::string letters;
     for (const TextRun& run : runs) {
+        if (!run.sprite.empty() && !letters.empty()) {
+            letters += WordJoiner;
+        }
         const int begin = static_cast<int>(letters.size());
         letters += run.sprite.empty() ? std::string_view(run.text) : SpritePlaceholder;
         const int end = static_cast<int>(letters.size());
