@@ -794,5 +794,20 @@ TEST_F(WordsOverAGameJourney, WordsThatComeUpInTheMiddleOfADragLeaveTheDropWhere
     EXPECT_TRUE(touched.ids.empty()) << "the tap reached " << touched.values.front()->objectId();
 }
 
+// A tap on a button at sea made just as the words came up, before their catcher was up, landed the ship: the catcher
+// waited for the finger to lift, as it does for a carried piece. A finger that is down on a control carries nothing,
+// so the catcher comes up under it and the button's click is not made.
+TEST_F(WordsOverAGameJourney, AButtonPressedAsTheWordsComeUpIsNotClickedWhenTheFingerLifts) {
+    player.TouchDown("open_chapter_panel");
+    player.Step();
+    ASSERT_TRUE(Get<TutorialService>().TryLoadTutorial("start_chapter_G"));
+    player.WaitFor("interactiveDialog");
+    player.Step(2);
+    player.Release();
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("quest_panel")) << "the press made before the words opened the Tasks";
+    EXPECT_TRUE(player.Sees("interactiveDialog")) << "the finger that lifted put the words away";
+}
+
 }  // namespace
 }  // namespace brinehold
