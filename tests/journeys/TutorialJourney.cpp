@@ -768,6 +768,45 @@ TEST_F(TutorialJourney, MarlowsWordsKeepOffTheCardOfATappedObject) {
     Screen::Resize(1920, 1080);
 }
 
+// The hand that asked for a tap on a button hung over it from the middle of its top edge, and hid most of it: only the
+// rim of the ship's check showed. It hangs under the button, its tip touching the button's lower edge, where the
+// screen has room for it.
+TEST_F(TutorialJourney, TheHandPointsAtAButtonWithoutHidingIt) {
+    WatchTheStory();
+    ReadTheBubble("interactiveDialog");
+    MergeWhatTheFingerShows();
+    FeedTheRaftUntilItSails();
+    player.WaitFor("finger_pointer");
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1920, 1080), std::pair(1024, 768)}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Screen::Resize(width, height);
+        player.Wait(0.5);
+        const Rect button = player.RectOf("open_chapter_panel");
+        float mostHidden = 0;
+        // All the way that it bobs.
+        for (int frame = 0; frame < 60; ++frame) {
+            player.Step(1);
+            for (const Rect& hand : Drawn("finger_pointer", false)) {
+                const Rect hidden = hand.Intersection(button);
+                if (!hidden.IsEmpty()) {
+                    mostHidden = std::max(mostHidden, hidden.width * hidden.height / (button.width * button.height));
+                }
+            }
+            const std::vector<Vector2> pointed = Get<FactoryGUI>().PointedAt();
+            ASSERT_FALSE(pointed.empty());
+            const Rect onIt{button.x - 1, button.y - 1, button.width + 2, button.height + 2};
+            ASSERT_TRUE(onIt.Contains(pointed.front())) << "the hand points off the button";
+        }
+        // The box of the turned picture takes in a corner of it that draws nothing: that corner may overlap the button.
+        EXPECT_LT(mostHidden, 0.25F) << "the hand's picture lies over the button";
+    }
+    Screen::Resize(1920, 1080);
+    player.Wait(0.5);
+    // Its point still takes the tap.
+    player.Tap(Get<FactoryGUI>().PointedAt().front());
+    player.WaitFor("questCollectButton");
+}
+
 /// A game under way, over which words are told as a chapter opens.
 class WordsOverAGameJourney : public IslandTest {};
 
