@@ -99,6 +99,8 @@ void DialogBindingComponent::OnValueChanged(const std::string& /*branch*/, const
         if (entry.type == value) {
             activeDialog = entry;
             home = entry.dialog->GetScript<RectTransform>()->AnchoredPosition();
+            // A pirate's plate for hire that lay under the words could be neither read nor tapped.
+            hudService->KeepClearOfWords(entry.dialog);
         }
     }
 }
