@@ -36,6 +36,7 @@
 #include "support/EventRecorder.h"
 #include "support/Fingers.h"
 #include "support/IslandTest.h"
+#include "support/WordsOverTheHand.h"
 #include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
 
@@ -805,6 +806,39 @@ TEST_F(TutorialJourney, TheHandPointsAtAButtonWithoutHidingIt) {
     // Its point still takes the tap.
     player.Tap(Get<FactoryGUI>().PointedAt().front());
     player.WaitFor("questCollectButton");
+}
+
+// Marlow's words were seen lying over what they name and the hand shows: the chest of logs, the gun's chest and the
+// deck's ring. Through the opening, in the window of that game, on no frame do the words lie over what the hand shows,
+// the object's badge with it.
+TEST_F(TutorialJourney, MarlowsWordsNeverLieOverWhatTheHandShows) {
+    WordsOverTheHand covered;
+    Screen::Resize(1280, 720);
+    WatchTheStory();
+    FollowTheFingerIntoTheTasks();
+    player.Tap("questCollectButton");
+    ReadTheBubble("interactiveDialog");
+    player.WaitUntil("the tutorial's end", [&] { return !Active(); });
+    player.Tap("quest_panel/closeButton");
+    player.WaitFor("finger_pointer", 5);
+    player.Wait(1);
+    Tap(Find("unlocked_tutorial_chest_0"));
+    player.WaitUntil("the words' end", [&] { return !Active(); });
+    TaskEvents::Dispatch(TaskType::MergeObject, "wood_2");
+    player.Tap("open_chapter_panel");
+    player.Tap("questCollectButton");
+    player.Tap("quest_panel/closeButton");
+    ReadTheBubble("interactiveDialog");
+    player.WaitFor("finger_pointer", 5);
+    player.Wait(1);
+    Tap(Find("unlocked_tutorial_chest_1"));
+    player.WaitUntil("the gun", [&] { return static_cast<bool>(Find("weapon_1_rarity_0_tutorial")); });
+    player.Wait(4);
+    Drag(Find("weapon_1_rarity_0_tutorial"), Grid().GetAllCellsWithTypeId("extension").front());
+    player.WaitFor("finger_pointer", 5);
+    player.Wait(1);
+    EXPECT_EQ(covered.frames, 0) << "first " << covered.first;
+    Screen::Resize(1920, 1080);
 }
 
 /// A game under way, over which words are told as a chapter opens.
