@@ -31,6 +31,7 @@
 #include "progression/tutorial/TutorialService.h"
 #include "sea/navigation/PathMarkerSystem.h"
 #include "support/IslandTest.h"
+#include "support/WordsOverTheHand.h"
 #include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
 
@@ -427,6 +428,41 @@ TEST_F(ChapterOrderJourney, WhatTheHandShowsUnderWordsThatWaitForATapTakesTheTap
         Get<GUIService>().ClosePanelView(tried.opens);
         player.WaitUntilGone(tried.opens);
     }
+}
+
+// Marlow's words were seen lying over what they name and the hand shows: the Crew button on Gull Rock, a fog's round
+// sign in port, the mailbox, the Hold's button. In the window of that game, as each chapter that shows a hand is told,
+// on no frame do the words lie over what the hand shows, the object's badge with it.
+TEST_F(ChapterOrderJourney, AsEachChapterIsToldMarlowsWordsNeverLieOverWhatTheHandShows) {
+    struct Told {
+        std::string level;
+        std::string chapter;
+        std::vector<std::string> before;
+    };
+    std::vector<std::string> done{"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E",
+                                  "chapter_F", "chapter_G", "chapter_H", "chapter_I"};
+    std::vector<Told> told;
+    for (const char* chapter : {"chapter_camp_1", "chapter_camp_2", "chapter_camp_3", "chapter_camp_4",
+                                "chapter_camp_5", "chapter_camp_6", "chapter_camp_7", "chapter_camp_8"}) {
+        told.push_back({"camp_island_level", chapter, done});
+        done.emplace_back(chapter);
+    }
+    // Last, since its words end waiting for a palm to be tapped.
+    told.push_back({"island_level_tut_rev_3",
+                    "chapter_E",
+                    {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_wren_0"}});
+    WordsOverTheHand covered;
+    // A chapter's words are told once in a game: the narrow window, where the words have least room.
+    Screen::Resize(1280, 720);
+    for (const Told& chapter : told) {
+        SCOPED_TRACE(chapter.chapter);
+        ArriveWith(chapter.level, chapter.before, chapter.chapter);
+        player.WaitFor("interactiveDialog", 5);
+        covered.Clear();
+        ReadWhatIsSaid();
+        EXPECT_EQ(covered.frames, 0) << "first " << covered.first;
+    }
+    Screen::Resize(1920, 1080);
 }
 
 // Collecting a chapter in the Tasks started the next, and its task's toast came up at once over the Tasks' shade, half

@@ -36,6 +36,7 @@
 #include "support/EventRecorder.h"
 #include "support/Fingers.h"
 #include "support/IslandTest.h"
+#include "support/WordsOverTheHand.h"
 #include "ui/gui/GUIPanelView.h"
 #include "ui/gui/GUIService.h"
 
@@ -768,6 +769,78 @@ TEST_F(TutorialJourney, MarlowsWordsKeepOffTheCardOfATappedObject) {
     Screen::Resize(1920, 1080);
 }
 
+// The hand that asked for a tap on a button hung over it from the middle of its top edge, and hid most of it: only the
+// rim of the ship's check showed. It hangs under the button, its tip touching the button's lower edge, where the
+// screen has room for it.
+TEST_F(TutorialJourney, TheHandPointsAtAButtonWithoutHidingIt) {
+    WatchTheStory();
+    ReadTheBubble("interactiveDialog");
+    MergeWhatTheFingerShows();
+    FeedTheRaftUntilItSails();
+    player.WaitFor("finger_pointer");
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1920, 1080), std::pair(1024, 768)}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Screen::Resize(width, height);
+        player.Wait(0.5);
+        const Rect button = player.RectOf("open_chapter_panel");
+        float mostHidden = 0;
+        // All the way that it bobs.
+        for (int frame = 0; frame < 60; ++frame) {
+            player.Step(1);
+            for (const Rect& hand : Drawn("finger_pointer", false)) {
+                const Rect hidden = hand.Intersection(button);
+                if (!hidden.IsEmpty()) {
+                    mostHidden = std::max(mostHidden, hidden.width * hidden.height / (button.width * button.height));
+                }
+            }
+            const std::vector<Vector2> pointed = Get<FactoryGUI>().PointedAt();
+            ASSERT_FALSE(pointed.empty());
+            const Rect onIt{button.x - 1, button.y - 1, button.width + 2, button.height + 2};
+            ASSERT_TRUE(onIt.Contains(pointed.front())) << "the hand points off the button";
+        }
+        // The box of the turned picture takes in a corner of it that draws nothing: that corner may overlap the button.
+        EXPECT_LT(mostHidden, 0.25F) << "the hand's picture lies over the button";
+    }
+    Screen::Resize(1920, 1080);
+    player.Wait(0.5);
+    // Its point still takes the tap.
+    player.Tap(Get<FactoryGUI>().PointedAt().front());
+    player.WaitFor("questCollectButton");
+}
+
+// Marlow's words were seen lying over what they name and the hand shows: the chest of logs, the gun's chest and the
+// deck's ring. Through the opening, in the window of that game, on no frame do the words lie over what the hand shows,
+// the object's badge with it.
+TEST_F(TutorialJourney, MarlowsWordsNeverLieOverWhatTheHandShows) {
+    WordsOverTheHand covered;
+    Screen::Resize(1280, 720);
+    WatchTheStory();
+    FollowTheFingerIntoTheTasks();
+    player.Tap("questCollectButton");
+    ReadTheBubble("interactiveDialog");
+    player.WaitUntil("the tutorial's end", [&] { return !Active(); });
+    player.Tap("quest_panel/closeButton");
+    player.WaitFor("finger_pointer", 5);
+    player.Wait(1);
+    Tap(Find("unlocked_tutorial_chest_0"));
+    player.WaitUntil("the words' end", [&] { return !Active(); });
+    TaskEvents::Dispatch(TaskType::MergeObject, "wood_2");
+    player.Tap("open_chapter_panel");
+    player.Tap("questCollectButton");
+    player.Tap("quest_panel/closeButton");
+    ReadTheBubble("interactiveDialog");
+    player.WaitFor("finger_pointer", 5);
+    player.Wait(1);
+    Tap(Find("unlocked_tutorial_chest_1"));
+    player.WaitUntil("the gun", [&] { return static_cast<bool>(Find("weapon_1_rarity_0_tutorial")); });
+    player.Wait(4);
+    Drag(Find("weapon_1_rarity_0_tutorial"), Grid().GetAllCellsWithTypeId("extension").front());
+    player.WaitFor("finger_pointer", 5);
+    player.Wait(1);
+    EXPECT_EQ(covered.frames, 0) << "first " << covered.first;
+    Screen::Resize(1920, 1080);
+}
+
 /// A game under way, over which words are told as a chapter opens.
 class WordsOverAGameJourney : public IslandTest {};
 
@@ -792,6 +865,21 @@ TEST_F(WordsOverAGameJourney, WordsThatComeUpInTheMiddleOfADragLeaveTheDropWhere
     player.Tap(Get<CameraService>().activeCamera()->WorldToScreenPoint(PointOn(On(3, 3), true)).XY());
     player.WaitUntilGone("interactiveDialog");
     EXPECT_TRUE(touched.ids.empty()) << "the tap reached " << touched.values.front()->objectId();
+}
+
+// A tap on a button at sea made just as the words came up, before their catcher was up, landed the ship: the catcher
+// waited for the finger to lift, as it does for a carried piece. A finger that is down on a control carries nothing,
+// so the catcher comes up under it and the button's click is not made.
+TEST_F(WordsOverAGameJourney, AButtonPressedAsTheWordsComeUpIsNotClickedWhenTheFingerLifts) {
+    player.TouchDown("open_chapter_panel");
+    player.Step();
+    ASSERT_TRUE(Get<TutorialService>().TryLoadTutorial("start_chapter_G"));
+    player.WaitFor("interactiveDialog");
+    player.Step(2);
+    player.Release();
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("quest_panel")) << "the press made before the words opened the Tasks";
+    EXPECT_TRUE(player.Sees("interactiveDialog")) << "the finger that lifted put the words away";
 }
 
 }  // namespace

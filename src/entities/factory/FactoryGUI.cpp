@@ -1,6 +1,7 @@
 #include "entities/factory/FactoryGUI.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -239,6 +240,18 @@ Vector2 FactoryGUI::TipOffsetOn(const Handle<Node>& element, const Handle<Node>&
         const Vector2 tip = element->Position().XY() + offset;
         return Rect{tip.x + aboutTip.x, tip.y + aboutTip.y, aboutTip.width, aboutTip.height};
     };
+    // Best, the hand hangs under the control, the tip touching its lower edge at the top of the bob: the control shows
+    // whole, as a check over a ship that the hand asks the player to tap. That needs room on the screen below it.
+    const float bobTop = std::abs((FromReferenceScreen({0, PointerBobTop}) - FromReferenceScreen({0, 0})).y);
+    const Vector2 underneath{0, bobTop - box.height / 2};
+    const Rect screenRoom = Rect::FromMinMax({}, Screen::Size());
+    const auto withinScreen = [&](const Rect& hand) {
+        return hand.x >= screenRoom.x && hand.y >= screenRoom.y && hand.XMax() <= screenRoom.XMax() &&
+               hand.YMax() <= screenRoom.YMax();
+    };
+    if (withinScreen(handWith(underneath))) {
+        return underneath;
+    }
     // The words on the control: its own, or those of the screen under a spot that stands over a control.
     std::vector<Rect> words;
     for (const Handle<Text>& text : (panel ? *panel : *element).GetScriptsInChildren<Text>()) {

@@ -137,8 +137,9 @@ public:
     Vector3 ToScreen(Vector3 worldPos);
 
 private:
-    /// Where on `element`, from its middle, the pointer's tip goes: the middle of its top edge, or just inside its
-    /// lower right corner when the hand would hide the control's words from the top and keeps on `panel` there.
+    /// Where on `element`, from its middle, the pointer's tip goes: just inside the middle of its lower edge, the hand
+    /// hanging under it, where the screen has room for the hand there; else the middle of its top edge, or just inside
+    /// its lower right corner when the hand would hide the control's words from the top and keeps on `panel` there.
     Vector2 TipOffsetOn(const Handle<Node>& element, const Handle<Node>& panel) const;
     Handle<Node> TakeFloating(const std::string& id, const Handle<Node>& parent = {});
     Ref<VFXData> TextEffect(const std::string& templateId);

@@ -84,6 +84,12 @@ void DialogBindingComponent::OnValueChanged(const std::string& /*branch*/, const
     PutBack();
     activeDialog.reset();
     waitsForATap = value == TutorialDialogType::InteractiveDialog;
+    // Only a finger that is down on the world may be carrying a piece; one down on a control only pressed it, and
+    // lifted under the catcher it clicks nothing.
+    fingerCarries = false;
+    for (int index = 0; index < Input::TouchCount(); ++index) {
+        fingerCarries |= !Widgets::TapTarget(Input::GetTouch(index).position);
+    }
     CatchTaps();
     for (const SceneDialogs& entry : dialogs) {
         if (!entry.dialog) {
@@ -103,9 +109,10 @@ void DialogBindingComponent::CatchTaps() {
     if (!tapCatcher) {
         return;
     }
-    // Words that come up under a finger, as in the middle of a drag, leave that touch to what it began on: a carried
-    // piece is let go where the player lets it go. The catcher comes up once no finger is down.
-    const bool catches = waitsForATap && (tapCatcher->ActiveSelf() || Input::TouchCount() == 0);
+    // Words that come up under a finger on the world, as in the middle of a drag, leave that touch to what it began on:
+    // a carried piece is let go where the player lets it go. The catcher comes up once no such finger is down. A
+    // button pressed as the words came up is not clicked: the tap is theirs.
+    const bool catches = waitsForATap && (tapCatcher->ActiveSelf() || !fingerCarries || Input::TouchCount() == 0);
     if (catches != tapCatcher->ActiveSelf()) {
         tapCatcher->SetActive(catches);
     }

@@ -46,7 +46,8 @@ protected:
 private:
     /// Runs once the frame is laid out, when the fingers and the HUD's buttons stand where they are drawn.
     void Place();
-    /// Shows `tapCatcher` while the words wait for a tap and no finger that came down before them is still down.
+    /// Shows `tapCatcher` while the words wait for a tap and no finger that came down on the world before them is still
+    /// down.
     void CatchTaps();
     void PutBack();
 
@@ -62,6 +63,8 @@ private:
     Vector2 home;
     bool raised = false;
     bool waitsForATap = false;
+    /// Whether a finger was down on the world, off the controls, as the words came up.
+    bool fingerCarries = false;
 };
 
 }  // namespace brinehold
