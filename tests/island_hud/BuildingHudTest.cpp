@@ -151,6 +151,26 @@ TEST_F(BuildingHudTest, TheUpgradePopupRoundsHalvesToEvenAndShowsRamOnlyForRams)
     EXPECT_EQ(rows.size(), 1U) << "an armour without a ram shows only its resistance";
 }
 
+// A new ship's board offered "Skip animation" beside "Continue" while nothing moved: which one goes on? Skip stands
+// only while the board still comes in, on each popup, and Continue alone is left.
+TEST_F(BuildingHudTest, TheUpgradePopupsSkipStandsOnlyWhileTheBoardComesIn) {
+    for (const char* state : {"equipment_upgrade_state", "evolution_state"}) {
+        Get<GUIService>().ChangeState(state);
+        const std::string panel =
+            state == std::string("evolution_state") ? "evolve_equipment_panel" : "upgrade_equipment_panel";
+        const auto popup = Get<GUIService>().GetPanelView<UpgradeViewPresenter>(panel);
+        ASSERT_TRUE(popup);
+        popup->SetupShipPart("Mast", 1, 2, {}, {});
+        player.Step(2);
+        EXPECT_TRUE(player.Sees(panel + "/skipButton")) << panel;
+        player.Wait(0.8);
+        EXPECT_FALSE(player.Sees(panel + "/skipButton")) << panel;
+        EXPECT_TRUE(player.Sees(panel + "/continueButton")) << panel;
+        Get<GUIService>().ChangeState("level_hud_state");
+        player.Step(2);
+    }
+}
+
 TEST_F(BuildingHudTest, TheEvolutionsMedalsCarryEveryRarityAtItsOwnSizeInsideTheWindow) {
     Get<GUIService>().ChangeState("evolution_state");
     const auto popup = Get<GUIService>().GetPanelView<UpgradeViewPresenter>("evolve_equipment_panel");

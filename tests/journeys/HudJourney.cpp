@@ -205,6 +205,10 @@ TEST(HudJourney, ALevelUpSaysWhatTheNewLevelOpens) {
         {2, {"Now open: ", "a bigger ship to build", "a long press"}},
         {3, {"Now open: the mailbox."}},
         {4, {"a bigger ship to build", "new waters at sea", "a harder stronghold stage"}},
+        // A counter that joins the top bar is named with what it counts, beyond the three things a level opens.
+        {4, {"New at the top: the house counts your plans for rebuilding ruins."}},
+        {5, {"raids on rival captains", "New at the top: the swords count the battle tokens that raids cost."}},
+        {6, {"Now open: "}},
     };
     for (const auto& [level, words] : levels) {
         progression->pirateLevel = level - 1;
@@ -218,6 +222,7 @@ TEST(HudJourney, ALevelUpSaysWhatTheNewLevelOpens) {
         }
         // A popup reads at a glance: no more than three things, however many the level opens.
         EXPECT_LE(std::count(said.begin(), said.end(), ','), 1) << said;
+        EXPECT_EQ(said.find("New at the top") != std::string::npos, level == 4 || level == 5) << said;
         player.Tap("pirate_levelUp_dialog/closeButton");
         player.WaitUntilGone("pirate_levelUp_dialog");
     }
