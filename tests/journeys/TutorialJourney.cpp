@@ -60,6 +60,11 @@ protected:
         player.WaitFor(bubble);
         if (bubble == "interactiveDialog") {
             player.Wait(0.6);
+            // A level-up told over the words takes the first tap, as it does the player's.
+            if (player.Sees(std::string(LevelUp) + "/closeButton")) {
+                player.Tap(std::string(LevelUp) + "/closeButton");
+                player.WaitUntilGone(LevelUp);
+            }
             player.Tap(Vector2(960, 700));
         }
     }
@@ -444,13 +449,18 @@ TEST_F(TutorialJourney, ALevelUpIsToldAsTheLevelIsReachedAndMarlowsWordsAndHandS
     player.Tap("quest_panel/closeButton");
     player.WaitFor(LevelUp, 1);
     EXPECT_EQ(player.TextOf(std::string(LevelUp) + "/levelText"), "2");
+    // The next chapter's words come up under it, and the tap that puts the news away leaves them and their hand on
+    // the chest of logs: it had put them away too, and Pip's tip stood in their place.
+    const Target chestWords =
+        Target::Text("Tap the chest on the beach for logs. Two pairs of logs make a pile, and two piles make a plank.");
+    player.WaitFor(chestWords, 2);
+    ASSERT_TRUE(player.Sees(LevelUp));
     player.Tap(std::string(LevelUp) + "/closeButton");
     player.WaitUntilGone(LevelUp);
-    // The next chapter's words, and the hand on the chest of logs that they name.
-    player.WaitFor(Target::Text("Tap the chest on the beach for logs. Two pairs of logs make a pile, and two piles "
-                                "make a plank."),
-                   5);
-    player.WaitFor("finger_pointer", 5);
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees(chestWords));
+    EXPECT_TRUE(player.Sees("finger_pointer"));
+    EXPECT_FALSE(player.Sees(Hint));
 }
 
 TEST_F(TutorialJourney, EachLogFedMovesTheFingerOnToALogThatIsStillThere) {
