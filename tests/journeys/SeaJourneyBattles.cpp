@@ -1476,5 +1476,74 @@ TEST_F(SeaJourneyBattles, FromALostStageGetBetterGunsSellsAGunCaseThatComesOpenA
     EXPECT_FALSE(IsOpen("locked_object_panel"));
 }
 
+// Harbour Chain, the stage that the hold's card picks at level 6, sank a sloop with two guns at their first level in
+// seconds, without a kill; the lost screen said only that bigger cannons would help. It now names the easier stages
+// on the hold's card, where the same ship wins the Outer Wall.
+TEST_F(SeaJourneyBattles, AStrongholdStageLostNamesTheEasierStagesOnTheHoldsCardWhereTheSameShipWinsOne) {
+    Config()->islandAutoEntranceTime = 1e6F;
+    Progress()->pirateLevel = 6;
+    const auto openTheCard = [&] {
+        GoTo(BrineSea);
+        player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
+        PlayerData()->playedStrongholdDifficulties.try_emplace(PierceStronghold);
+        Get<GUIService>()
+            .OpenPanelView<StrongholdBattleEnterViewPresenter>(Constants::PANEL_ID_STRONGHOLD_ENTER)
+            ->SetData(PierceStronghold, 0, false, Time::LocalNow(), StrongholdArrivalMethod::ZoneMap);
+        player.WaitFor(Target::Text("Attack!"));
+    };
+    const auto fitTheSloop = [&] {
+        player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && Ship(); });
+        Get<EntityFactory>().AttachEquipments(Ship(), {{"weapon_0_rarity_0", 1}, {"weapon_1_rarity_0", 1}}, 1, 1, true);
+        Ship()->zoneObjectStats().MaxHp = 240;
+        Ship()->zoneObjectStats().Hp = 240;
+    };
+    openTheCard();
+    player.Tap(Target::Text("Attack!"));
+    fitTheSloop();
+    ASSERT_EQ(PlayerData()->currentStrongholdBattleId, "zone_stronghold_type_pierce_battle_2");
+    Ship()->zoneObjectStats().Hp = 0;
+    player.WaitFor("skirmish_lose_panel/sailButton");
+    EXPECT_EQ(player.TextOf("skirmish_lose_panel/defeatText"),
+              "This stage outguns your ship for now; she is patched as good as before. On the hold's card, tap an "
+              "easier stage before Attack! To grow stronger, feed gunpowder to your guns by their arrows on the deck "
+              "and build a bigger ship.");
+    player.Tap("skirmish_lose_panel/sailButton");
+    player.WaitUntil("home", [&] { return PlayerData()->currentLevelId == "camp_island_level"; });
+
+    // The card's first stage is the easiest; chosen before Attack!, it is the one fought, and won with the same guns.
+    openTheCard();
+    player.Tap(Target::Text("Outer Wall"));
+    player.Wait(0.5);
+    player.Tap(Target::Text("Attack!"));
+    fitTheSloop();
+    EXPECT_EQ(PlayerData()->currentStrongholdBattleId, "zone_stronghold_type_pierce_battle_1");
+    const Camera& camera = *Get<CameraService>().activeCamera();
+    for (int second = 0; second < 90 && !IsOpen("skirmish_win_panel") && !IsOpen("skirmish_lose_panel"); ++second) {
+        // Towards the nearest foe, and round it once within reach of the guns.
+        Ref<GameEntity> nearest;
+        for (const Ref<GameEntity>& foe : Contexts::sharedInstance().game.GetEntities(
+                 GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats))) {
+            if (foe->isEnabled() && foe->hasView() && foe->zoneObjectStats().Hp > 0 &&
+                (!nearest || FlatDistance(foe->position(), Ship()->position()) <
+                                 FlatDistance(nearest->position(), Ship()->position()))) {
+                nearest = foe;
+            }
+        }
+        if (!nearest || !Ship()) {
+            player.Wait(1);
+            continue;
+        }
+        const float distance = FlatDistance(nearest->position(), Ship()->position());
+        const Vector3 from = camera.WorldToScreenPoint(Ship()->position());
+        const Vector3 to = camera.WorldToScreenPoint(nearest->position());
+        const float length = std::max(1.0F, std::hypot(to.x - from.x, to.y - from.y));
+        const Vector2 way{(to.x - from.x) / length, (to.y - from.y) / length};
+        const Vector2 push = distance > 6 ? way : distance < 3 ? Vector2{-way.x, -way.y} : Vector2{-way.y, way.x};
+        const Vector2 thumb{Screen::Width() / 2.0F, Screen::Height() / 2.0F + 100};
+        player.Drag(thumb, Vector2{thumb.x + push.x * 300, thumb.y + push.y * 300}, 1);
+    }
+    EXPECT_TRUE(IsOpen("skirmish_win_panel")) << "the Outer Wall was not won";
+}
+
 }  // namespace
 }  // namespace brinehold

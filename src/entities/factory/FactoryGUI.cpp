@@ -362,6 +362,23 @@ void FactoryGUI::SlideFingerToWorldPos(const std::vector<Vector3>& worldPos, flo
         return Vector2{point.x, point.y};
     });
     fingerSlider->GetNode().SetLocalEulerAngles({0, 0, angle});
+    // What it carries and where lie in the world: a screen opened over it, such as the Tasks, hides the hand until the
+    // screen goes, when it lands again on the first point. It comes back only if the screen hid it.
+    slideFollow.Renew();
+    Slot<FrameLoop>().On(FramePhase::Late, slideFollow, [this, hiddenByScreen = false]() mutable {
+        if (!fingerSlider) {
+            return;
+        }
+        const bool covered = guiService->IsAScreenOpen();
+        if (covered && fingerSlider->GetNode().ActiveSelf()) {
+            fingerSlider->CancelAnimation();
+            fingerSlider->SetActive(false);
+            hiddenByScreen = true;
+        } else if (!covered && hiddenByScreen) {
+            hiddenByScreen = false;
+            fingerSlider->Restart();
+        }
+    });
 }
 
 void FactoryGUI::SlideFingerToScreenPos(std::vector<Vector2> screenPos, float angle) {
@@ -373,6 +390,7 @@ void FactoryGUI::SlideFingerToScreenPos(std::vector<Vector2> screenPos, float an
 }
 
 void FactoryGUI::DisableSliderFinger() {
+    slideFollow.Renew();
     slidObjects.clear();
     if (const Handle<FingerSlide> finger = std::exchange(fingerSlider, {})) {
         finger->CancelAnimation();
@@ -633,6 +651,7 @@ void FactoryGUI::SlideAlong(std::vector<Vector2> screenPoints, float angle) {
     if (screenPoints.empty()) {
         return;
     }
+    slideFollow.Renew();
     EnableFingerSlide();
     fingerSlider->Slide(std::move(screenPoints));
     fingerSlider->GetNode().SetLocalEulerAngles({0, 0, angle});

@@ -82,7 +82,9 @@ public:
     void DisablePointerFinger();
 
     void EnableFingerSlide();
-    /// `objects` are what the slide carries and where it carries them, if it shows objects of the world.
+    /// `objects` are what the slide carries and where it carries them, if it shows objects of the world. The slide
+    /// hides while a screen is open over the world, as the pointer does over what it shows, and lands again once the
+    /// screen has gone.
     void SlideFingerToWorldPos(const std::vector<Vector3>& worldPos, float angle,
                                std::vector<Ref<GameEntity>> objects = {});
     void SlideFingerToScreenPos(std::vector<Vector2> screenPos, float angle);
@@ -162,6 +164,8 @@ private:
     Handle<Node> pointedControl;
     Ref<GameEntity> pointedObject;
     Handle<FingerSlide> fingerSlider;
+    /// Hides the slide over the world while a screen lies over it.
+    Lifetime slideFollow;
     std::vector<Ref<GameEntity>> slidObjects;
     /// The timers of the texts on screen; one that has given its view back is dropped when the next text comes.
     std::vector<Ref<GameEntity>> floatingTexts;

@@ -43,8 +43,9 @@ public:
     bool IsSpeaking() const;
     /// News that stands over the tutorial's layer, such as a level-up, takes the taps that would put its words away.
     bool AreWordsCoveredByNews() const;
-    /// A step that points at the island or the HUD says what to do there, and so is not told while a screen lies over
-    /// them, but for the Tasks, which such a step puts away itself, and a screen that it closes: it waits to awake.
+    /// A step that points at the island or the HUD, or shows a drag on the island, says what to do there, and so is
+    /// not told while a screen lies over them, but for the Tasks, which such a step puts away itself, and a screen that
+    /// it closes: it waits to awake.
     bool WaitsForAScreenToGo(const TutorialStep& step) const;
 
     void CompleteTutorial(const std::string& id, bool flush);

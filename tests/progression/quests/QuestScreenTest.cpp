@@ -162,7 +162,21 @@ TEST_F(QuestScreenTest, TheStorysWordsNameWhatThePlayerSees) {
     } cases[] = {
         {"Tasks/lift_market_fog_tip", "the round sign marked 3", "banner"},
         {"Tutorial/start_chapter_camp_11", "round sign", "banner"},
-        {"Tutorial/start_chapter_C0", "on the beach", "that other chest"},
+        {"Tutorial/start_chapter_C0", "in a chest on the beach", "that other chest"},
+        {"Tutorial/start_chapter_C0", "Wren", "gun on the beach"},
+        // Nothing on Gull Rock answers for its gulls.
+        {"Tutorial/complete_chapter_wren_00", "leads to Gull Rock", "what's so funny"},
+        // The sloop may sail before the raid or after it; the raiders' crates count only once Flotsam has opened.
+        {"Tutorial/complete_chapter_G0", "once the Tasks ask for flotsam", "the dinghy has no room"},
+        // Nobody in the tavern sleeps in the soup.
+        {"Tutorial/start_chapter_camp_50", "Tap one", "asleep"},
+        {"Tutorial/start_chapter_camp_61", "the round sign marked 4", "that fog there"},
+        {"Tutorial/start_chapter_tobias_21", "goods you can spare", "Put it on"},
+        // The gun is the yard's pay, in a letter that says so; the sloop has a ring free for it, so any gun will do.
+        {"Tutorial/start_chapter_camp_70", "pay came by gull", "gulls dropped"},
+        {"Tutorial/start_chapter_camp_71", "taken off the deck under Crew, Guns", ""},
+        {"Tasks/salvage_a_gun", "Break up a gun", "spare"},
+        {"Tasks/salvage_a_gun_tip", "taken off the deck under Crew, Guns", ""},
         {"Tutorial/start_chapter_camp_60", "Back at Brinehold", "that fog sit"},
         {"Tutorial/start_chapter_camp_61", "Camp takes you home", "banner"},
         {"Tasks/lift_yard_fog_tip", "Back in port", "banner"},
