@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "commands/utilities/GameUtils.h"
+#include "data/queries/DataProviderSystem.h"
 #include "data/records/combat/ArmorData.h"
 #include "data/records/combat/WeaponData.h"
 #include "data/records/config/GameConfig.h"
+#include "data/records/config/ShipStatSettings.h"
 #include "data/records/economy/OrderListData.h"
 #include "data/records/equipment/EquipmentData.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -169,6 +171,15 @@ TEST_F(BuildingHudTest, TheUpgradePopupsSkipStandsOnlyWhileTheBoardComesIn) {
         Get<GUIService>().ChangeState("level_hud_state");
         player.Step(2);
     }
+}
+
+// A new ship's card spoke of gun slots beside crossed swords, the mark of battles, and its picture showed only empty
+// mounts: the row shows a gun that the player can mount there.
+TEST_F(BuildingHudTest, TheShipUpgradesGunSlotsRowShowsAGun) {
+    const ShipStatSettings slots = Get<DataProviderSystem>().GetShipStatSettings(ShipStatType::EquipmentSlot);
+    const Ref<EquipmentData> gun = Get<DataProviderSystem>().GetEquipmentData(slots.icon);
+    ASSERT_TRUE(gun) << slots.icon << " is no gun";
+    EXPECT_EQ(gun->type, EquipmentType::Weapon);
 }
 
 TEST_F(BuildingHudTest, TheEvolutionsMedalsCarryEveryRarityAtItsOwnSizeInsideTheWindow) {
