@@ -22,5 +22,21 @@ TEST_F(HpRegenHudTest, TheGalleonMooredAtItsDeckShowsHowFastTheIslandMendsItUnti
     EXPECT_EQ(ShipData()->CurrentHp, Get<RuntimeShipDataService>().GetShipMaxBoostedHp());
 }
 
+// "224/240" by the heart, with a bare "+3.3/sec" beside it, read as damage that stays. In port the bar says in words
+// that she mends, for as long as she does.
+TEST_F(HpRegenHudTest, TheHullBarSaysThatTheShipMendsInPortWhileSheDoes) {
+    const char* note = "ship_details/mending";
+    GoTo("camp_island_level");
+    player.Step(5);
+    EXPECT_FALSE(player.Sees(note)) << "a whole hull needs no mending";
+
+    ShipData()->CurrentHp = 1;
+    player.WaitFor(note);
+    EXPECT_EQ(player.TextOf(note), "mending in port");
+    EXPECT_TRUE(player.Sees(Target::Text("+3.3/sec")));
+    player.WaitUntilGone(note);
+    EXPECT_EQ(ShipData()->CurrentHp, Get<RuntimeShipDataService>().GetShipMaxBoostedHp());
+}
+
 }  // namespace
 }  // namespace brinehold
