@@ -1,6 +1,7 @@
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimeShipDataService.h"
+#include "platform/render/Screen.h"
 #include "support/IslandTest.h"
 
 namespace brinehold {
@@ -34,6 +35,13 @@ TEST_F(HpRegenHudTest, TheHullBarSaysThatTheShipMendsInPortWhileSheDoes) {
     player.WaitFor(note);
     EXPECT_EQ(player.TextOf(note), "mending in port");
     EXPECT_TRUE(player.Sees(Target::Text("+3.3/sec")));
+    // Beside the bar, clear of the island's name, in the narrowest window and the widest.
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2400, 1080)}) {
+        Screen::Resize(width, height);
+        player.Step(2);
+        EXPECT_FALSE(player.RectOf(note).Overlaps(player.RectOf("island_details"))) << width << " x " << height;
+    }
+    Screen::Resize(1920, 1080);
     player.WaitUntilGone(note);
     EXPECT_EQ(ShipData()->CurrentHp, Get<RuntimeShipDataService>().GetShipMaxBoostedHp());
 }
