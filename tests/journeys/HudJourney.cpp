@@ -228,6 +228,19 @@ TEST(HudJourney, ALevelUpSaysWhatTheNewLevelOpens) {
     }
 }
 
+// The house and its "10" joined the top bar and said nothing of what they count, but for a level-up's few seconds.
+// A tap on it says what plans are for, the ruin that the first ones rebuild among them.
+TEST(HudJourney, ThePlansCounterSaysWhatPlansAreForWhenTapped) {
+    Player player;
+    EXPECT_FALSE(player.Sees("plans")) << "no plans before depots open";
+    player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 4;
+    player.WaitFor("plans");
+    player.Tap("plans");
+    player.WaitFor("plans_information_panel");
+    EXPECT_TRUE(player.Sees(Target::Text("Plans show your builders how to rebuild a ruined depot and make a depot "
+                                         "bigger. Finish chapters to earn more of them.")));
+}
+
 TEST(HudJourney, TheEndOfTheLastBarOpensNoPopup) {
     Player player;
     const auto progression = player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData();
