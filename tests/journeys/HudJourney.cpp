@@ -237,8 +237,9 @@ TEST(HudJourney, ThePlansCounterSaysWhatPlansAreForWhenTapped) {
     player.WaitFor("plans");
     player.Tap("plans");
     player.WaitFor("plans_information_panel");
-    EXPECT_TRUE(player.Sees(Target::Text("Plans show your builders how to rebuild a ruined depot and make a depot "
-                                         "bigger. Finish chapters to earn more of them.")));
+    EXPECT_TRUE(
+        player.Sees(Target::Text("Plans show your builders how to rebuild a ruined depot and make a depot "
+                                 "bigger. Finish chapters to earn more of them.")));
 }
 
 TEST(HudJourney, TheEndOfTheLastBarOpensNoPopup) {
