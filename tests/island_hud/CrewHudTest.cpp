@@ -16,8 +16,10 @@
 #include "island_hud/crew/CrewMemberHUD.h"
 #include "platform/core/Ray.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/world/Camera.h"
 #include "platform/scene/Node.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Widgets.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
@@ -83,6 +85,41 @@ TEST_F(CrewHudTest, ATapOnAPirateForHireOpensTheirCardAndOnOneWhoJoinedShowsThei
     const Node& badge = Get<HUD_Service>().GetHUD(hand)->GetNode();
     EXPECT_TRUE(badge.FindDescendant("SelectedHired")->ActiveSelf());
     EXPECT_FALSE(badge.FindDescendant("IdleHired")->ActiveSelf());
+}
+
+// A pirate hired for gems was hired on the green of a button that spends gold: a price in gems wears the gems fill, on
+// the card of one for hire and on the badge of one who walks the island alike.
+TEST_F(CrewHudTest, APirateForHireIsPaidForOnTheFillOfHisCurrency) {
+    const auto fill = [&](const Ref<GameEntity>& pirate, const char* button) {
+        const Handle<Node> node = Get<HUD_Service>().GetHUD(pirate)->GetNode().FindDescendant(button);
+        const Handle<Image> image = node ? node->GetScript<Image>() : nullptr;
+        return image && image->GetSprite() ? image->GetSprite()->name : std::string();
+    };
+    struct Case {
+        const char* kind;
+        int column;
+        const char* fill;
+    };
+    for (const auto& [kind, column, sprite] :
+         {Case{"crew_member_quartermaster_4", 4, "kit_button_gem"}, Case{"crew_member_gunner_2", 1, "kit_button_go"},
+          Case{"crew_member_first_mate_5", 1, "kit_button_gem"}}) {
+        SCOPED_TRACE(kind);
+        const auto recruit = Get<EntityFactory>().CreateCrewMember(kind, 7);
+        recruit->SetPosition(Cell(2, column)->position());
+        Get<ObjectSelectorHUDSystem>().ShowSelectedHUDForEntity(recruit);
+        Get<FSMSystem>().SendEvent(recruit, "select", Get<CrewFSMProvider>());
+        player.Step();
+        ASSERT_EQ(HudOf(recruit), "crew_hud");
+        player.Step();
+        EXPECT_EQ(fill(recruit, "hireButton"), sprite) << "on the card";
+        const auto hand = AddWorker(kind);
+        Get<HUD_Service>().AssignHUD("crew_member_hud", hand);
+        player.Step();
+        EXPECT_EQ(fill(hand, "HireButton"), sprite) << "on the badge";
+        Get<ObjectSelectorHUDSystem>().ResetHUDForAllEntities(true);
+        recruit->Destroy();
+        player.Step();
+    }
 }
 
 // At the tavern the names of those for hire lay over each other, and neither could be read.

@@ -46,6 +46,7 @@
 #include "platform/widgets/Text.h"
 #include "platform/widgets/Widgets.h"
 #include "platform/widgets/controls/Button.h"
+#include "progression/tutorial/TutorialService.h"
 #include "support/AnalyticsSinkReader.h"
 #include "support/IslandTest.h"
 #include "support/Wording.h"
@@ -295,6 +296,32 @@ TEST_F(OrderHudTest, TheShipsReadyBadgeFinishesTheUpgradeOverWhatLiesOnTheDeck) 
     player.WaitUntil("the sloop", [&] { return static_cast<bool>(Find("ship_2")); });
     EXPECT_NE(HudOf(log), "order_list_expand_hud");
     player.WaitUntilGone("finger_pointer");
+}
+
+// A player who tapped the check the moment it came, before Marlow's words had faded in, launched the sloop and left
+// "Tap the check over the dinghy" waiting for the tap that had already come: the words, gone under the launch's
+// screen, still counted as spoken through the whole of the next chapter, and no chapter's words could follow them.
+TEST_F(OrderHudTest, TheWordsOverTheReadyCheckGoWithTheLaunchHoweverSoonItIsTapped) {
+    Execute("build_ship_1", Find("ship_0"));
+    player.WaitUntil("the dinghy", [&] { return static_cast<bool>(Find("ship_1")); });
+    Progress()->pirateLevel = 2;
+    OrderListComponent& list = Find("ship_1")->orderList();
+    list.ForceFillAllOders();
+    list.hasPurchased = true;
+    Get<OrderListSystem>().TryCompleteOrder(Find("ship_1"));
+    list.completionTime = 0.5f;
+    const std::string badge = "timed_order_list_hud/CompletedObjectContainer";
+    player.WaitFor(badge);
+    player.Tap(player.RectOf(badge).Center());
+    player.WaitFor("continueButton");
+    player.Tap("continueButton");
+    player.WaitUntil("the sloop", [&] { return static_cast<bool>(Find("ship_2")); });
+    player.Wait(2);
+    // The words are put away with the lesson, not only hidden under the launch's screen while it shows.
+    EXPECT_FALSE(Get<TutorialService>().IsSpeaking());
+    EXPECT_FALSE(Get<TutorialService>().IsTutorialActive());
+    EXPECT_FALSE(player.Sees(Target::Text("Wren's done! Tap the check over the dinghy to launch your sloop.")));
+    EXPECT_FALSE(player.Sees("finger_pointer"));
 }
 
 TEST_F(OrderHudTest, AShipThatRefusesWhatIsDroppedOnHerSaysWhyAndShowsWhatSheWants) {

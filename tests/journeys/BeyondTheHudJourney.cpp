@@ -21,12 +21,15 @@ protected:
     }
 };
 
+// A log's own card names and explains it over it, and the card at the foot of the screen, which would say the same,
+// gives way to it.
 TEST_F(BeyondTheHudJourney, ATappedObjectIsExplainedOnItsCard) {
     Tap(Find("wood_0"));
-    player.WaitFor("information_ui");
-    EXPECT_EQ(player.TextOf("information_ui/nameText"), "Log");
-    EXPECT_EQ(player.TextOf("information_ui/descriptionText"), "Worth 1 wood. Merge two for something better.");
-    EXPECT_TRUE(player.Sees("information_ui/imageIcon"));
+    player.WaitFor("object_description_hud");
+    EXPECT_EQ(player.TextOf("object_description_hud/title"), "Log");
+    EXPECT_EQ(player.TextOf("object_description_hud/description"), "Worth 1 wood. Merge two for something better.");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("information_ui"));
 }
 
 TEST_F(BeyondTheHudJourney, AtSeaTheMinimapShowsTheShipAndTheIslandItLeft) {

@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/base/constants/EventIds.h"
+#include "app/base/events/EventDispatcherService.h"
 #include "data/records/save/RuntimeChapterData.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimeCrewData.h"
@@ -16,11 +20,13 @@
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/core/Lists.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "progression/chapters/ChapterSystem.h"
+#include "progression/toasts/QuestNotification.h"
 #include "progression/tutorial/ActiveTutorial.h"
 #include "progression/tutorial/TutorialService.h"
 #include "sea/navigation/PathMarkerSystem.h"
@@ -423,6 +429,38 @@ TEST_F(ChapterOrderJourney, WhatTheHandShowsUnderWordsThatWaitForATapTakesTheTap
     }
 }
 
+// Collecting a chapter in the Tasks started the next, and its task's toast came up at once over the Tasks' shade, half
+// under the screen's ribbon. A toast that comes while the Tasks are open waits for them to close, with the latest
+// figure of its task, and then shows as any other.
+TEST_F(ChapterOrderJourney, ATasksToastThatComesWhileTheTasksAreOpenWaitsForThemToClose) {
+    GoTo("camp_island_level");
+    Screen::Resize(1280, 720);
+    player.WaitFor("level_hud", 10);
+    const auto toast = [](int done) {
+        return QuestNotification("task_merge_log_piles", nullptr, "Quests/Title", 2, {done}, true);
+    };
+    Get<GUIService>().OpenPanelView("quest_panel");
+    player.WaitFor("quest_panel/closeButton", 5);
+    const char* shots = std::getenv("TOAST_SHOTS");
+    for (const int done : {0, 1}) {
+        EventDispatcherService<QuestNotification>::Dispatch(Constants::EVENT_QUEST_NOTIFICATION, toast(done));
+        player.Wait(0.5);
+        EXPECT_FALSE(player.Sees("notificationObject")) << "a toast over the open Tasks";
+    }
+    if (shots) {
+        player.Shot(std::string(shots) + "/toast_over_tasks.png");
+    }
+    player.Tap("quest_panel/closeButton");
+    player.WaitUntilGone("quest_panel", 5);
+    player.WaitFor("notificationObject", 2);
+    if (shots) {
+        player.Shot(std::string(shots) + "/toast_after_tasks.png");
+    }
+    EXPECT_EQ(player.TextOf("notificationObject/progressText"), "1 / 2");
+    EXPECT_TRUE(player.Sees("notificationObject/newQuestTag"));
+    Screen::Resize(1920, 1080);
+}
+
 // The hand on a button hides while a screen lies over the button. Under words that waited for a tap it never came back
 // once the screen had gone: the words' cover lay over the button in its stead.
 TEST_F(ChapterOrderJourney, AHandOnAButtonComesBackOverTheWordsOnceAScreenOverTheButtonHasGone) {
@@ -579,6 +617,173 @@ TEST_F(ChapterOrderJourney, TheCameraBringsWhatTheHandPointsAtIntoViewAndTheHand
     ASSERT_FALSE(pointed.empty());
     EXPECT_LT((pointed.front() - Vector2{at.x, at.y}).Magnitude(), 2.0F);
     ReadWhatIsSaid();
+}
+
+// On Gull Rock, "Tap a palm and he'll prove it" was put away by the next tap, the next line sent the player to Crew,
+// and nothing after said to chop the palm that the task asks for. Now the palm comes last, the hand shows one, and the
+// words wait until a palm is tapped.
+TEST_F(ChapterOrderJourney, OnGullRockTheHandShowsAPalmAndTheWordsWaitUntilOneIsTapped) {
+    ArriveWith("island_level_tut_rev_3", {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_wren_0"},
+               "chapter_E");
+    for (int line = 0; line < 2; ++line) {
+        player.WaitFor("interactiveDialog", 5);
+        player.Wait(0.6);
+        player.Tap(Vector2(960, 700));
+        player.WaitUntil("the next line", [&] { return Get<TutorialService>().activeTut->StepIndex() == line + 1; });
+    }
+    player.WaitFor(Target::Text("Now tap a palm, and he'll prove it."), 5);
+    player.WaitFor("finger_pointer", 5);
+    player.Wait(1.5);
+    const auto palms = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("wood_raw_0");
+    ASSERT_FALSE(palms.empty());
+    const std::vector<Vector2> pointed = Get<FactoryGUI>().PointedAt();
+    ASSERT_FALSE(pointed.empty());
+    const auto pointedAt = std::find_if(palms.begin(), palms.end(), [&](const Ref<GameEntity>& palm) {
+        const Vector3 at = Get<FactoryGUI>().ToScreen(palm->HUDPivot());
+        return (pointed.front() - Vector2{at.x, at.y}).Magnitude() < 2.0F;
+    });
+    ASSERT_NE(pointedAt, palms.end()) << "the hand points at no palm";
+    EXPECT_FALSE(Done("chapter_E"));
+    player.Wait(3);
+    EXPECT_TRUE(Get<TutorialService>().IsTutorialActive()) << "the words wait for the palm";
+    Tap(*pointedAt);
+    player.WaitUntil(
+        "the words put away", [&] { return !Get<TutorialService>().IsTutorialActive(); }, 5);
+}
+
+// "Tap the round sign on that fog there" was said at the Salty Dog, where there is no fog; back in port two signs stood
+// on the fog and nothing showed which was the yard's. The words name the sign, and back in port the hand shows it
+// until that fog has lifted.
+TEST_F(ChapterOrderJourney, BackInPortTheHandShowsTheYardsSignUntilItsFogHasLifted) {
+    ArriveWith("tavern_level_2",
+               {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G", "chapter_H",
+                "chapter_I", "chapter_camp_1", "chapter_camp_2", "chapter_camp_3", "chapter_camp_4", "chapter_camp_5"},
+               "chapter_camp_6");
+    const std::string toldAtTheTavern = ReadWhatIsSaid();
+    EXPECT_NE(toldAtTheTavern.find("the round sign marked 4"), std::string::npos) << toldAtTheTavern;
+    EXPECT_FALSE(Get<TutorialService>().IsTutorialActive());
+
+    GoTo("camp_island_level");
+    player.WaitFor(Target::Text("The yard is under the round sign marked 4. Tap it and the fog makes way."), 10);
+    player.WaitFor("finger_pointer", 5);
+    player.Wait(1.5);
+    const auto banners = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("camp_cloud_1_UI");
+    ASSERT_FALSE(banners.empty());
+    const Handle<Node> sign = Get<HUD_Service>().GetHUD(banners.front())->GetNode().FindDescendant("confirmButton");
+    ASSERT_TRUE(sign);
+    const Rect face = sign->GetScript<RectTransform>()->WorldRect();
+    const std::vector<Vector2> pointed = Get<FactoryGUI>().PointedAt();
+    ASSERT_FALSE(pointed.empty());
+    const Rect near{face.x - 8, face.y - 8, face.width + 16, face.height + 16};
+    EXPECT_TRUE(near.Contains(pointed.front()))
+        << "the hand points at " << pointed.front().x << "," << pointed.front().y << ", the yard's sign is at "
+        << face.x << "," << face.y;
+    Get<RuntimeCurrencyDataService>().GainSC(5000);
+    player.Tap(sign->Find("unlocked"));
+    player.WaitUntil("the yard's fog lifted", [&] { return Done("chapter_camp_6"); });
+    player.WaitUntil(
+        "the words put away", [&] { return !Get<TutorialService>().IsTutorialActive(); }, 5);
+    // And not told again at the next landing.
+    GoTo("tavern_level_2");
+    GoTo("camp_island_level");
+    player.Wait(3);
+    EXPECT_FALSE(Get<TutorialService>().IsTutorialActive());
+    EXPECT_FALSE(player.Sees("finger_pointer"));
+}
+
+// "That grey crust is brine rot" came with nothing to show which cells were meant. The hand shows a patch of it, one
+// that no fog hides.
+TEST_F(ChapterOrderJourney, AsMarlowNamesTheBrineRotTheHandShowsAPatchOfIt) {
+    ArriveInPortAsTheOpeningEnds();
+    ReadWhatIsSaid();
+    ASSERT_NO_FATAL_FAILURE(LiftTheMarketsFog());
+    player.Tap("open_chapter_panel");
+    player.WaitFor("questCollectButton", 5);
+    player.Tap("questCollectButton");
+    ASSERT_TRUE(Chapter("chapter_camp_2"));
+    player.Tap("quest_panel/closeButton");
+    player.WaitUntilGone("quest_panel");
+    bool named = false;
+    for (int line = 0; line < 6 && !named; ++line) {
+        player.WaitFor("interactiveDialog", 5);
+        player.Wait(0.6);
+        named = Strings::Contains(player.TextOf("interactiveDialog/dialogText"), "brine rot");
+        if (!named) {
+            player.Tap(Vector2(960, 700));
+            player.Wait(0.5);
+        }
+    }
+    ASSERT_TRUE(named);
+    player.WaitFor("finger_pointer", 5);
+    player.Wait(1.5);
+    const std::vector<Vector2> pointed = Get<FactoryGUI>().PointedAt();
+    ASSERT_FALSE(pointed.empty());
+    Ref<GameEntity> rot;
+    for (const Ref<GameEntity>& patch : Get<SceneSystem>().GetAllEntitiesWithType("dead_land")) {
+        const Vector3 at = Get<FactoryGUI>().ToScreen(patch->HUDPivot());
+        if ((pointed.front() - Vector2{at.x, at.y}).Magnitude() < 2.0F) {
+            rot = patch;
+        }
+    }
+    ASSERT_TRUE(rot) << "the hand points at no brine rot";
+    for (const Ref<GameEntity>& fog : Get<SceneSystem>().GetAllEntitiesWithType("cloud")) {
+        EXPECT_FALSE(fog->hasGrid() && fog->grid().pivot == rot->grid().pivot) << "the rot shown lies under fog";
+    }
+}
+
+// The wheelwright's words ended by sending the player to tap it, and Tobias then spoke of selling over its open order
+// card: two things at once, and "put it on the mat" named nothing. His words wait until the card is put away.
+TEST_F(ChapterOrderJourney, TheNextChaptersWordsWaitUntilTheCardThatTheLastWordsOpenedIsPutAway) {
+    ArriveInPortAsTheOpeningEnds({"chapter_tobias_1"});
+    ReadWhatIsSaid();
+    ASSERT_NO_FATAL_FAILURE(LiftTheMarketsFog());
+    player.Tap("open_chapter_panel");
+    player.WaitFor("questCollectButton", 5);
+    player.Tap("questCollectButton");
+    ASSERT_TRUE(Chapter("chapter_camp_2"));
+    player.Tap("quest_panel/closeButton");
+    player.WaitUntilGone("quest_panel");
+    ReadWhatIsSaid();
+    // As the mailbox's lesson, collected before the rot was healed, leaves it.
+    Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->chaptersWaitingToStart = {
+        "chapter_tobias_2"};
+    TaskEvents::Dispatch(TaskType::HealLand, "dead_land_object_0");
+    ASSERT_TRUE(Done("chapter_camp_2"));
+    player.Tap("open_chapter_panel");
+    player.WaitFor("questCollectButton", 5);
+    player.Tap("questCollectButton");
+    ASSERT_TRUE(Chapter("chapter_camp_3"));
+    ASSERT_TRUE(Chapter("chapter_tobias_2"));
+    player.Tap("quest_panel/closeButton");
+    player.WaitUntilGone("quest_panel");
+    const auto wheelwrights = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("T1_converter_0_lvl_0");
+    ASSERT_FALSE(wheelwrights.empty());
+    bool sent = false;
+    for (int line = 0; line < 6 && !sent; ++line) {
+        player.WaitFor("interactiveDialog", 5);
+        player.Wait(0.6);
+        sent = Strings::Contains(player.TextOf("interactiveDialog/dialogText"), "Tap the wheelwright");
+        if (!sent) {
+            player.Tap(Vector2(960, 700));
+            player.Wait(0.5);
+        }
+    }
+    ASSERT_TRUE(sent);
+    Tap(wheelwrights.front());
+    player.WaitFor("converter_hud", 5);
+    player.WaitUntilGone(Target::Text("Tap the wheelwright to see its order."), 5);
+    for (int frame = 0; frame < 90; ++frame) {
+        ASSERT_FALSE(player.Sees("interactiveDialog"))
+            << "words over the wheelwright's card: " << player.TextOf("interactiveDialog/dialogText");
+        player.Wait(1.0 / 30);
+    }
+    player.Tap(Vector2(100, 540));
+    player.WaitUntilGone("converter_hud", 5);
+    player.WaitFor("interactiveDialog", 5);
+    EXPECT_EQ(Speaker(), "portrait_tobias");
+    ReadWhatIsSaid();
+    EXPECT_NE(heard.find("Put goods you can spare on the mat in front of my stall and tap Sell."), std::string::npos)
+        << heard;
 }
 
 }  // namespace

@@ -203,7 +203,7 @@ TEST(HudJourney, ALevelUpSaysWhatTheNewLevelOpens) {
     const std::vector<std::pair<int, std::vector<std::string>>> levels = {
         {1, {"Word of you is spreading."}},
         {2, {"Now open: ", "a bigger ship to build", "a long press"}},
-        {3, {"Now open: the mailbox."}},
+        {3, {"Now open: Brinehold's mailbox."}},
         {4, {"a bigger ship to build", "new waters at sea", "a harder stronghold stage"}},
     };
     for (const auto& [level, words] : levels) {

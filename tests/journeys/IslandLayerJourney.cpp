@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -30,6 +31,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/world/Camera.h"
+#include "platform/render/world/Renderer.h"
 #include "platform/render/world/SpriteRenderer.h"
 #include "platform/scene/Node.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -38,6 +40,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Widgets.h"
 #include "progression/tutorial/TutorialActionHandlerSystem.h"
+#include "progression/tutorial/TutorialService.h"
 #include "sea_ui/strongholds/StrongholdDiscoveryViewPresenter.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
@@ -504,6 +507,52 @@ TEST_F(IslandLayerJourney, TheDeckCarriesOneArrowThatCountsEveryUpgradeAboardAnd
     EXPECT_FALSE(gunBadge->GetNode().FindDescendant("equippedState")->ActiveInHierarchy());
 }
 
+// In a smaller window the ship's arrow came under the Tasks button and the bars, gave way, and each gun and part
+// under it put up its own arrow again: five on the deck where one was meant. Hers steps out from under the buttons
+// and still stands for the rest.
+TEST_F(IslandLayerJourney, TheShipsArrowStepsOutFromUnderTheButtonsAndStillStandsForHerDeck) {
+    Progress()->pirateLevel = 10;
+    Execute("build_ship_1", Find("ship_0"));
+    player.WaitFor("pirate_levelUp_dialog/closeButton");
+    player.Tap("pirate_levelUp_dialog/closeButton");
+    player.WaitUntilGone("pirate_levelUp_dialog");
+    const Ref<GameEntity> ship = Find("ship_1");
+    const Ref<GameEntity> slot = Grid().GetAllCellsWithTypeId("extension").at(0);
+    const Ref<GameEntity> gun = Put("weapon_1_rarity_0", slot->cell().row, slot->cell().column);
+    int checked = 0;
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1920, 1080)}) {
+        Screen::Resize(width, height);
+        player.Step();
+        for (const Rect& button : Widgets::TouchStoppers(*Get<GUIService>().HudLayer)) {
+            SCOPED_TRACE("under " + Described(button) + " at " + std::to_string(width) + "x" + std::to_string(height));
+            LookAt(ship);
+            player.Wait(0.5);
+            const Handle<HUD_Object> arrow = Get<HUD_Service>().GetHUD(ship);
+            ASSERT_TRUE(arrow);
+            const Vector2 from = arrow->GetNode().Position().XY();
+            LookAt(Get<CameraService>().position() + GroundUnder(from) - GroundUnder(button.Center()));
+            player.Wait(0.5);
+            // Only where her arrow's place is on the screen: one whose ship has sailed past the edge gives way.
+            if (!Rect::FromMinMax({}, Screen::Size()).Contains(button.Center())) {
+                continue;
+            }
+            ++checked;
+            ASSERT_TRUE(Get<HUD_Service>().IsShown(ship)) << "her arrow gave way";
+            const Rect placed = Widgets::OutlineOf(*Get<HUD_Service>().GetHUD(ship)->Container).drawn;
+            for (const Rect& other : Widgets::TouchStoppers(*Get<GUIService>().HudLayer)) {
+                EXPECT_FALSE(other.Overlaps(placed)) << "her arrow lies under " << Described(other);
+            }
+            // The gun's badge is there while the gun is on the screen.
+            if (const Handle<HUD_Object> badge = Get<HUD_Service>().GetHUD(gun)) {
+                const Handle<Node> own = badge->GetNode().FindDescendant("OrderObjectContainer");
+                EXPECT_FALSE(own && own->ActiveInHierarchy()) << "the gun shows an arrow of its own beside hers";
+            }
+        }
+    }
+    Screen::Resize(1920, 1080);
+    EXPECT_GT(checked, 4);
+}
+
 // Once a second gun was mounted on the sloop, and while her own order ran, the deck wore two identical green arrows
 // side by side: which was which? The fourth ship's rig has arrows of its own beside the guns', and a part is no grid
 // object: its arrow wore nothing.
@@ -725,9 +774,24 @@ TEST_F(IslandLayerJourney, WhereverTheCameraLooksAFogMarkerThatIsShownStandsOver
             standing.push_back(object);
         }
     }
+    // The moored ship's hull lies flat on the water beside her mast, and is hers as much: a "7" stood over her stern.
+    const Ref<GameEntity> ship = Get<SceneSystem>().GetEntityWithTypeIdOnGrid("ship");
+    ASSERT_TRUE(ship);
+    // What a marker's face keeps off: the object's picture, and of the ship her hull too.
+    const auto drawnParts = [&](const GameEntity& object, const Camera& camera) {
+        std::vector<Rect> parts{HUD_Service::DrawnRect(object, camera)};
+        if (&object == &*ship) {
+            for (const Handle<Renderer>& renderer : ship->viewObject()->GetScriptsInChildren<Renderer>()) {
+                if (renderer->Enabled()) {
+                    parts.push_back(renderer->ScreenBounds(camera.GetProjection()));
+                }
+            }
+        }
+        return parts;
+    };
     // The camera on each object of the open ground in turn, as when a card has brought it there: the markers at the
     // screen's edge step off its buttons and the badges, but never onto the open ground nor over what stands there.
-    std::vector<Ref<GameEntity>> spots;
+    std::vector<Ref<GameEntity>> spots{ship};
     for (const char* type : {"chest", "premium_chest", "premium_chest_island"}) {
         for (const Ref<GameEntity>& object : Get<SceneSystem>().GetAllEntitiesWithType(type)) {
             spots.push_back(object);
@@ -755,8 +819,11 @@ TEST_F(IslandLayerJourney, WhereverTheCameraLooksAFogMarkerThatIsShownStandsOver
                 const Rect face = marker.rect;
                 for (const Ref<GameEntity>& object : standing) {
                     // The glow about the face may brush a roof; the face itself stays off it.
-                    EXPECT_FALSE(HUD_Service::DrawnRect(*object, *camera).Overlaps(face.Expanded(-face.width / 8)))
-                        << marker.cloudId << " lies over " << object->objectId() << " at " << width << "x" << height;
+                    for (const Rect& part : drawnParts(*object, *camera)) {
+                        EXPECT_FALSE(part.Overlaps(face.Expanded(-face.width / 8)))
+                            << marker.cloudId << " lies over " << object->objectId() << " at " << width << "x"
+                            << height;
+                    }
                 }
                 for (float x = face.x + 2; x < face.x + face.width; x += face.width / 8) {
                     for (float y = face.y + 2; y < face.y + face.height; y += face.height / 8) {
@@ -972,6 +1039,194 @@ TEST_F(IslandLayerJourney, AScreensShadeLiesEvenlyOverTheWholeIslandItsFogAndIts
     Screen::Resize(1920, 1080);
     // Five screens on each island, and the mailbox on the camp, in each window.
     EXPECT_EQ(checked.size(), 32) << testing::PrintToString(checked);
+}
+
+// At the Salty Dog the pirates for hire wander, and a player aiming at one's plate tapped sand or sea twice before the
+// third tap opened his card: the plates jumped as the pirates passed one another, one stood far above its pirate, and
+// a pirate walked under the buttons. Over a minute of wandering each plate is tapped, the finger down for a moment as
+// a person's is, at moments that fall where they may: each tap opens that pirate's card. Between two frames a plate
+// keeps its place by its pirate but for a little, it stands near him, and no pirate stands under a button.
+TEST_F(IslandLayerJourney, APiratesPlateForHireTakesATapWhereverItIsAndKeepsItsPlaceByHim) {
+    Screen::Resize(1280, 720);
+    Progress()->pirateLevel = 5;
+    EnableTheCampsHud();
+    GoTo("tavern_level_2");
+    player.WaitUntilGone("island_discovery_overlay");
+    if (player.Sees("hints_hud/canvas/content/closeButton")) {
+        player.Tap("hints_hud/canvas/content/closeButton");
+        player.WaitUntilGone("hints_hud/canvas/content");
+    }
+    const Vector3 arrival = Get<CameraService>().position();
+    std::vector<Ref<GameEntity>> forHire;
+    for (const Ref<GameEntity>& each : Get<SceneSystem>().GetAllEntitiesWithType("crew")) {
+        if (each->hasCrewMember() && each->hasView() &&
+            !Crew()->IsCrewMemberAvailable(each->objectId(), each->uniqueId())) {
+            forHire.push_back(each);
+        }
+    }
+    ASSERT_GE(forHire.size(), 3U) << "pirates for hire at the Salty Dog";
+    std::vector<Rect> buttons = Widgets::TouchStoppers(*Get<GUIService>().HudLayer);
+    std::erase_if(buttons, [](Rect each) { return each.width * each.height * 3 > 1280.0f * 720; });
+    ASSERT_GT(buttons.size(), 4U);
+
+    struct Seen {
+        bool shown = false;
+        Vector2 offset;
+    };
+    std::map<GameEntity*, Seen> before;
+    float steepest = 0;
+    std::string steepestAt;
+    int jumps = 0;
+    int swaps = 0;
+    float farthest = 0;
+    std::string farthestAt;
+    std::string underAButton;
+    int taps = 0;
+    std::vector<std::string> missed;
+    // A player taps now one pirate's plate, now another's, one to three seconds apart.
+    std::mt19937 moments(33);
+    std::uniform_int_distribution<int> apart(30, 90);
+    std::size_t next = 0;
+    int frameOfNextTap = apart(moments);
+    const int frames = 60 * 30;
+    for (int frame = 0; frame < frames; ++frame) {
+        player.Step();
+        const Camera& camera = *Get<CameraService>().activeCamera();
+        std::map<GameEntity*, Rect> plates;
+        std::map<GameEntity*, Rect> bodies;
+        /// The plates that leapt this frame, and how far up.
+        std::vector<std::pair<Rect, float>> leaps;
+        /// Those whose plates have come to their place by them.
+        std::set<GameEntity*> resting;
+        for (const Ref<GameEntity>& pirate : forHire) {
+            Seen now;
+            const Handle<HUD_Object> hud = Get<HUD_Service>().GetHUD(pirate);
+            const Rect body = HUD_Service::DrawnRect(*pirate, camera);
+            if (hud && hud->id == "crew_member_hud" && Get<HUD_Service>().IsShown(pirate)) {
+                const Rect plate = Widgets::OutlineOf(*hud->Container).drawn;
+                now = {true, plate.Center() - camera.WorldToScreenPoint(pirate->position()).XY()};
+                plates[&*pirate] = plate;
+                const Seen last = before[&*pirate];
+                if (last.shown) {
+                    const float step = Vector2::Distance(now.offset, last.offset);
+                    if (step > 12) {
+                        leaps.push_back({plate, now.offset.y - last.offset.y});
+                    }
+                    if (step < 0.5f) {
+                        resting.insert(&*pirate);
+                    }
+                    jumps += step > 12 ? 1 : 0;
+                    if (step > steepest) {
+                        steepest = step;
+                        steepestAt = fmt::format("{} at frame {}", pirate->crewMember().name, frame);
+                    }
+                }
+            }
+            before[&*pirate] = now;
+            bodies[&*pirate] = body;
+            for (const Rect& button : buttons) {
+                if (underAButton.empty() && CoveredArea(body, std::vector{button}) > 0.25f * body.width * body.height) {
+                    underAButton =
+                        fmt::format("{} {} under {}", pirate->crewMember().name, Described(body), Described(button));
+                }
+            }
+        }
+        // Two who pass each other at about one depth swapped their plates, one leaping up as the other fell.
+        for (const auto& [one, up] : leaps) {
+            for (const auto& [other, down] : leaps) {
+                if (up > 0 && down < 0 && one.x < other.XMax() && other.x < one.XMax()) {
+                    ++swaps;
+                }
+            }
+        }
+        // Once at its place, a plate hangs close over its pirate but for the plates of those who stand in front of
+        // him, over which it rises to be read whole, and for a step out from under a button.
+        for (const auto& [whose, plate] : plates) {
+            if (!resting.contains(whose)) {
+                continue;
+            }
+            const auto below = std::ranges::count_if(plates, [&](const auto& other) {
+                return other.first != whose && other.second.y < plate.y && other.second.x < plate.XMax() &&
+                       plate.x < other.second.XMax();
+            });
+            const float gap = GapBetween(plate, bodies.at(whose)) - static_cast<float>(below) * (plate.height + 8);
+            if (gap > farthest) {
+                farthest = gap;
+                farthestAt = fmt::format("{} at frame {}", whose->crewMember().name, frame);
+            }
+        }
+        if (frame < frameOfNextTap) {
+            continue;
+        }
+        const Ref<GameEntity> pirate = forHire.at(next++ % forHire.size());
+        if (!plates.contains(&*pirate)) {
+            continue;
+        }
+        ++taps;
+        frameOfNextTap = frame + apart(moments);
+        player.TouchDown(plates.at(&*pirate).Center());
+        player.Step(3);
+        player.Release();
+        if (StateOf(pirate) != CrewState::SelectedNotHired || HudOf(pirate) != "crew_hud") {
+            missed.push_back(fmt::format("{} at frame {}", pirate->crewMember().name, frame));
+        }
+        // The water at the left edge puts the card away, and the camera goes back to where it was.
+        player.Tap(Vector2{10, 720 * 0.45f});
+        player.WaitUntil("the card put away", [&] { return StateOf(pirate) == CrewState::IdleNotHired; });
+        LookAt(arrival);
+        before.clear();
+    }
+    EXPECT_GE(taps, 15);
+    EXPECT_THAT(missed, testing::IsEmpty()) << "of " << taps << " taps";
+    // A plate still leaps where the one it stood over walks out from under it, or as it steps off a button; but no
+    // more than once in ten seconds for each pirate.
+    EXPECT_EQ(swaps, 0) << "plates swapped";
+    EXPECT_LE(jumps, static_cast<int>(forHire.size()) * 6)
+        << "steps of a plate over 12 px from its place by its pirate; the steepest " << steepest << ", " << steepestAt;
+    EXPECT_LE(farthest, 64) << "the gap between a plate and its pirate, beyond the plates of those in front of him, "
+                            << farthestAt;
+    EXPECT_EQ(underAButton, "");
+}
+
+// As the words that send the player to pick a pirate came up at the Salty Dog, they lay over a pirate's plate for
+// hire, which could then be neither read nor tapped. The plates keep clear of Marlow's words.
+TEST_F(IslandLayerJourney, APiratesPlateForHireKeepsClearOfMarlowsWords) {
+    Screen::Resize(1280, 720);
+    Progress()->pirateLevel = 5;
+    EnableTheCampsHud();
+    GoTo("tavern_level_2");
+    player.WaitUntilGone("island_discovery_overlay");
+    std::vector<Ref<GameEntity>> forHire;
+    for (const Ref<GameEntity>& each : Get<SceneSystem>().GetAllEntitiesWithType("crew")) {
+        if (each->hasCrewMember() && each->hasView() &&
+            !Crew()->IsCrewMemberAvailable(each->objectId(), each->uniqueId())) {
+            forHire.push_back(each);
+        }
+    }
+    ASSERT_FALSE(forHire.empty());
+    // The words stand over the foot of the middle of the screen: the camera looks past the pirates, so that they
+    // stand under them.
+    const Vector3 under = GroundUnder({640, 160});
+    LookAt(Get<CameraService>().position() + forHire.front()->position() - under);
+    ASSERT_TRUE(Get<TutorialService>().TryLoadTutorial("start_chapter_camp_5"));
+    player.WaitFor("interactiveDialog");
+    int underTheWords = 0;
+    int beside = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        player.Step();
+        const Rect words = player.RectOf("interactiveDialog");
+        for (const Ref<GameEntity>& pirate : forHire) {
+            const Handle<HUD_Object> hud = Get<HUD_Service>().GetHUD(pirate);
+            if (!hud || hud->id != "crew_member_hud" || !Get<HUD_Service>().IsShown(pirate)) {
+                continue;
+            }
+            const Rect plate = Widgets::OutlineOf(*hud->Container).drawn;
+            underTheWords += plate.Overlaps(words) ? 1 : 0;
+            beside += GapBetween(plate, words) < 80 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(underTheWords, 0) << "frames and plates under the words";
+    EXPECT_GT(beside, 0) << "no plate came near the words: the test shows nothing";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "data/records/save/RuntimePlayerCrewMemberData.h"
 #include "data/records/save/RuntimeShipEquipmentData.h"
 #include "data/records/shop/ItemShopTabData.h"
+#include "data/runtime/InventoryService.h"
 #include "data/runtime/RuntimeCrewDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
@@ -169,6 +170,44 @@ TEST_F(ManagementJourney, GunsAreMountedSwappedAndImprovedWhileTheStrengthFollow
     Open("equipment");
     EXPECT_GT(Strength(), before);
     Close();
+}
+
+// The yard's task asks for a gun broken up, and its pay is a gun that fits the sloop's free ring: a player who mounted
+// it found nothing to scrap, since a mounted gun cannot be dragged off its ring. Taken off under Crew, Guns, as the
+// task's words say, it goes to the deck, and from there onto the scrapyard's mat.
+TEST_F(ManagementJourney, AGunTakenOffTheDeckUnderGunsIsBrokenUpAtTheScrapyard) {
+    BuildShip(2);
+    ASSERT_EQ(Grid().GetAllCellsWithTypeId("extension").size(), 2u);
+    Put("weapon_1_rarity_0", 1, 1);
+    const Ref<GameEntity> spare = Put("weapon_0_rarity_0", 4, 1);
+    Open("equipment");
+    Press(&GunCard("weapon_1_rarity_0")->GetNode(), "equipButton");
+    Press(&GunCard("weapon_0_rarity_0")->GetNode(), "equipButton");
+    ASSERT_EQ(spare->grid().pivot->typeId(), "extension");
+    const auto& mounted = Panel().EquipmentTab()->ActiveCards();
+    const auto card = std::ranges::find_if(
+        mounted, [](const auto& each) { return each->GetShipEquipmentData()->Id == "weapon_0_rarity_0"; });
+    ASSERT_NE(card, mounted.end());
+    Press(&(*card)->GetNode(), "unequipButton");
+    EXPECT_EQ(spare->grid().pivot->typeId(), "ship");
+    Close();
+
+    // The scrapyard's mat, laid in its own tile round the yard.
+    const Ref<GameEntity> yard = Put("salvage_building", 3, 2);
+    Ref<GameEntity> mat;
+    for (const auto& cell : Grid().GetAllCells(yard->grid().pivot, yard->grid().footprint, 2)) {
+        if (cell && cell != yard->grid().pivot) {
+            cell->SetTypeId("salvage");
+            mat = cell;
+        }
+    }
+    ASSERT_TRUE(mat);
+    Drag(spare, mat);
+    player.Tap("salvage_hud/salvageButton");
+    player.WaitUntil("scrap reaches the hold",
+                     [&] { return Get<InventoryService>().GetItemQuantity("salvage_type_0") > 0; });
+    EXPECT_FALSE(spare->isEnabled());
+    EXPECT_EQ(ShipData()->ActiveEquipments.size(), 1u);
 }
 
 TEST_F(ManagementJourney, TheBoxOfGunsInTheHoldAndAshoreSaysWhenTheLastOneGoesOnDeck) {

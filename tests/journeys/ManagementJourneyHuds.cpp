@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/base/time/TimeService.h"
+#include "data/records/presentation/SceneObjectHUDData.h"
 #include "data/records/save/RuntimeCrewData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimeGridObjectData.h"
@@ -16,10 +17,12 @@
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "entities/components/BuildingComponents.h"
 #include "entities/components/GridComponents.h"
+#include "entities/components/ObjectComponents.h"
 #include "entities/components/ObjectContainerComponent.h"
 #include "entities/factory/EntityFactory.h"
 #include "island/crew/CrewService.h"
 #include "island/persistence/RuntimeLevelDataService.h"
+#include "island/selection/ObjectSelectorHUDSystem.h"
 #include "platform/core/Rect.h"
 #include "platform/scene/Node.h"
 #include "support/IslandTest.h"
@@ -170,6 +173,76 @@ TEST_F(ManagementJourneyHuds, ATallCardStaysOnScreenAndTheIslandsNameStepsAsideF
         player.WaitUntilGone(card);
         EXPECT_TRUE(player.Sees("island_details")) << objectId << ": the island's name stays hidden";
     }
+}
+
+// The card at the foot of the screen names and explains a tapped object. An object whose own card names or explains
+// it as well says it there, so only one of the two shows, at no moment of the tap. The foot's card stays with a card
+// that says something else, such as a plant's yield or a depot's island, and says it alone for an object that shows no
+// card of its own, as while a lesson holds the selection.
+TEST_F(ManagementJourneyHuds, ATappedObjectIsNotToldOfTwiceByItsOwnCardAndTheFoots) {
+    enum class Told { ByItsCard, ByBoth, ByTheFoot };
+    struct Case {
+        const char* objectId;
+        Told told;
+        bool lessonHoldsTheSelection = false;
+    };
+    for (const Case& tapped :
+         {Case{"locked_chest_premium_0", Told::ByItsCard}, Case{"wood_2", Told::ByItsCard},
+          Case{"rope_island_resource_generator_1", Told::ByItsCard}, Case{"locked_chest_wooden", Told::ByItsCard},
+          Case{"rope_raw_0", Told::ByBoth}, Case{"depot_1", Told::ByBoth}, Case{"trade_fleet_0", Told::ByBoth},
+          Case{"wood_2", Told::ByTheFoot, /*lessonHoldsTheSelection=*/true}}) {
+        SCOPED_TRACE(tapped.objectId);
+        ClearGrid();
+        const auto object = Put(tapped.objectId, 2, 2);
+        if (object->hasObjectContainer()) {
+            object->objectContainer().currentAmount = 0;
+        }
+        if (object->hasTradeFleet()) {  // a fleet that calls and waits for a load
+            Progress()->pirateLevel = 12;
+            TradeFleetComponent& fleet = object->tradeFleet();
+            fleet.state = TradeFleetState::Order;
+            fleet.orderSlots.clear();
+            for (const char* wanted : {"wood", "rope", "cloth", "iron"}) {
+                fleet.orderSlots.push_back(MakeRef<TradeFleetComponent::OrderSlot>(
+                    TradeFleetComponent::OrderSlot{.id = wanted, .target = 2, .orderSlotType = OrderSlotType::Type}));
+            }
+            fleet.loot = {{.objectId = "wood_2", .amount = 3}};
+        }
+        Get<ObjectSelectorHUDSystem>().lockSelection = tapped.lessonHoldsTheSelection;
+        // A rebuilt depot claims the island, whose celebration puts every card aside for the moment.
+        player.WaitUntilGone("island_claimed_overlay");
+        player.Wait(0.5);  // apart from the last tap, so that the two make no double tap
+        const std::string card = object->objectHUD().HudsData->selectedHUD;
+        int framesWithBoth = 0;
+        bool sawCard = false;
+        bool sawFoot = false;
+        const auto look = [&] {
+            const bool cardShows = player.Sees(card);
+            const bool footShows = player.Sees("information_ui");
+            framesWithBoth += cardShows && footShows ? 1 : 0;
+            sawCard = sawCard || cardShows;
+            sawFoot = sawFoot || footShows;
+        };
+        player.TouchDown(PointOn(object, /*forTap=*/true));
+        for (int frame = 0; frame < 4; ++frame) {
+            player.Step();
+            look();
+        }
+        player.Release();
+        for (int frame = 0; frame < 90; ++frame) {
+            player.Step();
+            look();
+        }
+        EXPECT_EQ(sawCard, tapped.told != Told::ByTheFoot);
+        EXPECT_EQ(sawFoot, tapped.told != Told::ByItsCard);
+        if (tapped.told == Told::ByItsCard) {
+            EXPECT_EQ(framesWithBoth, 0) << "its card and the one at the foot said the same together";
+        }
+        player.Tap(Vector2(100, 540));
+        player.WaitUntilGone(card);
+        EXPECT_FALSE(player.Sees("information_ui"));
+    }
+    Get<ObjectSelectorHUDSystem>().lockSelection = false;
 }
 
 TEST_F(ManagementJourneyHuds, TheStallBuysATrinketAndTheScrapyardBreaksAGun) {

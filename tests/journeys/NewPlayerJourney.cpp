@@ -976,7 +976,7 @@ protected:
         if (Strings::Contains(task, "Harpoon Raid")) {
             return SailToTheRaid();
         }
-        if (Strings::Contains(task, "spare gun")) {
+        if (Strings::Contains(task, "Break up a gun")) {
             return SalvageAGun();
         }
         if (Strings::Contains(task, "Hire a pirate")) {
@@ -1102,7 +1102,7 @@ TEST_F(NewPlayerJourney, OnFromTheWheelwrightToTheSaltyDogAndAHire) {
 // until the hold is sighted and its card opens.
 TEST_F(NewPlayerJourney, OnFromTheYardTheSpareGunTheHarpoonRaidAndHarpoonHoldSighted) {
     ASSERT_NO_FATAL_FAILURE(PlayUntil(
-        "the spare gun broken up", [&] { return !lastTask.empty() && lastTask != "Break up a spare gun"; }, 10));
+        "the spare gun broken up", [&] { return !lastTask.empty() && lastTask != "Break up a gun"; }, 10));
     // Odessa's words send the player to her raid, and then on to the hold, before the shrine.
     preferred = "Harpoon ";
     ASSERT_NO_FATAL_FAILURE(PlayUntil(

@@ -24,6 +24,7 @@
 #include "platform/scene/Node.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "platform/widgets/controls/ScrollList.h"
 #include "progression/quests/QuestRewardViewPresenter.h"
 #include "progression/tutorial/TutorialService.h"
 #include "sea/battles/StrongholdArrivalMethod.h"
@@ -211,6 +212,32 @@ TEST(RewardTilesJourney, ATilesNameIsReadWholeUnderItsPictureAndTheNamedTilesBes
         }
     });
     EXPECT_GT(named, 20) << "the chests' tiles are named";
+}
+
+// A board of prizes that scrolls shows its first chest or league whole, every row of its named tiles in view: the
+// league prizes were cut through their third row, halving the names of its tiles.
+TEST(RewardTilesJourney, AScrollingBoardOfPrizesShowsItsFirstCardWhole) {
+    int boards = 0;
+    OnEveryRewardScreen([&](const Node& panel) {
+        for (const Handle<ScrollList>& scroll : panel.GetScriptsInChildren<ScrollList>()) {
+            Handle<Node> first;
+            for (const Handle<Node>& card : scroll->Content().GetNode().Children()) {
+                if (!first && card->ActiveInHierarchy()) {
+                    first = card;
+                }
+            }
+            if (!scroll->GetNode().ActiveInHierarchy() || !first ||
+                first->GetScriptsInChildren<QuestRewardViewPresenter>().empty()) {
+                continue;
+            }
+            ++boards;
+            const Rect view = scroll->GetNode().GetScript<RectTransform>()->WorldRect();
+            const Rect card = first->GetScript<RectTransform>()->WorldRect();
+            EXPECT_TRUE(view.Intersection(card).height >= card.height - 0.5f)
+                << "a card " << card.height << " high in a board that shows " << view.Intersection(card).height;
+        }
+    });
+    EXPECT_GE(boards, 2) << "the league prizes and the invasion's chests";
 }
 
 // A stronghold's loot row tells what a stage may give, the same at every opening: each kind of reward once, named.

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -38,6 +40,7 @@
 #include "sea_ui/battle/FortMarker.h"
 #include "sea_ui/battle/SeeThroughOverShips.h"
 #include "sea_ui/entry/SkirmishEnterViewPresenter.h"
+#include "sea_ui/markers/IslandHUD.h"
 #include "sea_ui/results/SkirmishWinViewPresenter.h"
 #include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
 #include "support/IslandTest.h"
@@ -466,6 +469,140 @@ TEST_F(SeaJourneyBattles, ABalloonMovedOffItsCratePointsItsTailAtItFromTheEdgeTh
     EXPECT_GT(moved, 0) << "no balloon was moved off its crate";
 }
 
+// After the raid two "Raider sails again" balloons stood mid-screen where the raiders had sunk, one right over the
+// ship that had sunk them: only her stern showed. A countdown at sea keeps off the player's ship and her plate.
+TEST_F(SeaJourneyBattles, ACountdownWhereRaidersSankKeepsOffTheShipLyingThereAndHerPlate) {
+    SailOut();
+    const HUD_Service& huds = Get<HUD_Service>();
+    const Camera& camera = *Get<CameraService>().activeCamera();
+    std::vector<Ref<GameEntity>> posts;
+    for (const char* id : {"zone_post_bully_0", "zone_post_bully_1"}) {
+        posts.push_back(Get<SceneSystem>().GetEntityWithObjectId(id));
+        ASSERT_TRUE(posts.back()) << id;
+    }
+    std::vector<Ref<GameEntity>> raiders;
+    player.WaitUntil("the posts' raiders", [&] {
+        raiders = Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_enemy_bully");
+        return raiders.size() == posts.size() &&
+               std::ranges::all_of(raiders, [](const Ref<GameEntity>& each) { return each->hasZoneObjectStats(); });
+    });
+    for (const Ref<GameEntity>& raider : raiders) {
+        raider->zoneObjectStats().Hp = 0;
+    }
+    const auto shownRect = [&](const Ref<GameEntity>& owner) {
+        const Handle<HUD_Object> hud = huds.GetHUD(owner);
+        return hud && huds.IsShown(owner) ? Widgets::OutlineOf(*hud->Container).drawn : Rect{};
+    };
+    // The ship lies on each post in turn, and a little way to either side of it, as she does when the fight ends.
+    const std::vector<Vector3> offsets = {{0, 0, 0}, {0.8F, 0, 0.4F}, {-0.8F, 0, -0.6F}, {0, 0, 1.2F}};
+    int checked = 0;
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Screen::Resize(width, height);
+        for (const Ref<GameEntity>& post : posts) {
+            for (const Vector3 offset : offsets) {
+                const Vector3 at = post->position() + offset;
+                Ship()->SetPosition(at);
+                player.Wait(0.6F);
+                for (int frame = 0; frame < 10; ++frame) {
+                    player.Step();
+                    Ship()->SetPosition(at);
+                    const Rect countdown = shownRect(post);
+                    const Rect plate = shownRect(Ship());
+                    const Rect hull = HUD_Service::DrawnRect(*Ship(), camera);
+                    if (countdown.IsEmpty() || plate.IsEmpty() || hull.IsEmpty()) {
+                        continue;
+                    }
+                    ++checked;
+                    EXPECT_FALSE(countdown.Overlaps(hull))
+                        << post->objectId() << " over the ship, offset " << offset.x << ", " << offset.z;
+                    EXPECT_FALSE(countdown.Overlaps(plate))
+                        << post->objectId() << " over her plate, offset " << offset.x << ", " << offset.z;
+                }
+                if (std::getenv("BATTLE_SHOTS") && post == posts.front() && offset == offsets.front()) {
+                    player.Shot(std::string(std::getenv("BATTLE_SHOTS")) + "/countdown_" + std::to_string(width) +
+                                ".png");
+                }
+                if (HasFailure()) {
+                    Screen::Resize(1920, 1080);
+                    return;
+                }
+            }
+        }
+    }
+    Screen::Resize(1920, 1080);
+    EXPECT_GT(checked, 20) << "too few frames with a countdown, the ship and her plate shown";
+}
+
+// At sea an island's name plate and Land button lay against the Tasks button's edge, and over the Map button while the
+// island lay past the screen's corner. A marker with a button keeps the margin about the screen's buttons that the
+// badges of an island keep.
+TEST_F(SeaJourneyBattles, AnIslandsMarkerKeepsItsDistanceFromTheScreensButtons) {
+    Config()->islandAutoEntranceTime = 1e6F;
+    SailOut();
+    const Camera& camera = *Get<CameraService>().activeCamera();
+    std::vector<Handle<IslandHUD>> markers;
+    player.WaitUntil("an island's marker", [&] {
+        markers = Get<GUIService>().ContextHudLayer->GetScriptsInChildren<IslandHUD>();
+        std::erase_if(markers, [](const Handle<IslandHUD>& each) { return !each->entity; });
+        return !markers.empty();
+    });
+    const Ref<GameEntity> island = markers.front()->entity;
+    const auto groundAt = [&](Vector2 point) {
+        const Ray ray = camera.ScreenPointToRay(point);
+        return ray.GetPoint(ray.DistanceToPlane(Vector3::Up, Vector3::Zero).value());
+    };
+    int checked = 0;
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Screen::Resize(width, height);
+        // The island is brought in turn to points along the left side and the foot, where the Tasks, Map and Moor
+        // stand.
+        const Vector2 screen = Screen::Size();
+        std::vector<Vector2> points;
+        for (float y = 0.2F; y <= 1.05F; y += 0.1F) {
+            for (const float x : {0.0F, 0.06F, 0.12F, 0.2F}) {
+                points.push_back({screen.x * x, screen.y * y});
+            }
+        }
+        for (std::size_t index = 0; index < points.size(); ++index) {
+            const Vector2 point = points.at(index);
+            const Vector3 from = groundAt(point) - groundAt(camera.WorldToScreenPoint(Ship()->position()).XY());
+            const Vector3 at = island->position() - from;
+            Ship()->SetPosition(at);
+            player.Wait(0.8F);
+            Ship()->SetPosition(at);
+            player.Step();
+            if (std::getenv("BATTLE_SHOTS") && index == 4) {
+                player.Shot(std::string(std::getenv("BATTLE_SHOTS")) + "/marker_" + std::to_string(width) + ".png");
+            }
+            const Handle<IslandHUD> marker = Get<HUD_Service>().GetHUD<IslandHUD>(island);
+            if (!marker || !Get<HUD_Service>().IsShown(island)) {
+                continue;
+            }
+            ++checked;
+            const std::vector<Rect> buttons = Widgets::TouchStoppers(*Get<GUIService>().HudLayer);
+            const Rect drawn = Widgets::OutlineOf(*marker->Container).drawn;
+            std::vector<Rect> margins;
+            for (const Rect& button : buttons) {
+                EXPECT_FALSE(drawn.Overlaps(button)) << "on a button at " << button.x << ", " << button.y
+                                                     << ", the island brought to " << point.x << ", " << point.y;
+                margins.push_back(button.Expanded(27));
+            }
+            // No more of it lies in the margin than a corner, which a marker with a button may leave where it is.
+            EXPECT_LT(CoveredArea(drawn, margins), 0.05F * drawn.width * drawn.height)
+                << "by the buttons, at " << drawn.x << ", " << drawn.y << ", the island brought to " << point.x << ", "
+                << point.y;
+            if (HasFailure()) {
+                Screen::Resize(1920, 1080);
+                return;
+            }
+        }
+    }
+    Screen::Resize(1920, 1080);
+    EXPECT_GT(checked, 10) << "too few places where the island's marker showed";
+}
+
 // The raid's spoils came up under a plate that still read "1 left afloat": the count stopped as the battle ended, one
 // sinking short. The balloon over a crate that a raider had spilled peeked out behind the spoils' ribbon.
 TEST_F(SeaJourneyBattles, TheRaidsLastSinkingIsCountedAndNoBalloonStandsBehindItsSpoils) {
@@ -658,10 +795,11 @@ TEST_F(SeaJourneyBattles, AHitsFigureRisesClearOfEveryHullSailAndPlateOfTheFight
     SailOut();
     // Foes leave a ship just put to sea be for her first moments.
     player.Wait(6);
-    // Two raiders at gun range trade shots with the ship, whose figures rise over her masthead and theirs.
+    // Raiders at gun range trade shots with the ship, whose figures rise over her masthead and theirs; the one just
+    // ahead of her lies, with her plate, in the way of a figure rising straight up from the ship's masthead.
     Get<EntityFactory>().AttachEquipments(Ship(), {{"weapon_1_rarity_0_tutorial", 0}}, 1, 1, true);
     std::vector<Ref<GameEntity>> ships{Ship()};
-    for (const Vector3 offset : {Vector3{2.6F, 0, 1.2F}, Vector3{-2.4F, 0, 1.6F}}) {
+    for (const Vector3 offset : {Vector3{2.6F, 0, 1.2F}, Vector3{-2.4F, 0, 1.6F}, Vector3{0.3F, 0, 2.9F}}) {
         ships.push_back(Get<EntityFactory>().CreateZoneObject("zone_enemy_raider_1", Shallows, "",
                                                               Ship()->position() + offset, true));
         ships.back()->aIFighter().spawnPos = ships.back()->position();
@@ -1385,6 +1523,75 @@ TEST_F(SeaJourneyBattles, FromALostStageGetBetterGunsSellsAGunCaseThatComesOpenA
                      [&] { return !bought->isEnabled() || bought->lootHolder().GetTotalLootCount() < inside; });
     EXPECT_EQ(Purse().GetRuntimeCurrencyData()->hardCurrency, gems);
     EXPECT_FALSE(IsOpen("locked_object_panel"));
+}
+
+// Harbour Chain, the stage that the hold's card picks at level 6, sank a sloop with two guns at their first level in
+// seconds, without a kill; the lost screen said only that bigger cannons would help. It now names the easier stages
+// on the hold's card, where the same ship wins the Outer Wall.
+TEST_F(SeaJourneyBattles, AStrongholdStageLostNamesTheEasierStagesOnTheHoldsCardWhereTheSameShipWinsOne) {
+    Config()->islandAutoEntranceTime = 1e6F;
+    Progress()->pirateLevel = 6;
+    const auto openTheCard = [&] {
+        GoTo(BrineSea);
+        player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
+        PlayerData()->playedStrongholdDifficulties.try_emplace(PierceStronghold);
+        Get<GUIService>()
+            .OpenPanelView<StrongholdBattleEnterViewPresenter>(Constants::PANEL_ID_STRONGHOLD_ENTER)
+            ->SetData(PierceStronghold, 0, false, Time::LocalNow(), StrongholdArrivalMethod::ZoneMap);
+        player.WaitFor(Target::Text("Attack!"));
+    };
+    const auto fitTheSloop = [&] {
+        player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && Ship(); });
+        Get<EntityFactory>().AttachEquipments(Ship(), {{"weapon_0_rarity_0", 1}, {"weapon_1_rarity_0", 1}}, 1, 1, true);
+        Ship()->zoneObjectStats().MaxHp = 240;
+        Ship()->zoneObjectStats().Hp = 240;
+    };
+    openTheCard();
+    player.Tap(Target::Text("Attack!"));
+    fitTheSloop();
+    ASSERT_EQ(PlayerData()->currentStrongholdBattleId, "zone_stronghold_type_pierce_battle_2");
+    Ship()->zoneObjectStats().Hp = 0;
+    player.WaitFor("skirmish_lose_panel/sailButton");
+    EXPECT_EQ(player.TextOf("skirmish_lose_panel/defeatText"),
+              "This stage outguns your ship for now; she is patched as good as before. On the hold's card, tap an "
+              "easier stage before Attack! To grow stronger, feed gunpowder to your guns by their arrows on the deck "
+              "and build a bigger ship.");
+    player.Tap("skirmish_lose_panel/sailButton");
+    player.WaitUntil("home", [&] { return PlayerData()->currentLevelId == "camp_island_level"; });
+
+    // The card's first stage is the easiest; chosen before Attack!, it is the one fought, and won with the same guns.
+    openTheCard();
+    player.Tap(Target::Text("Outer Wall"));
+    player.Wait(0.5);
+    player.Tap(Target::Text("Attack!"));
+    fitTheSloop();
+    EXPECT_EQ(PlayerData()->currentStrongholdBattleId, "zone_stronghold_type_pierce_battle_1");
+    const Camera& camera = *Get<CameraService>().activeCamera();
+    for (int second = 0; second < 90 && !IsOpen("skirmish_win_panel") && !IsOpen("skirmish_lose_panel"); ++second) {
+        // Towards the nearest foe, and round it once within reach of the guns.
+        Ref<GameEntity> nearest;
+        for (const Ref<GameEntity>& foe : Contexts::sharedInstance().game.GetEntities(
+                 GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats))) {
+            if (foe->isEnabled() && foe->hasView() && foe->zoneObjectStats().Hp > 0 &&
+                (!nearest || FlatDistance(foe->position(), Ship()->position()) <
+                                 FlatDistance(nearest->position(), Ship()->position()))) {
+                nearest = foe;
+            }
+        }
+        if (!nearest || !Ship()) {
+            player.Wait(1);
+            continue;
+        }
+        const float distance = FlatDistance(nearest->position(), Ship()->position());
+        const Vector3 from = camera.WorldToScreenPoint(Ship()->position());
+        const Vector3 to = camera.WorldToScreenPoint(nearest->position());
+        const float length = std::max(1.0F, std::hypot(to.x - from.x, to.y - from.y));
+        const Vector2 way{(to.x - from.x) / length, (to.y - from.y) / length};
+        const Vector2 push = distance > 6 ? way : distance < 3 ? Vector2{-way.x, -way.y} : Vector2{-way.y, way.x};
+        const Vector2 thumb{Screen::Width() / 2.0F, Screen::Height() / 2.0F + 100};
+        player.Drag(thumb, Vector2{thumb.x + push.x * 300, thumb.y + push.y * 300}, 1);
+    }
+    EXPECT_TRUE(IsOpen("skirmish_win_panel")) << "the Outer Wall was not won";
 }
 
 }  // namespace

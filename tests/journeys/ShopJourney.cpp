@@ -36,6 +36,7 @@
 #include "platform/vendors/PurchasingStore.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
 #include "progression/tutorial/TutorialService.h"
 #include "store/purchases/IAPSystem.h"
 #include "store/shop/ShopItemPanelSystem.h"
@@ -454,8 +455,46 @@ TEST_F(ShopOffersJourney, ATaskForAChestOpensTheStallAtItsCardWhichSaysWhatItHol
     const std::string island = Localization::Translate("Islands/" + PlayerData()->currentLevelId);
     player.WaitFor(Target::Text("On " + island + ": close the stall to see it"), 5);
     EXPECT_EQ(CountOf("unlocked_chest_wooden"), chests + 1);
+    // The word went in under a second and a half, before it could be read.
+    player.Wait(2.5);
+    EXPECT_TRUE(player.Sees(Target::Text("On " + island + ": close the stall to see it")));
     player.WaitUntil(
         "the chapter done", [&] { return chapter->completed; }, 5);
+}
+
+class SmallScreenShopJourney : public IslandTest {
+protected:
+    SmallScreenShopJourney() : IslandTest({.installation = {.screen = {1280, 720}}}) {}
+};
+
+// On a small screen the word over the first card is wider than the card, and it began off the screen's left edge.
+TEST_F(SmallScreenShopJourney, TheWordOverTheFirstCardOfWhereTheBoughtChestWentStaysOnTheScreen) {
+    Get<TutorialService>().CompleteAllTutorials();
+    Progress()->pirateLevel = 3;
+    Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->completedChapters = {
+        "chapter_camp_1", "chapter_camp_2", "chapter_tobias_1", "chapter_tobias_2"};
+    Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_tobias_3,Three"});
+    Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->softCurrency = 500;
+    Get<CommandSystem>().Execute(nullptr, "ui_enable_item_shop", Ref<GameEntity>());
+    player.WaitFor("item_shop", 5);
+    player.Tap("item_shop");
+    const std::string card = "item_shop_content/item_shop_tab[0]";
+    player.WaitFor(card + "/buyButton");
+    player.Tap(card + "/buyButton");
+    const std::string island = Localization::Translate("Islands/" + PlayerData()->currentLevelId);
+    const Target word = Target::Text("On " + island + ": close the stall to see it");
+    player.WaitFor(word, 5);
+    player.Wait(1);
+    // Where the whole line lies, as the screen would cut it at its edge.
+    Rect drawn;
+    for (const Handle<Text>& text : Get<GUIService>().FloatingUiLayer->GetScriptsInChildren<Text>()) {
+        if (text->GetText() == "On " + island + ": close the stall to see it") {
+            drawn = text->GetNode().GetOrAddScript<RectTransform>()->WorldRect();
+        }
+    }
+    ASSERT_FALSE(drawn.IsEmpty());
+    EXPECT_GE(drawn.x, 0);
+    EXPECT_LE(drawn.XMax(), Screen::Size().x);
 }
 
 TEST_F(ShopOffersJourney, AStarterPackGrantedAtSeaClosesBackToTheSea) {

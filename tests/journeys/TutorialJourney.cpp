@@ -318,12 +318,24 @@ TEST_F(TutorialJourney, MarlowsWordsLieOverNeitherThePieceTheHandCarriesNorWhere
 // until she sails, each bubble shown belongs to a log that is still there.
 TEST_F(TutorialJourney, TheBubbleThatSendsALogToTheShipGoesWithTheLog) {
     int stray = 0;
+    int pointingElsewhere = 0;
     Slot<FrameLoop>().On(FramePhase::EndOfFrame, this, [&] {
         std::vector<Handle<Node>> owned;
         for (const char* id : {"wood_0", "wood_1"}) {
             for (const Ref<GameEntity>& log : Get<SceneSystem>().GetAllEntitiesWithObjectId(id)) {
-                if (const Handle<HUD_Object> hud = Get<HUD_Service>().GetHUD(log)) {
-                    owned.push_back(&hud->GetNode());
+                const Handle<HUD_Object> hud = Get<HUD_Service>().GetHUD(log);
+                if (!hud) {
+                    continue;
+                }
+                owned.push_back(&hud->GetNode());
+                // Its tail rests on its own log: hung higher, it pointed at the cell behind, which read as the bubble
+                // of a log that was no longer there.
+                const Handle<Node> tail = hud->GetNode().FindDescendant("bubbleTail");
+                if (log->isEnabled() && tail && tail->ActiveInHierarchy()) {
+                    const Rect drawn = Widgets::OutlineOf(*tail).drawn;
+                    const Vector2 tip{drawn.Center().x, drawn.y};
+                    const Rect picture = HUD_Service::DrawnRect(*log, *Get<CameraService>().activeCamera());
+                    pointingElsewhere += picture.Contains(tip) ? 0 : 1;
                 }
             }
         }
@@ -373,6 +385,7 @@ TEST_F(TutorialJourney, TheBubbleThatSendsALogToTheShipGoesWithTheLog) {
     }
     ASSERT_TRUE(Find("ship_1")) << "the raft sails with four logs";
     EXPECT_EQ(stray, 0) << "frames with a bubble over no log";
+    EXPECT_EQ(pointingElsewhere, 0) << "frames with a bubble whose tail is off its log";
 }
 
 TEST_F(TutorialJourney, TheFingerIntoTheTasksScreenGoesAndComesBackWithIt) {
@@ -700,6 +713,59 @@ TEST_F(TutorialJourney, MarlowsWordsKeepOffTheFrameOfAScreenOpenedUnderThem) {
         SCOPED_TRACE(part);
         EXPECT_FALSE(words.Overlaps(player.RectOf(part)));
     }
+}
+
+// The pointer hid under a screen opened over what it showed, but the sliding hand went on carrying its log to the raft
+// across the Tasks. It waits under any screen over the island, and slides again once the screen has gone.
+TEST_F(TutorialJourney, TheSlidingHandWaitsUnderAScreenOpenedOverTheIsland) {
+    WatchTheStory();
+    ReadTheBubble("interactiveDialog");
+    MergeWhatTheFingerShows();
+    player.WaitFor("finger_slider");
+    const auto aWhileWithoutIt = [&](const std::string& where) {
+        int frames = 0;
+        WaitWithout("finger_slider", "a while on " + where, [&] { return ++frames > 90; });
+    };
+
+    player.Tap("open_chapter_panel");
+    aWhileWithoutIt("the Tasks");
+    player.Tap("quest_panel/closeButton");
+    player.WaitUntilGone("quest_panel");
+    player.WaitFor("finger_slider");
+
+    Get<GUIService>().OpenPanelView("settings_panel");
+    player.Step();
+    aWhileWithoutIt("the settings");
+    Get<GUIService>().ClosePanelView("settings_panel");
+    player.WaitFor("finger_slider");
+    FeedTheRaftUntilItSails();
+}
+
+// Raised over the hand at the foot, Marlow's words half hid the card of a log that the player had tapped. They keep
+// off an open card as they keep off what the hand shows.
+TEST_F(TutorialJourney, MarlowsWordsKeepOffTheCardOfATappedObject) {
+    WatchTheStory();
+    ReadTheBubble("interactiveDialog");
+    player.WaitFor("finger_slider");
+    player.WaitFor("informationDialog");
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Screen::Resize(width, height);
+        player.Wait(1);
+        int cards = 0;
+        for (const Ref<GameEntity>& log : Get<SceneSystem>().GetAllEntitiesWithObjectId("wood_0")) {
+            Tap(log);
+            player.WaitUntil("its card", [&] { return Get<HUD_Service>().ShowsCard(); });
+            player.Wait(0.5);
+            ++cards;
+            const Rect words = player.RectOf("informationDialog");
+            for (const Rect& card : Get<HUD_Service>().ShownCards()) {
+                EXPECT_FALSE(words.Overlaps(card)) << "the words lie over the card of log " << cards;
+            }
+        }
+        ASSERT_GT(cards, 0);
+    }
+    Screen::Resize(1920, 1080);
 }
 
 /// A game under way, over which words are told as a chapter opens.

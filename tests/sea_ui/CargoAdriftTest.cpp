@@ -64,6 +64,23 @@ TEST_F(CargoAdriftTest, ATapOnWhatIsAdriftItselfTakesItAboard) {
     EXPECT_GE(tried, 2);
 }
 
+// Each crate taken vanished into the hold with no word or figure of what it gave.
+TEST_F(CargoAdriftTest, ACrateTakenAboardSaysWhatItGaveWhereItFloated) {
+    GoTo("zone_level_0_rev");
+    const Ref<GameEntity> crate = Adrift("zone_crate");
+    ASSERT_TRUE(crate);
+    crate->SetPosition(Get<SceneSystem>().GetPlayerShip()->position() + Vector3(-3.5f, 0, -1.5f));
+    player.WaitFor("tap_nearby_ship_hud/tapContainer", 5);
+    player.Wait(1);
+    const Rect balloon = player.RectOf("tap_nearby_ship_hud/tapContainer");
+    const int room = Get<RuntimeShipDataService>().GetRuntimeShipData()->AvailableCellsCount;
+    player.Tap(crate->position());
+    const Target word = Target::Text("+1 Flotsam to the hold");
+    player.WaitFor(word, 1);
+    EXPECT_LT(std::abs(player.RectOf(word).Center().x - balloon.Center().x), 200) << "it rises where the crate was";
+    EXPECT_EQ(Get<RuntimeShipDataService>().GetRuntimeShipData()->AvailableCellsCount, room - 1);
+}
+
 // A full hold said only that it was full, and a tap on the crate only "NO SPACE ON SHIP".
 TEST_F(CargoAdriftTest, AFullHoldSaysWhatMakesRoom) {
     GoTo("zone_level_0_rev");

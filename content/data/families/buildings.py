@@ -160,7 +160,8 @@ def define_depots(content):
 
 
 def define_clouds(content):
-    lift = command(content, "lift_cloud", "PLAY_AUDIO_VISUAL", vfx="cloud_lift_fx")
+    # A fog lifted says so to the tutorial, whose words about a fog's sign may wait for it.
+    lift = command(content, "lift_cloud", "PLAY_AUDIO_VISUAL", vfx="cloud_lift_fx", tutorialTrigger="fog_lifted")
 
     def cloud(tag, stem, level, level_id=""):
         """A cloud without a level id lifts on whichever island is loaded, so every island can use it."""

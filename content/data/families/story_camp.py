@@ -52,8 +52,11 @@ TASKS = {
                       # The chapter opens at the Salty Dog, where the hire is made: the tip says how to get home.
                       f"Back in port, tap {fog_banner('camp_cloud_1')}, on the fog east of the jetty. Away from "
                       "Brinehold, tap Camp first."),
-    "salvage_a_gun": ("CollectFromGridType", 1, "salvage_type_0", "salvage_building", "Break up a spare gun",
-                      "Put the spare gun from the mailbox on the scrapyard's mat and tap \"Scrap it\"."),
+        # The spare fits the sloop's free ring, and a mounted gun stays on its ring when dragged: the words say where one is
+    # taken off, so that the task can still be done once the spare is mounted.
+    "salvage_a_gun": ("CollectFromGridType", 1, "salvage_type_0", "salvage_building", "Break up a gun",
+                      "Put a gun on the scrapyard's mat and tap \"Scrap it\": the spare from the mailbox, or one "
+                      "taken off the deck under Crew, Guns."),
     "lift_shrine_fog": ("OpenIslandCloudPatch", 1, "camp_cloud_2", "camp_cloud", "Lift the fog over the shrine",
                         f"Tap {fog_banner('camp_cloud_2')}, on the fog past the wheelwright."),
     "raise_the_shrine": ("CompleteOrderObject", 1, "pierce_wonder_0", "pierce_wonder_0", "Rebuild the harpoon shrine",
@@ -66,6 +69,8 @@ TASKS = {
 # The tavern's island at sea, and the arrow on the water that leads there.
 TAVERN_AT_SEA = "island_tavern"
 TAVERN_ROUTE = f"drawPathInZoneTo?{TAVERN_AT_SEA}"
+# The brine rot by the mailbox, which the hand shows as Marlow names it.
+BRINE_ROT = "dead_land_object_0"
 # Numbers go on from those of the opening in each thread.
 FIRST_NUMBERS = {"Main": 10, "Three": 1}
 
@@ -79,7 +84,7 @@ def define(content):
     chapter_intro(content, "chapter_camp_2",
                   "That grey crust is brine rot. Morwenna's doing. It smells like a boot.",
                   "A bloom bud heals it, and yours came by mail. Tap the mailbox, then tap the bud: it flies to the rot.",
-                  finger="mail_building_0")
+                  finger="mail_building_0", shows=BRINE_ROT)
     chapter_intro(content, "chapter_camp_3",
                   "The old wheelwright still turns, if somebody feeds it. Wood and rope make a wheel.",
                   "Wheels and other goods don't sit on the quay. They go in your Hold, safe from gulls.",
@@ -116,18 +121,29 @@ def define(content):
                   startActions=["pointFinger?quest_panel.firstQuestCollect"], preExitActions=["disablePointFinger"],
                   exitActions=["tutorialEnded"])
     chapter_intro(content, "chapter_camp_5",
-                  "Pick a pirate who looks like they can lift things. Ignore the one asleep in the soup.",
+                  "Pick a pirate who looks like they can lift things. Tap one to see what they ask.",
                   "The Roster keeps a face for every pirate you meet, hired or not. Handy for grudges.",
                   unlock="ui_enable_crew_collection_HUD", button="level_hud.crew_collection")
     chapter_intro(content, "chapter_camp_6",
                   "Back at Brinehold, under the fog east of the jetty, sit a sail workshop and a scrapyard. Both rusty, "
                   "both ours.",
-                  "Camp takes you home to Brinehold. Tap the round sign on that fog there, and let the yard see "
-                  "daylight.",
+                  f"Camp takes you home to Brinehold. There, tap {fog_banner('camp_cloud_1')} on the fog east of the "
+                  "jetty, and let the yard see daylight.",
                   finger="camp_cloud_1_UI")
+    # Those words are most often told at the Salty Dog, where the hire is made: back in port the hand shows the yard's
+    # sign among the others on the fog, each time the port is loaded until a fog lifts there, or the next chapter
+    # opens.
+    content.add("tutorials_data", id="yard_fog_sign", trigger="loadIsland?camp_island_level",
+                prerequisite="start_chapter_camp_6")
+    tutorial_step(content, "yard_fog_sign", 0, "fog_lifted",
+                  f"The yard is under {fog_banner('camp_cloud_1')}. Tap it and the fog makes way.",
+                  awakeActions=["pointFinger?camp_cloud_1_UI"], preExitActions=["disablePointFinger"],
+                  exitActions=["forceCompleteTutorial?yard_fog_sign", "tutorialEnded"])
     chapter_intro(content, "chapter_camp_7",
-                  "The gulls dropped a spare gun in the mailbox. The scrapyard turns old guns into scrap and seastones.",
-                  "Put it on the mat in front of the scrapyard and tap \"Scrap it\".", finger="salvage_building")
+                  "The yard's pay came by gull: a spare gun, in the mailbox. The scrapyard turns guns into scrap and "
+                  "seastones.",
+                  "Put a gun on the mat in front of the scrapyard and tap \"Scrap it\": the spare, or one taken "
+                  "off the deck under Crew, Guns.", finger="salvage_building", ends="yard_fog_sign")
     fog_then_building_intros(
         content, "camp_cloud_2", "pierce_wonder_0",
         ("chapter_camp_8", "Word of you gets about. The fog over the old shrine is thinning already.",
@@ -140,7 +156,7 @@ def define(content):
     chapter_intro(content, "chapter_tobias_2",
                   # What the stall refuses has no price: open chests and crates.
                   "Goods and gear you don't need, I'll buy. Open chests and crates, I won't.",
-                  "Put it on the mat in front of my stall.", finger="shop_0")
+                  "Put goods you can spare on the mat in front of my stall and tap Sell.", finger="shop_0")
     # The shop's stock for gold opens with this chapter; before it the shop sells only gold and gems.
     content.add("tutorials_data", id="start_chapter_tobias_3", trigger="start_chapter_tobias_3", persist=True)
     tutorial_step(content, "start_chapter_tobias_3", 0, "intro_next",

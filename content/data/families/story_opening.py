@@ -61,6 +61,8 @@ FIRST_CHAPTER_COMMAND = "start_chapter_A"
 ROUTE_TO_GULL_ROCK = "drawPathInZoneTo?island_tut_rev_3"
 # The chest on Castaway Cay that holds Wren's gun, and the gun.
 GUN_CHEST, FIRST_GUN = "unlocked_tutorial_chest_1", "weapon_1_rarity_0_tutorial"
+# Gull Rock's palms, and the kind that any palm is, whatever it has grown into.
+GULL_ROCK_PALM, PALM_TYPE = "wood_raw_0", "wood_raw"
 # The chest on Castaway Cay that holds the logs for the first piles.
 LOG_CHEST = "unlocked_tutorial_chest_0"
 
@@ -119,7 +121,8 @@ def define_voyage(content):
     # Each is told as its chapter opens, and its last words hand the story back.
     content.add("tutorials_data", id="start_chapter_C", trigger="start_chapter_C", persist=True)
     tutorial_step(content, "start_chapter_C", 0, "intro_next",
-         "The dinghy floats! Wren left her a gun on the beach. Mount it on the deck before the raiders notice.",
+         "The dinghy floats! Wren left a gun for her in a chest on the beach. Mount it on the deck before the raiders "
+         "notice.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY])
     # The hand shows the chest and then the gun's way to the deck. Mounting it completes Wren's chapter, whose own
     # words then point at Sail: the hand never shows the way out to sea while the dinghy is still unarmed.
@@ -132,7 +135,7 @@ def define_voyage(content):
          awakeActions=[f"slideFinger?{FIRST_GUN}-tile=extension-tile=extension"], preExitActions=["disableSlideFinger"])
     content.add("tutorials_data", id="complete_chapter_wren_0", trigger="complete_chapter_wren_0", persist=True)
     tutorial_step(content, "complete_chapter_wren_0", 0, "loadZone?zone_level_0_rev",
-         "Now she bites. Tap Sail: the dotted line at sea leads to Gull Rock, and we'll ask its gulls what's so funny. Drag to steer.",
+         "Now she bites. Tap Sail: the dotted line at sea leads to Gull Rock. Drag to steer.",
          awakeActions=[PUT_TASKS_AWAY, "disablePointFinger", "disableSlideFinger", "pointFinger?level_hud.goto_zone"],
          preExitActions=["disablePointFinger"], exitActions=["tutorialEnded"])
 
@@ -167,25 +170,31 @@ def define_voyage(content):
          awakeActions=["drawPathInZoneTo?zone_enemy_bully-zone_enemy_bully"], exitActions=["tutorialEnded"])
 
     # With the second raider sunk the arrow to them has done its work, and is put away for good. The crates they spill
-    # wait for the sloop (see chapter_H), and the words say so: a player who saw them bob by and nothing move on
-    # Tasks thought the fishing was broken.
+    # count for Flotsam, which opens only once the chapter is collected ashore and the sloop is built (see chapter_H),
+    # and the words say so in either order: a player who saw them bob by and nothing move on Tasks thought the fishing
+    # was broken, and one who already sailed the sloop fished them before the task that asks for them.
     content.add("tutorials_data", id="complete_chapter_G", trigger="complete_chapter_G", persist=True)
     tutorial_step(content, "complete_chapter_G", 0, "intro_next",
-         "Both bullies sunk! Collect the chapter under Tasks. Their crates can bob for now: the dinghy has no room, "
-         "and Wren's sloop will fish them out.",
+         "Both bullies sunk! Collect the chapter under Tasks once ashore. Leave their crates bobbing: they keep, and "
+         "they count once the Tasks ask for flotsam and Wren's sloop has room for them.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5,
          awakeActions=["forceCompleteTutorial?raiders_route", "disablePathMarker"], exitActions=["tutorialEnded"])
 
+    # The castaway's axe is the chapter's task, so its words come last: the hand shows a palm and the words wait until
+    # one is tapped. Told before Crew, they were put away by the next tap, and nothing after them said to chop.
     content.add("tutorials_data", id="start_chapter_E", trigger="start_chapter_E", persist=True)
     tutorial_step(content, "start_chapter_E", 0, "intro_next",
-         "A castaway lives here and says he can swing an axe. Tap a palm and he'll prove it.",
+         "A castaway lives here and says he can swing an axe.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5,
          awakeActions=[PUT_TASKS_AWAY, "forceCompleteTutorial?gull_rock_route"],
          exitActions=["callCommand?ui_enable_crew_HUD"])
     tutorial_step(content, "start_chapter_E", 1, "intro_next",
          "Every hand you find signs on under Crew. Tap it to see who's aboard and who's napping.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY, "pointFinger?level_hud.crew_selection"],
-         exitActions=["disablePointFinger", "tutorialEnded"])
+         exitActions=["disablePointFinger"])
+    tutorial_step(content, "start_chapter_E", 2, f"tap?{PALM_TYPE}", "Now tap a palm, and he'll prove it.",
+         awakeActions=[PUT_TASKS_AWAY, f"pointFinger?{GULL_ROCK_PALM}"], preExitActions=["disablePointFinger"],
+         exitActions=["tutorialEnded"])
 
     # The Brine Sea has no route from here. Marlow shows the way on the chart, which then offers the port's card with its
     # first crossing for free. He does so each time the chart opens until the player has moored at Brinehold.

@@ -163,17 +163,23 @@ def chapters(content, chapter_rows, task_rows, first_numbers=None):
 
 def tutorial_step(content, tutorial_id, index, trigger, text, dialog="TUT_INFO_DIALOG", **members):
     content.text(f"Tutorial/{tutorial_id}{index}", text)
+    # A step waits for its trigger only once it has faded in, and one that comes before is lost. Words put away by a
+    # tap may fade in; words that wait for something done in the game come at once, since a player quick to do it,
+    # such as the tap on a ship's check as it comes, would leave them waiting for what has already happened.
+    entry = 0.3 if dialog == "TUT_INTERACTIVE_DIALOG" else 0
     row = {"id": tutorial_id, "index": index, "successTrigger": trigger, "dialogType": dialog,
-           "entryAnimLength": 0.3, "exitAnimationLength": 0.2, "maskAnchor": "Center"}
+           "entryAnimLength": entry, "exitAnimationLength": 0.2, "maskAnchor": "Center"}
     content.add("tutorial_steps_data", **(row | members))
 
 
-def chapter_intro(content, chapter_id, *lines, finger="", unlock="", button=""):
+def chapter_intro(content, chapter_id, *lines, finger="", unlock="", button="", ends="", shows=""):
     """Words told as a chapter opens. The last line says what to do, and so puts the Tasks screen away; it points at
     the place where its task is done, if `finger` names it.
 
     `unlock` names a command that switches a button of the HUD on as the first line is put away; the second line
-    then points at that `button` (a "panel.view") while it says what the button is for."""
+    then points at that `button` (a "panel.view") while it says what the button is for. `ends` names words told on
+    the way to this chapter, which its first line puts away for good. The first line points at `shows`, an object that it
+    names, if given."""
     tutorial_id = f"start_{chapter_id}"
     content.add("tutorials_data", id=tutorial_id, trigger=tutorial_id, persist=True)
     speaker = speaker_portrait(content, chapter_id)
@@ -189,6 +195,11 @@ def chapter_intro(content, chapter_id, *lines, finger="", unlock="", button=""):
         if index == len(lines) - 1:
             members["exitActions"] = [*members["exitActions"], "disablePointFinger", "tutorialEnded"]
             members["awakeActions"] = [PUT_TASKS_AWAY, f"pointFinger?{finger}"] if finger else [PUT_TASKS_AWAY]
+        if shows and index == 0 and index < len(lines) - 1:
+            members["awakeActions"] = [PUT_TASKS_AWAY, f"pointFinger?{shows}"]
+            members["exitActions"] = [*members["exitActions"], "disablePointFinger"]
+        if ends and index == 0:
+            members["awakeActions"] = [f"forceCompleteTutorial?{ends}", *members.get("awakeActions", [])]
         if not members["exitActions"]:
             del members["exitActions"]
         tutorial_step(content, tutorial_id, index, "intro_next", text, **members)

@@ -2,8 +2,10 @@
 
 #include "analytics/AnalyticTracker.h"
 #include "app/base/constants/BindingPaths.h"
+#include "app/base/constants/DataKeys.h"
 #include "app/base/constants/ScreenIds.h"
 #include "app/base/constants/WorldIds.h"
+#include "app/base/sprites/SpriteAtlasService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/commands/CommandData.h"
 #include "data/records/config/GameConfig.h"
@@ -20,6 +22,7 @@
 #include "entities/factory/FactoryGUI.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
+#include "platform/core/Format.h"
 #include "platform/scene/animation/Ease.h"
 #include "platform/widgets/Localization.h"
 #include "ui/binding/DataBindingService.h"
@@ -52,6 +55,7 @@ void CollectFromZoneCommand::ExecuteBodyCommand(const CommandArguments& run) {
     }
     dataBinding->AddData(Constants::DATABINDING_NEW_COLLECTED_ITEMS, true);
     Stow(run.commandData->output, run.commandData->count);
+    SayWhatWasStowed(run.commandData->output, run.commandData->count, run.trigger->position());
     UpdateQuests(*run.trigger);
     TakeOutOfZone(run);
     if (run.trigger->hasView()) {
@@ -78,6 +82,16 @@ void CollectFromZoneCommand::Stow(const std::string& objectId, int count) {
     if (isKind(Constants::OBJECT_TYPE_LAND_HEALER)) {
         ++AnalyticTracker::Counters().zone.ShipwrecksHarvested;
     }
+}
+
+// The crate is hauled aboard in a blink and its goods are out of sight in the hold, so what it gave rises from where
+// it floated, with its picture.
+void CollectFromZoneCommand::SayWhatWasStowed(const std::string& objectId, int count, Vector3 at) {
+    const Ref<GridObjectData> cargo = dataProviderSystem->GetGridObjectData(objectId);
+    const std::string name = Localization::Translate("GridObjects/" + objectId);
+    const Ref<Sprite> picture = cargo && !cargo->icon.empty() ? spriteAtlasService->GetSprite(cargo->icon) : nullptr;
+    factoryGUI->DisplayFloatingTextWorldPos(Format(Localization::Translate("SeaMap/Stowed"), count, name), at,
+                                            Constants::DB_KEY_FLOATING_TEXT_WITH_ICON_VFX, picture);
 }
 
 void CollectFromZoneCommand::UpdateQuests(const GameEntity& collected) {

@@ -12,6 +12,7 @@ class HUD_Service;
 class RuntimePlayerDataService;
 class RuntimeShipDataService;
 class SceneSystem;
+class SpriteAtlasService;
 
 /// "COLLECT_FROM_ZONE": the ship takes something afloat into its hold. A refusal changes nothing and runs no tail.
 class CollectFromZoneCommand : public BaseCommand {
@@ -21,6 +22,7 @@ private:
     void ExecuteTailCommand(const CommandArguments& /*run*/) override {}
 
     void Stow(const std::string& objectId, int count);
+    void SayWhatWasStowed(const std::string& objectId, int count, Vector3 at);
     static void UpdateQuests(const GameEntity& collected);
     void TakeOutOfZone(const CommandArguments& run);
     static void HaulAboard(const Ref<GameEntity>& collected, Vector3 shipPosition);
@@ -32,6 +34,7 @@ private:
     Injected<SceneSystem> sceneSystem;
     Injected<HUD_Service> hudService;
     Injected<FactoryGUI> factoryGUI;
+    Injected<SpriteAtlasService> spriteAtlasService;
 };
 
 }  // namespace brinehold

@@ -31,6 +31,7 @@
 #include "platform/render/world/Camera.h"
 #include "platform/scene/animation/Tweens.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/Widgets.h"
@@ -88,6 +89,31 @@ Rect FigureRect(Node& label) {
         figure = figure.IsEmpty() ? drawn : figure.Union(drawn);
     }
     return figure;
+}
+
+/// Moves a line of words sideways into the screen, with a margin, where it starts beside an edge and would run off it.
+void KeepOnScreen(Node& label) {
+    constexpr float Margin = 12;
+    Rect drawn;
+    for (const Handle<RectTransform>& part : label.GetScriptsInChildren<RectTransform>()) {
+        if (part->GetNode().GetScript<Text>() || part->GetNode().GetScript<Image>()) {
+            const Rect rect = part->WorldRect();
+            drawn = drawn.IsEmpty() ? rect : drawn.Union(rect);
+        }
+    }
+    if (drawn.IsEmpty()) {
+        return;
+    }
+    const float width = Screen::Size().x;
+    float shift = 0;
+    if (drawn.width > width - 2 * Margin) {
+        shift = (width - drawn.width) / 2 - drawn.x;
+    } else if (drawn.x < Margin) {
+        shift = Margin - drawn.x;
+    } else if (drawn.XMax() > width - Margin) {
+        shift = width - Margin - drawn.XMax();
+    }
+    label.SetPosition(label.Position() + Vector3(shift, 0, 0));
 }
 
 void RiseAndFade(const Ref<GameEntity>& timer, float moveAmount, float seconds, bool unscaled) {
@@ -336,6 +362,23 @@ void FactoryGUI::SlideFingerToWorldPos(const std::vector<Vector3>& worldPos, flo
         return Vector2{point.x, point.y};
     });
     fingerSlider->GetNode().SetLocalEulerAngles({0, 0, angle});
+    // What it carries and where lie in the world: a screen opened over it, such as the Tasks, hides the hand until the
+    // screen goes, when it lands again on the first point. It comes back only if the screen hid it.
+    slideFollow.Renew();
+    Slot<FrameLoop>().On(FramePhase::Late, slideFollow, [this, hiddenByScreen = false]() mutable {
+        if (!fingerSlider) {
+            return;
+        }
+        const bool covered = guiService->IsAScreenOpen();
+        if (covered && fingerSlider->GetNode().ActiveSelf()) {
+            fingerSlider->CancelAnimation();
+            fingerSlider->SetActive(false);
+            hiddenByScreen = true;
+        } else if (!covered && hiddenByScreen) {
+            hiddenByScreen = false;
+            fingerSlider->Restart();
+        }
+    });
 }
 
 void FactoryGUI::SlideFingerToScreenPos(std::vector<Vector2> screenPos, float angle) {
@@ -347,6 +390,7 @@ void FactoryGUI::SlideFingerToScreenPos(std::vector<Vector2> screenPos, float an
 }
 
 void FactoryGUI::DisableSliderFinger() {
+    slideFollow.Renew();
     slidObjects.clear();
     if (const Handle<FingerSlide> finger = std::exchange(fingerSlider, {})) {
         finger->CancelAnimation();
@@ -441,6 +485,30 @@ void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vector
     const Ref<VFXData> record = TextEffect(templateId);
     const Handle<Node> label = TakeFloatingText(*record, message, screenPos, sprite);
     Launch(label, *record, moveAmount);
+}
+
+void FactoryGUI::DisplayNoticeScreenPos(const std::string& message, Vector3 screenPos, const std::string& templateId,
+                                        const Ref<Sprite>& sprite) {
+    // It grows and rises as quickly as any floating text, and stands still for the rest of its time.
+    VFXData record = *TextEffect(templateId);
+    const float move = std::min(record.activeTime * 0.5f, NoticeSeconds / 3);
+    const float hold = NoticeSeconds - 2 * move;
+    record.activeTime = NoticeSeconds;
+    const Handle<Node> label = TakeFloatingText(record, message, screenPos, sprite);
+    KeepOnScreen(*label);
+    const Ref<GameEntity> timer = CreateTimedEntity(label, record);
+    std::erase_if(floatingTexts, [](const Ref<GameEntity>& text) { return !text->isEnabled() || !text->hasView(); });
+    floatingTexts.push_back(timer);
+    const bool unscaled = record.ignoreTimescale;
+    Tweens::Scale(label, Vector3::One, move)
+        .From(Vector3::Zero)
+        .SetEase(Ease::OutBack)
+        .SetUnscaled(unscaled)
+        .OnComplete(timer.Get(), [=] {
+            Tweens::Scale(label, Vector3::One, hold).SetUnscaled(unscaled).OnComplete(timer.Get(), [=] {
+                RiseAndFade(timer, DEFALT_FLOATING_MOVE_AMOUNT * 0.5f, move, unscaled);
+            });
+        });
 }
 
 void FactoryGUI::DisplayBattleFigure(const std::string& message, const GameEntity& over, Vector3 at,
@@ -583,6 +651,7 @@ void FactoryGUI::SlideAlong(std::vector<Vector2> screenPoints, float angle) {
     if (screenPoints.empty()) {
         return;
     }
+    slideFollow.Renew();
     EnableFingerSlide();
     fingerSlider->Slide(std::move(screenPoints));
     fingerSlider->GetNode().SetLocalEulerAngles({0, 0, angle});

@@ -82,7 +82,9 @@ public:
     void DisablePointerFinger();
 
     void EnableFingerSlide();
-    /// `objects` are what the slide carries and where it carries them, if it shows objects of the world.
+    /// `objects` are what the slide carries and where it carries them, if it shows objects of the world. The slide
+    /// hides while a screen is open over the world, as the pointer does over what it shows, and lands again once the
+    /// screen has gone.
     void SlideFingerToWorldPos(const std::vector<Vector3>& worldPos, float angle,
                                std::vector<Ref<GameEntity>> objects = {});
     void SlideFingerToScreenPos(std::vector<Vector2> screenPos, float angle);
@@ -107,6 +109,12 @@ public:
                                      float moveAmount, const Ref<Sprite>& sprite = {});
     void DisplayFloatingTextScreenPos(const std::string& message, Vector3 screenPos, const std::string& templateId = {},
                                       float moveAmount = DEFALT_FLOATING_MOVE_AMOUNT, const Ref<Sprite>& sprite = {});
+    /// Words that say where something went that the player can no longer see: longer than a figure, they grow as a
+    /// floating text does, then stand still long enough to be read before they rise and fade.
+    void DisplayNoticeScreenPos(const std::string& message, Vector3 screenPos, const std::string& templateId = {},
+                                const Ref<Sprite>& sprite = {});
+    /// How long such words stand on the screen in all, in seconds.
+    static constexpr float NoticeSeconds = 3.5f;
     /// A figure of a battle, such as a hit's loss, over `over` where it was hit `at`: it stands above the ship's or
     /// fort's picture, sails and all, and its whole rise keeps clear of the battle's other ships, of their plates and
     /// of the figures still rising. Without a camera it is not shown.
@@ -156,6 +164,8 @@ private:
     Handle<Node> pointedControl;
     Ref<GameEntity> pointedObject;
     Handle<FingerSlide> fingerSlider;
+    /// Hides the slide over the world while a screen lies over it.
+    Lifetime slideFollow;
     std::vector<Ref<GameEntity>> slidObjects;
     /// The timers of the texts on screen; one that has given its view back is dropped when the next text comes.
     std::vector<Ref<GameEntity>> floatingTexts;

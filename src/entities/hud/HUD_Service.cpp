@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/base/time/GameTimeSystem.h"
 #include "app/base/utils/ScreenUtils.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/presentation/SceneObjectHUDData.h"
@@ -51,6 +52,13 @@ constexpr const char* Celebrations[] = {Constants::PANEL_ID_ISLAND_CLAIMED, Cons
 constexpr float ReservedMargin = 28;
 /// In pixels: a HUD further than this from the point that it hangs over has been moved off its object.
 constexpr float MovedOffItsObject = 0.5f;
+/// A tag walking up beside one in front starts to rise over it this many of its heights away.
+constexpr float TagRiseReach = 1.5f;
+/// How fast a tag goes to a new place by its object: a name rising over another's, or stepping out from under a
+/// button, glides there, as quickly as a finger can follow.
+constexpr float TagPixelsPerSecond = 300;
+/// How many times a balloon whose tail turned onto something looks for a place again: each step may turn it anew.
+constexpr int TailLooks = 3;
 
 bool HasActiveView(const GameEntity& entity) {
     return entity.hasView() && entity.viewObject() && entity.viewObject()->ActiveSelf();
@@ -95,6 +103,14 @@ void HUD_Service::Execute() {
     for (const Handle<Node>& layer : layersOver) {
         std::ranges::copy(Widgets::TouchStoppers(*layer), std::back_inserter(takenOver));
     }
+    std::erase_if(wordsOver, [](const Handle<Node>& words) { return !words; });
+    for (const Handle<Node>& words : wordsOver) {
+        if (words->ActiveInHierarchy()) {
+            if (const Rect drawn = Widgets::OutlineOf(*words).drawn; !drawn.IsEmpty()) {
+                takenOver.push_back(drawn);
+            }
+        }
+    }
     celebrating = std::ranges::any_of(Celebrations, [&](const char* id) { return guiService->IsPanelOpen(id); });
     showingSpoils = guiService->IsPanelOpen(Constants::PANEL_SKIRMISH_WIN_PANEL);
     // A battle may go on under a celebration; its figures would rise over the news.
@@ -115,6 +131,7 @@ void HUD_Service::Execute() {
     KeepTagsApart();
     KeepPlatesOffHulls();
     KeepClearOfEachOther();
+    EaseTags();
 }
 
 Rect HUD_Service::DrawnRect(const GameEntity& entity, const Camera& camera) {
@@ -238,13 +255,23 @@ void HUD_Service::KeepTagsApart() const {
     if (tags.size() < 2) {
         return;
     }
-    // The tag lowest on the screen belongs to the one nearest the eye, whose own tag stays over them.
-    std::ranges::stable_sort(tags, {}, [](const auto& tag) { return tag.second.y; });
+    // The tag lowest on the screen belongs to the one nearest the eye, whose own tag stays over them. Where they
+    // stood over each other last frame, the one drawn higher stays over: two who walk past each other would otherwise
+    // swap their tags at every step.
+    const auto drawnBefore = [&](const auto& tag) {
+        const auto last = std::ranges::find_if(tagShifts, [&](const TagShift& each) { return each.hud == tag.first; });
+        return tag.second.y + (last != tagShifts.end() && last->owner == tag.first->entity ? last->shift.y : 0.0f);
+    };
+    std::ranges::stable_sort(tags, {}, drawnBefore);
     std::vector<Rect> rects;
     for (const auto& [hud, rect] : tags) {
         rects.push_back(rect);
     }
-    const std::vector<float> lifts = KeepApart(rects);
+    float height = 0;
+    for (const Rect& rect : rects) {
+        height = std::max(height, rect.height);
+    }
+    const std::vector<float> lifts = KeepApart(rects, TagRiseReach * height);
     for (std::size_t i = 0; i < tags.size(); ++i) {
         if (lifts.at(i) <= 0) {
             continue;
@@ -252,6 +279,62 @@ void HUD_Service::KeepTagsApart() const {
         HUD_Object& hud = *tags.at(i).first;
         hud.GetNode().SetPosition(hud.GetNode().Position() + Vector3(0, lifts.at(i), 0));
     }
+}
+
+void HUD_Service::EaseTags() {
+    const Handle<Camera> camera = cameraService->activeCamera();
+    struct Tag {
+        Handle<HUD_Object> hud;
+        Ref<GameEntity> owner;
+        Vector2 anchor;
+        /// Where the rules put it this frame.
+        Rect placed;
+    };
+    // On its way it lies over no other tag or badge, nor over the one whose card is open, and comes no nearer the
+    // screen's buttons than the rules let it: where it would, it goes straight to its place.
+    std::vector<Tag> tags;
+    std::vector<Rect> keepOff = carded;
+    for (const auto& [entity, hud] : activeHUDs) {
+        if (!hud || !hud->Container->ActiveInHierarchy() || GivesWay(*hud)) {
+            continue;
+        }
+        const Rect drawn = Widgets::OutlineOf(*hud->Container).drawn;
+        if (hud->KeepsApart()) {
+            tags.push_back({hud, entity, camera->WorldToScreenPoint(hud->Pivot()).XY(), drawn});
+        } else if (!drawn.IsEmpty()) {
+            keepOff.push_back(drawn);
+        }
+    }
+    for (const Rect& button : taken) {
+        keepOff.push_back(button.Expanded(ReservedMargin));
+    }
+    keepOff.insert(keepOff.end(), takenOver.begin(), takenOver.end());
+    const float stride = TagPixelsPerSecond * GameTimeSystem::unscaledDeltaTime();
+    std::vector<TagShift> shifts;
+    std::vector<Rect> drawn;
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        const Tag& tag = tags.at(i);
+        const Vector2 placedShift = tag.hud->GetNode().Position().XY() - tag.anchor;
+        Vector2 shift = placedShift;
+        const auto last = std::ranges::find_if(
+            tagShifts, [&](const TagShift& each) { return each.hud == tag.hud && each.owner == tag.owner; });
+        if (last != tagShifts.end() && Vector2::Distance(shift, last->shift) > stride) {
+            const Vector2 eased = last->shift + (shift - last->shift).Normalized() * stride;
+            const Rect on = Rect::FromCenter(tag.placed.Center() + eased - placedShift, tag.placed.Size());
+            const auto covers = [&](Rect other) { return other.Overlaps(on); };
+            bool clear = std::ranges::none_of(keepOff, covers) && std::ranges::none_of(drawn, covers);
+            for (std::size_t later = i + 1; later < tags.size() && clear; ++later) {
+                clear = !covers(tags.at(later).placed);
+            }
+            if (clear) {
+                shift = eased;
+                tag.hud->GetNode().SetPosition(Vector3(tag.anchor.x + shift.x, tag.anchor.y + shift.y, 0));
+            }
+        }
+        drawn.push_back(Rect::FromCenter(tag.placed.Center() + shift - placedShift, tag.placed.Size()));
+        shifts.push_back({tag.hud, tag.owner, shift});
+    }
+    tagShifts = std::move(shifts);
 }
 
 void HUD_Service::Follow(const Ref<GameEntity>& entity, const Handle<HUD_Object>& hud) const {
@@ -354,9 +437,20 @@ void HUD_Service::KeepClearOfEachOther() const {
     const Rect screen = Rect::FromMinMax({}, Screen::Size());
     const std::vector<Rect> hulls = BattleHulls();
     const std::vector<Rect> cargo = CargoAdrift();
+    // At sea, the player's own ship and the plate under her: what hangs over the water keeps off them, as a countdown
+    // over the place where raiders sank does when she lies there, lest it hide the ship the player steers.
+    std::vector<Rect> ownShip;
+    for (const auto& [entity, hud] : activeHUDs) {
+        if (camera && hud && entity->isPlayer() && hud->KeepsOffHulls() && hud->Container->ActiveInHierarchy()) {
+            for (const Rect rect : {DrawnRect(*entity, *camera), Widgets::OutlineOf(*hud->Container).drawn}) {
+                if (!rect.IsEmpty()) {
+                    ownShip.push_back(rect);
+                }
+            }
+        }
+    }
     std::vector<Rect> placed;
-    /// The pictures of the objects whose cards stand on screen.
-    std::vector<Rect> carded;
+    carded.clear();
     for (std::size_t index = 0; index < shown.size(); ++index) {
         const Shown& each = shown.at(index);
         const Rect drawn = each.outline.drawn;
@@ -379,7 +473,8 @@ void HUD_Service::KeepClearOfEachOther() const {
         // where it comes up, and what stands over the HUDs gives way to it instead.
         std::vector<Rect> clearOf = taken;
         if (each.rank != 0) {
-            if (each.onGrid || each.hud->StepsOut()) {
+            // A button beside one of the screen's would seem to be part of it, wherever its object lies.
+            if (each.onGrid || stepsOut) {
                 for (Rect& button : clearOf) {
                     button = button.Expanded(ReservedMargin);
                 }
@@ -388,6 +483,12 @@ void HUD_Service::KeepClearOfEachOther() const {
         }
         if (each.hud->KeepsOffCargo()) {
             std::ranges::copy(cargo, std::back_inserter(clearOf));
+        }
+        // A battle's plates keep off the hulls by their own rule; the badges of the sea that step out or carry a button
+        // step off the player's ship too. A plain one is left be: it would give way over her rather than step.
+        if (each.rank != 0 && stepsOut && !each.hud->KeepsOffHulls() &&
+            !(each.hud->entity && each.hud->entity->isPlayer())) {
+            std::ranges::copy(ownShip, std::back_inserter(clearOf));
         }
         // A battle's plate that steps out from under the buttons steps onto no hull either: its own would be hidden
         // under it.
@@ -405,7 +506,9 @@ void HUD_Service::KeepClearOfEachOther() const {
         // The card of a tapped object is read whole and lies over the screen HUD nowhere, not even over a strip of a
         // counter, which would seem to be part of it.
         // So is a note of the sea: a crate of which a corner lies under one is a crate that the player does not see.
-        const bool whole = wholly || each.rank == 0 || each.hud->KeepsOffCargo();
+        // A tag that walks with its object steps out from under the least strip, a little at a time as it comes in,
+        // where waiting for more of it to be covered would have it leap aside at once.
+        const bool whole = wholly || each.rank == 0 || each.hud->KeepsOffCargo() || each.hud->KeepsApart();
         std::function<bool(Rect)> mayStandOver;
         if (each.hud->DrawnAside()) {
             mayStandOver = [&each](Rect at) { return each.hud->MayStandOver(at); };
@@ -475,12 +578,41 @@ void HUD_Service::KeepClearOfEachOther() const {
             each.hud->PointTailAt(place.shift != Vector2{} ? std::optional(anchor) : std::nullopt);
         } else if (camera && each.hud->OverCargo()) {
             const Vector2 home = camera->WorldToScreenPoint(each.hud->Pivot()).XY();
-            const bool moved = Vector2::Distance(each.hud->GetNode().Position().XY(), home) > MovedOffItsObject;
-            each.hud->PointTailAt(moved ? std::optional(home) : std::nullopt);
+            const auto pointTail = [&] {
+                const bool moved = Vector2::Distance(each.hud->GetNode().Position().XY(), home) > MovedOffItsObject;
+                each.hud->PointTailAt(moved ? std::optional(home) : std::nullopt);
+            };
+            pointTail();
+            // It was placed as it hangs, its tail under it; a tail turned to another edge may reach onto what it
+            // stepped clear of, as onto a countdown above it. It steps again, as it is now drawn, from there. Its own
+            // crate is left out: the tail that points at it may touch it.
+            if (place.shown && !drawn.IsEmpty()) {
+                std::vector<Rect> all = clearOf;
+                all.insert(all.end(), placed.begin(), placed.end());
+                if (const Ref<GameEntity>& owner = each.hud->entity) {
+                    const Rect ownCrate = DrawnRect(*owner, *camera);
+                    std::erase_if(all, [&](Rect other) { return other == ownCrate; });
+                }
+                for (int look = 0; look < TailLooks; ++look) {
+                    const Rect now = Widgets::OutlineOf(*each.hud->Container).drawn;
+                    if (now.IsEmpty() || std::ranges::none_of(all, [&](Rect other) { return other.Overlaps(now); })) {
+                        break;
+                    }
+                    const KeepClearPlace again = KeepClear(now, stepsOut, all, screen, whole, mayStandOver);
+                    if (!again.shown || again.shift == Vector2{}) {
+                        break;
+                    }
+                    Node& node = each.hud->GetNode();
+                    node.SetPosition(node.Position() + Vector3(again.shift.x, again.shift.y, 0));
+                    pointTail();
+                }
+            }
         }
         GiveWay(*each.hud, !place.shown);
         if (place.shown && !drawn.IsEmpty()) {
-            placed.push_back(Rect::FromCenter(drawn.Center() + place.shift, drawn.Size()));
+            // What comes after keeps off it as it is drawn, a balloon's tail turned where it points.
+            placed.push_back(each.hud->OverCargo() ? Widgets::OutlineOf(*each.hud->Container).drawn
+                                                   : Rect::FromCenter(drawn.Center() + place.shift, drawn.Size()));
         }
         if (each.rank == 0 && place.shown && !each.own.IsEmpty()) {
             carded.push_back(each.own);
@@ -491,6 +623,12 @@ void HUD_Service::KeepClearOfEachOther() const {
 void HUD_Service::KeepClearOf(const Handle<Node>& layer) {
     if (layer && std::ranges::find(layersOver, layer) == layersOver.end()) {
         layersOver.push_back(layer);
+    }
+}
+
+void HUD_Service::KeepClearOfWords(const Handle<Node>& words) {
+    if (words && std::ranges::find(wordsOver, words) == wordsOver.end()) {
+        wordsOver.push_back(words);
     }
 }
 
@@ -552,6 +690,10 @@ bool HUD_Service::IsShownCard(const GameEntity& entity, const Handle<HUD_Object>
 
 bool HUD_Service::ShowsCard() const {
     return std::ranges::any_of(activeHUDs, [](const auto& entry) { return IsShownCard(*entry.first, entry.second); });
+}
+
+bool HUD_Service::ShowsCardOf(const Ref<GameEntity>& entity) const {
+    return entity && IsShownCard(*entity, GetHUD(entity));
 }
 
 std::vector<Rect> HUD_Service::ShownCards() const {

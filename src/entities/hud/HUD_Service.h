@@ -46,6 +46,8 @@ public:
     void RepositionHUD(const Handle<HUD_Object>& hud) const;
     /// Whether the card of a tapped or held object stands on screen.
     bool ShowsCard() const;
+    /// The same for this object's own card.
+    bool ShowsCardOf(const Ref<GameEntity>& entity) const;
     /// Whether the whole screen celebrates: a new level, or an island or stronghold found or won. The figures of a
     /// battle that goes on beneath are not drawn over it.
     bool WholeScreenCelebrates() const;
@@ -62,6 +64,9 @@ public:
     /// what on it stops touches, as they do of the screen HUD, all but the card of a tapped object, to which such a
     /// layer gives way itself. A layer is kept once, and forgotten when its node goes.
     void KeepClearOf(const Handle<Node>& layer);
+    /// Words that stand over the world's HUDs without taking touches, such as Marlow's: while shown, the HUDs that
+    /// keep clear of a layer keep clear of where they are drawn too. Forgotten when the node goes.
+    void KeepClearOfWords(const Handle<Node>& words);
 
     /// Where the entity's picture is drawn on screen, in pixels: its sprites and models, without the smoke, foam and
     /// trails around it. Empty without a view.
@@ -103,6 +108,9 @@ private:
     /// buttons and counters and from under the world HUDs placed before it, and hides a plain one that lies under
     /// them or whose object is off the screen.
     void KeepClearOfEachOther() const;
+    /// Last: a tag that walks with its object, as a pirate's name, comes to where the rules put it at a walking pace
+    /// rather than leaping there between two frames, so that a finger aimed at it finds it where it was seen.
+    void EaseTags();
 
     Injected<DataProviderSystem> dataProviderSystem;
     Injected<GUIService> guiService;
@@ -117,8 +125,18 @@ private:
     /// Where the screen HUD takes touches this frame.
     std::vector<Rect> taken;
     std::vector<Handle<Node>> layersOver;
+    std::vector<Handle<Node>> wordsOver;
     /// Where the layers over the HUDs take touches this frame.
     std::vector<Rect> takenOver;
+    /// Of the objects whose cards stand on screen this frame, the part of their pictures below the card.
+    mutable std::vector<Rect> carded;
+    /// How far each tag shown last frame was drawn from where it hangs over its object, in pixels.
+    struct TagShift {
+        Handle<HUD_Object> hud;
+        Ref<GameEntity> owner;
+        Vector2 shift;
+    };
+    std::vector<TagShift> tagShifts;
 };
 
 }  // namespace brinehold

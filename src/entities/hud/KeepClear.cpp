@@ -127,17 +127,27 @@ KeepClearPlace KeepClear(Rect hud, bool carriesButton, std::span<const Rect> tak
     return best;
 }
 
-std::vector<float> KeepApart(std::span<const Rect> tags) {
+std::vector<float> KeepApart(std::span<const Rect> tags, float near) {
     std::vector<float> lifts;
     std::vector<Rect> placed;
     for (const Rect& tag : tags) {
         Rect at = tag;
-        // Rising clear of one may bring it onto another further up, so it looks again until nothing is in the way.
+        // Rising clear of one may bring it onto another further up, so it looks again until nothing is in the way;
+        // it never comes down on the way, so the looks come to an end.
         for (bool moved = true; moved;) {
             moved = false;
             for (const Rect& other : placed) {
+                float y = at.y;
                 if (at.Overlaps(other)) {
-                    at.y = other.YMax() + Gap;
+                    y = other.YMax() + Gap;
+                } else if (const float apart = std::max(other.x - at.XMax(), at.x - other.XMax());
+                           apart >= 0 && apart < near && at.y < other.YMax() + Gap && other.y < at.YMax()) {
+                    // Beside one in front it already rises a share of the way, the more the nearer it comes, so
+                    // that it is over it by the time they meet.
+                    y = std::max(y, tag.y + (1 - apart / near) * (other.YMax() + Gap - tag.y));
+                }
+                if (y > at.y + 0.01f) {
+                    at.y = y;
                     moved = true;
                 }
             }

@@ -29,8 +29,10 @@ KeepClearPlace KeepClear(Rect hud, bool carriesButton, std::span<const Rect> tak
                          const std::function<bool(Rect)>& mayStandOver = {});
 
 /// Tags that are read whole, the front one first: how far each rises, in pixels, so that it lies over none before it
-/// but stays as close above them as it can. One clear of those in front stays where it is.
-std::vector<float> KeepApart(std::span<const Rect> tags);
+/// but stays as close above them as it can. One clear of those in front stays where it is, but for one that stands
+/// beside one in front at its height, less than `near` pixels from it: that one rises the share of the way over it
+/// by which it has come nearer, so that a tag that walks up to another rises by degrees rather than at a leap.
+std::vector<float> KeepApart(std::span<const Rect> tags, float near = 0);
 
 /// The health plates of a battle, the front one first: how far each moves on the screen, in pixels, so that it covers
 /// none of the `hulls` and none of the plates before it. It takes the nearest such place, where a step sideways counts

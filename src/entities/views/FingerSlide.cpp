@@ -61,6 +61,14 @@ std::vector<Vector2> FingerSlide::Followed() const {
     return points;
 }
 
+void FingerSlide::Restart() {
+    const std::vector<Vector2> followed = Followed();
+    if (followed.empty() && screenPos.empty()) {
+        return;
+    }
+    Begin(followed.empty() ? screenPos : followed);
+}
+
 void FingerSlide::CancelAnimation() {
     start = false;
     index = 0;

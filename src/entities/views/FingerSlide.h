@@ -24,6 +24,8 @@ public:
     /// objects and not the places where they once were on the screen.
     void SlideOver(std::vector<Vector3> worldPoints, Projection toScreen);
     void CancelAnimation();
+    /// Lands again on the first point, where the points now stand, as after it was put out of sight for a while.
+    void Restart();
     const std::vector<Vector2>& Points() const { return screenPos; }
     /// Where its hand may be drawn along the slide, in pixels: over each point, as large as when it lands there. Empty
     /// without points.

@@ -30,6 +30,7 @@
 #include "platform/core/Ray.h"
 #include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
+#include "platform/render/world/Renderer.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
@@ -88,6 +89,15 @@ std::size_t WhereThingsStand() {
     return told;
 }
 
+/// Where the moored ship's hull is drawn: it lies flat on the water beside the mast that is her object's picture, and
+/// is hers as much.
+Rect HullOf(const GameEntity& ship, const Camera& camera) {
+    const Handle<Node> hull = ship.viewObject() ? ship.viewObject()->FindDescendant("hull") : Handle<Node>();
+    const Handle<Renderer> renderer = hull ? hull->GetScript<Renderer>() : Handle<Renderer>();
+    return renderer && renderer->Enabled() && hull->ActiveInHierarchy() ? renderer->ScreenBounds(camera.GetProjection())
+                                                                        : Rect{};
+}
+
 /// Where what stands on the open ground is drawn: a building at the fog's edge reaches up over the fog behind it, and
 /// a marker whose face lies wholly over fog would still hide its roof or flag.
 std::vector<Rect> StandingOnTheOpenGround(const std::map<std::pair<int, int>, std::string>& fog, const Camera& camera) {
@@ -97,6 +107,11 @@ std::vector<Rect> StandingOnTheOpenGround(const std::map<std::pair<int, int>, st
         if (cell && !fog.contains({cell->cell().row, cell->cell().column})) {
             if (const Rect drawn = HUD_Service::DrawnRect(*object, camera); !drawn.IsEmpty()) {
                 standing.push_back(drawn);
+            }
+            if (object->typeId() == Constants::OBJECT_TYPE_SHIP) {
+                if (const Rect hull = HullOf(*object, camera); !hull.IsEmpty()) {
+                    standing.push_back(hull);
+                }
             }
         }
     }

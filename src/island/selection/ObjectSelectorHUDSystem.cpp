@@ -107,16 +107,18 @@ void ObjectSelectorHUDSystem::Receive(const std::string& eventId, const Ref<Game
     }
 }
 
-bool ObjectSelectorHUDSystem::HandleTouchDown(Vector3 /*screenPos*/) {
+bool ObjectSelectorHUDSystem::HandleTouchDown(Vector3 screenPos) {
     isOnUI = GestureService::IsOnUI();
+    pressedBadgeOwner = isOnUI ? nullptr : picker.BadgeOwnerAt(screenPos, nullptr);
     return false;
 }
 
 bool ObjectSelectorHUDSystem::HandleTouchUp(Vector3 screenPos) {
+    const Ref<GameEntity> pressed = std::exchange(pressedBadgeOwner, nullptr);
     if (std::exchange(isOnUI, false) || lockSelection) {
         return false;
     }
-    const Ref<GameEntity> entity = picker.TappedAt(screenPos);
+    const Ref<GameEntity> entity = pressed ? pressed : picker.TappedAt(screenPos);
     touchedSelected = entity;
     holdSelected = nullptr;
     ResetHUDForAllEntities();

@@ -86,6 +86,8 @@ private:
     GridPicker picker;
 
     bool isOnUI = false;
+    /// The object whose badge the finger came down on, which the tap selects, as it does for the tap's command.
+    Ref<GameEntity> pressedBadgeOwner;
     /// What was tapped last, or is being pressed.
     Ref<GameEntity> touchedSelected;
     /// What has been pressed for long enough.

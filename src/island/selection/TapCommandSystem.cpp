@@ -60,10 +60,9 @@ void TapCommandSystem::Tap(Vector3 screenPos, std::string_view eventId, std::str
     if (std::exchange(isTapOnUI, false)) {
         return;
     }
-    Ref<GameEntity> touched = TouchableAt(screenPos);
-    if (!touched && pressed && Occupants::IsTouchable(*pressed)) {
-        touched = pressed;
-    }
+    // The badge that the finger came down on takes the tap: by the lift its card may stand in its place, or another
+    // badge that moved under the finger, and the body of whatever stands behind would take it.
+    Ref<GameEntity> touched = pressed && Occupants::IsTouchable(*pressed) ? pressed : TouchableAt(screenPos);
     if (!touched) {
         return;
     }

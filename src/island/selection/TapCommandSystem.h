@@ -41,7 +41,7 @@ private:
 
     bool isTapOnUI = false;
     /// The object whose badge the finger came down on. Selecting it may swap that badge for its card before the
-    /// finger lifts, so the lift would find neither: the tap still belongs to it.
+    /// finger lifts, and a badge that walks with its object may move off the finger: the tap still belongs to it.
     Ref<GameEntity> pressedBadgeOwner;
 };
 

@@ -40,6 +40,7 @@
 #include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIService.h"
 #include "ui/panel_ids/management_panel.h"
+#include "ui/widgets/PriceFill.h"
 
 namespace brinehold {
 
@@ -159,6 +160,7 @@ void CrewHUD::ShowSelectedNotHired() {
     const bool priced = record->hiringCost > 0;
     softCurrencyIconSceneObject->SetActive(priced && !premium);
     hardCurrencyIconSceneObject->SetActive(priced && premium);
+    WearPriceFill(*hireButton, record->currencyType);
     hireCostText->GetNode().SetActive(priced);
     hireCostText->SetText(std::to_string(record->hiringCost));
 }

@@ -42,6 +42,7 @@
 #include "platform/widgets/controls/Button.h"
 #include "progression/tutorial/TutorialService.h"
 #include "ui/gui/GUIService.h"
+#include "ui/widgets/PriceFill.h"
 
 namespace brinehold {
 
@@ -176,6 +177,7 @@ void CrewMemberHUD::FillView() {
     for (const Handle<Node>& gem : hcIcons) {
         gem->SetActive(record.currencyType == CurrencyType::Hard);
     }
+    WearPriceFill(*HireButton, record.currencyType);
     for (const Handle<Node>& container : workerIconContainer) {
         if (record.canHarvest) {
             GameUtils::CreateComponent(*dataProviderSystem, Constants::TEMPLATE_ICON_HARVEST_WORKER_32, container);

@@ -34,6 +34,7 @@
 #include "platform/widgets/controls/Button.h"
 #include "ui/gui/GUIService.h"
 #include "ui/panel_ids/crew_member_card_panel.h"
+#include "ui/widgets/PriceFill.h"
 
 namespace brinehold {
 
@@ -92,6 +93,7 @@ void DepotCrewCardViewPresenter::SetData(const Ref<GameEntity>& depotEntity,
     for (const Handle<Node>& gem : HCIcons) {
         gem->SetActive(info.HireCurrency == CurrencyType::Hard);
     }
+    WearPriceFill(*hireButton, info.HireCurrency);
     harvestIcon->SetActive(info.CanHarvest);
     evolveIcon->SetActive(!info.CanHarvest);
     const Ref<GameConfig> config = Injected<DataProviderSystem>()->GetGameConfig();

@@ -27,6 +27,9 @@ public:
     void Setup(const std::string& hudId, const Ref<GameEntity>& owner) override;
     void UpdateHUD() override;
     void Receive(const std::string& eventId, const Ref<GameEntity>& value) override;
+    /// The ship's arrow stands for every upgrade on her deck, whose own arrows fold into it: under the screen's
+    /// buttons it steps out clear of them, as a plate does, where giving way would put all of theirs up again.
+    bool StepsOut() const override { return IsShip(); }
 
 protected:
     Child<Image> fillImage{this, "fillImage"};

@@ -23,6 +23,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
+#include "ui/widgets/PriceFill.h"
 
 namespace brinehold {
 
@@ -181,6 +182,7 @@ void CrewCardViewPresenter::SetupNotHiredBack(const Member& member, Ref<CrewMemb
     const bool hard = crewMemberData && crewMemberData->currencyType == CurrencyType::Hard;
     notHiredSoftCurrencyHireSceneObject->SetActive(!hard);
     notHiredHardCurrencyHireSceneObject->SetActive(hard);
+    WearPriceFill(*notHiredHireButton, hard ? CurrencyType::Hard : CurrencyType::Soft);
 }
 
 void CrewCardViewPresenter::SetupFusionCrewSelectionFront(const Member& member, Ref<CrewMemberData> data) {

@@ -26,6 +26,7 @@
 #include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/components/AllComponents.h"
+#include "entities/hud/HUD_Service.h"
 #include "island/persistence/RuntimeLevelDataService.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/core/Application.h"
@@ -125,10 +126,18 @@ void ChapterSystem::Receive(const std::string& eventId, const std::string& value
     } else if (eventId == Constants::EVENT_CHAPTER_SKIPPED) {
         SkipChapter(value);
     } else if (eventId == Constants::EVENT_TUTORIAL_MESSAGE) {
-        // The chapters that have started are introduced in turn, each once the words before it are put away.
+        // The chapters that have started are introduced in turn, each once the words before it are put away. Words
+        // that end by sending the player to tap an object leave its card open: the next chapter's words wait until it
+        // is put away, so that they do not talk of another thing over it.
         if (value == Constants::TUT_MESSAGE_TUTORIAL_ENDED) {
             currentSystemState = ChapterSystemState::Default;
-            CheckForIntroTutorials();
+            if (!upcomingChapters.empty() && hudService->ShowsCard()) {
+                runtimeChaptersProgressionDataService->GetRuntimeChapterProgressionData()->chaptersWaitingForTheTasks =
+                    upcomingChapters;
+                WatchForTheScreensToGo();
+            } else {
+                CheckForIntroTutorials();
+            }
         }
     } else if (eventId == Constants::EVENT_PANEL_CLOSED &&
                !runtimeChaptersProgressionDataService->GetRuntimeChapterProgressionData()
@@ -387,7 +396,7 @@ void ChapterSystem::WatchForTheScreensToGo() {
     // The Tasks say when they go; other screens, such as the mailbox, are looked at after every frame. Words that
     // waited for one wait also for a lesson under way to end.
     Slot<FrameLoop>().On(FramePhase::Late, screensWatch, [this] {
-        if (guiService->IsAScreenOpen() || tutorialService->IsTutorialActive()) {
+        if (guiService->IsAScreenOpen() || hudService->ShowsCard() || tutorialService->IsTutorialActive()) {
             return;
         }
         CheckForIntroTutorials();

@@ -21,6 +21,7 @@ namespace brinehold {
 class CommandSystem;
 class DataProviderSystem;
 class GUIService;
+class HUD_Service;
 class RuntimeChaptersProgressionDataService;
 class RuntimeLevelDataService;
 class RuntimePlayerDataService;
@@ -86,7 +87,8 @@ private:
     /// Tells the words of the next chapter that has some, once no screen but `closing`, which is going, lies over the
     /// island.
     void CheckForIntroTutorials(const std::string& closing = "");
-    /// Tells the words that wait once no screen lies over the island and no lesson is under way.
+    /// Tells the words that wait once no screen lies over the island, no object's card stands on it and no lesson is
+    /// under way.
     void WatchForTheScreensToGo();
     void StartChapter(const std::string& chapterId);
     void ReleaseValidators();
@@ -99,6 +101,7 @@ private:
     Injected<DataProviderSystem> dataProviderSystem;
     Injected<CommandSystem> commandSystem;
     Injected<GUIService> guiService;
+    Injected<HUD_Service> hudService;
 
     bool subscribed = false;
     bool chapterSystemInitialized = false;

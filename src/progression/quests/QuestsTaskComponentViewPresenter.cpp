@@ -3,8 +3,10 @@
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
 #include "app/base/constants/CommandTypes.h"
+#include "app/base/constants/DataKeys.h"
 #include "app/base/constants/EventIds.h"
 #include "app/base/constants/TemplateIds.h"
+#include "app/base/constants/ViewIds.h"
 #include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "app/base/sprites/SpriteAtlasService.h"
@@ -21,16 +23,19 @@
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
+#include "entities/factory/FactoryGUI.h"
 #include "island/mail/MailBoxSystem.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
+#include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Localization.h"
 #include "progression/chapters/ChapterSystem.h"
 #include "progression/quests/QuestRewardViewPresenter.h"
 #include "ui/hud/CurrencyPanelSystem.h"
+#include "ui/panel_ids/level_hud.h"
 
 namespace brinehold {
 
@@ -41,6 +46,9 @@ namespace {
 constexpr char IconXp[] = "icon_xp";
 constexpr char IconGems[] = "icon_gem";
 constexpr char IconGold[] = "icon_coin";
+constexpr char IconMail[] = "icon_mail";
+/// Seconds that a letter takes to fly to the mailbox.
+constexpr float LetterFlightSeconds = 0.9f;
 
 }  // namespace
 
@@ -55,6 +63,7 @@ void QuestsTaskComponentViewPresenter::Cleanup() {
     xpCell = {};
     goldCell = {};
     gemsCell = {};
+    goodsCell = {};
 }
 
 void QuestsTaskComponentViewPresenter::Setup(const Ref<RuntimeChapterData>& chapter,
@@ -105,7 +114,7 @@ void QuestsTaskComponentViewPresenter::Setup(const Ref<RuntimeChapterData>& chap
             const Ref<CrewMemberData> crew = dataProviderSystem->GetCrewMemberData(reward.objectId);
             const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(reward.objectId);
             const std::string icon = crew && crew->typeId == "crew" ? crew->icon : object ? object->icon : "";
-            AddReward(Constants::TEMPLATE_QUEST_SPECIAL_REWARD_ITEM_COMPONENT, icon, reward.amount, true);
+            goodsCell = AddReward(Constants::TEMPLATE_QUEST_SPECIAL_REWARD_ITEM_COMPONENT, icon, reward.amount, true);
         }
     }
 }
@@ -217,6 +226,7 @@ void QuestsTaskComponentViewPresenter::OnCollectButton() {
     }
     if (!mail.empty()) {
         mailBoxSystem->SendMessage(Constants::MAIL_TEMPLATE_ID_STORY_QUEST_REWARD, mail);
+        SayWhereTheGoodsWent();
     }
     if (gems != 0) {
         AnalyticTracker::TrackQuest("collect", taskData->taskType, taskData->title, taskData->id, gems,
@@ -234,6 +244,31 @@ void QuestsTaskComponentViewPresenter::OnCollectButton() {
     CommandData save;
     save.type = Constants::COMMAND_TRIGGER_CLOUD_SAVE;
     commandSystem->Execute(nullptr, MakeRef<CommandData>(save), Ref<GameEntity>());
+}
+
+// The goods are nowhere the player can see until the letter is opened, so the word rises from them at once with the
+// letter's picture, and names the island whose mailbox holds them. A letter flies from them to the mailbox where it
+// stands in view, or elsewhere to the Camp button, which marks unread mail; where neither shows, it rises in place.
+void QuestsTaskComponentViewPresenter::SayWhereTheGoodsWent() {
+    const Node& from = goodsCell ? *goodsCell : questCollectButton->GetNode();
+    const Vector3 start = CollectPoint(goodsCell);
+    const Handle<Camera> camera = cameraService->activeCamera();
+    const Ref<GameEntity> mailbox = mailBoxSystem->GetMailboxEntity();
+    if (mailbox && camera) {
+        const Vector3 at = camera->WorldToScreenPoint(mailbox->position());
+        const Vector2 screen = Screen::Size();
+        if (at.x >= 0 && at.y >= 0 && at.x <= screen.x && at.y <= screen.y) {
+            factoryGUI->AnimateFloatingUIWorldPos(Constants::DB_KEY_FLOATING_MAIL_VFX, start, at.WithZ(0),
+                                                  LetterFlightSeconds);
+        }
+    } else {
+        factoryGUI->AnimateFloatingUIWorldPos(Constants::DB_KEY_FLOATING_MAIL_VFX, start, Constants::PANEL_ID_LEVEL_HUD,
+                                              Constants::GUI_VIEW_ID_OPEN_CAMP_ISLAND_BUTTON, LetterFlightSeconds);
+    }
+    const std::string camp = Localization::Translate(std::string("Islands/") + Constants::CAMP_LEVEL_ID);
+    factoryGUI->DisplayNoticeScreenPos(Format(Localization::Translate("Quests/SentToMailbox"), camp), from.Position(),
+                                       Constants::DB_KEY_FLOATING_TEXT_WITH_ICON_VFX,
+                                       spriteAtlasService->GetSprite(IconMail));
 }
 
 void QuestsTaskComponentViewPresenter::OnTooltipButton() {

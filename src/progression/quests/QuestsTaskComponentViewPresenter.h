@@ -17,6 +17,7 @@ class ChapterSystem;
 class CommandSystem;
 class CurrencyPanelSystem;
 class DataProviderSystem;
+class FactoryGUI;
 class MailBoxSystem;
 class QuestRewardViewPresenter;
 class RuntimeCurrencyDataService;
@@ -40,6 +41,7 @@ private:
     void OnDisable() override { Cleanup(); }
     void CheckCompletionState();
     void ShowEmpty();
+    void SayWhereTheGoodsWent();
     Handle<Node> AddReward(const std::string& templateId, const std::string& icon, int amount, bool first);
     /// Where a reward's floating amount starts: on its own cell, so that it covers the row's reward and not the
     /// Collect button.
@@ -70,12 +72,15 @@ private:
     Injected<CurrencyPanelSystem> currencyPanelSystem;
     Injected<CameraService> cameraService;
     Injected<MailBoxSystem> mailBoxSystem;
+    Injected<FactoryGUI> factoryGUI;
 
     Ref<RuntimeChapterData> assignedRuntimeChapterData;
     std::vector<Handle<QuestRewardViewPresenter>> questRewardViewPresenters;
     Handle<Node> xpCell;
     Handle<Node> goldCell;
     Handle<Node> gemsCell;
+    /// The first cell of goods, which go to the mailbox rather than into the purse.
+    Handle<Node> goodsCell;
     bool isAnimatedAlready = false;
     bool isDialogueEnabled = false;
 };

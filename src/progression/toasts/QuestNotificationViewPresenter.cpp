@@ -1,5 +1,8 @@
 #include "progression/toasts/QuestNotificationViewPresenter.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
@@ -8,6 +11,7 @@
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/controls/Button.h"
+#include "ui/gui/GUIService.h"
 #include "ui/panel_ids/quest_panel.h"
 
 namespace brinehold {
@@ -48,6 +52,7 @@ void QuestNotificationViewPresenter::OnEnable() {
 void QuestNotificationViewPresenter::OnDisable() {
     StopClosingTimer();
     nextNotifications.clear();
+    held.clear();
     OnReturnAnimationFinished();
 }
 
@@ -55,7 +60,33 @@ void QuestNotificationViewPresenter::Receive(const std::string& /*eventId*/, con
     if (!GetNode().ActiveInHierarchy()) {
         return;
     }
+    if (TasksAreOpen()) {
+        const auto same = std::ranges::find(held, value.id, &QuestNotification::id);
+        if (same != held.end()) {
+            *same = value;
+        } else {
+            held.push_back(value);
+        }
+        return;
+    }
     OnQuestNotificationReceived(value);
+}
+
+bool QuestNotificationViewPresenter::TasksAreOpen() const {
+    // A screen that is closing still counts as open until it has gone, when it says so.
+    return isPanelOpen || guiService->IsPanelOpen(Constants::PANEL_QUEST_PANEL);
+}
+
+void QuestNotificationViewPresenter::ReleaseHeld() {
+    if (held.empty()) {
+        return;
+    }
+    std::deque<QuestNotification> waiting;
+    std::swap(waiting, held);
+    OnQuestNotificationReceived(waiting.front());
+    // The rest follow the first once it has had its time, rather than pushing it off at once.
+    waiting.pop_front();
+    nextNotifications.insert(nextNotifications.end(), waiting.begin(), waiting.end());
 }
 
 void QuestNotificationViewPresenter::OnQuestNotificationReceived(const QuestNotification& value) {
@@ -80,6 +111,7 @@ void QuestNotificationViewPresenter::Receive(const std::string& /*eventId*/, con
     if (value == Constants::PANEL_QUEST_PANEL) {
         isPanelOpen = false;
         UpdateNotch(false);
+        ReleaseHeld();
     }
 }
 

@@ -16,6 +16,7 @@
 
 namespace brinehold {
 
+class GUIService;
 class RuntimeChaptersProgressionDataService;
 
 /// The toasts beside the HUD's quest button, one at a time, and the button's two badges: how many running chapters
@@ -43,6 +44,10 @@ private:
     void OnReturnAnimationFinished();
     void UpdateNotch(bool isTaskComplete);
     void CleanUpAll();
+    /// Whether the Tasks screen stands over the HUD, as after a tap on the button or on a toast, or opened otherwise.
+    bool TasksAreOpen() const;
+    /// Shows the toasts that came while the Tasks were open, one after another as any others, once they have gone.
+    void ReleaseHeld();
 
     OptionalChild<Button> questButton{this, "questButton"};
     Child<Button> notificationButton{this, "notificationButton"};
@@ -60,9 +65,13 @@ private:
     Child<TweenAnimation> returnAnimation{this, "returnAnimation"};
     Setting<float> notificationDuration{this, "notificationDuration", 3};
     Injected<RuntimeChaptersProgressionDataService> runtimeChaptersProgressionDataService;
+    Injected<GUIService> guiService;
 
     QuestNotification currentNotification;
     std::deque<QuestNotification> nextNotifications;
+    /// The toasts that came while the Tasks were open, the latest of each task, in the order the tasks came. Under the
+    /// screen a toast would peek out from behind its ribbon, so they wait until it closes.
+    std::deque<QuestNotification> held;
     bool isPanelOpen = false;
     Tween waitBeforeClosingNotification;
     /// How long a toast stays, read from the scene once when the presenter wakes.

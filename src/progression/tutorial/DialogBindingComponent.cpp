@@ -8,6 +8,7 @@
 #include "app/base/constants/BindingPaths.h"
 #include "app/base/utils/NodeExtensions.h"
 #include "entities/factory/FactoryGUI.h"
+#include "entities/hud/HUD_Service.h"
 #include "entities/hud/KeepClear.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/core/Application.h"
@@ -92,6 +93,8 @@ void DialogBindingComponent::OnValueChanged(const std::string& /*branch*/, const
         if (entry.type == value) {
             activeDialog = entry;
             home = entry.dialog->GetScript<RectTransform>()->AnchoredPosition();
+            // A pirate's plate for hire that lay under the words could be neither read nor tapped.
+            hudService->KeepClearOfWords(entry.dialog);
         }
     }
 }
@@ -140,8 +143,11 @@ void DialogBindingComponent::Place() {
     // What the hand shows, the piece it carries and where it carries it, are what the words name: they stay in view.
     // While no hand is drawn, as when a screen lies over what it shows, the words stay where they are.
     const std::vector<Rect> shownThings = reach.empty() ? std::vector<Rect>() : factoryGUI->ShownThings();
+    // The card of an object that the player tapped is there to be read, so the words keep off it as well.
+    const std::vector<Rect> cards = hudService->ShownCards();
     std::vector<Rect> named = buttons;
     named.insert(named.end(), shownThings.begin(), shownThings.end());
+    named.insert(named.end(), cards.begin(), cards.end());
     std::vector<Rect> everything = named;
     everything.insert(everything.end(), reach.begin(), reach.end());
     const float margin = ButtonMargin * scale;
@@ -167,8 +173,10 @@ void DialogBindingComponent::Place() {
     keptOff.insert(keptOff.end(), frames.begin(), frames.end());
     // With nothing to keep off it stays at the top or the foot until the next words: a pointer hides for a moment
     // while a screen lies over its button, and the bubble would only jump down and up again.
-    if (!keptOff.empty()) {
-        const auto hidden = [&](Rect at) { return CoveredArea(at, keptOff) + CoveredArea(at, shownThings); };
+    if (!keptOff.empty() || !cards.empty()) {
+        const auto hidden = [&](Rect at) {
+            return CoveredArea(at, keptOff) + CoveredArea(at, shownThings) + CoveredArea(at, cards);
+        };
         const float coveredBelow = hidden(below);
         const float coveredAbove = hidden(above);
         // It moves only for the better, so that it never goes to and fro between the two.

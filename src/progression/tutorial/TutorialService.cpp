@@ -177,6 +177,9 @@ bool TutorialService::WaitsForAScreenToGo(const TutorialStep& step) const {
             const Ref<GUIPanelEntry> panel = viewId.empty() ? nullptr : guiService->GetPanel(panelId, /*silent=*/true);
             // An object of the world, or a control of the HUD; not one on a screen, which the hand shows there.
             pointsBeneath = pointsBeneath || !panel || panel->canvasId == Constants::CANVAS_ID_HUD;
+        } else if (name == "slideFinger") {
+            // A drag from one object of the world to another.
+            pointsBeneath = true;
         }
     }
     return pointsBeneath && guiService->IsAScreenOpen(besides);

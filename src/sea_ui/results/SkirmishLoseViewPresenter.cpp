@@ -10,7 +10,9 @@
 #include "data/runtime/RuntimeShipDataService.h"
 #include "island/loading/LevelLoaderSystem.h"
 #include "platform/scene/templates/ScriptRegistry.h"
+#include "platform/widgets/Text.h"
 #include "platform/widgets/controls/Button.h"
+#include "sea/battles/SkirmishSystem.h"
 #include "sea_ui/results/ChapterSkirmishVictoryViewPresenter.h"
 #include "store/shop/ShopItemPanelSystem.h"
 #include "ui/gui/BattleResultPanels.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr char TrackMoreWeapons[] = "more_weapons";
 constexpr char TrackLeave[] = "leave";
 constexpr char FortLoseScreen[] = "fort_lose_panel";
+constexpr char DefeatText[] = "Battle/DefeatText";
+constexpr char StrongholdDefeatText[] = "Battle/StrongholdDefeatText";
 
 }  // namespace
 
@@ -44,6 +48,8 @@ void SkirmishLoseViewPresenter::OnDisable() {
 void SkirmishLoseViewPresenter::Setup(const Ref<SkirmishData>& data, bool invasion) {
     skirmishData = data;
     isInvasion = invasion;
+    // A hold's card offers every stage opened so far, the hardest first: a stage lost there may be one too many yet.
+    defeatText->SetTerm(skirmishSystem->GetIsStronghold() ? StrongholdDefeatText : DefeatText);
 }
 
 void SkirmishLoseViewPresenter::RestoreHp() {

@@ -12,11 +12,14 @@ class LevelLoaderSystem;
 class RuntimePlayerDataService;
 class RuntimeShipDataService;
 class ShopItemPanelSystem;
+class SkirmishSystem;
+class Text;
 struct SkirmishData;
 
 /// The screen of a lost battle. It offers two ways away from the battle map: home to the camp island to look at
 /// better guns in the shop, or back to sea, which after a chapter battle means the island the player came from. The
-/// ship gets back the hit points it had when the battle began, and the game clock stands still while it shows.
+/// ship gets back the hit points it had when the battle began, and the game clock stands still while it shows. Its
+/// words say what makes the ship stronger; after a stronghold's stage they name the easier stages on the hold's card.
 class SkirmishLoseViewPresenter : public Script {
 public:
     /// Call it right after opening the panel.
@@ -34,12 +37,14 @@ private:
 
     Child<Button> campButton{this, "campButton"};
     Child<Button> sailButton{this, "sailButton"};
+    Child<Text> defeatText{this, "defeatText"};
 
     Injected<RuntimePlayerDataService> runtimePlayerDataService;
     Injected<RuntimeShipDataService> runtimeShipDataService;
     Injected<ShopItemPanelSystem> shopItemPanelSystem;
     Injected<LevelLoaderSystem> levelLoaderSystem;
     Injected<GUIService> guiService;
+    Injected<SkirmishSystem> skirmishSystem;
 
     Ref<SkirmishData> skirmishData;
     bool isInvasion = false;

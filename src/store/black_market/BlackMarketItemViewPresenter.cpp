@@ -13,6 +13,7 @@
 #include "platform/widgets/Localization.h"
 #include "ui/gui/GUIService.h"
 #include "ui/panel_ids/locked_object_panel.h"
+#include "ui/widgets/PriceFill.h"
 
 namespace brinehold {
 
@@ -54,6 +55,7 @@ void BlackMarketItemViewPresenter::Setup(const Ref<BlackMarketItem>& shown, int 
         freeContainer->SetActive(item->cost < 1);
         scIcon->SetActive(item->currencyType == CurrencyType::Soft);
         hcIcon->SetActive(item->currencyType == CurrencyType::Hard);
+        WearPriceFill(*buyButton, item->currencyType);
         cost->SetText(ConversionUtils::FormatCost(item->cost));
     } else {
         buyButton->GetNode().SetActive(false);

@@ -1,11 +1,14 @@
 #include "ui/hud/PlayerHUDSystem.h"
 
+#include <algorithm>
+
 #include "app/base/constants/BindingPaths.h"
 #include "app/base/constants/EventIds.h"
 #include "app/base/constants/ScreenIds.h"
 #include "app/base/constants/ViewIds.h"
 #include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
+#include "app/base/gestures/GestureService.h"
 #include "app/base/messages/GameMessages.h"
 #include "app/base/messages/IMessageBrokerService.h"
 #include "app/base/sprites/SpriteAtlasService.h"
@@ -18,6 +21,7 @@
 #include "data/records/battles/StrongholdData.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/economy/DepotData.h"
+#include "data/records/presentation/SceneObjectHUDData.h"
 #include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/sea/LevelDetailsData.h"
@@ -26,6 +30,7 @@
 #include "entities/Contexts.h"
 #include "entities/components/BuildingComponents.h"
 #include "entities/components/ObjectComponents.h"
+#include "entities/hud/HUD_Object.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
 #include "island/loading/GridLevelObjectsLoaderSystem.h"
@@ -39,6 +44,7 @@
 #include "platform/core/Lists.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
 #include "progression/tutorial/TutorialService.h"
 #include "sea_ui/strongholds/StrongholdBattleEnterViewPresenter.h"
 #include "sea_ui/strongholds/StrongholdDiscoveryViewPresenter.h"
@@ -47,6 +53,7 @@
 #include "ui/gui/GUIService.h"
 #include "ui/gui/GUIViews.h"
 #include "ui/hud/GridEntityInfoViewPresenter.h"
+#include "ui/hud/ObjectTexts.h"
 #include "ui/inventory/InventoryViewPresenter.h"
 #include "ui/panel_ids/black_market_information_panel.h"
 #include "ui/panel_ids/information_panel.h"
@@ -99,6 +106,15 @@ bool HasNews(const ZoneAreaInfo& area) {
            area.ConqueredState == ZoneConqueredStateInfo::ConqueredNotViewed;
 }
 
+/// Whether a tap raises a card of the object's own over it; some objects keep the same badge whether tapped or not.
+bool HasACardOfItsOwn(const GameEntity& entity) {
+    if (!entity.hasObjectHUD() || !entity.objectHUD().HudsData || !entity.objectHUD().CanShowSelected) {
+        return false;
+    }
+    const SceneObjectHUDData& huds = *entity.objectHUD().HudsData;
+    return !huds.selectedHUD.empty() && huds.selectedHUD != huds.idleHUD;
+}
+
 }  // namespace
 
 void PlayerHUDSystem::Initialize() {
@@ -108,6 +124,8 @@ void PlayerHUDSystem::Initialize() {
         hud->GetView(Constants::GUI_VIEW_ID_OPEN_PVP_PANEL_BUTTON)->GetScript<PvpButtonViewPresenter>();
     gridEntityInfoView = hud->GetView(Constants::GUI_VIEW_ID_INFORMATION_UI)->GetScript<GridEntityInfoViewPresenter>();
     gridEntityInfoView->SetActive(false);
+    footCard = FootCard::PutAway;
+    footObject = nullptr;
     const Handle<Script> nameView = hud->GetView(Constants::GUI_VIEW_ID_ISLAND_NAME);
     islandName = nameView ? &nameView->GetNode() : nullptr;
     islandNameHiddenForCard = false;
@@ -123,13 +141,49 @@ void PlayerHUDSystem::Execute() {
     figures.Update();
     KeepIslandNameClearOfCards();
     KeepInformationCardClearOfLessons();
+    GiveInformationCardWayToTheObjectsOwn();
 }
 
 /// Marlow's words sit at the bottom of the screen, where the card is: the card would peek out under them.
 void PlayerHUDSystem::KeepInformationCardClearOfLessons() {
-    if (gridEntityInfoView && gridEntityInfoView->GetNode().ActiveSelf() && tutorialService->IsSpeaking()) {
-        gridEntityInfoView->SetActive(false);
+    if (gridEntityInfoView && footCard != FootCard::PutAway && tutorialService->IsSpeaking()) {
+        HideInformationCard();
     }
+}
+
+void PlayerHUDSystem::GiveInformationCardWayToTheObjectsOwn() {
+    if (!gridEntityInfoView || (footCard != FootCard::WaitsForTheFinger && footCard != FootCard::Shown)) {
+        return;
+    }
+    // A held object's card counts too: it names and explains the object as the foot's does.
+    if (ObjectsCardSaysWhatTheFootDoes()) {
+        gridEntityInfoView->SetActive(false);
+        footCard = FootCard::GaveWay;
+        return;
+    }
+    if (footCard != FootCard::WaitsForTheFinger) {
+        return;
+    }
+    // The object's card comes as the finger lifts.
+    constexpr int FramesForTheCard = 1;
+    framesUntouched = GestureService::DetectAnyTouch() ? 0 : framesUntouched + 1;
+    if (framesUntouched >= FramesForTheCard) {
+        gridEntityInfoView->SetActive(true);
+        footCard = FootCard::Shown;
+    }
+}
+
+bool PlayerHUDSystem::ObjectsCardSaysWhatTheFootDoes() const {
+    if (!hudService->ShowsCardOf(footObject)) {
+        return false;
+    }
+    // A card that names the object, or says what it is good for, tells what the foot's would; one that only shows a
+    // figure, such as what a plant yields, leaves the foot's words to be read.
+    const Handle<HUD_Object> card = hudService->GetHUD(footObject);
+    return std::ranges::any_of(card->Container->GetScriptsInChildren<Text>(), [&](const Handle<Text>& text) {
+        const std::string& said = text->GetText();
+        return !said.empty() && (said == footName || said == footDescription);
+    });
 }
 
 bool PlayerHUDSystem::IslandNameLiesOverAHud() {
@@ -189,7 +243,7 @@ void PlayerHUDSystem::Receive(const std::string&, const int&) {
 }
 
 void PlayerHUDSystem::Receive(const std::string&, const Variant&) {
-    gridEntityInfoView->SetActive(false);
+    HideInformationCard();
 }
 
 void PlayerHUDSystem::Receive(const std::string& eventId, const Ref<GameEntity>& entity) {
@@ -198,9 +252,9 @@ void PlayerHUDSystem::Receive(const std::string& eventId, const Ref<GameEntity>&
         return;
     }
     if (eventId == Constants::EVENT_ENTITY_TAP_DOWN) {
-        ShowInformationCard(*entity);
+        ShowInformationCard(entity);
     } else if (entity->objectId() == gridEntityInfoView->ObjectId) {
-        gridEntityInfoView->SetActive(false);
+        HideInformationCard();
     }
 }
 
@@ -334,12 +388,33 @@ void PlayerHUDSystem::OpenCrewSelectionPanel() {
         ->Setup(/*reopenPreviousState=*/false, "", ManagementTabState::unspecified);
 }
 
-void PlayerHUDSystem::ShowInformationCard(const GameEntity& entity) {
-    const Ref<GridObjectData> object = entity.hasGrid() ? dataProvider->GetGridObjectData(entity.objectId()) : nullptr;
-    gridEntityInfoView->SetActive(object && !tutorialService->IsSpeaking());
+void PlayerHUDSystem::ShowInformationCard(const Ref<GameEntity>& entity) {
+    const Ref<GridObjectData> object =
+        entity->hasGrid() ? dataProvider->GetGridObjectData(entity->objectId()) : nullptr;
     if (object) {
         gridEntityInfoView->SetData(object, *spriteAtlasService);
     }
+    if (!object || tutorialService->IsSpeaking()) {
+        HideInformationCard();
+        return;
+    }
+    footObject = entity;
+    footName = GetObjectName(object);
+    footDescription = GetObjectDescription(object);
+    if (HasACardOfItsOwn(*entity)) {
+        gridEntityInfoView->SetActive(false);
+        footCard = FootCard::WaitsForTheFinger;
+        framesUntouched = 0;
+    } else {
+        gridEntityInfoView->SetActive(true);
+        footCard = FootCard::Shown;
+    }
+}
+
+void PlayerHUDSystem::HideInformationCard() {
+    gridEntityInfoView->SetActive(false);
+    footCard = FootCard::PutAway;
+    footObject = nullptr;
 }
 
 void PlayerHUDSystem::CheckDepotButtonTutorial() {

@@ -81,7 +81,13 @@ private:
     void OpenInventory();
     void OpenCrewSelectionPanel();
 
-    void ShowInformationCard(const GameEntity& entity);
+    void ShowInformationCard(const Ref<GameEntity>& entity);
+    void HideInformationCard();
+    /// An object's own card that names or explains it says there what the card at the foot would, and the foot's
+    /// card gives way to it: for an object with a card of its own it waits until the finger has lifted, and shows
+    /// only if no such card came.
+    void GiveInformationCardWayToTheObjectsOwn();
+    bool ObjectsCardSaysWhatTheFootDoes() const;
     /// The island's name steps aside while an object's card is open, as the card may stand where it is, and while it
     /// would cover what floats over an object of the island, such as the level that a fog bank wants.
     void KeepIslandNameClearOfCards();
@@ -117,6 +123,14 @@ private:
     Handle<PvpButtonViewPresenter> pvpButtonViewPresenter;
     Handle<GridEntityInfoViewPresenter> gridEntityInfoView;
     Handle<Node> islandName;
+    /// Where the card at the foot stands in its wait for the tapped object's own card.
+    enum class FootCard { PutAway, WaitsForTheFinger, Shown, GaveWay };
+    FootCard footCard = FootCard::PutAway;
+    Ref<GameEntity> footObject;
+    std::string footName;
+    std::string footDescription;
+    /// Frames since the finger lifted, while the card waits for it.
+    int framesUntouched = 0;
     /// Set while the name is hidden for a card, so that a name the player has not unlocked yet stays hidden.
     bool islandNameHiddenForCard = false;
     /// Of the wait for one discovery popup, so that the next does not open this stronghold again.

@@ -133,6 +133,33 @@ TEST(KeepClearTest, TagsOverEachOtherRiseAboveThoseInFrontAndOnesClearStayPut) {
     }
 }
 
+// A pirate's tag that walks up beside another's leapt over it at the moment they touched; it rises by degrees
+// instead, the share of the way by which it has come within reach, and is over it by the time they meet.
+TEST(KeepClearTest, ATagBesideOneInFrontRisesByDegreesAsItComesNearer) {
+    const Rect front{500, 300, 200, 50};
+    const struct {
+        float x;
+        float y;
+        float lift;
+    } cases[] = {
+        {800, 300, 0},      // 100 px off, beyond reach
+        {760, 300, 14.5f},  // 60 px off, of a reach of 80: a quarter of the 58 px that take it over
+        {720, 300, 43.5f},  // 20 px off: three quarters
+        {700, 300, 58},     // touching: all the way
+        {650, 300, 58},     // over it
+        {720, 360, 0},      // beside it, but clear above it already
+        {720, 240, 0},      // beside it and below it
+    };
+    for (const auto& each : cases) {
+        const std::vector<Rect> tags = {front, {each.x, each.y, 200, 50}};
+        const std::vector<float> lifts = KeepApart(tags, 80);
+        EXPECT_NEAR(lifts.at(1), each.lift, 0.01f) << each.x << "," << each.y;
+        Rect raised = tags.at(1);
+        raised.y += lifts.at(1);
+        EXPECT_FALSE(raised.Overlaps(front)) << each.x << "," << each.y;
+    }
+}
+
 TEST(KeepClearTest, BattlePlatesLeaveHullsAndEachOtherForTheNearestFreePlace) {
     // Plates of 200 x 60, the front one first, and hulls of 200 x 100; the gap to what a plate clears is 8.
     const std::vector<Rect> hulls = {{500, 500, 200, 100}, {560, 380, 200, 100}, {1200, 300, 100, 300}};

@@ -185,6 +185,16 @@ void Captain::PlayUntil(const std::string& goal, int moveLimit, const std::funct
                 KeepTheCourse("toast");
                 continue;
             }
+            // A rival captain's raid card comes up when the ship passes close by one at sea: the story asks for no
+            // raid there, so the captain puts the card away, as a player would, and makes the move again.
+            if (Strings::Contains(error.what(), "is covered by") &&
+                Strings::Contains(error.what(), "pvp_enter_panel")) {
+                Trace(std::string("putting away a raid's card, ") + error.what());
+                player.Tap("pvp_enter_panel/closeButton");
+                player.WaitUntilGone("pvp_enter_panel", 5);
+                KeepTheCourse("raid card");
+                continue;
+            }
             // Words that open as a move goes on take its next tap, wherever it lands, as they do a player's: the
             // captain reads them and makes the move again.
             if (Strings::Contains(error.what(), "is covered by") && Strings::Contains(error.what(), WordsUp)) {

@@ -1,4 +1,6 @@
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/base/constants/WorldIds.h"
@@ -12,9 +14,11 @@
 #include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimePlayerMessageData.h"
+#include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeTaskData.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
+#include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/runtime/TaskEvents.h"
 #include "data/store/DatabaseService.h"
 #include "entities/GameEntity.h"
@@ -24,10 +28,13 @@
 #include "island/mail/MailBoxSystem.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Strings.h"
+#include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "platform/widgets/Widgets.h"
+#include "progression/quests/QuestsTaskComponentViewPresenter.h"
 #include "progression/quests/TaskComponentViewPresenter.h"
 #include "progression/tutorial/TutorialService.h"
 #include "support/GameTest.h"
@@ -155,7 +162,21 @@ TEST_F(QuestScreenTest, TheStorysWordsNameWhatThePlayerSees) {
     } cases[] = {
         {"Tasks/lift_market_fog_tip", "the round sign marked 3", "banner"},
         {"Tutorial/start_chapter_camp_11", "round sign", "banner"},
-        {"Tutorial/start_chapter_C0", "on the beach", "that other chest"},
+        {"Tutorial/start_chapter_C0", "in a chest on the beach", "that other chest"},
+        {"Tutorial/start_chapter_C0", "Wren", "gun on the beach"},
+        // Nothing on Gull Rock answers for its gulls.
+        {"Tutorial/complete_chapter_wren_00", "leads to Gull Rock", "what's so funny"},
+        // The sloop may sail before the raid or after it; the raiders' crates count only once Flotsam has opened.
+        {"Tutorial/complete_chapter_G0", "once the Tasks ask for flotsam", "the dinghy has no room"},
+        // Nobody in the tavern sleeps in the soup.
+        {"Tutorial/start_chapter_camp_50", "Tap one", "asleep"},
+        {"Tutorial/start_chapter_camp_61", "the round sign marked 4", "that fog there"},
+        {"Tutorial/start_chapter_tobias_21", "goods you can spare", "Put it on"},
+        // The gun is the yard's pay, in a letter that says so; the sloop has a ring free for it, so any gun will do.
+        {"Tutorial/start_chapter_camp_70", "pay came by gull", "gulls dropped"},
+        {"Tutorial/start_chapter_camp_71", "taken off the deck under Crew, Guns", ""},
+        {"Tasks/salvage_a_gun", "Break up a gun", "spare"},
+        {"Tasks/salvage_a_gun_tip", "taken off the deck under Crew, Guns", ""},
         {"Tutorial/start_chapter_camp_60", "Back at Brinehold", "that fog sit"},
         {"Tutorial/start_chapter_camp_61", "Camp takes you home", "banner"},
         {"Tasks/lift_yard_fog_tip", "Back in port", "banner"},
@@ -200,6 +221,46 @@ TEST_F(QuestScreenTest, AChapterUnderWaySaysSoInWordsByItsBarAndItsTitleKeepsIts
     EXPECT_FALSE(title->GetScript<Text>()->CutShort());
 }
 
+// With three chapters running, the Tasks showed the third row cut at the list's foot, its bar half hidden, until the
+// list was scrolled. The list is tall enough for three rows whole in every window.
+TEST_F(QuestScreenTest, ThreeRunningChaptersShowWholeWithoutScrolling) {
+    Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 5;
+    for (const char* chapter : {"chapter_odessa_1,Two", "chapter_tobias_4,Three"}) {
+        Get<CommandSystem>().Execute(
+            {}, MakeRef<CommandData>(CommandData{.type = "INITIALISE_CHAPTER", .output = chapter}), Ref<GameEntity>());
+    }
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Screen::Resize(width, height);
+        player.Wait(0.3);
+        player.Tap("open_chapter_panel");
+        player.WaitFor("quest_panel/closeButton", 5);
+        player.Wait(0.5);
+        const Rect list = player.RectOf("quest_panel/content");
+        const auto rows = Get<GUIService>()
+                              .GetPanelView<GUIPanelView>("quest_panel")
+                              ->GetNode()
+                              .GetScriptsInChildren<QuestsTaskComponentViewPresenter>();
+        int whole = 0;
+        for (const Handle<QuestsTaskComponentViewPresenter>& row : rows) {
+            if (!row->GetNode().ActiveInHierarchy()) {
+                continue;
+            }
+            const Rect drawn = Widgets::OutlineOf(row->GetNode()).drawn;
+            EXPECT_EQ(drawn.Intersection(list), drawn) << "a row at " << drawn.y << " to " << drawn.YMax()
+                                                       << " past the list's " << list.y << " to " << list.YMax();
+            ++whole;
+        }
+        EXPECT_EQ(whole, 3);
+        if (std::getenv("QUEST_SHOTS")) {
+            player.Shot(std::string(std::getenv("QUEST_SHOTS")) + "/three_rows_" + std::to_string(width) + ".png");
+        }
+        player.Tap("quest_panel/closeButton");
+        player.WaitUntilGone("quest_panel", 5);
+    }
+    Screen::Resize(1920, 1080);
+}
+
 // The row lies in a list that clips what leaves it, so a tip placed outside the row showed only its tail.
 TEST_F(QuestScreenTest, TheInfoButtonShowsTheWholeTipBesideItAndASecondTapPutsItAway) {
     player.Tap("open_chapter_panel");
@@ -225,6 +286,55 @@ TEST_F(QuestScreenTest, TheInfoButtonShowsTheWholeTipBesideItAndASecondTapPutsIt
 
     player.Tap("toolTipButton");
     player.WaitUntilGone("toolTipDescription", 5);
+}
+
+// The goods went to the mailbox with nothing on the screen to say so: the player found them only much later.
+TEST_F(QuestScreenTest, CollectedGoodsSayAtOnceThatTheyWentToTheMailbox) {
+    TaskEvents::Dispatch(TaskType::ReachShipLevel, 1);
+    Open();
+    const Rect goods = player.RectOf("rewardHolder/template_quest_special_reward_item[0]");
+    player.Tap("questCollectButton");
+    const Target word = Target::Text("Sent to your mailbox on Brinehold");
+    player.WaitFor(word, 1);
+    EXPECT_TRUE(player.RectOf(word).Overlaps(goods)) << "it rises from the goods that it speaks of";
+    player.Wait(2.5);
+    EXPECT_TRUE(player.Sees(word)) << "long enough to be read";
+}
+
+// On Brinehold with its mailbox in view, a letter flies from the goods to the mailbox.
+TEST_F(QuestScreenTest, OnBrineholdALetterFliesFromTheGoodsToTheMailboxInView) {
+    bool arrived = false;
+    Get<LevelLoaderSystem>().LoadLevelWithLoadingScreen("camp_island_level", true, [&] { arrived = true; });
+    player.WaitUntil("Brinehold", [&] { return arrived; });
+    const Ref<GameEntity> mailbox = Get<MailBoxSystem>().GetMailboxEntity();
+    ASSERT_TRUE(mailbox);
+    Get<CameraService>().SetPosition(mailbox->position());
+    player.Wait(1);
+    const Vector3 at = Get<CameraService>().activeCamera()->WorldToScreenPoint(mailbox->position());
+    TaskEvents::Dispatch(TaskType::ReachShipLevel, 1);
+    Open();
+    const Vector2 goods = player.RectOf("rewardHolder/template_quest_special_reward_item[0]").Center();
+    player.Tap("questCollectButton");
+    player.WaitFor("floating_mail_fx", 1);
+    float nearest = Vector2::Distance(goods, at.XY());
+    while (player.Sees("floating_mail_fx")) {
+        nearest = std::min(nearest, Vector2::Distance(player.RectOf("floating_mail_fx").Center(), at.XY()));
+        player.Wait(0.05);
+    }
+    EXPECT_LT(nearest, 60) << "it lands on the mailbox";
+    EXPECT_TRUE(player.Sees(Target::Text("Sent to your mailbox on Brinehold")));
+}
+
+// A chapter that pays only gold and gems sends no letter, and so says nothing of the mailbox.
+TEST_F(QuestScreenTest, CollectingOnlyCoinsSaysNothingOfTheMailbox) {
+    Chapter()->rewards = {{.objectId = "sc", .amount = 50}};
+    TaskEvents::Dispatch(TaskType::ReachShipLevel, 1);
+    const std::size_t letters = Get<MailBoxSystem>().GetMessageData().size();
+    Open();
+    player.Tap("questCollectButton");
+    player.WaitFor(Target::Text("+50"), 1);
+    EXPECT_FALSE(player.Sees(Target::Text("Sent to your mailbox on Brinehold")));
+    EXPECT_EQ(Get<MailBoxSystem>().GetMessageData().size(), letters);
 }
 
 TEST_F(QuestScreenTest, TheCollectedAmountsRiseFromTheirRewardsAndLeaveTheCollectButtonClear) {

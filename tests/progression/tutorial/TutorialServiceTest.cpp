@@ -9,6 +9,7 @@
 #include "progression/tutorial/ActiveTutorial.h"
 #include "progression/tutorial/TutorialActionHandler.h"
 #include "support/GameTest.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
 
@@ -176,6 +177,35 @@ TEST_F(TutorialServiceTest, AnInteractiveDialogEndsOnAnyPressOnceItWaits) {
     EXPECT_FALSE(tutorials.IsTutorialActive());
     EXPECT_THAT(handler->noted, testing::Contains("exit:etalk0"));
     reports.Take("Tutorial/talk0");
+}
+
+// A step that shows the player something on the island or the HUD waits to awake while a screen lies over them, but
+// for the Tasks and a screen that the step itself closes; a step whose hand shows a screen's own control does not.
+TEST_F(TutorialServiceTest, AStepWaitsForTheScreenOverWhatItsHandShows) {
+    struct Case {
+        const char* actions;
+        const char* open;
+        bool waits;
+    };
+    const Case cases[] = {
+        {R"("pointFinger?level_hud.open_chapter_panel")", "settings_panel", true},
+        {R"("pointFinger?unlocked_tutorial_chest_0")", "settings_panel", true},
+        {R"("slideFinger?wood_0-ship_0")", "settings_panel", true},
+        {R"("slideFinger?wood_0-ship_0")", "quest_panel", false},
+        {R"("closeGUIPanel?settings_panel", "slideFinger?wood_0-ship_0")", "settings_panel", false},
+        {R"("pointFinger?quest_panel.firstQuestCollect")", "quest_panel", false},
+        {R"("lookAt?ship_0")", "settings_panel", false},
+    };
+    GUIService& gui = Get<GUIService>();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.actions) + " under " + each.open);
+        const auto step = FromJson<Ref<TutorialStep>>(
+            std::string(R"({"id":"s","index":0,"successTrigger":"x","awakeActions":[)") + each.actions + "]}", "test");
+        EXPECT_FALSE(tutorials.WaitsForAScreenToGo(*step)) << "with no screen open";
+        gui.OpenPanelView(each.open);
+        EXPECT_EQ(tutorials.WaitsForAScreenToGo(*step), each.waits);
+        gui.ClosePanelView(each.open);
+    }
 }
 
 }  // namespace

@@ -282,6 +282,8 @@ void Gallery::ShowThePier(std::string_view levelKind) {
     try {
         player.Tap(pier->position());
         player.WaitFor(PierCard, 5);
+        // The camera looks above the pier to show its card whole, and the card hangs where it can until then.
+        player.Wait(SettleSeconds);
     } catch (const std::exception& error) {
         log << PierCard << ": " << error.what() << '\n';
         return;

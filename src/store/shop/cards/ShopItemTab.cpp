@@ -229,8 +229,8 @@ void ShopItemTab::MakePurchase(bool isSoftCurrencyPack, bool isBattleTokensPack,
             [panel = shopPanel.Get()](const CommandCallback& result) { panel->AddSpawnedObjects(result.spawned); },
             CommandRecords::SpawnOnGrid(DeliveredObjectId(), 1), cameraService->position(), nullptr);
         // The stall covers the island where it lands: the word says where, over the card's picture and clear of
-        // the prices, and the camera shows it on closing.
-        floatingText->DisplayFloatingTextScreenPos(WhereItLanded(), icon->GetNode().Position());
+        // the prices, long enough to be read, and the camera shows it on closing.
+        floatingText->DisplayNoticeScreenPos(WhereItLanded(), icon->GetNode().Position());
         if (gridObject &&
             (Strings::Contains(gridObject->typeId, "chest") || Strings::Contains(gridObject->typeId, "worker_cage"))) {
             AnalyticTracker::TrackChest("get", playerService->GetRuntimePlayerData()->currentLevelId, objectId, {});
