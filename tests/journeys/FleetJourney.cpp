@@ -11,7 +11,9 @@
 #include "online/fleet/FleetService.h"
 #include "online_ui/fleet/FleetFinderPanelViewPresenter.h"
 #include "online_ui/fleet/FleetScreens.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Input.h"
+#include "platform/render/Screen.h"
 #include "sea/battles/FleetInvasionSystem.h"
 #include "support/Player.h"
 #include "ui/gui/GUIService.h"
@@ -136,6 +138,59 @@ TEST(FleetJourney, AFleetsEndedInvasionPaysItsChestToEveryMember) {
     EXPECT_TRUE(mailed || anne.Get<SceneSystem>().GetEntityWithObjectId(record->invasionRewardId) != nullptr);
     anne.WaitUntil("the reward phase to end",
                    [&] { return anne.Get<FleetInvasionSystem>().fleetInvasionState == FleetInvasionState::Cooldown; });
+}
+
+// A captain who joined while the fleet's invasion ran went through two Battle buttons before being told he waits for
+// the next one, and was never told how long.
+TEST(FleetJourney, AMemberWhoJoinedDuringAnInvasionIsToldAtOnceThatHeFightsInTheNextAndWhen) {
+    Player anne;
+    anne.Get<RuntimeCurrencyDataService>().GainSC(1000);
+    Found(anne, "Harbour Cats");
+    anne.WaitUntil("the invasion", [&] {
+        return anne.Get<FleetInvasionSystem>().fleetInvasionState == FleetInvasionState::InvasionActive;
+    });
+
+    Player bob(anne);
+    OpenFinder(bob);
+    bob.Tap("searchButton");
+    bob.Tap("searchInput");
+    bob.Type("cats");
+    bob.Tap("fleet_search_panel/searchButton");
+    bob.WaitFor(Target::Text("Harbour Cats"));
+    bob.Tap("joinButton");
+    bob.Tap("fleet_join_panel/joinButton");
+    bob.WaitUntil("Bob's place in the invasion", [&] {
+        return bob.Get<FleetInvasionSystem>().fleetInvasionState == FleetInvasionState::InvasionActiveButUnavailable;
+    });
+    const auto waits = [&](const std::string& where) {
+        const std::string said = bob.TextOf(where + "/waitForTheNextText");
+        return Strings::Contains(said, "you fight in the next one. It starts in ") &&
+               !bob.Sees(where + "/invasionDescriptionText");
+    };
+    bob.Tap("invasionTabButton");
+    bob.WaitFor("fleet_panel/waitForTheNextText");
+    EXPECT_TRUE(waits("fleet_panel")) << bob.Tree();
+    if (const char* shots = std::getenv("FLEET_SHOTS")) {
+        Screen::Resize(1280, 720);
+        bob.Wait(0.5);
+        bob.Shot(std::string(shots) + "/invasion_tab.png");
+    }
+    bob.Tap("fleet_panel/battleButton");
+    bob.WaitFor("fleet_invasion_enter_panel/waitForTheNextText");
+    EXPECT_TRUE(waits("fleet_invasion_enter_panel"));
+    if (const char* shots = std::getenv("FLEET_SHOTS")) {
+        bob.Wait(0.5);
+        bob.Shot(std::string(shots) + "/invasion_card.png");
+    }
+    // The Battle button is kept, and answers with the same words.
+    bob.Tap("fleet_invasion_enter_panel/battleButton");
+    bob.WaitFor("information_panel");
+    EXPECT_TRUE(Strings::Contains(bob.TextOf("information_panel"), "It starts in ")) << bob.TextOf("information_panel");
+    if (const char* shots = std::getenv("FLEET_SHOTS")) {
+        bob.Wait(0.5);
+        bob.Shot(std::string(shots) + "/invasion_refusal.png");
+        Screen::Resize(1920, 1080);
+    }
 }
 
 }  // namespace

@@ -234,8 +234,9 @@ TEST_F(ManagementJourney, WithEverySlotTakenAPieceFindsNoRoomAndTheLastOneStaysM
     Press(&GunCard("weapon_0_rarity_0")->GetNode(), "equipButton");
     Press(&GunCard("weapon_0_rarity_1")->GetNode(), "equipButton");
     EXPECT_EQ(player.TextOf("equipmentCountText"), "2/2");
+    // The refusal says which room is lacking and how to free it: a cell on the island would not help.
     Press(&GunCard("resist_0_rarity_0")->GetNode(), "equipButton");
-    EXPECT_TRUE(player.Sees(Target::Text("No room! Merge or sell something to free a cell.")));
+    EXPECT_TRUE(player.Sees(Target::Text("All 2 slots on deck are taken. Unmount a piece there first.")));
     EXPECT_EQ(spare->grid().pivot, spareCell);
     EXPECT_EQ(ShipData()->ActiveEquipments.size(), 2u);
     EXPECT_EQ(player.TextOf("equipmentCountText"), "2/2");

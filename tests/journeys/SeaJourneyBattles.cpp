@@ -10,6 +10,7 @@
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimePlayerMessageData.h"
 #include "data/records/save/RuntimeProfileData.h"
 #include "data/records/save/RuntimeProgressionData.h"
 #include "data/records/save/RuntimeShipData.h"
@@ -344,6 +345,51 @@ TEST_F(SeaJourneyBattles, ARaidersCrateThatTheHoldRefusedWaitsWhileTheDeckIsClea
     Ship()->SetPosition(waiting.front()->position() + Vector3{0.5F, 0, 0});
     player.WaitUntil("the crate on board",
                      [&] { return !waiting.front()->hasView() || !waiting.front()->isEnabled(); });
+}
+
+// In Harpoon Hold's Outer Wall a raider's crate said "Hold full" and that it waited; the stage's waters were left after
+// the win, and the crate was in neither the spoils nor the mail.
+TEST_F(SeaJourneyBattles, ACrateThatTheHoldRefusedInAStageComesHomeWithTheSpoils) {
+    ASSERT_NO_FATAL_FAILURE(AttackHarpoonHoldsOuterWall());
+    player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && Ship(); });
+    Ship()->zoneObjectStats().Hp = 1e6F;
+    const auto foes = Contexts::sharedInstance().game.GetEntities(
+        GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats));
+    const auto raider = std::ranges::find_if(foes, [](const Ref<GameEntity>& foe) { return !foe->isStronghold(); });
+    ASSERT_NE(raider, foes.end());
+    const Vector3 wreck = Ship()->position() + Vector3{3, 0, 3};
+    (*raider)->SetPosition(wreck);
+    ShipRecord()->AvailableCellsCount = 0;
+    (*raider)->zoneObjectStats().Hp = 0;
+    player.WaitFor("tap_nearby_ship_hud/noSpaceContainer");
+    // Nobody moors in a fight, and the crate does not wait in waters that are left when it ends: the balloon says
+    // what does happen.
+    EXPECT_TRUE(player.Sees(Target::Text("Hold full")));
+    EXPECT_FALSE(player.Sees(Target::Text("Hold full: moor and clear the deck")));
+    EXPECT_FALSE(player.Sees(Target::Text("It waits here for you")));
+    EXPECT_TRUE(player.Sees(Target::Text("Win, and it comes with the spoils")));
+    if (const char* shots = std::getenv("BATTLE_SHOTS")) {
+        Screen::Resize(1280, 720);
+        player.Wait(0.5);
+        player.Shot(std::string(shots) + "/stage_crate.png");
+        Screen::Resize(1920, 1080);
+    }
+
+    SinkEveryFoe();
+    player.WaitUntil("the spoils", [&] { return IsOpen("skirmish_win_panel"); });
+    const auto& spoils = Get<GUIService>().GetPanelView<SkirmishWinViewPresenter>("skirmish_win_panel")->Rewards();
+    EXPECT_EQ(std::ranges::count_if(spoils, [](const Loot& loot) { return loot.objectId == "resource_crate"; }), 1);
+    player.DoubleTap("victoryBannerSceneObject");
+    player.WaitFor("summarySceneObject");
+    player.DoubleTap("summarySceneObject");
+    player.WaitUntil("back at sea", [&] { return PlayerData()->currentLevelId == BrineSea && Ship(); });
+    int mailed = 0;
+    for (const Ref<RuntimePlayerMessageData>& letter : PlayerData()->messages) {
+        for (const RuntimePlayerMessagePayloadData& line : letter->payload) {
+            mailed += line.gridObjectId == "resource_crate" ? line.quantity : 0;
+        }
+    }
+    EXPECT_EQ(mailed, 1);
 }
 
 // Each raider of the Shallows sank by its post, and its crate lay between the post's countdown and its own "Hold full",
@@ -1145,8 +1191,11 @@ TEST_F(SeaJourneyBattles, AStrongholdIsFoundAtSeaWonWithBothItsChallengesAndOpen
     SinkEveryFoe();
     player.WaitUntil("the spoils", [&] { return IsOpen("skirmish_win_panel"); });
     const auto& spoils = Get<GUIService>().GetPanelView<SkirmishWinViewPresenter>("skirmish_win_panel")->Rewards();
-    ASSERT_EQ(spoils.size(), 6U);
+    // The stage's own six, then the crates that the sunk raiders spilled and nobody took up.
+    ASSERT_GE(spoils.size(), 6U);
     EXPECT_TRUE(spoils.at(4).isBonus && spoils.at(5).isBonus);
+    EXPECT_TRUE(std::all_of(spoils.begin() + 6, spoils.end(),
+                            [](const Loot& loot) { return loot.objectId == "resource_crate"; }));
     player.DoubleTap("victoryBannerSceneObject");
     player.WaitFor("summarySceneObject");
     player.DoubleTap("summarySceneObject");

@@ -48,6 +48,8 @@ constexpr char ManagementSource[] = "management_panel";
 constexpr char ArmourTypeId[] = "armor";
 constexpr char NoSpaceTerm[] = "General/NoSpace";
 constexpr char CantUnequipTerm[] = "General/CantUnequip";
+/// With every slot taken the refusal names the slots and the way to free one, which is to unmount a piece there.
+constexpr char SlotsTakenTerm[] = "General/SlotsTaken";
 /// The row scrolls to a newly mounted piece once it holds more than this many.
 constexpr std::size_t RowInView = 6;
 constexpr float ScrollDelay = 0.1f;
@@ -150,7 +152,7 @@ void EquipmentManagementPanelViewPresenter::EquipEquipment(const Card& card) {
         ExecuteOnEquipCommand(card->GetEquipmentData());
         EquipFromSaveFile(card);
     } else {
-        ShowNoSpace(card, NoSpaceTerm);
+        ShowWords(card, Format(Localization::Translate(SlotsTakenTerm), slots));
     }
     RefreshEquipmentCount();
 }
@@ -341,7 +343,11 @@ void EquipmentManagementPanelViewPresenter::AnimateToPosition(const Card& card, 
 }
 
 void EquipmentManagementPanelViewPresenter::ShowNoSpace(const Card& card, const std::string& term) {
-    factoryGui->DisplayFloatingTextScreenPos(Localization::Translate(term), card->GetNode().Position());
+    ShowWords(card, Localization::Translate(term));
+}
+
+void EquipmentManagementPanelViewPresenter::ShowWords(const Card& card, const std::string& words) {
+    factoryGui->DisplayFloatingTextScreenPos(words, card->GetNode().Position());
 }
 
 void EquipmentManagementPanelViewPresenter::RefreshEquipmentCount() {

@@ -73,6 +73,7 @@ private:
     /// The count of guns on deck, and the box of those in the hold and ashore says so when it is empty.
     void RefreshEquipmentCount();
     void ShowNoSpace(const Card& card, const std::string& term);
+    void ShowWords(const Card& card, const std::string& words);
     /// Guns and armour alike.
     Entities Pieces() const override;
     void ScrollTo(const Card& card);

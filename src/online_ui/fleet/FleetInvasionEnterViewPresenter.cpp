@@ -142,6 +142,13 @@ void FleetInvasionEnterViewPresenter::UpdateState() {
     if (state != FleetInvasionState::InvasionActive && state != FleetInvasionState::InvasionActiveButUnavailable) {
         return;
     }
+    const Ref<FleetData> fleet = fleetService->currentFleetData;
+    const bool waits = fleet && state == FleetInvasionState::InvasionActiveButUnavailable;
+    invasionDescriptionText->SetActive(!waits);
+    waitForTheNextText->SetActive(waits);
+    if (waits) {
+        waitForTheNextText->SetText(FleetScreens::WaitForTheNextInvasion(*fleet));
+    }
     const Ref<GameConfig> config = dataProvider->GetGameConfig();
     const Ref<RuntimeCurrencyData> wallet = currency->GetRuntimeCurrencyData();
     const bool hasTickets = currency->HasInvasionTickets(config->fleetInvasionTicketsCost);
@@ -166,6 +173,12 @@ void FleetInvasionEnterViewPresenter::StartBattle() {
     AnalyticTracker::InvasionEvent(Constants::ANALYTIC_FLEETS_CLICK, "");
     const FleetInvasionState state = fleetInvasionSystem->fleetInvasionState;
     if (state != FleetInvasionState::InvasionActive) {
+        const Ref<FleetData> fleet = fleetService->currentFleetData;
+        if (state == FleetInvasionState::InvasionActiveButUnavailable && fleet) {
+            guiService->OpenPanelView<InformationPanelViewPresenter>(Constants::PANEL_ID_INFORMATION, /*isGlobal=*/true)
+                ->SetData(FleetScreens::WaitForTheNextInvasion(*fleet));
+            return;
+        }
         FleetScreens::ShowInformation(state == FleetInvasionState::InvasionActiveButUnavailable
                                           ? ScriptTerms::Fleets::FleetInvasionUnavailable
                                           : ScriptTerms::Fleets::InvasionEnded);

@@ -70,6 +70,9 @@ private:
     Child<Text> invasionTimerText{this, "invasionTimerText"};
     Child<Button> closeButton{this, "closeButton"};
     Child<Button> battleButton{this, "battleButton"};
+    /// A member who joined during the invasion reads, in place of its description, that he fights in the next one.
+    Child<Node> invasionDescriptionText{this, "invasionDescriptionText"};
+    Child<Text> waitForTheNextText{this, "waitForTheNextText"};
     Child<Text> battleButtonText{this, "battleButtonText"};
     Child<Text> ticketCounterText{this, "ticketCounterText"};
     Child<Node> noTicketsButton{this, "noTicketsButton"};

@@ -110,6 +110,7 @@ void FleetInvasionViewPresenter::UpdateState() {
         }
         case FleetInvasionState::InvasionActive:
         case FleetInvasionState::InvasionActiveButUnavailable:
+            ShowWhetherHeWaits(fleet);
             cooldownTimerObject->SetActive(false);
             activeTimerObject->SetActive(true);
             activeTimerText->SetText(left);
@@ -125,6 +126,16 @@ void FleetInvasionViewPresenter::UpdateState() {
             battleButton->SetInteractable(false);
             collectButton->SetInteractable(false);
             break;
+    }
+}
+
+void FleetInvasionViewPresenter::ShowWhetherHeWaits(const Ref<FleetData>& fleet) {
+    const bool waits =
+        fleet && fleetInvasionSystem->fleetInvasionState == FleetInvasionState::InvasionActiveButUnavailable;
+    invasionDescriptionText->SetActive(!waits);
+    waitForTheNextText->SetActive(waits);
+    if (waits) {
+        waitForTheNextText->SetText(FleetScreens::WaitForTheNextInvasion(*fleet));
     }
 }
 

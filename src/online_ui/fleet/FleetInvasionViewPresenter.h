@@ -20,6 +20,7 @@ class GUIService;
 class GridService;
 class MailBoxSystem;
 class RuntimePlayerDataService;
+struct FleetData;
 class SceneSystem;
 
 /// The fleet panel's invasion tab: the time until the invasion changes, the way into the battle, the reward bar, the
@@ -38,6 +39,7 @@ private:
     void OnDestroy() override;
     void Update() override;
     void UpdateState();
+    void ShowWhetherHeWaits(const Ref<FleetData>& fleet);
     void RefreshViews();
     void Collect();
 
@@ -46,6 +48,9 @@ private:
     Child<Node> cooldownTimerObject{this, "cooldownTimerObject"};
     Child<Text> cooldownTimerText{this, "cooldownTimerText"};
     Child<Button> battleButton{this, "battleButton"};
+    /// A member who joined during the invasion reads, in place of its description, that he fights in the next one.
+    Child<Node> invasionDescriptionText{this, "invasionDescriptionText"};
+    Child<Text> waitForTheNextText{this, "waitForTheNextText"};
     Child<Node> inactiveButtonObject{this, "inactiveButtonObject"};
     Child<Node> collectButtonContainer{this, "collectButtonContainer"};
     Child<Button> collectButton{this, "collectButton"};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/base/time/TimeService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/FleetInvasionBattleData.h"
 #include "online/fleet/FleetData.h"
@@ -9,6 +10,7 @@
 #include "online_ui/fleet/FleetPanelViewPresenter.h"
 #include "online_ui/pvp/PvpPlayerInfoPanelViewPresenter.h"
 #include "online_ui/reconnect/ReconnectPanelViewPresenter.h"
+#include "platform/core/Format.h"
 #include "platform/inject/Injected.h"
 #include "platform/widgets/Localization.h"
 #include "store/popups/NoSoftCurrencyExplainedViewPresenter.h"
@@ -31,6 +33,16 @@ void FleetScreens::ShowInformation(const std::string& term) {
     Injected<GUIService>()
         ->OpenPanelView<InformationPanelViewPresenter>(Constants::PANEL_ID_INFORMATION, /*isGlobal=*/true)
         ->SetData(Localization::Translate(term));
+}
+
+std::string FleetScreens::WaitForTheNextInvasion(const FleetData& fleet) {
+    // The next invasion starts where the server says; before it has said, the present one's end is the nearest
+    // time the member can be told.
+    const int nextStart = fleet.invasionData ? fleet.invasionData->invasionNextStartTs : 0;
+    const int reset = fleet.invasionData ? fleet.invasionData->invasionResetTs : 0;
+    const int when = nextStart > reset ? nextStart : reset;
+    return Format(Localization::Translate("Fleets/WaitForTheNextInvasion"),
+                  TimeService::GetFormattedTimeDifferenceFromUnixTimeInSeconds(when, false));
 }
 
 void FleetScreens::ShowOutOfGold(const std::string& originScreen, const std::string& originObject) {

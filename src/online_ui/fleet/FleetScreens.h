@@ -22,6 +22,8 @@ public:
     static void OpenFleetPanelOnMembers(const Ref<GameEntity>& fleetBuilding);
     /// The shared notice, over everything, with the translation of the term and no action.
     static void ShowInformation(const std::string& term);
+    /// For a member who joined during the fleet's invasion, and waits for the next: why, and how long.
+    static std::string WaitForTheNextInvasion(const FleetData& fleet);
     static void ShowOutOfGold(const std::string& originScreen, const std::string& originObject);
     /// Offers to try again after a short countdown.
     static void OfferReconnect(Action<> retry);

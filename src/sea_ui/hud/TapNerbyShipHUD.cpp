@@ -5,13 +5,17 @@
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/config/GameConfig.h"
+#include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeShipData.h"
+#include "data/records/sea/LevelDetailsData.h"
 #include "data/records/sea/ZoneObjectData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "entities/GameEntity.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/scene/Node.h"
+#include "platform/widgets/Text.h"
 #include "platform/widgets/Widgets.h"
 
 namespace brinehold {
@@ -32,6 +36,19 @@ void TapNerbyShipHUD::Setup(const std::string& hudId, const Ref<GameEntity>& own
     if (hasIcon) {
         icon->SetSprite(atlasService->GetSprite(record->icon));
     }
+    // A battle's waters are left when it ends: there a crate that the hold refused does not wait, but comes home with
+    // the spoils of a win.
+    const Ref<LevelDetailsData> level =
+        dataProvider->GetLevelDetailsData(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId);
+    const bool battle = level && (level->isSkirmish || level->isArena);
+    // A bottle is read, not stowed, and its balloon has no such words.
+    const auto say = [this](const char* name, const char* term) {
+        if (const Handle<Node> words = GetNode().FindDescendant(name)) {
+            words->GetScript<Text>()->SetTerm(term);
+        }
+    };
+    say("fullText", battle ? "SeaMap/HoldFullInBattle" : "SeaMap/HoldFull");
+    say("waitsText", battle ? "SeaMap/CargoWithSpoils" : "SeaMap/CargoWaits");
 }
 
 void TapNerbyShipHUD::UpdateHUD() {

@@ -10,6 +10,7 @@ namespace brinehold {
 
 class DataProviderSystem;
 class HUD_Service;
+class RuntimePlayerDataService;
 class RuntimeShipDataService;
 class SceneSystem;
 class SpriteAtlasService;
@@ -45,6 +46,7 @@ private:
 
     Ref<GameConfig> gameConfig;
     Injected<RuntimeShipDataService> runtimeShipDataService;
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
     Injected<DataProviderSystem> dataProvider;
     Injected<SceneSystem> sceneSystem;
     Injected<SpriteAtlasService> atlasService;

@@ -22,6 +22,7 @@
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/SkirmishData.h"
 #include "data/records/battles/TribeData.h"
+#include "data/records/commands/CommandData.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/crew/CrewMemberData.h"
 #include "data/records/island/GridObjectData.h"
@@ -35,6 +36,7 @@
 #include "data/records/save/RuntimeShipData.h"
 #include "data/records/save/RuntimeZoneObjectData.h"
 #include "data/records/sea/LevelDetailsData.h"
+#include "data/records/sea/ZoneObjectData.h"
 #include "data/runtime/RuntimeCrewDataService.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
@@ -44,6 +46,7 @@
 #include "entities/GameEntity.h"
 #include "entities/components/AllComponents.h"
 #include "entities/factory/EntityFactory.h"
+#include "entities/hud/HUD_Service.h"
 #include "island/crew/CrewService.h"
 #include "island/grid/SceneSystem.h"
 #include "island/loading/LevelLoaderSystem.h"
@@ -158,19 +161,54 @@ void SkirmishWinViewPresenter::Setup() {
     skirmishWinVictoryBannerViewPresenter->SetOnAnimationFinishAction([this] { RewardRevealed(); });
 }
 
+std::vector<Loot> SkirmishWinViewPresenter::TakeWhatFloats() {
+    // The battle's waters are left once it is won, and what a sunk foe spilled there goes with them: what the hold
+    // had no room for, or the ship did not sail over, comes home with the spoils instead.
+    std::vector<Loot> taken;
+    // The open sea keeps its crates, saved with it, for a later visit.
+    const Ref<LevelDetailsData> level =
+        dataProviderSystem->GetLevelDetailsData(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId);
+    if (!level || !(level->isSkirmish || level->isArena)) {
+        return taken;
+    }
+    SceneSystem& scene = *Injected<SceneSystem>();
+    for (const Ref<GameEntity>& adrift : scene.GetAllEntitiesWithType(Constants::ZONE_OBJECT_RESOURCE_SHIP_LOOT_TYPE)) {
+        if (!adrift->hasZoneObject() || !adrift->hasView() || !adrift->isEnabled() || adrift->isDestroyZoneEntity()) {
+            continue;
+        }
+        const Ref<ZoneObjectData> record = dataProviderSystem->GetZoneObjectData(adrift->objectId());
+        const Ref<CommandData> collect =
+            record ? dataProviderSystem->GetCommandData(record->onShipCollectCommand) : nullptr;
+        if (!collect || collect->output.empty()) {
+            continue;
+        }
+        taken.push_back({.objectId = collect->output, .amount = std::max(1, collect->count)});
+        adrift->SetIsPersistZoneObject(false);
+        adrift->RemoveZoneObject();
+        Injected<HUD_Service>()->RemoveHUD(adrift);
+        adrift->SetIsDestroyZoneEntity(true);
+        adrift->Destroy();
+    }
+    return taken;
+}
+
 void SkirmishWinViewPresenter::GetBonusRewards() {
     if (rewardsBuilt) {
         return;
     }
     rewardsBuilt = true;
     rewards.clear();
-    if (!skirmishData || skirmishData->lootId.empty()) {
-        return;
+    if (skirmishData && !skirmishData->lootId.empty()) {
+        rewards = rewardService->BuildLootFromData(dataProviderSystem->GetLootData(skirmishData->lootId), 1.0F);
+        if (isStronghold) {
+            AddChallengeRewards();
+        }
     }
-    rewards = rewardService->BuildLootFromData(dataProviderSystem->GetLootData(skirmishData->lootId), 1.0F);
-    if (!isStronghold) {
-        return;
-    }
+    const std::vector<Loot> adrift = TakeWhatFloats();
+    rewards.insert(rewards.end(), adrift.begin(), adrift.end());
+}
+
+void SkirmishWinViewPresenter::AddChallengeRewards() {
     int unlocked = 0;
     for (const ChallengeRewardState& state : skirmishSystem->GetChallengeRewardState()) {
         if (state.Unlocked) {
@@ -494,6 +532,16 @@ void SkirmishWinViewPresenter::Close() {
     ship->CurrentHp = ship->PreviousHp;
     ClearTabs();
     guiService->ClosePanelView(Constants::PANEL_SKIRMISH_WIN_PANEL, true);
+    // Whatever was spilled after the spoils were counted, by the last foe to sink, is sent on after them.
+    MailBoxSystem::Payload late;
+    for (const Loot& adrift : TakeWhatFloats()) {
+        if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(adrift.objectId)) {
+            late.push_back({.gridObjectId = adrift.objectId, .icon = object->icon, .quantity = adrift.amount});
+        }
+    }
+    if (!late.empty()) {
+        mailBoxSystem->SendMessage(Constants::MAIL_TEMPLATE_ID_SKIRMISH_REWARD, std::move(late));
+    }
     if (isFort) {
         ReturnFromFort();
     } else if (isInvasion) {

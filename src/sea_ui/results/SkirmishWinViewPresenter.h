@@ -76,6 +76,9 @@ private:
 
     void Setup();
     void GetBonusRewards();
+    void AddChallengeRewards();
+    /// Takes out of the battle's waters every crate still afloat there, and returns what they hold.
+    std::vector<Loot> TakeWhatFloats();
     void SendAnalyticsTracks();
     void GiveRewards();
     void RewardSc(int amount);
