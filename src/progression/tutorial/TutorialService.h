@@ -14,6 +14,8 @@ class ActiveTutorial;
 class DataBindingService;
 class DataProviderSystem;
 class GUIService;
+class RuntimePlayerDataService;
+class SceneSystem;
 class TutorialActionHandler;
 struct TutorialStep;
 
@@ -45,6 +47,13 @@ public:
     /// not told while a screen lies over them, but for the Tasks, which such a step puts away itself, and a screen that
     /// it closes: it waits to awake.
     bool WaitsForAScreenToGo(const TutorialStep& step) const;
+    /// A step that stands until something is done to an object of the world (a palm to tap, a sign on the fog) speaks
+    /// of that object, which its hand shows or its trigger names. Where the loaded level has none, such as at sea, its
+    /// words and its hand are not told: they wait for a level that has one. Words put away by any tap never wait so.
+    bool WaitsForItsObject(const TutorialStep& step) const;
+    /// A tutorial that the loading of a level sets off is about that level's objects: on that level, the object that
+    /// its step waits for is gone for good, and what the step asked for has been done another way.
+    bool HasLostItsObject(const ActiveTutorial& tutorial) const;
 
     void CompleteTutorial(const std::string& id, bool flush);
     void CompleteCurrentTutorial();
@@ -73,6 +82,8 @@ private:
     Injected<DataProviderSystem> dataProvider;
     Injected<GUIService> guiService;
     Injected<DataBindingService> dataBinding;
+    Injected<SceneSystem> sceneSystem;
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
 };
 
 }  // namespace brinehold

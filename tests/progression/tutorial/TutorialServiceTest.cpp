@@ -208,6 +208,34 @@ TEST_F(TutorialServiceTest, AStepWaitsForTheScreenOverWhatItsHandShows) {
     }
 }
 
+TEST_F(TutorialServiceTest, AStepThatWaitsForADeedOnAnObjectWaitsForALevelThatHasOne) {
+    struct Case {
+        const char* actions;
+        const char* trigger;
+        const char* dialog;
+        bool waits;
+    };
+    // The first level has logs and the raft, and no palm.
+    const Case cases[] = {
+        {R"("pointFinger?wood_raw_0")", "tap?wood_raw", "TUT_INFO_DIALOG", true},
+        {R"("pointFinger?wood_raw_0")", "fog_lifted", "TUT_INFO_DIALOG", true},
+        {"", "tap?wood_raw", "TUT_INFO_DIALOG", true},
+        {R"("pointFinger?wood_raw_0")", "tap?wood_0", "TUT_INFO_DIALOG", false},
+        {R"("pointFinger?ship_0")", "fog_lifted", "TUT_INFO_DIALOG", false},
+        {R"("pointFinger?wood_raw_0")", "intro_next", "TUT_INTERACTIVE_DIALOG", false},
+        {R"("pointFinger?level_hud.goto_zone")", "loadZone?zone_level_0_rev", "TUT_INFO_DIALOG", false},
+        {R"("lookAt?wood_raw_0")", "x", "TUT_INFO_DIALOG", false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.actions) + " until " + each.trigger);
+        const auto step = FromJson<Ref<TutorialStep>>(std::string(R"({"id":"s","index":0,"successTrigger":")") +
+                                                          each.trigger + R"(","dialogType":")" + each.dialog +
+                                                          R"(","awakeActions":[)" + each.actions + "]}",
+                                                      "test");
+        EXPECT_EQ(tutorials.WaitsForItsObject(*step), each.waits);
+    }
+}
+
 }  // namespace
 
 }  // namespace brinehold
