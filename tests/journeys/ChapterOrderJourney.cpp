@@ -702,6 +702,26 @@ TEST_F(ChapterOrderJourney, BackInPortTheHandShowsTheYardsSignUntilItsFogHasLift
     EXPECT_FALSE(player.Sees("finger_pointer"));
 }
 
+// The raiders spill crates before the flotsam task opens, and a task counts only what is done while it is open: a
+// crate fished on the way left it at nothing, with no word why. The task's own words say that only crates from now on
+// count.
+TEST_F(ChapterOrderJourney, TheFlotsamTaskSaysThatOnlyCratesFishedFromNowOnCount) {
+    TaskEvents::Dispatch(TaskType::CollectInZoneType, "resource_ship_loot");
+    ArriveWith("island_level_tut_rev_3",
+               {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G",
+                "chapter_wren_0", "chapter_wren_1"},
+               "chapter_H");
+    player.Tap("open_chapter_panel");
+    player.WaitFor(Target::Text("Fish out two crates"), 5);
+    EXPECT_TRUE(player.Sees(Target::Text("0/2"))) << "a crate fished before the task is not counted";
+    player.Tap("template_quest_component[0]/toolTipButton");
+    player.WaitFor("toolTipDescription", 5);
+    const std::string tip = player.TextOf("toolTipDescription");
+    EXPECT_TRUE(Strings::Contains(tip, "from now on")) << tip;
+    TaskEvents::Dispatch(TaskType::CollectInZoneType, "resource_ship_loot");
+    player.WaitFor(Target::Text("1/2"), 5);
+}
+
 // Told in port, the yard's chapter has its hand on the yard's sign, and the fog was lifted there and then: the words
 // that bring the sign back to mind on a landing in port were told once more on the next, with no sign left to tap.
 TEST_F(ChapterOrderJourney, TheYardsSignIsNotNamedAgainOnceItsFogHasLifted) {
