@@ -113,8 +113,9 @@ public:
     /// floating text does, then stand still long enough to be read before they rise and fade. Where `clearOf` is not
     /// empty, they stand under that part of the screen, or over it where there is no room below, all their time.
     /// Returns the words.
-    Handle<Node> DisplayNoticeScreenPos(const std::string& message, Vector3 screenPos, const std::string& templateId = {},
-                                        const Ref<Sprite>& sprite = {}, Rect clearOf = {});
+    Handle<Node> DisplayNoticeScreenPos(const std::string& message, Vector3 screenPos,
+                                        const std::string& templateId = {}, const Ref<Sprite>& sprite = {},
+                                        Rect clearOf = {});
     /// How long such words stand on the screen in all, in seconds, and how far they rise as they fade at the end.
     static constexpr float NoticeSeconds = 3.5f;
     static constexpr float NoticeRise = DEFALT_FLOATING_MOVE_AMOUNT * 0.5f;

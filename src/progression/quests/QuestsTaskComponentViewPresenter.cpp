@@ -267,7 +267,8 @@ void QuestsTaskComponentViewPresenter::SayWhereTheGoodsWent() {
 
     const Vector3 start = CollectPoint(goodsCell);
     if (const std::optional<Vector3> mailbox = MailboxInView(board)) {
-        factoryGUI->AnimateFloatingUIWorldPos(Constants::DB_KEY_FLOATING_MAIL_VFX, start, *mailbox, LetterFlightSeconds);
+        factoryGUI->AnimateFloatingUIWorldPos(Constants::DB_KEY_FLOATING_MAIL_VFX, start, *mailbox,
+                                              LetterFlightSeconds);
         return;
     }
     const Handle<GUIPanelView> hud = guiService->GetPanelView<GUIPanelView>(Constants::PANEL_ID_LEVEL_HUD);
