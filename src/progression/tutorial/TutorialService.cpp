@@ -19,6 +19,7 @@
 #include "data/records/progression/TutorialData.h"
 #include "data/records/progression/TutorialStep.h"
 #include "data/records/save/RuntimePlayerData.h"
+#include "data/records/sea/LevelDetailsData.h"
 #include "data/runtime/RuntimePlayerDataService.h"
 #include "island/grid/SceneSystem.h"
 #include "platform/core/Lists.h"
@@ -188,7 +189,7 @@ bool TutorialService::WaitsForAScreenToGo(const TutorialStep& step) const {
     return pointsBeneath && guiService->IsAScreenOpen(besides);
 }
 
-bool TutorialService::WaitsForItsObject(const TutorialStep& step) const {
+bool TutorialService::SpeaksOfAnAbsentObject(const TutorialStep& step) const {
     if (step.dialogType == TutorialDialogType::InteractiveDialog) {
         return false;
     }
@@ -203,22 +204,25 @@ bool TutorialService::WaitsForItsObject(const TutorialStep& step) const {
     if (const auto [name, argument] = SplitOnce(step.successTrigger, '?'); name == "tap" && !argument.empty()) {
         spokenOf.push_back(argument);
     }
-    if (spokenOf.empty()) {
-        return false;
-    }
     // A trigger names an object's id or its type, as the tap reports both.
-    return std::ranges::none_of(spokenOf, [this](const std::string& what) {
+    return !spokenOf.empty() && std::ranges::none_of(spokenOf, [this](const std::string& what) {
         return sceneSystem->GetEntityWithObjectId(what) || sceneSystem->GetEntityWithTypeId(what);
     });
 }
 
+bool TutorialService::WaitsForItsObject(const TutorialStep& step) const {
+    // On an island the words stand as before: the object may have been used up on the way, as a chest opened early
+    // whose gun the same words go on to place.
+    const Ref<LevelDetailsData> level =
+        dataProvider->GetLevelDetailsData(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId);
+    return (!level || !level->isIsland) && SpeaksOfAnAbsentObject(step);
+}
+
 bool TutorialService::HasLostItsObject(const ActiveTutorial& tutorial) const {
     const Ref<TutorialStep> step = tutorial.CurrentStep();
-    if (!step || !WaitsForItsObject(*step)) {
-        return false;
-    }
     const auto [name, levelId] = SplitOnce(tutorial.Record()->trigger, '?');
-    return name == "loadIsland" && levelId == runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId;
+    return step && name == "loadIsland" &&
+           levelId == runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId && SpeaksOfAnAbsentObject(*step);
 }
 
 void TutorialService::CompleteTutorial(const std::string& id, bool flush) {
