@@ -682,7 +682,18 @@ TEST_F(ChapterOrderJourney, OnGullRockTheHandShowsAPalmAndTheWordsWaitUntilOneIs
     EXPECT_FALSE(Done("chapter_E"));
     player.Wait(3);
     EXPECT_TRUE(Get<TutorialService>().IsTutorialActive()) << "the words wait for the palm";
-    Tap(*pointedAt);
+
+    // At sea there is no palm to tap: the words and the hand wait for the next landing among palms.
+    GoTo("zone_level_0_rev");
+    player.Wait(2);
+    EXPECT_FALSE(player.Sees(Target::Text("Now tap a palm, and he'll prove it.")));
+    EXPECT_FALSE(player.Sees("finger_pointer"));
+    GoTo("island_level_tut_rev_3");
+    player.WaitFor(Target::Text("Now tap a palm, and he'll prove it."), 5);
+    player.WaitFor("finger_pointer", 5);
+    const auto palmsAgain = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("wood_raw_0");
+    ASSERT_FALSE(palmsAgain.empty());
+    Tap(palmsAgain.front());
     player.WaitUntil(
         "the words put away", [&] { return !Get<TutorialService>().IsTutorialActive(); }, 5);
 }
@@ -725,6 +736,49 @@ TEST_F(ChapterOrderJourney, BackInPortTheHandShowsTheYardsSignUntilItsFogHasLift
     player.Wait(3);
     EXPECT_FALSE(Get<TutorialService>().IsTutorialActive());
     EXPECT_FALSE(player.Sees("finger_pointer"));
+}
+
+// The raiders spill crates before the flotsam task opens, and a task counts only what is done while it is open: a
+// crate fished on the way left it at nothing, with no word why. The task's own words say that only crates from now on
+// count.
+TEST_F(ChapterOrderJourney, TheFlotsamTaskSaysThatOnlyCratesFishedFromNowOnCount) {
+    TaskEvents::Dispatch(TaskType::CollectInZoneType, "resource_ship_loot");
+    ArriveWith("island_level_tut_rev_3",
+               {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G",
+                "chapter_wren_0", "chapter_wren_1"},
+               "chapter_H");
+    player.Tap("open_chapter_panel");
+    player.WaitFor(Target::Text("Fish out two crates"), 5);
+    EXPECT_TRUE(player.Sees(Target::Text("0/2"))) << "a crate fished before the task is not counted";
+    player.Tap("template_quest_component[0]/toolTipButton");
+    player.WaitFor("toolTipDescription", 5);
+    const std::string tip = player.TextOf("toolTipDescription");
+    EXPECT_TRUE(Strings::Contains(tip, "from now on")) << tip;
+    TaskEvents::Dispatch(TaskType::CollectInZoneType, "resource_ship_loot");
+    player.WaitFor(Target::Text("1/2"), 5);
+}
+
+// Told in port, the yard's chapter has its hand on the yard's sign, and the fog was lifted there and then: the words
+// that bring the sign back to mind on a landing in port were told once more on the next, with no sign left to tap.
+TEST_F(ChapterOrderJourney, TheYardsSignIsNotNamedAgainOnceItsFogHasLifted) {
+    ArriveWith("camp_island_level",
+               {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F", "chapter_G", "chapter_H",
+                "chapter_I", "chapter_camp_1", "chapter_camp_2", "chapter_camp_3", "chapter_camp_4", "chapter_camp_5"},
+               "chapter_camp_6");
+    ReadWhatIsSaid();
+    Get<RuntimeCurrencyDataService>().GainSC(5000);
+    const auto banners = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("camp_cloud_1_UI");
+    ASSERT_FALSE(banners.empty());
+    LookAt(banners.front());
+    player.Tap(Get<HUD_Service>().GetHUD(banners.front())->GetNode().Find("Container/confirmButton/unlocked"));
+    player.WaitUntil("the yard's fog lifted", [&] { return Done("chapter_camp_6"); });
+
+    GoTo("tavern_level_2");
+    GoTo("camp_island_level");
+    player.Wait(3);
+    EXPECT_FALSE(player.Sees(Target::Text("The yard is under the round sign marked 4. Tap it and the fog makes way.")));
+    EXPECT_FALSE(player.Sees("finger_pointer"));
+    EXPECT_FALSE(Get<TutorialService>().IsTutorialActive());
 }
 
 // "That grey crust is brine rot" came with nothing to show which cells were meant. The hand shows a patch of it, one

@@ -400,14 +400,19 @@ TEST_F(ManagementJourney, CrewIsHiredBoughtABerthBoardedAndFused) {
     const Ref<RuntimeCrewData> record = Crew();
     const int size = record->shipCrewSize;
 
-    // Hired from the info view, the pirate goes aboard while there is a berth.
+    // Hired from the info view, the pirate goes aboard while there is a berth. The card's back opens that view, and
+    // says so: a "Hire" there that only opened another "Hire" was a tap more than the player meant to make. The one
+    // button that says "Hire" hires.
     Open("crew");
     const auto& waiting = Panel().CrewTab()->AvailableCards();
     ASSERT_EQ(waiting.size(), 1u);
     player.Tap(waiting.front()->GetNode().FindDescendant("notHiredFrontButton"));
-    player.Tap(waiting.front()->GetNode().FindDescendant("notHiredHireButton"));
+    player.WaitFor("notHiredHireButton");
+    EXPECT_FALSE(player.Sees(Target::Text("Hire"))) << "the card's back hires nobody";
+    player.Tap(Target::Text("See fee"));
     player.WaitFor("crewInfoManagementPanelViewPresenter");
-    player.Tap("softCurrencyHireButton");
+    EXPECT_FALSE(record->IsCrewMemberAvailable("crew_member_gunner_2", 9001));
+    player.Tap(Target::Text("Hire"));
     player.Wait(1);
     ASSERT_TRUE(record->IsCrewMemberAvailable("crew_member_gunner_2", 9001));
     EXPECT_TRUE(record->IsCrewMemberActive("crew_member_gunner_2", 9001));

@@ -48,7 +48,8 @@ TASKS = {
     "sink_raiders": ("DestroyInZoneType", 2, "enemy_ship", "icon_map", "Sink two raiders",
                      "They lurk at the bottom right of the Shallows. Sail close and your gun does the rest."),
     "fish_out_crates": ("CollectInZoneType", 2, "resource_ship_loot", "icon_map", "Fish out two crates",
-                        "Sail over a floating crate to haul it aboard."),
+                        "Only crates fished from now on count, not those already hauled: sail over a floating crate "
+                        "to haul it aboard."),
     # A task on the ship's level counts that level, so the title names it: the sloop is the ship at level 2.
     "build_sloop": ("ReachShipLevel", 2, "", "icon_ship", "Ship level 2: build the sloop",
                     "Wren wants 12 wood and 6 rope. Drop logs and rope on the dinghy's arrow; tap it for what is "
@@ -176,7 +177,7 @@ def define_voyage(content):
     content.add("tutorials_data", id="complete_chapter_G", trigger="complete_chapter_G", persist=True)
     tutorial_step(content, "complete_chapter_G", 0, "intro_next",
          "Both bullies sunk! Collect the chapter under Tasks once ashore. Leave their crates bobbing: they keep, and "
-         "they count once the Tasks ask for flotsam and Wren's sloop has room for them.",
+         "only crates fished once the Tasks ask for flotsam count. By then Wren's sloop has room for them.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5,
          awakeActions=["forceCompleteTutorial?raiders_route", "disablePathMarker"], exitActions=["tutorialEnded"])
 

@@ -92,9 +92,10 @@ Rect FigureRect(Node& label) {
     return figure;
 }
 
-/// Moves a line of words sideways into the screen, with a margin, where it starts beside an edge and would run off it.
-void KeepOnScreen(Node& label) {
-    constexpr float Margin = 12;
+constexpr float ScreenMargin = 12;
+
+/// Where a label's words and pictures are drawn, in pixels.
+Rect DrawnRect(Node& label) {
     Rect drawn;
     for (const Handle<RectTransform>& part : label.GetScriptsInChildren<RectTransform>()) {
         if (part->GetNode().GetScript<Text>() || part->GetNode().GetScript<Image>()) {
@@ -102,6 +103,13 @@ void KeepOnScreen(Node& label) {
             drawn = drawn.IsEmpty() ? rect : drawn.Union(rect);
         }
     }
+    return drawn;
+}
+
+/// Moves a line of words sideways into the screen, with a margin, where it starts beside an edge and would run off it.
+void KeepOnScreen(Node& label) {
+    constexpr float Margin = ScreenMargin;
+    const Rect drawn = DrawnRect(label);
     if (drawn.IsEmpty()) {
         return;
     }
@@ -500,8 +508,26 @@ void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vector
     Launch(label, *record, moveAmount);
 }
 
-void FactoryGUI::DisplayNoticeScreenPos(const std::string& message, Vector3 screenPos, const std::string& templateId,
-                                        const Ref<Sprite>& sprite) {
+namespace {
+
+void KeepClearOf(Node& label, const Rect& clearOf, float rise) {
+    const Rect drawn = DrawnRect(label);
+    if (clearOf.IsEmpty() || drawn.IsEmpty() || !drawn.Overlaps(clearOf)) {
+        return;
+    }
+    // Under it, so far that the last rise as the words fade does not bring them back onto it.
+    float shift = clearOf.y - rise - ScreenMargin - drawn.YMax();
+    if (drawn.y + shift < ScreenMargin) {
+        shift = clearOf.YMax() + ScreenMargin - drawn.y;
+    }
+    label.SetPosition(label.Position() + Vector3(0, shift, 0));
+}
+
+}  // namespace
+
+Handle<Node> FactoryGUI::DisplayNoticeScreenPos(const std::string& message, Vector3 screenPos,
+                                                const std::string& templateId, const Ref<Sprite>& sprite,
+                                                Rect clearOf) {
     // It grows and rises as quickly as any floating text, and stands still for the rest of its time.
     VFXData record = *TextEffect(templateId);
     const float move = std::min(record.activeTime * 0.5f, NoticeSeconds / 3);
@@ -509,6 +535,7 @@ void FactoryGUI::DisplayNoticeScreenPos(const std::string& message, Vector3 scre
     record.activeTime = NoticeSeconds;
     const Handle<Node> label = TakeFloatingText(record, message, screenPos, sprite);
     KeepOnScreen(*label);
+    KeepClearOf(*label, clearOf, NoticeRise);
     const Ref<GameEntity> timer = CreateTimedEntity(label, record);
     std::erase_if(floatingTexts, [](const Ref<GameEntity>& text) { return !text->isEnabled() || !text->hasView(); });
     floatingTexts.push_back(timer);
@@ -519,9 +546,10 @@ void FactoryGUI::DisplayNoticeScreenPos(const std::string& message, Vector3 scre
         .SetUnscaled(unscaled)
         .OnComplete(timer.Get(), [=] {
             Tweens::Scale(label, Vector3::One, hold).SetUnscaled(unscaled).OnComplete(timer.Get(), [=] {
-                RiseAndFade(timer, DEFALT_FLOATING_MOVE_AMOUNT * 0.5f, move, unscaled);
+                RiseAndFade(timer, NoticeRise, move, unscaled);
             });
         });
+    return label;
 }
 
 void FactoryGUI::DisplayBattleFigure(const std::string& message, const GameEntity& over, Vector3 at,

@@ -110,11 +110,15 @@ public:
     void DisplayFloatingTextScreenPos(const std::string& message, Vector3 screenPos, const std::string& templateId = {},
                                       float moveAmount = DEFALT_FLOATING_MOVE_AMOUNT, const Ref<Sprite>& sprite = {});
     /// Words that say where something went that the player can no longer see: longer than a figure, they grow as a
-    /// floating text does, then stand still long enough to be read before they rise and fade.
-    void DisplayNoticeScreenPos(const std::string& message, Vector3 screenPos, const std::string& templateId = {},
-                                const Ref<Sprite>& sprite = {});
-    /// How long such words stand on the screen in all, in seconds.
+    /// floating text does, then stand still long enough to be read before they rise and fade. Where `clearOf` is not
+    /// empty, they stand under that part of the screen, or over it where there is no room below, all their time.
+    /// Returns the words.
+    Handle<Node> DisplayNoticeScreenPos(const std::string& message, Vector3 screenPos,
+                                        const std::string& templateId = {}, const Ref<Sprite>& sprite = {},
+                                        Rect clearOf = {});
+    /// How long such words stand on the screen in all, in seconds, and how far they rise as they fade at the end.
     static constexpr float NoticeSeconds = 3.5f;
+    static constexpr float NoticeRise = DEFALT_FLOATING_MOVE_AMOUNT * 0.5f;
     /// A figure of a battle, such as a hit's loss, over `over` where it was hit `at`: it stands above the ship's or
     /// fort's picture, sails and all, and its whole rise keeps clear of the battle's other ships, of their plates and
     /// of the figures still rising. Without a camera it is not shown.

@@ -30,10 +30,14 @@
 #include "platform/core/Numbers.h"
 #include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
+#include "platform/scene/Node.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Localization.h"
+#include "platform/widgets/RectTransform.h"
 #include "progression/chapters/ChapterSystem.h"
 #include "progression/quests/QuestRewardViewPresenter.h"
+#include "ui/gui/GUIPanelView.h"
+#include "ui/gui/GUIService.h"
 #include "ui/hud/CurrencyPanelSystem.h"
 #include "ui/panel_ids/level_hud.h"
 
@@ -49,6 +53,8 @@ constexpr char IconGold[] = "icon_coin";
 constexpr char IconMail[] = "icon_mail";
 /// Seconds that a letter takes to fly to the mailbox.
 constexpr float LetterFlightSeconds = 0.9f;
+/// The frame of the Tasks' board, which holds the rows.
+constexpr char BoardName[] = "dialogFrame";
 
 }  // namespace
 
@@ -247,28 +253,62 @@ void QuestsTaskComponentViewPresenter::OnCollectButton() {
 }
 
 // The goods are nowhere the player can see until the letter is opened, so the word rises from them at once with the
-// letter's picture, and names the island whose mailbox holds them. A letter flies from them to the mailbox where it
-// stands in view, or elsewhere to the Camp button, which marks unread mail; where neither shows, it rises in place.
+// letter's picture, and names the island whose mailbox holds them. It stands under the Tasks' board, off the rows, as
+// the next chapter's row takes the place of this one. A letter flies from the goods to the mailbox where it stands in
+// view beside the board, or to the Camp button, which marks unread mail; where neither shows, to the word, so that it
+// never ends under the board or its shade.
 void QuestsTaskComponentViewPresenter::SayWhereTheGoodsWent() {
     const Node& from = goodsCell ? *goodsCell : questCollectButton->GetNode();
+    const Rect board = BoardRect();
+    const std::string camp = Localization::Translate(std::string("Islands/") + Constants::CAMP_LEVEL_ID);
+    const Handle<Node> word = factoryGUI->DisplayNoticeScreenPos(
+        Format(Localization::Translate("Quests/SentToMailbox"), camp), from.Position(),
+        Constants::DB_KEY_FLOATING_TEXT_WITH_ICON_VFX, spriteAtlasService->GetSprite(IconMail), board);
+
     const Vector3 start = CollectPoint(goodsCell);
-    const Handle<Camera> camera = cameraService->activeCamera();
-    const Ref<GameEntity> mailbox = mailBoxSystem->GetMailboxEntity();
-    if (mailbox && camera) {
-        const Vector3 at = camera->WorldToScreenPoint(mailbox->position());
-        const Vector2 screen = Screen::Size();
-        if (at.x >= 0 && at.y >= 0 && at.x <= screen.x && at.y <= screen.y) {
-            factoryGUI->AnimateFloatingUIWorldPos(Constants::DB_KEY_FLOATING_MAIL_VFX, start, at.WithZ(0),
-                                                  LetterFlightSeconds);
-        }
-    } else {
+    if (const std::optional<Vector3> mailbox = MailboxInView(board)) {
+        factoryGUI->AnimateFloatingUIWorldPos(Constants::DB_KEY_FLOATING_MAIL_VFX, start, *mailbox,
+                                              LetterFlightSeconds);
+        return;
+    }
+    const Handle<GUIPanelView> hud = guiService->GetPanelView<GUIPanelView>(Constants::PANEL_ID_LEVEL_HUD);
+    const Handle<Script> campButton = hud ? hud->GetView(Constants::GUI_VIEW_ID_OPEN_CAMP_ISLAND_BUTTON) : nullptr;
+    if (campButton && campButton->GetNode().ActiveInHierarchy()) {
         factoryGUI->AnimateFloatingUIWorldPos(Constants::DB_KEY_FLOATING_MAIL_VFX, start, Constants::PANEL_ID_LEVEL_HUD,
                                               Constants::GUI_VIEW_ID_OPEN_CAMP_ISLAND_BUTTON, LetterFlightSeconds);
+        return;
     }
-    const std::string camp = Localization::Translate(std::string("Islands/") + Constants::CAMP_LEVEL_ID);
-    factoryGUI->DisplayNoticeScreenPos(Format(Localization::Translate("Quests/SentToMailbox"), camp), from.Position(),
-                                       Constants::DB_KEY_FLOATING_TEXT_WITH_ICON_VFX,
-                                       spriteAtlasService->GetSprite(IconMail));
+    if (word) {
+        // Onto the letter's picture at the head of the words, which it then leaves to be read.
+        const Handle<Node> picture = word->FindDescendant("icon");
+        const Vector3 to = (picture ? picture->Position() : word->Position()).WithZ(0);
+        factoryGUI->AnimateFloatingUIWorldPos(Constants::DB_KEY_FLOATING_MAIL_VFX, start, to, LetterFlightSeconds);
+    }
+}
+
+Rect QuestsTaskComponentViewPresenter::BoardRect() const {
+    for (const Node* node = GetNode().Parent(); node; node = node->Parent()) {
+        if (node->name == BoardName) {
+            if (const Handle<RectTransform> rect = node->GetScript<RectTransform>()) {
+                return rect->WorldRect();
+            }
+        }
+    }
+    return {};
+}
+
+std::optional<Vector3> QuestsTaskComponentViewPresenter::MailboxInView(const Rect& board) const {
+    const Handle<Camera> camera = cameraService->activeCamera();
+    const Ref<GameEntity> mailbox = mailBoxSystem->GetMailboxEntity();
+    if (!mailbox || !camera) {
+        return std::nullopt;
+    }
+    const Vector3 at = camera->WorldToScreenPoint(mailbox->position());
+    const Rect screen = Rect::FromMinMax({}, Screen::Size());
+    if (!screen.Contains(at.XY()) || board.Contains(at.XY())) {
+        return std::nullopt;
+    }
+    return at.WithZ(0);
 }
 
 void QuestsTaskComponentViewPresenter::OnTooltipButton() {

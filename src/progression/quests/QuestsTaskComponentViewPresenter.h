@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "platform/core/Rect.h"
+#include "platform/core/Vector3.h"
 #include "platform/inject/Injected.h"
 #include "platform/scene/Script.h"
 #include "platform/scene/animation/TweenAnimation.h"
@@ -18,6 +21,7 @@ class CommandSystem;
 class CurrencyPanelSystem;
 class DataProviderSystem;
 class FactoryGUI;
+class GUIService;
 class MailBoxSystem;
 class QuestRewardViewPresenter;
 class RuntimeCurrencyDataService;
@@ -42,6 +46,10 @@ private:
     void CheckCompletionState();
     void ShowEmpty();
     void SayWhereTheGoodsWent();
+    /// The board that holds the rows, on the screen; empty outside the Tasks.
+    Rect BoardRect() const;
+    /// The mailbox's place on the screen, when it shows there beside the board.
+    std::optional<Vector3> MailboxInView(const Rect& board) const;
     Handle<Node> AddReward(const std::string& templateId, const std::string& icon, int amount, bool first);
     /// Where a reward's floating amount starts: on its own cell, so that it covers the row's reward and not the
     /// Collect button.
@@ -73,6 +81,7 @@ private:
     Injected<CameraService> cameraService;
     Injected<MailBoxSystem> mailBoxSystem;
     Injected<FactoryGUI> factoryGUI;
+    Injected<GUIService> guiService;
 
     Ref<RuntimeChapterData> assignedRuntimeChapterData;
     std::vector<Handle<QuestRewardViewPresenter>> questRewardViewPresenters;

@@ -74,9 +74,14 @@ void ActiveTutorial::Update() {
         if (elapseTime < 0 && !HasComplete()) {
             switch (current) {
                 case TutorialState::AwakeStep:
-                    // Its time has come, but a screen hides where its hand would send the player: it waits, armed,
-                    // until the screen goes.
-                    if (tutorialService->WaitsForAScreenToGo(*CurrentStep())) {
+                    if (tutorialService->HasLostItsObject(*this)) {
+                        tutorialService->CompleteTutorial(Id(), /*flush=*/true);
+                        return;
+                    }
+                    // Its time has come, but a screen hides where its hand would send the player, or what it speaks
+                    // of is not on this level: it waits, armed, until the screen goes or a level with it is loaded.
+                    if (tutorialService->WaitsForAScreenToGo(*CurrentStep()) ||
+                        tutorialService->WaitsForItsObject(*CurrentStep())) {
                         elapseTime = 0;
                         break;
                     }
@@ -95,6 +100,10 @@ void ActiveTutorial::Update() {
         }
     }
     const Ref<TutorialStep> step = CurrentStep();
+    if (current == TutorialState::Idle && step && tutorialService->WaitsForItsObject(*step)) {
+        WaitForItsObject(step);
+        return;
+    }
     // The tap that puts away a level-up shown over the words is the level-up's: the words, and the hand with them,
     // still wait for the player to read them.
     if (current == TutorialState::Idle && step && Input::PointerWentDown() &&
@@ -149,6 +158,19 @@ void ActiveTutorial::ExitStep(const Ref<TutorialStep>& step, bool moveNext) {
     if (moveNext) {
         MoveToNextStep();
     }
+}
+
+void ActiveTutorial::WaitForItsObject(const Ref<TutorialStep>& step) {
+    // The player has left what the words speak of: they and the hand are put away as the step ends, and the step
+    // waits to awake again, as it waited for its time.
+    Hand(Stage::Awake, step->preExitActions);
+    if (std::exchange(holdsPause, false)) {
+        Time::SetTimeScale(1);
+    }
+    DisableTutorialUI();
+    guiService->ClosePanelView(Constants::PANEL_VIEW_ID_TUTORIAL, /*refreshPanels=*/true);
+    current = TutorialState::AwakeStep;
+    elapseTime = 0;
 }
 
 void ActiveTutorial::MoveToNextStep() {

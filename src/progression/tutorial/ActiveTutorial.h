@@ -52,6 +52,8 @@ private:
     void AwakeStep(const Ref<TutorialStep>& step);
     void StartStep(const Ref<TutorialStep>& step);
     void ExitStep(const Ref<TutorialStep>& step, bool moveNext);
+    /// Puts the step's words and hand away until what they speak of is on the level again.
+    void WaitForItsObject(const Ref<TutorialStep>& step);
     void MoveToNextStep();
     void EnableTutorialUI();
     void DisableTutorialUI();

@@ -18,6 +18,10 @@
 #include "data/records/enums/TutorialDialogType.h"
 #include "data/records/progression/TutorialData.h"
 #include "data/records/progression/TutorialStep.h"
+#include "data/records/save/RuntimePlayerData.h"
+#include "data/records/sea/LevelDetailsData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
+#include "island/grid/SceneSystem.h"
 #include "platform/core/Lists.h"
 #include "platform/render/Input.h"
 #include "progression/tutorial/ActiveTutorial.h"
@@ -188,6 +192,42 @@ bool TutorialService::WaitsForAScreenToGo(const TutorialStep& step) const {
         }
     }
     return pointsBeneath && guiService->IsAScreenOpen(besides);
+}
+
+bool TutorialService::SpeaksOfAnAbsentObject(const TutorialStep& step) const {
+    if (step.dialogType == TutorialDialogType::InteractiveDialog) {
+        return false;
+    }
+    std::vector<std::string> spokenOf;
+    for (const std::string& action : step.awakeActions) {
+        const auto [name, argument] = SplitOnce(action, '?');
+        // "panel.view" is a control on a screen or the HUD; a bare id is an object of the world.
+        if (name == "pointFinger" && !argument.empty() && argument.find('.') == std::string::npos) {
+            spokenOf.push_back(argument);
+        }
+    }
+    if (const auto [name, argument] = SplitOnce(step.successTrigger, '?'); name == "tap" && !argument.empty()) {
+        spokenOf.push_back(argument);
+    }
+    // A trigger names an object's id or its type, as the tap reports both.
+    return !spokenOf.empty() && std::ranges::none_of(spokenOf, [this](const std::string& what) {
+        return sceneSystem->GetEntityWithObjectId(what) || sceneSystem->GetEntityWithTypeId(what);
+    });
+}
+
+bool TutorialService::WaitsForItsObject(const TutorialStep& step) const {
+    // On an island the words stand as before: the object may have been used up on the way, as a chest opened early
+    // whose gun the same words go on to place.
+    const Ref<LevelDetailsData> level =
+        dataProvider->GetLevelDetailsData(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId);
+    return (!level || !level->isIsland) && SpeaksOfAnAbsentObject(step);
+}
+
+bool TutorialService::HasLostItsObject(const ActiveTutorial& tutorial) const {
+    const Ref<TutorialStep> step = tutorial.CurrentStep();
+    const auto [name, levelId] = SplitOnce(tutorial.Record()->trigger, '?');
+    return step && name == "loadIsland" &&
+           levelId == runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId && SpeaksOfAnAbsentObject(*step);
 }
 
 void TutorialService::CompleteTutorial(const std::string& id, bool flush) {

@@ -14,6 +14,8 @@ class ActiveTutorial;
 class DataBindingService;
 class DataProviderSystem;
 class GUIService;
+class RuntimePlayerDataService;
+class SceneSystem;
 class TutorialActionHandler;
 struct TutorialStep;
 
@@ -47,6 +49,14 @@ public:
     /// not told while a screen lies over them, but for the Tasks, which such a step puts away itself, and a screen that
     /// it closes: it waits to awake.
     bool WaitsForAScreenToGo(const TutorialStep& step) const;
+    /// A step that stands until something is done to an object of the world (a palm to tap, a sign on the fog) speaks
+    /// of that object, which its hand shows or its trigger names. Away from the islands, at sea or in a battle, where
+    /// there is none, its words and its hand are not told: they wait for the next island. Words put away by any tap
+    /// never wait so.
+    bool WaitsForItsObject(const TutorialStep& step) const;
+    /// A tutorial that the loading of an island sets off is about that island's objects: there, the object that its
+    /// step waits for is gone for good, and what the step asked for has been done another way.
+    bool HasLostItsObject(const ActiveTutorial& tutorial) const;
 
     void CompleteTutorial(const std::string& id, bool flush);
     void CompleteCurrentTutorial();
@@ -71,10 +81,14 @@ private:
     /// Forgets the running tutorial without its exit, giving back the game's time if one of its steps had stopped it.
     void DropActiveTutorial();
     std::vector<Ref<TutorialStep>> StepsOf(const std::string& tutorialId) const;
+    /// The step waits for a deed on an object of the world, and the loaded level has no such object.
+    bool SpeaksOfAnAbsentObject(const TutorialStep& step) const;
 
     Injected<DataProviderSystem> dataProvider;
     Injected<GUIService> guiService;
     Injected<DataBindingService> dataBinding;
+    Injected<SceneSystem> sceneSystem;
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
 };
 
 }  // namespace brinehold

@@ -293,7 +293,26 @@ TEST_F(QuestScreenTest, TheInfoButtonShowsTheWholeTipBesideItAndASecondTapPutsIt
     player.WaitUntilGone("toolTipDescription", 5);
 }
 
-// The goods went to the mailbox with nothing on the screen to say so: the player found them only much later.
+/// Where the Tasks' board lies on the screen.
+Rect Board(const Player& player) {
+    return player.RectOf("quest_panel/dialogFrame");
+}
+
+/// Watches the letter's flight to its end, and returns where it was last seen.
+Vector2 WhereTheLetterLands(Player& player) {
+    player.WaitFor("floating_mail_fx", 1);
+    Vector2 last = player.RectOf("floating_mail_fx").Center();
+    while (player.Sees("floating_mail_fx")) {
+        last = player.RectOf("floating_mail_fx").Center();
+        player.Wait(0.05);
+    }
+    return last;
+}
+
+// The goods went to the mailbox with nothing on the screen to say so: the player found them only much later. Then the
+// word that said so rose from the goods and stood on the next chapter's row, which takes the collected one's place, and
+// the letter flew to the mailbox behind the board and its shade. The word stands under the board, long enough to be
+// read, and the letter flies out to it.
 TEST_F(QuestScreenTest, CollectedGoodsSayAtOnceThatTheyWentToTheMailbox) {
     TaskEvents::Dispatch(TaskType::ReachShipLevel, 1);
     Open();
@@ -301,33 +320,64 @@ TEST_F(QuestScreenTest, CollectedGoodsSayAtOnceThatTheyWentToTheMailbox) {
     player.Tap("questCollectButton");
     const Target word = Target::Text("Sent to your mailbox on Brinehold");
     player.WaitFor(word, 1);
-    EXPECT_TRUE(player.RectOf(word).Overlaps(goods)) << "it rises from the goods that it speaks of";
-    player.Wait(2.5);
+    player.Wait(0.5);
+    const Rect board = Board(player);
+    EXPECT_FALSE(player.RectOf(word).Overlaps(board)) << "it covers no row";
+    EXPECT_LT(player.RectOf(word).YMax(), goods.y) << "under the goods that it speaks of";
+    EXPECT_FALSE(board.Contains(WhereTheLetterLands(player))) << "the letter lands where it is seen";
+    player.Wait(1.5);
     EXPECT_TRUE(player.Sees(word)) << "long enough to be read";
+    EXPECT_FALSE(player.RectOf(word).Overlaps(Board(player)));
 }
 
-// On Brinehold with its mailbox in view, a letter flies from the goods to the mailbox.
+// On Brinehold a letter flies from the goods to the mailbox where it stands in view beside the board; where the
+// board covers it, to the words under the board instead.
 TEST_F(QuestScreenTest, OnBrineholdALetterFliesFromTheGoodsToTheMailboxInView) {
     bool arrived = false;
     Get<LevelLoaderSystem>().LoadLevelWithLoadingScreen("camp_island_level", true, [&] { arrived = true; });
     player.WaitUntil("Brinehold", [&] { return arrived; });
     const Ref<GameEntity> mailbox = Get<MailBoxSystem>().GetMailboxEntity();
     ASSERT_TRUE(mailbox);
-    Get<CameraService>().SetPosition(mailbox->position());
-    player.Wait(1);
-    const Vector3 at = Get<CameraService>().activeCamera()->WorldToScreenPoint(mailbox->position());
+    const auto mailboxOnScreen = [&] {
+        return Get<CameraService>().activeCamera()->WorldToScreenPoint(mailbox->position()).XY();
+    };
     TaskEvents::Dispatch(TaskType::ReachShipLevel, 1);
     Open();
-    const Vector2 goods = player.RectOf("rewardHolder/template_quest_special_reward_item[0]").Center();
+    const Rect board = Board(player);
+    player.Tap("quest_panel/closeButton");
+    player.WaitUntilGone("quest_panel", 5);
+
+    // Behind the board.
+    Get<CameraService>().SetPosition(mailbox->position());
+    player.Wait(1);
+    ASSERT_TRUE(board.Contains(mailboxOnScreen()));
+    Open();
     player.Tap("questCollectButton");
-    player.WaitFor("floating_mail_fx", 1);
-    float nearest = Vector2::Distance(goods, at.XY());
-    while (player.Sees("floating_mail_fx")) {
-        nearest = std::min(nearest, Vector2::Distance(player.RectOf("floating_mail_fx").Center(), at.XY()));
-        player.Wait(0.05);
+    player.WaitFor(Target::Text("Sent to your mailbox on Brinehold"), 1);
+    const Rect word = player.RectOf(Target::Text("Sent to your mailbox on Brinehold"));
+    const Vector2 landed = WhereTheLetterLands(player);
+    EXPECT_FALSE(board.Contains(landed));
+    EXPECT_TRUE(Rect(word.x - 60, word.y - 60, word.width + 120, word.height + 120).Contains(landed))
+        << "it lands on the words";
+    player.Tap("quest_panel/closeButton");
+    player.WaitUntilGone("quest_panel", 5);
+
+    // Beside the board: the camera is moved along the shore until the mailbox stands in view below the board.
+    ASSERT_EQ(Chapter()->chapterId, "chapter_B");
+    Chapter()->rewards = {{.objectId = "wood_3", .amount = 1}};
+    TaskEvents::Dispatch(TaskType::MergeObject, "wood_2");
+    bool beside = false;
+    for (float step = 1; step < 40 && !beside; ++step) {
+        Get<CameraService>().SetPosition(mailbox->position() + Vector3(step, 0, step));
+        player.Wait(0.2);
+        const Vector2 at = mailboxOnScreen();
+        beside = at.y > 40 && at.y < board.y - 40 && at.x > 40 && at.x < Screen::Size().x - 40;
     }
-    EXPECT_LT(nearest, 60) << "it lands on the mailbox";
-    EXPECT_TRUE(player.Sees(Target::Text("Sent to your mailbox on Brinehold")));
+    ASSERT_TRUE(beside) << "no place of the camera shows the mailbox below the board";
+    const Vector2 at = mailboxOnScreen();
+    Open();
+    player.Tap("questCollectButton");
+    EXPECT_LT(Vector2::Distance(WhereTheLetterLands(player), at), 60) << "it lands on the mailbox";
 }
 
 // A chapter that pays only gold and gems sends no letter, and so says nothing of the mailbox.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/queries/DataProviderSystem.h"
+#include "island/loading/LevelLoaderSystem.h"
 #include "platform/async/Time.h"
 #include "platform/json/Json.h"
 #include "progression/tutorial/ActiveTutorial.h"
@@ -205,6 +206,40 @@ TEST_F(TutorialServiceTest, AStepWaitsForTheScreenOverWhatItsHandShows) {
         gui.OpenPanelView(each.open);
         EXPECT_EQ(tutorials.WaitsForAScreenToGo(*step), each.waits);
         gui.ClosePanelView(each.open);
+    }
+}
+
+TEST_F(TutorialServiceTest, AStepThatWaitsForADeedOnAnObjectOfTheIslandsWaitsAtSea) {
+    struct Case {
+        const char* actions;
+        const char* trigger;
+        const char* dialog;
+        bool waitsAtSea;
+    };
+    const Case cases[] = {
+        {R"("pointFinger?wood_raw_0")", "tap?wood_raw", "TUT_INFO_DIALOG", true},
+        {R"("pointFinger?camp_cloud_1_UI")", "fog_lifted", "TUT_INFO_DIALOG", true},
+        {"", "tap?wood_raw", "TUT_INFO_DIALOG", true},
+        {R"("pointFinger?wood_raw_0")", "intro_next", "TUT_INTERACTIVE_DIALOG", false},
+        {R"("pointFinger?level_hud.goto_zone")", "loadZone?zone_level_0_rev", "TUT_INFO_DIALOG", false},
+        {R"("lookAt?wood_raw_0")", "x", "TUT_INFO_DIALOG", false},
+    };
+    const auto waits = [&](const Case& each) {
+        const auto step = FromJson<Ref<TutorialStep>>(std::string(R"({"id":"s","index":0,"successTrigger":")") +
+                                                          each.trigger + R"(","dialogType":")" + each.dialog +
+                                                          R"(","awakeActions":[)" + each.actions + "]}",
+                                                      "test");
+        return tutorials.WaitsForItsObject(*step);
+    };
+    // On an island the words stand, whatever it holds.
+    for (const Case& each : cases) {
+        EXPECT_FALSE(waits(each)) << each.actions << " until " << each.trigger << " on the first island";
+    }
+    bool arrived = false;
+    Get<LevelLoaderSystem>().LoadLevelWithLoadingScreen("zone_level_0_rev", true, [&] { arrived = true; });
+    player.WaitUntil("at sea", [&] { return arrived; });
+    for (const Case& each : cases) {
+        EXPECT_EQ(waits(each), each.waitsAtSea) << each.actions << " until " << each.trigger << " at sea";
     }
 }
 
