@@ -407,9 +407,14 @@ bool Captain::LandOn(const std::string& levelId) {
                 return true;
             }
         }
-        // A shot from afar that came in the meantime refuses the landing with a notice, which the next move puts away.
+        // A shot from afar that came in the meantime refuses the landing with a notice, which the next move puts away;
+        // an island that a tribe holds shows its fort's gate instead, which the next move goes through.
         player.WaitUntil(
-            "the landing", [&] { return Here() == levelId || player.Sees("information_panel"); }, 60);
+            "the landing",
+            [&] {
+                return Here() == levelId || player.Sees("information_panel") || player.Sees("skirmish_enter_panel");
+            },
+            60);
         player.Wait(1);
         return true;
     }
