@@ -698,6 +698,29 @@ TEST_F(ChapterOrderJourney, OnGullRockTheHandShowsAPalmAndTheWordsWaitUntilOneIs
         "the words put away", [&] { return !Get<TutorialService>().IsTutorialActive(); }, 5);
 }
 
+// The castaway's first words put away the arrow's words that lead to Gull Rock, and then wait until a palm is tapped.
+// A game closed meanwhile had not kept that: on the next sail Marlow said again to steer for Gull Rock.
+TEST_F(ChapterOrderJourney, AGameClosedWhileTheWordsWaitForAPalmSendsNobodyBackToGullRock) {
+    Get<TutorialService>().ForceCompleteTutorial("start_chapter_D", /*flush=*/true);
+    ArriveWith("island_level_tut_rev_3", {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_wren_0"},
+               "chapter_E");
+    for (int line = 0; line < 2; ++line) {
+        player.WaitFor("interactiveDialog", 5);
+        player.Wait(0.6);
+        player.Tap(Vector2(960, 700));
+        player.WaitUntil("the next line", [&] { return Get<TutorialService>().activeTut->StepIndex() == line + 1; });
+    }
+    player.WaitFor(Target::Text("Now tap a palm, and he'll prove it."), 5);
+    player.Restart(TimeSpan::FromMinutes(1));
+    GoTo("zone_level_0_rev");
+    player.Wait(3);
+    EXPECT_FALSE(
+        player.Sees(Target::Text("Gull Rock is where the arrow points. Steer along it and tap Land once "
+                                 "we're close.")));
+    const auto& told = Get<TutorialService>().activeTut;
+    EXPECT_FALSE(told && told->Id() == "gull_rock_route");
+}
+
 // "Tap the round sign on that fog there" was said at the Salty Dog, where there is no fog; back in port two signs stood
 // on the fog and nothing showed which was the yard's. The words name the sign, and back in port the hand shows it
 // until that fog has lifted.

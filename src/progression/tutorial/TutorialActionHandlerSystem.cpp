@@ -308,8 +308,10 @@ void TutorialActionHandlerSystem::DefineArgumentActions() {
         publish(OpenIslandDetailsPanelTutorialEvent{.ZoneId = parts.at(0), .IslandZoneObjectId = parts.at(1)});
     };
     a["notifyTutorial"] = [this](const std::string& arg) { tutorialService->Notify(arg); };
+    // Words put away for good are written at once, as those that end are: the words that put them away may wait
+    // for the player for a long while, and a game closed meanwhile told them again, of a place already reached.
     a["forceCompleteTutorial"] = [this](const std::string& arg) {
-        tutorialService->ForceCompleteTutorial(arg, /*flush=*/false);
+        tutorialService->ForceCompleteTutorial(arg, /*flush=*/true);
     };
     a["callCommand"] = [this](const std::string& arg) { commandSystem->Execute(nullptr, arg, Ref<GameEntity>()); };
     a["executeAudio"] = [this](const std::string& arg) { audioService->ExecuteAudio(arg); };

@@ -574,6 +574,20 @@ bool Captain::FollowTheTutorial() {
             return true;
         }
     }
+    // Words that wait for an object of the island to be tapped show one with the hand, and the captain taps it.
+    if (step->successTrigger.starts_with("tap?") && !IsAtSea()) {
+        for (const std::string& action : step->awakeActions) {
+            if (!action.starts_with("pointFinger?") || Strings::Contains(action, ".")) {
+                continue;
+            }
+            const auto shown = OnGrid(action.substr(std::string("pointFinger?").size()));
+            if (!shown.empty()) {
+                Tap(shown.front());
+                player.Wait(0.5);
+                return true;
+            }
+        }
+    }
     return false;
 }
 

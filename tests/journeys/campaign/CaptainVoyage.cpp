@@ -284,14 +284,15 @@ void Captain::BringIntoView(const Ref<GameEntity>& spot) {
         const float grab = isUnderHud ? 0.5f : 1.0f;
         const float length = std::max(std::hypot(dx, dy), 1.0f);
         // The grab beside the stroke stays on the screen. A blocked one moves further to one side, then to the other;
-        // with none clear, the stroke begins where it would.
+        // with none clear, the stroke begins where it would. A grab on a counter or button of the screen, or on a
+        // card, moves nothing, as a spot that lies far up on the screen leaves the grab low, among the bottom row.
         const auto grabAt = [&](float beside) {
             return Vector2{std::clamp(width / 2 - grab * dx - (aside + beside) * dy / length, Edge, width - Edge),
                            std::clamp(height / 2 - grab * dy + (aside + beside) * dx / length, Edge, height - Edge)};
         };
         Vector2 from = grabAt(0);
         for (const float beside : {0, 1, 2, 3, 4, -1, -2, -3, -4}) {
-            if (const Vector2 at = grabAt(beside * Aside); !IsUnderPipsTip(at) && !GrabsAPiece(at)) {
+            if (const Vector2 at = grabAt(beside * Aside); !IsUnderTheScreenHud(at) && !GrabsAPiece(at)) {
                 from = at;
                 break;
             }
@@ -407,9 +408,14 @@ bool Captain::LandOn(const std::string& levelId) {
                 return true;
             }
         }
-        // A shot from afar that came in the meantime refuses the landing with a notice, which the next move puts away.
+        // A shot from afar that came in the meantime refuses the landing with a notice, which the next move puts away;
+        // an island that a tribe holds shows its fort's gate instead, which the next move goes through.
         player.WaitUntil(
-            "the landing", [&] { return Here() == levelId || player.Sees("information_panel"); }, 60);
+            "the landing",
+            [&] {
+                return Here() == levelId || player.Sees("information_panel") || player.Sees("skirmish_enter_panel");
+            },
+            60);
         player.Wait(1);
         return true;
     }
