@@ -610,9 +610,11 @@ void HUD_Service::KeepClearOfEachOther() const {
         }
         GiveWay(*each.hud, !place.shown);
         if (place.shown && !drawn.IsEmpty()) {
-            // What comes after keeps off it as it is drawn, a balloon's tail turned where it points.
-            placed.push_back(each.hud->OverCargo() ? Widgets::OutlineOf(*each.hud->Container).drawn
-                                                   : Rect::FromCenter(drawn.Center() + place.shift, drawn.Size()));
+            // What comes after keeps off it as it is drawn, the tail of a balloon, or of a card that stepped off its
+            // object, turned where it points: a tail on a side is wider than one under it.
+            placed.push_back(each.hud->OverCargo() || each.rank == 0
+                                 ? Widgets::OutlineOf(*each.hud->Container).drawn
+                                 : Rect::FromCenter(drawn.Center() + place.shift, drawn.Size()));
         }
         if (each.rank == 0 && place.shown && !each.own.IsEmpty()) {
             carded.push_back(each.own);
