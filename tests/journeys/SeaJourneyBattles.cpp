@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -1277,6 +1278,19 @@ TEST_F(SeaJourneyBattles, AFortOutOfViewIsSignedByNameAtTheScreensEdgeAndTheFigh
             EXPECT_EQ(sign.Intersection(screen), sign) << "the sign is cut by the edge";
             for (const Rect& button : taken) {
                 EXPECT_FALSE(button.Overlaps(sign)) << "the sign is under the buttons or bars";
+            }
+            // Nor does it lean on a ship or her plate, which would read as one with it, as the escorts come about.
+            for (int frame = 0; frame < 120 && !HasFailure(); frame += 10) {
+                player.Step(10);
+                const Rect now = player.RectOf("fortMarker/Container");
+                std::vector<Rect> ships = Get<HUD_Service>().BattlePlates();
+                std::ranges::copy(Get<HUD_Service>().BattleHulls(), std::back_inserter(ships));
+                for (const Rect& ship : ships) {
+                    EXPECT_FALSE(now.Expanded(FortMarker::ShipGap - 1).Overlaps(ship))
+                        << "the sign at " << now.x << "," << now.y << " " << now.width << "x" << now.height
+                        << " against a ship or plate at " << ship.x << "," << ship.y << " " << ship.width << "x"
+                        << ship.height << ", frame " << frame;
+                }
             }
             EXPECT_EQ(player.TextOf("fortMarker/nameText"), name);
             // The arrow hangs off the disc on the side that faces the fort.
