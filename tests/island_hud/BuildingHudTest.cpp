@@ -24,6 +24,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/Node.h"
 #include "platform/widgets/Text.h"
+#include "platform/widgets/Widgets.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
 
@@ -112,6 +113,29 @@ TEST_F(BuildingHudTest, APiersSlotsCountWhatWentAboardAndALoadedOneReadsAsFull) 
     EXPECT_EQ(counts,
               (std::vector<std::string>{"<color=" + Config()->tradeFleetCanFillOrderUIColor + ">19/19</color>",
                                         "<color=" + Config()->tradeFleetCannotFillOrderUIColor + ">1/3</color>"}));
+}
+
+// With a single slot the card was as narrow as its one row, and the crate's words and loot ran out of it.
+TEST_F(BuildingHudTest, APiersCardWithASingleSlotHoldsItsCrateAndItsWords) {
+    Progress()->pirateLevel = 12;
+    const auto pier = Put("trade_fleet_0", 2, 2);
+    TradeFleetComponent& fleet = pier->tradeFleet();
+    fleet.state = TradeFleetState::Order;
+    fleet.orderSlots = {MakeRef<TradeFleetComponent::OrderSlot>(TradeFleetComponent::OrderSlot{
+        .id = "wood_1", .amount = 1, .target = 3, .orderSlotType = OrderSlotType::Object})};
+    fleet.loot = {{.objectId = "iron_0", .amount = 3}};
+    Tap(pier);
+    player.WaitFor("trade_fleet_hud/activeContainer");
+    player.Wait(1);
+    const Rect card = Widgets::OutlineOf(*Get<HUD_Service>().GetHUD(pier)->Container).drawn;
+    for (const VisibleWidget& shown : Widgets::Visible()) {
+        if (shown.node->IsChildOf(Get<HUD_Service>().GetHUD(pier)->GetNode())) {
+            EXPECT_FALSE(shown.overflows) << "\"" << shown.text << "\" overflows";
+            EXPECT_TRUE(card.Overlaps(shown.rect) && shown.rect.x >= card.x && shown.rect.XMax() <= card.XMax())
+                << "\"" << shown.text << shown.sprite << "\" at " << shown.rect.x << ".." << shown.rect.XMax()
+                << " leaves the card at " << card.x << ".." << card.XMax();
+        }
+    }
 }
 
 TEST_F(BuildingHudTest, APiersCardBeforeTheFirstVisitShowsNeitherAVisitNorAVoyage) {

@@ -1,4 +1,5 @@
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -170,6 +171,48 @@ TEST_F(CrewHudTest, ATapOnAPiratesPlateOpensThatPiratesCardEvenWhenTheyStandToge
         // Bare ground puts the card away.
         Tap(Cell(1, 4));
         player.WaitUntil("the card put away", [&] { return StateOf(recruit) == CrewState::IdleNotHired; });
+    }
+}
+
+// At the tavern the plate of one pirate for hire lay under the card of another, who stood close by.
+TEST_F(CrewHudTest, NoPlateOfAPirateForHireLiesUnderTheCardOfAnother) {
+    std::vector<Ref<GameEntity>> recruits;
+    for (const auto& [id, row, column] :
+         {std::tuple{"crew_member_gunner_2", 2, 2}, std::tuple{"crew_member_carpenter_2", 3, 2},
+          std::tuple{"crew_member_gunner_2", 2, 3}}) {
+        recruits.push_back(Get<EntityFactory>().CreateCrewMember(id, 7));
+        recruits.back()->SetPosition(Cell(row, column)->position());
+    }
+    LookAt(Cell(2, 2));
+    player.Step(2);
+    int covered = 0;
+    for (const Ref<GameEntity>& carded : recruits) {
+        const Handle<HUD_Object> plate = Get<HUD_Service>().GetHUD(carded);
+        ASSERT_TRUE(plate);
+        player.Tap(Handle<Node>(plate->GetNode().FindDescendant("IdleNotHired")->FindDescendant("names")));
+        ASSERT_EQ(HudOf(carded), "crew_hud");
+        // They walk about while the card is open, and come by it.
+        for (int frame = 0; frame < 240; frame += 4) {
+            player.Step(4);
+            const Rect card = Widgets::OutlineOf(*Get<HUD_Service>().GetHUD(carded)->Container).drawn;
+            for (const Ref<GameEntity>& other : recruits) {
+                const Handle<HUD_Object> hud = Get<HUD_Service>().GetHUD(other);
+                if (other == carded || !hud || !Get<HUD_Service>().IsShown(other)) {
+                    continue;
+                }
+                const Rect drawn = Widgets::OutlineOf(*hud->Container).drawn;
+                covered += drawn.Overlaps(card);
+                EXPECT_FALSE(drawn.Overlaps(card))
+                    << other->crewMember().name << "'s plate at " << drawn.x << "," << drawn.y << " " << drawn.width
+                    << "x" << drawn.height << " under " << carded->crewMember().name << "'s card at " << card.x << ","
+                    << card.y << " " << card.width << "x" << card.height << ", frame " << frame;
+            }
+            if (covered > 8) {
+                break;
+            }
+        }
+        Tap(Cell(1, 4));
+        player.WaitUntil("the card put away", [&] { return StateOf(carded) == CrewState::IdleNotHired; });
     }
 }
 

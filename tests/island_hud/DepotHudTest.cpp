@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "app/base/time/TimeService.h"
@@ -5,9 +9,12 @@
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimePlayerCrewMemberData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
+#include "entities/cameras/CameraService.h"
 #include "entities/components/BuildingComponents.h"
+#include "entities/hud/HUD_Object.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/crew/CrewService.h"
+#include "platform/render/world/Camera.h"
 #include "platform/scene/Node.h"
 #include "support/IslandTest.h"
 #include "ui/gui/GUIService.h"
@@ -61,6 +68,43 @@ TEST_F(DepotHudTest, AnUpgradeCountsDownAndIsCollectedForFreeOrFinishedForGems) 
     player.Tap("depot_hud/confirmUpgradeButton");
     player.WaitUntil("the depot grows", [&] { return static_cast<bool>(Find("depot_2")); });
     EXPECT_EQ(Purse().hardCurrency, 100);
+}
+
+// While the camera came round to a tapped depot or pier, their cards jumped about instead of going with them.
+TEST_F(DepotHudTest, ACardGoesWithItsObjectWhileTheCameraComesRoundToIt) {
+    // The pier opens at a higher level.
+    Progress()->pirateLevel = 12;
+    for (const auto& [id, hud] : {std::pair{"depot_1", "depot_hud"}, std::pair{"trade_fleet_0", "trade_fleet_hud"}}) {
+        SCOPED_TRACE(id);
+        ClearGrid();
+        const auto object = Put(id, 2, 2);
+        // A depot claims the island, which is celebrated first.
+        player.Wait(3);
+        // Off to one side, so that the camera has a way to go.
+        LookAt(object->position() + Vector3{1.5F, 0, -1.5F});
+        Tap(object);
+        const Camera& camera = *Get<CameraService>().activeCamera();
+        std::optional<Vector2> last;
+        float jump = 0;
+        int followed = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            player.Step();
+            const Handle<HUD_Object> card = Get<HUD_Service>().GetHUD(object);
+            if (!card || card->id != hud || !card->Container->ActiveInHierarchy()) {
+                last.reset();
+                continue;
+            }
+            // Where it stands from its object, as drawn at the end of the frame.
+            const Vector2 offset = card->GetNode().Position().XY() - camera.WorldToScreenPoint(card->Pivot()).XY();
+            if (last) {
+                jump = std::max(jump, Vector2::Distance(offset, *last));
+                followed += Get<CameraService>().isTweening;
+            }
+            last = offset;
+        }
+        EXPECT_GT(followed, 0) << "the card was not seen while the camera moved";
+        EXPECT_LT(jump, 2) << "the card moved about its object";
+    }
 }
 
 TEST_F(DepotHudTest, TheIdleBadgesFollowTheDepotAndACleanUpDropsAWaitingRefresh) {

@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 
 #include <gmock/gmock.h>
 
 #include "data/queries/DataProviderSystem.h"
+#include "data/records/combat/WeaponData.h"
 #include "data/records/config/GameConfig.h"
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -34,6 +37,7 @@
 #include "platform/render/world/Camera.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Localization.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Widgets.h"
 #include "sea/battles/StrongholdArrivalMethod.h"
@@ -889,6 +893,57 @@ TEST_F(SeaJourneyBattles, AHitsFigureRisesClearOfEveryHullSailAndPlateOfTheFight
     EXPECT_GT(overTheShip, 0) << "no figure rose over the ship";
 }
 
+// A critical hit was drawn with its word over the figure of the hull that it took.
+TEST_F(SeaJourneyBattles, ACriticalHitsWordNeverRisesOverTheFigureOfItsHit) {
+    SailOut();
+    player.Wait(6);
+    Get<EntityFactory>().AttachEquipments(Ship(), {{"weapon_1_rarity_0_tutorial", 0}}, 1, 1, true);
+    Get<DataProviderSystem>().GetWeaponData("weapon_1_rarity_0_tutorial")->criticalChance = 1;
+    // A crowded fight, in which the figures of earlier hits leave little room above the ships.
+    for (const Vector3 offset : {Vector3{2.6F, 0, 1.2F}, Vector3{-2.4F, 0, 1.6F}, Vector3{0.3F, 0, 2.9F}}) {
+        const Ref<GameEntity> raider = Get<EntityFactory>().CreateZoneObject("zone_enemy_raider_1", Shallows, "",
+                                                                             Ship()->position() + offset, true);
+        raider->aIFighter().spawnPos = raider->position();
+    }
+    ShipRecord()->CurrentHp = Ship()->zoneObjectStats().Hp = 1e6F;
+    const Node& floating = *Get<GUIService>().FloatingUiLayer;
+    const std::string crit = Localization::Translate("General/Crit");
+    // The words of one hit come up in the same frame.
+    std::map<const Node*, int> cameUp;
+    int crits = 0;
+    for (int frame = 0; frame < 900 && crits < 12; ++frame) {
+        player.Step();
+        std::vector<VisibleWidget> words;
+        for (const VisibleWidget& shown : Widgets::Visible()) {
+            if (shown.node->IsChildOf(floating) && !shown.text.empty()) {
+                words.push_back(shown);
+                crits += cameUp.try_emplace(shown.node.Get(), frame).second && shown.text == crit;
+            }
+        }
+        std::erase_if(cameUp, [&](const auto& entry) {
+            return std::ranges::none_of(words, [&](const VisibleWidget& w) { return w.node.Get() == entry.first; });
+        });
+        for (const VisibleWidget& word : words) {
+            if (word.text != crit) {
+                continue;
+            }
+            for (const VisibleWidget& other : words) {
+                if (&other == &word || cameUp.at(other.node.Get()) != cameUp.at(word.node.Get())) {
+                    continue;
+                }
+                EXPECT_FALSE(word.rect.Expanded(-2).Overlaps(other.rect.Expanded(-2)))
+                    << "\"" << word.text << "\" at " << word.rect.x << "," << word.rect.y << " " << word.rect.width
+                    << "x" << word.rect.height << " on \"" << other.text << "\" at " << other.rect.x << ","
+                    << other.rect.y << " " << other.rect.width << "x" << other.rect.height << ", frame " << frame;
+            }
+        }
+        if (HasFailure()) {
+            break;
+        }
+    }
+    EXPECT_GT(crits, 0) << "no critical hit was shown";
+}
+
 // A level won in a fight was celebrated with the fight's "-1" and "-12" drawn over the news.
 TEST_F(SeaJourneyBattles, NoFigureOfAFightIsDrawnOverACelebrationAndTheyRiseAgainOnceItHasGone) {
     SailOut();
@@ -1310,6 +1365,19 @@ TEST_F(SeaJourneyBattles, AFortOutOfViewIsSignedByNameAtTheScreensEdgeAndTheFigh
             EXPECT_EQ(sign.Intersection(screen), sign) << "the sign is cut by the edge";
             for (const Rect& button : taken) {
                 EXPECT_FALSE(button.Overlaps(sign)) << "the sign is under the buttons or bars";
+            }
+            // Nor does it lean on a ship or her plate, which would read as one with it, as the escorts come about.
+            for (int frame = 0; frame < 120 && !HasFailure(); frame += 10) {
+                player.Step(10);
+                const Rect now = player.RectOf("fortMarker/Container");
+                std::vector<Rect> ships = Get<HUD_Service>().BattlePlates();
+                std::ranges::copy(Get<HUD_Service>().BattleHulls(), std::back_inserter(ships));
+                for (const Rect& ship : ships) {
+                    EXPECT_FALSE(now.Expanded(FortMarker::ShipGap - 1).Overlaps(ship))
+                        << "the sign at " << now.x << "," << now.y << " " << now.width << "x" << now.height
+                        << " against a ship or plate at " << ship.x << "," << ship.y << " " << ship.width << "x"
+                        << ship.height << ", frame " << frame;
+                }
             }
             EXPECT_EQ(player.TextOf("fortMarker/nameText"), name);
             // The arrow hangs off the disc on the side that faces the fort.

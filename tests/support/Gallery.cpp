@@ -237,6 +237,11 @@ void Gallery::ShowPanel(const std::string& address) {
         Miss(entry, fmt::format("no panel of the interface has the id \"{}\"", id));
         return;
     }
+    // A level's own HUD opened over the island would draw two HUDs over one another.
+    if (std::ranges::any_of(LevelHuds, [&](const auto& hud) { return id == hud.second; })) {
+        Miss(entry, "it is the HUD of its level, and did not show there");
+        return;
+    }
     // A panel of the current state (such as the purse) is shown as it stands, and stays.
     const bool wasOpen = gui.IsPanelOpen(id);
     if (!wasOpen && !Open(id)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,6 +28,7 @@
 #include "entities/hud/KeepClear.h"
 #include "entities/views/FingerSlide.h"
 #include "platform/async/FrameLoop.h"
+#include "platform/async/Time.h"
 #include "platform/core/Application.h"
 #include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
@@ -571,17 +573,37 @@ void FactoryGUI::DisplayBattleFigure(const std::string& message, const GameEntit
     std::vector<Rect> taken = hudService->BattlePlates();
     std::ranges::copy(hudService->BattleHulls(), std::back_inserter(taken));
     const std::size_t clutter = taken.size();
+    // The words of this very hit (a critical hit's beside its loss) come first, then those of earlier hits.
+    const int frame = Time::FrameCount();
     for (const RisingFigure& figure : risingFigures) {
-        taken.push_back(figure.way);
+        if (figure.frame == frame) {
+            taken.push_back(figure.way);
+        }
+    }
+    const std::size_t thisHit = taken.size();
+    for (const RisingFigure& figure : risingFigures) {
+        if (figure.frame != frame) {
+            taken.push_back(figure.way);
+        }
     }
     const Rect figure = FigureRect(*label);
     const float moveAmount = DEFALT_FLOATING_MOVE_AMOUNT;
     const float reach = FigureReach * figure.height;
     const float top = Screen::Size().y;
-    // Where the battle is too crowded for that, it keeps clear of the ships and plates at least.
+    // Where the battle is too crowded for that, it may rise over the fading figures of earlier hits, but not over a
+    // word of its own hit, which would read as one jumble; where even that finds no room, it keeps clear of the ships
+    // and plates at least. A hit at the top of the screen, whose figures have no room to rise there, still sets its
+    // words apart.
     std::optional<Vector2> clear = RiseClear(figure, moveAmount, taken, top, reach);
     if (!clear) {
+        clear = RiseClear(figure, moveAmount, std::span(taken).first(thisHit), top, reach);
+    }
+    if (!clear) {
         clear = RiseClear(figure, moveAmount, std::span(taken).first(clutter), top, reach);
+    }
+    if (!clear) {
+        clear = RiseClear(figure, moveAmount, std::span(taken).subspan(clutter, thisHit - clutter),
+                          std::numeric_limits<float>::infinity(), reach);
     }
     const Vector2 shift = clear.value_or(Vector2{});
     label->SetPosition(point + Vector3(shift.x, shift.y, 0));
@@ -589,7 +611,7 @@ void FactoryGUI::DisplayBattleFigure(const std::string& message, const GameEntit
     const float space = FigureSpace * figure.height;
     const Rect way{figure.x + shift.x - space, figure.y + shift.y, figure.width + 2 * space,
                    figure.height + moveAmount};
-    risingFigures.push_back({Launch(label, *record, moveAmount), way});
+    risingFigures.push_back({Launch(label, *record, moveAmount), way, frame});
 }
 
 Ref<VFXData> FactoryGUI::TextEffect(const std::string& templateId) {

@@ -178,6 +178,8 @@ private:
         Ref<GameEntity> timer;
         /// All that it covers on its way up, in pixels.
         Rect way;
+        /// The frame in which it started, which it shares with the other words of the same hit.
+        int frame = 0;
     };
     std::vector<RisingFigure> risingFigures;
 };

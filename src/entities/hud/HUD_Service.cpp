@@ -18,6 +18,8 @@
 #include "entities/factory/FactoryPool.h"
 #include "entities/hud/KeepClear.h"
 #include "entities/views/ViewSceneComponent.h"
+#include "platform/async/FrameLoop.h"
+#include "platform/core/Application.h"
 #include "platform/core/Format.h"
 #include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
@@ -91,6 +93,9 @@ void HUD_Service::Initialize() {
     AwakeStateSystem::Initialize();
     Tweens::SetCapacity(TweenCapacity, SequenceCapacity);
     activeHUDs.clear();
+    anchored.clear();
+    framesMoves.Renew();
+    Slot<FrameLoop>().On(FramePhase::Late, framesMoves, [this] { FollowTheFramesMoves(); });
 }
 
 void HUD_Service::Execute() {
@@ -132,6 +137,31 @@ void HUD_Service::Execute() {
     KeepPlatesOffHulls();
     KeepClearOfEachOther();
     EaseTags();
+    anchored.clear();
+    const Handle<Camera> camera = cameraService->activeCamera();
+    for (const auto& [entity, hud] : activeHUDs) {
+        if (hud && hud->Container->ActiveSelf()) {
+            anchored.push_back({hud, camera->WorldToScreenPoint(hud->Pivot()).XY()});
+        }
+    }
+}
+
+void HUD_Service::FollowTheFramesMoves() {
+    const Handle<Camera> camera = cameraService->activeCamera();
+    if (!camera) {
+        return;
+    }
+    for (Anchored& each : anchored) {
+        if (!each.hud || !each.hud->entity || !HasActiveView(*each.hud->entity)) {
+            continue;
+        }
+        const Vector2 now = camera->WorldToScreenPoint(each.hud->Pivot()).XY();
+        if (const Vector2 moved = now - each.anchor; moved != Vector2{}) {
+            Node& node = each.hud->GetNode();
+            node.SetPosition(node.Position() + Vector3(moved.x, moved.y, 0));
+            each.anchor = now;
+        }
+    }
 }
 
 Rect HUD_Service::DrawnRect(const GameEntity& entity, const Camera& camera) {
@@ -559,6 +589,11 @@ void HUD_Service::KeepClearOfEachOther() const {
                 }
             }
         }
+        // While the camera comes round to a tapped object, its card goes with it rather than step aside from what it
+        // passes on the way and leap back; it is placed by these rules once the camera has stopped.
+        if (each.rank == 0 && cameraService->isTweening) {
+            place = {};
+        }
         if (!roams && place.shown) {
             // Walled in, it would stay where it is, on what covers it.
             const Rect at = Rect::FromCenter(drawn.Center() + place.shift, drawn.Size());
@@ -610,9 +645,11 @@ void HUD_Service::KeepClearOfEachOther() const {
         }
         GiveWay(*each.hud, !place.shown);
         if (place.shown && !drawn.IsEmpty()) {
-            // What comes after keeps off it as it is drawn, a balloon's tail turned where it points.
-            placed.push_back(each.hud->OverCargo() ? Widgets::OutlineOf(*each.hud->Container).drawn
-                                                   : Rect::FromCenter(drawn.Center() + place.shift, drawn.Size()));
+            // What comes after keeps off it as it is drawn, the tail of a balloon, or of a card that stepped off its
+            // object, turned where it points: a tail on a side is wider than one under it.
+            placed.push_back(each.hud->OverCargo() || each.rank == 0
+                                 ? Widgets::OutlineOf(*each.hud->Container).drawn
+                                 : Rect::FromCenter(drawn.Center() + place.shift, drawn.Size()));
         }
         if (each.rank == 0 && place.shown && !each.own.IsEmpty()) {
             carded.push_back(each.own);

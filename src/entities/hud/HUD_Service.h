@@ -5,6 +5,7 @@
 
 #include "app/base/loop/AwakeStateSystem.h"
 #include "entities/hud/HUD_Object.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Rect.h"
 #include "platform/inject/Injected.h"
@@ -111,6 +112,10 @@ private:
     /// Last: a tag that walks with its object, as a pirate's name, comes to where the rules put it at a walking pace
     /// rather than leaping there between two frames, so that a finger aimed at it finds it where it was seen.
     void EaseTags();
+    /// The HUDs are placed before the frame's tweens run, and a tween may move the camera, as when it comes round to
+    /// a tapped object, or an object: each HUD then goes with its object by as much, where it has come to stand on
+    /// the screen, so that it is drawn where it belongs rather than a frame behind.
+    void FollowTheFramesMoves();
 
     Injected<DataProviderSystem> dataProviderSystem;
     Injected<GUIService> guiService;
@@ -137,6 +142,13 @@ private:
         Vector2 shift;
     };
     std::vector<TagShift> tagShifts;
+    /// Where each HUD's object stood on the screen when the HUDs were placed this frame.
+    struct Anchored {
+        Handle<HUD_Object> hud;
+        Vector2 anchor;
+    };
+    std::vector<Anchored> anchored;
+    Lifetime framesMoves;
 };
 
 }  // namespace brinehold

@@ -78,7 +78,10 @@ Vector2 FortMarker::PlaceFor(Rect drawn, Vector2 size, Rect screen, std::span<co
     for (const Rect& each : taken) {
         covers.push_back(each.Expanded(Margin));
     }
-    covers.insert(covers.end(), keepOff.begin(), keepOff.end());
+    // Against a ship or her plate it would read as one with her.
+    for (const Rect& each : keepOff) {
+        covers.push_back(each.Expanded(ShipGap));
+    }
     return centre + ChartNote::ShiftIntoView(sign, screen, covers);
 }
 

@@ -24,6 +24,8 @@ class FortMarker : public Script {
 public:
     /// How far inside the screen's edge, and from the buttons and bars, the sign keeps, in pixels.
     static constexpr float Margin = 16;
+    /// How far the sign keeps from the ships and their plates where it has room, in pixels.
+    static constexpr float ShipGap = 8;
     /// How much of the fort's picture must be seen, off the buttons and bars, for it to count as in view.
     static constexpr float InViewShare = 0.5f;
 
@@ -35,7 +37,8 @@ public:
     static bool IsInView(Rect fort, Rect screen, std::span<const Rect> taken);
     /// Where the middle of a sign of `size` goes for a fort drawn at `fort` that is not in view: on the line from the
     /// middle of the screen towards it, just inside the screen's edge or over the fort, whichever comes first, then
-    /// moved by the least that takes it off `taken` and, as far as it can, off `keepOff`, the ships and their plates.
+    /// moved by the least that takes it off `taken` and, as far as it can, `ShipGap` off `keepOff`, the ships and
+    /// their plates.
     static Vector2 PlaceFor(Rect fort, Vector2 size, Rect screen, std::span<const Rect> taken,
                             std::span<const Rect> keepOff = {});
     /// The turn about the view axis, in degrees, of an arrow that points up the screen at rest and stands at `from`,

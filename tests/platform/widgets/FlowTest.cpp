@@ -87,5 +87,16 @@ TEST_F(FlowTest, AGridTakesTheColumnsThatFitAndCentresItsLastRow) {
     EXPECT_EQ(flow.Arrange(items, {210, 120}).back(), (Rect{110, 0, 100, 50}));
 }
 
+TEST_F(FlowTest, AGridOfFewerItemsThanColumnsGivesThemTheRoomOfAsManyColumns) {
+    // A wide item that would wrap in a column's share of the room.
+    flow = {.kind = Flow::Kind::Grid, .gap = {20, 8}, .columns = 2};
+    Add({300, 40});
+    EXPECT_EQ(flow.Measure(items, 400), (Vector2{300, 40}));
+
+    // Two share it as before.
+    Add({300, 40});
+    EXPECT_EQ(flow.Measure(items, 400), (Vector2{400, 80}));
+}
+
 }  // namespace
 }  // namespace brinehold

@@ -289,6 +289,8 @@ private:
 
     /// The screens that the game opens over one kind of level, filled there as the game fills them: the ship's
     /// sinking at sea, and the spoils of each kind of battle.
+    /// The HUD of the level's own screen state, as it stands on arrival.
+    void ShowLevelHuds(std::string_view levelKind);
     void ShowPanelsOnLevel(std::string_view levelKind);
 
     /// Says whether the level is reached.

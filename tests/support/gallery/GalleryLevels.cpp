@@ -115,6 +115,7 @@ void Gallery::VisitLevel(const LevelKindMap& level) {
             Fault(entry, reports);
         }
     }
+    ShowLevelHuds(level.kind);
     if (level.kind == std::string_view(CampKind)) {
         BuildAtTheCamp();
     } else if (level.kind == std::string_view(WideSeaKind)) {
@@ -344,6 +345,20 @@ void Gallery::ShowTheStall(std::string_view levelKind) {
     }
 }
 
+void Gallery::ShowLevelHuds(std::string_view levelKind) {
+    // The level's own HUD is taken as the level came up, before a tap on one of its objects may lead elsewhere.
+    for (const auto& [kind, hud] : LevelHuds) {
+        if (levelKind != kind || !Wanted({PanelKind, hud}) || shownPanels.contains(hud)) {
+            continue;
+        }
+        if (!player.Get<GUIService>().IsPanelOpen(hud)) {
+            log << hud << ": it did not open on " << levelKind << '\n';
+            continue;
+        }
+        ShootEntryPanel(hud);
+    }
+}
+
 void Gallery::ShowPanelsOnLevel(std::string_view levelKind) {
     auto& gui = player.Get<GUIService>();
     auto& data = player.Get<DataProviderSystem>();
@@ -368,12 +383,6 @@ void Gallery::ShowPanelsOnLevel(std::string_view levelKind) {
         player.Wait(SettleSeconds);
         TakeReports(id);
     };
-    for (const auto& [kind, hud] : LevelHuds) {
-        if (levelKind == kind) {
-            // Open already with the level's screen state.
-            show(hud, [] {});
-        }
-    }
     const std::string levelId = player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->currentLevelId;
     if (levelKind == "zone") {
         show(Constants::PANEL_ID_PLAYER_SHIP_RESPAWN, [&] {

@@ -197,9 +197,16 @@ size_t ColumnCount(const Flow& flow, size_t count, float cellWidth, float room) 
 }
 
 GridPlan PlanGrid(const Flow& flow, Items items, float room) {
-    const float cellRoom = CellRoom(flow, room);
+    const bool fills = flow.columns > 0 && items.front()->WidthRule().Fills();
+    // Items that keep their own width and are fewer than the columns share the room among themselves alone, so that
+    // a single one is not squeezed into a column's share of it.
+    Flow used = flow;
+    if (!fills && flow.columns > 0) {
+        used.columns = static_cast<int>(std::min(items.size(), static_cast<size_t>(flow.columns)));
+    }
+    const float cellRoom = CellRoom(used, room);
     const Vector2 largest = Largest(items, cellRoom);
-    const bool stretches = flow.columns > 0 && items.front()->WidthRule().Fills() && std::isfinite(cellRoom);
+    const bool stretches = fills && std::isfinite(cellRoom);
     GridPlan plan;
     plan.cell.x = flow.cell.x > 0 || stretches ? cellRoom : largest.x;
     plan.cell.y = flow.cell.y > 0 ? flow.cell.y : largest.y;
