@@ -189,7 +189,18 @@ void DialogBindingComponent::Place() {
         // It moves only for the better, so that it never goes to and fro between the two.
         raised = raised ? coveredAbove <= coveredBelow : coveredAbove < coveredBelow;
     }
-    const Rect wanted = raised ? above : below;
+    Rect wanted = raised ? above : below;
+    // Hemmed in, as between a toast at the top and a piece carried under the words, the place chosen may still lie
+    // over what the hand shows. Then they keep to where they stand, or take the other place, whichever hides less of
+    // it, until a place clear of it opens.
+    const auto overNamed = [&](Rect at) { return CoveredArea(at, shownThings) + CoveredArea(at, cards); };
+    if (overNamed(wanted) > 0) {
+        for (const Rect& other : {shown, raised ? below : above}) {
+            if (overNamed(other) < overNamed(wanted)) {
+                wanted = other;
+            }
+        }
+    }
     const Vector2 position = home + (wanted.Min() - atHome.Min()) / scale;
     if ((position - box.AnchoredPosition()).SqrMagnitude() > 0.25f) {
         box.SetAnchoredPosition(position);
