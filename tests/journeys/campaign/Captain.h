@@ -107,6 +107,9 @@ protected:
     /// Pans the island by dragging the ground until the spot is well inside the screen, where a finger meant for it
     /// reaches it rather than a counter or button of the screen.
     void BringIntoView(const Ref<GameEntity>& spot);
+    /// Pans in short strokes until both show well in view, when they lie close enough together for that: a stroke
+    /// moves the view further than the finger goes, so one long stroke that centres one of them can push the other off.
+    void BringBothIntoView(const Ref<GameEntity>& one, const Ref<GameEntity>& other);
     /// Works towards `count` such objects on the grid, merging lower tiers and tapping chests for the first. False
     /// when there are enough, or when nothing can be done.
     bool Make(const std::string& objectId, int count = 1);

@@ -86,6 +86,10 @@ void Captain::Drag(const Ref<GameEntity>& object, const Ref<GameEntity>& spot) {
         if (!object->isEnabled() || !spot->isEnabled()) {
             return;
         }
+        BringBothIntoView(object, spot);
+        if (!object->isEnabled() || !spot->isEnabled()) {
+            return;
+        }
         if (IsWellInView(object)) {
             IslandTest::Drag(object, spot);
             return;
@@ -306,6 +310,49 @@ void Captain::BringIntoView(const Ref<GameEntity>& spot) {
         if (std::hypot(now.x - shown.x, now.y - shown.y) < 1) {
             aside = aside > 0 ? -aside : Aside - aside;
         }
+    }
+}
+
+void Captain::BringBothIntoView(const Ref<GameEntity>& one, const Ref<GameEntity>& other) {
+    constexpr float Margin = 200;
+    constexpr float Step = 100;
+    constexpr float Aside = 160;
+    const float width = static_cast<float>(Screen::Width());
+    const float height = static_cast<float>(Screen::Height());
+    for (int stroke = 0; stroke < 12; ++stroke) {
+        if (!one->isEnabled() || !one->hasView() || !other->isEnabled() || !other->hasView() ||
+            (IsWellInView(one) && IsWellInView(other))) {
+            return;
+        }
+        const auto& camera = *Get<CameraService>().activeCamera();
+        const Vector3 a = camera.WorldToScreenPoint(one->position());
+        const Vector3 b = camera.WorldToScreenPoint(other->position());
+        // Too far apart to show at once: the carry goes part of the way instead.
+        if (std::abs(a.x - b.x) > width - 2 * Margin || std::abs(a.y - b.y) > height - 2 * Margin) {
+            return;
+        }
+        // The pair's middle is drawn towards the middle of the screen a little at a time.
+        const float dx = std::clamp(width / 2 - (a.x + b.x) / 2, -Step, Step);
+        const float dy = std::clamp(height / 2 - (a.y + b.y) / 2, -Step, Step);
+        if (std::hypot(dx, dy) < 1) {
+            return;
+        }
+        // The stroke begins on bare ground, off the screen's counters and buttons and off any piece.
+        std::optional<Vector2> from;
+        for (const Vector2 grab : {Vector2{width / 2, height / 2}, Vector2{width / 2 - Aside, height / 2},
+                                   Vector2{width / 2 + Aside, height / 2}, Vector2{width / 2, height / 2 - Aside},
+                                   Vector2{width / 2, height / 2 + Aside}, Vector2{width / 2 - 2 * Aside, height / 2},
+                                   Vector2{width / 2 + 2 * Aside, height / 2}}) {
+            if (!IsUnderTheScreenHud(grab) && !GrabsAPiece(grab)) {
+                from = grab;
+                break;
+            }
+        }
+        if (!from) {
+            return;
+        }
+        player.Drag(*from, Vector2{from->x + dx, from->y + dy}, 0.5);
+        player.Wait(0.5);
     }
 }
 
