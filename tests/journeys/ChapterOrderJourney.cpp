@@ -687,6 +687,34 @@ TEST_F(ChapterOrderJourney, OnGullRockTheHandShowsAPalmAndTheWordsWaitUntilOneIs
         "the words put away", [&] { return !Get<TutorialService>().IsTutorialActive(); }, 5);
 }
 
+// "Collect the chapter under Tasks once ashore", said at sea as the second raider sank, sent the player home for what
+// the Tasks offer at sea as well. The words say where to collect it, and it is collected there.
+TEST_F(ChapterOrderJourney, WithBothRaidersSunkTheChapterIsCollectedUnderTasksAtSeaAsTheWordsSay) {
+    ArriveWith("zone_level_0_rev", {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F"},
+               "chapter_G");
+    ReadWhatIsSaid();
+    std::vector<Ref<GameEntity>> raiders;
+    player.WaitUntil("the raiders", [&] {
+        raiders = Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_enemy_bully");
+        return raiders.size() == 2 &&
+               std::ranges::all_of(raiders, [](const Ref<GameEntity>& each) { return each->hasZoneObjectStats(); });
+    });
+    for (const Ref<GameEntity>& raider : raiders) {
+        raider->zoneObjectStats().Hp = 0;
+    }
+    player.WaitUntil("the chapter done", [&] { return Done("chapter_G"); }, 10);
+    heard.clear();
+    ReadWhatIsSaid();
+    EXPECT_NE(heard.find("Collect the chapter under Tasks."), std::string::npos) << heard;
+    EXPECT_EQ(heard.find("ashore"), std::string::npos) << heard;
+
+    ASSERT_EQ(PlayerData()->currentLevelId, "zone_level_0_rev");
+    player.Tap("zone_hud/questButton");
+    player.WaitFor("questCollectButton", 5);
+    player.Tap("questCollectButton");
+    player.WaitUntil("the chapter collected", [&] { return Collected("chapter_G"); }, 5);
+}
+
 // "Tap the round sign on that fog there" was said at the Salty Dog, where there is no fog; back in port two signs stood
 // on the fog and nothing showed which was the yard's. The words name the sign, and back in port the hand shows it
 // until that fog has lifted.

@@ -170,12 +170,12 @@ def define_voyage(content):
          awakeActions=["drawPathInZoneTo?zone_enemy_bully-zone_enemy_bully"], exitActions=["tutorialEnded"])
 
     # With the second raider sunk the arrow to them has done its work, and is put away for good. The crates they spill
-    # count for Flotsam, which opens only once the chapter is collected ashore and the sloop is built (see chapter_H),
+    # count for Flotsam, which opens only once the chapter is collected and the sloop is built (see chapter_H),
     # and the words say so in either order: a player who saw them bob by and nothing move on Tasks thought the fishing
     # was broken, and one who already sailed the sloop fished them before the task that asks for them.
     content.add("tutorials_data", id="complete_chapter_G", trigger="complete_chapter_G", persist=True)
     tutorial_step(content, "complete_chapter_G", 0, "intro_next",
-         "Both bullies sunk! Collect the chapter under Tasks once ashore. Leave their crates bobbing: they keep, and "
+         "Both bullies sunk! Collect the chapter under Tasks. Leave their crates bobbing: they keep, and "
          "they count once the Tasks ask for flotsam and Wren's sloop has room for them.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5,
          awakeActions=["forceCompleteTutorial?raiders_route", "disablePathMarker"], exitActions=["tutorialEnded"])
