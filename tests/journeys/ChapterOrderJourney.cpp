@@ -667,7 +667,8 @@ TEST_F(ChapterOrderJourney, OnGullRockTheHandShowsAPalmAndTheWordsWaitUntilOneIs
         player.Tap(Vector2(960, 700));
         player.WaitUntil("the next line", [&] { return Get<TutorialService>().activeTut->StepIndex() == line + 1; });
     }
-    player.WaitFor(Target::Text("Now tap a palm, and he'll prove it."), 5);
+    // Whoever the castaway turns out to be, lad or lass, the words fit.
+    player.WaitFor(Target::Text("Now tap a palm, and let the castaway prove it."), 5);
     player.WaitFor("finger_pointer", 5);
     player.Wait(1.5);
     const auto palms = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("wood_raw_0");

@@ -184,7 +184,7 @@ def define_voyage(content):
     # one is tapped. Told before Crew, they were put away by the next tap, and nothing after them said to chop.
     content.add("tutorials_data", id="start_chapter_E", trigger="start_chapter_E", persist=True)
     tutorial_step(content, "start_chapter_E", 0, "intro_next",
-         "A castaway lives here and says he can swing an axe.",
+         "A castaway lives here, handy with an axe by all accounts.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5,
          awakeActions=[PUT_TASKS_AWAY, "forceCompleteTutorial?gull_rock_route"],
          exitActions=["callCommand?ui_enable_crew_HUD"])
@@ -192,7 +192,7 @@ def define_voyage(content):
          "Every hand you find signs on under Crew. Tap it to see who's aboard and who's napping.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY, "pointFinger?level_hud.crew_selection"],
          exitActions=["disablePointFinger"])
-    tutorial_step(content, "start_chapter_E", 2, f"tap?{PALM_TYPE}", "Now tap a palm, and he'll prove it.",
+    tutorial_step(content, "start_chapter_E", 2, f"tap?{PALM_TYPE}", "Now tap a palm, and let the castaway prove it.",
          awakeActions=[PUT_TASKS_AWAY, f"pointFinger?{GULL_ROCK_PALM}"], preExitActions=["disablePointFinger"],
          exitActions=["tutorialEnded"])
 
