@@ -703,7 +703,8 @@ TEST_F(ChapterOrderJourney, WithBothRaidersSunkTheChapterIsCollectedUnderTasksAt
     for (const Ref<GameEntity>& raider : raiders) {
         raider->zoneObjectStats().Hp = 0;
     }
-    player.WaitUntil("the chapter done", [&] { return Done("chapter_G"); }, 10);
+    player.WaitUntil(
+        "the chapter done", [&] { return Done("chapter_G"); }, 10);
     heard.clear();
     ReadWhatIsSaid();
     EXPECT_NE(heard.find("Collect the chapter under Tasks."), std::string::npos) << heard;
@@ -713,7 +714,8 @@ TEST_F(ChapterOrderJourney, WithBothRaidersSunkTheChapterIsCollectedUnderTasksAt
     player.Tap("zone_hud/questButton");
     player.WaitFor("questCollectButton", 5);
     player.Tap("questCollectButton");
-    player.WaitUntil("the chapter collected", [&] { return Collected("chapter_G"); }, 5);
+    player.WaitUntil(
+        "the chapter collected", [&] { return Collected("chapter_G"); }, 5);
 }
 
 // "Tap the round sign on that fog there" was said at the Salty Dog, where there is no fog; back in port two signs stood
