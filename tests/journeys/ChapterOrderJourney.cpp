@@ -667,7 +667,8 @@ TEST_F(ChapterOrderJourney, OnGullRockTheHandShowsAPalmAndTheWordsWaitUntilOneIs
         player.Tap(Vector2(960, 700));
         player.WaitUntil("the next line", [&] { return Get<TutorialService>().activeTut->StepIndex() == line + 1; });
     }
-    player.WaitFor(Target::Text("Now tap a palm, and he'll prove it."), 5);
+    // Whoever the castaway turns out to be, lad or lass, the words fit.
+    player.WaitFor(Target::Text("Now tap a palm, and let the castaway prove it."), 5);
     player.WaitFor("finger_pointer", 5);
     player.Wait(1.5);
     const auto palms = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("wood_raw_0");
@@ -686,10 +687,10 @@ TEST_F(ChapterOrderJourney, OnGullRockTheHandShowsAPalmAndTheWordsWaitUntilOneIs
     // At sea there is no palm to tap: the words and the hand wait for the next landing among palms.
     GoTo("zone_level_0_rev");
     player.Wait(2);
-    EXPECT_FALSE(player.Sees(Target::Text("Now tap a palm, and he'll prove it.")));
+    EXPECT_FALSE(player.Sees(Target::Text("Now tap a palm, and let the castaway prove it.")));
     EXPECT_FALSE(player.Sees("finger_pointer"));
     GoTo("island_level_tut_rev_3");
-    player.WaitFor(Target::Text("Now tap a palm, and he'll prove it."), 5);
+    player.WaitFor(Target::Text("Now tap a palm, and let the castaway prove it."), 5);
     player.WaitFor("finger_pointer", 5);
     const auto palmsAgain = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("wood_raw_0");
     ASSERT_FALSE(palmsAgain.empty());
@@ -710,7 +711,7 @@ TEST_F(ChapterOrderJourney, AGameClosedWhileTheWordsWaitForAPalmSendsNobodyBackT
         player.Tap(Vector2(960, 700));
         player.WaitUntil("the next line", [&] { return Get<TutorialService>().activeTut->StepIndex() == line + 1; });
     }
-    player.WaitFor(Target::Text("Now tap a palm, and he'll prove it."), 5);
+    player.WaitFor(Target::Text("Now tap a palm, and let the castaway prove it."), 5);
     player.Restart(TimeSpan::FromMinutes(1));
     GoTo("zone_level_0_rev");
     player.Wait(3);
@@ -719,6 +720,36 @@ TEST_F(ChapterOrderJourney, AGameClosedWhileTheWordsWaitForAPalmSendsNobodyBackT
                                  "we're close.")));
     const auto& told = Get<TutorialService>().activeTut;
     EXPECT_FALSE(told && told->Id() == "gull_rock_route");
+}
+
+// "Collect the chapter under Tasks once ashore", said at sea as the second raider sank, sent the player home for what
+// the Tasks offer at sea as well. The words say where to collect it, and it is collected there.
+TEST_F(ChapterOrderJourney, WithBothRaidersSunkTheChapterIsCollectedUnderTasksAtSeaAsTheWordsSay) {
+    ArriveWith("zone_level_0_rev", {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E", "chapter_F"},
+               "chapter_G");
+    ReadWhatIsSaid();
+    std::vector<Ref<GameEntity>> raiders;
+    player.WaitUntil("the raiders", [&] {
+        raiders = Get<SceneSystem>().GetAllEntitiesWithObjectId("zone_enemy_bully");
+        return raiders.size() == 2 &&
+               std::ranges::all_of(raiders, [](const Ref<GameEntity>& each) { return each->hasZoneObjectStats(); });
+    });
+    for (const Ref<GameEntity>& raider : raiders) {
+        raider->zoneObjectStats().Hp = 0;
+    }
+    player.WaitUntil(
+        "the chapter done", [&] { return Done("chapter_G"); }, 10);
+    heard.clear();
+    ReadWhatIsSaid();
+    EXPECT_NE(heard.find("Collect the chapter under Tasks."), std::string::npos) << heard;
+    EXPECT_EQ(heard.find("ashore"), std::string::npos) << heard;
+
+    ASSERT_EQ(PlayerData()->currentLevelId, "zone_level_0_rev");
+    player.Tap("zone_hud/questButton");
+    player.WaitFor("questCollectButton", 5);
+    player.Tap("questCollectButton");
+    player.WaitUntil(
+        "the chapter collected", [&] { return Collected("chapter_G"); }, 5);
 }
 
 // "Tap the round sign on that fog there" was said at the Salty Dog, where there is no fog; back in port two signs stood

@@ -31,6 +31,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Variant.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Localization.h"
 #include "platform/widgets/Text.h"
 #include "store/shop/ShopItemPanelSystem.h"
 #include "support/EventRecorder.h"
@@ -276,6 +277,34 @@ TEST_F(ManagementJourney, PiecesOnTheLoadedLevelAreListedWhereTheyLieAndAMounted
     // Away from home every piece of the level carries its name, the mounted one too.
     ASSERT_NE(PlayerData()->currentLevelId, Constants::CAMP_LEVEL_ID);
     EXPECT_EQ(Owned(mounted->uniqueId())->LevelLocatedId, PlayerData()->currentLevelId);
+    Close();
+}
+
+// A harpoon mounted from the island went on reading the island's name under it, while the cannon beside it read the
+// ship's: the card named where the piece had been. Mounted, or swapped off the one slot, each card names where its
+// piece now lies.
+TEST_F(ManagementJourney, AMountedOrSwappedPieceNamesWhereItNowLies) {
+    BuildShip(1);
+    Put("weapon_0_rarity_0", 1, 1);
+    Put("resist_0_rarity_0", 4, 1);
+    const std::string island = Localization::Translate("Islands/" + PlayerData()->currentLevelId);
+    const std::string ship = Localization::Translate("Islands/" + PlayerData()->currentShipLevelId);
+    ASSERT_NE(island, ship);
+    const auto place = [&](const EquipmentManagementPanelViewPresenter::Card& card) {
+        return player.TextOf(card->GetNode().FindDescendant("islandLocationText"));
+    };
+
+    Open("equipment");
+    const auto harpoon = GunCard("weapon_0_rarity_0");
+    EXPECT_EQ(place(harpoon), island);
+    Press(&harpoon->GetNode(), "equipButton");
+    EXPECT_EQ(place(harpoon), ship) << "mounted into the empty slot";
+
+    const auto shell = GunCard("resist_0_rarity_0");
+    Press(&shell->GetNode(), "equipButton");
+    player.Wait(1);
+    EXPECT_EQ(place(shell), ship) << "swapped onto the deck";
+    EXPECT_EQ(place(harpoon), island) << "swapped off to where the other lay";
     Close();
 }
 

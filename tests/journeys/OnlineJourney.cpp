@@ -253,8 +253,8 @@ TEST(OnlineJourney, ACaptainWithTwoSavesKeepsTheDevicesAndLaterTakesTheClouds) {
     UseAccountOf(phone, tablet);
     OpenTheChoice(tablet);
     *failing = false;
-    EXPECT_EQ(tablet.TextOf("localPiratePowerText"), "Pirate level: 0");
-    EXPECT_EQ(tablet.TextOf("cloudPiratePowerText"), "Pirate level: 3");
+    EXPECT_EQ(tablet.TextOf("localPiratePowerText"), "Captain level: 0");
+    EXPECT_EQ(tablet.TextOf("cloudPiratePowerText"), "Captain level: 3");
     Look(tablet, "cloud_save_choice");
     tablet.Tap("localChoiceButton");
     EXPECT_EQ(tablet.TextOf("confirmationGameNameText"), "This device");

@@ -100,8 +100,12 @@ TEST_F(PvpBattleJourney, ACaptainSinksARivalsShipAndTakesTheTrophiesHome) {
     EXPECT_EQ(PlayerData()->pvpLastMatchId, "");
 }
 
+// The words of the loss say what becomes of the hull: a captain told she was patched as good as before found her
+// half mended at home.
 TEST_F(PvpBattleJourney, ACaptainWhoStrikesTheirColoursLosesTrophiesAndSailsHome) {
+    ShipData()->CurrentHp = Get<RuntimeShipDataService>().GetShipMaxBoostedHp() / 2;
     SailIntoADuel();
+    const float hullBefore = ShipData()->PreviousHp;
     const Ref<RuntimeProfileData> rival = Rival();
     const int trophies = PlayerData()->pvpTrophieCount;
     player.Tap("pvp_hud/surrenderButton");
@@ -109,7 +113,12 @@ TEST_F(PvpBattleJourney, ACaptainWhoStrikesTheirColoursLosesTrophiesAndSailsHome
     player.WaitUntil("the result", [&] { return IsOpen(Constants::PANEL_PVP_LOSE_PANEL); });
     EXPECT_EQ(player.TextOf("trophiesLostText"), "-" + std::to_string(rival->trophiesToLose));
     EXPECT_EQ(PlayerData()->pvpTrophieCount, std::max(0, trophies - rival->trophiesToLose));
+    EXPECT_TRUE(
+        player.Sees(Target::Text("Your ship limps home, her hull as it was before the fight. Feed gunpowder "
+                                 "to your guns by their arrows on the deck, or build a bigger ship, and sail "
+                                 "again.")));
     player.Tap("pvp_lose_panel/confirmButton");
+    EXPECT_FLOAT_EQ(ShipData()->CurrentHp, hullBefore);
     player.WaitUntil("home", [&] { return PlayerData()->currentLevelId == Constants::CAMP_LEVEL_ID; });
     EXPECT_EQ(PlayerData()->pvpWinsCount, 0);
 }

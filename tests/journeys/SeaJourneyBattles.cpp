@@ -1659,7 +1659,8 @@ TEST_F(SeaJourneyBattles, AStrongholdStageLostNamesTheEasierStagesOnTheHoldsCard
     Ship()->zoneObjectStats().Hp = 0;
     player.WaitFor("skirmish_lose_panel/sailButton");
     EXPECT_EQ(player.TextOf("skirmish_lose_panel/defeatText"),
-              "This stage outguns your ship for now; she is patched as good as before. On the hold's card, tap an "
+              "This stage outguns your ship for now; she comes home with the hull she had before it. On "
+              "the hold's card, tap an "
               "easier stage before Attack! To grow stronger, feed gunpowder to your guns by their arrows on the deck "
               "and build a bigger ship.");
     player.Tap("skirmish_lose_panel/sailButton");

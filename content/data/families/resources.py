@@ -171,9 +171,10 @@ def define_inventory_goods(content):
     for specialty in SPECIALTIES:
         title = specialty.title()
         goods = {
-            f"gunpowder_{specialty}": (GUNPOWDER[specialty], f"Levels up {specialty} equipment."),
-            f"seastone_{specialty}": (f"{title} Seastone", f"Evolves {specialty} equipment."),
-            f"great_seastone_{specialty}": (f"Great {title} Seastone", f"Evolves the finest {specialty} equipment."),
+            f"gunpowder_{specialty}": (GUNPOWDER[specialty], f"Levels up {specialty} guns and armour, which wear its mark."),
+            f"seastone_{specialty}": (f"{title} Seastone", f"Evolves {specialty} guns and armour, which wear its mark."),
+            f"great_seastone_{specialty}": (f"Great {title} Seastone",
+                                            f"Evolves the finest {specialty} guns and armour, which wear its mark."),
         }
         for type_id, (name, description) in goods.items():
             stored_good(content, type_id, f"{type_id}_1", name, description, f"{type_id}_7")

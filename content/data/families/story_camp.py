@@ -35,7 +35,7 @@ CHAPTERS = {
 # id: (type, amount, target, icon, title, tooltip)
 TASKS = {
     "lift_market_fog": ("OpenIslandCloudPatch", 1, "camp_cloud_0", "camp_cloud", "Lift the fog by the market",
-                        f"Tap {fog_banner('camp_cloud_0')}, on the fog by the mailbox at the west end of the port."),
+                        f"Tap {fog_banner('camp_cloud_0')} on the fog. Drag the port about if it is out of sight."),
     "heal_the_rot": ("HealLand", 1, "", "land_healer_1", "Heal a patch of brine rot",
                      "The bloom bud waits in the mailbox. Take it out and tap it, and it flies to the grey crust."),
     "turn_a_wheel": ("CompleteOrderObject", 1, "T1_converter_0_lvl_0", "T1_converter_0_lvl_0",

@@ -171,12 +171,12 @@ def define_voyage(content):
          awakeActions=["drawPathInZoneTo?zone_enemy_bully-zone_enemy_bully"], exitActions=["tutorialEnded"])
 
     # With the second raider sunk the arrow to them has done its work, and is put away for good. The crates they spill
-    # count for Flotsam, which opens only once the chapter is collected ashore and the sloop is built (see chapter_H),
+    # count for Flotsam, which opens only once the chapter is collected and the sloop is built (see chapter_H),
     # and the words say so in either order: a player who saw them bob by and nothing move on Tasks thought the fishing
     # was broken, and one who already sailed the sloop fished them before the task that asks for them.
     content.add("tutorials_data", id="complete_chapter_G", trigger="complete_chapter_G", persist=True)
     tutorial_step(content, "complete_chapter_G", 0, "intro_next",
-         "Both bullies sunk! Collect the chapter under Tasks once ashore. Leave their crates bobbing: they keep, and "
+         "Both bullies sunk! Collect the chapter under Tasks. Leave their crates bobbing: they keep, and "
          "only crates fished once the Tasks ask for flotsam count. By then Wren's sloop has room for them.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5,
          awakeActions=["forceCompleteTutorial?raiders_route", "disablePathMarker"], exitActions=["tutorialEnded"])
@@ -185,7 +185,7 @@ def define_voyage(content):
     # one is tapped. Told before Crew, they were put away by the next tap, and nothing after them said to chop.
     content.add("tutorials_data", id="start_chapter_E", trigger="start_chapter_E", persist=True)
     tutorial_step(content, "start_chapter_E", 0, "intro_next",
-         "A castaway lives here and says he can swing an axe.",
+         "A castaway lives here, handy with an axe by all accounts.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5,
          awakeActions=[PUT_TASKS_AWAY, "forceCompleteTutorial?gull_rock_route"],
          exitActions=["callCommand?ui_enable_crew_HUD"])
@@ -193,7 +193,7 @@ def define_voyage(content):
          "Every hand you find signs on under Crew. Tap it to see who's aboard and who's napping.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY, "pointFinger?level_hud.crew_selection"],
          exitActions=["disablePointFinger"])
-    tutorial_step(content, "start_chapter_E", 2, f"tap?{PALM_TYPE}", "Now tap a palm, and he'll prove it.",
+    tutorial_step(content, "start_chapter_E", 2, f"tap?{PALM_TYPE}", "Now tap a palm, and let the castaway prove it.",
          awakeActions=[PUT_TASKS_AWAY, f"pointFinger?{GULL_ROCK_PALM}"], preExitActions=["disablePointFinger"],
          exitActions=["tutorialEnded"])
 

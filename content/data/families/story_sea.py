@@ -61,7 +61,7 @@ TASKS = {
                            "It lies in the middle waters, east of Hemp Hollow."),
     "claim_cotton_beach": ("Claim", 1, "island_level_rev_10", "depot_0", "Rebuild the depot on Cotton Beach",
                            "Fetch the blueprint from the mailbox in port and tap it, then rebuild the ruin on the beach."),
-    "reach_level_6": ("ReachPL", 6, "", "icon_star", "Reach pirate level 6",
+    "reach_level_6": ("ReachPL", 6, "", "icon_star", "Reach captain level 6",
                       "Sink raiders, win battles and fill orders. Everything a captain does counts."),
     "open_the_north_east": ("HaveUnlockZoneArea", 1, "zone_level_1_rev,ZoneObjects_2", "icon_map",
                             "Sail to the northern reef", "Open the chart at sea and tap Sail in on the north-east."),

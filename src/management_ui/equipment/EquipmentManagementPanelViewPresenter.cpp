@@ -178,10 +178,11 @@ void EquipmentManagementPanelViewPresenter::FinishEquipping(const Card& card) {
     activeEquipmentCardViewPresenters.push_back(card);
     AnimateToPosition(card, slot->GetNode().SiblingIndex(), true);
     slot->GetNode().SetParent(nullptr, false);
+    // The card names where the piece lies, so it is moved aboard before its front is shown.
+    record->LevelLocatedId = runtimePlayerData->currentShipLevelId;
     card->SetupFront(record, true, card->GetEquipmentData());
     AnalyticTracker::TrackWeapon("add_equipment_to_ship", runtimePlayerData->currentLevelId, record->Id, record->Level,
                                  ManagementSource, std::nullopt, "");
-    record->LevelLocatedId = runtimePlayerData->currentShipLevelId;
     runtimeShipData->ActiveEquipments.push_back(record);
     slot->SetActive(false);
     onActiveEquipmentChanged.Invoke();
@@ -217,6 +218,9 @@ void EquipmentManagementPanelViewPresenter::SwapEquipments(Card availableCard, C
     const int availableIndex = availableCard->GetNode().SiblingIndex();
     AnimateToPosition(availableCard, activeCard->GetNode().SiblingIndex(), true);
     AnimateToPosition(activeCard, availableIndex, false);
+    // Each piece takes the other's place before the cards show where they lie.
+    active->LevelLocatedId = available->LevelLocatedId;
+    available->LevelLocatedId = runtimePlayerData->currentShipLevelId;
     availableCard->SetupFront(available, true, availableCard->GetEquipmentData());
     activeCard->SetupFront(active, false, activeCard->GetEquipmentData());
 
@@ -232,8 +236,6 @@ void EquipmentManagementPanelViewPresenter::SwapEquipments(Card availableCard, C
     if (availableCard->GetEquipmentData()) {
         UpdateQuests(*availableCard->GetEquipmentData());
     }
-    active->LevelLocatedId = available->LevelLocatedId;
-    available->LevelLocatedId = runtimePlayerData->currentShipLevelId;
     runtimeShipData->ActiveEquipments.push_back(available);
     Lists::RemoveFirst(runtimeShipData->ActiveEquipments, active);
     if (!live) {
@@ -296,11 +298,11 @@ void EquipmentManagementPanelViewPresenter::UnequipEquipment(const Card& card) {
     Lists::RemoveFirst(activeEquipmentCardViewPresenters, card);
     availableEquipmentCardViewPresenters.push_back(card);
     AnimateToPosition(card, 0, false);
+    record->LevelLocatedId = pivot->typeId() == Constants::TILE_SHIP_ID ? runtimePlayerData->currentShipLevelId
+                                                                        : runtimePlayerData->currentLevelId;
     card->SetupFront(record, false, card->GetEquipmentData());
     AnalyticTracker::TrackWeapon("remove_equipment_from_ship", runtimePlayerData->currentLevelId, record->Id,
                                  record->Level, ManagementSource, std::nullopt, "");
-    record->LevelLocatedId = pivot->typeId() == Constants::TILE_SHIP_ID ? runtimePlayerData->currentShipLevelId
-                                                                        : runtimePlayerData->currentLevelId;
     Lists::RemoveFirst(runtimeShipData->ActiveEquipments, record);
     onActiveEquipmentChanged.Invoke();
     equipmentEmptySlotViewPresenters.push_back(SetupEquipmentEmptySlotViewPresenter());

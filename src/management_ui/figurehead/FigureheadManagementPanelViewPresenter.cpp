@@ -111,8 +111,9 @@ bool FigureheadManagementPanelViewPresenter::TrySwapAvailableWithEmptySlot(const
         return false;
     }
     UpdateShipVisuals(record);
-    TakeEmptySlot(card);
+    // The card names where the piece lies, so it is moved aboard before its front is shown.
     record->LevelLocatedId = runtimePlayerDataService->GetRuntimePlayerData()->currentShipLevelId;
+    TakeEmptySlot(card);
     runtimeShipDataService->GetRuntimeShipData()->ActiveFigurehead = record;
     figureheadEmptySlotViewPresenter->SetActive(false);
     figureheadEmptySlotViewPresenter = nullptr;
@@ -145,6 +146,9 @@ void FigureheadManagementPanelViewPresenter::SwapEquipments(const Card& availabl
     const int availableIndex = availableCard->GetNode().SiblingIndex();
     AnimateToPosition(availableCard, activeCard->GetNode().SiblingIndex(), true);
     AnimateToPosition(activeCard, availableIndex, false);
+    // Each piece takes the other's place before the cards show where they lie.
+    active->LevelLocatedId = available->LevelLocatedId;
+    available->LevelLocatedId = runtimePlayerDataService->GetRuntimePlayerData()->currentShipLevelId;
     availableCard->SetupFront(available, true, availableCard->GetFigureheadData());
     activeCard->SetupFront(active, false, activeCard->GetFigureheadData());
     if (live) {
@@ -153,8 +157,6 @@ void FigureheadManagementPanelViewPresenter::SwapEquipments(const Card& availabl
         pieceMoves.SwapWithSaved(Pieces(), *active, *saved);
     }
     UpdateShipVisuals(available);
-    active->LevelLocatedId = available->LevelLocatedId;
-    available->LevelLocatedId = runtimePlayerDataService->GetRuntimePlayerData()->currentShipLevelId;
     runtimeShipDataService->GetRuntimeShipData()->ActiveFigurehead = available;
     runtimeShipDataService->RefreshActiveFigurehead(/*updateBoosts=*/true);
     if (!live) {
@@ -181,9 +183,9 @@ void FigureheadManagementPanelViewPresenter::EquipFromSaveFile(const Card& card)
     }
     pieceMoves.TakeOut(*saved, pivot);
     const Handle<EquipmentEmptySlotViewPresenter> slot = figureheadEmptySlotViewPresenter;
+    record->LevelLocatedId = runtimePlayerDataService->GetRuntimePlayerData()->currentShipLevelId;
     TakeEmptySlot(card);
     figureheadEmptySlotViewPresenter = nullptr;
-    record->LevelLocatedId = runtimePlayerDataService->GetRuntimePlayerData()->currentShipLevelId;
     UpdateShipVisuals(record);
     runtimeShipDataService->GetRuntimeShipData()->ActiveFigurehead = record;
     runtimeShipDataService->RefreshActiveFigurehead(/*updateBoosts=*/true);
@@ -214,10 +216,10 @@ void FigureheadManagementPanelViewPresenter::UnequipFigurehead(const Card& card)
     ShowWhetherAnyIsSpare();
     activeFigureheadCardViewPresenter = nullptr;
     AnimateToPosition(card, 0, false);
-    card->SetupFront(record, false, card->GetFigureheadData());
     const Ref<RuntimePlayerData> player = runtimePlayerDataService->GetRuntimePlayerData();
     record->LevelLocatedId =
         pivot->typeId() == Constants::TILE_SHIP_ID ? player->currentShipLevelId : player->currentLevelId;
+    card->SetupFront(record, false, card->GetFigureheadData());
     runtimeShipDataService->GetRuntimeShipData()->ActiveFigurehead = nullptr;
     runtimeShipDataService->RefreshActiveFigurehead(/*updateBoosts=*/true);
     onActiveFigureheadChanged.Invoke();

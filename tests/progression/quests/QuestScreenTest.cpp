@@ -526,7 +526,7 @@ TEST_F(QuestScreenTest, WithNoRowLeftItNamesTheLevelOfTheNextChapterOrSaysTheWor
     player.Tap("open_chapter_panel");
     player.WaitFor("quest_panel/emptyText", 5);
     EXPECT_EQ(player.TextOf("quest_panel/emptyText"),
-              "Your next chapter opens at pirate level 8. Sink raiders and fill orders!");
+              "Your next chapter opens at captain level 8. Sink raiders and fill orders!");
     player.Tap("closeButton");
     player.WaitUntilGone("quest_panel");
 
