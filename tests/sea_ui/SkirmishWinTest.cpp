@@ -86,6 +86,19 @@ TEST_F(SkirmishWinTest, EveryRewardIsGrantedAtOnceAndTheShowEndsWithTheSummary) 
     EXPECT_EQ(Purse()->softCurrency, gold + 250);
 }
 
+// Each card of the spoils flipped to the next a third of a second after it came to rest, too soon to be read.
+TEST_F(SkirmishWinTest, EachCardOfTheSpoilsStaysAtRestLongEnoughToBeRead) {
+    const auto screen = Open();
+    screen->SetupSkirmish(data.GetSkirmish("brawl"));
+    player.WaitUntil("the first reveal", [&] { return player.Sees("rewardRevealSceneObject"); });
+    ASSERT_EQ(player.TextOf("rewardCountText"), "1/3");
+    // Its picture has grown in within a second, and nearly two seconds after that it is still the card shown.
+    player.Wait(2.4);
+    EXPECT_EQ(player.TextOf("rewardCountText"), "1/3");
+    player.WaitUntil("the next card", [&] { return player.TextOf("rewardCountText") == "2/3"; });
+    screen->Close();
+}
+
 TEST_F(SkirmishWinTest, RenownInTheSpoilsGoesToTheCaptainAtOnceAndNothingToTheMail) {
     AddRows<LootDataRoot>("loot_data",
                           R"([{"lootId": "renown", "guaranteedObjectLoot": [{"Key": "xp", "Value": 15}]}])");
@@ -221,7 +234,8 @@ TEST_F(SkirmishWinTest, TheSummaryShowsOneTileForEachPrizeWithTheSumOfItsDraws) 
 
 // A stronghold stage draws its prize three times: two draws of renown showed as two "Reputation x4" tiles.
 TEST_F(SkirmishWinTest, AStrongholdStagesSpoilsShowOneTileForEachPrizeToo) {
-    AddRows<LootDataRoot>("loot_data", R"([{"lootId": "fame", "guaranteedObjectLoot": [{"Key": "reputation", "Value": 4}]},
+    AddRows<LootDataRoot>("loot_data",
+                          R"([{"lootId": "fame", "guaranteedObjectLoot": [{"Key": "reputation", "Value": 4}]},
         {"lootId": "stage", "guaranteedObjectLoot": [{"Key": "xp", "Value": 90}],
          "guaranteedLootId": ["fame", "fame"]}])");
     AddRows<SkirmishesDataRoot>("skirmishes_data", R"([{"id": "outer_wall", "lootId": "stage"}])");
