@@ -15,6 +15,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Localization.h"
+#include "sea/battles/SkirmishSystem.h"
 #include "sea_ui/results/SkirmishWinViewPresenter.h"
 #include "support/FactoryTest.h"
 #include "ui/gui/GUIService.h"
@@ -83,6 +84,19 @@ TEST_F(SkirmishWinTest, EveryRewardIsGrantedAtOnceAndTheShowEndsWithTheSummary) 
     EXPECT_EQ(player.TextOf("summaryRewardRootContentTransform/reward_tab[2]/amountText"), "x30");
     // Nothing is granted twice.
     EXPECT_EQ(Purse()->softCurrency, gold + 250);
+}
+
+// Each card of the spoils flipped to the next a third of a second after it came to rest, too soon to be read.
+TEST_F(SkirmishWinTest, EachCardOfTheSpoilsStaysAtRestLongEnoughToBeRead) {
+    const auto screen = Open();
+    screen->SetupSkirmish(data.GetSkirmish("brawl"));
+    player.WaitUntil("the first reveal", [&] { return player.Sees("rewardRevealSceneObject"); });
+    ASSERT_EQ(player.TextOf("rewardCountText"), "1/3");
+    // Its picture has grown in within a second, and nearly two seconds after that it is still the card shown.
+    player.Wait(2.4);
+    EXPECT_EQ(player.TextOf("rewardCountText"), "1/3");
+    player.WaitUntil("the next card", [&] { return player.TextOf("rewardCountText") == "2/3"; });
+    screen->Close();
 }
 
 TEST_F(SkirmishWinTest, RenownInTheSpoilsGoesToTheCaptainAtOnceAndNothingToTheMail) {
@@ -215,6 +229,32 @@ TEST_F(SkirmishWinTest, TheSummaryShowsOneTileForEachPrizeWithTheSumOfItsDraws) 
     EXPECT_EQ(player.TextOf(tiles + "[1]/amountText"), "x5");
     EXPECT_FALSE(player.Sees(tiles + "[2]"));
     EXPECT_EQ(Purse()->softCurrency, gold + 120);
+    screen->Close();
+}
+
+// A stronghold stage draws its prize three times: two draws of renown showed as two "Reputation x4" tiles.
+TEST_F(SkirmishWinTest, AStrongholdStagesSpoilsShowOneTileForEachPrizeToo) {
+    AddRows<LootDataRoot>("loot_data",
+                          R"([{"lootId": "fame", "guaranteedObjectLoot": [{"Key": "reputation", "Value": 4}]},
+        {"lootId": "stage", "guaranteedObjectLoot": [{"Key": "xp", "Value": 90}],
+         "guaranteedLootId": ["fame", "fame"]}])");
+    AddRows<SkirmishesDataRoot>("skirmishes_data", R"([{"id": "outer_wall", "lootId": "stage"}])");
+    // The hold's card arms the stage's record as its Attack is tapped.
+    const auto stage = MakeRef<StrongholdAnalyticsState>();
+    stage->SelectedDifficulty = MakeRef<StrongholdDifficultyData>();
+    stage->SelectedDifficulty->SkirmishData = data.GetSkirmish("outer_wall");
+    Get<SkirmishSystem>().StrongholdAnalyticsState = stage;
+    const int renown = Progress()->reputationPoints;
+    const auto screen = Open();
+    screen->SetupStronghold(data.GetSkirmish("outer_wall"));
+    ASSERT_EQ(screen->Rewards().size(), 3U);
+    EXPECT_EQ(Progress()->reputationPoints, renown + 8);
+    player.DoubleTap("victoryBannerSceneObject");
+    player.WaitUntil("the summary", [&] { return screen->State() == WinAnimationState::Summary; });
+    player.Wait(1);
+    const std::string tiles = "summaryRewardRootContentTransform/reward_tab";
+    EXPECT_EQ(player.TextOf(tiles + "[1]/amountText"), "x8");
+    EXPECT_FALSE(player.Sees(tiles + "[2]"));
     screen->Close();
 }
 

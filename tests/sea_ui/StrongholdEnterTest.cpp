@@ -20,10 +20,18 @@ protected:
         AddRows<LootDataRoot>("loot_data", R"([{"lootId": "wall_loot", "guaranteedObjectLoot": [{"Key": "sc",
             "Value": 50}]}, {"lootId": "quick_loot", "guaranteedObjectLoot": [{"Key": "hc", "Value": 2}]},
             {"lootId": "mixed_loot", "guaranteedObjectLoot": [{"Key": "sc", "Value": 50}, {"Key": "reputation",
-            "Value": 4}]}])");
+            "Value": 4}]},
+            {"lootId": "roll_gold", "guaranteedObjectLoot": [{"Key": "sc", "Value": 40}]},
+            {"lootId": "roll_gold_more", "guaranteedObjectLoot": [{"Key": "sc", "Value": 60}]},
+            {"lootId": "roll_fame", "guaranteedObjectLoot": [{"Key": "reputation", "Value": 4}]},
+            {"lootId": "roll", "chanceLootId": [{"Key": "roll_gold", "Value": 3}, {"Key": "roll_gold_more", "Value": 1},
+             {"Key": "roll_fame", "Value": 1}]},
+            {"lootId": "drawn_loot", "guaranteedObjectLoot": [{"Key": "xp", "Value": 90}],
+             "guaranteedLootId": ["roll", "roll"]}])");
         AddRows<SkirmishesDataRoot>("skirmishes_data", R"([
             {"id": "keep_1", "lootId": "wall_loot"}, {"id": "keep_2", "lootId": "wall_loot"},
-            {"id": "keep_3", "lootId": "wall_loot"}, {"id": "keep_4"}, {"id": "keep_5", "lootId": "mixed_loot"}])");
+            {"id": "keep_3", "lootId": "wall_loot"}, {"id": "keep_4"}, {"id": "keep_5", "lootId": "mixed_loot"},
+            {"id": "keep_6", "lootId": "drawn_loot"}])");
         AddRows<ChallengeDataRoot>("challenges_data", R"([{"challengeId": "quick", "duration": 60,
             "lootId": "quick_loot"}, {"challengeId": "lost", "duration": 90, "lootId": "no_such_loot"}])");
         AddRows<StrongholdBattleDataRoot>("strongholds_battle_data", R"([
@@ -31,11 +39,13 @@ protected:
             {"id": "b2", "skirmishId": "keep_2", "unlockPirateLevel": 10},
             {"id": "b3", "skirmishId": "keep_3", "unlockPirateLevel": 15},
             {"id": "b4", "skirmishId": "keep_4", "unlockPirateLevel": 10},
-            {"id": "b5", "skirmishId": "keep_5", "unlockPirateLevel": 1}])");
+            {"id": "b5", "skirmishId": "keep_5", "unlockPirateLevel": 1},
+            {"id": "b6", "skirmishId": "keep_6", "unlockPirateLevel": 1}])");
         AddRows<StrongholdDataRoot>("strongholds_data", R"([
             {"strongholdId": "keep_blast", "strongholdBattleIds": ["b1", "b2", "b3"]},
             {"strongholdId": "twin_pierce", "strongholdBattleIds": ["b2", "b4"]},
-            {"strongholdId": "fame_impact", "strongholdBattleIds": ["b5"]}])");
+            {"strongholdId": "fame_impact", "strongholdBattleIds": ["b5"]},
+            {"strongholdId": "drawn_pierce", "strongholdBattleIds": ["b6"]}])");
     }
 
     Handle<StrongholdBattleEnterViewPresenter> Open(const std::string& id, int pirateLevel) {
@@ -102,16 +112,29 @@ TEST_F(StrongholdEnterTest, ALockedDifficultyCanBeLookedAtButNotAttackedAndTheBu
     EXPECT_EQ(save->currentStrongholdBattleId, "b2");
 }
 
-// What comes by chance is shown without a number, named under its picture and, on a tap, told about.
+// Each kind of loot is named under its picture, with its amount, and, on a tap, told about.
 TEST_F(StrongholdEnterTest, EachChanceOfTheLootIsNamedAndReputationToo) {
     Open("fame_impact", 3);
     player.Step();
-    EXPECT_EQ(player.TextOf("rewardsRoot/template_quest_reward_item[0]"), "Gold");
-    EXPECT_EQ(player.TextOf("rewardsRoot/template_quest_reward_item[1]"), "Reputation");
+    EXPECT_EQ(player.TextOf("rewardsRoot/template_quest_reward_item[0]"), "x50 Gold");
+    EXPECT_EQ(player.TextOf("rewardsRoot/template_quest_reward_item[1]"), "x4 Reputation");
     player.Tap("rewardsRoot/template_quest_reward_item[1]");
     player.WaitFor("object_info_panel");
     EXPECT_NE(player.TextOf("object_info_panel").find("Coral"), std::string::npos)
         << player.TextOf("object_info_panel");
+}
+
+// The loot row showed four bare pictures: a win's renown is a sure figure, and what the draws decide is shown as the
+// most that they can bring, the likeliest gold of a draw being less than the most.
+TEST_F(StrongholdEnterTest, EachKindOfLootShowsWhatAWinBringsOrAtMostBrings) {
+    Open("drawn_pierce", 3);
+    player.Step();
+    const std::string tiles = "rewardsRoot/template_quest_reward_item";
+    EXPECT_EQ(player.TextOf(tiles + "[0]/amountText"), "x90");
+    EXPECT_EQ(player.TextOf(tiles + "[1]/amountText"), "up to x120");
+    EXPECT_EQ(player.TextOf(tiles + "[1]/nameText"), "Gold");
+    EXPECT_EQ(player.TextOf(tiles + "[2]/amountText"), "up to x8");
+    EXPECT_FALSE(player.Sees(tiles + "[3]"));
 }
 
 TEST_F(StrongholdEnterTest, WithNothingOpenEveryTileIsLockedAndNothingIsOffered) {

@@ -67,6 +67,15 @@ void QuestRewardViewPresenter::ShowName(const std::string& name) {
     }
 }
 
+void QuestRewardViewPresenter::ShowAmount(const std::string& amount) {
+    if (amount.empty()) {
+        return;
+    }
+    amountText->SetActive(true);
+    amountText->SetText(amount);
+    FitName();
+}
+
 void QuestRewardViewPresenter::FitName() {
     SetDefaultWidthHeight();
     nameRoom = {};

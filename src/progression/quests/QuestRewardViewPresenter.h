@@ -26,6 +26,9 @@ public:
     /// Names the reward in the cell's caption, where the cell has one and shows no amount: what a chest may hold is
     /// shown without a number, and would otherwise be a bare picture. The cell grows to hold the name.
     void ShowName(const std::string& name);
+    /// Writes a figure under the picture of a reward set up by `SetupChanceReward`, above its name; nothing for an
+    /// empty one.
+    void ShowAmount(const std::string& amount);
     /// What a chest names as "crew_tier_3", a pirate of three stars, in words.
     static std::string CrewTierName(const std::string& tierId);
     /// A reward that lasts a while, such as a boost.

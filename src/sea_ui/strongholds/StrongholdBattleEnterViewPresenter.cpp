@@ -12,6 +12,7 @@
 #include "app/base/sprites/SpriteAtlasService.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "app/base/time/TimeService.h"
+#include "app/base/utils/Utils.h"
 #include "app/session/ShipRepair.h"
 #include "commands/rewards/RewardService.h"
 #include "commands/utilities/GameUtils.h"
@@ -261,6 +262,52 @@ std::vector<Loot> StrongholdBattleEnterViewPresenter::LootKinds(const Ref<LootDa
     return kinds;
 }
 
+RewardService::Items StrongholdBattleEnterViewPresenter::MostOf(const Ref<LootData>& loot, int depth) {
+    RewardService::Items most;
+    // A table that names itself among its own draws would never end.
+    constexpr int Deepest = 16;
+    if (!loot || depth > Deepest || !rewardService->IsUserBetweenLootMinMaxLevelRequired(loot)) {
+        return most;
+    }
+    for (const auto& [objectId, amount] : loot->guaranteedObjectLoot) {
+        if (amount >= 1) {
+            most[objectId] += amount;
+        }
+    }
+    for (const std::string& lootId : loot->guaranteedLootId) {
+        for (const auto& [objectId, amount] : MostOf(dataProviderSystem->GetLootData(lootId), depth + 1)) {
+            most[objectId] += amount;
+        }
+    }
+    RewardService::Items drawn;
+    for (const auto& [lootId, weight] : loot->chanceLootId) {
+        if (weight < 1) {
+            continue;
+        }
+        for (const auto& [objectId, amount] : MostOf(dataProviderSystem->GetLootData(lootId), depth + 1)) {
+            drawn[objectId] = std::max(drawn[objectId], amount);
+        }
+    }
+    for (const auto& [objectId, amount] : drawn) {
+        most[objectId] += amount;
+    }
+    return most;
+}
+
+std::string StrongholdBattleEnterViewPresenter::AmountShown(const Ref<LootData>& loot, const std::string& objectId) {
+    if (!dataProviderSystem->GetCrewMembersDataInTier(objectId).empty()) {
+        return "";
+    }
+    RewardService::Items most = MostOf(loot);
+    RewardService::Items sure = rewardService->GetLootGuaranteedItems(loot);
+    const int atMost = most[objectId];
+    if (atMost < 1) {
+        return "";
+    }
+    const std::string amount = Format("x{0}", atMost);
+    return sure[objectId] >= atMost ? amount : Utils::FormatWith(Localization::Translate("Battle/LootUpTo"), amount);
+}
+
 void StrongholdBattleEnterViewPresenter::OnSelectDifficulty(const Ref<StrongholdDifficultyData>& selection) {
     if (selection == selectedDifficulty) {
         return;
@@ -295,7 +342,7 @@ void StrongholdBattleEnterViewPresenter::UpdateDifficulties() {
 
 Handle<QuestRewardViewPresenter> StrongholdBattleEnterViewPresenter::AddRewardCell(
     const std::string& templateId, const Handle<Node>& parent, std::vector<Handle<QuestRewardViewPresenter>>& list,
-    const Loot& reward, bool timed) {
+    const Loot& reward, bool timed, const std::string& amount) {
     const Handle<Node> view = GameUtils::CreateComponent(*dataProviderSystem, templateId, parent);
     const Handle<QuestRewardViewPresenter> cell = view ? view->GetScript<QuestRewardViewPresenter>() : nullptr;
     if (!cell) {
@@ -338,6 +385,7 @@ Handle<QuestRewardViewPresenter> StrongholdBattleEnterViewPresenter::AddRewardCe
         cell->SetupTimedReward(sprite, reward.optional, name, description, type, reward.objectId, reward.amount);
     } else {
         cell->SetupChanceReward(sprite, name, description, type, reward.objectId);
+        cell->ShowAmount(amount);
     }
     cell->SetActive(true);
     return cell;
@@ -348,8 +396,12 @@ void StrongholdBattleEnterViewPresenter::UpdateRewards() {
     if (!selectedDifficulty) {
         return;
     }
+    // Each kind of loot with the amount that a win brings, or at most brings where the draws decide it.
+    const Ref<SkirmishData>& skirmish = selectedDifficulty->SkirmishData;
+    const Ref<LootData> loot = skirmish ? dataProviderSystem->GetLootData(skirmish->lootId) : nullptr;
     for (const Loot& reward : selectedDifficulty->Rewards) {
-        AddRewardCell(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, rewardsRoot, rewardsList, reward, false);
+        AddRewardCell(Constants::TEMPLATE_QUEST_REWARD_ITEM_COMPONENT, rewardsRoot, rewardsList, reward, false,
+                      loot ? AmountShown(loot, reward.objectId) : "");
     }
     for (const Loot& reward : selectedDifficulty->BonusRewards) {
         AddRewardCell(Constants::TEMPLATE_TIMER_REWARD_COMPONENT, bonusRoot, timedRewardsList, reward, true);

@@ -8,6 +8,7 @@
 #include "app/base/events/IEventListener.h"
 #include "app/base/values/FloatVector3.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/OrderedMap.h"
 #include "platform/core/Ref.h"
 #include "platform/inject/Injected.h"
 #include "platform/scene/Script.h"
@@ -79,6 +80,12 @@ private:
     /// What a stage's loot may give, each kind once and in the same order at every opening. The loot is drawn when the
     /// stage is won; a row drawn for the screen changed at each opening and showed one kind twice.
     std::vector<Loot> LootKinds(const Ref<LootData>& loot);
+    /// The most of each reward that a win of the table can bring: all that it always gives and, of the tables that
+    /// it draws one from, the most that any of them gives.
+    OrderedMap<std::string, int> MostOf(const Ref<LootData>& loot, int depth = 0);
+    /// What a loot tile of the card reads under its picture: the amount a win brings, or at most brings where it
+    /// hangs on the draws; empty for a pirate, whose tile names the pirate.
+    std::string AmountShown(const Ref<LootData>& loot, const std::string& objectId);
     void UpdateDifficulties();
     void UpdateRewards();
     void SetFaction();
@@ -95,7 +102,7 @@ private:
     int PirateLevel();
     Handle<QuestRewardViewPresenter> AddRewardCell(const std::string& templateId, const Handle<Node>& parent,
                                                    std::vector<Handle<QuestRewardViewPresenter>>& list,
-                                                   const Loot& reward, bool timed);
+                                                   const Loot& reward, bool timed, const std::string& amount = "");
 
     Child<Node> impactFaction{this, "impactFaction"};
     Child<Node> blastFaction{this, "blastFaction"};
