@@ -497,6 +497,38 @@ TEST_F(ChapterOrderJourney, ATasksToastThatComesWhileTheTasksAreOpenWaitsForThem
     Screen::Resize(1920, 1080);
 }
 
+// The toast of "Check the mailbox" came up over the mailbox that the hand pointed at. A toast slides along its row out
+// of the way of what the hand shows, and of the hand, and goes home once the hand has gone.
+TEST_F(ChapterOrderJourney, ATasksToastMakesWayForTheHandAndWhatItShows) {
+    GoTo("camp_island_level");
+    Screen::Resize(1280, 720);
+    player.WaitFor("level_hud", 10);
+    EventDispatcherService<QuestNotification>::Dispatch(
+        Constants::EVENT_QUEST_NOTIFICATION,
+        QuestNotification("task_merge_log_piles", nullptr, "Quests/Title", 2, {0}, true));
+    player.WaitFor("notificationObject", 2);
+    player.Wait(0.5);
+    const auto toast = [&] { return player.RectOf("notificationObject/notificationButton"); };
+    const Rect home = toast();
+    FactoryGUI& fingers = Get<FactoryGUI>();
+    // The fingers' places are on the 1920 x 1080 screen.
+    const float toReference = 1920.0f / 1280;
+    fingers.PointFingerToScreenPos({home.Center().x * toReference, home.Center().y * toReference}, 0);
+    for (int frame = 0; frame < 40; ++frame) {
+        player.Step(1);
+        const std::vector<Rect> reach = fingers.FingerReach();
+        ASSERT_FALSE(reach.empty());
+        for (const Rect& hand : reach) {
+            ASSERT_FALSE(toast().Overlaps(hand)) << "frame " << frame;
+        }
+        ASSERT_NEAR(toast().y, home.y, 1) << "along its row, frame " << frame;
+    }
+    fingers.DisablePointerFinger();
+    player.Step(2);
+    EXPECT_EQ(toast(), home);
+    Screen::Resize(1920, 1080);
+}
+
 // The hand on a button hides while a screen lies over the button. Under words that waited for a tap it never came back
 // once the screen had gone: the words' cover lay over the button in its stead.
 TEST_F(ChapterOrderJourney, AHandOnAButtonComesBackOverTheWordsOnceAScreenOverTheButtonHasGone) {

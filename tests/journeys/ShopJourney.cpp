@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -691,6 +692,66 @@ TEST_F(ShopOffersJourney, AChestCardForGemsHasRoomForItsWordsAndChances) {
         player.Wait(0.5);
         EXPECT_TRUE(player.Sees(card + "/dropRatesRoot/equipment_drop_rate[2]"));
     }
+}
+
+// The stall's board sat in the middle of the water, so that it rose or sank as a shelf of taller or shorter cards came
+// up: the tabs moved under the finger between one tap and the next, and between one opening and the next.
+TEST_F(ShopOffersJourney, TheTabsAndTheBoardsTopStayPutFromShelfToShelfAndOpeningToOpening) {
+    Progress()->pirateLevel = 12;
+    Get<RuntimePlayerDataService>().GetRuntimePlayerData()->enabledUI.push_back("level_hud.item_shop");
+    Screen::Resize(1280, 720);
+    auto& shop = Get<ShopItemPanelSystem>();
+    const auto tabs = Get<DataProviderSystem>().GetItemShopTabsData();
+    ASSERT_GT(tabs.size(), 2u);
+    std::optional<Rect> first;
+    const auto expectInPlace = [&](const std::string& where) {
+        const Rect row = player.RectOf("item_shop_tabs_content");
+        const Rect board = player.RectOf("item_shop_panel/screenBoard");
+        const Rect now(row.x, row.y, row.width, board.YMax() - row.y);
+        if (!first) {
+            first = now;
+            return;
+        }
+        EXPECT_NEAR(now.y, first->y, 1) << "the tabs moved, " << where;
+        EXPECT_NEAR(now.x, first->x, 1) << "the tabs moved, " << where;
+        EXPECT_NEAR(now.height, first->height, 1) << "the board's top moved, " << where;
+    };
+    for (const bool byTap : {true, false}) {
+        for (size_t i = 0; i < tabs.size(); ++i) {
+            SCOPED_TRACE(tabs[i]->tabId);
+            if (byTap) {
+                if (i == 0) {
+                    shop.OnSelectTab(tabs[0]);
+                    shop.OpenPanel();
+                    player.WaitFor("item_shop_content");
+                    player.Wait(0.5);
+                }
+                const auto headers = Get<GUIService>()
+                                         .GetPanelView("item_shop_panel")
+                                         ->GetNode()
+                                         .GetScriptsInChildren<ShopItemTabHeader>();
+                const auto header =
+                    std::ranges::find_if(headers, [&](const auto& each) { return each->TabId() == tabs[i]->tabId; });
+                ASSERT_NE(header, headers.end());
+                player.Tap(Handle<Node>(&(*header)->GetNode()));
+            } else {
+                shop.OnSelectTab(tabs[i]);
+                shop.OpenPanel();
+                player.WaitFor("item_shop_content");
+            }
+            player.Wait(0.5);
+            expectInPlace(byTap ? "after a tap on a tab" : "on opening");
+            if (!byTap) {
+                player.Tap("item_shop_panel/close");
+                player.WaitUntilGone("item_shop_panel");
+            }
+        }
+        if (byTap) {
+            player.Tap("item_shop_panel/close");
+            player.WaitUntilGone("item_shop_panel");
+        }
+    }
+    Screen::Resize(1920, 1080);
 }
 
 // Every card of every shelf stands whole on the board at every window's size, a shelf of up to four at rest and any

@@ -79,10 +79,11 @@ void ObjectSelectorHUDSystem::Initialize() {
     isOnUI = false;
     touchedSelected = nullptr;
     holdSelected = nullptr;
-    for (const char* eventId : {Constants::EVENT_ENTITY_START_DRAG, Constants::EVENT_GAME_GRID_ENTITY_CREATION,
-                                Constants::EVENT_GAME_OFF_GRID_ENTITY_CREATION, Constants::EVENT_ZONE_ENTITY_CREATION,
-                                Constants::EVENT_CREW_ENTITY_CREATION, Constants::EVENT_ENTITY_END_DRAG,
-                                Constants::EVENT_ENTITY_ORDER_USE, Constants::EVENT_ENTITY_MERGE}) {
+    for (const char* eventId :
+         {Constants::EVENT_ENTITY_START_DRAG, Constants::EVENT_GAME_GRID_ENTITY_CREATION,
+          Constants::EVENT_GAME_OFF_GRID_ENTITY_CREATION, Constants::EVENT_ZONE_ENTITY_CREATION,
+          Constants::EVENT_CREW_ENTITY_CREATION, Constants::EVENT_ENTITY_END_DRAG, Constants::EVENT_ENTITY_CANCEL_DRAG,
+          Constants::EVENT_ENTITY_ORDER_USE, Constants::EVENT_ENTITY_MERGE}) {
         EventDispatcherService<Ref<GameEntity>>::Subscribe(this, eventId);
     }
 }
@@ -98,7 +99,8 @@ void ObjectSelectorHUDSystem::Receive(const std::string& eventId, const Ref<Game
     if (eventId == Constants::EVENT_ENTITY_START_DRAG) {
         Deselect();
         ShowDropHUDForOrderList(entity);
-    } else if (eventId == Constants::EVENT_ENTITY_END_DRAG) {
+    } else if (eventId == Constants::EVENT_ENTITY_END_DRAG || eventId == Constants::EVENT_ENTITY_CANCEL_DRAG) {
+        // A piece that goes back to its cell, as after a drop on a button, is no longer offered to anyone either.
         Deselect();
     } else if (eventId == Constants::EVENT_ENTITY_ORDER_USE || eventId == Constants::EVENT_ENTITY_MERGE) {
         ResetHUDForAllEntities();

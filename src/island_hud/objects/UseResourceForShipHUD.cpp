@@ -24,6 +24,7 @@ void UseResourceForShipHUD::Setup(const std::string& hudId, const Ref<GameEntity
     EventDispatcherService<std::string>::Subscribe(this, Constants::EVENT_UPDATE_SHIP);
     EventDispatcherService<Ref<GameEntity>>::Subscribe(this, Constants::EVENT_ENTITY_START_DRAG);
     EventDispatcherService<Ref<GameEntity>>::Subscribe(this, Constants::EVENT_ENTITY_END_DRAG);
+    EventDispatcherService<Ref<GameEntity>>::Subscribe(this, Constants::EVENT_ENTITY_CANCEL_DRAG);
     EventDispatcherService<Ref<GameEntity>>::Subscribe(this, Constants::EVENT_ENTITY_ORDER_USE);
     Reset();
     CheckEnableState();

@@ -2,14 +2,22 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "data/runtime/RuntimeChaptersProgressionDataService.h"
+#include "entities/factory/FactoryGUI.h"
+#include "entities/hud/KeepClear.h"
+#include "platform/async/FrameLoop.h"
+#include "platform/core/Application.h"
 #include "platform/core/Format.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/animation/Tweens.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/Localization.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Widgets.h"
 #include "platform/widgets/controls/Button.h"
 #include "ui/gui/GUIService.h"
 #include "ui/panel_ids/quest_panel.h"
@@ -25,6 +33,8 @@ void QuestNotificationViewPresenter::Awake() {
     EventDispatcherService<std::string>::Subscribe(this, Constants::EVENT_PANEL_CLOSED);
     UpdateNotch(false);
     notificationObject->SetActive(false);
+    home = notificationObject->GetScript<RectTransform>()->AnchoredPosition();
+    Slot<FrameLoop>().On(FramePhase::Layout, this, [this] { KeepOffWhatTheHandShows(); });
     if (questButton) {
         questButton->onClick.Add(this, [this] { OnQuestButtonPress(); });
     }
@@ -161,6 +171,46 @@ void QuestNotificationViewPresenter::OnReturnAnimationFinished() {
     const QuestNotification next = nextNotifications.front();
     nextNotifications.pop_front();
     Show(next);
+}
+
+void QuestNotificationViewPresenter::KeepOffWhatTheHandShows() {
+    if (!notificationObject->ActiveInHierarchy()) {
+        return;
+    }
+    RectTransform& box = *notificationObject->GetScript<RectTransform>();
+    RectTransform* parent = box.ParentRect();
+    const Rect shown = notificationButton->GetScript<RectTransform>()->WorldRect();
+    if (!parent || parent->Size().y <= 0 || shown.IsEmpty()) {
+        return;
+    }
+    // Pixels to the canvas's units.
+    const float scale = parent->WorldRect().height / parent->Size().y;
+    const Vector2 moved = (box.AnchoredPosition() - home) * scale;
+    const Rect atHome{shown.x - moved.x, shown.y - moved.y, shown.width, shown.height};
+    // The hand is drawn only while it shows something; put away under a screen, it leaves the toast where it is.
+    std::vector<Rect> taken = factoryGUI->FingerReach();
+    if (!taken.empty()) {
+        const std::vector<Rect> things = factoryGUI->ShownThings();
+        taken.insert(taken.end(), things.begin(), things.end());
+        // Nor does it slide onto a button of the HUD; its own button and tags are no obstacle.
+        if (guiService->HudLayer) {
+            for (const Rect& button : Widgets::TouchStoppers(*guiService->HudLayer)) {
+                const bool own = button.x >= shown.x - 1 && button.y >= shown.y - 1 &&
+                                 button.XMax() <= shown.XMax() + 1 && button.YMax() <= shown.YMax() + 1;
+                if (!own) {
+                    taken.push_back(button);
+                }
+            }
+        }
+    }
+    const Rect screen = Rect::FromMinMax({}, Screen::Size());
+    constexpr float Margin = 12;
+    const Vector2 shift =
+        taken.empty() ? Vector2() : ClearAlongRow(atHome, taken, screen, Margin * scale).value_or(Vector2());
+    const Vector2 position = home + shift / scale;
+    if ((position - box.AnchoredPosition()).SqrMagnitude() > 0.25f) {
+        box.SetAnchoredPosition(position);
+    }
 }
 
 void QuestNotificationViewPresenter::UpdateNotch(bool isTaskComplete) {

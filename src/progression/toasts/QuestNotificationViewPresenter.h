@@ -16,6 +16,7 @@
 
 namespace brinehold {
 
+class FactoryGUI;
 class GUIService;
 class RuntimeChaptersProgressionDataService;
 
@@ -43,6 +44,9 @@ private:
     void RestartClosingTimer();
     void OnReturnAnimationFinished();
     void UpdateNotch(bool isTaskComplete);
+    /// A toast that would lie over what a tutorial finger shows, or over its hand, slides along its row until it
+    /// leaves them in view; it goes home once the finger has gone.
+    void KeepOffWhatTheHandShows();
     void CleanUpAll();
     /// Whether the Tasks screen stands over the HUD, as after a tap on the button or on a toast, or opened otherwise.
     bool TasksAreOpen() const;
@@ -66,6 +70,9 @@ private:
     Setting<float> notificationDuration{this, "notificationDuration", 3};
     Injected<RuntimeChaptersProgressionDataService> runtimeChaptersProgressionDataService;
     Injected<GUIService> guiService;
+    Injected<FactoryGUI> factoryGUI;
+    /// Where the scene puts the toast, in its parent's units.
+    Vector2 home;
 
     QuestNotification currentNotification;
     std::deque<QuestNotification> nextNotifications;

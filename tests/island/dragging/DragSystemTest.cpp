@@ -2,6 +2,8 @@
 
 #include "commands/utilities/GameUtils.h"
 #include "entities/cameras/CameraService.h"
+#include "entities/hud/HUD_Service.h"
+#include "island_hud/orders/OrderListDropComponentHUD.h"
 #include "support/EventRecorder.h"
 #include "support/IslandTest.h"
 
@@ -92,6 +94,26 @@ TEST_F(DragSystemTest, ADropOnAButtonOfTheHudTakesTheObjectBackToItsCell) {
         EXPECT_LT(Vector3::Distance(plank->position(), Cell(1, 1)->position()), 0.01f);
         ClearGrid();
     }
+}
+
+// A log dropped on the Tasks button went back to its cell, but the ship went on showing the arrow that asks for it.
+TEST_F(DragSystemTest, ADropOnAButtonPutsOutTheArrowsOfWhatWouldTakeIt) {
+    const Ref<GameEntity> ship = Find("ship_0");
+    ASSERT_TRUE(ship);
+    const auto showsDrop = [&] { return bool(HandleCast<OrderListDropComponentHUD>(Get<HUD_Service>().GetHUD(ship))); };
+    const Ref<GameEntity> log = Put("wood_0", 1, 1);
+    const Vector3 start = PointOn(log);
+    player.TouchDown(start);
+    player.MoveTo(start + Vector3::Up);
+    player.Wait(0.2);
+    ASSERT_TRUE(showsDrop());
+
+    player.MoveTo("level_hud/open_chapter_panel");
+    player.Release();
+    player.Wait(1);
+
+    EXPECT_EQ(On(1, 1), log);
+    EXPECT_FALSE(showsDrop());
 }
 
 // A log beside the mailbox's badge stayed put when the stroke that was to carry it crossed the badge first: the drag
