@@ -121,6 +121,26 @@ protected:
         ASSERT_TRUE(Chapter("chapter_camp_2"));
     }
 
+    /// The round sign drawn over the fog `cloudId`, or none where that fog is not on the grid.
+    Handle<Node> FogSign(const std::string& cloudId) {
+        const auto banners = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid(cloudId);
+        if (banners.empty()) {
+            ADD_FAILURE() << "no " << cloudId << " on the grid";
+            return Handle<Node>();
+        }
+        return Get<HUD_Service>().GetHUD(banners.front())->GetNode().FindDescendant("confirmButton");
+    }
+
+    /// The hand points within a few pixels of `face`, the place of what a failure calls `what`.
+    void ExpectTheHandAt(const Rect& face, const std::string& what) {
+        const std::vector<Vector2> pointed = Get<FactoryGUI>().PointedAt();
+        ASSERT_FALSE(pointed.empty());
+        const Rect near{face.x - 8, face.y - 8, face.width + 16, face.height + 16};
+        EXPECT_TRUE(near.Contains(pointed.front()))
+            << "the hand points at " << pointed.front().x << "," << pointed.front().y << ", " << what << " is at "
+            << face.x << "," << face.y;
+    }
+
     /// Lifts the market's fog by a tap on its round sign, with the gold it asks, as the first chapter has it done.
     void LiftTheMarketsFog() {
         Get<RuntimeCurrencyDataService>().GainSC(5000);
@@ -628,17 +648,10 @@ TEST_F(ChapterOrderJourney, TheHandOnTheFogsRoundSignPointsAtItWhereItIsDrawnAnd
         player.WaitUntil("the sign's line", [&] { return Get<TutorialService>().activeTut->StepIndex() == 1; });
         player.WaitFor("finger_pointer", 5);
         player.Wait(1);
-        const auto banners = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("camp_cloud_0_UI");
-        ASSERT_FALSE(banners.empty());
-        const Handle<Node> sign = Get<HUD_Service>().GetHUD(banners.front())->GetNode().FindDescendant("confirmButton");
+        const Handle<Node> sign = FogSign("camp_cloud_0_UI");
         ASSERT_TRUE(sign);
         const Rect face = sign->GetScript<RectTransform>()->WorldRect();
-        const std::vector<Vector2> pointed = Get<FactoryGUI>().PointedAt();
-        ASSERT_FALSE(pointed.empty());
-        const Rect near{face.x - 8, face.y - 8, face.width + 16, face.height + 16};
-        EXPECT_TRUE(near.Contains(pointed.front()))
-            << "the hand points at " << pointed.front().x << "," << pointed.front().y << ", the sign is at " << face.x
-            << "," << face.y;
+        ASSERT_NO_FATAL_FAILURE(ExpectTheHandAt(face, "the sign"));
         const Rect words = Get<GUIService>()
                                .GetPanelView<GUIPanelView>("tutorial_panel")
                                ->GetNode()
@@ -800,17 +813,10 @@ TEST_F(ChapterOrderJourney, BackInPortTheHandShowsTheYardsSignUntilItsFogHasLift
     player.WaitFor(Target::Text("The yard is under the round sign marked 4. Tap it and the fog makes way."), 10);
     player.WaitFor("finger_pointer", 5);
     player.Wait(1.5);
-    const auto banners = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("camp_cloud_1_UI");
-    ASSERT_FALSE(banners.empty());
-    const Handle<Node> sign = Get<HUD_Service>().GetHUD(banners.front())->GetNode().FindDescendant("confirmButton");
+    const Handle<Node> sign = FogSign("camp_cloud_1_UI");
     ASSERT_TRUE(sign);
     const Rect face = sign->GetScript<RectTransform>()->WorldRect();
-    const std::vector<Vector2> pointed = Get<FactoryGUI>().PointedAt();
-    ASSERT_FALSE(pointed.empty());
-    const Rect near{face.x - 8, face.y - 8, face.width + 16, face.height + 16};
-    EXPECT_TRUE(near.Contains(pointed.front()))
-        << "the hand points at " << pointed.front().x << "," << pointed.front().y << ", the yard's sign is at "
-        << face.x << "," << face.y;
+    ASSERT_NO_FATAL_FAILURE(ExpectTheHandAt(face, "the yard's sign"));
     Get<RuntimeCurrencyDataService>().GainSC(5000);
     player.Tap(sign->Find("unlocked"));
     player.WaitUntil("the yard's fog lifted", [&] { return Done("chapter_camp_6"); });
