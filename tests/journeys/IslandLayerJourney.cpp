@@ -328,6 +328,18 @@ protected:
         return seen;
     }
 
+    /// At level 10, the first ship built up into the second and her level-up put away, with a gun on the deck's first
+    /// slot: the ship, and the gun.
+    std::pair<Ref<GameEntity>, Ref<GameEntity>> TheSecondShipWithAGunAboard() {
+        Progress()->pirateLevel = 10;
+        Execute("build_ship_1", Find("ship_0"));
+        player.WaitFor("pirate_levelUp_dialog/closeButton");
+        player.Tap("pirate_levelUp_dialog/closeButton");
+        player.WaitUntilGone("pirate_levelUp_dialog");
+        const Ref<GameEntity> slot = Grid().GetAllCellsWithTypeId("extension").at(0);
+        return {Find("ship_1"), Put("weapon_1_rarity_0", slot->cell().row, slot->cell().column)};
+    }
+
     void EnableTheCampsHud() {
         for (const char* unlock : {"ui_enable_camp_HUD", "ui_enable_pvp_hud", "ui_enable_inventory_HUD",
                                    "ui_enable_item_shop", "ui_enable_crew_HUD", "ui_enable_crew_collection_HUD"}) {
@@ -472,14 +484,7 @@ TEST_F(IslandLayerJourney, AFogMarkerStandsOnTheEdgeOfItsFogOverNoGroundThatIsOp
 }
 
 TEST_F(IslandLayerJourney, TheDeckCarriesOneArrowThatCountsEveryUpgradeAboardAndOneBadgeAnObject) {
-    Progress()->pirateLevel = 10;
-    Execute("build_ship_1", Find("ship_0"));
-    player.WaitFor("pirate_levelUp_dialog/closeButton");
-    player.Tap("pirate_levelUp_dialog/closeButton");
-    player.WaitUntilGone("pirate_levelUp_dialog");
-    const Ref<GameEntity> ship = Find("ship_1");
-    const Ref<GameEntity> slot = Grid().GetAllCellsWithTypeId("extension").at(0);
-    const Ref<GameEntity> gun = Put("weapon_1_rarity_0", slot->cell().row, slot->cell().column);
+    const auto [ship, gun] = TheSecondShipWithAGunAboard();
     LookAt(ship);
     player.Wait(1);
     ASSERT_EQ(ship->orderList().currentState, OrderListState::Order);
@@ -511,14 +516,7 @@ TEST_F(IslandLayerJourney, TheDeckCarriesOneArrowThatCountsEveryUpgradeAboardAnd
 // under it put up its own arrow again: five on the deck where one was meant. Hers steps out from under the buttons
 // and still stands for the rest.
 TEST_F(IslandLayerJourney, TheShipsArrowStepsOutFromUnderTheButtonsAndStillStandsForHerDeck) {
-    Progress()->pirateLevel = 10;
-    Execute("build_ship_1", Find("ship_0"));
-    player.WaitFor("pirate_levelUp_dialog/closeButton");
-    player.Tap("pirate_levelUp_dialog/closeButton");
-    player.WaitUntilGone("pirate_levelUp_dialog");
-    const Ref<GameEntity> ship = Find("ship_1");
-    const Ref<GameEntity> slot = Grid().GetAllCellsWithTypeId("extension").at(0);
-    const Ref<GameEntity> gun = Put("weapon_1_rarity_0", slot->cell().row, slot->cell().column);
+    const auto [ship, gun] = TheSecondShipWithAGunAboard();
     int checked = 0;
     for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1920, 1080)}) {
         Screen::Resize(width, height);
