@@ -32,6 +32,18 @@ std::string FleetIdOf(Player& player) {
     return player.Get<RuntimePlayerDataService>().GetRuntimePlayerData()->currentFleetId;
 }
 
+/// Finds the fleet named with "cats" through the finder's search and asks to join it.
+void JoinTheHarbourCats(Player& player) {
+    OpenFinder(player);
+    player.Tap("searchButton");
+    player.Tap("searchInput");
+    player.Type("cats");
+    player.Tap("fleet_search_panel/searchButton");
+    player.WaitFor(Target::Text("Harbour Cats"));
+    player.Tap("joinButton");
+    player.Tap("fleet_join_panel/joinButton");
+}
+
 /// Founds a fleet through its screens and ends on its crew list.
 void Found(Player& player, const std::string& name) {
     OpenFinder(player);
@@ -61,14 +73,7 @@ TEST(FleetJourney, TwoCaptainsShareAFleetFoundedOnItsScreens) {
     ASSERT_FALSE(fleetId.empty());
 
     Player bob(anne);
-    OpenFinder(bob);
-    bob.Tap("searchButton");
-    bob.Tap("searchInput");
-    bob.Type("cats");
-    bob.Tap("fleet_search_panel/searchButton");
-    bob.WaitFor(Target::Text("Harbour Cats"));
-    bob.Tap("joinButton");
-    bob.Tap("fleet_join_panel/joinButton");
+    JoinTheHarbourCats(bob);
     bob.WaitUntil("Bob's crew list", [&] { return bob.Sees(Target::Text("Crew 2/10")); });
     EXPECT_EQ(FleetIdOf(bob), fleetId);
     // Only the leader may change the fleet.
@@ -151,14 +156,7 @@ TEST(FleetJourney, AMemberWhoJoinedDuringAnInvasionIsToldAtOnceThatHeFightsInThe
     });
 
     Player bob(anne);
-    OpenFinder(bob);
-    bob.Tap("searchButton");
-    bob.Tap("searchInput");
-    bob.Type("cats");
-    bob.Tap("fleet_search_panel/searchButton");
-    bob.WaitFor(Target::Text("Harbour Cats"));
-    bob.Tap("joinButton");
-    bob.Tap("fleet_join_panel/joinButton");
+    JoinTheHarbourCats(bob);
     bob.WaitUntil("Bob's place in the invasion", [&] {
         return bob.Get<FleetInvasionSystem>().fleetInvasionState == FleetInvasionState::InvasionActiveButUnavailable;
     });
