@@ -39,6 +39,19 @@ protected:
     RuntimeCurrencyData& Purse() { return *Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData(); }
     int InHold(const std::string& type) { return Get<InventoryService>().GetItemQuantity(type); }
 
+    /// A pier whose fleet has called and waits for four slots at once.
+    void MakeTheFleetWaitForALoad(const Ref<GameEntity>& pier) {
+        Progress()->pirateLevel = 12;
+        TradeFleetComponent& fleet = pier->tradeFleet();
+        fleet.state = TradeFleetState::Order;
+        fleet.orderSlots.clear();
+        for (const char* wanted : {"wood", "rope", "cloth", "iron"}) {
+            fleet.orderSlots.push_back(MakeRef<TradeFleetComponent::OrderSlot>(
+                TradeFleetComponent::OrderSlot{.id = wanted, .target = 2, .orderSlotType = OrderSlotType::Type}));
+        }
+        fleet.loot = {{.objectId = "wood_2", .amount = 3}};
+    }
+
     /// The cell of a merchant's mat, laid in its own tile.
     Ref<GameEntity> LayMat(const Ref<GameEntity>& merchant, const std::string& tile) {
         Ref<GameEntity> mat;
@@ -104,18 +117,6 @@ TEST_F(ManagementJourneyHuds, ATimedChestIsStartedHurriedAndOpened) {
 }
 
 TEST_F(ManagementJourneyHuds, ATallCardStaysOnScreenAndTheIslandsNameStepsAsideForIt) {
-    // A pier whose fleet waits for four slots at once.
-    const auto visiting = [this](const Ref<GameEntity>& pier) {
-        Progress()->pirateLevel = 12;
-        TradeFleetComponent& fleet = pier->tradeFleet();
-        fleet.state = TradeFleetState::Order;
-        fleet.orderSlots.clear();
-        for (const char* wanted : {"wood", "rope", "cloth", "iron"}) {
-            fleet.orderSlots.push_back(MakeRef<TradeFleetComponent::OrderSlot>(
-                TradeFleetComponent::OrderSlot{.id = wanted, .target = 2, .orderSlotType = OrderSlotType::Type}));
-        }
-        fleet.loot = {{.objectId = "wood_2", .amount = 3}};
-    };
     const auto put = [this](const std::string& objectId) { return [this, objectId] { return Put(objectId, 2, 2); }; };
     // Chests that list all they may hold, shrines, which stand tall, before and after they are built, a depot, the
     // pier, a plain item, a generator and a pirate who waits to be hired.
@@ -128,7 +129,7 @@ TEST_F(ManagementJourneyHuds, ATallCardStaysOnScreenAndTheIslandsNameStepsAsideF
         {"trade_fleet_0",
          [&] {
              const auto pier = Put("trade_fleet_0", 2, 2);
-             visiting(pier);
+             MakeTheFleetWaitForALoad(pier);
              return pier;
          }},
         {"wood_2", put("wood_2")},
@@ -198,15 +199,7 @@ TEST_F(ManagementJourneyHuds, ATappedObjectIsNotToldOfTwiceByItsOwnCardAndTheFoo
             object->objectContainer().currentAmount = 0;
         }
         if (object->hasTradeFleet()) {  // a fleet that calls and waits for a load
-            Progress()->pirateLevel = 12;
-            TradeFleetComponent& fleet = object->tradeFleet();
-            fleet.state = TradeFleetState::Order;
-            fleet.orderSlots.clear();
-            for (const char* wanted : {"wood", "rope", "cloth", "iron"}) {
-                fleet.orderSlots.push_back(MakeRef<TradeFleetComponent::OrderSlot>(
-                    TradeFleetComponent::OrderSlot{.id = wanted, .target = 2, .orderSlotType = OrderSlotType::Type}));
-            }
-            fleet.loot = {{.objectId = "wood_2", .amount = 3}};
+            MakeTheFleetWaitForALoad(object);
         }
         Get<ObjectSelectorHUDSystem>().lockSelection = tapped.lessonHoldsTheSelection;
         // A rebuilt depot claims the island, whose celebration puts every card aside for the moment.
