@@ -70,6 +70,21 @@ float FlatDistance(Vector3 a, Vector3 b) {
 /// The castaway's fights at sea, and the screens around them.
 class SeaJourneyBattles : public IslandTest {
 protected:
+    /// Puts the window back to its usual size on leaving the scope, however the test leaves it.
+    struct UsualWindowOnExit {
+        UsualWindowOnExit() = default;
+        UsualWindowOnExit(const UsualWindowOnExit&) = delete;
+        UsualWindowOnExit& operator=(const UsualWindowOnExit&) = delete;
+        ~UsualWindowOnExit() { Screen::Resize(1920, 1080); }
+    };
+
+    /// Saves the screen as `name`.png in the folder that BATTLE_SHOTS names, when it names one.
+    void ShotIfAsked(const std::string& name) {
+        if (const char* folder = std::getenv("BATTLE_SHOTS")) {
+            player.Shot(std::string(folder) + "/" + name + ".png");
+        }
+    }
+
     Ref<GameEntity> Ship() { return Get<SceneSystem>().GetPlayerShip(); }
     Ref<RuntimeShipData> ShipRecord() { return Get<RuntimeShipDataService>().GetRuntimeShipData(); }
     RuntimeCurrencyDataService& Purse() { return Get<RuntimeCurrencyDataService>(); }
@@ -435,8 +450,8 @@ TEST_F(SeaJourneyBattles, TheNotesOverCratesAndPostsKeepOffEachOtherTheCratesAnd
             continue;
         }
         ++checked;
-        if (checked == 20 && std::getenv("BATTLE_SHOTS")) {
-            player.Shot(std::string(std::getenv("BATTLE_SHOTS")) + "/crates_and_posts.png");
+        if (checked == 20) {
+            ShotIfAsked("crates_and_posts");
         }
         for (std::size_t i = 0; i < notes.size(); ++i) {
             for (std::size_t j = 0; j < i; ++j) {
@@ -480,8 +495,8 @@ TEST_F(SeaJourneyBattles, ABalloonMovedOffItsCratePointsItsTailAtItFromTheEdgeTh
                 continue;
             }
             ++moved;
-            if (moved == 1 && std::getenv("BATTLE_SHOTS")) {
-                player.Shot(std::string(std::getenv("BATTLE_SHOTS")) + "/balloon_tail.png");
+            if (moved == 1) {
+                ShotIfAsked("balloon_tail");
             }
             const Rect drawn = bubble->GetScript<RectTransform>()->WorldRect();
             const Handle<Node> tail = bubble->FindDescendant("bubbleTail");
@@ -538,6 +553,7 @@ TEST_F(SeaJourneyBattles, ACountdownWhereRaidersSankKeepsOffTheShipLyingThereAnd
     // The ship lies on each post in turn, and a little way to either side of it, as she does when the fight ends.
     const std::vector<Vector3> offsets = {{0, 0, 0}, {0.8F, 0, 0.4F}, {-0.8F, 0, -0.6F}, {0, 0, 1.2F}};
     int checked = 0;
+    const UsualWindowOnExit usualWindow;
     for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1920, 1080)}) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
         Screen::Resize(width, height);
@@ -561,18 +577,15 @@ TEST_F(SeaJourneyBattles, ACountdownWhereRaidersSankKeepsOffTheShipLyingThereAnd
                     EXPECT_FALSE(countdown.Overlaps(plate))
                         << post->objectId() << " over her plate, offset " << offset.x << ", " << offset.z;
                 }
-                if (std::getenv("BATTLE_SHOTS") && post == posts.front() && offset == offsets.front()) {
-                    player.Shot(std::string(std::getenv("BATTLE_SHOTS")) + "/countdown_" + std::to_string(width) +
-                                ".png");
+                if (post == posts.front() && offset == offsets.front()) {
+                    ShotIfAsked("countdown_" + std::to_string(width));
                 }
                 if (HasFailure()) {
-                    Screen::Resize(1920, 1080);
                     return;
                 }
             }
         }
     }
-    Screen::Resize(1920, 1080);
     EXPECT_GT(checked, 20) << "too few frames with a countdown, the ship and her plate shown";
 }
 
@@ -595,6 +608,7 @@ TEST_F(SeaJourneyBattles, AnIslandsMarkerKeepsItsDistanceFromTheScreensButtons) 
         return ray.GetPoint(ray.DistanceToPlane(Vector3::Up, Vector3::Zero).value());
     };
     int checked = 0;
+    const UsualWindowOnExit usualWindow;
     for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(1920, 1080)}) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
         Screen::Resize(width, height);
@@ -615,8 +629,8 @@ TEST_F(SeaJourneyBattles, AnIslandsMarkerKeepsItsDistanceFromTheScreensButtons) 
             player.Wait(0.8F);
             Ship()->SetPosition(at);
             player.Step();
-            if (std::getenv("BATTLE_SHOTS") && index == 4) {
-                player.Shot(std::string(std::getenv("BATTLE_SHOTS")) + "/marker_" + std::to_string(width) + ".png");
+            if (index == 4) {
+                ShotIfAsked("marker_" + std::to_string(width));
             }
             const Handle<IslandHUD> marker = Get<HUD_Service>().GetHUD<IslandHUD>(island);
             if (!marker || !Get<HUD_Service>().IsShown(island)) {
@@ -636,12 +650,10 @@ TEST_F(SeaJourneyBattles, AnIslandsMarkerKeepsItsDistanceFromTheScreensButtons) 
                 << "by the buttons, at " << drawn.x << ", " << drawn.y << ", the island brought to " << point.x << ", "
                 << point.y;
             if (HasFailure()) {
-                Screen::Resize(1920, 1080);
                 return;
             }
         }
     }
-    Screen::Resize(1920, 1080);
     EXPECT_GT(checked, 10) << "too few places where the island's marker showed";
 }
 
