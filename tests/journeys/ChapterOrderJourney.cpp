@@ -121,6 +121,20 @@ protected:
         ASSERT_TRUE(Chapter("chapter_camp_2"));
     }
 
+    /// Taps on through Marlow's words, six lines at the most, until a line says `words`; whether one did.
+    bool ReadOnUntilTheWordsSay(const std::string& words) {
+        for (int line = 0; line < 6; ++line) {
+            player.WaitFor("interactiveDialog", 5);
+            player.Wait(0.6);
+            if (Strings::Contains(player.TextOf("interactiveDialog/dialogText"), words)) {
+                return true;
+            }
+            player.Tap(Vector2(960, 700));
+            player.Wait(0.5);
+        }
+        return false;
+    }
+
     /// The round sign drawn over the fog `cloudId`, or none where that fog is not on the grid.
     Handle<Node> FogSign(const std::string& cloudId) {
         const auto banners = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid(cloudId);
@@ -885,17 +899,7 @@ TEST_F(ChapterOrderJourney, AsMarlowNamesTheBrineRotTheHandShowsAPatchOfIt) {
     ASSERT_TRUE(Chapter("chapter_camp_2"));
     player.Tap("quest_panel/closeButton");
     player.WaitUntilGone("quest_panel");
-    bool named = false;
-    for (int line = 0; line < 6 && !named; ++line) {
-        player.WaitFor("interactiveDialog", 5);
-        player.Wait(0.6);
-        named = Strings::Contains(player.TextOf("interactiveDialog/dialogText"), "brine rot");
-        if (!named) {
-            player.Tap(Vector2(960, 700));
-            player.Wait(0.5);
-        }
-    }
-    ASSERT_TRUE(named);
+    ASSERT_TRUE(ReadOnUntilTheWordsSay("brine rot"));
     player.WaitFor("finger_pointer", 5);
     player.Wait(1.5);
     const std::vector<Vector2> pointed = Get<FactoryGUI>().PointedAt();
@@ -940,17 +944,7 @@ TEST_F(ChapterOrderJourney, TheNextChaptersWordsWaitUntilTheCardThatTheLastWords
     player.WaitUntilGone("quest_panel");
     const auto wheelwrights = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("T1_converter_0_lvl_0");
     ASSERT_FALSE(wheelwrights.empty());
-    bool sent = false;
-    for (int line = 0; line < 6 && !sent; ++line) {
-        player.WaitFor("interactiveDialog", 5);
-        player.Wait(0.6);
-        sent = Strings::Contains(player.TextOf("interactiveDialog/dialogText"), "Tap the wheelwright");
-        if (!sent) {
-            player.Tap(Vector2(960, 700));
-            player.Wait(0.5);
-        }
-    }
-    ASSERT_TRUE(sent);
+    ASSERT_TRUE(ReadOnUntilTheWordsSay("Tap the wheelwright"));
     Tap(wheelwrights.front());
     player.WaitFor("converter_hud", 5);
     player.WaitUntilGone(Target::Text("Tap the wheelwright to see its order."), 5);
