@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "commands/utilities/GameUtils.h"
+#include "data/queries/DataProviderSystem.h"
 #include "data/records/combat/ArmorData.h"
 #include "data/records/combat/WeaponData.h"
 #include "data/records/config/GameConfig.h"
+#include "data/records/config/ShipStatSettings.h"
 #include "data/records/economy/OrderListData.h"
 #include "data/records/equipment/EquipmentData.h"
 #include "data/records/save/RuntimePlayerData.h"
@@ -173,6 +175,35 @@ TEST_F(BuildingHudTest, TheUpgradePopupRoundsHalvesToEvenAndShowsRamOnlyForRams)
                           ->GetNode()
                           .GetScriptsInChildren<UpgradeComponentViewPresenter>();
     EXPECT_EQ(rows.size(), 1U) << "an armour without a ram shows only its resistance";
+}
+
+// A new ship's board offered "Skip animation" beside "Continue" while nothing moved: which one goes on? Skip stands
+// only while the board still comes in, on each popup, and Continue alone is left.
+TEST_F(BuildingHudTest, TheUpgradePopupsSkipStandsOnlyWhileTheBoardComesIn) {
+    for (const char* state : {"equipment_upgrade_state", "evolution_state"}) {
+        Get<GUIService>().ChangeState(state);
+        const std::string panel =
+            state == std::string("evolution_state") ? "evolve_equipment_panel" : "upgrade_equipment_panel";
+        const auto popup = Get<GUIService>().GetPanelView<UpgradeViewPresenter>(panel);
+        ASSERT_TRUE(popup);
+        popup->SetupShipPart("Mast", 1, 2, {}, {});
+        player.Step(2);
+        EXPECT_TRUE(player.Sees(panel + "/skipButton")) << panel;
+        player.Wait(0.8);
+        EXPECT_FALSE(player.Sees(panel + "/skipButton")) << panel;
+        EXPECT_TRUE(player.Sees(panel + "/continueButton")) << panel;
+        Get<GUIService>().ChangeState("level_hud_state");
+        player.Step(2);
+    }
+}
+
+// A new ship's card spoke of gun slots beside crossed swords, the mark of battles, and its picture showed only empty
+// mounts: the row shows a gun that the player can mount there.
+TEST_F(BuildingHudTest, TheShipUpgradesGunSlotsRowShowsAGun) {
+    const ShipStatSettings slots = Get<DataProviderSystem>().GetShipStatSettings(ShipStatType::EquipmentSlot);
+    const Ref<EquipmentData> gun = Get<DataProviderSystem>().GetEquipmentData(slots.icon);
+    ASSERT_TRUE(gun) << slots.icon << " is no gun";
+    EXPECT_EQ(gun->type, EquipmentType::Weapon);
 }
 
 TEST_F(BuildingHudTest, TheEvolutionsMedalsCarryEveryRarityAtItsOwnSizeInsideTheWindow) {

@@ -207,6 +207,10 @@ TEST(HudJourney, ALevelUpSaysWhatTheNewLevelOpens) {
         {2, {"Now open: ", "a bigger ship to build", "a long press"}},
         {3, {"Now open: Brinehold's mailbox."}},
         {4, {"a bigger ship to build", "new waters at sea", "a harder stronghold stage"}},
+        // A counter that joins the top bar is named with what it counts, beyond the three things a level opens.
+        {4, {"New at the top: the house counts your plans for rebuilding ruins."}},
+        {5, {"raids on rival captains", "New at the top: the swords count the battle tokens that raids cost."}},
+        {6, {"Now open: "}},
     };
     for (const auto& [level, words] : levels) {
         progression->pirateLevel = level - 1;
@@ -220,9 +224,24 @@ TEST(HudJourney, ALevelUpSaysWhatTheNewLevelOpens) {
         }
         // A popup reads at a glance: no more than three things, however many the level opens.
         EXPECT_LE(std::count(said.begin(), said.end(), ','), 1) << said;
+        EXPECT_EQ(said.find("New at the top") != std::string::npos, level == 4 || level == 5) << said;
         player.Tap("pirate_levelUp_dialog/closeButton");
         player.WaitUntilGone("pirate_levelUp_dialog");
     }
+}
+
+// The house and its "10" joined the top bar and said nothing of what they count, but for a level-up's few seconds.
+// A tap on it says what plans are for, the ruin that the first ones rebuild among them.
+TEST(HudJourney, ThePlansCounterSaysWhatPlansAreForWhenTapped) {
+    Player player;
+    EXPECT_FALSE(player.Sees("plans")) << "no plans before depots open";
+    player.Get<RuntimeProgressionDataService>().GetRuntimeProgressionData()->pirateLevel = 4;
+    player.WaitFor("plans");
+    player.Tap("plans");
+    player.WaitFor("plans_information_panel");
+    EXPECT_TRUE(
+        player.Sees(Target::Text("Plans show your builders how to rebuild a ruined depot and make a depot "
+                                 "bigger. Finish chapters to earn more of them.")));
 }
 
 TEST(HudJourney, TheEndOfTheLastBarOpensNoPopup) {

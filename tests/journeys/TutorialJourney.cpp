@@ -61,6 +61,11 @@ protected:
         player.WaitFor(bubble);
         if (bubble == "interactiveDialog") {
             player.Wait(0.6);
+            // A level-up told over the words takes the first tap, as it does the player's.
+            if (player.Sees(std::string(LevelUp) + "/closeButton")) {
+                player.Tap(std::string(LevelUp) + "/closeButton");
+                player.WaitUntilGone(LevelUp);
+            }
             player.Tap(Vector2(960, 700));
         }
     }
@@ -229,9 +234,8 @@ TEST_F(TutorialJourney, FollowingTheFingerMergesFillsTheFirstOrderAndCollectsThe
     player.WaitFor("interactiveDialog");
     EXPECT_FALSE(player.Sees(Hint));
     ReadTheBubble("interactiveDialog");
-    player.WaitFor(LevelUp);
-    player.Tap(std::string(LevelUp) + "/closeButton");
     player.WaitFor(Hint);
+    EXPECT_FALSE(player.Sees(LevelUp)) << "the first level was told as it was reached";
 }
 
 // "Close the Tasks and make bigger logs!" left a player before an island of two chests, with nothing to say that the
@@ -404,29 +408,73 @@ TEST_F(TutorialJourney, TheFingerIntoTheTasksScreenGoesAndComesBackWithIt) {
     EXPECT_EQ(Main()->chapterId, "chapter_B");
 }
 
-// The raft's first level came up under Marlow's words, and the next over the Tasks screen with the pay still flying.
-TEST_F(TutorialJourney, TheFirstLevelUpWaitsUntilMarlowHasSpokenAndTheTasksScreenIsPutAway) {
+// The first level was told only once the Tasks were put away and Marlow had fallen silent, long after the bar showed
+// it, and the second only at sea. The news comes as the level is reached, over Marlow's words and hand, which stand
+// again as it goes; over the Tasks, where the pay that brings a level still flies, it comes as they are put away.
+TEST_F(TutorialJourney, ALevelUpIsToldAsTheLevelIsReachedAndMarlowsWordsAndHandStandAgainAfterIt) {
     WatchTheStory();
     ReadTheBubble("interactiveDialog");
     MergeWhatTheFingerShows();
     FeedTheRaftUntilItSails();
-    int frames = 0;
-    WaitWithout(LevelUp, "a while over the call to collect", [&] { return ++frames > 90; });
-    ASSERT_EQ(Progress()->pirateLevel, 1) << "the raft's first order makes the first level";
+    player.WaitUntil("the first level, which the raft's first order makes",
+                     [&] { return Progress()->pirateLevel == 1; });
+    player.WaitFor(LevelUp, 2);
+    EXPECT_EQ(player.TextOf(std::string(LevelUp) + "/levelText"), "1");
+    ASSERT_TRUE(Active()) << "Marlow still calls the player to collect";
+    player.WaitFor("informationDialog");
+    // Drawn back to front: his words and the hand lie under the news and its dimming.
+    int wordsAt = -1;
+    int handAt = -1;
+    int newsAt = -1;
+    const std::vector<VisibleWidget> drawn = Widgets::Visible();
+    for (int at = 0; at < static_cast<int>(drawn.size()); ++at) {
+        const Handle<Node>& node = drawn.at(at).node;
+        const auto under = [&](const char* name) {
+            const Handle<Node> root = Scene::Find(name);
+            return root && (node == root || node->IsChildOf(*root));
+        };
+        if (under("informationDialog")) {
+            wordsAt = at;
+        } else if (under("finger_pointer")) {
+            handAt = at;
+        } else if (newsAt < 0 && under(LevelUp)) {
+            newsAt = at;
+        }
+    }
+    EXPECT_GE(newsAt, 0);
+    EXPECT_LT(wordsAt, newsAt) << "the words are drawn over the news";
+    EXPECT_LT(handAt, newsAt) << "the hand is drawn over the news";
+    player.Tap(std::string(LevelUp) + "/closeButton");
+    player.WaitUntilGone(LevelUp);
+    EXPECT_TRUE(player.Sees("informationDialog"));
+    player.WaitFor("finger_pointer", 1);
 
     player.Tap("open_chapter_panel");
     player.WaitFor("questCollectButton");
     player.Tap("questCollectButton");
     ReadTheBubble("interactiveDialog");
-    WaitWithout(LevelUp, "the tutorial's end", [&] { return !Active(); });
-    frames = 0;
-    WaitWithout(LevelUp, "a while on the Tasks screen", [&] { return ++frames > 30; });
+    player.WaitUntil("the tutorial's end", [&] { return !Active(); });
+    // The next level reached over the Tasks, as a chapter's pay brings it.
+    Execute({.type = "ADD_XP_COMMAND", .output = "FORCED", .count = 20});
+    player.WaitUntil("level 2", [&] { return Progress()->pirateLevel == 2; });
+    int frames = 0;
+    WaitWithout(LevelUp, "a while on the Tasks screen", [&] { return ++frames > 90; });
 
     player.Tap("quest_panel/closeButton");
-    WaitWithout(LevelUp, "the next chapter's words", [&] { return player.Sees("interactiveDialog"); });
-    ReadTheBubble("interactiveDialog");
-    player.WaitFor(LevelUp);
-    EXPECT_EQ(player.TextOf(std::string(LevelUp) + "/levelText"), "1");
+    player.WaitFor(LevelUp, 1);
+    EXPECT_EQ(player.TextOf(std::string(LevelUp) + "/levelText"), "2");
+    // The next chapter's words come up under it, and the tap that puts the news away leaves them and their hand on
+    // the chest of logs: it had put them away too, and Pip's tip stood in their place.
+    const Target chestWords =
+        Target::Text("Tap the chest on the beach for logs. Two pairs of logs make a pile, and two piles make a plank.");
+    player.WaitFor(chestWords, 2);
+    ASSERT_TRUE(player.Sees(LevelUp));
+    player.Tap(std::string(LevelUp) + "/closeButton");
+    player.WaitUntilGone(LevelUp);
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees(chestWords));
+    EXPECT_TRUE(player.Sees("finger_pointer"));
+    EXPECT_FALSE(player.Sees(Hint));
 }
 
 TEST_F(TutorialJourney, EachLogFedMovesTheFingerOnToALogThatIsStillThere) {

@@ -15,10 +15,11 @@ SKILLS = {
     # A crew's share on a specialty's resistance strengthens the armour of that specialty, and nothing without it.
     **{f"{name.title()}Resist": (f"{name.title()}Armour", f"icon_{name}_resist", 1.5) for name in SPECIALTIES},
 }
+# A gun slot is shown by a gun, as the text names one: the sword stood for battles and damage.
 SHIP_STATS = {
     "Hp": ("Hp", "icon_heart"),
     "Slot": ("GridSlot", "icon_chest"),
-    "EquipmentSlot": ("EquipmentSlot", "icon_swords"),
+    "EquipmentSlot": ("EquipmentSlot", "weapon_0_rarity_0"),
     "CrewSlot": ("CrewSlot", "icon_pirate"),
     "Speed": ("ShipSpeed", "icon_ship"),
     "Figurehead": ("FigureheadSlot", "icon_anchor"),

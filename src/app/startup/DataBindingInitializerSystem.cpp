@@ -40,6 +40,7 @@ void DataBindingInitializerSystem::Initialize() {
     Seed<std::string>(Constants::DATABINDING_CREW_SIZE);
     Seed<std::string>(Constants::DATABINDING_CREW_COLLECTED_IMAGE);
     Seed<std::string>(Constants::DATABINDING_SHIP_HP_REGEN);
+    Seed<bool>(Constants::DATABINDING_SHIP_HP_MENDING);
     Seed<float>(Constants::DATABINDING_SHIP_HP_PERCENTAGE);
     Seed<std::string>(Constants::DATABINDING_SHIP_HP_CURRENT);
     Seed<std::string>(Constants::DATABINDING_REPUTATION_CURRENT);

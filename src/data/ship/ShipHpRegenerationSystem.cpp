@@ -57,6 +57,8 @@ void ShipHpRegenerationSystem::CalcHpRegen() {
     const bool mending = totalRate > 0 && shipData->CurrentHp < runtimeShipDataService->GetShipMaxBoostedHp();
     dataBinding->AddData<std::string>(Constants::DATABINDING_SHIP_HP_REGEN,
                                       mending ? Format("+{0:F1}/sec", totalRate) : std::string());
+    // A bare rate beside a hull below full read as damage that stays: the bar says in words that she mends.
+    dataBinding->AddData<bool>(Constants::DATABINDING_SHIP_HP_MENDING, mending);
 }
 
 void ShipHpRegenerationSystem::CheckIfFullHp() {
@@ -67,6 +69,7 @@ void ShipHpRegenerationSystem::CheckIfFullHp() {
     }
     shipData->CurrentHp = maxHp;
     dataBinding->AddData<std::string>(Constants::DATABINDING_SHIP_HP_REGEN, "");
+    dataBinding->AddData<bool>(Constants::DATABINDING_SHIP_HP_MENDING, false);
     currRegenState = RegenStates::NotRegen;
 }
 

@@ -51,6 +51,8 @@ void UpgradeViewPresenter::Awake() {
     oldLevelColour = oldLevelLabel->color;
     newLevelColour = newLevelLabel->color;
     skipButton->onClick.Add(this, [this] { SkipHandler(); });
+    // Beside Continue, a Skip over a board that no longer moves left the player asking which of the two goes on.
+    upgradeAnimator->OnEvent("revealed", this, [this] { skipButton->GetNode().SetActive(false); });
 }
 
 void UpgradeViewPresenter::ContinueHandler() {
@@ -65,6 +67,7 @@ void UpgradeViewPresenter::SkipHandler() {
 void UpgradeViewPresenter::Setup(Name name, Name oldLevel, Name newLevel, Action<> done) {
     completionHandler = std::move(done);
     upgradeAnimator->speed = ANIMATION_NORMAL_SPEED;
+    skipButton->GetNode().SetActive(true);
     newNameLabel->SetText(name);
     oldLevelLabel->SetText(oldLevel);
     newLevelLabel->SetText(newLevel);

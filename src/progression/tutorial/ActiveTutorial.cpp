@@ -104,8 +104,10 @@ void ActiveTutorial::Update() {
         WaitForItsObject(step);
         return;
     }
+    // The tap that puts away a level-up shown over the words is the level-up's: the words, and the hand with them,
+    // still wait for the player to read them.
     if (current == TutorialState::Idle && step && Input::PointerWentDown() &&
-        step->dialogType == TutorialDialogType::InteractiveDialog) {
+        step->dialogType == TutorialDialogType::InteractiveDialog && !tutorialService->AreWordsCoveredByNews()) {
         Notify(step->successTrigger);
     }
 }

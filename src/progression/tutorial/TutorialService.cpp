@@ -29,6 +29,7 @@
 #include "ui/binding/DataBindingService.h"
 #include "ui/gui/GUIPanelEntry.h"
 #include "ui/gui/GUIService.h"
+#include "ui/panel_ids/pirate_levelUp_dialog.h"
 #include "ui/panel_ids/quest_panel.h"
 
 namespace brinehold {
@@ -165,6 +166,10 @@ bool TutorialService::IsTutorialActive() const {
 bool TutorialService::IsSpeaking() const {
     const auto dialog = dataBinding->GetData<TutorialDialogType>(Constants::DATABINDING_TUTORIAL_DIALOG_PATH);
     return dialog && dialog->Value() != TutorialDialogType::None;
+}
+
+bool TutorialService::AreWordsCoveredByNews() const {
+    return guiService->IsPanelOpen(Constants::PANEL_ID_PIRATE_LEVEL_UP_DIALOG);
 }
 
 bool TutorialService::WaitsForAScreenToGo(const TutorialStep& step) const {

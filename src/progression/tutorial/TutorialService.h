@@ -43,6 +43,8 @@ public:
     bool IsTutorialActive() const;
     /// Marlow's words are on the screen: a step with a speech bubble shows. Other screens wait for them to be read.
     bool IsSpeaking() const;
+    /// News that stands over the tutorial's layer, such as a level-up, takes the taps that would put its words away.
+    bool AreWordsCoveredByNews() const;
     /// A step that points at the island or the HUD, or shows a drag on the island, says what to do there, and so is
     /// not told while a screen lies over them, but for the Tasks, which such a step puts away itself, and a screen that
     /// it closes: it waits to awake.

@@ -7,6 +7,7 @@
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/battles/StrongholdBattleData.h"
 #include "data/records/config/GameConfig.h"
+#include "data/records/economy/DepotData.h"
 #include "data/records/economy/OrderListData.h"
 #include "data/records/island/GridObjectData.h"
 #include "data/records/sea/ZoneMapData.h"
@@ -81,18 +82,51 @@ std::vector<std::string> LevelUnlocks::TermsAt(DataProviderSystem& data, int lev
     return terms;
 }
 
-std::string LevelUnlocks::Sentence(DataProviderSystem& data, int level) {
-    std::vector<std::string> terms = TermsAt(data, level);
-    if (terms.empty()) {
-        return {};
+std::vector<std::string> LevelUnlocks::CountersAt(DataProviderSystem& data, int level) {
+    std::vector<std::string> terms;
+    if (level <= 0) {
+        return terms;
     }
-    terms.resize(std::min(terms.size(), MostShown));
+    // As the top bar shows them: plans once the first ruin may be rebuilt, tokens once raids open.
+    const Ref<DepotData> ruin = data.GetDepotData(0);
+    if (ruin && ruin->PirateLevelUnlock == level) {
+        terms.emplace_back("PirateLevel/CounterPlans");
+    }
+    const Ref<GameConfig> config = data.GetGameConfig();
+    if (config && config->pvpPirateLevelUnlock == level) {
+        terms.emplace_back("PirateLevel/CounterBattleTokens");
+    }
+    return terms;
+}
+
+namespace {
+
+std::string Listed(std::vector<std::string> terms) {
     std::string list = Localization::Translate(terms.front());
     for (std::size_t i = 1; i < terms.size(); ++i) {
         const char* joiner = i + 1 == terms.size() ? "PirateLevel/OpensLast" : "PirateLevel/OpensNext";
         list = Format(Localization::Translate(joiner), list, Localization::Translate(terms[i]));
     }
-    return Format(Localization::Translate("PirateLevel/Opens"), list);
+    return list;
+}
+
+}  // namespace
+
+std::string LevelUnlocks::Sentence(DataProviderSystem& data, int level) {
+    std::vector<std::string> terms = TermsAt(data, level);
+    std::string said;
+    if (!terms.empty()) {
+        terms.resize(std::min(terms.size(), MostShown));
+        said = Format(Localization::Translate("PirateLevel/Opens"), Listed(terms));
+    }
+    // A counter that joins the top bar with this level is named with what it counts, whatever else the level opens:
+    // a bare number beside the gold said nothing.
+    const std::vector<std::string> counters = CountersAt(data, level);
+    if (!counters.empty()) {
+        said +=
+            (said.empty() ? "" : " ") + Format(Localization::Translate("PirateLevel/NewCounters"), Listed(counters));
+    }
+    return said;
 }
 
 }  // namespace brinehold

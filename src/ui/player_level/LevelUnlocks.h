@@ -14,7 +14,11 @@ namespace LevelUnlocks {
 /// The terms of what opens at exactly that level.
 std::vector<std::string> TermsAt(DataProviderSystem& data, int level);
 
-/// One sentence for the level-up popup, or none when the level opens nothing by name.
+/// The terms of the counters that join the top bar at exactly that level, each with what it counts.
+std::vector<std::string> CountersAt(DataProviderSystem& data, int level);
+
+/// What the level-up popup says: what the level opens and the counters that it brings, or nothing when the level
+/// opens nothing by name.
 std::string Sentence(DataProviderSystem& data, int level);
 
 }  // namespace LevelUnlocks

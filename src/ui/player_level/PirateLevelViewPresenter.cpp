@@ -148,12 +148,13 @@ void PirateLevelViewPresenter::Celebrate(int level) {
 }
 
 bool PirateLevelViewPresenter::IsClearForCelebration() {
-    // Over the story's words the celebration was dimmed and half hidden; over the Tasks screen, where a chapter's pay
-    // often brings the level, it covered the rewards that were still flying.
+    // Over the Tasks screen, where a chapter's pay often brings the level, it covered the rewards that were still
+    // flying; the story's scenes and a conversation take the whole screen. It comes as soon as they go. Marlow's words
+    // and his hand are no reason to wait: held back for them, the news came long after the level, once he had fallen
+    // silent. It stands over them, and they are there again as it goes.
     static constexpr const char* Waits[] = {Constants::PANEL_QUEST_PANEL, Constants::PANEL_ID_TUTORIAL_INTRO,
                                             Constants::PANEL_ID_DIALOGS};
-    return !tutorialService->IsSpeaking() &&
-           std::ranges::none_of(Waits, [this](const char* panel) { return guiService->IsPanelOpen(panel); });
+    return std::ranges::none_of(Waits, [this](const char* panel) { return guiService->IsPanelOpen(panel); });
 }
 
 Routine PirateLevelViewPresenter::CelebrateWhenClear() {

@@ -42,7 +42,8 @@ private:
 
     Routine OnLevelUpdate(int newLevel, int newXp);
     Routine OnXpUpdate(int currentLevel, int endXp, int nextLevelXp);
-    /// Opens the level-up once nothing that it must not cover is shown: the story's words and the Tasks screen.
+    /// Opens the level-up once nothing that it must not cover is shown: the story's scenes, a conversation and the
+    /// Tasks screen.
     /// Levels passed in the meantime are celebrated once, at the highest.
     void Celebrate(int level);
     bool IsClearForCelebration();

@@ -44,6 +44,8 @@ inline constexpr char DATABINDING_REPUTATION_PERCENTAGE[] = "game.ui.current.rep
 /// The reputation gauge shows from the pirate level at which the black market, which it opens, does.
 inline constexpr char DATABINDING_REPUTATION_UNLOCKED[] = "game.ui.current.reputation.unlocked";
 inline constexpr char DATABINDING_SHIP_HP_REGEN[] = "game.ui.ship.hp.regen";
+/// Something in port mends a hull below full: beside the rate, the bar says that it fills again.
+inline constexpr char DATABINDING_SHIP_HP_MENDING[] = "game.ui.ship.hp.mending";
 inline constexpr char DATABINDING_ISLAND_NAME[] = "game.ui.island.name";
 inline constexpr char DATABINDING_ZONE_NAME[] = "game.ui.zone.name";
 inline constexpr char DATABINDING_ARENA_NAME[] = "game.ui.arena.name";
