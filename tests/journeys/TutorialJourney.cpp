@@ -825,6 +825,12 @@ TEST_F(TutorialJourney, TheHandPointsAtAButtonWithoutHidingIt) {
     ReadTheBubble("interactiveDialog");
     MergeWhatTheFingerShows();
     FeedTheRaftUntilItSails();
+    // The first level, which the raft's order makes, is told over the hand and its button, and the hand waits under
+    // it: the tap there would be the news's.
+    player.WaitUntil("the first level", [&] { return Progress()->pirateLevel == 1; });
+    player.WaitFor(LevelUp, 2);
+    player.Tap(std::string(LevelUp) + "/closeButton");
+    player.WaitUntilGone(LevelUp);
     player.WaitFor("finger_pointer");
     for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1920, 1080), std::pair(1024, 768)}) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
