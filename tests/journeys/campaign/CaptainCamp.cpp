@@ -331,15 +331,12 @@ bool Captain::FetchTheMail() {
         return false;
     }
     LookAt(boxes.front());
-    try {
-        Tap(boxes.front());
-    } catch (const DriverError& covered) {
-        // A neighbour's badge can lie over all of the box that shows; the box's own mark of new mail opens it too.
-        if (!Strings::Contains(covered.what(), "is covered by the badge") ||
-            !player.Sees("mailbox_idle_hud/openButton")) {
-            throw;
-        }
+    // The box's mark of new mail opens it, as the box does, and floats above the pirates at work about the port: one
+    // who walks in front of the box as the finger comes down takes the tap himself, and the box stays shut.
+    if (player.Sees("mailbox_idle_hud/openButton")) {
         player.Tap("mailbox_idle_hud/openButton");
+    } else {
+        Tap(boxes.front());
     }
     player.WaitFor("mailbox_panel");
     int collected = 0;
