@@ -354,6 +354,46 @@ TEST_F(OrderHudTest, AShipThatRefusesWhatIsDroppedOnHerSaysWhyAndShowsWhatSheWan
     player.WaitFor(Target::Text("0/6"));
 }
 
+// A fifth log for a dinghy that had all her wood was put back where it lay without a word, whether let go on her or on
+// her arrow: she says that she has enough of it, and her card shows what she still wants.
+TEST_F(OrderHudTest, AShipWithAllOfAGoodSaysSoWhenMoreIsDroppedOnHer) {
+    Execute("build_ship_1", Find("ship_0"));
+    player.WaitUntil("the dinghy", [&] { return static_cast<bool>(Find("ship_1")); });
+    ClearGrid();
+    const Ref<GameEntity> dinghy = Find("ship_1");
+    player.WaitFor("pirate_levelUp_dialog/closeButton");
+    player.Tap("pirate_levelUp_dialog/closeButton");
+    player.WaitUntilGone("pirate_levelUp_dialog");
+    Progress()->pirateLevel = 2;
+    const Ref<OrderListComponent::Order> wood = dinghy->orderList().GetOrder("wood");
+    ASSERT_TRUE(wood);
+    dinghy->orderList().AddOrder("wood", wood->target);
+    GameUtils::UpdateGridObjectOrderListVisualDetails(dinghy);
+    const std::string enough = "She has all of that she wants: see what she still needs";
+    for (const bool onArrow : {false, true}) {
+        SCOPED_TRACE(onArrow ? "on her arrow" : "on her");
+        const Ref<GameEntity> log = Put("wood_0", 3, 3);
+        player.Wait(1);
+        if (onArrow) {
+            const Vector3 start = PointOn(log);
+            player.TouchDown(start);
+            player.MoveTo(start + Vector3::Up);
+            player.MoveTo(player.RectOf("timed_order_list_hud/OrderObjectContainer").Center());
+            player.Release();
+        } else {
+            Drag(log, dinghy);
+        }
+        EXPECT_TRUE(player.Sees(Target::Text(enough)));
+        EXPECT_TRUE(KeepsNoWordAlone(player, enough));
+        player.WaitUntil("her card", [&] { return HudOf(dinghy) == "order_list_expand_hud"; });
+        EXPECT_TRUE(log->isEnabled() && Occupants::IsPlaced(*log));
+        ClearGrid();
+        Tap(Cell(1, 1));
+        player.WaitUntil("her card put away", [&] { return HudOf(dinghy) != "order_list_expand_hud"; });
+        player.Wait(2);
+    }
+}
+
 // A log let go on the ship's arrow came down on the deck cell that the arrow hides, and fed her nothing.
 TEST_F(OrderHudTest, ALogLetGoOnTheShipsArrowFeedsHer) {
     GoTo("zone_level_0_rev");

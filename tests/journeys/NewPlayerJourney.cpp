@@ -560,8 +560,8 @@ protected:
         return false;
     }
 
-    /// The yard's pay comes by mail: a harpoon gun to keep and an old cannon, which Marlow asks to break up. Laid on the
-    /// scrapyard's mat, the cannon is broken up by Salvage on the scrapyard's card.
+    /// The yard's pay comes by mail: a harpoon gun to keep and an old cannon, which Marlow asks to break up. Laid on
+    /// the scrapyard's mat, the cannon is broken up by Salvage on the scrapyard's card.
     bool SalvageAGun() {
         if (ReadTheMail()) {
             return true;
