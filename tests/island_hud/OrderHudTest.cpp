@@ -82,6 +82,19 @@ protected:
     }
 
     Ref<RuntimeCurrencyData> Purse() { return Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData(); }
+
+    /// The dinghy built from the raft on a cleared grid, with the level that her XP makes put away: its celebration
+    /// puts away any card, so it is over before her card is looked at.
+    Ref<GameEntity> TheDinghyOnAClearGrid() {
+        Execute("build_ship_1", Find("ship_0"));
+        player.WaitUntil("the dinghy", [&] { return static_cast<bool>(Find("ship_1")); });
+        ClearGrid();
+        const Ref<GameEntity> dinghy = Find("ship_1");
+        player.WaitFor("pirate_levelUp_dialog/closeButton");
+        player.Tap("pirate_levelUp_dialog/closeButton");
+        player.WaitUntilGone("pirate_levelUp_dialog");
+        return dinghy;
+    }
 };
 
 TEST_F(OrderHudTest, AnOrderIsFilledPaidHurriedAndCollected) {
@@ -325,14 +338,7 @@ TEST_F(OrderHudTest, TheWordsOverTheReadyCheckGoWithTheLaunchHoweverSoonItIsTapp
 }
 
 TEST_F(OrderHudTest, AShipThatRefusesWhatIsDroppedOnHerSaysWhyAndShowsWhatSheWants) {
-    Execute("build_ship_1", Find("ship_0"));
-    player.WaitUntil("the dinghy", [&] { return static_cast<bool>(Find("ship_1")); });
-    ClearGrid();
-    const Ref<GameEntity> dinghy = Find("ship_1");
-    // The dinghy's XP makes a level, whose celebration puts away any card: it is over before her card is looked at.
-    player.WaitFor("pirate_levelUp_dialog/closeButton");
-    player.Tap("pirate_levelUp_dialog/closeButton");
-    player.WaitUntilGone("pirate_levelUp_dialog");
+    const Ref<GameEntity> dinghy = TheDinghyOnAClearGrid();
     Progress()->pirateLevel = 1;
     Drag(Put("wood_0", 3, 3), dinghy);
     EXPECT_TRUE(player.Sees(Target::Text("She takes goods from captain level 2")));
@@ -357,13 +363,7 @@ TEST_F(OrderHudTest, AShipThatRefusesWhatIsDroppedOnHerSaysWhyAndShowsWhatSheWan
 // A fifth log for a dinghy that had all her wood was put back where it lay without a word, whether let go on her or on
 // her arrow: she says that she has enough of it, and her card shows what she still wants.
 TEST_F(OrderHudTest, AShipWithAllOfAGoodSaysSoWhenMoreIsDroppedOnHer) {
-    Execute("build_ship_1", Find("ship_0"));
-    player.WaitUntil("the dinghy", [&] { return static_cast<bool>(Find("ship_1")); });
-    ClearGrid();
-    const Ref<GameEntity> dinghy = Find("ship_1");
-    player.WaitFor("pirate_levelUp_dialog/closeButton");
-    player.Tap("pirate_levelUp_dialog/closeButton");
-    player.WaitUntilGone("pirate_levelUp_dialog");
+    const Ref<GameEntity> dinghy = TheDinghyOnAClearGrid();
     Progress()->pirateLevel = 2;
     const Ref<OrderListComponent::Order> wood = dinghy->orderList().GetOrder("wood");
     ASSERT_TRUE(wood);
