@@ -421,6 +421,40 @@ TEST_F(OrderHudTest, ALogLetGoOnTheShipsArrowFeedsHer) {
     EXPECT_GT(raft->orderList().GetFillPercentage(), before);
 }
 
+// While the dinghy's own order waited for a higher captain, the gun on her deck showed an arrow of its own; a plank let
+// go on it came down on the deck cell nearest the finger, and nothing was said. A gun levels up on gunpowder from the
+// hold: a good let go on its arrow is refused with a word, goes back where it lay, and the gun's card shows what it
+// wants. A tap on the arrow opens that card too.
+TEST_F(OrderHudTest, AGoodLetGoOnAGunsArrowIsRefusedWithAWordAndGoesBack) {
+    const Ref<GameEntity> dinghy = TheDinghyOnAClearGrid();
+    Progress()->pirateLevel = 1;
+    const Ref<GameEntity> ring = Grid().GetAllCellsWithTypeId("extension").at(0);
+    const Ref<GameEntity> gun = Put("weapon_1_rarity_0", ring->cell().row, ring->cell().column);
+    const Ref<GameEntity> plank = Put("wood_2", 3, 3);
+    const Ref<GameEntity> home = plank->grid().pivot;
+    LookAt(dinghy);
+    player.WaitFor("equipment_idle_hud/fillingState");
+    player.Wait(1);
+    const Vector2 arrow = player.RectOf("equipment_idle_hud/fillingState").Center();
+    const Vector3 start = PointOn(plank);
+    player.TouchDown(start);
+    player.MoveTo(start + Vector3::Up);
+    player.MoveTo(arrow);
+    player.Release();
+    const std::string why = "This takes only goods from the hold: see what it wants";
+    EXPECT_TRUE(player.Sees(Target::Text(why)));
+    EXPECT_TRUE(KeepsNoWordAlone(player, why));
+    player.WaitUntil("the gun's card", [&] { return HudOf(gun) == "equipment_hud"; });
+    player.Wait(1);
+    EXPECT_EQ(plank->grid().pivot, home) << "the plank did not go back where it lay";
+
+    Tap(Cell(1, 1));
+    player.WaitUntil("the card put away", [&] { return HudOf(gun) != "equipment_hud"; });
+    player.Wait(1);
+    player.Tap("equipment_idle_hud/fillingState");
+    player.WaitUntil("the gun's card at a tap on its arrow", [&] { return HudOf(gun) == "equipment_hud"; });
+}
+
 // Nothing said how much wood and rope the sloop takes: the task that asks for her names the dinghy's order.
 TEST_F(OrderHudTest, TheSloopsTaskNamesWhatTheDinghysOrderWants) {
     const Ref<OrderListData> order = Tables().GetOrderListData("order_ship_1");

@@ -139,11 +139,17 @@ bool OrderListSystem::TryDeliver(const Ref<GameEntity>& orderEntity, SaysWhyNot 
     const Ref<Order> line = list.GetOrder([&](const Order& each) { return isFor(each) && list.CanAddOrder(each.id); });
     if (!line) {
         if (says && list.currentState == OrderListState::Order) {
-            // A good that the order asks for, but has all of already, is told apart from one that it never wants.
+            // A good that the order asks for, but has all of already, is told apart from one that it never wants,
+            // and an order that takes nothing but goods from the hold, as a gun's upgrade, says so.
             const bool hasEnough = static_cast<bool>(list.GetOrder(isFor));
-            Refuse(orderEntity,
-                   Localization::Translate(hasEnough ? (isShip ? "Orders/ShipHasEnough" : "Orders/HasEnough")
-                                                     : (isShip ? "Orders/ShipWantsOther" : "Orders/WantsOther")));
+            const bool fromTheHold =
+                !list.orderList.empty() && std::ranges::all_of(list.orderList, [&](const Ref<Order>& each) {
+                    return dataProvider->IsInventoryItemType(each->id);
+                });
+            const char* why = hasEnough     ? (isShip ? "Orders/ShipHasEnough" : "Orders/HasEnough")
+                              : fromTheHold ? "Orders/TakesFromTheHold"
+                                            : (isShip ? "Orders/ShipWantsOther" : "Orders/WantsOther");
+            Refuse(orderEntity, Localization::Translate(why));
         }
         return false;
     }
