@@ -264,6 +264,43 @@ TEST_F(StoryTest, NoChapterPaysInGoodsBeforeThePlayerReachesTheMailbox) {
     }
 }
 
+// The raids after the scrapyard's lesson want two guns aboard the sloop: the chapter that opens the lesson pays one
+// for the free ring and another to break up, so that doing what the story asks never leaves the ship one gun short.
+TEST_F(StoryTest, TheChapterBeforeTheScrapyardsTaskPaysAGunToBreakUpBesideOneToMount) {
+    const ShippedContent content;
+    std::set<std::string> scrapTasks;
+    for (const auto* row : content.Rows("tasks_data")) {
+        if (row->value.At("taskType").ToString() == "CollectFromGridType" &&
+            row->value.Get("target").ToString().starts_with("salvage_type")) {
+            scrapTasks.insert(row->value.At("id").AsString());
+        }
+    }
+    std::map<std::string, std::vector<std::string>> loot;
+    for (const auto* row : content.Rows("loot_data")) {
+        loot[row->value.At("lootId").AsString()] = ShippedContent::TextsAt(row->value, "guaranteedObjectLoot/Key");
+    }
+    std::set<std::string> scrapChapters;
+    for (const auto* row : content.Rows("chapters_data")) {
+        const std::vector<std::string> tasks = ShippedContent::TextsAt(row->value, "tasks");
+        if (std::ranges::any_of(tasks, [&](const auto& task) { return scrapTasks.contains(task); })) {
+            scrapChapters.insert(row->value.At("id").AsString());
+        }
+    }
+    ASSERT_FALSE(scrapChapters.empty());
+    int openers = 0;
+    for (const auto* row : content.Rows("chapters_data")) {
+        const std::vector<std::string> next = ShippedContent::TextsAt(row->value, "nextChapterIds");
+        if (std::ranges::none_of(next, [&](const auto& id) { return scrapChapters.contains(id); })) {
+            continue;
+        }
+        ++openers;
+        const std::vector<std::string>& pays = loot[row->value.At("lootId").AsString()];
+        const auto guns = std::ranges::count_if(pays, [](const std::string& key) { return key.starts_with("weapon"); });
+        EXPECT_GE(guns, 2) << row->value.At("id").AsString() << " pays " << guns << " gun(s) before the scrapyard";
+    }
+    EXPECT_GT(openers, 0);
+}
+
 // A chapter opens on the Tasks screen, where the last one was collected. Its words may be told over the screen, but a
 // line that sends the player on, and every finger, came with the screen still over the place that they meant.
 TEST_F(StoryTest, AChaptersOpeningWordsPutTheTasksScreenAwayBeforeTheySendThePlayerOn) {

@@ -82,6 +82,19 @@ protected:
     }
 
     Ref<RuntimeCurrencyData> Purse() { return Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData(); }
+
+    /// The dinghy built from the raft on a cleared grid, with the level that her XP makes put away: its celebration
+    /// puts away any card, so it is over before her card is looked at.
+    Ref<GameEntity> TheDinghyOnAClearGrid() {
+        Execute("build_ship_1", Find("ship_0"));
+        player.WaitUntil("the dinghy", [&] { return static_cast<bool>(Find("ship_1")); });
+        ClearGrid();
+        const Ref<GameEntity> dinghy = Find("ship_1");
+        player.WaitFor("pirate_levelUp_dialog/closeButton");
+        player.Tap("pirate_levelUp_dialog/closeButton");
+        player.WaitUntilGone("pirate_levelUp_dialog");
+        return dinghy;
+    }
 };
 
 TEST_F(OrderHudTest, AnOrderIsFilledPaidHurriedAndCollected) {
@@ -325,14 +338,7 @@ TEST_F(OrderHudTest, TheWordsOverTheReadyCheckGoWithTheLaunchHoweverSoonItIsTapp
 }
 
 TEST_F(OrderHudTest, AShipThatRefusesWhatIsDroppedOnHerSaysWhyAndShowsWhatSheWants) {
-    Execute("build_ship_1", Find("ship_0"));
-    player.WaitUntil("the dinghy", [&] { return static_cast<bool>(Find("ship_1")); });
-    ClearGrid();
-    const Ref<GameEntity> dinghy = Find("ship_1");
-    // The dinghy's XP makes a level, whose celebration puts away any card: it is over before her card is looked at.
-    player.WaitFor("pirate_levelUp_dialog/closeButton");
-    player.Tap("pirate_levelUp_dialog/closeButton");
-    player.WaitUntilGone("pirate_levelUp_dialog");
+    const Ref<GameEntity> dinghy = TheDinghyOnAClearGrid();
     Progress()->pirateLevel = 1;
     Drag(Put("wood_0", 3, 3), dinghy);
     EXPECT_TRUE(player.Sees(Target::Text("She takes goods from captain level 2")));
@@ -352,6 +358,40 @@ TEST_F(OrderHudTest, AShipThatRefusesWhatIsDroppedOnHerSaysWhyAndShowsWhatSheWan
     player.WaitUntil("her card", [&] { return HudOf(dinghy) == "order_list_expand_hud"; });
     player.WaitFor(Target::Text("0/12"));
     player.WaitFor(Target::Text("0/6"));
+}
+
+// A fifth log for a dinghy that had all her wood was put back where it lay without a word, whether let go on her or on
+// her arrow: she says that she has enough of it, and her card shows what she still wants.
+TEST_F(OrderHudTest, AShipWithAllOfAGoodSaysSoWhenMoreIsDroppedOnHer) {
+    const Ref<GameEntity> dinghy = TheDinghyOnAClearGrid();
+    Progress()->pirateLevel = 2;
+    const Ref<OrderListComponent::Order> wood = dinghy->orderList().GetOrder("wood");
+    ASSERT_TRUE(wood);
+    dinghy->orderList().AddOrder("wood", wood->target);
+    GameUtils::UpdateGridObjectOrderListVisualDetails(dinghy);
+    const std::string enough = "She has all of that she wants: see what she still needs";
+    for (const bool onArrow : {false, true}) {
+        SCOPED_TRACE(onArrow ? "on her arrow" : "on her");
+        const Ref<GameEntity> log = Put("wood_0", 3, 3);
+        player.Wait(1);
+        if (onArrow) {
+            const Vector3 start = PointOn(log);
+            player.TouchDown(start);
+            player.MoveTo(start + Vector3::Up);
+            player.MoveTo(player.RectOf("timed_order_list_hud/OrderObjectContainer").Center());
+            player.Release();
+        } else {
+            Drag(log, dinghy);
+        }
+        EXPECT_TRUE(player.Sees(Target::Text(enough)));
+        EXPECT_TRUE(KeepsNoWordAlone(player, enough));
+        player.WaitUntil("her card", [&] { return HudOf(dinghy) == "order_list_expand_hud"; });
+        EXPECT_TRUE(log->isEnabled() && Occupants::IsPlaced(*log));
+        ClearGrid();
+        Tap(Cell(1, 1));
+        player.WaitUntil("her card put away", [&] { return HudOf(dinghy) != "order_list_expand_hud"; });
+        player.Wait(2);
+    }
 }
 
 // A log let go on the ship's arrow came down on the deck cell that the arrow hides, and fed her nothing.
@@ -379,6 +419,40 @@ TEST_F(OrderHudTest, ALogLetGoOnTheShipsArrowFeedsHer) {
     player.Release();
     player.WaitUntil("the log is used up", [&] { return !log->isEnabled() || !Occupants::IsPlaced(*log); });
     EXPECT_GT(raft->orderList().GetFillPercentage(), before);
+}
+
+// While the dinghy's own order waited for a higher captain, the gun on her deck showed an arrow of its own; a plank let
+// go on it came down on the deck cell nearest the finger, and nothing was said. A gun levels up on gunpowder from the
+// hold: a good let go on its arrow is refused with a word, goes back where it lay, and the gun's card shows what it
+// wants. A tap on the arrow opens that card too.
+TEST_F(OrderHudTest, AGoodLetGoOnAGunsArrowIsRefusedWithAWordAndGoesBack) {
+    const Ref<GameEntity> dinghy = TheDinghyOnAClearGrid();
+    Progress()->pirateLevel = 1;
+    const Ref<GameEntity> ring = Grid().GetAllCellsWithTypeId("extension").at(0);
+    const Ref<GameEntity> gun = Put("weapon_1_rarity_0", ring->cell().row, ring->cell().column);
+    const Ref<GameEntity> plank = Put("wood_2", 3, 3);
+    const Ref<GameEntity> home = plank->grid().pivot;
+    LookAt(dinghy);
+    player.WaitFor("equipment_idle_hud/fillingState");
+    player.Wait(1);
+    const Vector2 arrow = player.RectOf("equipment_idle_hud/fillingState").Center();
+    const Vector3 start = PointOn(plank);
+    player.TouchDown(start);
+    player.MoveTo(start + Vector3::Up);
+    player.MoveTo(arrow);
+    player.Release();
+    const std::string why = "This takes only goods from the hold: see what it wants";
+    EXPECT_TRUE(player.Sees(Target::Text(why)));
+    EXPECT_TRUE(KeepsNoWordAlone(player, why));
+    player.WaitUntil("the gun's card", [&] { return HudOf(gun) == "equipment_hud"; });
+    player.Wait(1);
+    EXPECT_EQ(plank->grid().pivot, home) << "the plank did not go back where it lay";
+
+    Tap(Cell(1, 1));
+    player.WaitUntil("the card put away", [&] { return HudOf(gun) != "equipment_hud"; });
+    player.Wait(1);
+    player.Tap("equipment_idle_hud/fillingState");
+    player.WaitUntil("the gun's card at a tap on its arrow", [&] { return HudOf(gun) == "equipment_hud"; });
 }
 
 // Nothing said how much wood and rope the sloop takes: the task that asks for her names the dinghy's order.

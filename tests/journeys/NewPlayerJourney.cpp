@@ -560,7 +560,8 @@ protected:
         return false;
     }
 
-    /// The spare gun comes by mail. Laid on the scrapyard's mat, it is broken up by Salvage on the scrapyard's card.
+    /// The yard's pay comes by mail: a harpoon gun to keep and an old cannon, which Marlow asks to break up. Laid on
+    /// the scrapyard's mat, the cannon is broken up by Salvage on the scrapyard's card.
     bool SalvageAGun() {
         if (ReadTheMail()) {
             return true;
@@ -580,7 +581,7 @@ protected:
             });
         };
         for (const Shown& shown : seen) {
-            if (shown.name != "renderRoot" || !shown.sprite.starts_with("weapon_") || deck(shown)) {
+            if (shown.name != "renderRoot" || !shown.sprite.starts_with("weapon_1_") || deck(shown)) {
                 continue;
             }
             if (mat != seen.end() && Vector2::Distance(shown.at, mat->at) < 40) {
@@ -1097,12 +1098,12 @@ TEST_F(NewPlayerJourney, OnFromTheWheelwrightToTheSaltyDogAndAHire) {
     HandOver();
 }
 
-// The spare gun from the mail is broken up at the scrapyard, the player wins the Harpoon Raid under the chart's skull
+// The old cannon from the mail is broken up at the scrapyard, the player wins the Harpoon Raid under the chart's skull
 // mark that Odessa names, and sails on the way that the chart shows to the hold's flag, which it does not name yet,
 // until the hold is sighted and its card opens.
-TEST_F(NewPlayerJourney, OnFromTheYardTheSpareGunTheHarpoonRaidAndHarpoonHoldSighted) {
+TEST_F(NewPlayerJourney, OnFromTheYardTheOldCannonTheHarpoonRaidAndHarpoonHoldSighted) {
     ASSERT_NO_FATAL_FAILURE(PlayUntil(
-        "the spare gun broken up", [&] { return !lastTask.empty() && lastTask != "Break up a gun"; }, 10));
+        "the old cannon broken up", [&] { return !lastTask.empty() && lastTask != "Break up a gun"; }, 10));
     // Odessa's words send the player to her raid, and then on to the hold, before the shrine.
     preferred = "Harpoon ";
     ASSERT_NO_FATAL_FAILURE(PlayUntil(

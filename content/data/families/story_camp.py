@@ -18,7 +18,10 @@ CHAPTERS = {
     "chapter_camp_5": ("Main", "Marlow", "Hands Wanted", "hire_a_hand", 3, ["chapter_camp_4"], ["chapter_camp_6"], 20,
                        {"sc": 60, "xp_scroll_0": 1}),
     "chapter_camp_6": ("Main", "Marlow", "The Yard in the Fog", "lift_yard_fog", 4, ["chapter_camp_5"],
-                       ["chapter_camp_7", "chapter_odessa_1"], 15, {"sc": 60, "weapon_0_rarity_0": 1}),
+                       ["chapter_camp_7", "chapter_odessa_1"], 15,
+                       # A harpoon gun for the sloop's free ring, and an old cannon for the scrapyard: the raid and
+                       # the hold's harbour chain ahead want two guns aboard, so the one to break up comes on top.
+                       {"sc": 60, "weapon_0_rarity_0": 1, "weapon_1_rarity_0": 1}),
     "chapter_camp_7": ("Main", "Marlow", "Scrap Value", "salvage_a_gun", 4, ["chapter_camp_6"], ["chapter_camp_8"],
                        20, {"sc": 60, "xp_scroll_0": 1}),
     "chapter_camp_8": ("Main", "Marlow", "The Old Shrine", "lift_shrine_fog", 5, ["chapter_camp_7"],
@@ -52,11 +55,11 @@ TASKS = {
                       # The chapter opens at the Salty Dog, where the hire is made: the tip says how to get home.
                       f"Back in port, tap {fog_banner('camp_cloud_1')}, on the fog east of the jetty. Away from "
                       "Brinehold, tap Camp first."),
-        # The spare fits the sloop's free ring, and a mounted gun stays on its ring when dragged: the words say where one is
-    # taken off, so that the task can still be done once the spare is mounted.
+    # The yard pays an old cannon to break up beside the harpoon gun for the sloop's free ring. A mounted gun stays on
+    # its ring when dragged: the words say where one is taken off, for a captain who mounted the cannon instead.
     "salvage_a_gun": ("CollectFromGridType", 1, "salvage_type_0", "salvage_building", "Break up a gun",
-                      "Put a gun on the scrapyard's mat and tap \"Scrap it\": the spare from the mailbox, or one "
-                      "taken off the deck under Crew, Guns."),
+                      "Put the old cannon from the mailbox on the scrapyard's mat and tap \"Scrap it\". Keep the "
+                      "harpoon gun: the raids ahead want two guns. A mounted gun comes off the deck under Crew, Guns."),
     "lift_shrine_fog": ("OpenIslandCloudPatch", 1, "camp_cloud_2", "camp_cloud", "Lift the fog over the shrine",
                         f"Tap {fog_banner('camp_cloud_2')}, on the fog past the wheelwright."),
     "raise_the_shrine": ("CompleteOrderObject", 1, "pierce_wonder_0", "pierce_wonder_0", "Rebuild the harpoon shrine",
@@ -140,10 +143,11 @@ def define(content):
                   awakeActions=["pointFinger?camp_cloud_1_UI"], preExitActions=["disablePointFinger"],
                   exitActions=["forceCompleteTutorial?yard_fog_sign", "tutorialEnded"])
     chapter_intro(content, "chapter_camp_7",
-                  "The yard's pay came by gull: a spare gun, in the mailbox. The scrapyard turns guns into scrap and "
-                  "seastones.",
-                  "Put a gun on the mat in front of the scrapyard and tap \"Scrap it\": the spare, or one taken "
-                  "off the deck under Crew, Guns.", finger="salvage_building", ends="yard_fog_sign")
+                  "The yard's pay came by gull: a harpoon gun for the sloop's free ring, and an old cannon, both "
+                  "in the mailbox. The scrapyard turns guns into scrap and seastones.",
+                  "Put the old cannon on the mat in front of the scrapyard and tap \"Scrap it\". Keep two guns "
+                  "aboard for the raids. A mounted gun comes off the deck under Crew, Guns.",
+                  finger="salvage_building", ends="yard_fog_sign")
     fog_then_building_intros(
         content, "camp_cloud_2", "pierce_wonder_0",
         ("chapter_camp_8", "Word of you gets about. The fog over the old shrine is thinning already.",

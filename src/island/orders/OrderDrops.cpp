@@ -94,10 +94,12 @@ bool OrderListSystem::TryDrop(Vector3 screenPos) {
         return false;
     }
     if (!target->hasDeadLand()) {
-        // A ship whose deck has a cell under the finger for the object takes it there as cargo, and refuses nothing.
+        // What is let go on an order's badge is meant for that order: a refusal there says why. Elsewhere a ship whose
+        // deck has a cell under the finger for the object takes it there as cargo, and refuses nothing.
+        const bool onBadge = picker.BadgeOwnerAt(screenPos, dragged) == target;
         const Ref<GameEntity> under = picker.CellAt(screenPos);
         const bool isCargo = under && under != cell && Occupants::MayStandOn(*dragged, under->typeId());
-        return TryDeliver(target, /*saysWhyNot=*/!isCargo);
+        return TryDeliver(target, onBadge ? SaysWhyNot::Always : isCargo ? SaysWhyNot::Never : SaysWhyNot::IfShip);
     }
     return cell && IsHealer(*dragged) && gridService->IsBorderCell(cell) &&
            AddDeadLandOrder(target, dragged, cell, dataProvider->GetGameConfig()->landHealingFlyingAnimationLength);
@@ -115,25 +117,39 @@ OrderListSystem::DropTarget OrderListSystem::FindDropTarget(Vector3 screenPos) c
     return {picker.HitAt(screenPos), nullptr};
 }
 
-bool OrderListSystem::TryDeliver(const Ref<GameEntity>& orderEntity, bool saysWhyNot) {
+bool OrderListSystem::TryDeliver(const Ref<GameEntity>& orderEntity, SaysWhyNot saysWhyNot) {
     if (!orderEntity->hasOrderList() || !orderEntity->hasObjectData()) {
         return false;
     }
+    const bool says = saysWhyNot == SaysWhyNot::Always || (saysWhyNot == SaysWhyNot::IfShip && orderEntity->isShip());
+    const bool isShip = orderEntity->isShip();
     const OrderListComponent& list = orderEntity->orderList();
     if (!IsOpenTo(*list.data, *dragged)) {
-        if (saysWhyNot) {
-            RefuseForShip(orderEntity,
-                          Format(Localization::Translate("Orders/ShipOpensAtLevel"), list.data->minShipLevel));
+        if (says) {
+            Refuse(orderEntity,
+                   Format(Localization::Translate(isShip ? "Orders/ShipOpensAtLevel" : "Orders/OpensAtLevel"),
+                          list.data->minShipLevel));
         }
         return false;
     }
     const ObjectDataComponent& ingredient = dragged->objectData();
-    const Ref<Order> line = list.GetOrder([&](const Order& each) {
-        return (each.id == ingredient.objectId || each.id == ingredient.typeId) && list.CanAddOrder(each.id);
-    });
+    const auto isFor = [&](const Order& each) {
+        return each.id == ingredient.objectId || each.id == ingredient.typeId;
+    };
+    const Ref<Order> line = list.GetOrder([&](const Order& each) { return isFor(each) && list.CanAddOrder(each.id); });
     if (!line) {
-        if (saysWhyNot && list.currentState == OrderListState::Order) {
-            RefuseForShip(orderEntity, Localization::Translate("Orders/ShipWantsOther"));
+        if (says && list.currentState == OrderListState::Order) {
+            // A good that the order asks for, but has all of already, is told apart from one that it never wants,
+            // and an order that takes nothing but goods from the hold, as a gun's upgrade, says so.
+            const bool hasEnough = static_cast<bool>(list.GetOrder(isFor));
+            const bool fromTheHold =
+                !list.orderList.empty() && std::ranges::all_of(list.orderList, [&](const Ref<Order>& each) {
+                    return dataProvider->IsInventoryItemType(each->id);
+                });
+            const char* why = hasEnough     ? (isShip ? "Orders/ShipHasEnough" : "Orders/HasEnough")
+                              : fromTheHold ? "Orders/TakesFromTheHold"
+                                            : (isShip ? "Orders/ShipWantsOther" : "Orders/WantsOther");
+            Refuse(orderEntity, Localization::Translate(why));
         }
         return false;
     }
@@ -143,11 +159,8 @@ bool OrderListSystem::TryDeliver(const Ref<GameEntity>& orderEntity, bool saysWh
     return true;
 }
 
-void OrderListSystem::RefuseForShip(const Ref<GameEntity>& orderEntity, const std::string& why) {
-    if (!orderEntity->isShip()) {
-        return;
-    }
-    // She says why, and her card then shows how much of each good she still wants.
+void OrderListSystem::Refuse(const Ref<GameEntity>& orderEntity, const std::string& why) {
+    // The words say why, and the order's card then shows how much of each good it still wants.
     factoryGUI->DisplayFloatingTextAtTouch(why);
     GameUtils::DelayedCall(this, 0, [this, orderEntity] {
         if (orderEntity->isEnabled() && orderEntity->hasOrderList()) {

@@ -87,9 +87,13 @@ private:
 
     bool TryDrop(Vector3 screenPos);
     DropTarget FindDropTarget(Vector3 screenPos) const;
-    bool TryDeliver(const Ref<GameEntity>& orderEntity, bool saysWhyNot);
-    /// A ship that will not take what was dropped on her says why.
-    void RefuseForShip(const Ref<GameEntity>& orderEntity, const std::string& why);
+    /// Whether a refusal is told: always for a drop on the order's badge, never for a drop meant as cargo, and
+    /// otherwise only by a ship.
+    enum class SaysWhyNot { Always, IfShip, Never };
+
+    bool TryDeliver(const Ref<GameEntity>& orderEntity, SaysWhyNot saysWhyNot);
+    /// An order that will not take what was dropped on it says why, and shows what it wants.
+    void Refuse(const Ref<GameEntity>& orderEntity, const std::string& why);
     Routine TryCompleteOrderAfterAnimation(Ref<GameEntity> ingredient, Ref<GameEntity> orderEntity, float delay);
     Routine Heal(Ref<GameEntity> deadLand, Ref<GameEntity> healer, Ref<GameEntity> cell, float animationLength);
     /// Returns whether the dead land had been partly healed before.

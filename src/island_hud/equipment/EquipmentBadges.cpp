@@ -69,6 +69,9 @@ void EquipmentIdleHudPresenter::UpdateHUD() {
                             upgradingState->ActiveSelf();
     equippedState->SetActive(mounted && !showsBadge);
     unequippedState->SetActive(!mounted && !showsBadge);
+    // An arrow or a check is the object's own, and is drawn over whatever lies behind it: what is let go on it is meant
+    // for the object, and a tap on it opens the object's card. The anchor alone gives way to what is under it.
+    tapsOwner = showsBadge;
 }
 
 void EquipmentInfoPanelViewPresenter::Awake() {

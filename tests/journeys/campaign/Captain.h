@@ -343,7 +343,7 @@ private:
     void LearnTheCampSkills();
     /// Tobias's shop: buying with gold.
     void LearnTheShopSkills();
-    /// The yard's: breaking up a spare gun at the scrapyard.
+    /// The yard's: breaking up, at the scrapyard, a gun of a kind that the deck carries already.
     void LearnTheYardSkills();
     /// The Salty Dog's: hiring a hand.
     void LearnTheTavernSkills();

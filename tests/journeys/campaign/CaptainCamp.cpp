@@ -1,3 +1,6 @@
+#include <optional>
+#include <set>
+
 #include "data/records/equipment/EquipmentData.h"
 #include "data/records/island/GridObjectData.h"
 #include "data/records/save/RuntimeCrewData.h"
@@ -244,18 +247,53 @@ void Captain::LearnTheYardSkills() {
             return GoHome();
         }
         if (!mats.front()->cell().occupant) {
-            // A spare piece: one that lies loose rather than on a slot of the deck.
-            Ref<GameEntity> spare;
-            for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
-                const Ref<GameEntity> object = cell->cell().occupant;
-                if (object && object->isDraggable() && Tables().GetEquipmentData(object->objectId()) &&
-                    object->grid().pivot->typeId() == "grid") {
-                    spare = object;
+            // The yard's pay comes in a crate from the mail: both guns are let out before either is seen to.
+            if (TapASource("weapon")) {
+                return true;
+            }
+            // Of the guns that lie loose, one of a kind that no gun aboard is goes on a free ring, and one of a kind
+            // that the deck carries already is the one to break up: the raids ahead want two guns aboard, of two
+            // kinds. A mounted gun is never taken off for the mat.
+            const auto kindOf = [&](const Ref<GameEntity>& object) -> std::optional<EquipmentSpecialtyType> {
+                const Ref<EquipmentData> data = Tables().GetEquipmentData(object->objectId());
+                if (!data || data->type != EquipmentType::Weapon) {
+                    return std::nullopt;
+                }
+                return data->specialty;
+            };
+            std::set<EquipmentSpecialtyType> aboard;
+            Ref<GameEntity> freeRing;
+            for (const Ref<GameEntity>& ring : Grid().GetAllCellsWithTypeId("extension")) {
+                const Ref<GameEntity> gun = ring->cell().occupant;
+                if (!gun) {
+                    freeRing = freeRing ? freeRing : ring;
+                } else if (const auto kind = kindOf(gun)) {
+                    aboard.insert(*kind);
                 }
             }
+            // Armour breaks up into another kind of scrap, which the task does not count.
+            Ref<GameEntity> spare;
+            Ref<GameEntity> newKind;
+            for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
+                const Ref<GameEntity> object = cell->cell().occupant;
+                if (!object || !object->isDraggable() || object->grid().pivot->typeId() != "grid") {
+                    continue;
+                }
+                if (const auto kind = kindOf(object)) {
+                    (aboard.contains(*kind) ? spare : newKind) = object;
+                }
+            }
+            if (newKind && freeRing) {
+                Trace("  mounting " + newKind->objectId() + " beside the guns aboard");
+                Drag(newKind, freeRing);
+                player.Wait(0.6);
+                return true;
+            }
+            spare = spare ? spare : newKind;
             if (!spare) {
                 return FetchTheMail();
             }
+            Trace("  breaking up " + spare->objectId());
             Drag(spare, mats.front());
             player.Wait(0.6);
         }

@@ -304,8 +304,9 @@ bool Captain::SailUpTo(const std::string& objectId, const std::string& button, c
         // It lies in waters that the chart has still to open.
         return player.Sees(Target::Text("Sail in")) || !player.Sees("zone_map_panel") ? OpenTheChartArea() : false;
     }
-    // No battle lets a ship in while it is under fire: those shooting at it are seen to first.
-    if (Get<SceneSystem>().IsPlayerShipUnderAttack() && NearestOfType("enemy_ship")) {
+    // No mark at sea lets a ship in while it is under fire: those shooting at it are seen to first. A gate's card
+    // already open holds the sea still, those ships too, and its Attack! takes the ship in all the same.
+    if (!player.Sees(gate) && Get<SceneSystem>().IsPlayerShipUnderAttack() && NearestOfType("enemy_ship")) {
         return HuntAtSea("enemy_ship");
     }
     if (!player.Sees(gate) && MendTheHull()) {

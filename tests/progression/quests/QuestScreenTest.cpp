@@ -172,11 +172,13 @@ TEST_F(QuestScreenTest, TheStorysWordsNameWhatThePlayerSees) {
         {"Tutorial/start_chapter_camp_50", "Tap one", "asleep"},
         {"Tutorial/start_chapter_camp_61", "the round sign marked 4", "that fog there"},
         {"Tutorial/start_chapter_tobias_21", "goods you can spare", "Put it on"},
-        // The gun is the yard's pay, in a letter that says so; the sloop has a ring free for it, so any gun will do.
+        // The guns are the yard's pay, in a letter that says so: one for the sloop's free ring and one to break up,
+        // so that the raids ahead are not fought with a single gun.
         {"Tutorial/start_chapter_camp_70", "pay came by gull", "gulls dropped"},
-        {"Tutorial/start_chapter_camp_71", "taken off the deck under Crew, Guns", ""},
+        {"Tutorial/start_chapter_camp_71", "Put the old cannon on the mat", "the spare"},
+        {"Tutorial/start_chapter_camp_71", "comes off the deck under Crew, Guns", ""},
         {"Tasks/salvage_a_gun", "Break up a gun", "spare"},
-        {"Tasks/salvage_a_gun_tip", "taken off the deck under Crew, Guns", ""},
+        {"Tasks/salvage_a_gun_tip", "Keep the harpoon gun", "the spare"},
         {"Tutorial/start_chapter_camp_60", "Back at Brinehold", "that fog sit"},
         {"Tutorial/start_chapter_camp_61", "Camp takes you home", "banner"},
         {"Tasks/lift_yard_fog_tip", "Back in port", "banner"},
