@@ -89,17 +89,22 @@ protected:
     Ref<RuntimeShipData> ShipRecord() { return Get<RuntimeShipDataService>().GetRuntimeShipData(); }
     RuntimeCurrencyDataService& Purse() { return Get<RuntimeCurrencyDataService>(); }
 
+    /// On the Brine Sea, a stronghold's card opened from the chart, as for a hold that the ship has stormed before.
+    void OpenTheCardOf(const char* hold) {
+        GoTo(BrineSea);
+        player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
+        PlayerData()->playedStrongholdDifficulties.try_emplace(hold);
+        Get<GUIService>()
+            .OpenPanelView<StrongholdBattleEnterViewPresenter>(Constants::PANEL_ID_STRONGHOLD_ENTER)
+            ->SetData(hold, 0, false, Time::LocalNow(), StrongholdArrivalMethod::ZoneMap);
+    }
+
     /// At level 4 on the Brine Sea, Harpoon Hold's first stage attacked from the chart's card, its card kept from
     /// opening by itself as the ship lies by.
     void AttackHarpoonHoldsOuterWall() {
         Config()->islandAutoEntranceTime = 1e6F;
         Progress()->pirateLevel = 4;
-        GoTo(BrineSea);
-        player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
-        PlayerData()->playedStrongholdDifficulties.try_emplace(PierceStronghold);
-        Get<GUIService>()
-            .OpenPanelView<StrongholdBattleEnterViewPresenter>(Constants::PANEL_ID_STRONGHOLD_ENTER)
-            ->SetData(PierceStronghold, 0, false, Time::LocalNow(), StrongholdArrivalMethod::ZoneMap);
+        OpenTheCardOf(PierceStronghold);
         player.Tap("attackButton");
     }
 
@@ -1650,12 +1655,7 @@ TEST_F(SeaJourneyBattles, AStrongholdStageLostNamesTheEasierStagesOnTheHoldsCard
     Config()->islandAutoEntranceTime = 1e6F;
     Progress()->pirateLevel = 6;
     const auto openTheCard = [&] {
-        GoTo(BrineSea);
-        player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
-        PlayerData()->playedStrongholdDifficulties.try_emplace(PierceStronghold);
-        Get<GUIService>()
-            .OpenPanelView<StrongholdBattleEnterViewPresenter>(Constants::PANEL_ID_STRONGHOLD_ENTER)
-            ->SetData(PierceStronghold, 0, false, Time::LocalNow(), StrongholdArrivalMethod::ZoneMap);
+        OpenTheCardOf(PierceStronghold);
         player.WaitFor(Target::Text("Attack!"));
     };
     const auto fitTheSloop = [&] {
@@ -1722,12 +1722,7 @@ TEST_F(SeaJourneyBattles, AStrongholdsLaterStagesAreWonAtTheLevelsThatOpenThemWi
             player.Wait(2);
         }
         Progress()->pirateLevel = each.level;
-        GoTo(BrineSea);
-        player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
-        PlayerData()->playedStrongholdDifficulties.try_emplace(each.hold);
-        Get<GUIService>()
-            .OpenPanelView<StrongholdBattleEnterViewPresenter>(Constants::PANEL_ID_STRONGHOLD_ENTER)
-            ->SetData(each.hold, 0, false, Time::LocalNow(), StrongholdArrivalMethod::ZoneMap);
+        OpenTheCardOf(each.hold);
         player.Tap("stronghold_enter_panel/levelsRoot/Stronghold_difficulty_component[" + std::to_string(each.stage) +
                    "]");
         player.Wait(0.5);
