@@ -61,6 +61,21 @@ protected:
         Get<TutorialService>().TryLoadTutorial("start_" + ready);
     }
 
+    /// On Gull Rock as its chapter begins, the castaway's first two lines read and tapped away, up to the line that
+    /// asks for a palm.
+    void MeetTheCastawayOnGullRock() {
+        ArriveWith("island_level_tut_rev_3", {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_wren_0"},
+                   "chapter_E");
+        for (int line = 0; line < 2; ++line) {
+            player.WaitFor("interactiveDialog", 5);
+            player.Wait(0.6);
+            player.Tap(Vector2(960, 700));
+            player.WaitUntil("the next line",
+                             [&] { return Get<TutorialService>().activeTut->StepIndex() == line + 1; });
+        }
+        player.WaitFor(Target::Text("Now tap a palm, and let the castaway prove it."), 5);
+    }
+
     /// In port, the opening's chapters and those of `alsoDone` done, and the port's first chapter just begun.
     void ArriveInPortAsTheOpeningEnds(const std::vector<std::string>& alsoDone = {}) {
         std::vector<std::string> done{"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E",
@@ -718,16 +733,8 @@ TEST_F(ChapterOrderJourney, TheCameraBringsWhatTheHandPointsAtIntoViewAndTheHand
 // and nothing after said to chop the palm that the task asks for. Now the palm comes last, the hand shows one, and the
 // words wait until a palm is tapped.
 TEST_F(ChapterOrderJourney, OnGullRockTheHandShowsAPalmAndTheWordsWaitUntilOneIsTapped) {
-    ArriveWith("island_level_tut_rev_3", {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_wren_0"},
-               "chapter_E");
-    for (int line = 0; line < 2; ++line) {
-        player.WaitFor("interactiveDialog", 5);
-        player.Wait(0.6);
-        player.Tap(Vector2(960, 700));
-        player.WaitUntil("the next line", [&] { return Get<TutorialService>().activeTut->StepIndex() == line + 1; });
-    }
     // Whoever the castaway turns out to be, lad or lass, the words fit.
-    player.WaitFor(Target::Text("Now tap a palm, and let the castaway prove it."), 5);
+    ASSERT_NO_FATAL_FAILURE(MeetTheCastawayOnGullRock());
     player.WaitFor("finger_pointer", 5);
     player.Wait(1.5);
     const auto palms = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("wood_raw_0");
@@ -762,15 +769,7 @@ TEST_F(ChapterOrderJourney, OnGullRockTheHandShowsAPalmAndTheWordsWaitUntilOneIs
 // A game closed meanwhile had not kept that: on the next sail Marlow said again to steer for Gull Rock.
 TEST_F(ChapterOrderJourney, AGameClosedWhileTheWordsWaitForAPalmSendsNobodyBackToGullRock) {
     Get<TutorialService>().ForceCompleteTutorial("start_chapter_D", /*flush=*/true);
-    ArriveWith("island_level_tut_rev_3", {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_wren_0"},
-               "chapter_E");
-    for (int line = 0; line < 2; ++line) {
-        player.WaitFor("interactiveDialog", 5);
-        player.Wait(0.6);
-        player.Tap(Vector2(960, 700));
-        player.WaitUntil("the next line", [&] { return Get<TutorialService>().activeTut->StepIndex() == line + 1; });
-    }
-    player.WaitFor(Target::Text("Now tap a palm, and let the castaway prove it."), 5);
+    ASSERT_NO_FATAL_FAILURE(MeetTheCastawayOnGullRock());
     player.Restart(TimeSpan::FromMinutes(1));
     GoTo("zone_level_0_rev");
     player.Wait(3);
