@@ -40,6 +40,7 @@
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Widgets.h"
+#include "progression/tutorial/TutorialService.h"
 #include "sea/battles/StrongholdArrivalMethod.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
 #include "sea_ui/battle/FortMarker.h"
@@ -1562,6 +1563,28 @@ TEST_F(SeaJourneyBattles, PutToSeaFromAPortOrHerDeckTheShipIsLeftAloneForItsFirs
         raider->Destroy();
         ShipRecord()->CurrentHp = Get<RuntimeShipDataService>().GetShipMaxBoostedHp();
     }
+}
+
+// Marlow's words were up as the ship came alongside Harpoon Hold and its card opened by itself: the card's Attack!,
+// switched off while the words showed, stayed off once they were put away, and a tap on it did nothing.
+TEST_F(SeaJourneyBattles, AHoldsCardOpenedWhileMarlowSpeaksAttacksOnceHisWordsArePutAway) {
+    OpenTheBrineSeasFirstArea();
+    player.Tap("zone_map_panel/closeButton");
+    const Ref<GameEntity> stronghold = TheStronghold();
+    // On the way to the Salty Dog, Marlow points the way at each sail.
+    Get<TutorialService>().ForceCompleteTutorial("start_chapter_camp_4", /*flush=*/false);
+    ASSERT_TRUE(Get<TutorialService>().TryLoadTutorial("loadZone?zone_level_1_rev"));
+    player.WaitFor("interactiveDialog", 5);
+    Config()->islandAutoEntranceTime = 1.5F;
+    Ship()->SetPosition(stronghold->position() + Vector3{2, 0, 2});
+    player.WaitFor("stronghold_enter_panel/attackButton", 5);
+    ASSERT_TRUE(Get<TutorialService>().IsTutorialActive()) << "the card opened under the words";
+    player.Wait(0.6);
+    player.Tap(Vector2(960, 700));
+    player.WaitUntil("the words put away", [&] { return !Get<TutorialService>().IsTutorialActive(); });
+    player.Tap("stronghold_enter_panel/attackButton");
+    player.WaitUntil(
+        "the battle", [&] { return IsOpen("skirmish_hud") && Ship(); }, 5);
 }
 
 TEST_F(SeaJourneyBattles, OneFortArenaIsWonAndAnotherSurrenderedAndNeitherCostsTheHull) {

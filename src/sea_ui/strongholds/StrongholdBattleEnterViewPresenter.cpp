@@ -50,6 +50,7 @@
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Slider.h"
 #include "progression/quests/QuestRewardViewPresenter.h"
+#include "progression/tutorial/TutorialService.h"
 #include "sea/battles/SkirmishSystem.h"
 #include "sea/battles/StrongholdDifficultyData.h"
 #include "sea_ui/entry/BattleReturnPoint.h"
@@ -160,10 +161,12 @@ void StrongholdBattleEnterViewPresenter::InvasionSetupFromMap(const std::string&
 
 void StrongholdBattleEnterViewPresenter::DisableAttackButton() {
     attackButton->SetEnabled(false);
+    offForATutorial = true;
 }
 
 void StrongholdBattleEnterViewPresenter::EnableAttackButton() {
     attackButton->SetEnabled(true);
+    offForATutorial = false;
 }
 
 void StrongholdBattleEnterViewPresenter::ResetList() {
@@ -515,6 +518,11 @@ void StrongholdBattleEnterViewPresenter::ShowWhetherTheSelectionIsOpen() {
 }
 
 void StrongholdBattleEnterViewPresenter::Update() {
+    // Words that were up as the card opened, and have been put away since, leave the attack to the player: it looked
+    // as ever and did nothing until the card was opened again.
+    if (offForATutorial && !tutorialService->IsTutorialActive()) {
+        EnableAttackButton();
+    }
     UpdateAttackButton();
 }
 

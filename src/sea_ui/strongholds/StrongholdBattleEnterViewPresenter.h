@@ -34,6 +34,7 @@ class Slider;
 class SpriteAtlasService;
 class StrongholdDifficultyViewPresenter;
 class Text;
+class TutorialService;
 struct Loot;
 struct LootData;
 struct RuntimeZoneObjectData;
@@ -55,6 +56,7 @@ public:
                  DateTime attackCooldown, StrongholdArrivalMethod arrivalMethod);
     void InvasionSetupFromMap(const std::string& strongholdId, std::uint64_t strongholdUniqueId, bool quickTravel,
                               DateTime attackCooldown, FloatVector3 zonePosition, const std::string& zoneId);
+    /// Switched off while a tutorial speaks, the attack comes back by itself once no tutorial is active.
     void DisableAttackButton();
     void EnableAttackButton();
 
@@ -134,6 +136,7 @@ private:
     Injected<SceneSystem> sceneSystem;
     Injected<RuntimeLevelDataService> runtimeLevelDataService;
     Injected<RewardService> rewardService;
+    Injected<TutorialService> tutorialService;
 
     std::vector<Handle<StrongholdDifficultyViewPresenter>> difficultiesList;
     std::vector<Handle<QuestRewardViewPresenter>> rewardsList;
@@ -151,6 +154,8 @@ private:
     Ref<GameEntity> strongHoldEntity;
     Ref<GameEntity> playerShip;
     std::string strongholdType;
+    /// The attack was switched off for a tutorial that was speaking as the card opened.
+    bool offForATutorial = false;
 };
 
 }  // namespace brinehold
