@@ -40,6 +40,7 @@
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Widgets.h"
+#include "progression/tutorial/ActiveTutorial.h"
 #include "progression/tutorial/TutorialService.h"
 #include "sea/battles/StrongholdArrivalMethod.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
@@ -152,6 +153,14 @@ protected:
     }
 
     /// The first stronghold of the Brine Sea, once the sea has drawn it.
+    /// The ship comes up alongside Harpoon Hold, and its card opens by itself as she lies by.
+    void ComeAlongsideTheHold() {
+        const Ref<GameEntity> stronghold = TheStronghold();
+        Config()->islandAutoEntranceTime = 1.5F;
+        Ship()->SetPosition(stronghold->position() + Vector3{2, 0, 2});
+        player.WaitFor("stronghold_enter_panel/attackButton", 5);
+    }
+
     Ref<GameEntity> TheStronghold() {
         Ref<GameEntity> stronghold;
         player.WaitUntil("the stronghold", [&] {
@@ -1570,18 +1579,36 @@ TEST_F(SeaJourneyBattles, PutToSeaFromAPortOrHerDeckTheShipIsLeftAloneForItsFirs
 TEST_F(SeaJourneyBattles, AHoldsCardOpenedWhileMarlowSpeaksAttacksOnceHisWordsArePutAway) {
     OpenTheBrineSeasFirstArea();
     player.Tap("zone_map_panel/closeButton");
-    const Ref<GameEntity> stronghold = TheStronghold();
     // On the way to the Salty Dog, Marlow points the way at each sail.
     Get<TutorialService>().ForceCompleteTutorial("start_chapter_camp_4", /*flush=*/false);
     ASSERT_TRUE(Get<TutorialService>().TryLoadTutorial("loadZone?zone_level_1_rev"));
     player.WaitFor("interactiveDialog", 5);
-    Config()->islandAutoEntranceTime = 1.5F;
-    Ship()->SetPosition(stronghold->position() + Vector3{2, 0, 2});
-    player.WaitFor("stronghold_enter_panel/attackButton", 5);
+    ComeAlongsideTheHold();
     ASSERT_TRUE(Get<TutorialService>().IsTutorialActive()) << "the card opened under the words";
     player.Wait(0.6);
     player.Tap(Vector2(960, 700));
     player.WaitUntil("the words put away", [&] { return !Get<TutorialService>().IsTutorialActive(); });
+    player.Tap("stronghold_enter_panel/attackButton");
+    player.WaitUntil(
+        "the battle", [&] { return IsOpen("skirmish_hud") && Ship(); }, 5);
+}
+
+// Words that wait for a palm wait out of sight at sea, until the next landing among palms. A hold's card opened
+// meanwhile had its Attack! switched off for them, with no word on the screen to say why.
+TEST_F(SeaJourneyBattles, AHoldsCardAttacksWhileMarlowsWordsWaitForAPalmAshore) {
+    OpenTheBrineSeasFirstArea();
+    player.Tap("zone_map_panel/closeButton");
+    ASSERT_TRUE(Get<TutorialService>().TryLoadTutorial("start_chapter_E"));
+    for (int line = 0; line < 2; ++line) {
+        player.WaitFor("interactiveDialog", 5);
+        player.Wait(0.6);
+        player.Tap(Vector2(960, 700));
+        player.WaitUntil("the next line", [&] { return Get<TutorialService>().activeTut->StepIndex() == line + 1; });
+    }
+    player.Wait(1);
+    ASSERT_TRUE(Get<TutorialService>().IsTutorialActive());
+    ASSERT_FALSE(Get<TutorialService>().IsSpeaking()) << "the palm's words wait for the island";
+    ComeAlongsideTheHold();
     player.Tap("stronghold_enter_panel/attackButton");
     player.WaitUntil(
         "the battle", [&] { return IsOpen("skirmish_hud") && Ship(); }, 5);

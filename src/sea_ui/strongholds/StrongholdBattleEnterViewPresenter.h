@@ -56,7 +56,7 @@ public:
                  DateTime attackCooldown, StrongholdArrivalMethod arrivalMethod);
     void InvasionSetupFromMap(const std::string& strongholdId, std::uint64_t strongholdUniqueId, bool quickTravel,
                               DateTime attackCooldown, FloatVector3 zonePosition, const std::string& zoneId);
-    /// Switched off while a tutorial speaks, the attack comes back by itself once no tutorial is active.
+    /// Switched off while a tutorial speaks, the attack comes back by itself once its words have gone.
     void DisableAttackButton();
     void EnableAttackButton();
 
@@ -93,6 +93,8 @@ private:
     void SetFaction();
     std::string CalculateMaxUnlockedStrongholdLevel();
     void UpdateAttackButton();
+    /// A tutorial runs and its words are not waiting for another level.
+    bool TutorialSpeaksHere() const;
     /// The ship goes into the stage with the hit points she has now: the card shows them beside the attack, and where
     /// she mends them while she is not whole.
     void ShowShipHealth();
