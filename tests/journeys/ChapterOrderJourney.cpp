@@ -84,6 +84,25 @@ protected:
         ArriveWith("camp_island_level", done, "chapter_camp_1");
     }
 
+    /// Opens the Tasks and collects the first chapter that is done.
+    void CollectUnderTheTasks() {
+        player.Tap("open_chapter_panel");
+        player.WaitFor("questCollectButton", 5);
+        player.Tap("questCollectButton");
+    }
+
+    /// In port as the opening ends, the market's fog lifted and its chapter collected, so that the brine rot's
+    /// chapter has begun; the Tasks put away.
+    void BeginTheRotsChapter(const std::vector<std::string>& alsoDone = {}) {
+        ArriveInPortAsTheOpeningEnds(alsoDone);
+        ReadWhatIsSaid();
+        ASSERT_NO_FATAL_FAILURE(LiftTheMarketsFog());
+        CollectUnderTheTasks();
+        ASSERT_TRUE(Chapter("chapter_camp_2"));
+        player.Tap("quest_panel/closeButton");
+        player.WaitUntilGone("quest_panel");
+    }
+
     /// In port, with the chapter that sends the player to the Salty Dog just begun.
     void ArriveInPortBoundForTheTavern() {
         ArriveWith("camp_island_level",
@@ -247,9 +266,7 @@ TEST_F(ChapterOrderJourney, NoWordsAskForAHireBeforeItsTaskAndTheHireThatItAsksF
 
     GoTo("tavern_level_2");
     ASSERT_TRUE(Done("chapter_camp_4"));
-    player.Tap("open_chapter_panel");
-    player.WaitFor("questCollectButton", 5);
-    player.Tap("questCollectButton");
+    CollectUnderTheTasks();
     ASSERT_TRUE(Chapter("chapter_camp_5"));
     // Its words wait until the Tasks are put away.
     player.Tap("quest_panel/closeButton");
@@ -330,9 +347,7 @@ TEST_F(ChapterOrderJourney, TheMailboxLessonOpensWithTheFirstLetterAndCountsTheB
     ArriveInPortAsTheOpeningEnds();
     ReadWhatIsSaid();
     ASSERT_NO_FATAL_FAILURE(LiftTheMarketsFog());
-    player.Tap("open_chapter_panel");
-    player.WaitFor("questCollectButton", 5);
-    player.Tap("questCollectButton");
+    CollectUnderTheTasks();
     ASSERT_TRUE(Chapter("chapter_tobias_1"));
     EXPECT_EQ(Chapter("chapter_tobias_1")->runtimeTaskData.front()->taskId, "open_the_mailbox");
     ASSERT_TRUE(Chapter("chapter_camp_2"));
@@ -889,15 +904,7 @@ TEST_F(ChapterOrderJourney, TheYardsSignIsNotNamedAgainOnceItsFogHasLifted) {
 // "That grey crust is brine rot" came with nothing to show which cells were meant. The hand shows a patch of it, one
 // that no fog hides.
 TEST_F(ChapterOrderJourney, AsMarlowNamesTheBrineRotTheHandShowsAPatchOfIt) {
-    ArriveInPortAsTheOpeningEnds();
-    ReadWhatIsSaid();
-    ASSERT_NO_FATAL_FAILURE(LiftTheMarketsFog());
-    player.Tap("open_chapter_panel");
-    player.WaitFor("questCollectButton", 5);
-    player.Tap("questCollectButton");
-    ASSERT_TRUE(Chapter("chapter_camp_2"));
-    player.Tap("quest_panel/closeButton");
-    player.WaitUntilGone("quest_panel");
+    ASSERT_NO_FATAL_FAILURE(BeginTheRotsChapter());
     ASSERT_TRUE(ReadOnUntilTheWordsSay("brine rot"));
     player.WaitFor("finger_pointer", 5);
     player.Wait(1.5);
@@ -919,24 +926,14 @@ TEST_F(ChapterOrderJourney, AsMarlowNamesTheBrineRotTheHandShowsAPatchOfIt) {
 // The wheelwright's words ended by sending the player to tap it, and Tobias then spoke of selling over its open order
 // card: two things at once, and "put it on the mat" named nothing. His words wait until the card is put away.
 TEST_F(ChapterOrderJourney, TheNextChaptersWordsWaitUntilTheCardThatTheLastWordsOpenedIsPutAway) {
-    ArriveInPortAsTheOpeningEnds({"chapter_tobias_1"});
-    ReadWhatIsSaid();
-    ASSERT_NO_FATAL_FAILURE(LiftTheMarketsFog());
-    player.Tap("open_chapter_panel");
-    player.WaitFor("questCollectButton", 5);
-    player.Tap("questCollectButton");
-    ASSERT_TRUE(Chapter("chapter_camp_2"));
-    player.Tap("quest_panel/closeButton");
-    player.WaitUntilGone("quest_panel");
+    ASSERT_NO_FATAL_FAILURE(BeginTheRotsChapter({"chapter_tobias_1"}));
     ReadWhatIsSaid();
     // As the mailbox's lesson, collected before the rot was healed, leaves it.
     Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->chaptersWaitingToStart = {
         "chapter_tobias_2"};
     TaskEvents::Dispatch(TaskType::HealLand, "dead_land_object_0");
     ASSERT_TRUE(Done("chapter_camp_2"));
-    player.Tap("open_chapter_panel");
-    player.WaitFor("questCollectButton", 5);
-    player.Tap("questCollectButton");
+    CollectUnderTheTasks();
     ASSERT_TRUE(Chapter("chapter_camp_3"));
     ASSERT_TRUE(Chapter("chapter_tobias_2"));
     player.Tap("quest_panel/closeButton");
