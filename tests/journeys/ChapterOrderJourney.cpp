@@ -61,12 +61,46 @@ protected:
         Get<TutorialService>().TryLoadTutorial("start_" + ready);
     }
 
+    /// On Gull Rock as its chapter begins, the castaway's first two lines read and tapped away, up to the line that
+    /// asks for a palm.
+    void MeetTheCastawayOnGullRock() {
+        ArriveWith("island_level_tut_rev_3", {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_wren_0"},
+                   "chapter_E");
+        for (int line = 0; line < 2; ++line) {
+            player.WaitFor("interactiveDialog", 5);
+            player.Wait(0.6);
+            player.Tap(Vector2(960, 700));
+            player.WaitUntil("the next line",
+                             [&] { return Get<TutorialService>().activeTut->StepIndex() == line + 1; });
+        }
+        player.WaitFor(Target::Text("Now tap a palm, and let the castaway prove it."), 5);
+    }
+
     /// In port, the opening's chapters and those of `alsoDone` done, and the port's first chapter just begun.
     void ArriveInPortAsTheOpeningEnds(const std::vector<std::string>& alsoDone = {}) {
         std::vector<std::string> done{"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_E",
                                       "chapter_F", "chapter_G", "chapter_H", "chapter_I"};
         done.insert(done.end(), alsoDone.begin(), alsoDone.end());
         ArriveWith("camp_island_level", done, "chapter_camp_1");
+    }
+
+    /// Opens the Tasks and collects the first chapter that is done.
+    void CollectUnderTheTasks() {
+        player.Tap("open_chapter_panel");
+        player.WaitFor("questCollectButton", 5);
+        player.Tap("questCollectButton");
+    }
+
+    /// In port as the opening ends, the market's fog lifted and its chapter collected, so that the brine rot's
+    /// chapter has begun; the Tasks put away.
+    void BeginTheRotsChapter(const std::vector<std::string>& alsoDone = {}) {
+        ArriveInPortAsTheOpeningEnds(alsoDone);
+        ReadWhatIsSaid();
+        ASSERT_NO_FATAL_FAILURE(LiftTheMarketsFog());
+        CollectUnderTheTasks();
+        ASSERT_TRUE(Chapter("chapter_camp_2"));
+        player.Tap("quest_panel/closeButton");
+        player.WaitUntilGone("quest_panel");
     }
 
     /// In port, with the chapter that sends the player to the Salty Dog just begun.
@@ -232,9 +266,7 @@ TEST_F(ChapterOrderJourney, NoWordsAskForAHireBeforeItsTaskAndTheHireThatItAsksF
 
     GoTo("tavern_level_2");
     ASSERT_TRUE(Done("chapter_camp_4"));
-    player.Tap("open_chapter_panel");
-    player.WaitFor("questCollectButton", 5);
-    player.Tap("questCollectButton");
+    CollectUnderTheTasks();
     ASSERT_TRUE(Chapter("chapter_camp_5"));
     // Its words wait until the Tasks are put away.
     player.Tap("quest_panel/closeButton");
@@ -315,9 +347,7 @@ TEST_F(ChapterOrderJourney, TheMailboxLessonOpensWithTheFirstLetterAndCountsTheB
     ArriveInPortAsTheOpeningEnds();
     ReadWhatIsSaid();
     ASSERT_NO_FATAL_FAILURE(LiftTheMarketsFog());
-    player.Tap("open_chapter_panel");
-    player.WaitFor("questCollectButton", 5);
-    player.Tap("questCollectButton");
+    CollectUnderTheTasks();
     ASSERT_TRUE(Chapter("chapter_tobias_1"));
     EXPECT_EQ(Chapter("chapter_tobias_1")->runtimeTaskData.front()->taskId, "open_the_mailbox");
     ASSERT_TRUE(Chapter("chapter_camp_2"));
@@ -718,16 +748,8 @@ TEST_F(ChapterOrderJourney, TheCameraBringsWhatTheHandPointsAtIntoViewAndTheHand
 // and nothing after said to chop the palm that the task asks for. Now the palm comes last, the hand shows one, and the
 // words wait until a palm is tapped.
 TEST_F(ChapterOrderJourney, OnGullRockTheHandShowsAPalmAndTheWordsWaitUntilOneIsTapped) {
-    ArriveWith("island_level_tut_rev_3", {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_wren_0"},
-               "chapter_E");
-    for (int line = 0; line < 2; ++line) {
-        player.WaitFor("interactiveDialog", 5);
-        player.Wait(0.6);
-        player.Tap(Vector2(960, 700));
-        player.WaitUntil("the next line", [&] { return Get<TutorialService>().activeTut->StepIndex() == line + 1; });
-    }
     // Whoever the castaway turns out to be, lad or lass, the words fit.
-    player.WaitFor(Target::Text("Now tap a palm, and let the castaway prove it."), 5);
+    ASSERT_NO_FATAL_FAILURE(MeetTheCastawayOnGullRock());
     player.WaitFor("finger_pointer", 5);
     player.Wait(1.5);
     const auto palms = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("wood_raw_0");
@@ -762,15 +784,7 @@ TEST_F(ChapterOrderJourney, OnGullRockTheHandShowsAPalmAndTheWordsWaitUntilOneIs
 // A game closed meanwhile had not kept that: on the next sail Marlow said again to steer for Gull Rock.
 TEST_F(ChapterOrderJourney, AGameClosedWhileTheWordsWaitForAPalmSendsNobodyBackToGullRock) {
     Get<TutorialService>().ForceCompleteTutorial("start_chapter_D", /*flush=*/true);
-    ArriveWith("island_level_tut_rev_3", {"chapter_A", "chapter_B", "chapter_C", "chapter_D", "chapter_wren_0"},
-               "chapter_E");
-    for (int line = 0; line < 2; ++line) {
-        player.WaitFor("interactiveDialog", 5);
-        player.Wait(0.6);
-        player.Tap(Vector2(960, 700));
-        player.WaitUntil("the next line", [&] { return Get<TutorialService>().activeTut->StepIndex() == line + 1; });
-    }
-    player.WaitFor(Target::Text("Now tap a palm, and let the castaway prove it."), 5);
+    ASSERT_NO_FATAL_FAILURE(MeetTheCastawayOnGullRock());
     player.Restart(TimeSpan::FromMinutes(1));
     GoTo("zone_level_0_rev");
     player.Wait(3);
@@ -890,15 +904,7 @@ TEST_F(ChapterOrderJourney, TheYardsSignIsNotNamedAgainOnceItsFogHasLifted) {
 // "That grey crust is brine rot" came with nothing to show which cells were meant. The hand shows a patch of it, one
 // that no fog hides.
 TEST_F(ChapterOrderJourney, AsMarlowNamesTheBrineRotTheHandShowsAPatchOfIt) {
-    ArriveInPortAsTheOpeningEnds();
-    ReadWhatIsSaid();
-    ASSERT_NO_FATAL_FAILURE(LiftTheMarketsFog());
-    player.Tap("open_chapter_panel");
-    player.WaitFor("questCollectButton", 5);
-    player.Tap("questCollectButton");
-    ASSERT_TRUE(Chapter("chapter_camp_2"));
-    player.Tap("quest_panel/closeButton");
-    player.WaitUntilGone("quest_panel");
+    ASSERT_NO_FATAL_FAILURE(BeginTheRotsChapter());
     ASSERT_TRUE(ReadOnUntilTheWordsSay("brine rot"));
     player.WaitFor("finger_pointer", 5);
     player.Wait(1.5);
@@ -920,24 +926,14 @@ TEST_F(ChapterOrderJourney, AsMarlowNamesTheBrineRotTheHandShowsAPatchOfIt) {
 // The wheelwright's words ended by sending the player to tap it, and Tobias then spoke of selling over its open order
 // card: two things at once, and "put it on the mat" named nothing. His words wait until the card is put away.
 TEST_F(ChapterOrderJourney, TheNextChaptersWordsWaitUntilTheCardThatTheLastWordsOpenedIsPutAway) {
-    ArriveInPortAsTheOpeningEnds({"chapter_tobias_1"});
-    ReadWhatIsSaid();
-    ASSERT_NO_FATAL_FAILURE(LiftTheMarketsFog());
-    player.Tap("open_chapter_panel");
-    player.WaitFor("questCollectButton", 5);
-    player.Tap("questCollectButton");
-    ASSERT_TRUE(Chapter("chapter_camp_2"));
-    player.Tap("quest_panel/closeButton");
-    player.WaitUntilGone("quest_panel");
+    ASSERT_NO_FATAL_FAILURE(BeginTheRotsChapter({"chapter_tobias_1"}));
     ReadWhatIsSaid();
     // As the mailbox's lesson, collected before the rot was healed, leaves it.
     Get<RuntimeChaptersProgressionDataService>().GetRuntimeChapterProgressionData()->chaptersWaitingToStart = {
         "chapter_tobias_2"};
     TaskEvents::Dispatch(TaskType::HealLand, "dead_land_object_0");
     ASSERT_TRUE(Done("chapter_camp_2"));
-    player.Tap("open_chapter_panel");
-    player.WaitFor("questCollectButton", 5);
-    player.Tap("questCollectButton");
+    CollectUnderTheTasks();
     ASSERT_TRUE(Chapter("chapter_camp_3"));
     ASSERT_TRUE(Chapter("chapter_tobias_2"));
     player.Tap("quest_panel/closeButton");

@@ -128,15 +128,13 @@ protected:
         return badges;
     }
 
-    /// At the Salty Dog in windows of several shapes, taps each pirate for hire where he stands a little above the
-    /// middle of the screen, so that a card over him would reach the bars, and checks his card. The count of cards
-    /// checked.
-    int EachHireCardHighOnTheScreen(const std::function<void(const Ref<GameEntity>&)>& check) {
+    /// Lands at the Salty Dog with the camp's buttons shown and its celebration gone; the pirates waiting there for
+    /// hire.
+    std::vector<Ref<GameEntity>> ArriveAtTheSaltyDog() {
         Progress()->pirateLevel = 5;
         EnableTheCampsHud();
         GoTo("tavern_level_2");
         player.WaitUntilGone("island_discovery_overlay");
-        const Vector3 arrival = Get<CameraService>().position();
         std::vector<Ref<GameEntity>> forHire;
         for (const Ref<GameEntity>& each : Get<SceneSystem>().GetAllEntitiesWithType("crew")) {
             if (each->hasCrewMember() && each->hasView() &&
@@ -144,6 +142,15 @@ protected:
                 forHire.push_back(each);
             }
         }
+        return forHire;
+    }
+
+    /// At the Salty Dog in windows of several shapes, taps each pirate for hire where he stands a little above the
+    /// middle of the screen, so that a card over him would reach the bars, and checks his card. The count of cards
+    /// checked.
+    int EachHireCardHighOnTheScreen(const std::function<void(const Ref<GameEntity>&)>& check) {
+        const std::vector<Ref<GameEntity>> forHire = ArriveAtTheSaltyDog();
+        const Vector3 arrival = Get<CameraService>().position();
         EXPECT_GE(forHire.size(), 2) << "pirates for hire at the Salty Dog";
         int cards = 0;
         for (const auto& [width, height] :
@@ -1046,22 +1053,12 @@ TEST_F(IslandLayerJourney, AScreensShadeLiesEvenlyOverTheWholeIslandItsFogAndIts
 // keeps its place by its pirate but for a little, it stands near him, and no pirate stands under a button.
 TEST_F(IslandLayerJourney, APiratesPlateForHireTakesATapWhereverItIsAndKeepsItsPlaceByHim) {
     Screen::Resize(1280, 720);
-    Progress()->pirateLevel = 5;
-    EnableTheCampsHud();
-    GoTo("tavern_level_2");
-    player.WaitUntilGone("island_discovery_overlay");
+    const std::vector<Ref<GameEntity>> forHire = ArriveAtTheSaltyDog();
     if (player.Sees("hints_hud/canvas/content/closeButton")) {
         player.Tap("hints_hud/canvas/content/closeButton");
         player.WaitUntilGone("hints_hud/canvas/content");
     }
     const Vector3 arrival = Get<CameraService>().position();
-    std::vector<Ref<GameEntity>> forHire;
-    for (const Ref<GameEntity>& each : Get<SceneSystem>().GetAllEntitiesWithType("crew")) {
-        if (each->hasCrewMember() && each->hasView() &&
-            !Crew()->IsCrewMemberAvailable(each->objectId(), each->uniqueId())) {
-            forHire.push_back(each);
-        }
-    }
     ASSERT_GE(forHire.size(), 3U) << "pirates for hire at the Salty Dog";
     std::vector<Rect> buttons = Widgets::TouchStoppers(*Get<GUIService>().HudLayer);
     std::erase_if(buttons, [](Rect each) { return each.width * each.height * 3 > 1280.0f * 720; });
@@ -1190,17 +1187,7 @@ TEST_F(IslandLayerJourney, APiratesPlateForHireTakesATapWhereverItIsAndKeepsItsP
 // hire, which could then be neither read nor tapped. The plates keep clear of Marlow's words.
 TEST_F(IslandLayerJourney, APiratesPlateForHireKeepsClearOfMarlowsWords) {
     Screen::Resize(1280, 720);
-    Progress()->pirateLevel = 5;
-    EnableTheCampsHud();
-    GoTo("tavern_level_2");
-    player.WaitUntilGone("island_discovery_overlay");
-    std::vector<Ref<GameEntity>> forHire;
-    for (const Ref<GameEntity>& each : Get<SceneSystem>().GetAllEntitiesWithType("crew")) {
-        if (each->hasCrewMember() && each->hasView() &&
-            !Crew()->IsCrewMemberAvailable(each->objectId(), each->uniqueId())) {
-            forHire.push_back(each);
-        }
-    }
+    const std::vector<Ref<GameEntity>> forHire = ArriveAtTheSaltyDog();
     ASSERT_FALSE(forHire.empty());
     // The words stand over the foot of the middle of the screen: the camera looks past the pirates, so that they
     // stand under them.

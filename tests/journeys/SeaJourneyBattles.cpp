@@ -40,6 +40,8 @@
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Widgets.h"
+#include "progression/tutorial/ActiveTutorial.h"
+#include "progression/tutorial/TutorialService.h"
 #include "sea/battles/StrongholdArrivalMethod.h"
 #include "sea_ui/arenas/FortArenaEnterViewPresenter.h"
 #include "sea_ui/battle/FortMarker.h"
@@ -89,17 +91,22 @@ protected:
     Ref<RuntimeShipData> ShipRecord() { return Get<RuntimeShipDataService>().GetRuntimeShipData(); }
     RuntimeCurrencyDataService& Purse() { return Get<RuntimeCurrencyDataService>(); }
 
+    /// On the Brine Sea, a stronghold's card opened from the chart, as for a hold that the ship has stormed before.
+    void OpenTheCardOf(const char* hold) {
+        GoTo(BrineSea);
+        player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
+        PlayerData()->playedStrongholdDifficulties.try_emplace(hold);
+        Get<GUIService>()
+            .OpenPanelView<StrongholdBattleEnterViewPresenter>(Constants::PANEL_ID_STRONGHOLD_ENTER)
+            ->SetData(hold, 0, false, Time::LocalNow(), StrongholdArrivalMethod::ZoneMap);
+    }
+
     /// At level 4 on the Brine Sea, Harpoon Hold's first stage attacked from the chart's card, its card kept from
     /// opening by itself as the ship lies by.
     void AttackHarpoonHoldsOuterWall() {
         Config()->islandAutoEntranceTime = 1e6F;
         Progress()->pirateLevel = 4;
-        GoTo(BrineSea);
-        player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
-        PlayerData()->playedStrongholdDifficulties.try_emplace(PierceStronghold);
-        Get<GUIService>()
-            .OpenPanelView<StrongholdBattleEnterViewPresenter>(Constants::PANEL_ID_STRONGHOLD_ENTER)
-            ->SetData(PierceStronghold, 0, false, Time::LocalNow(), StrongholdArrivalMethod::ZoneMap);
+        OpenTheCardOf(PierceStronghold);
         player.Tap("attackButton");
     }
 
@@ -146,6 +153,14 @@ protected:
     }
 
     /// The first stronghold of the Brine Sea, once the sea has drawn it.
+    /// The ship comes up alongside Harpoon Hold, and its card opens by itself as she lies by.
+    void ComeAlongsideTheHold() {
+        const Ref<GameEntity> stronghold = TheStronghold();
+        Config()->islandAutoEntranceTime = 1.5F;
+        Ship()->SetPosition(stronghold->position() + Vector3{2, 0, 2});
+        player.WaitFor("stronghold_enter_panel/attackButton", 5);
+    }
+
     Ref<GameEntity> TheStronghold() {
         Ref<GameEntity> stronghold;
         player.WaitUntil("the stronghold", [&] {
@@ -1559,6 +1574,46 @@ TEST_F(SeaJourneyBattles, PutToSeaFromAPortOrHerDeckTheShipIsLeftAloneForItsFirs
     }
 }
 
+// Marlow's words were up as the ship came alongside Harpoon Hold and its card opened by itself: the card's Attack!,
+// switched off while the words showed, stayed off once they were put away, and a tap on it did nothing.
+TEST_F(SeaJourneyBattles, AHoldsCardOpenedWhileMarlowSpeaksAttacksOnceHisWordsArePutAway) {
+    OpenTheBrineSeasFirstArea();
+    player.Tap("zone_map_panel/closeButton");
+    // On the way to the Salty Dog, Marlow points the way at each sail.
+    Get<TutorialService>().ForceCompleteTutorial("start_chapter_camp_4", /*flush=*/false);
+    ASSERT_TRUE(Get<TutorialService>().TryLoadTutorial("loadZone?zone_level_1_rev"));
+    player.WaitFor("interactiveDialog", 5);
+    ComeAlongsideTheHold();
+    ASSERT_TRUE(Get<TutorialService>().IsTutorialActive()) << "the card opened under the words";
+    player.Wait(0.6);
+    player.Tap(Vector2(960, 700));
+    player.WaitUntil("the words put away", [&] { return !Get<TutorialService>().IsTutorialActive(); });
+    player.Tap("stronghold_enter_panel/attackButton");
+    player.WaitUntil(
+        "the battle", [&] { return IsOpen("skirmish_hud") && Ship(); }, 5);
+}
+
+// Words that wait for a palm wait out of sight at sea, until the next landing among palms. A hold's card opened
+// meanwhile had its Attack! switched off for them, with no word on the screen to say why.
+TEST_F(SeaJourneyBattles, AHoldsCardAttacksWhileMarlowsWordsWaitForAPalmAshore) {
+    OpenTheBrineSeasFirstArea();
+    player.Tap("zone_map_panel/closeButton");
+    ASSERT_TRUE(Get<TutorialService>().TryLoadTutorial("start_chapter_E"));
+    for (int line = 0; line < 2; ++line) {
+        player.WaitFor("interactiveDialog", 5);
+        player.Wait(0.6);
+        player.Tap(Vector2(960, 700));
+        player.WaitUntil("the next line", [&] { return Get<TutorialService>().activeTut->StepIndex() == line + 1; });
+    }
+    player.Wait(1);
+    ASSERT_TRUE(Get<TutorialService>().IsTutorialActive());
+    ASSERT_FALSE(Get<TutorialService>().IsSpeaking()) << "the palm's words wait for the island";
+    ComeAlongsideTheHold();
+    player.Tap("stronghold_enter_panel/attackButton");
+    player.WaitUntil(
+        "the battle", [&] { return IsOpen("skirmish_hud") && Ship(); }, 5);
+}
+
 TEST_F(SeaJourneyBattles, OneFortArenaIsWonAndAnotherSurrenderedAndNeitherCostsTheHull) {
     SailOut();
     const float hp = ShipRecord()->CurrentHp;
@@ -1650,12 +1705,7 @@ TEST_F(SeaJourneyBattles, AStrongholdStageLostNamesTheEasierStagesOnTheHoldsCard
     Config()->islandAutoEntranceTime = 1e6F;
     Progress()->pirateLevel = 6;
     const auto openTheCard = [&] {
-        GoTo(BrineSea);
-        player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
-        PlayerData()->playedStrongholdDifficulties.try_emplace(PierceStronghold);
-        Get<GUIService>()
-            .OpenPanelView<StrongholdBattleEnterViewPresenter>(Constants::PANEL_ID_STRONGHOLD_ENTER)
-            ->SetData(PierceStronghold, 0, false, Time::LocalNow(), StrongholdArrivalMethod::ZoneMap);
+        OpenTheCardOf(PierceStronghold);
         player.WaitFor(Target::Text("Attack!"));
     };
     const auto fitTheSloop = [&] {
@@ -1722,12 +1772,7 @@ TEST_F(SeaJourneyBattles, AStrongholdsLaterStagesAreWonAtTheLevelsThatOpenThemWi
             player.Wait(2);
         }
         Progress()->pirateLevel = each.level;
-        GoTo(BrineSea);
-        player.WaitUntil("the ship", [&] { return static_cast<bool>(Ship()); });
-        PlayerData()->playedStrongholdDifficulties.try_emplace(each.hold);
-        Get<GUIService>()
-            .OpenPanelView<StrongholdBattleEnterViewPresenter>(Constants::PANEL_ID_STRONGHOLD_ENTER)
-            ->SetData(each.hold, 0, false, Time::LocalNow(), StrongholdArrivalMethod::ZoneMap);
+        OpenTheCardOf(each.hold);
         player.Tap("stronghold_enter_panel/levelsRoot/Stronghold_difficulty_component[" + std::to_string(each.stage) +
                    "]");
         player.Wait(0.5);

@@ -100,6 +100,13 @@ protected:
         player.WaitFor("questCollectButton");
     }
 
+    /// Collects the chapter that the Tasks show and reads Marlow's words that come with it to their end.
+    void CollectAndReadMarlowsWords() {
+        player.Tap("questCollectButton");
+        ReadTheBubble("interactiveDialog");
+        player.WaitUntil("the tutorial's end", [&] { return !Active(); });
+    }
+
     /// The log that the sliding finger lands on, or none when it lands where no log lies.
     Ref<GameEntity> LogUnderTheFinger() {
         const Vector2 start = Scene::Find("finger_slider")->GetScript<FingerSlide>()->Points().at(0);
@@ -247,9 +254,7 @@ TEST_F(TutorialJourney, WithTheFirstPayCollectedTheWordsAndTheHandLeadToTheChest
     FeedTheRaftUntilItSails();
     player.Tap("open_chapter_panel");
     player.WaitFor("questCollectButton");
-    player.Tap("questCollectButton");
-    ReadTheBubble("interactiveDialog");
-    player.WaitUntil("the tutorial's end", [&] { return !Active(); });
+    CollectAndReadMarlowsWords();
     player.Tap("quest_panel/closeButton");
 
     player.WaitFor(Target::Text("Tap the chest on the beach for logs. Two pairs of logs make a pile, and two piles "
@@ -276,9 +281,7 @@ TEST_F(TutorialJourney, NoFingerEverHidesMarlowsWords) {
     WatchMarlowsWords();
     WatchTheStory();
     FollowTheFingerIntoTheTasks();
-    player.Tap("questCollectButton");
-    ReadTheBubble("interactiveDialog");
-    player.WaitUntil("the tutorial's end", [&] { return !Active(); });
+    CollectAndReadMarlowsWords();
     EXPECT_EQ(hiddenWords, 0) << "first " << firstHidden;
 }
 
@@ -585,9 +588,7 @@ TEST_F(TutorialJourney, AChapterCollectedAfterTheLevelsCelebrationStillTellsItsW
 TEST_F(TutorialJourney, TheHandShowsTheGunsChestThenRestsOnTheDecksRingBeforeItShowsSail) {
     WatchTheStory();
     FollowTheFingerIntoTheTasks();
-    player.Tap("questCollectButton");
-    ReadTheBubble("interactiveDialog");
-    player.WaitUntil("the tutorial's end", [&] { return !Active(); });
+    CollectAndReadMarlowsWords();
     player.Tap("quest_panel/closeButton");
     ReadTheBubble("interactiveDialog");
     TaskEvents::Dispatch(TaskType::MergeObject, "wood_2");
@@ -870,9 +871,7 @@ TEST_F(TutorialJourney, MarlowsWordsNeverLieOverWhatTheHandShows) {
     Screen::Resize(1280, 720);
     WatchTheStory();
     FollowTheFingerIntoTheTasks();
-    player.Tap("questCollectButton");
-    ReadTheBubble("interactiveDialog");
-    player.WaitUntil("the tutorial's end", [&] { return !Active(); });
+    CollectAndReadMarlowsWords();
     player.Tap("quest_panel/closeButton");
     player.WaitFor("finger_pointer", 5);
     player.Wait(1);

@@ -50,6 +50,8 @@
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Slider.h"
 #include "progression/quests/QuestRewardViewPresenter.h"
+#include "progression/tutorial/ActiveTutorial.h"
+#include "progression/tutorial/TutorialService.h"
 #include "sea/battles/SkirmishSystem.h"
 #include "sea/battles/StrongholdDifficultyData.h"
 #include "sea_ui/entry/BattleReturnPoint.h"
@@ -160,10 +162,12 @@ void StrongholdBattleEnterViewPresenter::InvasionSetupFromMap(const std::string&
 
 void StrongholdBattleEnterViewPresenter::DisableAttackButton() {
     attackButton->SetEnabled(false);
+    offForATutorial = true;
 }
 
 void StrongholdBattleEnterViewPresenter::EnableAttackButton() {
     attackButton->SetEnabled(true);
+    offForATutorial = false;
 }
 
 void StrongholdBattleEnterViewPresenter::ResetList() {
@@ -515,7 +519,20 @@ void StrongholdBattleEnterViewPresenter::ShowWhetherTheSelectionIsOpen() {
 }
 
 void StrongholdBattleEnterViewPresenter::Update() {
+    // Words that were up as the card opened and have been put away since, or that wait out of sight for something on
+    // an island, leave the attack to the player: it looked as ever and did nothing until the card was opened again.
+    if (offForATutorial && !TutorialSpeaksHere()) {
+        EnableAttackButton();
+    }
     UpdateAttackButton();
+}
+
+bool StrongholdBattleEnterViewPresenter::TutorialSpeaksHere() const {
+    if (!tutorialService->IsTutorialActive()) {
+        return false;
+    }
+    const Ref<TutorialStep> step = tutorialService->activeTut->CurrentStep();
+    return !step || !tutorialService->WaitsForItsObject(*step);
 }
 
 void StrongholdBattleEnterViewPresenter::OnEnterClicked() {

@@ -34,6 +34,7 @@ class Slider;
 class SpriteAtlasService;
 class StrongholdDifficultyViewPresenter;
 class Text;
+class TutorialService;
 struct Loot;
 struct LootData;
 struct RuntimeZoneObjectData;
@@ -55,6 +56,7 @@ public:
                  DateTime attackCooldown, StrongholdArrivalMethod arrivalMethod);
     void InvasionSetupFromMap(const std::string& strongholdId, std::uint64_t strongholdUniqueId, bool quickTravel,
                               DateTime attackCooldown, FloatVector3 zonePosition, const std::string& zoneId);
+    /// Switched off while a tutorial speaks, the attack comes back by itself once its words have gone.
     void DisableAttackButton();
     void EnableAttackButton();
 
@@ -91,6 +93,8 @@ private:
     void SetFaction();
     std::string CalculateMaxUnlockedStrongholdLevel();
     void UpdateAttackButton();
+    /// A tutorial runs and its words are not waiting for another level.
+    bool TutorialSpeaksHere() const;
     /// The ship goes into the stage with the hit points she has now: the card shows them beside the attack, and where
     /// she mends them while she is not whole.
     void ShowShipHealth();
@@ -134,6 +138,7 @@ private:
     Injected<SceneSystem> sceneSystem;
     Injected<RuntimeLevelDataService> runtimeLevelDataService;
     Injected<RewardService> rewardService;
+    Injected<TutorialService> tutorialService;
 
     std::vector<Handle<StrongholdDifficultyViewPresenter>> difficultiesList;
     std::vector<Handle<QuestRewardViewPresenter>> rewardsList;
@@ -151,6 +156,8 @@ private:
     Ref<GameEntity> strongHoldEntity;
     Ref<GameEntity> playerShip;
     std::string strongholdType;
+    /// The attack was switched off for a tutorial that was speaking as the card opened.
+    bool offForATutorial = false;
 };
 
 }  // namespace brinehold
