@@ -1,5 +1,6 @@
 # Read by CTest in the build folder. A suite of unit tests runs as one process, since starting the process costs more
-# than the tests do. Journeys are long, so each runs on its own.
+# than the tests do. Journeys are long, so each runs on its own: those of every suite whose name holds "Journey", such
+# as SeaJourneyBattles, which together would outlast a suite's limit on a busy machine.
 set(support ${CMAKE_CURRENT_LIST_DIR}/../tests/support)
 # The leak check does not follow the thread-local storage that a loaded library allocates as it runs (the GL driver's):
 # it takes the size of such a block from bytes before it that only the C library's allocator writes, and where those
@@ -43,10 +44,10 @@ foreach(program game_tests platform_tests)
     foreach(line ${lines})
         if(line MATCHES "^([^ ]+)\\.$")
             set(suite ${CMAKE_MATCH_1})
-            if(NOT suite MATCHES "Journey$")
+            if(NOT suite MATCHES "Journey")
                 add_filtered_test(${suite} ${program} "${suite}.*" ${suite_timeout})
             endif()
-        elseif(suite MATCHES "Journey$")
+        elseif(suite MATCHES "Journey")
             string(STRIP "${line}" test)
             add_filtered_test(${suite}.${test} ${program} ${suite}.${test} ${journey_timeout})
             # The campaign and the new player's journey are played in legs on one device's folder, each going on
