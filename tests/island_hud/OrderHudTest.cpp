@@ -117,6 +117,20 @@ TEST_F(OrderHudTest, AnOrderIsFilledPaidHurriedAndCollected) {
     EXPECT_EQ(HudOf(dock), "timed_order_list_hud");
 }
 
+// With under a second left the clock read "00s" beside "Finish now 1 gem": a wait that is over sells no finish.
+TEST_F(OrderHudTest, AWaitInItsLastSecondOffersNoPaidFinish) {
+    const auto dock = PutOrder({.typeOrderList = {{"wood", 1}}, .completionTime = 600, .hcSpeedupCostMultiplier = 1});
+    Spawn("wood_0");
+    Tap(dock);
+    player.Tap("collect");
+    player.WaitFor("speedUpButton");
+    ASSERT_EQ(dock->orderList().currentState, OrderListState::UnderCompletion);
+    dock->orderList().completionTime = 0.9F;
+    player.Step();
+    EXPECT_EQ(player.TextOf("remainingTimeText"), "00s");
+    EXPECT_FALSE(player.Sees("speedUpButton"));
+}
+
 TEST_F(OrderHudTest, GemsFillAnOrderAndItsButtonsReturnWithIt) {
     const auto dock = PutOrder(
         {.typeOrderList = {{"wood", 4}}, .completionTime = 60, .scCost = 40, .hcCost = 10, .canForceFill = true});
