@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "analytics/client/GA.h"
@@ -129,6 +130,25 @@ TEST_F(OrderHudTest, AWaitInItsLastSecondOffersNoPaidFinish) {
     player.Step();
     EXPECT_EQ(player.TextOf("remainingTimeText"), "00s");
     EXPECT_FALSE(player.Sees("speedUpButton"));
+}
+
+// The magnifier beside a gun's missing powder did nothing that could be seen: it says where each powder is won.
+TEST_F(OrderHudTest, AGunsMagnifierSaysWhereItsPowderIsWon) {
+    for (const auto& [specialty, where] : {std::pair("pierce", "Harpoon Raid"), std::pair("blast", "Powder Ambush"),
+                                           std::pair("impact", "Iron Blockade")}) {
+        SCOPED_TRACE(specialty);
+        const std::string powder = std::string("gunpowder_") + specialty;
+        const Ref<OrderListData> upgrade =
+            Get<DataProviderSystem>().GetOrderListData(std::string("upgrade_") + specialty + "_equipment");
+        ASSERT_TRUE(upgrade);
+        const auto dock = PutOrder({.typeOrderList = {{powder, 2}}, .hintMapping = upgrade->hintMapping});
+        Tap(dock);
+        player.Tap("cannotCollect");
+        player.WaitFor("hint_" + powder);
+        EXPECT_THAT(player.TextOf("hint_" + powder), testing::HasSubstr(where));
+        ClearGrid();
+        player.Wait(1);
+    }
 }
 
 TEST_F(OrderHudTest, GemsFillAnOrderAndItsButtonsReturnWithIt) {
