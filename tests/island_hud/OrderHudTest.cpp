@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "analytics/client/GA.h"
@@ -128,6 +129,39 @@ TEST_F(OrderHudTest, AnOrderIsFilledPaidHurriedAndCollected) {
     player.Tap("complete");
     EXPECT_EQ(dock->orderList().currentState, OrderListState::Order);
     EXPECT_EQ(HudOf(dock), "timed_order_list_hud");
+}
+
+// With under a second left the clock read "00s" beside "Finish now 1 gem": a wait that is over sells no finish.
+TEST_F(OrderHudTest, AWaitInItsLastSecondOffersNoPaidFinish) {
+    const auto dock = PutOrder({.typeOrderList = {{"wood", 1}}, .completionTime = 600, .hcSpeedupCostMultiplier = 1});
+    Spawn("wood_0");
+    Tap(dock);
+    player.Tap("collect");
+    player.WaitFor("speedUpButton");
+    ASSERT_EQ(dock->orderList().currentState, OrderListState::UnderCompletion);
+    dock->orderList().completionTime = 0.9F;
+    player.Step();
+    EXPECT_EQ(player.TextOf("remainingTimeText"), "00s");
+    EXPECT_FALSE(player.Sees("speedUpButton"));
+}
+
+// The magnifier beside a gun's missing powder did nothing that could be seen: it says where each powder is won.
+TEST_F(OrderHudTest, AGunsMagnifierSaysWhereItsPowderIsWon) {
+    for (const auto& [specialty, where] : {std::pair("pierce", "Harpoon Raid"), std::pair("blast", "Powder Ambush"),
+                                           std::pair("impact", "Iron Blockade")}) {
+        SCOPED_TRACE(specialty);
+        const std::string powder = std::string("gunpowder_") + specialty;
+        const Ref<OrderListData> upgrade =
+            Get<DataProviderSystem>().GetOrderListData(std::string("upgrade_") + specialty + "_equipment");
+        ASSERT_TRUE(upgrade);
+        const auto dock = PutOrder({.typeOrderList = {{powder, 2}}, .hintMapping = upgrade->hintMapping});
+        Tap(dock);
+        player.Tap("cannotCollect");
+        player.WaitFor("hint_" + powder);
+        EXPECT_THAT(player.TextOf("hint_" + powder), testing::HasSubstr(where));
+        ClearGrid();
+        player.Wait(1);
+    }
 }
 
 TEST_F(OrderHudTest, GemsFillAnOrderAndItsButtonsReturnWithIt) {

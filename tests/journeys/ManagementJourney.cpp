@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include <gmock/gmock.h>
+
 #include "app/base/constants/ScreenIds.h"
 #include "app/base/constants/WorldIds.h"
 #include "data/records/crew/CrewMemberData.h"
@@ -408,6 +410,8 @@ TEST_F(ManagementJourney, APiratesShareOnASpecialtysArmourShowsOnThatArmour) {
     const auto& cards = Panel().EquipmentTab()->AvailableCards();
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(player.TextOf("pierceStateResistValueText"), "0") << "nothing of pierce is mounted";
+    // The rows say beside them why a pirate's share reads 0 until a piece of its kind is aboard.
+    EXPECT_THAT(player.TextOf("shipRPSStatsNoteText"), testing::HasSubstr("crew bonus in per cent raises these"));
     Press(&cards.front()->GetNode(), "equipButton");
     // Six, and a sixth again less a little.
     EXPECT_EQ(player.TextOf("pierceStateResistValueText"), "7");

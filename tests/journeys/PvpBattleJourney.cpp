@@ -114,9 +114,8 @@ TEST_F(PvpBattleJourney, ACaptainWhoStrikesTheirColoursLosesTrophiesAndSailsHome
     EXPECT_EQ(player.TextOf("trophiesLostText"), "-" + std::to_string(rival->trophiesToLose));
     EXPECT_EQ(PlayerData()->pvpTrophieCount, std::max(0, trophies - rival->trophiesToLose));
     EXPECT_TRUE(
-        player.Sees(Target::Text("Your ship limps home, her hull as it was before the fight. Feed gunpowder "
-                                 "to your guns by their arrows on the deck, or build a bigger ship, and sail "
-                                 "again.")));
+        player.Sees(Target::Text("Your ship limps home, her hull as it was before the fight. Tap each gun on "
+                                 "your ship's deck to feed it gunpowder, or build a bigger ship, and sail again.")));
     player.Tap("pvp_lose_panel/confirmButton");
     EXPECT_FLOAT_EQ(ShipData()->CurrentHp, hullBefore);
     player.WaitUntil("home", [&] { return PlayerData()->currentLevelId == Constants::CAMP_LEVEL_ID; });

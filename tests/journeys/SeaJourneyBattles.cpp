@@ -1723,7 +1723,7 @@ TEST_F(SeaJourneyBattles, AStrongholdStageLostNamesTheEasierStagesOnTheHoldsCard
     EXPECT_EQ(player.TextOf("skirmish_lose_panel/defeatText"),
               "This stage outguns your ship for now; she comes home with the hull she had before it. On "
               "the hold's card, tap an "
-              "easier stage before Attack! To grow stronger, feed gunpowder to your guns by their arrows on the deck "
+              "easier stage before Attack! To grow stronger, tap each gun on your ship's deck to feed it gunpowder, "
               "and build a bigger ship.");
     player.Tap("skirmish_lose_panel/sailButton");
     player.WaitUntil("home", [&] { return PlayerData()->currentLevelId == "camp_island_level"; });

@@ -1,3 +1,8 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
 #include "commands/utilities/ConversionUtils.h"
 #include "data/records/AllTables.h"
 #include "data/records/save/RuntimeCrewData.h"
@@ -12,6 +17,8 @@
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/runtime/RuntimeShipDataService.h"
 #include "island/loading/LevelLoaderSystem.h"
+#include "platform/core/Format.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Localization.h"
@@ -209,8 +216,9 @@ TEST_F(SkirmishWinTest, AnObjectGoesToTheMailAndAPirateJoinsByNameWithTheStarsOf
     screen->Close();
 }
 
-// Three draws of forty gold showed as three "Gold x40" tiles side by side.
-TEST_F(SkirmishWinTest, TheSummaryShowsOneTileForEachPrizeWithTheSumOfItsDraws) {
+// The reveal showed "Gold x40" for a draw that the summary then counted into "Gold x80": each tile is one draw, in the
+// order and with the amount that its reveal showed.
+TEST_F(SkirmishWinTest, TheSummaryShowsEachDrawAsItsRevealDid) {
     AddRows<LootDataRoot>("loot_data", R"([{"lootId": "hoard", "guaranteedObjectLoot": [
         {"Key": "sc", "Value": 40}, {"Key": "wood_2", "Value": 2}, {"Key": "sc", "Value": 40},
         {"Key": "wood_2", "Value": 3}, {"Key": "sc", "Value": 40}]}])");
@@ -220,20 +228,32 @@ TEST_F(SkirmishWinTest, TheSummaryShowsOneTileForEachPrizeWithTheSumOfItsDraws) 
     screen->SetupSkirmish(data.GetSkirmish("hoard"));
     ASSERT_EQ(screen->Rewards().size(), 5U);
     EXPECT_EQ(Purse()->softCurrency, gold + 120);
-    player.DoubleTap("victoryBannerSceneObject");
-    player.WaitUntil("the summary", [&] { return screen->State() == WinAnimationState::Summary; });
+    std::vector<std::string> revealed;
+    std::string count;
+    for (int tap = 0; tap < 20 && screen->State() != WinAnimationState::Summary; ++tap) {
+        player.Wait(1);
+        if (player.Sees("rewardRevealSceneObject") && player.TextOf("rewardCountText") != count) {
+            count = player.TextOf("rewardCountText");
+            revealed.push_back(player.TextOf("rewardAmountText"));
+        }
+        player.Tap(Vector2{Screen::Width() / 2.0f, Screen::Height() / 2.0f});
+    }
+    ASSERT_EQ(screen->State(), WinAnimationState::Summary);
+    EXPECT_THAT(revealed, testing::ElementsAre("x40", "x2", "x40", "x3", "x40"));
     player.Wait(1);
     const std::string tiles = "summaryRewardRootContentTransform/reward_tab";
+    std::vector<std::string> shown;
+    for (std::size_t tile = 0; player.Sees(Format("{0}[{1}]", tiles, tile)); ++tile) {
+        shown.push_back(player.TextOf(Format("{0}[{1}]/amountText", tiles, tile)));
+    }
+    EXPECT_EQ(shown, revealed);
     EXPECT_EQ(player.TextOf(tiles + "[0]/titleText"), Localization::Translate("General/Gold"));
-    EXPECT_EQ(player.TextOf(tiles + "[0]/amountText"), "x120");
-    EXPECT_EQ(player.TextOf(tiles + "[1]/amountText"), "x5");
-    EXPECT_FALSE(player.Sees(tiles + "[2]"));
     EXPECT_EQ(Purse()->softCurrency, gold + 120);
     screen->Close();
 }
 
-// A stronghold stage draws its prize three times: two draws of renown showed as two "Reputation x4" tiles.
-TEST_F(SkirmishWinTest, AStrongholdStagesSpoilsShowOneTileForEachPrizeToo) {
+// A stronghold stage draws its prize three times: each draw of renown keeps its own tile, as on a raid.
+TEST_F(SkirmishWinTest, AStrongholdStagesSpoilsShowEachDrawToo) {
     AddRows<LootDataRoot>("loot_data",
                           R"([{"lootId": "fame", "guaranteedObjectLoot": [{"Key": "reputation", "Value": 4}]},
         {"lootId": "stage", "guaranteedObjectLoot": [{"Key": "xp", "Value": 90}],
@@ -253,8 +273,9 @@ TEST_F(SkirmishWinTest, AStrongholdStagesSpoilsShowOneTileForEachPrizeToo) {
     player.WaitUntil("the summary", [&] { return screen->State() == WinAnimationState::Summary; });
     player.Wait(1);
     const std::string tiles = "summaryRewardRootContentTransform/reward_tab";
-    EXPECT_EQ(player.TextOf(tiles + "[1]/amountText"), "x8");
-    EXPECT_FALSE(player.Sees(tiles + "[2]"));
+    EXPECT_EQ(player.TextOf(tiles + "[1]/amountText"), "x4");
+    EXPECT_EQ(player.TextOf(tiles + "[2]/amountText"), "x4");
+    EXPECT_FALSE(player.Sees(tiles + "[3]"));
     screen->Close();
 }
 

@@ -119,9 +119,11 @@ def define_upgrades(content, specialty):
         content.add("list_order_list_data", id=stages[-1], levelThreshold=level,
                     ingredients=pairs({f"gunpowder_{specialty}": 2 + level}), scCost=15 * (level + 1),
                     hcCost=3 + level, completionTime=3 + 2 * level, onCompleteCommand="begin_evolution")
+    # The magnifier beside a powder that the hold lacks says where that powder is won.
     order(content, f"upgrade_{specialty}_equipment", {}, "begin_evolution", listOfTypeOrderList=stages, rewardXp=6,
           requiresCompleteConfirmation=True, resetWhenCompleted=True, canForceFill=True,
-          infoPanelID="equipment_info_panel")
+          infoPanelID="equipment_info_panel",
+          hintMapping=pairs({f"gunpowder_{specialty}": f"hint_gunpowder_{specialty}"}))
 
 
 def define_evolutions(content, specialty):

@@ -35,7 +35,7 @@ void OrderListUnderCompletionComponentHUD::Init(const Handle<OrderListExpandHUD>
     orderListExpandHUD = hud;
     orderEntity = entity;
     instantComplete = orderListData->speedUpType == SpeedUpType::ForceComplete;
-    speedUpContainer->SetActive(!orderListData->hideHCSpeedup);
+    offersSpeedUp = !orderListData->hideHCSpeedup;
     speedUpInfoText->SetActive(instantComplete);
     reduceTime50PercentInfoText->SetActive(!instantComplete);
     ShowTimeAndCost();
@@ -57,7 +57,10 @@ bool OrderListUnderCompletionComponentHUD::IsWaiting() const {
 }
 
 void OrderListUnderCompletionComponentHUD::ShowTimeAndCost() {
-    remainingTimeText->SetText(TimeService::GetFormattedTime(orderEntity->orderList().completionTime));
+    const float timeLeft = orderEntity->orderList().completionTime;
+    remainingTimeText->SetText(TimeService::GetFormattedTime(timeLeft));
+    // In its last second the clock reads "00s": the wait is as good as over, and nothing is left to buy.
+    speedUpContainer->SetActive(offersSpeedUp && timeLeft >= 1);
     speedUpCost->SetText(std::to_string(CurrentCost()));
 }
 
@@ -73,7 +76,7 @@ int OrderListUnderCompletionComponentHUD::CurrentCost() const {
 }
 
 void OrderListUnderCompletionComponentHUD::OnSpeedUp() {
-    if (!IsWaiting()) {
+    if (!IsWaiting() || orderEntity->orderList().completionTime < 1) {
         return;
     }
     const int cost = CurrentCost();

@@ -44,6 +44,7 @@ private:
     Handle<OrderListExpandHUD> orderListExpandHUD;
     Ref<GameEntity> orderEntity;
     bool instantComplete = false;
+    bool offersSpeedUp = false;
 };
 
 }  // namespace brinehold

@@ -451,22 +451,10 @@ Routine SkirmishWinViewPresenter::SetupSummary() {
     winAnimationState = WinAnimationState::Summary;
     rewardRevealSceneObject->SetActive(false);
     summarySceneObject->SetActive(true);
-    // A table may give the same prize in several draws: the summary shows one tile with their sum (bonus prizes
-    // apart, as they wear their own mark). Each pirate keeps a tile, under the name made for its draw.
-    std::vector<std::pair<std::size_t, Loot>> tiles;
+    // One tile for each draw, as each was revealed: a prize drawn twice shows twice, so the reveal and the summary
+    // never give the same draw two different amounts.
     for (std::size_t index = 0; index < rewards.size(); ++index) {
         const Loot& reward = rewards.at(index);
-        const auto same = std::ranges::find_if(tiles, [&](const auto& tile) {
-            return tile.second.objectId == reward.objectId && tile.second.isBonus == reward.isBonus &&
-                   tile.second.optional == reward.optional;
-        });
-        if (same == tiles.end() || LookOf(reward).kind == RewardLook::Kind::Crew) {
-            tiles.emplace_back(index, reward);
-        } else {
-            same->second.amount += reward.amount;
-        }
-    }
-    for (const auto& [index, reward] : tiles) {
         const Handle<Node> view =
             GameUtils::CreateComponent(*dataProviderSystem, Constants::REWARD_TAB, summaryRewardRootContentTransform);
         if (!view) {
