@@ -544,6 +544,7 @@ TEST_F(TutorialJourney, TheHandShowsTheGunsChestThenRestsOnTheDecksRingBeforeItS
     ReadTheBubble("interactiveDialog");
     TaskEvents::Dispatch(TaskType::MergeObject, "wood_2");
     ASSERT_TRUE(Main()->completed);
+    PutTheLevelUpsAway();
     player.Tap("open_chapter_panel");
     player.Tap("questCollectButton");
     ASSERT_EQ(Main()->chapterId, "chapter_C");
@@ -648,6 +649,7 @@ TEST_F(TutorialJourney, TheHandLeavesCollectReadableAndNoToastLiesUnderMarlowsRa
     player.Tap("quest_panel/closeButton");
     ReadTheBubble("interactiveDialog");
     TaskEvents::Dispatch(TaskType::MergeObject, "wood_2");
+    PutTheLevelUpsAway();
     player.Tap("open_chapter_panel");
     player.Tap("questCollectButton");
     ASSERT_EQ(Main()->chapterId, "chapter_C");
@@ -825,6 +827,7 @@ TEST_F(TutorialJourney, MarlowsWordsNeverLieOverWhatTheHandShows) {
     Tap(Find("unlocked_tutorial_chest_0"));
     player.WaitUntil("the words' end", [&] { return !Active(); });
     TaskEvents::Dispatch(TaskType::MergeObject, "wood_2");
+    PutTheLevelUpsAway();
     player.Tap("open_chapter_panel");
     player.Tap("questCollectButton");
     player.Tap("quest_panel/closeButton");
