@@ -779,8 +779,9 @@ TEST_F(ChapterOrderJourney, AGameClosedWhileTheWordsWaitForAPalmSendsNobodyBackT
     player.Restart(TimeSpan::FromMinutes(1));
     GoTo("zone_level_0_rev");
     player.Wait(3);
-    EXPECT_FALSE(player.Sees(Target::Text("Gull Rock is where the arrow points. Steer along it and sail right up to "
-                                          "the rock: we land by ourselves, or tap Land once we're close.")));
+    EXPECT_FALSE(
+        player.Sees(Target::Text("Gull Rock is where the arrow points. Steer along it and sail right up to "
+                                 "the rock: we land by ourselves, or tap Land once we're close.")));
     const auto& told = Get<TutorialService>().activeTut;
     EXPECT_FALSE(told && told->Id() == "gull_rock_route");
 }
