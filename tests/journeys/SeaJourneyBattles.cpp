@@ -1269,7 +1269,7 @@ TEST_F(SeaJourneyBattles, AStrongholdIsFoundAtSeaWonWithBothItsChallengesAndOpen
     player.WaitUntil("back at sea", [&] { return PlayerData()->currentLevelId == BrineSea && Ship(); });
     EXPECT_FLOAT_EQ(ShipRecord()->CurrentHp, hp);
     // The hold's renown may lift the captain a level or more; the cards that say so are put away.
-    PutTheLevelUpsAway();
+    player.PutTheLevelUpsAway();
 
     // Now the chart names it, rebuilding after the defeat; its gate offers a free passage, and the attack once the
     // stronghold stands again.
@@ -1712,7 +1712,7 @@ TEST_F(SeaJourneyBattles, AStrongholdsLaterStagesAreWonAtTheLevelsThatOpenThemWi
                      std::to_string(each.level));
         GoTo("island_level_rev_0");
         Execute({.type = "UPDATE_SHIP", .output = "ship_level_" + std::to_string(each.ship)});
-        PutTheLevelUpsAway();
+        player.PutTheLevelUpsAway();
         if (player.Sees("continueButton")) {
             player.Tap("continueButton");
             player.Wait(2);

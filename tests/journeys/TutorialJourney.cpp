@@ -544,7 +544,7 @@ TEST_F(TutorialJourney, TheHandShowsTheGunsChestThenRestsOnTheDecksRingBeforeItS
     ReadTheBubble("interactiveDialog");
     TaskEvents::Dispatch(TaskType::MergeObject, "wood_2");
     ASSERT_TRUE(Main()->completed);
-    PutTheLevelUpsAway();
+    player.PutTheLevelUpsAway();
     player.Tap("open_chapter_panel");
     player.Tap("questCollectButton");
     ASSERT_EQ(Main()->chapterId, "chapter_C");
@@ -649,7 +649,7 @@ TEST_F(TutorialJourney, TheHandLeavesCollectReadableAndNoToastLiesUnderMarlowsRa
     player.Tap("quest_panel/closeButton");
     ReadTheBubble("interactiveDialog");
     TaskEvents::Dispatch(TaskType::MergeObject, "wood_2");
-    PutTheLevelUpsAway();
+    player.PutTheLevelUpsAway();
     player.Tap("open_chapter_panel");
     player.Tap("questCollectButton");
     ASSERT_EQ(Main()->chapterId, "chapter_C");
@@ -827,7 +827,7 @@ TEST_F(TutorialJourney, MarlowsWordsNeverLieOverWhatTheHandShows) {
     Tap(Find("unlocked_tutorial_chest_0"));
     player.WaitUntil("the words' end", [&] { return !Active(); });
     TaskEvents::Dispatch(TaskType::MergeObject, "wood_2");
-    PutTheLevelUpsAway();
+    player.PutTheLevelUpsAway();
     player.Tap("open_chapter_panel");
     player.Tap("questCollectButton");
     player.Tap("quest_panel/closeButton");

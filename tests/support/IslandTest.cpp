@@ -175,18 +175,6 @@ bool IslandTest::IsOpen(const std::string& panel) {
     return Get<GUIService>().IsPanelOpen(panel);
 }
 
-void IslandTest::PutTheLevelUpsAway() {
-    for (int quiet = 0; quiet < 4;) {
-        player.Wait(0.5);
-        if (player.Sees("pirate_levelUp_dialog/closeButton")) {
-            player.Tap("pirate_levelUp_dialog/closeButton");
-            quiet = 0;
-        } else {
-            ++quiet;
-        }
-    }
-}
-
 Handle<Node> IslandTest::DepotCardButton(const Ref<RuntimePlayerCrewMemberData>& pirate, const char* button) {
     const auto page = Get<GUIService>().GetPanelView("crew_depot_selection_panel");
     for (const auto& card : page->GetNode().GetScriptsInChildren<DepotCrewCardViewPresenter>()) {

@@ -58,8 +58,6 @@ protected:
     void WaitForState(const Ref<GameEntity>& pirate, CrewState state);
 
     bool IsOpen(const std::string& panel);
-    /// Puts away each level-up popup as it comes, as a player does, until none has come for two seconds.
-    void PutTheLevelUpsAway();
     /// A button of the card that shows this pirate on a depot's crew page; empty when the page shows no such card.
     Handle<Node> DepotCardButton(const Ref<RuntimePlayerCrewMemberData>& pirate, const char* button);
 
