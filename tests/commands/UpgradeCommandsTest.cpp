@@ -58,7 +58,8 @@ protected:
     void SitThroughTheShow() {
         EXPECT_FALSE(TouchIsOn());
         player.WaitFor("continueButton");
-        player.Wait(0.5);
+        // A level that the building made is greeted over the show, and put away first.
+        player.PutTheLevelUpsAway();
         // The stage stands behind the panel on its own: the badges of the island's objects would float over it.
         EXPECT_EQ(ShownBadge(), "");
         player.Tap("continueButton");

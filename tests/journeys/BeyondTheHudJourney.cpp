@@ -64,7 +64,7 @@ TEST_F(BeyondTheHudJourney, TheShipsBarStepsOutFromUnderTheMinimapWhereSheSailsB
 
 TEST_F(BeyondTheHudJourney, TheCampIsAnnouncedAndItsMailboxHoldsTheWelcomeLetter) {
     GainXp(20 + 30 + 60);
-    player.Tap("pirate_levelUp_dialog/closeButton");
+    player.PutTheLevelUpsAway();
     PlayerData()->enabledUI.push_back("level_hud.camp_island");
     GoTo(PlayerData()->currentLevelId);
 
@@ -95,7 +95,7 @@ TEST_F(BeyondTheHudJourney, TheCampIsAnnouncedAndItsMailboxHoldsTheWelcomeLetter
 
 TEST_F(BeyondTheHudJourney, RebuildingADepotClaimsItsIsland) {
     GainXp(20 + 30 + 60 + 100);
-    player.Tap("pirate_levelUp_dialog/closeButton");
+    player.PutTheLevelUpsAway();
     GoTo("island_level_rev_0");
 
     Tap(Find("depot_0"));

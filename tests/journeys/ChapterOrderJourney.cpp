@@ -6,6 +6,8 @@
 
 #include "app/base/constants/EventIds.h"
 #include "app/base/events/EventDispatcherService.h"
+#include "data/queries/DataProviderSystem.h"
+#include "data/records/progression/TaskData.h"
 #include "data/records/save/RuntimeChapterData.h"
 #include "data/records/save/RuntimeChaptersProgressionData.h"
 #include "data/records/save/RuntimeCrewData.h"
@@ -15,6 +17,7 @@
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/TaskEvents.h"
 #include "entities/GameEntity.h"
+#include "entities/cameras/CameraService.h"
 #include "entities/components/AllComponents.h"
 #include "entities/factory/FactoryGUI.h"
 #include "entities/hud/HUD_Service.h"
@@ -23,7 +26,9 @@
 #include "platform/core/Strings.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/world/Camera.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Localization.h"
 #include "platform/widgets/RectTransform.h"
 #include "progression/chapters/ChapterSystem.h"
 #include "progression/toasts/QuestNotification.h"
@@ -789,10 +794,41 @@ TEST_F(ChapterOrderJourney, AGameClosedWhileTheWordsWaitForAPalmSendsNobodyBackT
     GoTo("zone_level_0_rev");
     player.Wait(3);
     EXPECT_FALSE(
-        player.Sees(Target::Text("Gull Rock is where the arrow points. Steer along it and tap Land once "
-                                 "we're close.")));
+        player.Sees(Target::Text("Gull Rock is where the arrow points. Steer along it and sail right up to "
+                                 "the rock: we land by ourselves, or tap Land once we're close.")));
     const auto& told = Get<TutorialService>().activeTut;
     EXPECT_FALSE(told && told->Id() == "gull_rock_route");
+}
+
+// "Steer along it and tap Land once we're close", said at sea on the way to the Salty Dog, while a ship that sails up
+// to an isle lands on it by herself: a player who held the stick towards the tavern landed there with no tap on Land.
+// The words say both ways, and the ship steered at the isle lands without a tap.
+TEST_F(ChapterOrderJourney, TheWordsOnTheWayToTheTavernSayThatTheShipLandsByHerselfAsSheDoes) {
+    ArriveInPortBoundForTheTavern();
+    ReadWhatIsSaid();
+    PlayerData()->currentZoneLevelId = "zone_level_1_rev";
+    player.Tap("goto_zone");
+    player.WaitUntil("the ship at sea", [&] { return static_cast<bool>(Get<SceneSystem>().GetPlayerShip()); });
+    const std::string toldAtSea = ReadWhatIsSaid();
+    EXPECT_NE(toldAtSea.find("we land by ourselves"), std::string::npos) << toldAtSea;
+    const std::string asked = Get<DataProviderSystem>().GetTaskData("visit_the_tavern")->tooltip;
+    EXPECT_NE(Localization::Translate(asked).find("sail right up to it to land"), std::string::npos) << asked;
+
+    // A little way off the isle, and then the stick held towards it.
+    const Ref<GameEntity> ship = Get<SceneSystem>().GetPlayerShip();
+    const Ref<GameEntity> tavern = Get<SceneSystem>().GetEntityWithObjectId("island_tavern");
+    ASSERT_TRUE(tavern);
+    ship->viewObject()->SetPosition(tavern->position() + Vector3{-10, 0, 0});
+    player.Wait(0.5);
+    const Handle<Camera> camera = Get<CameraService>().activeCamera();
+    const Vector2 from = camera->WorldToScreenPoint(ship->position()).XY();
+    const Vector2 towards = camera->WorldToScreenPoint(tavern->position()).XY();
+    const Vector2 middle = Screen::Size() / 2;
+    player.TouchDown(middle);
+    player.MoveTo(middle + (towards - from).Normalized() * 200, 0.3);
+    player.WaitUntil(
+        "the ship landed at the tavern", [&] { return Done("chapter_camp_4"); }, 20);
+    player.Release();
 }
 
 // "Collect the chapter under Tasks once ashore", said at sea as the second raider sank, sent the player home for what

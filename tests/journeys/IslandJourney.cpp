@@ -70,7 +70,9 @@ TEST_F(IslandJourney, AnOverpaidOrderGivesChangeAndTheNewShipKeepsItsCargo) {
     ASSERT_TRUE(Find("ship_1"));
     EXPECT_EQ(Find("rope_0")->grid().pivot->typeId(), "ship");
     ASSERT_EQ(CountOf("order_change_crate"), 1) << "9 were paid for 4, and no tier is worth 5";
-    player.Wait(2);
+    // The new ship makes a level, which is greeted a moment later.
+    player.WaitFor("pirate_levelUp_dialog/closeButton");
+    player.PutTheLevelUpsAway();
     LookAt(Find("order_change_crate"));
     TapUntilGone(Find("order_change_crate"));
     EXPECT_EQ(CountOf("wood_2"), 1);

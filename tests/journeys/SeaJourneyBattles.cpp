@@ -1283,12 +1283,8 @@ TEST_F(SeaJourneyBattles, AStrongholdIsFoundAtSeaWonWithBothItsChallengesAndOpen
     player.DoubleTap("summarySceneObject");
     player.WaitUntil("back at sea", [&] { return PlayerData()->currentLevelId == BrineSea && Ship(); });
     EXPECT_FLOAT_EQ(ShipRecord()->CurrentHp, hp);
-    // The hold's renown may lift the captain a level; the card that says so is put away.
-    player.Wait(2);
-    if (player.Sees("pirate_levelUp_dialog/closeButton")) {
-        player.Tap("pirate_levelUp_dialog/closeButton");
-        player.WaitUntilGone("pirate_levelUp_dialog/closeButton");
-    }
+    // The hold's renown may lift the captain a level or more; the cards that say so are put away.
+    player.PutTheLevelUpsAway();
 
     // Now the chart names it, rebuilding after the defeat; its gate offers a free passage, and the attack once the
     // stronghold stands again.
@@ -1766,7 +1762,7 @@ TEST_F(SeaJourneyBattles, AStrongholdsLaterStagesAreWonAtTheLevelsThatOpenThemWi
                      std::to_string(each.level));
         GoTo("island_level_rev_0");
         Execute({.type = "UPDATE_SHIP", .output = "ship_level_" + std::to_string(each.ship)});
-        player.Wait(3);
+        player.PutTheLevelUpsAway();
         if (player.Sees("continueButton")) {
             player.Tap("continueButton");
             player.Wait(2);

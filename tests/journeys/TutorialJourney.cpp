@@ -593,6 +593,7 @@ TEST_F(TutorialJourney, TheHandShowsTheGunsChestThenRestsOnTheDecksRingBeforeItS
     ReadTheBubble("interactiveDialog");
     TaskEvents::Dispatch(TaskType::MergeObject, "wood_2");
     ASSERT_TRUE(Main()->completed);
+    player.PutTheLevelUpsAway();
     player.Tap("open_chapter_panel");
     player.Tap("questCollectButton");
     ASSERT_EQ(Main()->chapterId, "chapter_C");
@@ -697,6 +698,7 @@ TEST_F(TutorialJourney, TheHandLeavesCollectReadableAndNoToastLiesUnderMarlowsRa
     player.Tap("quest_panel/closeButton");
     ReadTheBubble("interactiveDialog");
     TaskEvents::Dispatch(TaskType::MergeObject, "wood_2");
+    player.PutTheLevelUpsAway();
     player.Tap("open_chapter_panel");
     player.Tap("questCollectButton");
     ASSERT_EQ(Main()->chapterId, "chapter_C");
@@ -878,6 +880,7 @@ TEST_F(TutorialJourney, MarlowsWordsNeverLieOverWhatTheHandShows) {
     Tap(Find("unlocked_tutorial_chest_0"));
     player.WaitUntil("the words' end", [&] { return !Active(); });
     TaskEvents::Dispatch(TaskType::MergeObject, "wood_2");
+    player.PutTheLevelUpsAway();
     player.Tap("open_chapter_panel");
     player.Tap("questCollectButton");
     player.Tap("quest_panel/closeButton");
@@ -933,6 +936,27 @@ TEST_F(WordsOverAGameJourney, AButtonPressedAsTheWordsComeUpIsNotClickedWhenTheF
     player.Wait(0.5);
     EXPECT_FALSE(player.Sees("quest_panel")) << "the press made before the words opened the Tasks";
     EXPECT_TRUE(player.Sees("interactiveDialog")) << "the finger that lifted put the words away";
+}
+
+// Tobias's last words at the foot of the screen, beside the Sail and Camp buttons, ate the tap on Sail that a player
+// made as they went; Marlow's "Camp takes you home" ate the tap on Camp. Words that lead to more words still take the
+// tap, but once nothing more is to be said, a tap on a button of the HUD puts them away and is the button's as well.
+TEST_F(WordsOverAGameJourney, ATapOnAHudButtonOverTheLastWordsPutsThemAwayAndPressesIt) {
+    ASSERT_TRUE(Get<TutorialService>().TryLoadTutorial("start_chapter_tobias_4"));
+    const auto tapTasks = [&] {
+        player.WaitFor("interactiveDialog");
+        player.Wait(0.6);
+        player.Tap(player.RectOf("open_chapter_panel").Center());
+    };
+    tapTasks();
+    player.WaitUntil("the next words", [&] { return Get<TutorialService>().activeTut->StepIndex() == 1; });
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("quest_panel")) << "a tap over words that lead on";
+
+    tapTasks();
+    player.WaitFor("quest_panel");
+    player.WaitUntilGone("interactiveDialog");
+    EXPECT_FALSE(Get<TutorialService>().IsTutorialActive());
 }
 
 }  // namespace

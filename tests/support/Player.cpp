@@ -93,6 +93,18 @@ void Player::PassStarterPackOffer() {
     Get<DatabaseService>().Flush();
 }
 
+void Player::PutTheLevelUpsAway() {
+    for (int quiet = 0; quiet < 4;) {
+        Wait(0.5);
+        if (Sees("pirate_levelUp_dialog/closeButton")) {
+            Tap("pirate_levelUp_dialog/closeButton");
+            quiet = 0;
+        } else {
+            ++quiet;
+        }
+    }
+}
+
 void Player::RunCommand(const std::string& commandId) {
     const Ref<CommandData> command = Get<DataProviderSystem>().GetCommandData(commandId);
     if (!command) {

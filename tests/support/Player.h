@@ -51,6 +51,8 @@ public:
     /// Runs a command of the game's own table, as a chapter or a tutorial would, for a test that starts past the
     /// chapter that runs it: `RunCommand("ui_enable_pvp_hud")`.
     void RunCommand(const std::string& commandId);
+    /// Puts away each level-up popup as it comes, as a player does, until none has come for two seconds.
+    void PutTheLevelUpsAway();
 
     bool expectsFailedCommands = false;
 

@@ -45,7 +45,8 @@ TASKS = {
                      "Fill the wheelwright's order", "Tap the wheelwright by the market and feed it wood and rope."),
     # The chart names an island only once it has been visited, so the words say where the tavern lies.
     "visit_the_tavern": ("VisitIsland", 1, "tavern_level_2", "icon_map", "Sail east to the tavern",
-                         "Tap Sail and follow the arrow on the water east to the little palm isle, then tap Land. "
+                         "Tap Sail and follow the arrow on the water east to the little palm isle, and sail right up "
+                         "to it to land, or tap Land once you're close. "
                          "On the chart it is the lower of the two \"?\" isles east of Brinehold."),
     "hire_a_hand": ("HireCrew", 1, "", "icon_pirate", "Hire a pirate at the Salty Dog",
                     "Tap a pirate in the tavern and pay the hiring fee."),
@@ -105,7 +106,8 @@ def define(content):
     content.add("tutorials_data", id="tavern_route", trigger="loadZone?zone_level_1_rev",
                 prerequisite="start_chapter_camp_4")
     tutorial_step(content, "tavern_route", 0, "intro_next",
-                  "The Salty Dog is where the arrow points. Steer along it and tap Land once we're close.",
+                  "The Salty Dog is where the arrow points. Steer along it and sail right up to the isle: we land by "
+                  "ourselves, or tap Land once we're close.",
                   dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[TAVERN_ROUTE],
                   exitActions=["tutorialEnded"])
     content.add("tutorials_data", id="tavern_on_the_chart", trigger="zoneMapPanelReady",

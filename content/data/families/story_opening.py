@@ -40,7 +40,8 @@ TASKS = {
                  "Tap Sail, then hold and drag to steer. The bar counts the sea miles sailed; the dotted "
                  "line leads to Gull Rock."),
     "reach_gull_rock": ("VisitIsland", 1, "island_level_tut_rev_3", "icon_map", "Land on Gull Rock",
-                        "Follow the arrow on the water to the rock with the gulls, and tap Land once you're close."),
+                        "Follow the arrow on the water to the rock with the gulls and sail right up to it: the ship lands "
+                        "by herself, or tap Land once you're close."),
     "chop_a_palm": ("SpawnType", 1, "wood_raw_harvested", "wood_raw_1", "Chop a palm",
                     "Tap a palm on Gull Rock and your new hand will fell it."),
     "merge_rope": ("MergeType", 2, "rope", "rope_1", "Merge rope twice",
@@ -145,13 +146,15 @@ def define_voyage(content):
     # when Marlow's next words end it.
     content.add("tutorials_data", id="start_chapter_D", trigger="start_chapter_D", persist=True)
     tutorial_step(content, "start_chapter_D", 0, "intro_next",
-         "Gull Rock lies at the far end of the dotted line. At sea an arrow on the water points the way: steer along it, and tap Land once we're close.",
+         "Gull Rock lies at the far end of the dotted line. At sea an arrow on the water points the way. Steer along it "
+         "and sail right up to the rock: we land by ourselves, or tap Land once we're close.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[PUT_TASKS_AWAY, ROUTE_TO_GULL_ROCK],
          exitActions=["tutorialEnded"])
     content.add("tutorials_data", id="gull_rock_route", trigger="loadZone?zone_level_0_rev",
                 prerequisite="start_chapter_D")
     tutorial_step(content, "gull_rock_route", 0, "intro_next",
-         "Gull Rock is where the arrow points. Steer along it and tap Land once we're close.",
+         "Gull Rock is where the arrow points. Steer along it and sail right up to the rock: we land by ourselves, or "
+         "tap Land once we're close.",
          dialog="TUT_INTERACTIVE_DIALOG", maskAlpha=0.5, awakeActions=[ROUTE_TO_GULL_ROCK],
          exitActions=["tutorialEnded"])
 

@@ -1,6 +1,7 @@
 #include "island_hud/hints/HintsHudPresenter.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "app/base/constants/EventIds.h"
@@ -108,6 +109,14 @@ void HintsHudPresenter::LateUpdate() {
     const bool shown = allowed && !(content->ActiveSelf() && (givesWay || CoversACard()));
     if (canvas->GetNode().ActiveSelf() != shown) {
         canvas->SetActive(shown);
+    }
+    // Hidden, the tip neither types on nor rests: its time is the player's to read it in.
+    const bool underWay = !current.empty() && content->ActiveSelf();
+    if (!shown && underWay && !cutShort) {
+        carouselView->Stop();
+        cutShort = true;
+    } else if (shown && std::exchange(cutShort, false) && underWay) {
+        Type();
     }
     if (shown && content->ActiveSelf()) {
         bubbleRect = content->GetScript<RectTransform>()->WorldRect();
@@ -236,9 +245,15 @@ void HintsHudPresenter::SetHint() {
     current = hintId;
     currentText = text;
     read = false;
-    carouselView->SetText(text)->OnComplete(this, [this, hintId] { OnHintEnded(hintId); });
+    cutShort = false;
+    Type();
     hintsIndex = (hintsIndex + 1) % static_cast<int>(hintIds.size());
     content->SetActive(true);
+}
+
+void HintsHudPresenter::Type() {
+    label->SetText("");
+    carouselView->SetText(currentText)->OnComplete(this, [this, hintId = current] { OnHintEnded(hintId); });
 }
 
 void HintsHudPresenter::OnHintEnded(const std::string& hintId) {

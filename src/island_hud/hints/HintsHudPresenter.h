@@ -33,7 +33,9 @@ struct HintsTutorialEvent;
 /// told Pip falls silent until the next level brings new ones. A tip about a kind of object is given only where one
 /// stands. The tutorial switches the whole thing off while it talks. Pip also keeps quiet while a screen, an overlay or
 /// Marlow's words are over the island, and gives way while his bubble would cover the card of a tapped object or what
-/// the lesson is about: a tutorial finger, or an object that an open task names.
+/// the lesson is about: a tutorial finger, or an object that an open task names. A tip is typed and rests only while
+/// it can be seen: one that goes from sight before its time is up starts again from its first letter when it is back,
+/// so that it always stands whole for its time.
 class HintsHudPresenter : public Script, public IEventListener<> {
 public:
     void SetHint();
@@ -62,6 +64,8 @@ private:
     bool Applies(const std::string& hintId);
     /// The tip's turn is over: read whole or waved away, it is told; otherwise it comes again.
     void OnHintEnded(const std::string& hintId);
+    /// Types the tip in the bubble from its first letter.
+    void Type();
 
     Child<Canvas> canvas{this, "canvas"};
     Child<TextTypingCarouselView> carouselView{this, "carouselView"};
@@ -95,6 +99,8 @@ private:
     std::string current;
     std::string currentText;
     bool read = false;
+    /// The tip went from sight before its time was up, and is typed anew once it is back.
+    bool cutShort = false;
     /// No tip is under way: one is looked for while Pip may speak, a few times a second.
     bool waiting = false;
     float lookIn = 0;

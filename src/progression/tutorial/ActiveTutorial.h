@@ -45,6 +45,8 @@ public:
     Ref<TutorialStep> CurrentStep() const;
     std::string CurrentSuccTrigger() const;
     bool HasComplete() const;
+    /// The step under way is the tutorial's last: once it is done, nothing more is said.
+    bool IsAtLastStep() const { return !steps.empty() && stepIndex == static_cast<int>(steps.size()) - 1; }
     TutorialState Current() const { return current; }
     int StepIndex() const { return stepIndex; }
 

@@ -4,10 +4,15 @@
 #include "entities/factory/FactoryGUI.h"
 #include "entities/hud/HUD_Object.h"
 #include "entities/hud/HUD_Service.h"
+#include "platform/render/Input.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/templates/ScriptRegistry.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Widgets.h"
+#include "platform/widgets/controls/Button.h"
+#include "progression/tutorial/ActiveTutorial.h"
+#include "progression/tutorial/TutorialService.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
 
@@ -16,6 +21,15 @@ REGISTER_SCRIPT(TutorialTapCatcher);
 void TutorialTapCatcher::OnLoaded() {
     Graphic::OnLoaded();
     GetRect().blocksTouches = true;
+}
+
+void TutorialTapCatcher::OnEnable() {
+    Graphic::OnEnable();
+    fingersLifted = Input::TouchCount() == 0;
+}
+
+void TutorialTapCatcher::Update() {
+    fingersLifted = fingersLifted || Input::TouchCount() == 0;
 }
 
 bool TutorialTapCatcher::Covers(Vector2 localPoint) {
@@ -31,7 +45,29 @@ bool TutorialTapCatcher::Covers(Vector2 localPoint) {
     }
     const Vector2 screenPoint{shown.x + (localPoint.x - local.x) * shown.width / local.width,
                               shown.y + (localPoint.y - local.y) * shown.height / local.height};
-    return !IsWhatTheHandShows(screenPoint);
+    return !IsWhatTheHandShows(screenPoint) && !IsAButtonOfTheHudAfterTheLastWords(screenPoint);
+}
+
+bool TutorialTapCatcher::IsAButtonOfTheHudAfterTheLastWords(Vector2 screenPoint) {
+    const Ref<ActiveTutorial>& told = tutorialService->activeTut;
+    const Handle<Node> hud = guiService->HudLayer;
+    // The words wait for the tap, or have just taken it and go: the finger that lifts clicks the button it came down
+    // on. Words still fading in take no tap, and leave the button covered.
+    const bool waitsOrGoes =
+        told && (told->Current() == TutorialState::Idle || told->Current() == TutorialState::ExitStep);
+    if (!fingersLifted || !waitsOrGoes || !told->IsAtLastStep() || !hud) {
+        return false;
+    }
+    const Handle<Node> hit = Beneath(screenPoint);
+    if (!hit || !hit->IsChildOf(*hud)) {
+        return false;
+    }
+    for (const Node* node = hit.Get(); node != nullptr && node != hud.Get(); node = node->Parent()) {
+        if (const Handle<Button> button = node->GetScript<Button>()) {
+            return button->AnswersTouches();
+        }
+    }
+    return false;
 }
 
 Handle<Node> TutorialTapCatcher::Beneath(Vector2 screenPoint) {

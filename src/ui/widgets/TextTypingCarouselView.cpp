@@ -15,12 +15,15 @@ void TextTypingCarouselView::Init(Ref<IGameServices> gameServices) {
 }
 
 Ref<IAsyncRoutine<>> TextTypingCarouselView::SetText(std::string text) {
-    IRoutineService& routines = services->RoutineService();
-    if (routine) {
-        routines.StopRoutine(routine->Routine());
-    }
-    routine = routines.StartAsyncRoutine(Type(std::move(text)));
+    Stop();
+    routine = services->RoutineService().StartAsyncRoutine(Type(std::move(text)));
     return routine;
+}
+
+void TextTypingCarouselView::Stop() {
+    if (routine) {
+        services->RoutineService().StopRoutine(std::exchange(routine, nullptr)->Routine());
+    }
 }
 
 Routine TextTypingCarouselView::Type(std::string labelText) {

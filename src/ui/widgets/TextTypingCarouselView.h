@@ -16,6 +16,8 @@ public:
     void Init(Ref<IGameServices> gameServices);
     /// A text that is still being typed is dropped, and its routine never completes.
     Ref<IAsyncRoutine<>> SetText(std::string text);
+    /// Drops the text under way; its routine never completes.
+    void Stop();
 
     Ref<IGameServices> services;
 

@@ -1,9 +1,15 @@
 #include "ui/widgets/TimedCloseView.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
 #include <utility>
 
 #include "platform/async/Time.h"
+#include "platform/scene/Node.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/controls/Control.h"
 #include "ui/gui/GUIService.h"
 
 namespace brinehold {
@@ -13,12 +19,36 @@ namespace {
 // already on its way to it lands on it and not on what lies beneath.
 constexpr float FadeSeconds = 0.5F;
 
+int WordsIn(const std::string& text) {
+    int words = 0;
+    bool inWord = false;
+    for (const char letter : text) {
+        const bool space = std::isspace(static_cast<unsigned char>(letter)) != 0;
+        words += !space && !inWord ? 1 : 0;
+        inWord = !space;
+    }
+    return words;
+}
+
 }  // namespace
 
 REGISTER_SCRIPT(TimedCloseView);
 
+float TimedCloseView::SecondsShown() const {
+    int words = 0;
+    for (const Handle<Text>& text : GetNode().GetScriptsInChildren<Text>()) {
+        words += WordsIn(text->GetText());
+    }
+    return timeVisible + secondsPerWord * static_cast<float>(words);
+}
+
 void TimedCloseView::OnEnable() {
-    CallAfterSeconds(WhileActive(), timeVisible, [this] { StartFading(); });
+    shownFor = 0;
+}
+
+bool TimedCloseView::IsHeld() const {
+    const auto controls = GetNode().GetScriptsInChildren<Control>();
+    return std::ranges::any_of(controls, [](const Handle<Control>& control) { return control->IsPressed(); });
 }
 
 void TimedCloseView::StartFading() {
@@ -28,6 +58,10 @@ void TimedCloseView::StartFading() {
 
 void TimedCloseView::Update() {
     if (!alphaBeforeFading) {
+        shownFor += Time::DeltaTime();
+        if (shownFor >= SecondsShown() && !IsHeld()) {
+            StartFading();
+        }
         return;
     }
     fadeLeft -= Time::DeltaTime();

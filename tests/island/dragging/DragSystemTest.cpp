@@ -21,7 +21,7 @@ protected:
             Execute("build_ship_" + std::to_string(level), Find("ship_" + std::to_string(level - 1)));
             if (level > 1) {
                 player.WaitFor("continueButton");
-                player.Wait(0.5);
+                player.PutTheLevelUpsAway();
                 player.Tap("continueButton");
             }
         }
@@ -33,6 +33,7 @@ protected:
             player.Tap("pirate_levelUp_dialog/closeButton");
             player.WaitUntilGone("pirate_levelUp_dialog");
         }
+        player.PutTheLevelUpsAway();
         ClearGrid();
         LookAt(Cell(3, 0));
     }

@@ -58,14 +58,24 @@ TEST_F(SelectionTest, TheTapThatClosesAPopupReachesNothingBeneathIt) {
     player.Wait(0.5);
     EXPECT_EQ(HudOf(dock), "timed_order_list_hud") << "the tap that closed the popup";
 
+    // It went by itself after three seconds, while the player still read what the level opens, and the tap meant for
+    // it lit up what lay beneath. It stands for its words, and while a finger is on it.
     Execute({.type = "ADD_XP_COMMAND", .output = "FORCED", .count = 60});
     player.WaitFor("pirate_levelUp_dialog");
-    player.Wait(2.8);
+    player.Wait(4.5);
+    ASSERT_TRUE(player.Sees("pirate_levelUp_dialog/descriptionText")) << "gone before its words were read";
     player.TouchDown("pirate_levelUp_dialog/closeButton");
-    player.WaitUntilGone("pirate_levelUp_dialog");
+    player.Wait(10);
+    EXPECT_TRUE(player.Sees("pirate_levelUp_dialog")) << "gone under the finger";
     player.Release();
+    player.WaitUntilGone("pirate_levelUp_dialog");
     player.Wait(0.5);
-    EXPECT_EQ(HudOf(dock), "timed_order_list_hud") << "the finger that was down as the popup went";
+    EXPECT_EQ(HudOf(dock), "timed_order_list_hud") << "the finger that held the popup";
+
+    // Left alone, it still goes by itself.
+    Execute({.type = "ADD_XP_COMMAND", .output = "FORCED", .count = 100});
+    player.WaitFor("pirate_levelUp_dialog");
+    player.WaitUntilGone("pirate_levelUp_dialog", 15);
 
     player.Tap(middle);
     EXPECT_EQ(HudOf(dock), "order_list_expand_hud") << "a tap there without the popup";

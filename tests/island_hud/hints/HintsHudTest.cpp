@@ -12,6 +12,7 @@
 #include "entities/components/ObjectComponents.h"
 #include "entities/factory/FactoryGUI.h"
 #include "entities/hud/HUD_Service.h"
+#include "platform/async/Time.h"
 #include "platform/core/Lists.h"
 #include "platform/render/world/Camera.h"
 #include "platform/scene/Scene.h"
@@ -120,6 +121,32 @@ TEST_F(HintsHudTest, PipKeepsQuietUnderAScreenAnOverlayAndMarlowsWords) {
     player.Tap(Vector2(960, 700));
     player.WaitUntilGone("interactiveDialog");
     player.WaitFor(Content);
+}
+
+// "Tap a palm and a wor..." went from sight as something came over it, typed on and rested unseen, and was gone or
+// half over by the time the bubble was back. A tip that is cut short starts again from its first letter, and stands
+// whole for its time in view.
+TEST_F(HintsHudTest, ATipCutShortComesBackFromItsFirstLetterAndStandsWholeForItsTime) {
+    WaitForHint("merging");
+    SetPirateLevel(1);
+    const std::string tip = Localization::Translate("Hint/chest");
+    player.WaitUntil("the next tip under way", [&] {
+        const std::string shown = player.Sees(Content) ? player.TextOf(Content) : "";
+        return !shown.empty() && shown.size() < tip.size() / 2 && tip.starts_with(shown);
+    });
+    Get<GUIService>().OpenPanelView("quest_panel");
+    player.WaitUntilGone(Content);
+    player.Wait(2);
+    Get<GUIService>().ClosePanelView("quest_panel");
+    player.WaitFor(Content);
+    EXPECT_LT(player.TextOf(Content).size(), tip.size() / 2) << "back half told: " << player.TextOf(Content);
+
+    player.WaitUntil("the whole tip", [&] { return player.Sees(Content) && player.TextOf(Content) == tip; });
+    const double wholeAt = Time::RealTime();
+    while (player.Sees(Content) && player.TextOf(Content) == tip && Time::RealTime() - wholeAt < 20) {
+        player.Step();
+    }
+    EXPECT_GE(Time::RealTime() - wholeAt, 3.7) << "stood whole for too short a time";
 }
 
 TEST_F(HintsHudTest, PipGivesWayToAFingerUnderHisBubbleAndToWhatAnOpenTaskNames) {

@@ -348,6 +348,10 @@ void Captain::GiveRenown(int pirateLevel, int xpStep) {
 
 bool Captain::PlayOn() {
     ++moves;
+    // A level's popup stands until its words are read; it is put away as a player does, and the move goes on.
+    if (player.Sees("pirate_levelUp_dialog/closeButton")) {
+        player.Tap("pirate_levelUp_dialog/closeButton");
+    }
     // A voyage under way finishes before anything else is touched.
     if (player.Sees("loading")) {
         player.WaitUntilGone("loading", 60);

@@ -20,6 +20,8 @@ public:
     bool AnswersTouches() const;
 
     virtual bool LooksDisabled() const { return !interactable && greysOut; }
+    /// A finger came down on it and has not yet lifted.
+    bool IsPressed() const { return pressed; }
     /// The scale at which it is drawn just now.
     float Squeeze() const;
 
