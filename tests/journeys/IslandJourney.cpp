@@ -2,8 +2,12 @@
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "entities/Contexts.h"
 #include "entities/cameras/CameraService.h"
+#include "entities/components/AllComponents.h"
+#include "entities/hud/HUD_Service.h"
 #include "island/grid/GridCloudSystem.h"
 #include "platform/core/Lists.h"
+#include "platform/core/Rect.h"
+#include "platform/render/world/Camera.h"
 #include "support/IslandTest.h"
 
 namespace brinehold {
@@ -55,6 +59,38 @@ TEST_F(IslandJourney, AChestIsEmptiedAndItsCoinsAreCollected) {
 
     Tap(Find("sc_0"));
     EXPECT_EQ(purse->softCurrency, gold + 5);
+}
+
+// Flotsam tapped twice a second on the dinghy's deck spent a charge on each tap, but a coin landed behind the crate,
+// under the ship's arrow, and was seen nowhere. Each good now lands where it is seen.
+TEST_F(IslandJourney, EachTapOnACrateOnASmallDeckGivesAGoodThatLandsInSight) {
+    ClearGrid();
+    Drag(Put("wood_0", 1, 1), Find("ship_0"));
+    Drag(Put("wood_3", 1, 1), Find("ship_0"));
+    player.WaitUntil("the dinghy", [&] { return static_cast<bool>(Find("ship_1")); });
+    ClearGrid();
+    const Ref<GameEntity> pivot = Grid().GetAllCellsWithTypeId("ship").front();
+    const Ref<GameEntity> crate = Put("resource_crate", pivot->cell().row, pivot->cell().column);
+    LookAt(crate);
+    const Camera& camera = *Get<CameraService>().activeCamera();
+    for (int tap = 1; tap <= 3; ++tap) {
+        const int left = crate->lootHolder().GetTotalLootCount();
+        Tap(crate);
+        player.Wait(1);
+        EXPECT_EQ(crate->lootHolder().GetTotalLootCount(), left - 1) << "tap " << tap;
+        const Rect hiding = HUD_Service::DrawnRect(*crate, camera);
+        for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
+            const Ref<GameEntity> good = cell->cell().occupant;
+            if (good == crate || good->isShip()) {
+                continue;
+            }
+            const Vector2 seen = HUD_Service::DrawnRect(*good, camera).Center();
+            EXPECT_FALSE(hiding.Contains(seen)) << good->objectId() << " lies behind the crate, tap " << tap;
+            EXPECT_FALSE(Get<HUD_Service>().BadgeOwnerAt(seen))
+                << good->objectId() << " lies under a badge, tap " << tap;
+        }
+    }
+    EXPECT_EQ(Grid().GetAllOccupiedCells().size(), 5u) << "the ship, the crate and a good for each tap";
 }
 
 TEST_F(IslandJourney, AnOverpaidOrderGivesChangeAndTheNewShipKeepsItsCargo) {
