@@ -7,8 +7,11 @@
 #include "island/grid/GridCloudSystem.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Rect.h"
+#include "platform/render/Screen.h"
 #include "platform/render/world/Camera.h"
 #include "support/IslandTest.h"
+#include "support/Wording.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
 namespace {
@@ -111,6 +114,29 @@ TEST_F(IslandJourney, AnOverpaidOrderGivesChangeAndTheNewShipKeepsItsCargo) {
     TapUntilGone(Find("order_change_crate"));
     EXPECT_EQ(CountOf("wood_2"), 1);
     EXPECT_EQ(CountOf("wood_0"), 1);
+}
+
+// Fed as the hand showed and the Tasks opened at once, the raft grew into the dinghy, and her "+1 Gun slots" then flew
+// up across the title of the task on the Tasks.
+TEST_F(IslandJourney, TheNewShipsFiguresFlyClearOfTheWordsOfTheTasksOpenedOverThem) {
+    Screen::Resize(1280, 720);
+    ClearGrid();
+    Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_A,Main"});
+    Drag(Put("wood_0", 1, 1), Find("ship_0"));
+    Drag(Put("wood_3", 1, 1), Find("ship_0"));
+    ASSERT_TRUE(Find("ship_1"));
+    player.Tap("open_chapter_panel");
+    const GUIService& gui = Get<GUIService>();
+    std::string covered;
+    int shown = 0;
+    for (int frame = 0; frame < 5 * 30 && covered.empty(); ++frame) {
+        player.Wait(1.0 / 30);
+        covered = FloatingWordsOverPanelWords(*gui.FloatingUiLayer, *gui.PanelLayer);
+        shown += player.Sees(Target::Text("+1 Gun slots")) ? 1 : 0;
+    }
+    EXPECT_EQ(covered, "");
+    EXPECT_GT(shown, 0) << "the new gun slot was never told";
+    Screen::Resize(1920, 1080);
 }
 
 TEST_F(IslandJourney, ACloudIsLiftedByItsBanner) {
