@@ -994,5 +994,41 @@ TEST_F(ChapterOrderJourney, TheNextChaptersWordsWaitUntilTheCardThatTheLastWords
         << heard;
 }
 
+// A quick stroke of a Log Pile onto the wheelwright did nothing and said nothing: it began as Tobias's next words came
+// up, and their press, which puts them away, took the whole stroke with it. The press is still theirs, and a tap goes
+// no further; a stroke carries what it began on.
+TEST_F(ChapterOrderJourney, AStrokeBegunAsWordsWaitForATapPutsThemAwayAndCarriesWhatItBeganOn) {
+    ArriveInPortAsTheOpeningEnds();
+    ReadWhatIsSaid();
+    ASSERT_NO_FATAL_FAILURE(LiftTheMarketsFog());
+    const auto wheelwrights = Get<SceneSystem>().GetAllEntitiesWithObjectIdOnGrid("T1_converter_0_lvl_0");
+    ASSERT_FALSE(wheelwrights.empty());
+    const Ref<GameEntity> wheelwright = wheelwrights.front();
+    const Ref<GameEntity> free = Grid().GetClosestCell(wheelwright->grid().pivot, /*empty=*/true);
+    ASSERT_TRUE(free);
+    const Ref<GameEntity> pile = Put("wood_2", free->cell().row, free->cell().column);
+    // Where a finger finds each, taken while nothing covers them.
+    const Vector3 from = PointOn(pile);
+    const Vector3 to = PointOn(wheelwright);
+    Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_camp_3,Main"});
+    Get<TutorialService>().TryLoadTutorial("start_chapter_camp_3");
+    player.WaitFor("interactiveDialog", 5);
+    player.Wait(1);
+    const std::string said = player.TextOf("interactiveDialog/dialogText");
+    const auto pixel = [&](Vector3 point) {
+        const Vector3 at = Get<FactoryGUI>().ToScreen(point);
+        return Vector2{at.x, at.y};
+    };
+    // As the player's hand did it: down, a moment, a stroke of a third of a second, a moment, up.
+    player.TouchDown(pixel(from));
+    player.Wait(0.15);
+    player.MoveTo(pixel(to), 0.36);
+    player.Wait(0.15);
+    player.Release();
+    player.WaitUntil(
+        "the pile taken", [&] { return !pile->isEnabled(); }, 3);
+    EXPECT_FALSE(player.Sees(Target::Text(said))) << "the press put the words away";
+}
+
 }  // namespace
 }  // namespace brinehold

@@ -2,12 +2,18 @@
 
 #include "data/records/save/RuntimeCurrencyData.h"
 #include "data/records/save/RuntimePlayerData.h"
+#include "data/records/save/RuntimePlayerMessageData.h"
+#include "data/records/save/RuntimeShipData.h"
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "data/runtime/RuntimePlayerDataService.h"
+#include "data/runtime/RuntimeShipDataService.h"
+#include "entities/Contexts.h"
+#include "entities/components/AllComponents.h"
 #include "island/grid/SceneSystem.h"
 #include "online/chat/ChatMessageData.h"
 #include "online/chat/ChatService.h"
 #include "online/fleet/FleetData.h"
+#include "online/fleet/FleetInvasionBattleService.h"
 #include "online/fleet/FleetService.h"
 #include "online_ui/fleet/FleetFinderPanelViewPresenter.h"
 #include "online_ui/fleet/FleetScreens.h"
@@ -189,6 +195,52 @@ TEST(FleetJourney, AMemberWhoJoinedDuringAnInvasionIsToldAtOnceThatHeFightsInThe
         bob.Shot(std::string(shots) + "/invasion_refusal.png");
         Screen::Resize(1920, 1080);
     }
+}
+
+// In a fleet's invasion a crate that the hold refused said that it waited there, but each wave's waters are left
+// unsaved and the crate was never seen again. The balloon now says that it comes by mail, and it does.
+TEST(FleetJourney, ACrateThatTheHoldRefusedInAnInvasionComesHomeByMail) {
+    Player anne;
+    anne.Get<RuntimeCurrencyDataService>().GainSC(1000);
+    Found(anne, "Harbour Cats");
+    anne.WaitUntil("the invasion", [&] {
+        return anne.Get<FleetInvasionSystem>().fleetInvasionState == FleetInvasionState::InvasionActive;
+    });
+    anne.Tap("invasionTabButton");
+    anne.Tap("fleet_panel/battleButton");
+    anne.Tap("fleet_invasion_enter_panel/battleButton");
+    const auto ship = [&] { return anne.Get<SceneSystem>().GetPlayerShip(); };
+    anne.WaitUntil(
+        "the first wave", [&] { return ship() && anne.Get<FleetInvasionBattleService>().IsRunning(); }, 60);
+    anne.WaitFor("fleet_invasion_hud/scoreText");
+    ship()->zoneObjectStats().Hp = 1e6F;
+    const auto foes = Contexts::sharedInstance().game.GetEntities(
+        GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats));
+    ASSERT_FALSE(foes.empty());
+    const Ref<GameEntity> foe = *foes.begin();
+    foe->SetPosition(ship()->position() + Vector3{3, 0, 3});
+    anne.Get<RuntimeShipDataService>().GetRuntimeShipData()->AvailableCellsCount = 0;
+    foe->zoneObjectStats().Hp = 0;
+    anne.WaitFor("tap_nearby_ship_hud/noSpaceContainer");
+    EXPECT_TRUE(anne.Sees(Target::Text("Hold full")));
+    EXPECT_FALSE(anne.Sees(Target::Text("It waits here for you")));
+    EXPECT_TRUE(anne.Sees(Target::Text("It comes by mail after the battle")));
+
+    const Ref<RuntimePlayerData> record = anne.Get<RuntimePlayerDataService>().GetRuntimePlayerData();
+    const auto mailed = [&] {
+        int crates = 0;
+        for (const Ref<RuntimePlayerMessageData>& letter : record->messages) {
+            for (const RuntimePlayerMessagePayloadData& line : letter->payload) {
+                crates += line.gridObjectId == "resource_crate" ? line.quantity : 0;
+            }
+        }
+        return crates;
+    };
+    anne.Get<FleetInvasionBattleService>().SurrenderFleetInvasion();
+    anne.Tap("fleet_invasion_results/confirmButton");
+    anne.WaitUntil(
+        "home", [&] { return record->currentLevelId == "camp_island_level"; }, 30);
+    EXPECT_EQ(mailed(), 1);
 }
 
 }  // namespace

@@ -2,9 +2,16 @@
 #include "data/runtime/RuntimeCurrencyDataService.h"
 #include "entities/Contexts.h"
 #include "entities/cameras/CameraService.h"
+#include "entities/components/AllComponents.h"
+#include "entities/hud/HUD_Service.h"
 #include "island/grid/GridCloudSystem.h"
 #include "platform/core/Lists.h"
+#include "platform/core/Rect.h"
+#include "platform/render/Screen.h"
+#include "platform/render/world/Camera.h"
 #include "support/IslandTest.h"
+#include "support/Wording.h"
+#include "ui/gui/GUIService.h"
 
 namespace brinehold {
 namespace {
@@ -57,6 +64,38 @@ TEST_F(IslandJourney, AChestIsEmptiedAndItsCoinsAreCollected) {
     EXPECT_EQ(purse->softCurrency, gold + 5);
 }
 
+// Flotsam tapped twice a second on the dinghy's deck spent a charge on each tap, but a coin landed behind the crate,
+// under the ship's arrow, and was seen nowhere. Each good now lands where it is seen.
+TEST_F(IslandJourney, EachTapOnACrateOnASmallDeckGivesAGoodThatLandsInSight) {
+    ClearGrid();
+    Drag(Put("wood_0", 1, 1), Find("ship_0"));
+    Drag(Put("wood_3", 1, 1), Find("ship_0"));
+    player.WaitUntil("the dinghy", [&] { return static_cast<bool>(Find("ship_1")); });
+    ClearGrid();
+    const Ref<GameEntity> pivot = Grid().GetAllCellsWithTypeId("ship").front();
+    const Ref<GameEntity> crate = Put("resource_crate", pivot->cell().row, pivot->cell().column);
+    LookAt(crate);
+    const Camera& camera = *Get<CameraService>().activeCamera();
+    for (int tap = 1; tap <= 3; ++tap) {
+        const int left = crate->lootHolder().GetTotalLootCount();
+        Tap(crate);
+        player.Wait(1);
+        EXPECT_EQ(crate->lootHolder().GetTotalLootCount(), left - 1) << "tap " << tap;
+        const Rect hiding = HUD_Service::DrawnRect(*crate, camera);
+        for (const Ref<GameEntity>& cell : Grid().GetAllOccupiedCells()) {
+            const Ref<GameEntity> good = cell->cell().occupant;
+            if (good == crate || good->isShip()) {
+                continue;
+            }
+            const Vector2 seen = HUD_Service::DrawnRect(*good, camera).Center();
+            EXPECT_FALSE(hiding.Contains(seen)) << good->objectId() << " lies behind the crate, tap " << tap;
+            EXPECT_FALSE(Get<HUD_Service>().BadgeOwnerAt(seen))
+                << good->objectId() << " lies under a badge, tap " << tap;
+        }
+    }
+    EXPECT_EQ(Grid().GetAllOccupiedCells().size(), 5u) << "the ship, the crate and a good for each tap";
+}
+
 TEST_F(IslandJourney, AnOverpaidOrderGivesChangeAndTheNewShipKeepsItsCargo) {
     ClearGrid();
     const Ref<GameEntity> cargo = Put("rope_0", 1, 1);
@@ -77,6 +116,29 @@ TEST_F(IslandJourney, AnOverpaidOrderGivesChangeAndTheNewShipKeepsItsCargo) {
     TapUntilGone(Find("order_change_crate"));
     EXPECT_EQ(CountOf("wood_2"), 1);
     EXPECT_EQ(CountOf("wood_0"), 1);
+}
+
+// Fed as the hand showed and the Tasks opened at once, the raft grew into the dinghy, and her "+1 Gun slots" then flew
+// up across the title of the task on the Tasks.
+TEST_F(IslandJourney, TheNewShipsFiguresFlyClearOfTheWordsOfTheTasksOpenedOverThem) {
+    Screen::Resize(1280, 720);
+    ClearGrid();
+    Execute({.type = "INITIALISE_CHAPTER", .output = "chapter_A,Main"});
+    Drag(Put("wood_0", 1, 1), Find("ship_0"));
+    Drag(Put("wood_3", 1, 1), Find("ship_0"));
+    ASSERT_TRUE(Find("ship_1"));
+    player.Tap("open_chapter_panel");
+    const GUIService& gui = Get<GUIService>();
+    std::string covered;
+    int shown = 0;
+    for (int frame = 0; frame < 5 * 30 && covered.empty(); ++frame) {
+        player.Wait(1.0 / 30);
+        covered = FloatingWordsOverPanelWords(*gui.FloatingUiLayer, *gui.PanelLayer);
+        shown += player.Sees(Target::Text("+1 Gun slots")) ? 1 : 0;
+    }
+    EXPECT_EQ(covered, "");
+    EXPECT_GT(shown, 0) << "the new gun slot was never told";
+    Screen::Resize(1920, 1080);
 }
 
 TEST_F(IslandJourney, ACloudIsLiftedByItsBanner) {

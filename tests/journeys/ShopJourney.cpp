@@ -44,6 +44,7 @@
 #include "store/shop/cards/ShopItemTabHeader.h"
 #include "support/IslandTest.h"
 #include "support/Player.h"
+#include "support/Wording.h"
 #include "ui/gui/GUIService.h"
 #include "ui/panel_ids/item_shop_panel.h"
 
@@ -496,6 +497,31 @@ TEST_F(SmallScreenShopJourney, TheWordOverTheFirstCardOfWhereTheBoughtChestWentS
     ASSERT_FALSE(drawn.IsEmpty());
     EXPECT_GE(drawn.x, 0);
     EXPECT_LE(drawn.XMax(), Screen::Size().x);
+}
+
+// The last Deckhand in a Barrel bought, the word of where it went was printed across the "Sold out" ribbon that then
+// lay over the card's picture. The word keeps off every word of the stall.
+TEST_F(SmallScreenShopJourney, TheWordOfWhereTheLastOfACardWentKeepsOffItsSoldOutRibbon) {
+    Get<TutorialService>().CompleteAllTutorials();
+    Progress()->pirateLevel = 5;
+    Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency = 100;
+    Get<ShopItemPanelSystem>().ShowCrewPanel();
+    const std::string card = "item_shop_content/item_shop_tab[0]";
+    player.WaitFor(card + "/buyButton");
+    ASSERT_EQ(player.TextOf(card + "/displayName"), "Deckhand in a Barrel");
+    player.Tap(card + "/buyButton");
+    const std::string said =
+        "On " + Localization::Translate("Islands/" + PlayerData()->currentLevelId) + ": close the stall to see it";
+    player.WaitFor(Target::Text(said), 5);
+    ASSERT_TRUE(player.Sees(Target::Text("Sold out")));
+    // Through its whole time, as it grows, stands and rises.
+    const GUIService& gui = Get<GUIService>();
+    std::string covered;
+    for (int frame = 0; frame < 4 * 30 && covered.empty(); ++frame) {
+        player.Wait(1.0 / 30);
+        covered = FloatingWordsOverPanelWords(*gui.FloatingUiLayer, *gui.PanelLayer);
+    }
+    EXPECT_EQ(covered, "");
 }
 
 TEST_F(ShopOffersJourney, AStarterPackGrantedAtSeaClosesBackToTheSea) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Strings.h"
+#include "platform/scene/Node.h"
+#include "platform/widgets/Widgets.h"
 #include "support/platform/driver/Driver.h"
 
 namespace brinehold {
@@ -19,6 +21,23 @@ inline testing::AssertionResult KeepsNoWordAlone(const Driver& player, const std
     }
     return testing::AssertionFailure() << "\"" << shown << "\" takes " << lines.size() << " lines, the last \""
                                        << lines.back() << "\" alone";
+}
+
+/// The first word of an open panel that a floating text, shown on the layer `floating`, is drawn over now, with what
+/// it says: "\"+1 Gun slots\" over \"On the Rock\""; empty while none is.
+inline std::string FloatingWordsOverPanelWords(const Node& floating, const Node& panels) {
+    const std::vector<VisibleWidget> shown = Widgets::Visible();
+    for (const VisibleWidget& flying : shown) {
+        if (flying.text.empty() || !flying.node->IsChildOf(floating)) {
+            continue;
+        }
+        for (const VisibleWidget& word : shown) {
+            if (!word.text.empty() && word.node->IsChildOf(panels) && word.rect.Overlaps(flying.rect)) {
+                return "\"" + flying.text + "\" over \"" + word.text + "\"";
+            }
+        }
+    }
+    return "";
 }
 
 }  // namespace brinehold

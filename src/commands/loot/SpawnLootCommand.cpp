@@ -1,6 +1,8 @@
 #include "commands/loot/SpawnLootCommand.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "analytics/errors/ErrorReporting.h"
 #include "app/base/constants/WorldIds.h"
@@ -15,9 +17,15 @@
 #include "data/runtime/RuntimeShipDataService.h"
 #include "data/runtime/TaskEvents.h"
 #include "entities/GameEntity.h"
+#include "entities/cameras/CameraService.h"
 #include "entities/components/GridComponents.h"
 #include "entities/components/LootHolderComponent.h"
+#include "entities/hud/HUD_Service.h"
 #include "island/grid/GridService.h"
+#include "platform/core/Lists.h"
+#include "platform/core/Rect.h"
+#include "platform/render/Screen.h"
+#include "platform/render/world/Camera.h"
 
 namespace brinehold {
 
@@ -70,7 +78,10 @@ void SpawnLootCommand::HandOut(const CommandArguments& run, const Loot& item) {
         holder.ConsumeObject(id, item.amount);
         ExecuteFX(run);
     } else if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(id)) {
-        rewardService->RewardGridObject(object, run.executePos, run.cell, run.trigger,
+        // Tapped again and again, a crate on a small deck soon has only the cells behind it or under the ship's
+        // arrow left near it, where what it gives lies unseen; it goes where the player sees it land instead.
+        const Ref<GameEntity> seen = SeenCellNear(*run.trigger, *object);
+        rewardService->RewardGridObject(object, run.executePos, seen ? seen : run.cell, run.trigger,
                                         [&](const CommandCallback& report) {
                                             if (report.spawned) {
                                                 holder.ConsumeObject(id);
@@ -83,6 +94,29 @@ void SpawnLootCommand::HandOut(const CommandArguments& run, const Loot& item) {
             run.TriggerObjectId() + " attempted to spawn a null lootObject with id \"" + id + "\".");
         holder.remainingLoot.erase(holder.remainingLoot.begin());
     }
+}
+
+Ref<GameEntity> SpawnLootCommand::SeenCellNear(const GameEntity& holder, const GridObjectData& object) const {
+    const Handle<Camera> camera = cameraService->activeCamera();
+    const bool isOneCell =
+        object.footprintData.size() <= 1 && (object.footprintData.empty() || object.footprintData.front().size() <= 1);
+    if (!camera || !isOneCell || !holder.hasGrid() || !holder.grid().pivot) {
+        return nullptr;
+    }
+    const Vector3 home = holder.grid().pivot->position();
+    std::vector<Ref<GameEntity>> free = Lists::Where(
+        gridService->GetAllCellsWithTypeId(object.positionOnTypeCells),
+        [&](const Ref<GameEntity>& cell) { return !cell->cell().lockCell && !gridService->IsOccupied(cell); });
+    std::ranges::sort(free, {}, [&](const Ref<GameEntity>& cell) { return (cell->position() - home).SqrMagnitude(); });
+    const Rect screen = Rect::FromMinMax({}, Screen::Size());
+    const Rect hidden = HUD_Service::DrawnRect(holder, *camera);
+    for (const Ref<GameEntity>& cell : free) {
+        const Vector2 at = camera->WorldToScreenPoint(cell->position()).XY();
+        if (screen.Contains(at) && !hidden.Contains(at) && !hudService->BadgeOwnerAt(at)) {
+            return cell;
+        }
+    }
+    return nullptr;
 }
 
 void SpawnLootCommand::SpawnGridObjectCallback(const CommandArguments& run, const Ref<GameEntity>& spawned) {

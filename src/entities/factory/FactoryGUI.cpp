@@ -145,6 +145,8 @@ void RiseAndFade(const Ref<GameEntity>& timer, float moveAmount, float seconds, 
 void FactoryGUI::Initialize() {
     floatingUIParent = guiService->FloatingUiLayer;
     floatingUIParent->GetOrAddScript<RectTransform>();
+    screensWatch.Renew();
+    Slot<FrameLoop>().On(FramePhase::Late, screensWatch, [this] { GiveWayToScreens(); });
 }
 
 Handle<FloatingUI> FactoryGUI::CreateFloatingUI(const std::string& id) {
@@ -502,12 +504,75 @@ void FactoryGUI::DisplayFloatingTextAtTouch(const std::string& message, float ra
     DisplayFloatingTextScreenPos(message, Vector3(finger.x, finger.y + raisedBy, 0));
 }
 
+namespace {
+
+/// Floating words grow past their own size for a moment as they come, as far as this share of it on every side.
+constexpr float Overshoot = 0.06f;
+
+Rect Grown(const Rect& drawn) {
+    return {drawn.x - drawn.width * Overshoot, drawn.y - drawn.height * Overshoot, drawn.width * (1 + 2 * Overshoot),
+            drawn.height * (1 + 2 * Overshoot)};
+}
+
+/// Where the words of the open panels, and of the dialogs over them, are drawn.
+std::vector<Rect> WordsOfPanels(const GUIService& gui) {
+    std::vector<Rect> words;
+    for (const VisibleWidget& widget : Widgets::Visible()) {
+        if (widget.text.empty() || widget.rect.IsEmpty() || !widget.node) {
+            continue;
+        }
+        const bool onPanel = (gui.PanelLayer && widget.node->IsChildOf(*gui.PanelLayer)) ||
+                             (gui.OverlayLayer && widget.node->IsChildOf(*gui.OverlayLayer));
+        if (onPanel) {
+            words.push_back(widget.rect);
+        }
+    }
+    return words;
+}
+
+/// Moves floating words up or down by the least that keeps them, all the way up their rise, off `words` and within
+/// the screen: words over words read as neither. Where there is no such place they stay. Whether they are clear.
+bool KeepOffWords(Node& label, const std::vector<Rect>& words, float rise) {
+    const Rect drawn = DrawnRect(label);
+    if (drawn.IsEmpty() || words.empty()) {
+        return true;
+    }
+    const float height = Screen::Size().y;
+    const Rect grown = Grown(drawn);
+    const auto isClear = [&](float shift) {
+        const Rect way{grown.x, grown.y + shift, grown.width, grown.height + std::max(0.0f, rise)};
+        if (shift != 0 && (way.y < ScreenMargin || way.YMax() > height - ScreenMargin)) {
+            return false;
+        }
+        return std::ranges::none_of(words, [&](const Rect& word) { return word.Overlaps(way); });
+    };
+    constexpr float Step = 4;
+    for (float shift = 0; shift < height; shift += Step) {
+        for (const float tried : {shift, -shift}) {
+            if (isClear(tried)) {
+                label.SetPosition(label.Position() + Vector3(0, tried, 0));
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vector3 screenPos,
                                               const std::string& templateId, float moveAmount,
                                               const Ref<Sprite>& sprite) {
     const Ref<VFXData> record = TextEffect(templateId);
     const Handle<Node> label = TakeFloatingText(*record, message, screenPos, sprite);
-    Launch(label, *record, moveAmount);
+    // Measured as they will be drawn: the words just written, and a screen's words just changed.
+    Widgets::ForceUpdateCanvases();
+    const bool clear = KeepOffWords(*label, WordsOfPanels(*guiService), moveAmount);
+    const Rect placed = DrawnRect(*label);
+    const Ref<GameEntity> timer = Launch(label, *record, moveAmount);
+    if (clear) {
+        clearOfScreens.push_back({timer, placed, label->Position()});
+    }
 }
 
 namespace {
@@ -536,11 +601,20 @@ Handle<Node> FactoryGUI::DisplayNoticeScreenPos(const std::string& message, Vect
     const float hold = NoticeSeconds - 2 * move;
     record.activeTime = NoticeSeconds;
     const Handle<Node> label = TakeFloatingText(record, message, screenPos, sprite);
+    Widgets::ForceUpdateCanvases();
     KeepOnScreen(*label);
     KeepClearOf(*label, clearOf, NoticeRise);
+    std::vector<Rect> words = WordsOfPanels(*guiService);
+    if (!clearOf.IsEmpty()) {
+        words.push_back(clearOf);
+    }
+    const bool clear = KeepOffWords(*label, words, NoticeRise);
     const Ref<GameEntity> timer = CreateTimedEntity(label, record);
     std::erase_if(floatingTexts, [](const Ref<GameEntity>& text) { return !text->isEnabled() || !text->hasView(); });
     floatingTexts.push_back(timer);
+    if (clear) {
+        clearOfScreens.push_back({timer, DrawnRect(*label), label->Position()});
+    }
     const bool unscaled = record.ignoreTimescale;
     Tweens::Scale(label, Vector3::One, move)
         .From(Vector3::Zero)
@@ -661,6 +735,32 @@ void TakeOff(const Ref<GameEntity>& timer) {
 }
 
 }  // namespace
+
+void FactoryGUI::GiveWayToScreens() {
+    std::erase_if(clearOfScreens,
+                  [](const ClearText& text) { return !text.timer->isEnabled() || !text.timer->hasView(); });
+    if (clearOfScreens.empty()) {
+        return;
+    }
+    // A screen opened in this frame is laid out only as the frame ends.
+    Widgets::ForceUpdateCanvases();
+    const std::vector<Rect> words = WordsOfPanels(*guiService);
+    if (words.empty()) {
+        return;
+    }
+    for (const ClearText& text : std::vector(clearOfScreens)) {
+        const Handle<Node> label = text.timer->viewObject();
+        if (!label || !label->ActiveInHierarchy()) {
+            continue;
+        }
+        // Where it stands at its own size: it overshoots that as it grows, over words that it was kept clear of.
+        const Vector3 moved = label->Position() - text.at;
+        const Rect drawn = Grown({text.drawn.x + moved.x, text.drawn.y + moved.y, text.drawn.width, text.drawn.height});
+        if (std::ranges::any_of(words, [&](const Rect& word) { return word.Overlaps(drawn); })) {
+            TakeOff(text.timer);
+        }
+    }
+}
 
 void FactoryGUI::HideBattleFigures() {
     for (const RisingFigure& figure : std::exchange(risingFigures, {})) {

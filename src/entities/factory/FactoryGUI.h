@@ -174,6 +174,18 @@ private:
     std::vector<Ref<GameEntity>> slidObjects;
     /// The timers of the texts on screen; one that has given its view back is dropped when the next text comes.
     std::vector<Ref<GameEntity>> floatingTexts;
+    /// Those of them that were put clear of the words of the screens open as they came: a screen opened over one
+    /// later takes it off, since words over words read as neither.
+    struct ClearText {
+        Ref<GameEntity> timer;
+        /// Where it was drawn as it was put there, at its own size, in pixels.
+        Rect drawn;
+        Vector3 at;
+    };
+    std::vector<ClearText> clearOfScreens;
+    /// Takes off the texts that a screen's words now lie under.
+    void GiveWayToScreens();
+    Lifetime screensWatch;
     struct RisingFigure {
         Ref<GameEntity> timer;
         /// All that it covers on its way up, in pixels.

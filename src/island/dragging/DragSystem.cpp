@@ -8,7 +8,6 @@
 #include "app/base/constants/EventIds.h"
 #include "app/base/constants/WorldIds.h"
 #include "app/base/events/EventDispatcherService.h"
-#include "app/base/gestures/GestureService.h"
 #include "commands/dispatch/CommandSystem.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/queries/MissingRows.h"
@@ -24,7 +23,11 @@
 #include "island/grid/Occupants.h"
 #include "platform/async/Time.h"
 #include "platform/core/Maths.h"
+#include "platform/render/Input.h"
 #include "platform/render/world/Camera.h"
+#include "platform/scene/Node.h"
+#include "platform/widgets/Widgets.h"
+#include "progression/tutorial/TutorialTapCatcher.h"
 
 namespace brinehold {
 
@@ -66,7 +69,14 @@ bool DragSystem::HandleTouchDown(Vector3 screenPos) {
     touched = nullptr;
     dragged = nullptr;
     isDragging = false;
-    downOnUI = GestureService::IsOnUI();
+    // Words that wait for a tap take the press that puts them away, and a tap goes no further. A stroke that begins
+    // with that press is the player's all the same, and carries or pans as it would without the words.
+    const Vector2 pointer = Input::PointerPosition();
+    Handle<Node> hit = Widgets::HitTest(pointer);
+    if (const Handle<TutorialTapCatcher> words = hit ? hit->GetScript<TutorialTapCatcher>() : nullptr) {
+        hit = words->Beneath(pointer);
+    }
+    downOnUI = static_cast<bool>(hit);
     if (downOnUI) {
         return false;
     }

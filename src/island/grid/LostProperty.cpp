@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/base/constants/TemplateIds.h"
 #include "data/queries/DataProviderSystem.h"
 #include "data/records/island/GridObjectData.h"
 #include "data/records/save/Loot.h"
@@ -14,12 +15,6 @@
 #include "island/mail/MailBoxSystem.h"
 
 namespace brinehold {
-
-namespace {
-
-constexpr char NoRoomLetter[] = "noRoom";
-
-}  // namespace
 
 void LostProperty::PutBack(const Ref<GameEntity>& entity, const Ref<GameEntity>& cell) const {
     const bool fitsThere = cell && gridService->DoesFit(entity, cell);
@@ -50,7 +45,7 @@ void LostProperty::Mail(const std::vector<Loot>& items) const {
             {.gridObjectId = item.objectId, .icon = record ? record->icon : "", .quantity = item.amount});
     }
     if (!contents.empty()) {
-        mailBoxSystem->SendMessage(NoRoomLetter, std::move(contents));
+        mailBoxSystem->SendMessage(Constants::MAIL_TEMPLATE_ID_NO_ROOM, std::move(contents));
     }
 }
 

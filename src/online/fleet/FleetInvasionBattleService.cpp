@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "analytics/AnalyticTracker.h"
 #include "analytics/errors/ErrorReporting.h"
 #include "app/base/constants/AnalyticNames.h"
 #include "app/base/constants/EventIds.h"
+#include "app/base/constants/TemplateIds.h"
 #include "app/base/events/EventDispatcherService.h"
 #include "commands/utilities/GameUtils.h"
 #include "data/queries/DataProviderSystem.h"
@@ -26,6 +29,7 @@
 #include "online/pvp/PvpService.h"
 #include "online_ui/fleet/FleetInvasionResultsViewPresenter.h"
 #include "platform/core/Numbers.h"
+#include "sea/battles/CargoAdrift.h"
 #include "sea/battles/FleetInvasionBattleSystem.h"
 #include "server/tasks/CancellationTokenService.h"
 #include "ui/gui/GUIService.h"
@@ -42,6 +46,7 @@ void FleetInvasionBattleService::InitialiseNewBattle(Ref<FleetData> fleetData) {
     wavesCompleted = 0;
     totalScore = 0;
     cachedFleetData = fleetData;
+    cargoAdrift.clear();
 
     const Ref<FleetInvasionBattleData> battle = BattleData();
     currentWaveIndex = 0;
@@ -115,6 +120,8 @@ void FleetInvasionBattleService::LoadNextWave() {
     GameUtils::DelayedCall(pendingCalls, config->fleetInvasionWaveAnimationDelay, [this, config] {
         ++currentWaveIndex;
         const Ref<SkirmishData> wave = WaveSkirmish(currentWaveIndex);
+        const std::vector<Loot> left = TakeCargoAdrift();
+        cargoAdrift.insert(cargoAdrift.end(), left.begin(), left.end());
         levelLoaderSystem->UnloadAndSaveLevel(/*save=*/false);
         runtimePlayerDataService->GetRuntimePlayerData()->currentSkirmishLevelId = wave->id;
         levelLoaderSystem->LoadLevel(wave->levelDetailsId);
@@ -155,6 +162,13 @@ void FleetInvasionBattleService::CompleteBattle() {
 
     const Ref<RuntimeShipData> ship = runtimeShipDataService->GetRuntimeShipData();
     ship->CurrentHp = ship->PreviousHp;
+    SendCargoHome();
+}
+
+void FleetInvasionBattleService::SendCargoHome() {
+    const std::vector<Loot> left = TakeCargoAdrift();
+    cargoAdrift.insert(cargoAdrift.end(), left.begin(), left.end());
+    MailCargoHome(std::exchange(cargoAdrift, {}), Constants::MAIL_TEMPLATE_ID_NO_ROOM);
 }
 
 void FleetInvasionBattleService::ShowResults(int score, Ref<FleetData> fleet, int previousScore) {

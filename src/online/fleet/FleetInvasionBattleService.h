@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "app/base/events/IEventListener.h"
+#include "data/records/save/Loot.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "platform/inject/Injected.h"
@@ -48,6 +51,10 @@ public:
     /// The tables hold every wave of the fleet's invasion.
     bool HasWaves(const FleetData& fleet) const;
     bool IsRunning() const { return isRunning; }
+    /// Mails home what the hold had no room for during the battle, with what still floats in the waters of the wave
+    /// being left: each wave's waters go unsaved. Called as the battle ends, and again as its results are put away,
+    /// for what the last foe to sink spilled after that.
+    void SendCargoHome();
 
     float GetTotalHpForSkirmish(const SkirmishData& skirmish);
     int GetBonusForSkirmish(float hp, const FleetData& fleet);
@@ -69,6 +76,9 @@ private:
     void LoadNextWave();
     Ref<FleetInvasionBattleData> BattleData() const;
     Ref<SkirmishData> WaveSkirmish(int index) const;
+
+    /// Taken from the waters of waves already left, and not yet mailed.
+    std::vector<Loot> cargoAdrift;
     void ShowResults(int score, Ref<FleetData> fleet, int previousScore);
 
     Injected<FleetInvasionBattleSystem> fleetInvasionBattleSystem;

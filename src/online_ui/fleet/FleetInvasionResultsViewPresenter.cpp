@@ -12,6 +12,7 @@
 #include "island/grid/SceneSystem.h"
 #include "island/loading/LevelLoaderSystem.h"
 #include "online/fleet/FleetData.h"
+#include "online/fleet/FleetInvasionBattleService.h"
 #include "online/pvp/PvpService.h"
 #include "online_ui/fleet/FleetScreens.h"
 #include "platform/async/Waits.h"
@@ -109,6 +110,7 @@ Routine FleetInvasionResultsViewPresenter::CountUpLater(int total) {
 }
 
 void FleetInvasionResultsViewPresenter::OnConfirm() {
+    Injected<FleetInvasionBattleService>()->SendCargoHome();
     levelLoaderSystem->LoadLevelWithLoadingScreen(Constants::CAMP_LEVEL_ID, /*unloadCurrentLevel=*/true, [this] {
         if (runtimePlayerDataService->GetRuntimePlayerData()->currentFleetId.empty()) {
             return;

@@ -21,6 +21,8 @@ class TutorialTapCatcher final : public Graphic {
 public:
     void Draw(const Brush& /*brush*/) override {}
     bool Covers(Vector2 localPoint) override;
+    /// What a touch there would reach without it.
+    Handle<Node> Beneath(Vector2 screenPoint);
 
 private:
     void OnLoaded() override;
@@ -30,8 +32,6 @@ private:
     bool IsAButtonOfTheHudAfterTheLastWords(Vector2 screenPoint);
     /// Whether a tap at the point of the screen lands on what the hand shows.
     bool IsWhatTheHandShows(Vector2 screenPoint);
-    /// What a touch there would reach without it.
-    Handle<Node> Beneath(Vector2 screenPoint);
 
     Injected<FactoryGUI> factoryGUI;
     Injected<HUD_Service> hudService;

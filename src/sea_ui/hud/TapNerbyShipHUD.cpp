@@ -37,18 +37,25 @@ void TapNerbyShipHUD::Setup(const std::string& hudId, const Ref<GameEntity>& own
         icon->SetSprite(atlasService->GetSprite(record->icon));
     }
     // A battle's waters are left when it ends: there a crate that the hold refused does not wait, but comes home with
-    // the spoils of a win.
+    // the spoils of a win, or, from a fleet's invasion, which has no spoils, by mail however it ends.
     const Ref<LevelDetailsData> level =
         dataProvider->GetLevelDetailsData(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId);
-    const bool battle = level && (level->isSkirmish || level->isArena);
+    const bool stage = level && (level->isSkirmish || level->isArena);
+    const bool invasion = level && level->isFleetInvasion;
     // A bottle is read, not stowed, and its balloon has no such words.
     const auto say = [this](const char* name, const char* term) {
         if (const Handle<Node> words = GetNode().FindDescendant(name)) {
             words->GetScript<Text>()->SetTerm(term);
         }
     };
-    say("fullText", battle ? "SeaMap/HoldFullInBattle" : "SeaMap/HoldFull");
-    say("waitsText", battle ? "SeaMap/CargoWithSpoils" : "SeaMap/CargoWaits");
+    say("fullText", stage || invasion ? "SeaMap/HoldFullInBattle" : "SeaMap/HoldFull");
+    const char* fate = "SeaMap/CargoWaits";
+    if (stage) {
+        fate = "SeaMap/CargoWithSpoils";
+    } else if (invasion) {
+        fate = "SeaMap/CargoByMail";
+    }
+    say("waitsText", fate);
 }
 
 void TapNerbyShipHUD::UpdateHUD() {

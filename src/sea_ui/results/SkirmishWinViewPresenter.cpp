@@ -61,6 +61,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/Text.h"
+#include "sea/battles/CargoAdrift.h"
 #include "sea/battles/SkirmishSystem.h"
 #include "sea_ui/results/RewardTabViewPresenter.h"
 #include "sea_ui/results/SkirmishWinRewardRevealViewPresenter.h"
@@ -164,32 +165,13 @@ void SkirmishWinViewPresenter::Setup() {
 std::vector<Loot> SkirmishWinViewPresenter::TakeWhatFloats() {
     // The battle's waters are left once it is won, and what a sunk foe spilled there goes with them: what the hold
     // had no room for, or the ship did not sail over, comes home with the spoils instead.
-    std::vector<Loot> taken;
     // The open sea keeps its crates, saved with it, for a later visit.
     const Ref<LevelDetailsData> level =
         dataProviderSystem->GetLevelDetailsData(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId);
     if (!level || !(level->isSkirmish || level->isArena)) {
-        return taken;
+        return {};
     }
-    SceneSystem& scene = *Injected<SceneSystem>();
-    for (const Ref<GameEntity>& adrift : scene.GetAllEntitiesWithType(Constants::ZONE_OBJECT_RESOURCE_SHIP_LOOT_TYPE)) {
-        if (!adrift->hasZoneObject() || !adrift->hasView() || !adrift->isEnabled() || adrift->isDestroyZoneEntity()) {
-            continue;
-        }
-        const Ref<ZoneObjectData> record = dataProviderSystem->GetZoneObjectData(adrift->objectId());
-        const Ref<CommandData> collect =
-            record ? dataProviderSystem->GetCommandData(record->onShipCollectCommand) : nullptr;
-        if (!collect || collect->output.empty()) {
-            continue;
-        }
-        taken.push_back({.objectId = collect->output, .amount = std::max(1, collect->count)});
-        adrift->SetIsPersistZoneObject(false);
-        adrift->RemoveZoneObject();
-        Injected<HUD_Service>()->RemoveHUD(adrift);
-        adrift->SetIsDestroyZoneEntity(true);
-        adrift->Destroy();
-    }
-    return taken;
+    return TakeCargoAdrift();
 }
 
 void SkirmishWinViewPresenter::GetBonusRewards() {
@@ -521,15 +503,7 @@ void SkirmishWinViewPresenter::Close() {
     ClearTabs();
     guiService->ClosePanelView(Constants::PANEL_SKIRMISH_WIN_PANEL, true);
     // Whatever was spilled after the spoils were counted, by the last foe to sink, is sent on after them.
-    MailBoxSystem::Payload late;
-    for (const Loot& adrift : TakeWhatFloats()) {
-        if (const Ref<GridObjectData> object = dataProviderSystem->GetGridObjectData(adrift.objectId)) {
-            late.push_back({.gridObjectId = adrift.objectId, .icon = object->icon, .quantity = adrift.amount});
-        }
-    }
-    if (!late.empty()) {
-        mailBoxSystem->SendMessage(Constants::MAIL_TEMPLATE_ID_SKIRMISH_REWARD, std::move(late));
-    }
+    MailCargoHome(TakeWhatFloats(), Constants::MAIL_TEMPLATE_ID_SKIRMISH_REWARD);
     if (isFort) {
         ReturnFromFort();
     } else if (isInvasion) {

@@ -84,6 +84,7 @@ inline constexpr char SPRITE_STRONGHOLD_DIFFICULTY_5_ICON[] = "ui_map_stronghold
 // Mailbox letters
 inline constexpr char MAIL_TEMPLATE_ID_UPDATE_SHIP_REWARD[] = "updateShipReward";
 inline constexpr char MAIL_TEMPLATE_ID_SKIRMISH_REWARD[] = "skirmishReward";
+inline constexpr char MAIL_TEMPLATE_ID_NO_ROOM[] = "noRoom";
 inline constexpr char MAIL_TEMPLATE_ID_ZONE_BOSS_DEFEAT_REWARD[] = "zoneBossVictoryMail";
 inline constexpr char MAIL_TEMPLATE_ID_PVP_REWARD[] = "pvpReward";
 inline constexpr char MAIL_TEMPLATE_ID_DAILY_CHEST[] = "dailyChest";

@@ -229,7 +229,9 @@ void ShopItemTab::MakePurchase(bool isSoftCurrencyPack, bool isBattleTokensPack,
             [panel = shopPanel.Get()](const CommandCallback& result) { panel->AddSpawnedObjects(result.spawned); },
             CommandRecords::SpawnOnGrid(DeliveredObjectId(), 1), cameraService->position(), nullptr);
         // The stall covers the island where it lands: the word says where, over the card's picture and clear of
-        // the prices, long enough to be read, and the camera shows it on closing.
+        // the prices, long enough to be read, and the camera shows it on closing. The card shows first what is
+        // left, so that the word keeps off a "Sold out" that the last one bought lays over the picture.
+        ShowAmount();
         floatingText->DisplayNoticeScreenPos(WhereItLanded(), icon->GetNode().Position());
         if (gridObject &&
             (Strings::Contains(gridObject->typeId, "chest") || Strings::Contains(gridObject->typeId, "worker_cage"))) {
