@@ -33,6 +33,8 @@
 #include "island/travel/QuickTravelService.h"
 #include "online/pvp/PvpService.h"
 #include "platform/async/FrameLoop.h"
+#include "platform/core/Format.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Maths.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Screen.h"
@@ -814,6 +816,45 @@ TEST_F(SeaMapJourneyOnASmallWindow, TheLandPlateStaysUnderTheFingerWhenThePointe
     EXPECT_EQ(plate().Center().y, aimedAt.Center().y);
     player.Tap("island_hud/visitButton");
     player.WaitUntil("the landing", [&] { return PlayerData()->currentLevelId == "camp_island_level"; });
+}
+
+TEST_F(SeaMapJourneyOnASmallWindow, TheFortsButtonGoesUnderAndOverNoneOfTheHudsButtonsAsTheCameraSailsPast) {
+    OpenTheBrineSeasFirstArea();
+    player.Tap("zone_map_panel/closeButton");
+    player.WaitUntil("the sea again", [&] { return Get<GUIService>().CurrentStateId() == "zone_ui_state"; });
+    const Ref<GameEntity> fort = Get<SceneSystem>().GetEntityWithObjectId("zone_stronghold_type_pierce");
+    const Ref<GameEntity> ship = Get<SceneSystem>().GetPlayerShip();
+    ASSERT_TRUE(fort && ship);
+    // The fort's button hangs over the fort and goes with it as the camera follows the ship; wherever it comes, it
+    // stands clear of the screen's own buttons and counters.
+    int nearAButton = 0;
+    std::vector<std::string> overlaps;
+    Lifetime watching;
+    Slot<FrameLoop>().On(FramePhase::EndOfFrame, watching, [&] {
+        if (!Get<HUD_Service>().IsShown(fort) || !player.Sees("stronghold_hud/visitButton")) {
+            return;
+        }
+        const Rect button = player.RectOf("stronghold_hud/visitButton");
+        for (const Rect hud : Widgets::TouchStoppers(*Get<GUIService>().HudLayer)) {
+            if (hud.Overlaps(button)) {
+                overlaps.push_back(Format("{0},{1} {2}x{3} over {4},{5} {6}x{7}", button.x, button.y, button.width,
+                                          button.height, hud.x, hud.y, hud.width, hud.height));
+            } else if (hud.Expanded(60).Overlaps(button)) {
+                ++nearAButton;
+            }
+        }
+    });
+    // The ship sails past the fort on several courses, which carry it under the bars at the top, the column of
+    // buttons at the left and the buttons at the foot.
+    for (float across = -9; across <= 9; across += 3) {
+        for (float along = 0; along <= 9; along += 0.5f) {
+            ship->SetPosition(fort->position() + Vector3{along, 0, across});
+            player.Wait(0.1);
+        }
+    }
+    watching.End();
+    EXPECT_GT(nearAButton, 0) << "the fort never came near a button";
+    EXPECT_TRUE(overlaps.empty()) << Strings::Join("\n", overlaps);
 }
 
 }  // namespace
