@@ -61,6 +61,9 @@ public:
     /// over something in the world does not count: what is let go over a badge lands on what lies beneath.
     bool IsOnScreenInterface(Vector2 screenPoint) const;
 
+    /// Where the screen HUD's buttons, counters and bars take touches this frame, in pixels.
+    const std::vector<Rect>& ScreenControls() const { return taken; }
+
     /// A layer outside the screen HUD that stands over the world's HUDs, such as Pip's tips. The HUDs keep clear of
     /// what on it stops touches, as they do of the screen HUD, all but the card of a tapped object, to which such a
     /// layer gives way itself. A layer is kept once, and forgotten when its node goes.
