@@ -27,6 +27,7 @@
 #include "entities/cameras/CameraService.h"
 #include "entities/components/AllComponents.h"
 #include "entities/factory/EntityFactory.h"
+#include "entities/factory/FactoryGUI.h"
 #include "entities/factory/FactoryPool.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
@@ -343,6 +344,33 @@ TEST_F(SeaMapJourney, TheLandButtonWantsTheShipAlongside) {
     Config()->minDistanceShipIsland = 9;
     player.Tap("island_hud/visitButton");
     player.WaitUntil("the landing", [&] { return PlayerData()->currentLevelId == "island_level_0"; });
+}
+
+TEST_F(SeaMapJourney, TheFiguresOfAFightBesideAnIslandRiseOverNoneOfItsButtons) {
+    Config()->islandAutoEntranceTime = 1e6f;
+    player.WaitFor("island_hud/visitButton");
+    const Rect land = player.RectOf("island_hud/visitButton");
+    // Shots strike the ship under the plate, one after another, as in a fight by the island's shore: the figures of
+    // each hit rise from her masthead towards where the plate hangs, and go round it.
+    int seen = 0;
+    int covering = 0;
+    Lifetime watching;
+    Slot<FrameLoop>().On(FramePhase::EndOfFrame, watching, [&] {
+        for (const VisibleWidget& widget : Widgets::Visible()) {
+            if (widget.text == "-25") {
+                ++seen;
+                covering += widget.rect.Overlaps(land) ? 1 : 0;
+            }
+        }
+    });
+    for (int hit = 0; hit < 6; ++hit) {
+        Get<GUIService>().FactoryGui->DisplayBattleFigure("-25", *Ship(), Ship()->position(), {});
+        player.Wait(0.3);
+    }
+    player.Wait(2);
+    watching.End();
+    EXPECT_GT(seen, 0);
+    EXPECT_EQ(covering, 0) << "frames with a figure over the plate";
 }
 
 TEST_F(SeaMapJourney, AnIslandNeverVisitedWearsNoEmptyPlateWhereItsNameWouldBe) {

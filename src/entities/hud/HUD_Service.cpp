@@ -418,6 +418,16 @@ Ref<GameEntity> HUD_Service::BadgeOwnerAt(Vector2 screenPoint) const {
     return owner;
 }
 
+std::vector<Rect> HUD_Service::WorldButtons() const {
+    std::vector<Rect> buttons;
+    for (const auto& [entity, hud] : activeHUDs) {
+        if (hud && hud->Container->ActiveInHierarchy() && !GivesWay(*hud)) {
+            std::ranges::copy(Widgets::TouchStoppers(*hud->Container), std::back_inserter(buttons));
+        }
+    }
+    return buttons;
+}
+
 bool HUD_Service::IsOnScreenInterface(Vector2 screenPoint) const {
     const Handle<Node> hit = Widgets::HitTest(screenPoint);
     return hit && !(HUDParent && hit->IsChildOf(*HUDParent));

@@ -83,6 +83,9 @@ public:
     std::vector<Rect> BattleHulls() const;
     /// Where what lies adrift for the ship to take aboard is drawn, in pixels.
     std::vector<Rect> CargoAdrift() const;
+    /// Where the buttons of the world's HUDs stand when the HUDs were last placed, in pixels, such as an island's Land
+    /// at sea; of those that give way, none.
+    std::vector<Rect> WorldButtons() const;
 
     /// Locked HUDs go on following and updating, unseen.
     void LockHuds() { lockHuds = true; }
