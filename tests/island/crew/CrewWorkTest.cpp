@@ -1,25 +1,12 @@
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "app/base/constants/WorldIds.h"
-#include "app/base/time/TimeService.h"
 #include "data/records/crew/CrewMemberData.h"
-#include "data/records/save/RuntimePlayerData.h"
 #include "entities/Contexts.h"
 #include "entities/cameras/CameraService.h"
-#include "entities/components/GridComponents.h"
 #include "entities/factory/FactorySteps.h"
-#include "entities/hud/HUD_Service.h"
 #include "island/crew/CrewControlSystem.h"
 #include "island/crew/CrewFSMProvider.h"
 #include "island/fsm/FSMSystem.h"
 #include "island/grid/GridPicker.h"
 #include "island/grid/GridService.h"
-#include "island/grid/SceneSystem.h"
-#include "platform/async/FrameLoop.h"
-#include "platform/core/Lifetime.h"
-#include "platform/core/Lists.h"
 #include "platform/render/world/Camera.h"
 #include "platform/render/world/SpriteRenderer.h"
 #include "support/IslandTest.h"
@@ -232,71 +219,6 @@ TEST_F(CrewWorkTest, ATouchAnywhereOnAPiratesFigureFindsThePirateWhicheverWayThe
     const Rect figure = picture->ScreenBounds(camera->GetProjection());
     player.Tap(Vector2(figure.x + figure.width * 0.1f, figure.YMax() - figure.height * 0.1f));
     EXPECT_EQ(StateOf(pirate), CrewState::SelectedNotHired);
-}
-
-/// The Salty Dog in a small window, where the buttons down the right of the screen stand over a corner of its floor.
-class CrewInTheTavernTest : public IslandTest {
-protected:
-    static PlayerOptions SmallWindow() {
-        PlayerOptions options;
-        options.installation.screen = {1280, 720};
-        return options;
-    }
-    CrewInTheTavernTest() : IslandTest(SmallWindow(), /*meetsStarterPack=*/true) {
-        // The buttons of the story's first hour down the right: the offer, the hold, the shop, the crew and its roster.
-        for (const char* unlock : {"ui_enable_camp_HUD", "ui_enable_inventory_HUD", "ui_enable_item_shop",
-                                   "ui_enable_crew_HUD", "ui_enable_crew_collection_HUD"}) {
-            player.RunCommand(unlock);
-        }
-        Progress()->pirateLevel = 5;
-        PlayerData()->starterPackEndTime = Get<TimeService>().GetServerTime().AddSeconds(3600);
-        GoTo("tavern_level_2");
-        player.WaitFor("level_hud/OpenButton");
-    }
-
-    std::vector<Ref<GameEntity>> ForHire() {
-        return Lists::Where(Get<SceneSystem>().GetAllEntitiesWithType("crew"), [](const Ref<GameEntity>& pirate) {
-            return pirate->hasView() && StateOf(pirate) == CrewState::IdleNotHired;
-        });
-    }
-    Rect Figure(const Ref<GameEntity>& pirate) {
-        return HUD_Service::DrawnRect(*pirate, *Get<CameraService>().activeCamera());
-    }
-    const std::vector<Rect>& Buttons() { return Get<HUD_Service>().ScreenControls(); }
-};
-
-TEST_F(CrewInTheTavernTest, APirateForHireWalksOnlyWhereTheButtonsLeaveThemInSight) {
-    // Some of the floor lies under the buttons, where a pirate who wandered there could be neither seen nor tapped.
-    const Handle<Camera> camera = Get<CameraService>().activeCamera();
-    const auto pirates = ForHire();
-    ASSERT_FALSE(pirates.empty());
-    const Rect figure = Figure(pirates.front());
-    const Vector3 foot = camera->WorldToScreenPoint(pirates.front()->position());
-    const auto floor = Get<GridService>().GetAllCells([](const Ref<GameEntity>& cell) {
-        return !cell->cell().occupant && cell->typeId() == Constants::TILE_TAVERN_ID;
-    });
-    const auto underAButton = [&](Rect drawn) {
-        return std::ranges::any_of(Buttons(), [&](Rect button) { return button.Overlaps(drawn); });
-    };
-    ASSERT_TRUE(std::ranges::any_of(floor, [&](const Ref<GameEntity>& cell) {
-        const Vector3 at = camera->WorldToScreenPoint(cell->position());
-        return underAButton(Rect::FromCenter(figure.Center() + (at - foot).XY(), figure.Size()));
-    })) << "no floor under the buttons";
-
-    // Wherever they came ashore, their first stroll takes them into sight, and they stay there.
-    player.Wait(8);
-    std::vector<std::string> hidden;
-    Lifetime watching;
-    Slot<FrameLoop>().On(FramePhase::EndOfFrame, watching, [&] {
-        for (const Ref<GameEntity>& pirate : ForHire()) {
-            if (underAButton(Figure(pirate))) {
-                hidden.push_back(pirate->objectId());
-            }
-        }
-    });
-    player.Wait(60);
-    watching.End();
-    EXPECT_TRUE(hidden.empty()) << hidden.size() << " frames, first " << hidden.front();
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ void CrewStrolling::Update() {
     }
     currentThinkTime -= GameTimeSystem::unscaledDeltaTime();
     if (currentThinkTime < 0) {
-        const bool feelsLikeIt = Random::Range(0, WalkOdds) == 0 || forceWalk || MustMoveOn();
+        const bool feelsLikeIt = Random::Range(0, WalkOdds) == 0 || forceWalk;
         if (const std::optional<Vector3> spot = feelsLikeIt && !cells.empty() ? ChooseSpot() : std::nullopt) {
             WalkTo(*spot);
             walk = true;

@@ -21,8 +21,6 @@ protected:
     virtual std::optional<Vector3> ChooseSpot() const = 0;
     /// The squared distance within which a spot counts as reached.
     virtual float ArrivalRange() const = 0;
-    /// Whether the pirate walks on at the next thought, rather than by chance.
-    virtual bool MustMoveOn() const { return false; }
 
     /// Where the pirate may stroll, as it was on entering the state.
     std::vector<Ref<GameEntity>> cells;
