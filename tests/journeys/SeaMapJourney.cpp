@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/base/constants/WorldIds.h"
 #include "app/base/time/GameTimeSystem.h"
 #include "commands/logic/IGameDataProvider.h"
 #include "commands/logic/levels/IZoneLogic.h"
@@ -21,15 +22,20 @@
 #include "data/records/save/RuntimeShipData.h"
 #include "data/records/sea/AIConfigData.h"
 #include "data/records/sea/LevelDetailsData.h"
+#include "entities/Contexts.h"
 #include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/components/AllComponents.h"
 #include "entities/factory/EntityFactory.h"
+#include "entities/factory/FactoryGUI.h"
 #include "entities/factory/FactoryPool.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
+#include "island/travel/QuickTravelService.h"
 #include "online/pvp/PvpService.h"
 #include "platform/async/FrameLoop.h"
+#include "platform/core/Format.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Maths.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Screen.h"
@@ -338,6 +344,33 @@ TEST_F(SeaMapJourney, TheLandButtonWantsTheShipAlongside) {
     Config()->minDistanceShipIsland = 9;
     player.Tap("island_hud/visitButton");
     player.WaitUntil("the landing", [&] { return PlayerData()->currentLevelId == "island_level_0"; });
+}
+
+TEST_F(SeaMapJourney, TheFiguresOfAFightBesideAnIslandRiseOverNoneOfItsButtons) {
+    Config()->islandAutoEntranceTime = 1e6f;
+    player.WaitFor("island_hud/visitButton");
+    const Rect land = player.RectOf("island_hud/visitButton");
+    // Shots strike the ship under the plate, one after another, as in a fight by the island's shore: the figures of
+    // each hit rise from her masthead towards where the plate hangs, and go round it.
+    int seen = 0;
+    int covering = 0;
+    Lifetime watching;
+    Slot<FrameLoop>().On(FramePhase::EndOfFrame, watching, [&] {
+        for (const VisibleWidget& widget : Widgets::Visible()) {
+            if (widget.text == "-25") {
+                ++seen;
+                covering += widget.rect.Overlaps(land) ? 1 : 0;
+            }
+        }
+    });
+    for (int hit = 0; hit < 6; ++hit) {
+        Get<GUIService>().FactoryGui->DisplayBattleFigure("-25", *Ship(), Ship()->position(), {});
+        player.Wait(0.3);
+    }
+    player.Wait(2);
+    watching.End();
+    EXPECT_GT(seen, 0);
+    EXPECT_EQ(covering, 0) << "frames with a figure over the plate";
 }
 
 TEST_F(SeaMapJourney, AnIslandNeverVisitedWearsNoEmptyPlateWhereItsNameWouldBe) {
@@ -765,6 +798,91 @@ TEST_F(SeaMapJourneyOnFourByThree, TheHudAndTheChartFitTheScreen) {
     }
     player.Tap("zone_map_panel/sailButton");
     player.WaitUntil("the sea again", [&] { return Get<GUIService>().CurrentStateId() == "zone_ui_state"; });
+}
+
+class SeaMapJourneyOnASmallWindow : public IslandTest {
+protected:
+    static PlayerOptions SmallWindow() {
+        PlayerOptions options;
+        options.installation.screen = {1280, 720};
+        return options;
+    }
+    SeaMapJourneyOnASmallWindow() : IslandTest(SmallWindow()) {}
+};
+
+TEST_F(SeaMapJourneyOnASmallWindow, TheLandPlateStaysUnderTheFingerWhenThePointerBesideItGoes) {
+    Config()->islandAutoEntranceTime = 1e6f;
+    Progress()->pirateLevel = 4;
+    GoTo(Shallows);
+    // The chart's crossing to the port ends beside it, where the plate stands under the top bar and the pointers
+    // round the ship to the raiders about pass beside it.
+    bool arrived = false;
+    Get<QuickTravelService>().TravelToObject(Tables().GetLevelDetailsData("camp_island_level"), {}, false, BrineSea,
+                                             false, [&] { arrived = true; });
+    player.WaitUntil("the crossing", [&] { return arrived; });
+    const Ref<GameEntity> port = Get<SceneSystem>().GetEntityWithObjectId(Constants::OBJECT_ID_CAMP);
+    ASSERT_TRUE(port);
+    const auto plate = [&] { return player.RectOf("island_hud/visitButton"); };
+    const auto hangsAt = [&] {
+        const Handle<HUD_Object> hud = Get<HUD_Service>().GetHUD(port);
+        return Get<CameraService>().activeCamera()->WorldToScreenPoint(hud->Pivot()).x;
+    };
+    // The ship comes to rest by the port.
+    player.Wait(4);
+    player.WaitUntil("the plate steps aside from a pointer", [&] {
+        return player.Sees("island_hud/visitButton") && std::abs(plate().Center().x - hangsAt()) > 10;
+    });
+    const Rect aimedAt = plate();
+    // The raiders sail out of reach, and their pointers go.
+    for (const Ref<GameEntity>& foe : Contexts::sharedInstance().game.GetEntities(
+             GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats))) {
+        foe->SetPosition(foe->position() + Vector3(500, 0, 500));
+    }
+    player.WaitUntil("no pointer", [&] { return !player.Sees("point_of_interest_hud/Container"); });
+    player.Wait(1);
+    EXPECT_EQ(plate().Center().x, aimedAt.Center().x);
+    EXPECT_EQ(plate().Center().y, aimedAt.Center().y);
+    player.Tap("island_hud/visitButton");
+    player.WaitUntil("the landing", [&] { return PlayerData()->currentLevelId == "camp_island_level"; });
+}
+
+TEST_F(SeaMapJourneyOnASmallWindow, TheFortsButtonGoesUnderAndOverNoneOfTheHudsButtonsAsTheCameraSailsPast) {
+    OpenTheBrineSeasFirstArea();
+    player.Tap("zone_map_panel/closeButton");
+    player.WaitUntil("the sea again", [&] { return Get<GUIService>().CurrentStateId() == "zone_ui_state"; });
+    const Ref<GameEntity> fort = Get<SceneSystem>().GetEntityWithObjectId("zone_stronghold_type_pierce");
+    const Ref<GameEntity> ship = Get<SceneSystem>().GetPlayerShip();
+    ASSERT_TRUE(fort && ship);
+    // The fort's button hangs over the fort and goes with it as the camera follows the ship; wherever it comes, it
+    // stands clear of the screen's own buttons and counters.
+    int nearAButton = 0;
+    std::vector<std::string> overlaps;
+    Lifetime watching;
+    Slot<FrameLoop>().On(FramePhase::EndOfFrame, watching, [&] {
+        if (!Get<HUD_Service>().IsShown(fort) || !player.Sees("stronghold_hud/visitButton")) {
+            return;
+        }
+        const Rect button = player.RectOf("stronghold_hud/visitButton");
+        for (const Rect hud : Widgets::TouchStoppers(*Get<GUIService>().HudLayer)) {
+            if (hud.Overlaps(button)) {
+                overlaps.push_back(Format("{0},{1} {2}x{3} over {4},{5} {6}x{7}", button.x, button.y, button.width,
+                                          button.height, hud.x, hud.y, hud.width, hud.height));
+            } else if (hud.Expanded(60).Overlaps(button)) {
+                ++nearAButton;
+            }
+        }
+    });
+    // The ship sails past the fort on several courses, which carry it under the bars at the top, the column of
+    // buttons at the left and the buttons at the foot.
+    for (float across = -9; across <= 9; across += 3) {
+        for (float along = 0; along <= 9; along += 0.5f) {
+            ship->SetPosition(fort->position() + Vector3{along, 0, across});
+            player.Wait(0.1);
+        }
+    }
+    watching.End();
+    EXPECT_GT(nearAButton, 0) << "the fort never came near a button";
+    EXPECT_TRUE(overlaps.empty()) << Strings::Join("\n", overlaps);
 }
 
 }  // namespace

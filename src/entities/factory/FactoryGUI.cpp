@@ -56,6 +56,8 @@ constexpr float FigureGap = 8;
 constexpr float FigureSpace = 0.4f;
 /// How far aside from where it was hit a figure may start, as a share of its height.
 constexpr float FigureReach = 3;
+/// How many times that reach a figure may go aside where the buttons leave it no room nearer.
+constexpr float FarReach = 3;
 
 Vector2 FromReferenceScreen(Vector2 point) {
     return Utils::TransformScreenPos(point, ReferenceScreen);
@@ -667,17 +669,33 @@ void FactoryGUI::DisplayBattleFigure(const std::string& message, const GameEntit
     // Where the battle is too crowded for that, it may rise over the fading figures of earlier hits, but not over a
     // word of its own hit, which would read as one jumble; where even that finds no room, it keeps clear of the ships
     // and plates at least. A hit at the top of the screen, whose figures have no room to rise there, still sets its
-    // words apart.
-    std::optional<Vector2> clear = RiseClear(figure, moveAmount, taken, top, reach);
+    // words apart. None rises over a button that the player may tap, the screen's own or a badge's over the world,
+    // such as an island's Land beside the fight.
+    std::vector<Rect> buttons = hudService->ScreenControls();
+    std::ranges::copy(hudService->WorldButtons(), std::back_inserter(buttons));
+    const auto riseClearOf = [&](std::span<const Rect> others, float under, float aside) {
+        std::vector<Rect> all(others.begin(), others.end());
+        all.insert(all.end(), buttons.begin(), buttons.end());
+        return RiseClear(figure, moveAmount, all, under, aside);
+    };
+    std::optional<Vector2> clear = riseClearOf(taken, top, reach);
     if (!clear) {
-        clear = RiseClear(figure, moveAmount, std::span(taken).first(thisHit), top, reach);
+        clear = riseClearOf(std::span(taken).first(thisHit), top, reach);
     }
     if (!clear) {
-        clear = RiseClear(figure, moveAmount, std::span(taken).first(clutter), top, reach);
+        clear = riseClearOf(std::span(taken).first(clutter), top, reach);
+    }
+    // Walled in by the buttons too, as beside an island under the top bar, it goes further aside rather than over a
+    // ship.
+    if (!clear) {
+        clear = riseClearOf(std::span(taken).first(clutter), top, FarReach * reach);
     }
     if (!clear) {
-        clear = RiseClear(figure, moveAmount, std::span(taken).subspan(clutter, thisHit - clutter),
-                          std::numeric_limits<float>::infinity(), reach);
+        clear = riseClearOf(std::span(taken).subspan(clutter, thisHit - clutter),
+                            std::numeric_limits<float>::infinity(), reach);
+    }
+    if (!clear) {
+        clear = riseClearOf(std::span<const Rect>(), std::numeric_limits<float>::infinity(), reach);
     }
     const Vector2 shift = clear.value_or(Vector2{});
     label->SetPosition(point + Vector3(shift.x, shift.y, 0));

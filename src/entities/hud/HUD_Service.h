@@ -61,6 +61,9 @@ public:
     /// over something in the world does not count: what is let go over a badge lands on what lies beneath.
     bool IsOnScreenInterface(Vector2 screenPoint) const;
 
+    /// Where the screen HUD's buttons, counters and bars take touches this frame, in pixels.
+    const std::vector<Rect>& ScreenControls() const { return taken; }
+
     /// A layer outside the screen HUD that stands over the world's HUDs, such as Pip's tips. The HUDs keep clear of
     /// what on it stops touches, as they do of the screen HUD, all but the card of a tapped object, to which such a
     /// layer gives way itself. A layer is kept once, and forgotten when its node goes.
@@ -80,6 +83,9 @@ public:
     std::vector<Rect> BattleHulls() const;
     /// Where what lies adrift for the ship to take aboard is drawn, in pixels.
     std::vector<Rect> CargoAdrift() const;
+    /// Where the buttons of the world's HUDs stand when the HUDs were last placed, in pixels, such as an island's Land
+    /// at sea; of those that give way, none.
+    std::vector<Rect> WorldButtons() const;
 
     /// Locked HUDs go on following and updating, unseen.
     void LockHuds() { lockHuds = true; }
@@ -148,6 +154,15 @@ private:
         Vector2 anchor;
     };
     std::vector<Anchored> anchored;
+    /// Where each HUD with a button stood when the HUDs were last placed: how far it had stepped from its object, and
+    /// where its object was on the screen when it took that place.
+    struct ButtonPlace {
+        HUD_Object* hud;
+        Ref<GameEntity> owner;
+        Vector2 anchor;
+        Vector2 shift;
+    };
+    mutable std::vector<ButtonPlace> buttonPlaces;
     Lifetime framesMoves;
 };
 

@@ -198,18 +198,26 @@ TEST_F(CrewWorkTest, ADrawnPirateWandersAndStopsForATapButNotAtTheCamp) {
     EXPECT_FALSE(Execute(draw).at(0).spawned);
 }
 
-TEST_F(CrewWorkTest, ATouchOnAPiratesHeadOrBootsFindsThePirate) {
+TEST_F(CrewWorkTest, ATouchAnywhereOnAPiratesFigureFindsThePirateWhicheverWayTheyFace) {
     const Ref<GameEntity> pirate = StrollingPirate();
     PointOn(pirate);
     const Handle<Camera> camera = Get<CameraService>().activeCamera();
-    const Rect figure = FactorySteps::Picture(*pirate)->ScreenBounds(camera->GetProjection());
-    const Vector3 boots = camera->WorldToScreenPoint(pirate->position() + Vector3::Up * 0.05f);
-    const Vector3 head(boots.x, figure.YMax() - figure.height * 0.1f, 0);
-    for (const Vector3& point : {head, boots}) {
-        EXPECT_EQ(GridPicker().EntityAt(point), pirate)
-            << "at " << point.y << " in " << figure.y << " to " << figure.YMax();
+    const Handle<SpriteRenderer> picture = FactorySteps::Picture(*pirate);
+    // The head, the boots, and what the pirate carries out to the side: an axe or a hook reaches past the body.
+    for (const bool facingLeft : {false, true}) {
+        picture->flipX = facingLeft;
+        const Rect figure = picture->ScreenBounds(camera->GetProjection());
+        for (const float across : {0.08f, 0.5f, 0.92f}) {
+            for (const float up : {0.05f, 0.5f, 0.92f}) {
+                const Vector3 point(figure.x + figure.width * across, figure.y + figure.height * up, 0);
+                EXPECT_EQ(GridPicker().EntityAt(point), pirate)
+                    << (facingLeft ? "facing left" : "facing right") << ", at " << across << " across and " << up
+                    << " up the figure";
+            }
+        }
     }
-    player.Tap(Vector2(head.x, head.y));
+    const Rect figure = picture->ScreenBounds(camera->GetProjection());
+    player.Tap(Vector2(figure.x + figure.width * 0.1f, figure.YMax() - figure.height * 0.1f));
     EXPECT_EQ(StateOf(pirate), CrewState::SelectedNotHired);
 }
 

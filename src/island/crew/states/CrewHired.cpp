@@ -24,6 +24,7 @@ void CrewHired::OnEnter(const Ref<IFSM>& /*previousState*/) {
     if (entity->hasColliders() && entity->colliders().isOn) {
         entity->colliders().SetActive(false);
     }
+    TakeTouchesOnTheWholeFigure(false);
     StandStill();
     Member().toMerge = nullptr;
     Member().fromMerge = nullptr;

@@ -18,6 +18,7 @@ constexpr float Scatter = 0.3f;
 }  // namespace
 
 void CrewNotHired::OnEnter(const Ref<IFSM>& /*previousState*/) {
+    TakeTouchesOnTheWholeFigure(true);
     StandStill();
     cells = gridService->GetAllCells([](const Ref<GameEntity>& cell) {
         return !cell->cell().occupant &&

@@ -11,6 +11,7 @@
 #include "entities/factory/EntityFactory.h"
 #include "island/crew/CrewFSMProvider.h"
 #include "island/fsm/FSMSystem.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/animation/Animator.h"
 
 namespace brinehold {
@@ -45,6 +46,14 @@ float CrewStateBase::SqrDistanceTo(Vector3 point) const {
 
 bool CrewStateBase::HasArrivedAt(Vector3 point) const {
     return SqrDistanceTo(point) < dataProvider->GetGameConfig()->minHarvestDistance;
+}
+
+void CrewStateBase::TakeTouchesOnTheWholeFigure(bool whole) const {
+    if (entity->hasView() && entity->viewObject()) {
+        if (const Handle<BoxCollider> figure = entity->viewObject()->GetScript<BoxCollider>()) {
+            figure->SetEnabled(whole);
+        }
+    }
 }
 
 void CrewStateBase::Mark(Ref<GameEntity>& effect, const std::string& vfxId, const GameEntity& object) const {

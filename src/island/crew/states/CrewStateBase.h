@@ -33,6 +33,9 @@ protected:
     void WalkTo(Vector3 point) const;
     float SqrDistanceTo(Vector3 point) const;
     bool HasArrivedAt(Vector3 point) const;
+    /// Whether a touch anywhere on the figure finds the pirate, as on what they hold out to the side, rather than on
+    /// the body alone.
+    void TakeTouchesOnTheWholeFigure(bool whole) const;
 
     /// Keeps an effect on the object, and makes it first if need be. An empty id shows nothing.
     void Mark(Ref<GameEntity>& effect, const std::string& vfxId, const GameEntity& object) const;
