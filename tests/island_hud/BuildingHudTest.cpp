@@ -138,6 +138,34 @@ TEST_F(BuildingHudTest, APiersCardWithASingleSlotHoldsItsCrateAndItsWords) {
     }
 }
 
+// A tap on the sea put a card away, but a pan left it up: the pier's rode off with its pier and came to lie over the
+// cloud button at the edge of the screen. The palm's card at the foot of the screen is put away by both.
+TEST_F(BuildingHudTest, ACardIsPutAwayByATapOnTheSeaAndByAPan) {
+    Progress()->pirateLevel = 12;
+    const auto pier = Put("trade_fleet_0", 2, 2);
+    const auto palm = Put("wood_raw_0", 4, 4);
+    const Vector2 sea{300, 300};
+    for (const bool pan : {false, true}) {
+        SCOPED_TRACE(pan ? "a pan" : "a tap");
+        const auto putAway = [&] {
+            if (pan) {
+                player.Drag(sea, Vector2{700, 500});
+            } else {
+                player.Tap(sea);
+            }
+            player.Wait(0.5);
+        };
+        Tap(pier);
+        player.WaitUntil("the pier's card", [&] { return Get<HUD_Service>().ShowsCardOf(pier); });
+        putAway();
+        EXPECT_FALSE(Get<HUD_Service>().ShowsCard());
+        Tap(palm);
+        player.WaitFor(Target::Text("Young Palm"));
+        putAway();
+        EXPECT_FALSE(player.Sees(Target::Text("Young Palm")));
+    }
+}
+
 TEST_F(BuildingHudTest, APiersCardBeforeTheFirstVisitShowsNeitherAVisitNorAVoyage) {
     Progress()->pirateLevel = 12;
     const auto pier = Put("trade_fleet_0", 2, 2);

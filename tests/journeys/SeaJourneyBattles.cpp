@@ -1547,6 +1547,45 @@ TEST_F(SeaJourneyBattles, BackFromAWonStageTheShipIsLeftAloneForItsFirstMoments)
     player.WaitUntil("the raider's guns", [&] { return Ship()->zoneObjectStats().Hp < hp; });
 }
 
+// A won stage that brings a level comes back to the sea under its popup, and a popup may follow another. The ship's
+// first moments ran out behind them: a raider alongside shot her down to half while the player read of the new level.
+TEST_F(SeaJourneyBattles, ALevelUpOverTheSeaHoldsBackItsFoesAndHerFirstMomentsWaitForIt) {
+    // Level 4, 40 short of the next: the stage's renown makes up the rest.
+    Execute({.type = "ADD_XP_COMMAND", .output = "FORCED", .count = 310});
+    for (int quiet = 0; quiet < 8;) {
+        player.Wait(0.5);
+        quiet = IsOpen("pirate_levelUp_dialog") ? 0 : quiet + 1;
+    }
+    OpenTheBrineSeasFirstArea();
+    player.Tap("zone_map_panel/closeButton");
+    const Ref<GameEntity> stronghold = TheStronghold();
+    Ship()->SetPosition(stronghold->position() + Vector3{2, 0, 2});
+    player.Tap("stronghold_hud/visitButton");
+    player.Tap("stronghold_enter_panel/attackButton");
+    player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && Ship(); });
+    SinkEveryFoe();
+    TakeTheSpoils();
+    player.WaitUntil("back at sea", [&] { return PlayerData()->currentLevelId == BrineSea && Ship(); });
+    player.WaitFor("pirate_levelUp_dialog");
+    const Ref<GameEntity> raider = Get<EntityFactory>().CreateZoneObject("zone_enemy_raider_1", BrineSea, "",
+                                                                         Ship()->position() + Vector3{3, 0, 2}, true);
+    raider->aIFighter().spawnPos = raider->position();
+    const float hp = Ship()->zoneObjectStats().Hp;
+    // The level's popup, and another after it, stand longer than her first moments.
+    for (const double until = Time::RealTime() + 8; Time::RealTime() < until;) {
+        if (!IsOpen("pirate_levelUp_dialog")) {
+            Get<GUIService>().OpenPanelView("pirate_levelUp_dialog");
+        }
+        player.Wait(0.25);
+    }
+    EXPECT_FLOAT_EQ(Ship()->zoneObjectStats().Hp, hp) << "shot at under the popup";
+    player.WaitUntil("the popup gone", [&] { return !IsOpen("pirate_levelUp_dialog"); });
+    // The player's eyes are back on the sea, and her thumb not yet on the helm.
+    player.Wait(1.5);
+    EXPECT_FLOAT_EQ(Ship()->zoneObjectStats().Hp, hp) << "shot at in her first moments after the popup";
+    player.WaitUntil("the raider's guns", [&] { return Ship()->zoneObjectStats().Hp < hp; });
+}
+
 // Put to sea from a port or from her deck, the ship lies at the port or where she moored, and a raider may lie there
 // too. Only a ship back from a battle was spared: one that sailed out beside a raider was shot before the player had
 // a hand on the helm.

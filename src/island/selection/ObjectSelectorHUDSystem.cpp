@@ -14,7 +14,10 @@
 #include "data/records/config/GameConfig.h"
 #include "data/records/enums/TaskType.h"
 #include "data/records/presentation/SceneObjectHUDData.h"
+#include "data/records/save/RuntimePlayerData.h"
 #include "data/records/save/RuntimeProgressionData.h"
+#include "data/records/sea/LevelDetailsData.h"
+#include "data/runtime/RuntimePlayerDataService.h"
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/runtime/TaskEvents.h"
 #include "entities/Contexts.h"
@@ -113,6 +116,23 @@ bool ObjectSelectorHUDSystem::HandleTouchDown(Vector3 screenPos) {
     isOnUI = GestureService::IsOnUI();
     pressedBadgeOwner = isOnUI ? nullptr : picker.BadgeOwnerAt(screenPos, nullptr);
     return false;
+}
+
+bool ObjectSelectorHUDSystem::HandleDragStart(Vector3 screenPos) {
+    // A finger that comes down on open water or ground and moves pans the view: the card of what was tapped would ride
+    // off with its object, over the buttons at the edge of the screen, so it is put away as a tap there would put it.
+    // A drag that picks up a piece puts the cards away by itself, and shows where the piece may go.
+    if (isOnUI || lockSelection || pressedBadgeOwner || picker.TappedAt(screenPos) || !DragsPanTheCamera()) {
+        return false;
+    }
+    Deselect();
+    return false;
+}
+
+bool ObjectSelectorHUDSystem::DragsPanTheCamera() const {
+    const Ref<LevelDetailsData> level =
+        dataProvider->GetLevelDetailsData(runtimePlayerDataService->GetRuntimePlayerData()->currentLevelId);
+    return level && (level->isIsland || level->isShip || level->isTavern);
 }
 
 bool ObjectSelectorHUDSystem::HandleTouchUp(Vector3 screenPos) {

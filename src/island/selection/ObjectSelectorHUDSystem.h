@@ -19,6 +19,7 @@ class GridService;
 class GUIService;
 class HUD_Service;
 class OrderListSystem;
+class RuntimePlayerDataService;
 class RuntimeProgressionDataService;
 class TutorialService;
 
@@ -38,7 +39,7 @@ public:
     bool HandleTouchDown(Vector3 screenPos) override;
     bool HandleTouchUp(Vector3 screenPos) override;
     bool HandleDoubleTouch(Vector3 screenPos) override { return HandleTouchUp(screenPos); }
-    bool HandleDragStart(Vector3) override { return false; }
+    bool HandleDragStart(Vector3 screenPos) override;
     bool HandleDrag(Vector3) override { return false; }
     bool HandleDragEnd(Vector3) override { return false; }
     bool HandleDragCancel(Vector3 screenPos) override;
@@ -70,12 +71,15 @@ public:
 private:
     void ShowInFront(const std::string& hudId, const Ref<GameEntity>& entity);
     bool IsHoldAllowed() const;
+    /// Whether a drag over open ground moves the camera here, as on an island or a deck, rather than steering a ship.
+    bool DragsPanTheCamera() const;
     void CompleteHold();
     /// Once a card hangs over the tapped object, the object card at the foot of the screen steps aside where the
     /// object lies under it.
     void KeepClearOfTheFoot(const Ref<GameEntity>& entity);
 
     Injected<RuntimeProgressionDataService> runtimeProgressionDataService;
+    Injected<RuntimePlayerDataService> runtimePlayerDataService;
     Injected<DataProviderSystem> dataProvider;
     Injected<TutorialService> tutorialService;
     Injected<OrderListSystem> orderListSystem;

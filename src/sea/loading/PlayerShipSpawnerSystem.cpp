@@ -1,5 +1,7 @@
 #include "sea/loading/PlayerShipSpawnerSystem.h"
 
+#include <algorithm>
+
 #include "app/base/constants/GeneralValues.h"
 #include "app/base/constants/ScreenIds.h"
 #include "app/base/time/GameTimeSystem.h"
@@ -22,6 +24,12 @@
 #include "island/maps/TILED_DataProvider.h"
 #include "platform/scene/Node.h"
 #include "sea/presentation/ShipCameraSystem.h"
+#include "ui/gui/GUIService.h"
+#include "ui/panel_ids/dialogs_panel.h"
+#include "ui/panel_ids/island_claimed_overlay.h"
+#include "ui/panel_ids/island_discovery_overlay.h"
+#include "ui/panel_ids/pirate_levelUp_dialog.h"
+#include "ui/panel_ids/stronghold_discovery_panel.h"
 
 namespace brinehold {
 
@@ -31,6 +39,13 @@ constexpr char DebugSkirmishMark[] = "debug";
 // How long foes leave alone a ship that has just put to sea, from a port, her deck or a battle, in game seconds: enough
 // to see where she lies and steer away.
 constexpr float SparedOnArrivalSeconds = 5;
+// How long she is still left be once a popup that lay over the sea has gone: the player's eyes are back on the water,
+// but not yet the thumb on the helm.
+constexpr float SparedAfterAPopupSeconds = 2;
+// The popups that lie over the whole sea and wait to be read or tapped away; the screens of the panel layer do too.
+constexpr const char* PopupsOverTheSea[] = {Constants::PANEL_ID_PIRATE_LEVEL_UP_DIALOG, Constants::PANEL_ID_DIALOGS,
+                                            Constants::PANEL_ID_ISLAND_CLAIMED, Constants::PANEL_ID_ISLAND_DISCOVERY,
+                                            Constants::PANEL_ID_STRONGHOLD_DISCOVERY};
 
 bool IsBattleOrArena(const LevelDetailsData& level) {
     return level.isArena || level.isSkirmish || level.isPvp || level.isFleetInvasion;
@@ -81,25 +96,32 @@ void PlayerShipSpawnerSystem::Place(const Ref<GameEntity>& ship, bool forceSpawn
         ship->SetLocalEulerAngles({0, shipData->CurrentRotation, 0});
         // A ship sunk and sent back to fight on is meant for the fight she left.
         if (!forceSpawnInZone) {
-            Spare(ship);
+            Spare(ship, SparedOnArrivalSeconds);
         }
         return;
     }
     const bool fromBattle = previous && previous->isSkirmish;
     if (!fromBattle || player->currentSkirmishLevelId.find(DebugSkirmishMark) != std::string::npos) {
         PlaceAtPort(ship);
-        Spare(ship);
+        Spare(ship, SparedOnArrivalSeconds);
         return;
     }
     ship->SetPosition(shipData->PreviousPosition);
     ship->SetLocalEulerAngles(shipData->PreviousRotation);
-    Spare(ship);
+    Spare(ship, SparedOnArrivalSeconds);
 }
 
-void PlayerShipSpawnerSystem::Spare(const Ref<GameEntity>& ship) {
-    sparedFor = SparedOnArrivalSeconds;
-    targetableAfterwards = ship->isTargetable();
-    ship->SetIsTargetable(false);
+void PlayerShipSpawnerSystem::Spare(const Ref<GameEntity>& ship, float seconds) {
+    if (sparedFor <= 0) {
+        targetableAfterwards = ship->isTargetable();
+        ship->SetIsTargetable(false);
+    }
+    sparedFor = std::max(sparedFor, seconds);
+}
+
+bool PlayerShipSpawnerSystem::IsTheSeaCovered() const {
+    return guiService->IsAScreenOpen() ||
+           std::ranges::any_of(PopupsOverTheSea, [this](const char* panel) { return guiService->IsPanelOpen(panel); });
 }
 
 bool PlayerShipSpawnerSystem::PlaceOnSpawnPoint(const Ref<GameEntity>& ship) {
@@ -156,7 +178,10 @@ void PlayerShipSpawnerSystem::Execute() {
         sparedFor = 0;
         return;
     }
-    if (sparedFor > 0) {
+    // The player cannot steer, nor see her, while a popup lies over the sea, and her first moments wait for it.
+    if (IsTheSeaCovered()) {
+        Spare(playerShip, SparedAfterAPopupSeconds);
+    } else if (sparedFor > 0) {
         sparedFor -= GameTimeSystem::deltaTime();
         if (sparedFor <= 0) {
             playerShip->SetIsTargetable(targetableAfterwards);
