@@ -533,11 +533,11 @@ std::vector<Rect> WordsOfPanels(const GUIService& gui) {
 }
 
 /// Moves floating words up or down by the least that keeps them, all the way up their rise, off `words` and within
-/// the screen: words over words read as neither. Where there is no such place they stay. Whether they are clear.
-bool KeepOffWords(Node& label, const std::vector<Rect>& words, float rise) {
+/// the screen: words over words read as neither. Where there is no such place they stay.
+void KeepOffWords(Node& label, const std::vector<Rect>& words, float rise) {
     const Rect drawn = DrawnRect(label);
     if (drawn.IsEmpty() || words.empty()) {
-        return true;
+        return;
     }
     const float height = Screen::Size().y;
     const Rect grown = Grown(drawn);
@@ -553,11 +553,10 @@ bool KeepOffWords(Node& label, const std::vector<Rect>& words, float rise) {
         for (const float tried : {shift, -shift}) {
             if (isClear(tried)) {
                 label.SetPosition(label.Position() + Vector3(0, tried, 0));
-                return true;
+                return;
             }
         }
     }
-    return false;
 }
 
 }  // namespace
@@ -569,10 +568,12 @@ void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vector
     const Handle<Node> label = TakeFloatingText(*record, message, screenPos, sprite);
     // Measured as they will be drawn: the words just written, and a screen's words just changed.
     Widgets::ForceUpdateCanvases();
-    const bool clear = KeepOffWords(*label, WordsOfPanels(*guiService), moveAmount);
+    const std::vector<Rect> words = WordsOfPanels(*guiService);
+    KeepOffWords(*label, words, moveAmount);
     const Rect placed = DrawnRect(*label);
     const Ref<GameEntity> timer = Launch(label, *record, moveAmount);
-    if (clear) {
+    // Words said over the world give way to a screen opened over them; those said on a screen belong to it.
+    if (words.empty()) {
         clearOfScreens.push_back({timer, placed, label->Position()});
     }
 }
@@ -607,14 +608,15 @@ Handle<Node> FactoryGUI::DisplayNoticeScreenPos(const std::string& message, Vect
     KeepOnScreen(*label);
     KeepClearOf(*label, clearOf, NoticeRise);
     std::vector<Rect> words = WordsOfPanels(*guiService);
+    const bool overTheWorld = words.empty();
     if (!clearOf.IsEmpty()) {
         words.push_back(clearOf);
     }
-    const bool clear = KeepOffWords(*label, words, NoticeRise);
+    KeepOffWords(*label, words, NoticeRise);
     const Ref<GameEntity> timer = CreateTimedEntity(label, record);
     std::erase_if(floatingTexts, [](const Ref<GameEntity>& text) { return !text->isEnabled() || !text->hasView(); });
     floatingTexts.push_back(timer);
-    if (clear) {
+    if (overTheWorld) {
         clearOfScreens.push_back({timer, DrawnRect(*label), label->Position()});
     }
     const bool unscaled = record.ignoreTimescale;

@@ -174,8 +174,8 @@ private:
     std::vector<Ref<GameEntity>> slidObjects;
     /// The timers of the texts on screen; one that has given its view back is dropped when the next text comes.
     std::vector<Ref<GameEntity>> floatingTexts;
-    /// Those of them that were put clear of the words of the screens open as they came: a screen opened over one
-    /// later takes it off, since words over words read as neither.
+    /// Those of them that were said over the world, with no screen open: a screen opened over one later takes it off,
+    /// since words over words read as neither.
     struct ClearText {
         Ref<GameEntity> timer;
         /// Where it was drawn as it was put there, at its own size, in pixels.
