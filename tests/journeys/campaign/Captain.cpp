@@ -185,6 +185,15 @@ void Captain::PlayUntil(const std::string& goal, int moveLimit, const std::funct
                 KeepTheCourse("toast");
                 continue;
             }
+            // A level's popup that comes while a move goes on stands over what the move reached for until its words are
+            // read: the captain puts it away, as a player would, and makes the move again.
+            if (Strings::Contains(error.what(), "is covered by") &&
+                Strings::Contains(error.what(), "pirate_levelUp_dialog")) {
+                Trace(std::string("putting away a level-up, ") + error.what());
+                player.PutTheLevelUpsAway();
+                KeepTheCourse("level-up");
+                continue;
+            }
             // A rival captain's raid card comes up when the ship passes close by one at sea: the story asks for no
             // raid there, so the captain puts the card away, as a player would, and makes the move again.
             if (Strings::Contains(error.what(), "is covered by") &&
