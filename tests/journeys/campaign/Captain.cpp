@@ -662,6 +662,12 @@ bool Captain::RaiseTheSunkShip() {
 }
 
 bool Captain::CloseAnyPanel() {
+    // A level's popup stands over every panel until its words are read.
+    if (player.Sees("pirate_levelUp_dialog/closeButton")) {
+        player.Tap("pirate_levelUp_dialog/closeButton");
+        player.WaitUntilGone("pirate_levelUp_dialog");
+        return true;
+    }
     // Marlow's words lie over every panel and take the tap that was meant for its button.
     if (player.Sees("interactiveDialog")) {
         return FollowTheTutorial();

@@ -417,6 +417,8 @@ bool Captain::OpenTheChartArea() {
     if (!player.Sees("zone_map_panel") && !OpenTheChart()) {
         return true;
     }
+    // A level reached on the way stands over the chart until its words are read.
+    player.PutTheLevelUpsAway();
     if (player.Sees(Target::Text("Sail in"))) {
         player.Tap(Target::Text("Sail in"));
         player.WaitFor("newAreaFeedback");
