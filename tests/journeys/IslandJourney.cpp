@@ -71,6 +71,9 @@ TEST_F(IslandJourney, EachTapOnACrateOnASmallDeckGivesAGoodThatLandsInSight) {
     Drag(Put("wood_0", 1, 1), Find("ship_0"));
     Drag(Put("wood_3", 1, 1), Find("ship_0"));
     player.WaitUntil("the dinghy", [&] { return static_cast<bool>(Find("ship_1")); });
+    // The new ship makes a level, which is greeted a moment later.
+    player.WaitFor("pirate_levelUp_dialog/closeButton");
+    player.PutTheLevelUpsAway();
     ClearGrid();
     const Ref<GameEntity> pivot = Grid().GetAllCellsWithTypeId("ship").front();
     const Ref<GameEntity> crate = Put("resource_crate", pivot->cell().row, pivot->cell().column);

@@ -268,7 +268,8 @@ TEST_F(TutorialJourney, WithTheFirstPayCollectedTheWordsAndTheHandLeadToTheChest
     ASSERT_FALSE(pointed.empty());
     EXPECT_LT(Vector2::Distance(pointed.front(), onScreen), 160) << "the hand shows the chest of logs, not the gun's";
 
-    // A tap on the chest puts the words away and opens it.
+    // A tap on the chest puts the words away and opens it, once the first level's news is put away.
+    player.PutTheLevelUpsAway();
     const size_t logs = Get<SceneSystem>().GetAllEntitiesWithObjectId("wood_0").size();
     Tap(chest);
     player.WaitUntil("the words' end", [&] { return !Active(); });
@@ -876,7 +877,7 @@ TEST_F(TutorialJourney, MarlowsWordsNeverLieOverWhatTheHandShows) {
     CollectAndReadMarlowsWords();
     player.Tap("quest_panel/closeButton");
     player.WaitFor("finger_pointer", 5);
-    player.Wait(1);
+    player.PutTheLevelUpsAway();
     Tap(Find("unlocked_tutorial_chest_0"));
     player.WaitUntil("the words' end", [&] { return !Active(); });
     TaskEvents::Dispatch(TaskType::MergeObject, "wood_2");
