@@ -24,6 +24,9 @@ public:
     Setting<bool> isTrigger{this, "isTrigger"};
     /// The layers whose colliders it neither blocks nor is blocked by.
     Setting<LayerMask> passes{this, "passes"};
+    /// Only widens where a touch finds its node, past the node's body: what it holds out, or the air about it. A touch
+    /// picks it only where no other such node's body lies along the same ray.
+    Setting<bool> reach{this, "reach"};
 
 protected:
     void Reshape();

@@ -221,5 +221,25 @@ TEST_F(CrewWorkTest, ATouchAnywhereOnAPiratesFigureFindsThePirateWhicheverWayThe
     EXPECT_EQ(StateOf(pirate), CrewState::SelectedNotHired);
 }
 
+// Two pirates for hire, one a little in front of the other: the front one's figure box lay over the other's body, and
+// a tap on the one behind opened the front one's card.
+TEST_F(CrewWorkTest, ATouchOnAPiratesBodyFindsHimThoughAnotherFiguresBoxStandsInFront) {
+    const Ref<GameEntity> behind = StrollingPirate();
+    const Ref<GameEntity> front = StrollingPirate();
+    PointOn(behind);
+    const Vector3 spot = behind->position();
+    // Off to the side, so that the front one's body leaves the other's middle clear while his box covers it.
+    front->SetPosition(spot + Vector3{0.6f, 0, -0.5f});
+    const Camera& camera = *Get<CameraService>().activeCamera();
+    const auto middleOf = [&](const Ref<GameEntity>& pirate) {
+        return camera.WorldToScreenPoint(pirate->position() + Vector3{0, 0.95f, 0});
+    };
+    EXPECT_EQ(GridPicker().EntityAt(middleOf(behind)), behind) << "the one behind, on his body";
+    EXPECT_EQ(GridPicker().EntityAt(middleOf(front)), front) << "the one in front, on his body";
+    // Off both bodies, on the far side of the front one: his box alone.
+    EXPECT_EQ(GridPicker().EntityAt(camera.WorldToScreenPoint(front->position() + Vector3{0.65f, 0.95f, 0})), front)
+        << "the one in front, on what he holds out";
+}
+
 }  // namespace
 }  // namespace brinehold

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "commands/utilities/GameUtils.h"
 #include "entities/GameEntity.h"
 #include "entities/components/GridComponents.h"
@@ -11,9 +13,35 @@
 
 namespace brinehold {
 
+namespace {
+
+bool Reaches(const Handle<Collider>& collider) {
+    return collider && collider->reach;
+}
+
+/// Whether a node widens where a touch finds it with a reaching box, as a figure does.
+bool HasReach(const Node& node) {
+    const std::vector<Handle<Collider>> colliders = node.GetScripts<Collider>();
+    return std::ranges::any_of(colliders, Reaches);
+}
+
+}  // namespace
+
 Handle<Node> GameUtils::GetInputTarget(Vector2 screenPos, const Handle<Camera>& camera) {
-    const std::optional<RaycastHit> hit = Physics::Raycast(camera->ScreenPointToRay(screenPos));
-    return hit ? hit->node : nullptr;
+    const std::vector<RaycastHit> hits = Physics::SphereCastAll(camera->ScreenPointToRay(screenPos), 0);
+    if (hits.empty()) {
+        return nullptr;
+    }
+    // The box that widens one figure may stand in front of another figure, over that one's body: a touch on a body
+    // finds its own figure, as it would were the box not there. Off any body, the box still finds its figure.
+    if (Reaches(hits.front().collider)) {
+        for (const RaycastHit& hit : hits) {
+            if (hit.node && !Reaches(hit.collider) && HasReach(*hit.node)) {
+                return hit.node;
+            }
+        }
+    }
+    return hits.front().node;
 }
 
 Ref<GameEntity> GameUtils::GetInputTarget(Vector2 screenPos, SceneSystem& sceneSystem, const Handle<Camera>& camera) {
