@@ -118,6 +118,8 @@ TEST_F(OrderHudTest, AnOrderIsFilledPaidHurriedAndCollected) {
     player.Tap("collect");
     EXPECT_EQ(CountOf("wood_1"), 0);
     EXPECT_EQ(player.TextOf("orderProgressText"), "2/3");
+    // The log may lie out of sight, so the words say where it came from.
+    EXPECT_TRUE(player.Sees(Target::Text("Taken from the island")));
     player.Tap("collect");
     EXPECT_EQ(CountOf("wood_3"), 1);
 
@@ -198,6 +200,7 @@ TEST_F(OrderHudTest, ALockedListRefreshesItsRowsAndFindsStockedObjectsByType) {
     Get<InventoryService>().AddItem("T1_resource_0", 2);
     player.Tap("collect");
     EXPECT_EQ(player.TextOf("orderProgressText"), "2/5");
+    EXPECT_TRUE(player.Sees(Target::Text("Taken from the hold")));
     EXPECT_EQ(CountParts<OrderListComponentHUD>(dock), 1);
     EXPECT_EQ(CountParts<OrderListShipUnlockComponentHUD>(dock), 1);
 }

@@ -18,6 +18,7 @@
 #include "online_ui/fleet/FleetFinderPanelViewPresenter.h"
 #include "online_ui/fleet/FleetScreens.h"
 #include "platform/core/Strings.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Input.h"
 #include "platform/render/Screen.h"
 #include "sea/battles/FleetInvasionSystem.h"
@@ -27,6 +28,25 @@
 
 namespace brinehold {
 namespace {
+
+/// The share of a button's pixels that are plainly green, as a ready Battle button is drawn.
+double GreenShareOf(Player& player, const std::string& button) {
+    const Rect rect = player.RectOf(button);
+    const Bitmap shown = player.Capture();
+    int green = 0;
+    int all = 0;
+    for (int row = static_cast<int>(rect.y); row < static_cast<int>(rect.YMax()); ++row) {
+        for (int column = static_cast<int>(rect.x); column < static_cast<int>(rect.XMax()); ++column) {
+            if (column < 0 || row < 0 || column >= shown.width || row >= shown.height) {
+                continue;
+            }
+            const Color pixel = Bitmap::Unpack(shown.At(column, shown.height - 1 - row));
+            ++all;
+            green += pixel.g > pixel.r + 0.15f && pixel.g > pixel.b + 0.15f ? 1 : 0;
+        }
+    }
+    return all == 0 ? 0 : static_cast<double>(green) / all;
+}
 
 void OpenFinder(Player& player) {
     player.Get<GUIService>()
@@ -174,6 +194,8 @@ TEST(FleetJourney, AMemberWhoJoinedDuringAnInvasionIsToldAtOnceThatHeFightsInThe
     bob.Tap("invasionTabButton");
     bob.WaitFor("fleet_panel/waitForTheNextText");
     EXPECT_TRUE(waits("fleet_panel")) << bob.Tree();
+    // Neither Battle button looks ready while he cannot fight.
+    EXPECT_LT(GreenShareOf(bob, "fleet_panel/battleButton"), 0.02);
     if (const char* shots = std::getenv("FLEET_SHOTS")) {
         Screen::Resize(1280, 720);
         bob.Wait(0.5);
@@ -182,6 +204,7 @@ TEST(FleetJourney, AMemberWhoJoinedDuringAnInvasionIsToldAtOnceThatHeFightsInThe
     bob.Tap("fleet_panel/battleButton");
     bob.WaitFor("fleet_invasion_enter_panel/waitForTheNextText");
     EXPECT_TRUE(waits("fleet_invasion_enter_panel"));
+    EXPECT_LT(GreenShareOf(bob, "fleet_invasion_enter_panel/battleButton"), 0.02);
     if (const char* shots = std::getenv("FLEET_SHOTS")) {
         bob.Wait(0.5);
         bob.Shot(std::string(shots) + "/invasion_card.png");
@@ -195,6 +218,12 @@ TEST(FleetJourney, AMemberWhoJoinedDuringAnInvasionIsToldAtOnceThatHeFightsInThe
         bob.Shot(std::string(shots) + "/invasion_refusal.png");
         Screen::Resize(1920, 1080);
     }
+    // Anne, who fights in this one, sees hers ready.
+    anne.Get<GUIService>();
+    FleetScreens::OpenFleetPanelOnMembers(nullptr);
+    anne.Tap("invasionTabButton");
+    anne.WaitFor("fleet_panel/battleButton");
+    EXPECT_GT(GreenShareOf(anne, "fleet_panel/battleButton"), 0.3);
 }
 
 // In a fleet's invasion a crate that the hold refused said that it waited there, but each wave's waters are left

@@ -34,6 +34,7 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/Files.h"
 #include "platform/render/Screen.h"
+#include "platform/render/world/Camera.h"
 #include "platform/vendors/PurchasingStore.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/RectTransform.h"
@@ -422,6 +423,53 @@ TEST_F(ShopOffersJourney, AGunCaseBoughtForGemsComesOpenAndTheCameraShowsWhereIt
         const Vector3 at = Get<CameraService>().position();
         return std::abs(at.x - bought->HUDPivot().x) < 0.5f && std::abs(at.z - bought->HUDPivot().z) < 0.5f;
     });
+}
+
+// Bought goods landed on the cell behind a pedlar, whose figure and badge hid them and their count.
+TEST_F(ShopOffersJourney, WhatIsBoughtLandsWhereNothingStandsInFrontOfIt) {
+    ClearGrid();
+    Progress()->pirateLevel = 5;
+    Get<RuntimeCurrencyDataService>().GetRuntimeCurrencyData()->hardCurrency = 100;
+    // The free cell nearest the view, where it would land, gets a pedlar in front of it.
+    const Ref<GameEntity> spot = Grid().GetClosestCell(Get<CameraService>().position(), /*empty=*/true);
+    ASSERT_TRUE(spot);
+    const Vector3 viewer = -Get<CameraService>().activeCamera()->GetNode().Forward();
+    Ref<GameEntity> front;
+    float best = 0;
+    for (int row = -1; row <= 1; ++row) {
+        for (int column = -1; column <= 1; ++column) {
+            const Ref<GameEntity> cell = Cell(spot->row() + row, spot->column() + column);
+            if (!cell || cell == spot) {
+                continue;
+            }
+            const Vector3 away = cell->position() - spot->position();
+            const float ahead = Vector3::Dot(Vector3(away.x, 0, away.z).Normalized(), viewer);
+            if (ahead > best) {
+                best = ahead;
+                front = cell;
+            }
+        }
+    }
+    ASSERT_TRUE(front);
+    const Ref<GameEntity> pedlar = Put("dynamic_trader_1", front->row(), front->column());
+    player.Wait(0.5);
+
+    Get<ShopItemPanelSystem>().ShowEquipmentPanel();
+    const std::string card = "item_shop_content/item_shop_tab[1]";
+    player.WaitFor(card + "/buyButton");
+    player.Tap(card + "/buyButton");
+    Ref<GameEntity> bought;
+    player.WaitUntil("the case", [&] {
+        for (int rarity = 0; rarity < 3 && !bought; ++rarity) {
+            bought = Find("unlocked_equip_chest_premium_rarity_" + std::to_string(rarity));
+        }
+        return bought != nullptr;
+    });
+    player.Tap("item_shop_panel/close");
+    player.WaitUntilGone("item_shop_panel");
+    player.Wait(1);
+    const Rect hides = player.RectOf(pedlar->viewObject());
+    EXPECT_FALSE(hides.Contains(player.RectOf(bought->viewObject()).Center())) << "the case lies behind the pedlar";
 }
 
 // "Tap Shop and buy a wooden chest": the stall opened on its first shelf, without a chest; the chest's card said how to

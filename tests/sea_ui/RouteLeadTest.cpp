@@ -41,6 +41,24 @@ TEST(RouteLeadTest, ARouteThatRunsUnderABarIsLedFromTheFurthestClearPointShortOf
     }
 }
 
+// Out of an island the route ran under the tasks' banner at once, and the sign stood on the island just left, as if
+// that were the next stop.
+TEST(RouteLeadTest, TheSignNeverCoversTheStopThatTheShipIsAt) {
+    constexpr Rect Banner{700, 380, 200, 60};
+    constexpr Rect Island{400, 220, 200, 160};
+    const std::vector<Vector2> route = Route({500, 300}, {1100, 700});
+    const std::vector<Rect> bars = {Banner};
+    const std::optional<Vector2> anywhere = RouteLead::PlaceFor(route, SignSize, Screen, bars);
+    ASSERT_TRUE(anywhere);
+    ASSERT_TRUE(Rect::FromCenter(*anywhere, SignSize).Overlaps(Island)) << "the case does not show the fault";
+    const std::vector<Rect> kept = {Island};
+    const std::optional<Vector2> place = RouteLead::PlaceFor(route, SignSize, Screen, bars, kept);
+    ASSERT_TRUE(place) << "the way on is not led";
+    EXPECT_FALSE(Rect::FromCenter(*place, SignSize).Overlaps(Island));
+    // It stands where the route comes out from under the banner, on the way on.
+    EXPECT_GT(place->x, Banner.x);
+}
+
 TEST(RouteLeadTest, ARouteThatReadsOnTheScreenOrHasNoRoomShortOfTheBarIsNotLed) {
     const std::vector<Rect> bars = {Purse};
     const struct {

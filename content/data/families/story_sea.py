@@ -81,7 +81,8 @@ TASKS = {
     "join_a_fleet": ("JoinClan", 1, "", "ui_fleet_emblem_0", "Join a fleet",
                      "Tap the flag tower in the port and pick a fleet to sail with."),
     "fight_an_invasion": ("ParticipateInvasion", 1, "", "ui_fleet_invasion", "Fight in a fleet invasion",
-                          "Open the fleet at the flag tower and join its invasion."),
+                          "Open the fleet at the flag tower and fight in its invasion. "
+                          "Joined while one was on? You fight in the next; the fleet says when it opens."),
     "build_the_cutter": ("ReachShipLevel", 3, "", "icon_ship", "Build the cutter",
                          "Tap your ship in port. Wren wants wood, rope, a wheel and some gold."),
     "fit_new_sails": ("ReachShipPartLevel", 1, "sails", "icon_ship", "Fit new sails",
@@ -163,7 +164,8 @@ def define_battles(content):
                   finger="fleet_building_0")
     chapter_intro(content, "chapter_odessa_6",
                   "Invaders! A fleet's worth of them. Your fleet fights them together, wave after wave.",
-                  "Open the fleet at the flag tower and join the invasion. Every shot counts for the chest.",
+                  "Open the fleet at the flag tower and fight in its invasion. If you joined while one was on, "
+                  "you fight in the next, and the fleet says when it opens. Every shot counts for the chest.",
                   finger="fleet_building_0")
 
 

@@ -451,6 +451,28 @@ Ref<GameEntity> GridService::GetClosestCell(Vector3 worldPos, bool empty, const 
         Cells(), [&](const GameEntity& cell) { return (cell.position() - worldPos).SqrMagnitude(); }, qualifies);
 }
 
+Ref<GameEntity> GridService::GetClosestCellInSight(Vector3 worldPos, Vector3 towardsViewer,
+                                                   const CellTypes& cellTypes) const {
+    const Vector3 viewer = Vector3(towardsViewer.x, 0, towardsViewer.z).Normalized();
+    // A neighbour is in front when it lies nearer the viewer, straight ahead or to either side of that.
+    constexpr float InFront = 0.3f;
+    const auto hidden = [&](const GameEntity& cell) {
+        return Lists::Any(CellsAround(cell), [&](const Ref<GameEntity>& neighbour) {
+            if (!neighbour || !IsOccupied(neighbour)) {
+                return false;
+            }
+            const Vector3 away = neighbour->position() - cell.position();
+            return Vector3::Dot(Vector3(away.x, 0, away.z).Normalized(), viewer) > InFront;
+        });
+    };
+    return Closest(
+        Cells(), [&](const GameEntity& cell) { return (cell.position() - worldPos).SqrMagnitude(); },
+        [&](const Ref<GameEntity>& cell) {
+            return !IsOccupied(cell) && !cell->cell().lockCell && Lists::Contains(cellTypes, TypeOf(cell)) &&
+                   !hidden(*cell);
+        });
+}
+
 Ref<GameEntity> GridService::GetClosestCell(Vector3 worldPos, const std::string& typeId, bool empty,
                                             const Entities& ignore) {
     return GetClosestCell(worldPos, empty, ignore, typeId);

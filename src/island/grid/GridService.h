@@ -95,6 +95,10 @@ public:
     /// Here `ignore` lists occupants.
     Ref<GameEntity> GetClosestCell(const Ref<GameEntity>& from, bool empty, const Entities& ignore = {}) const;
     Ref<GameEntity> GetClosestCell(int row, int column, bool empty, const Entities& ignore = {}) const;
+    /// The free cell of one of `cellTypes` nearest `worldPos` that no occupied cell stands in front of, seen from
+    /// `towardsViewer`, so that what lands there is not hidden behind a building or its badge. None when there is no
+    /// such cell.
+    Ref<GameEntity> GetClosestCellInSight(Vector3 worldPos, Vector3 towardsViewer, const CellTypes& cellTypes) const;
     /// An empty `footprintData` is one cell.
     Ref<GameEntity> GetFreeCell(const CellTypes& cellTypes, const FootprintRows& footprintData = {}) const;
     bool HasFreeSpace(const CellTypes& cellTypes, const FootprintRows& footprintData = {}) const;

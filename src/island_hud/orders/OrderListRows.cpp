@@ -22,6 +22,7 @@
 #include "island_hud/orders/OrderListExpandHUD.h"
 #include "platform/core/Format.h"
 #include "platform/core/Lists.h"
+#include "platform/widgets/Localization.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/controls/Button.h"
 
@@ -162,6 +163,8 @@ void OrderListExpandHUD::CollectTypeOrder(const std::string& typeId) {
 
 void OrderListExpandHUD::UpdateOrderList(const Ref<GameEntity>& ingredient, const std::string& orderId,
                                          float duration) {
+    // The piece may lie out of sight: the words at the finger say where it was taken from.
+    ShowAtFinger(Localization::Translate("Orders/FromTheIsland"));
     orderListSystem->AddOrder(orderId, ingredient->objectData().level, entity, ingredient);
     const OrderListState state = entity->orderList().currentState;
     orderListSystem->TryCompleteOrder(ingredient, entity, duration);
@@ -175,6 +178,7 @@ void OrderListExpandHUD::CollectInventoryLocatedTypeOrder(const std::string& ite
         return;
     }
     inventoryService->SpendItem(itemType, amount, entity->objectId());
+    ShowAtFinger(Localization::Translate("Orders/FromTheHold"));
     // An object order counts each delivery as one, whatever its amount.
     const int perDelivery = entity->orderList().IsObjectOrder(orderId) ? 1 : amount;
     for (int booked = 0; booked < amount; booked += perDelivery) {

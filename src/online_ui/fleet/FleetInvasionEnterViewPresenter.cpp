@@ -154,6 +154,8 @@ void FleetInvasionEnterViewPresenter::UpdateState() {
     const bool hasTickets = currency->HasInvasionTickets(config->fleetInvasionTicketsCost);
     invasionTimerText->SetText(TimeService::GetFormattedTimeDifferenceFromUnixTimeInSeconds(resetTime, true));
     battleButton->SetActive(hasTickets);
+    // One who waits for the next invasion may still tap it to hear when that opens, but it does not look ready.
+    battleButton->SetLooksReady(!waits);
     noTicketsButton->SetActive(!hasTickets);
     if (hasTickets) {
         ticketCounterText->SetText(

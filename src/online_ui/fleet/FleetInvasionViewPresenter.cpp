@@ -116,6 +116,7 @@ void FleetInvasionViewPresenter::UpdateState() {
             activeTimerText->SetText(left);
             battleButton->SetActive(true);
             battleButton->SetInteractable(true);
+            battleButton->SetLooksReady(fleetInvasionSystem->fleetInvasionState == FleetInvasionState::InvasionActive);
             inactiveButtonObject->SetActive(false);
             collectButtonContainer->SetActive(false);
             break;

@@ -48,7 +48,7 @@ bool IsAtSea(const Ref<GameEntity>& entity) {
 REGISTER_SCRIPT(RouteLead);
 
 std::optional<Vector2> RouteLead::PlaceFor(std::span<const Vector2> route, Vector2 size, Rect screen,
-                                           std::span<const Rect> taken) {
+                                           std::span<const Rect> taken, std::span<const Rect> kept) {
     std::vector<Rect> around;
     for (const Rect& each : taken) {
         around.push_back(each.Expanded(Margin));
@@ -74,9 +74,19 @@ std::optional<Vector2> RouteLead::PlaceFor(std::span<const Vector2> route, Vecto
     }
     // Back from there to the first point at which the whole sign is clear of the bars and on the screen.
     const Rect inner = screen.Expanded(-Margin);
+    const auto fits = [&](Vector2 point) {
+        const Rect sign = Rect::FromCenter(point, size);
+        const bool covers = std::ranges::any_of(kept, [&](const Rect& each) { return each.Overlaps(sign); });
+        return inner.Contains(sign.Min()) && inner.Contains(sign.Max()) && !under(sign) && !covers;
+    };
     for (std::size_t at = covered; at-- > 0;) {
-        const Rect sign = Rect::FromCenter(route[at], size);
-        if (inner.Contains(sign.Min()) && inner.Contains(sign.Max()) && !under(sign)) {
+        if (fits(route[at])) {
+            return route[at];
+        }
+    }
+    // With no room short of the bar, beside the stop, the sign stands where the route comes out from under it.
+    for (std::size_t at = covered; at < route.size() && screen.Contains(route[at]); ++at) {
+        if (!coveredAt(route[at]) && fits(route[at])) {
             return route[at];
         }
     }
@@ -171,7 +181,12 @@ bool RouteLead::Lead(const GameEntity& at, const GameEntity& next, const Camera&
     Show(true);
     const Handle<RectTransform> box = GetNode().GetOrAddScript<RectTransform>();
     box->RebuildLayout();
-    const std::optional<Vector2> place = PlaceFor(route, box->WorldRect().Size(), screen, taken);
+    // The sign never lies over the stop that the ship is at, where it read as if that were the next one.
+    std::vector<Rect> kept;
+    if (const Rect here = HUD_Service::DrawnRect(at, camera); !here.IsEmpty()) {
+        kept.push_back(here);
+    }
+    const std::optional<Vector2> place = PlaceFor(route, box->WorldRect().Size(), screen, taken, kept);
     if (!place) {
         return false;
     }

@@ -33,10 +33,11 @@ public:
 
     /// Where the middle of a sign of `size` goes for a route drawn on the screen along `route`, from the stop outward:
     /// the furthest point of it, short of where it first comes under `taken`, at which the sign lies clear of them and
-    /// inside the `screen`. None where the route runs under none of them until it leaves the screen or ends, or where
-    /// no such point is left before it.
+    /// inside the `screen`, and covers none of `kept` (the stop that the ship is at); with no such point, the first one
+    /// past the bars where it does. None where the route runs under none of the bars until it leaves the screen or
+    /// ends, or where it finds no such point before it leaves the screen.
     static std::optional<Vector2> PlaceFor(std::span<const Vector2> route, Vector2 size, Rect screen,
-                                           std::span<const Rect> taken);
+                                           std::span<const Rect> taken, std::span<const Rect> kept = {});
 
 private:
     void LateUpdate() override;

@@ -19,7 +19,9 @@ public:
     /// It is shown and interactable, and so are all the groups that it is in.
     bool AnswersTouches() const;
 
-    virtual bool LooksDisabled() const { return !interactable && greysOut; }
+    /// A control that still answers, but only to say why its action cannot go ahead yet, is drawn grey as well.
+    void SetLooksReady(bool value) { looksReady = value; }
+    virtual bool LooksDisabled() const { return (!interactable && greysOut) || !looksReady; }
     /// A finger came down on it and has not yet lifted.
     bool IsPressed() const { return pressed; }
     /// The scale at which it is drawn just now.
@@ -40,6 +42,7 @@ private:
     Setting<bool> greysOut{this, "greysOut", true};
     Setting<std::string> sound{this, "sound", "button"};
     Setting<float> pressScale;
+    bool looksReady = true;
     bool pressed = false;
     std::optional<double> releasedAt;
 };

@@ -23,6 +23,7 @@
 #include "data/runtime/RuntimeProgressionDataService.h"
 #include "data/runtime/TaskEvents.h"
 #include "data/store/DatabaseService.h"
+#include "entities/GameEntity.h"
 #include "entities/cameras/CameraService.h"
 #include "entities/factory/FactoryGUI.h"
 #include "island/grid/GridService.h"
@@ -171,6 +172,16 @@ std::string ShopItemTab::NoRoomText() {
     return onLand ? ScriptLocalization::General::NoSpace() : Localization::Translate("Shop/NoRoomAtSea");
 }
 
+Ref<GameEntity> ShopItemTab::LandingCell() const {
+    const Ref<GridObjectData> delivered = dataProvider->GetGridObjectData(DeliveredObjectId());
+    const Handle<Camera> camera = cameraService->activeCamera();
+    if (!delivered || !camera || !delivered->footprintData.empty()) {
+        return nullptr;
+    }
+    return gridService->GetClosestCellInSight(cameraService->position(), -camera->GetNode().Forward(),
+                                              delivered->positionOnTypeCells);
+}
+
 std::string ShopItemTab::WhereItLanded() {
     const std::string levelId = playerService->GetRuntimePlayerData()->currentLevelId;
     const Ref<LevelDetailsData> level = dataProvider->GetLevelDetailsData(levelId);
@@ -225,9 +236,16 @@ void ShopItemTab::MakePurchase(bool isSoftCurrencyPack, bool isBattleTokensPack,
             slotEntry->amountLeft -= 1;
             amount = slotEntry->amountLeft;
         }
-        commandSystem->Execute(
-            [panel = shopPanel.Get()](const CommandCallback& result) { panel->AddSpawnedObjects(result.spawned); },
-            CommandRecords::SpawnOnGrid(DeliveredObjectId(), 1), cameraService->position(), nullptr);
+        const auto keep = [panel = shopPanel.Get()](const CommandCallback& result) {
+            panel->AddSpawnedObjects(result.spawned);
+        };
+        const Ref<CommandData> delivery = CommandRecords::SpawnOnGrid(DeliveredObjectId(), 1);
+        // It lands by the middle of the view, on a cell that nothing stands in front of where there is one.
+        if (const Ref<GameEntity> cell = LandingCell()) {
+            commandSystem->Execute(keep, delivery, cell->position(), cell, nullptr);
+        } else {
+            commandSystem->Execute(keep, delivery, cameraService->position(), nullptr);
+        }
         // The stall covers the island where it lands: the word says where, over the card's picture and clear of
         // the prices, long enough to be read, and the camera shows it on closing. The card shows first what is
         // left, so that the word keeps off a "Sold out" that the last one bought lays over the picture.

@@ -19,6 +19,7 @@ class CurrencyPanelSystem;
 class DataProviderSystem;
 class DatabaseService;
 class FactoryGUI;
+class GameEntity;
 class GUIService;
 class GridService;
 class RuntimeCurrencyDataService;
@@ -42,6 +43,8 @@ public:
     std::string NoRoomText();
     /// Where a bought object has gone: the island or deck under the stall.
     std::string WhereItLanded();
+    /// Where a bought object is to land; none to leave it to the spawn.
+    Ref<GameEntity> LandingCell() const;
     void MakePurchase(bool isSoftCurrencyPack, bool isBattleTokensPack, const Ref<GridObjectData>& gridObject);
     void ShowOutOfCurrencyPopup();
     void ShowBattleTokensFullPopup();
