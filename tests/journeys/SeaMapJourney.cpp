@@ -31,7 +31,6 @@
 #include "entities/factory/FactoryPool.h"
 #include "entities/hud/HUD_Service.h"
 #include "island/grid/SceneSystem.h"
-#include "island/travel/QuickTravelService.h"
 #include "online/pvp/PvpService.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/core/Format.h"
@@ -809,42 +808,6 @@ protected:
     }
     SeaMapJourneyOnASmallWindow() : IslandTest(SmallWindow()) {}
 };
-
-TEST_F(SeaMapJourneyOnASmallWindow, TheLandPlateStaysUnderTheFingerWhenThePointerBesideItGoes) {
-    Config()->islandAutoEntranceTime = 1e6f;
-    Progress()->pirateLevel = 4;
-    GoTo(Shallows);
-    // The chart's crossing to the port ends beside it, where the plate stands under the top bar and the pointers
-    // round the ship to the raiders about pass beside it.
-    bool arrived = false;
-    Get<QuickTravelService>().TravelToObject(Tables().GetLevelDetailsData("camp_island_level"), {}, false, BrineSea,
-                                             false, [&] { arrived = true; });
-    player.WaitUntil("the crossing", [&] { return arrived; });
-    const Ref<GameEntity> port = Get<SceneSystem>().GetEntityWithObjectId(Constants::OBJECT_ID_CAMP);
-    ASSERT_TRUE(port);
-    const auto plate = [&] { return player.RectOf("island_hud/visitButton"); };
-    const auto hangsAt = [&] {
-        const Handle<HUD_Object> hud = Get<HUD_Service>().GetHUD(port);
-        return Get<CameraService>().activeCamera()->WorldToScreenPoint(hud->Pivot()).x;
-    };
-    // The ship comes to rest by the port.
-    player.Wait(4);
-    player.WaitUntil("the plate steps aside from a pointer", [&] {
-        return player.Sees("island_hud/visitButton") && std::abs(plate().Center().x - hangsAt()) > 10;
-    });
-    const Rect aimedAt = plate();
-    // The raiders sail out of reach, and their pointers go.
-    for (const Ref<GameEntity>& foe : Contexts::sharedInstance().game.GetEntities(
-             GameMatcher::AllOf(GameMatcher::Enemy, GameMatcher::ZoneObjectStats))) {
-        foe->SetPosition(foe->position() + Vector3(500, 0, 500));
-    }
-    player.WaitUntil("no pointer", [&] { return !player.Sees("point_of_interest_hud/Container"); });
-    player.Wait(1);
-    EXPECT_EQ(plate().Center().x, aimedAt.Center().x);
-    EXPECT_EQ(plate().Center().y, aimedAt.Center().y);
-    player.Tap("island_hud/visitButton");
-    player.WaitUntil("the landing", [&] { return PlayerData()->currentLevelId == "camp_island_level"; });
-}
 
 TEST_F(SeaMapJourneyOnASmallWindow, TheFortsButtonGoesUnderAndOverNoneOfTheHudsButtonsAsTheCameraSailsPast) {
     OpenTheBrineSeasFirstArea();

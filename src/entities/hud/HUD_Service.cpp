@@ -59,9 +59,6 @@ constexpr float TagRiseReach = 1.5f;
 /// How fast a tag goes to a new place by its object: a name rising over another's, or stepping out from under a
 /// button, glides there, as quickly as a finger can follow.
 constexpr float TagPixelsPerSecond = 300;
-/// In pixels: a button that stepped aside keeps its place while its object moves no further than this on the screen, a
-/// finger's aim.
-constexpr float SteadyAim = 12;
 /// How many times a balloon whose tail turned onto something looks for a place again: each step may turn it anew.
 constexpr int TailLooks = 3;
 
@@ -493,7 +490,6 @@ void HUD_Service::KeepClearOfEachOther() const {
         }
     }
     std::vector<Rect> placed;
-    std::vector<ButtonPlace> stood;
     carded.clear();
     for (std::size_t index = 0; index < shown.size(); ++index) {
         const Shown& each = shown.at(index);
@@ -603,27 +599,6 @@ void HUD_Service::KeepClearOfEachOther() const {
                 }
             }
         }
-        // A button that stepped aside stays where it stood while its object keeps still on the screen and that place
-        // is still clear, rather than leap to where these rules would put it now: something beside it that moved or
-        // went, such as a pointer to a ship on the ring round the player's, must not take it from under a finger
-        // aimed at it. It goes where they put it once its object has moved by more than an aim.
-        const bool holdsItsPlace = each.rank != 0 && each.outline.hasControl && !wholly;
-        Vector2 placedFrom = anchor;
-        if (holdsItsPlace && !drawn.IsEmpty()) {
-            const auto last = std::ranges::find_if(buttonPlaces, [&](const ButtonPlace& was) {
-                return was.hud == each.hud && was.owner == each.hud->entity;
-            });
-            if (last != buttonPlaces.end() && last->shift != Vector2{} &&
-                Vector2::Distance(anchor, last->anchor) <= SteadyAim) {
-                const Rect there = Rect::FromCenter(drawn.Center() + last->shift, drawn.Size());
-                const auto covers = [&](Rect other) { return other.Overlaps(there); };
-                if (there.Intersection(screen) == there && std::ranges::none_of(clearOf, covers) &&
-                    std::ranges::none_of(placed, covers)) {
-                    place = {.shown = true, .shift = last->shift};
-                    placedFrom = last->anchor;
-                }
-            }
-        }
         // While the camera comes round to a tapped object, its card goes with it rather than step aside from what it
         // passes on the way and leap back; it is placed by these rules once the camera has stopped.
         if (each.rank == 0 && cameraService->isTweening) {
@@ -679,9 +654,6 @@ void HUD_Service::KeepClearOfEachOther() const {
             }
         }
         GiveWay(*each.hud, !place.shown);
-        if (holdsItsPlace && place.shown) {
-            stood.push_back({each.hud, each.hud->entity, placedFrom, place.shift});
-        }
         if (place.shown && !drawn.IsEmpty()) {
             // What comes after keeps off it as it is drawn, the tail of a balloon, or of a card that stepped off its
             // object, turned where it points: a tail on a side is wider than one under it.
@@ -693,7 +665,6 @@ void HUD_Service::KeepClearOfEachOther() const {
             carded.push_back(each.own);
         }
     }
-    buttonPlaces = std::move(stood);
 }
 
 void HUD_Service::KeepClearOf(const Handle<Node>& layer) {

@@ -154,15 +154,6 @@ private:
         Vector2 anchor;
     };
     std::vector<Anchored> anchored;
-    /// Where each HUD with a button stood when the HUDs were last placed: how far it had stepped from its object, and
-    /// where its object was on the screen when it took that place.
-    struct ButtonPlace {
-        HUD_Object* hud;
-        Ref<GameEntity> owner;
-        Vector2 anchor;
-        Vector2 shift;
-    };
-    mutable std::vector<ButtonPlace> buttonPlaces;
     Lifetime framesMoves;
 };
 
