@@ -171,7 +171,11 @@ bool Captain::UpgradeAGun() {
         }
         if (HudOf(gun) != "equipment_hud") {
             LookAt(gun);
-            Tap(gun);
+            // The badge of a gun beside it can stand over it, and a tap there opens that gun's card: the next gun
+            // is tried, as a player taps the one that shows.
+            if (!TapIfReachable(gun)) {
+                continue;
+            }
             player.Wait(1);
             if (HudOf(gun) != "equipment_hud") {
                 continue;
