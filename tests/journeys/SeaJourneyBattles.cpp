@@ -161,6 +161,20 @@ protected:
         player.WaitFor("stronghold_enter_panel/attackButton", 5);
     }
 
+    /// Sails up to the stronghold of the Brine Sea's first area, wins its first stage and comes back to the sea.
+    void WinTheStrongholdsFirstStageAndComeBack() {
+        OpenTheBrineSeasFirstArea();
+        player.Tap("zone_map_panel/closeButton");
+        const Ref<GameEntity> stronghold = TheStronghold();
+        Ship()->SetPosition(stronghold->position() + Vector3{2, 0, 2});
+        player.Tap("stronghold_hud/visitButton");
+        player.Tap("stronghold_enter_panel/attackButton");
+        player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && Ship(); });
+        SinkEveryFoe();
+        TakeTheSpoils();
+        player.WaitUntil("back at sea", [&] { return PlayerData()->currentLevelId == BrineSea && Ship(); });
+    }
+
     Ref<GameEntity> TheStronghold() {
         Ref<GameEntity> stronghold;
         player.WaitUntil("the stronghold", [&] {
@@ -1525,16 +1539,7 @@ TEST_F(SeaJourneyBattles, TheTapMeantForALevelUpThatWentByItselfStartsNoBattleBe
 // Back at sea from a won stage, the ship lies where the battle found her, and whatever sails there may be armed. It
 // sank her before the player had a hand on the helm.
 TEST_F(SeaJourneyBattles, BackFromAWonStageTheShipIsLeftAloneForItsFirstMoments) {
-    OpenTheBrineSeasFirstArea();
-    player.Tap("zone_map_panel/closeButton");
-    const Ref<GameEntity> stronghold = TheStronghold();
-    Ship()->SetPosition(stronghold->position() + Vector3{2, 0, 2});
-    player.Tap("stronghold_hud/visitButton");
-    player.Tap("stronghold_enter_panel/attackButton");
-    player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && Ship(); });
-    SinkEveryFoe();
-    TakeTheSpoils();
-    player.WaitUntil("back at sea", [&] { return PlayerData()->currentLevelId == BrineSea && Ship(); });
+    WinTheStrongholdsFirstStageAndComeBack();
 
     // A raider lies alongside where she comes back.
     const Ref<GameEntity> raider = Get<EntityFactory>().CreateZoneObject("zone_enemy_raider_1", BrineSea, "",
@@ -1556,16 +1561,7 @@ TEST_F(SeaJourneyBattles, ALevelUpOverTheSeaHoldsBackItsFoesAndHerFirstMomentsWa
         player.Wait(0.5);
         quiet = IsOpen("pirate_levelUp_dialog") ? 0 : quiet + 1;
     }
-    OpenTheBrineSeasFirstArea();
-    player.Tap("zone_map_panel/closeButton");
-    const Ref<GameEntity> stronghold = TheStronghold();
-    Ship()->SetPosition(stronghold->position() + Vector3{2, 0, 2});
-    player.Tap("stronghold_hud/visitButton");
-    player.Tap("stronghold_enter_panel/attackButton");
-    player.WaitUntil("the battle", [&] { return IsOpen("skirmish_hud") && Ship(); });
-    SinkEveryFoe();
-    TakeTheSpoils();
-    player.WaitUntil("back at sea", [&] { return PlayerData()->currentLevelId == BrineSea && Ship(); });
+    WinTheStrongholdsFirstStageAndComeBack();
     player.WaitFor("pirate_levelUp_dialog");
     const Ref<GameEntity> raider = Get<EntityFactory>().CreateZoneObject("zone_enemy_raider_1", BrineSea, "",
                                                                          Ship()->position() + Vector3{3, 0, 2}, true);
