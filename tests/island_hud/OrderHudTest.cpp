@@ -412,11 +412,7 @@ TEST_F(OrderHudTest, AShipWithAllOfAGoodSaysSoWhenMoreIsDroppedOnHer) {
         const Ref<GameEntity> log = Put("wood_0", 3, 3);
         player.Wait(1);
         if (onArrow) {
-            const Vector3 start = PointOn(log);
-            player.TouchDown(start);
-            player.MoveTo(start + Vector3::Up);
-            player.MoveTo(player.RectOf("timed_order_list_hud/OrderObjectContainer").Center());
-            player.Release();
+            LetGoOn(log, player.RectOf("timed_order_list_hud/OrderObjectContainer").Center());
         } else {
             Drag(log, dinghy);
         }
@@ -449,11 +445,7 @@ TEST_F(OrderHudTest, ALogLetGoOnTheShipsArrowFeedsHer) {
 
     // While a good is carried her arrow gives way to the badge that takes it, in the same place.
     const Vector2 arrow = player.RectOf("timed_order_list_hud/OrderObjectContainer").Center();
-    const Vector3 start = PointOn(log);
-    player.TouchDown(start);
-    player.MoveTo(start + Vector3::Up);
-    player.MoveTo(arrow);
-    player.Release();
+    LetGoOn(log, arrow);
     player.WaitUntil("the log is used up", [&] { return !log->isEnabled() || !Occupants::IsPlaced(*log); });
     EXPECT_GT(raft->orderList().GetFillPercentage(), before);
 }
@@ -473,11 +465,7 @@ TEST_F(OrderHudTest, AGoodLetGoOnAGunsArrowIsRefusedWithAWordAndGoesBack) {
     player.WaitFor("equipment_idle_hud/fillingState");
     player.Wait(1);
     const Vector2 arrow = player.RectOf("equipment_idle_hud/fillingState").Center();
-    const Vector3 start = PointOn(plank);
-    player.TouchDown(start);
-    player.MoveTo(start + Vector3::Up);
-    player.MoveTo(arrow);
-    player.Release();
+    LetGoOn(plank, arrow);
     const std::string why = "This takes only goods from the hold: see what it wants";
     EXPECT_TRUE(player.Sees(Target::Text(why)));
     EXPECT_TRUE(KeepsNoWordAlone(player, why));

@@ -86,6 +86,15 @@ void Found(Player& player, const std::string& name) {
     player.WaitFor("fleet_panel/membersContent/cardContainer");
 }
 
+/// Founds the Harbour Cats with gold to spare, and waits for the invasion that a new fleet fights at once.
+void FoundTheHarbourCatsAsTheirInvasionRuns(Player& player) {
+    player.Get<RuntimeCurrencyDataService>().GainSC(1000);
+    Found(player, "Harbour Cats");
+    player.WaitUntil("the invasion", [&] {
+        return player.Get<FleetInvasionSystem>().fleetInvasionState == FleetInvasionState::InvasionActive;
+    });
+}
+
 TEST(FleetJourney, TwoCaptainsShareAFleetFoundedOnItsScreens) {
     Player anne;
     RuntimeCurrencyDataService& anneGold = anne.Get<RuntimeCurrencyDataService>();
@@ -175,11 +184,7 @@ TEST(FleetJourney, AFleetsEndedInvasionPaysItsChestToEveryMember) {
 // the next one, and was never told how long.
 TEST(FleetJourney, AMemberWhoJoinedDuringAnInvasionIsToldAtOnceThatHeFightsInTheNextAndWhen) {
     Player anne;
-    anne.Get<RuntimeCurrencyDataService>().GainSC(1000);
-    Found(anne, "Harbour Cats");
-    anne.WaitUntil("the invasion", [&] {
-        return anne.Get<FleetInvasionSystem>().fleetInvasionState == FleetInvasionState::InvasionActive;
-    });
+    FoundTheHarbourCatsAsTheirInvasionRuns(anne);
 
     Player bob(anne);
     JoinTheHarbourCats(bob);
@@ -230,11 +235,7 @@ TEST(FleetJourney, AMemberWhoJoinedDuringAnInvasionIsToldAtOnceThatHeFightsInThe
 // unsaved and the crate was never seen again. The balloon now says that it comes by mail, and it does.
 TEST(FleetJourney, ACrateThatTheHoldRefusedInAnInvasionComesHomeByMail) {
     Player anne;
-    anne.Get<RuntimeCurrencyDataService>().GainSC(1000);
-    Found(anne, "Harbour Cats");
-    anne.WaitUntil("the invasion", [&] {
-        return anne.Get<FleetInvasionSystem>().fleetInvasionState == FleetInvasionState::InvasionActive;
-    });
+    FoundTheHarbourCatsAsTheirInvasionRuns(anne);
     anne.Tap("invasionTabButton");
     anne.Tap("fleet_panel/battleButton");
     anne.Tap("fleet_invasion_enter_panel/battleButton");

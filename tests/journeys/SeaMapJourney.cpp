@@ -771,14 +771,16 @@ TEST_F(SeaMapFromAnIslandJourney, AnIslandsNameOnTheChartTakesTheTapOfItsPicture
     }
 }
 
+/// A game installed on a screen of this size.
+PlayerOptions OnAScreenOf(int width, int height) {
+    PlayerOptions options;
+    options.installation.screen = {width, height};
+    return options;
+}
+
 class SeaMapJourneyOnFourByThree : public IslandTest {
 protected:
-    static PlayerOptions FourByThree() {
-        PlayerOptions options;
-        options.installation.screen = {1440, 1080};
-        return options;
-    }
-    SeaMapJourneyOnFourByThree() : IslandTest(FourByThree()) {}
+    SeaMapJourneyOnFourByThree() : IslandTest(OnAScreenOf(1440, 1080)) {}
 };
 
 TEST_F(SeaMapJourneyOnFourByThree, TheHudAndTheChartFitTheScreen) {
@@ -801,12 +803,7 @@ TEST_F(SeaMapJourneyOnFourByThree, TheHudAndTheChartFitTheScreen) {
 
 class SeaMapJourneyOnASmallWindow : public IslandTest {
 protected:
-    static PlayerOptions SmallWindow() {
-        PlayerOptions options;
-        options.installation.screen = {1280, 720};
-        return options;
-    }
-    SeaMapJourneyOnASmallWindow() : IslandTest(SmallWindow()) {}
+    SeaMapJourneyOnASmallWindow() : IslandTest(OnAScreenOf(1280, 720)) {}
 };
 
 TEST_F(SeaMapJourneyOnASmallWindow, TheFortsButtonGoesUnderAndOverNoneOfTheHudsButtonsAsTheCameraSailsPast) {

@@ -90,6 +90,14 @@ void IslandTest::Carry(const Ref<GameEntity>& object, const Ref<GameEntity>& spo
     player.MoveTo(spot->position());
 }
 
+void IslandTest::LetGoOn(const Ref<GameEntity>& object, const Target& where) {
+    const Vector3 start = PointOn(object);
+    player.TouchDown(start);
+    player.MoveTo(start + Vector3::Up);
+    player.MoveTo(where);
+    player.Release();
+}
+
 Vector3 IslandTest::PointOn(const Ref<GameEntity>& entity, bool forTap) {
     WaitUntilAtRest(entity);
     return brinehold::PointOn(player, entity, forTap);

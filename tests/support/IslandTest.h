@@ -30,6 +30,8 @@ protected:
     void Drag(const Ref<GameEntity>& object, const Ref<GameEntity>& spot);
     /// The same without lifting the finger; `player.Release()` drops the object.
     void Carry(const Ref<GameEntity>& object, const Ref<GameEntity>& spot);
+    /// Carries the object to what the target finds on the screen, such as a badge or a button, and lets go there.
+    void LetGoOn(const Ref<GameEntity>& object, const Target& where);
     /// A point of the world at which a finger finds the entity, and not what stands before it; for a tap, neither
     /// under the badge of another object, which takes the tap for that object.
     Vector3 PointOn(const Ref<GameEntity>& entity, bool forTap = false);

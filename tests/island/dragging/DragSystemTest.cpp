@@ -85,11 +85,7 @@ TEST_F(DragSystemTest, ADropOnAButtonOfTheHudTakesTheObjectBackToItsCell) {
         SCOPED_TRACE(button);
         Put("wood_0", 2, 1);
         const Ref<GameEntity> plank = Put("wood_3", 1, 1);
-        const Vector3 start = PointOn(plank);
-        player.TouchDown(start);
-        player.MoveTo(start + Vector3::Up);
-        player.MoveTo(button);
-        player.Release();
+        LetGoOn(plank, button);
         player.Wait(1);
         EXPECT_EQ(On(1, 1), plank);
         EXPECT_LT(Vector3::Distance(plank->position(), Cell(1, 1)->position()), 0.01f);
